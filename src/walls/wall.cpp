@@ -145,7 +145,9 @@ void CRWall::vReverse() {
 }
 
 void CRWall::vSetDefaults() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  // The wall's own project when it has one (a macro run builds walls for a
+  // project that need not be the current one).
+  CVogDoc* pDoc = pDocOf(*this) ? pDocOf(*this) : pGetCurrentDoc();
   bOpen = 0;
   m_pWallType = pDoc ? static_cast<CRWallType*>(pDoc->m_pWallType) : nullptr;
   nDir = pDoc ? pDoc->nGetCommonShort(2) : 0;

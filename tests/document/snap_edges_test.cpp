@@ -14,6 +14,7 @@ namespace {
 
 TEST(OrthoSnap, EveryQuadrantAndTheStraightDirections) {
   CVogDoc doc;
+  // The snap mode still reads the current project's settings, until the model asks its own.
   const CRCurrentDocScope scope(&doc);
   CRSnapMode* pSnap = pGetDocSnapMode(&doc);
   ASSERT_NE(pSnap, nullptr);

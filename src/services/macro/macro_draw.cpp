@@ -65,7 +65,8 @@ bool CRMacroReader::bDrawKeyword(const CString& sKeyword, const CString& sArgs) 
   } else if (bIs(sKeyword, "LINE")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(4, 4);
-    auto* pLine = new CRLine(CGPoint(args.dReal(0), args.dReal(1), 0.0), CGPoint(args.dReal(2), args.dReal(3), 0.0));
+    auto* pLine = pMadeFor(
+        m_pDoc, new CRLine(CGPoint(args.dReal(0), args.dReal(1), 0.0), CGPoint(args.dReal(2), args.dReal(3), 0.0)));
     vFinishLine(pLine);
   } else if (bIs(sKeyword, "STARTPOLYLINE") || bIs(sKeyword, "POLYLINE") || bIs(sKeyword, "ENDPOLYLINE")) {
     vPolyline(sKeyword, sArgs);
@@ -74,14 +75,14 @@ bool CRMacroReader::bDrawKeyword(const CString& sKeyword, const CString& sArgs) 
     args.vExpectCount(3, 3);
     const double dRadius = args.dReal(2);
     if (dRadius <= 0.0) throw CRMacroLineError("the radius must be above 0");
-    vFinishCircle(new CRCircle(CGPoint(args.dReal(0), args.dReal(1), 0.0), dRadius));
+    vFinishCircle(pMadeFor(m_pDoc, new CRCircle(CGPoint(args.dReal(0), args.dReal(1), 0.0), dRadius)));
   } else if (bIs(sKeyword, "ARC")) {
     vAddArc(sArgs);
   } else if (bIs(sKeyword, "RECT")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(5, -1);
-    vFinishRectangle(
-        new CRRectangle(CGPoint(args.dReal(0), args.dReal(1), 0.0), args.dReal(2), args.dReal(3), args.dReal(4)));
+    vFinishRectangle(pMadeFor(m_pDoc, new CRRectangle(CGPoint(args.dReal(0), args.dReal(1), 0.0), args.dReal(2),
+                                                      args.dReal(3), args.dReal(4))));
   } else if (bIs(sKeyword, "TEXT")) {
     vAddText(sArgs, false);
   } else if (bIs(sKeyword, "TEXTEX")) {
@@ -139,8 +140,8 @@ void CRMacroReader::vPolyline(const CString& sKeyword, const CString& sArgs) {
     vWarn("a polyline of fewer than 2 points draws nothing");
     return;
   }
-  for (int i = 0; i + 1 < n; ++i) vFinishLine(new CRLine(run.polyline[i], run.polyline[i + 1]));
-  if (nClosed == 1) vFinishLine(new CRLine(run.polyline[n - 1], run.polyline[0]));
+  for (int i = 0; i + 1 < n; ++i) vFinishLine(pMadeFor(m_pDoc, new CRLine(run.polyline[i], run.polyline[i + 1])));
+  if (nClosed == 1) vFinishLine(pMadeFor(m_pDoc, new CRLine(run.polyline[n - 1], run.polyline[0])));
 }
 
 void CRMacroReader::vAddArc(const CString& sArgs) {
@@ -160,7 +161,7 @@ void CRMacroReader::vAddArc(const CString& sArgs) {
     std::swap(first, second);
     dAngle = -dAngle;
   }
-  vFinishArc(new CRArc(first, second, dArcRadiusOfAngle(dChord, dAngle)));
+  vFinishArc(pMadeFor(m_pDoc, new CRArc(first, second, dArcRadiusOfAngle(dChord, dAngle))));
 }
 
 void CRMacroReader::vAddText(const CString& sArgs, bool bExtended) {
@@ -173,7 +174,7 @@ void CRMacroReader::vAddText(const CString& sArgs, bool bExtended) {
   sNumbers.TrimRight(' ');
   sNumbers.TrimRight(',');
   const CRMacroArgs args(sNumbers);
-  auto* pText = new CRText;
+  auto* pText = pMadeFor(m_pDoc, new CRText);
   try {
     if (!bExtended) {
       args.vExpectCount(6, 6);
@@ -223,7 +224,7 @@ void CRMacroReader::vBeginGroup(const CString& sArgs) {
     run.bGroupPerLayer = true;
     return;
   }
-  auto* pGroup = new CRGroupObject;
+  auto* pGroup = pMadeFor(m_pDoc, new CRGroupObject);
   run.groups.push_back(pGroup);
   vAssignLayer(pGroup);
   pGroup->vSetGroupLayer(-1, TRUE);
@@ -251,7 +252,7 @@ void CRMacroReader::vSetLayerByName(const CString& sArgs) {
     run.pGroup = it->second;
     return;
   }
-  auto* pGroup = new CRGroupObject;
+  auto* pGroup = pMadeFor(m_pDoc, new CRGroupObject);
   pGroup->vSetGroupLayer(-1, TRUE);
   run.groups.push_back(pGroup);
   run.layerGroups[m_nLayer] = pGroup;

@@ -115,7 +115,7 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
     adHeights[0] = args.dReal(2);
     adHeights[1] = args.dReal(3);
   }
-  auto* pWall = new CRWall;
+  auto* pWall = pMadeFor(m_pDoc, new CRWall);
   pWall->vSetDefaults();
   pWall->vSetLayer(m_nLayer);
   // Until its end is given the wall has no length, so a wall never ended
@@ -219,12 +219,12 @@ void CRMacroReader::vNewWallType(const CString& sArgs, bool bExtended) {
   if (pFindWallType(*m_pDoc, sName, false)) return;
   CRWallType* pType = nullptr;
   if (bExtended) {
-    pType = new CRWallType;
+    pType = pMadeFor(m_pDoc, new CRWallType);
     pType->vSetName(sName);
     pType->vSetGeometry(dWidth, layout, nKind);
     if (nFlag >= 0) pType->vSetSecondPlate(nFlag != 0);
   } else {
-    pType = new CRWallType(sName, dWidth, dT1, dT2, CRWallType::kOuter);
+    pType = pMadeFor(m_pDoc, new CRWallType(sName, dWidth, dT1, dT2, CRWallType::kOuter));
   }
   pTypes->Add(pType);
 }
@@ -266,7 +266,7 @@ void CRMacroReader::vChimney(const CString& sArgs) {
   if (!pType) {
     CRWallTypeAr* pTypes = m_pDoc->pGetWallTypeAr();
     if (!pTypes) throw CRMacroLineError("the project has no table of wall types");
-    pType = new CRWallType(kChimneyType, kChimneyWidth, kChimneyWidth, 0.0, CRWallType::kOuter);
+    pType = pMadeFor(m_pDoc, new CRWallType(kChimneyType, kChimneyWidth, kChimneyWidth, 0.0, CRWallType::kOuter));
     pTypes->Add(pType);
   }
   const double a = dAngle * M_PI / 180.0;
@@ -278,7 +278,7 @@ void CRMacroReader::vChimney(const CString& sArgs) {
   corners[2] = CGPoint(corners[1].x + nDepth * across.x, corners[1].y + nDepth * across.y, z);
   corners[3] = CGPoint(x + nDepth * across.x, y + nDepth * across.y, z);
   for (int i = 0; i < 4; ++i) {
-    auto* pWall = new CRWall;
+    auto* pWall = pMadeFor(m_pDoc, new CRWall);
     pWall->vSetDefaults();
     pWall->vSetEnd(0, corners[i]);
     pWall->vSetEnd(1, corners[(i + 1) % 4]);
