@@ -37,7 +37,7 @@ class EndSupportTest : public ::testing::Test {
 
   CRTruss* Add(short nMain, short nSub, CGPoint a, CGPoint b) {
     auto* p = new CRTruss;
-    p->vSetDoc(&m_doc);
+    p->vSetDoc(&m_doc);  // the truss reads its project's design code
     p->m_nMainType = nMain;
     p->m_nSubType = nSub;
     p->m_nPlies = 1;
