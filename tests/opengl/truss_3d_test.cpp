@@ -36,7 +36,7 @@ constexpr const char* kDesign =
 
 class Truss3DTest : public ::testing::Test {
  protected:
-  Truss3DTest() : m_scope(&m_doc), m_services(&m_trusses) {
+  Truss3DTest() : m_services(&m_trusses) {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_folder.Write("D1.kbi", kDesign);
     m_pTruss = new CRTruss(&m_doc, CRTrussKind(0, 0));
@@ -54,7 +54,6 @@ class Truss3DTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRTrussesIn3D m_trusses;
   TRServiceScope<CRSceneTrussServices> m_services;
   CRShowMode m_show;
@@ -129,6 +128,8 @@ TEST_F(Truss3DTest, TheSolidsShowInAnOffScreenPicture) {
 // is the one drawn member by member, frame after frame, and a pick, which
 // needs the members' names, still gets them.
 TEST_F(Truss3DTest, BatchedTrussesShowTheMemberByMemberPicture) {
+  // The truss's own 3-D drawing still reads the current project here.
+  const CRCurrentDocScope scope(&m_doc);
   // More trusses, turned, raised and of one ply, beside the girder.
   for (int i = 0; i < 3; ++i) {
     auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
@@ -215,6 +216,8 @@ namespace {
 // A gable truss whose ladder follows it shows its rafters and noggins in the
 // dump; a side view of the second side leaves the ladder out.
 TEST_F(Truss3DTest, AFollowingLadderIsDrawnBesideTheTruss) {
+  // The truss's own 3-D drawing still reads the current project here.
+  const CRCurrentDocScope scope(&m_doc);
   m_folder.Write("D1.kbi", std::string(kDesign) + "[Ladder]\nFollow=1\nDim=1,45,600\n");
   m_pTruss->vSetLadder(true);
   m_pTruss->vSetLadderCount(3);
@@ -241,7 +244,6 @@ TEST_F(Truss3DTest, AFollowingLadderIsDrawnBesideTheTruss) {
 TEST(TrussPlyTransform, TiltedBeamsShiftAcrossInTheirTiltedFrame) {
   COffscreenGl gl;
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   CRTruss beam(&doc, CRTrussKind(3, 0));
   beam.m_pntEnd[0] = CGPoint(0, 0);
   beam.m_pntEnd[1] = CGPoint(4000, 0);
