@@ -238,6 +238,7 @@ int nDimensionCassettes(CVogDoc& doc, const CObArray* pGiven, std::vector<CRMLin
   if (bAdd) {
     for (CRMLine* p : out) {
       p->vSetLayer(nLayer);
+      p->vSetDoc(&doc);
       doc.pGetMLineAr()->Add(p);
     }
     if (doc.m_pSelection) doc.m_pSelection->vRemoveAll();

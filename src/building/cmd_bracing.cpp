@@ -31,6 +31,7 @@
 #include "model/show_mode.h"
 #include "platform/exceptions.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "walls/wall.h"
@@ -290,12 +291,12 @@ void CRCmdBracing::vFillTypeList() {
   CVogDoc* pDoc = pGetCommandDoc();
   const bool bFloor = pDoc && pDoc->bIsFloorMode();
   pBar->vShowCombo(1, kComboWidth, kComboDrop);
-  const int nPositions = std::atoi(sLoadString(IDS_BRACING_TYPE_COUNT).c_str());
+  const int nPositions = std::atoi(sLoadString(IDS_LIST_BRACE_TYPE_COUNT).c_str());
   int nItem = 0;
   for (int i = 0; i < nPositions; ++i) {
     const int nType = nBraceTypeAt(i);
     if (bIsFloorBraceType(nType) != bFloor) continue;
-    pBar->vAddComboString(sLoadString(IDS_BRACING_TYPE_FIRST + nType));
+    pBar->vAddComboString(sLoadString(IDS_LIST_BRACE_TYPE_FIRST + nType));
     pBar->vSetComboItemData(nItem++, nType);
   }
   pBar->nSelectComboData(m_nType);

@@ -313,6 +313,8 @@ CRRoofPlane* AddRoof(CVogDoc& doc, double dPitch) {
 }
 
 TEST_F(TrussTest, LadderNogginsAreSpacedAlongTheRoof) {
+  // The roof's surface lookup still searches the current project's roof.
+  const CRCurrentDocScope scope(&Doc());
   CRLadder ladder(45);
   EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(&Doc(), CGPoint(5000, 3000)), 600) << "no roof: spacing in plan";
   AddRoof(Doc(), 60);
@@ -347,7 +349,6 @@ TEST_F(RoofLinkTest, ALinkToARoofLineSurvivesSavingAndLoading) {
   }
   CVogDoc loaded;
   {
-    CRCurrentDocScope scope(&loaded);
     CMemFile in(file.Detach());
     CArchive ar(&in, CArchive::load);
     loaded.Serialize(ar);
