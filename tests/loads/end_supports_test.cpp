@@ -167,8 +167,6 @@ TEST_F(EndSupportTest, WithoutASlopedRoofTheEndRestsOnTheFarFaceOfTheGirderItCro
 }
 
 TEST_F(EndSupportTest, TheFlagsStayOnlyWhereTheOptionTheLinkAndTheSupportAllAgree) {
-  // The truss's own end and support queries still read the current project.
-  const CRCurrentDocScope scope(&m_doc);
   m_doc.m_nDesignCode = 3;  // the UK code extends the ends
   CRTruss* T = Add(0, 3, CGPoint(0, 0), CGPoint(3000, 0));
   CRTruss* G = Add(0, 0, CGPoint(2800, -1000), CGPoint(2800, 1000));

@@ -128,8 +128,6 @@ TEST_F(Truss3DTest, TheSolidsShowInAnOffScreenPicture) {
 // is the one drawn member by member, frame after frame, and a pick, which
 // needs the members' names, still gets them.
 TEST_F(Truss3DTest, BatchedTrussesShowTheMemberByMemberPicture) {
-  // The truss's own 3-D drawing still reads the current project here.
-  const CRCurrentDocScope scope(&m_doc);
   // More trusses, turned, raised and of one ply, beside the girder.
   for (int i = 0; i < 3; ++i) {
     auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
@@ -216,8 +214,6 @@ namespace {
 // A gable truss whose ladder follows it shows its rafters and noggins in the
 // dump; a side view of the second side leaves the ladder out.
 TEST_F(Truss3DTest, AFollowingLadderIsDrawnBesideTheTruss) {
-  // The truss's own 3-D drawing still reads the current project here.
-  const CRCurrentDocScope scope(&m_doc);
   m_folder.Write("D1.kbi", std::string(kDesign) + "[Ladder]\nFollow=1\nDim=1,45,600\n");
   m_pTruss->vSetLadder(true);
   m_pTruss->vSetLadderCount(3);

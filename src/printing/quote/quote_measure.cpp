@@ -12,7 +12,7 @@
 
 namespace {
 
-// The roof-line sums measure the current project; the quotation measures its own.
+// The roof-line sums of the quotation's project.
 struct CRRoofLineSums {
   double dRidge = 0, dValley = 0, dHip = 0;
   double dEaves = 0, dSloped = 0, dVerge = 0;
@@ -20,11 +20,10 @@ struct CRRoofLineSums {
 };
 
 CRRoofLineSums RoofLineSums(CVogDoc& doc, int nKind) {
-  const CRCurrentDocScope scope(&doc);
   CRRoofLineSums s;
-  if (nKind == 1) vGetCommonLineLengths(s.dRidge, s.dValley, s.dHip);
-  if (nKind == 2 || nKind == 4 || nKind == 17) vGetEdgeLineLengths(s.dEaves, s.dSloped, s.dVerge);
-  if (nKind == 5 || nKind == 6) vGetFoldLengths(s.dConvex, s.dConcave);
+  if (nKind == 1) vGetCommonLineLengths(doc, s.dRidge, s.dValley, s.dHip);
+  if (nKind == 2 || nKind == 4 || nKind == 17) vGetEdgeLineLengths(doc, s.dEaves, s.dSloped, s.dVerge);
+  if (nKind == 5 || nKind == 6) vGetFoldLengths(doc, s.dConvex, s.dConcave);
   return s;
 }
 
@@ -144,11 +143,10 @@ void vMeasureQuoQuantities(CVogDoc& doc, CRQuoQuantities& out) {
   const int Q = nGetQuoMultiplier(doc);
   out.m_nMultiplier = Q;
   // The three roof-line services each measure every kind of their lines once.
-  const CRCurrentDocScope scope(&doc);
   CRRoofLineSums s;
-  vGetCommonLineLengths(s.dRidge, s.dValley, s.dHip);
-  vGetEdgeLineLengths(s.dEaves, s.dSloped, s.dVerge);
-  vGetFoldLengths(s.dConvex, s.dConcave);
+  vGetCommonLineLengths(doc, s.dRidge, s.dValley, s.dHip);
+  vGetEdgeLineLengths(doc, s.dEaves, s.dSloped, s.dVerge);
+  vGetFoldLengths(doc, s.dConvex, s.dConcave);
   const double raw[kQuoKindLast + 1] = {0,
                                         s.dRidge / 1000.0,
                                         s.dEaves / 1000.0,
