@@ -108,8 +108,8 @@ TEST(QuoteQuantities, TheMultiplierScalesEveryKindAndCount) {
   CEmptyProject p;
   CVogDoc& doc = p.Doc();
   // Two restraint straps (kind 9 braces) of 1000 and 2000 mm.
-  (new CRBrace(9, CGPoint(0, 0, 0), CGPoint(1000, 0, 0)))->vAdd(&doc);
-  (new CRBrace(9, CGPoint(0, 500, 0), CGPoint(0, 2500, 0)))->vAdd(&doc);
+  (new CRBrace(&doc, 9, CGPoint(0, 0, 0), CGPoint(1000, 0, 0)))->vAdd(&doc);
+  (new CRBrace(&doc, 9, CGPoint(0, 500, 0), CGPoint(0, 2500, 0)))->vAdd(&doc);
   for (const int Q : {1, 2, -1}) {
     SCOPED_TRACE(Q);
     doc.vSetCommonShort(155, Q);
@@ -185,7 +185,7 @@ TEST(QuoteQuantities, BracesAndJoistsOfEveryCountedKind) {
   } braces[] = {{0, 2000}, {16, 900}, {6, 3000}, {7, 4000}, {8, 5000}, {9, 1850}, {10, 600}};
   double y = 0;
   for (const auto& b : braces) {
-    (new CRBrace(b.nType, CGPoint(0, y, 0), CGPoint(b.dLength, y, 0)))->vAdd(&doc);
+    (new CRBrace(&doc, b.nType, CGPoint(0, y, 0), CGPoint(b.dLength, y, 0)))->vAdd(&doc);
     y += 100;
   }
   for (int k = 0; k < 2; ++k) {

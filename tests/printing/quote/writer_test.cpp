@@ -163,7 +163,7 @@ TEST(QuoteWriter, BracePiecesAndTheirSectionPrices) {
     AddTruss(doc, "T1", 600, "", 1);
     // 9000 with stock of 4800 overlapping by 600: 9000 / 4200 = 2.142857: two
     // pieces of 4800 and one of 4200 x 0.142857 = 600.
-    (new CRBrace(0, CGPoint(0, 1000, 0), CGPoint(9000, 1000, 0)))->vAdd(&doc);
+    (new CRBrace(&doc, 0, CGPoint(0, 1000, 0), CGPoint(9000, 1000, 0)))->vAdd(&doc);
     p.Folder().Write("general.kbi", std::string("[Bracing]\r\n25_100=") + c.pszPrice + "\r\n");
     doc.m_pData->m_sProjectDir = CString(p.Folder().Path().string().c_str());
     CRQuoteWriter writer(doc);
