@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/layers.h"
 #include "platform/messages.h"
@@ -180,7 +181,10 @@ void CRLayerBase::vSetAllVisible(bool bVisible) {
 void CRLayerBase::vRenameRow(int nRow, const CString& sName) {
   if (nRow < 0 || nRow >= nGetRowCount()) return;
   if (!sName.IsEmpty()) m_rows[static_cast<size_t>(nRow)].sName = sName;
-  vShowRows();
+  // Only the row's text: the rows stay, as the edit that ends here owns one.
+  m_bFilling = true;
+  if (QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow)) pItem->setText(kColName, Text(Row(nRow).sName));
+  m_bFilling = false;
 }
 
 void CRLayerBase::OnDelete() {
@@ -198,6 +202,14 @@ void CRLayerBase::vApply(CRLayers& layers) {
 
 // ---------------------------------------------------------------- layer page
 
+const CRLayerPage::COption CRLayerPage::kOptions[5] = {
+    {1558, kSettingLoadsAcrossLayers, "Loads pass to trusses on other layers"},
+    {1967, 266, "Hoist loads reach trusses on every layer"},
+    {1564, 161, "Trusses fit to the roof planes of every layer"},
+    {1569, 164, "Trusses see the walls and trusses of every layer"},
+    {2043, 298, "Trusses link across layers"},
+};
+
 CRLayerPage::CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bool bShowAll, bool bLayersOnly)
     : CRLayerBase(kTemplate, pDoc, pLayers, false),
       m_nCurrentLayer(nCurrentLayer),
@@ -211,6 +223,13 @@ CRLayerPage::CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bo
   vSetDlgCtrlId(m_pShowAll, kIdShowAll);
   pChecks->addWidget(m_pOnlyCurrent);
   pChecks->addWidget(m_pShowAll);
+  pChecks->addSpacing(12);
+  for (const COption& option : kOptions) {
+    auto* pBox = new QCheckBox(QString::fromUtf8(option.pszText), this);
+    vSetDlgCtrlId(pBox, option.nControl);
+    pChecks->addWidget(pBox);
+  }
+  pChecks->addStretch();
   static_cast<QBoxLayout*>(layout())->addLayout(pChecks);
   connect(m_pOnlyCurrent, &QCheckBox::toggled, this, [this]() { vUpdateVisibilityColumn(); });
   connect(m_pShowAll, &QCheckBox::toggled, this, [this]() { vUpdateVisibilityColumn(); });
@@ -226,6 +245,12 @@ CRLayerPage::CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bo
 BOOL CRLayerPage::OnInitDialog() {
   CRLayerBase::OnInitDialog();
   if (QWidget* p = GetDlgItem(kIdAdd)) p->setEnabled(!m_bLayersOnly);
+  for (const COption& option : kOptions)
+    if (auto* pBox = static_cast<QCheckBox*>(GetDlgItem(option.nControl))) {
+      pBox->setChecked(m_pDoc && m_pDoc->nGetCommonShort(option.nSetting) != 0);
+      if (option.nSetting == kSettingLoadsAcrossLayers)
+        pBox->setEnabled(m_pDoc && m_pDoc->nGetCommonShort(kSettingFirstOptionGate) != 0);
+    }
   vUpdateVisibilityColumn();
   return TRUE;
 }
@@ -239,6 +264,20 @@ bool CRLayerPage::bGetShowAll() const { return m_pShowAll->isChecked(); }
 bool CRLayerPage::bGetOnlyCurrent() const { return m_pOnlyCurrent->isChecked(); }
 void CRLayerPage::vSetShowAll(bool b) { m_pShowAll->setChecked(b); }
 void CRLayerPage::vSetOnlyCurrent(bool b) { m_pOnlyCurrent->setChecked(b); }
+
+bool CRLayerPage::bStoreOptions() {
+  if (!m_pDoc || !bIsInitialized()) return false;
+  bool bLoadsChanged = false;
+  for (const COption& option : kOptions) {
+    auto* pBox = static_cast<QCheckBox*>(GetDlgItem(option.nControl));
+    if (!pBox) continue;
+    const int nValue = pBox->isChecked() ? 1 : 0;
+    if ((m_pDoc->nGetCommonShort(option.nSetting) != 0) == (nValue != 0)) continue;
+    m_pDoc->vSetCommonShort(option.nSetting, nValue);
+    bLoadsChanged = bLoadsChanged || option.nSetting == kSettingLoadsAcrossLayers;
+  }
+  return bLoadsChanged;
+}
 
 void CRLayerPage::vUpdateVisibilityColumn() {
   // While only the current layer or all layers show, the rows' own
@@ -350,6 +389,9 @@ int CRLayerDlg::DoModal() {
 }
 
 void CRLayerDlg::vOnSheetOK() {
+  // Every page exists before it writes: one never shown writes what it read.
+  m_pLayerPage->bInitialize();
+  if (m_pBackgroundPage) m_pBackgroundPage->bInitialize();
   CRLayers& layers = *m_pLayers;
   // The table holds exactly the pages' rows afterwards.
   CArray<int> numbers;
@@ -380,6 +422,11 @@ void CRLayerDlg::vOnSheetOK() {
   }
   layers.vSetOnlyCurrent(m_pLayerPage->bGetOnlyCurrent());
   m_bAllLayers = m_pLayerPage->bGetShowAll();
+  // The project options exist only for the project's own table.
+  if (!m_bLayersOnly) {
+    if (m_pLayerPage->bStoreOptions()) m_pDoc->vRecalc(kRecalcAfterUndo);
+    m_pDoc->vRecalc(kRecalcLoads);
+  }
   if (m_pBackgroundPage && !m_pBackgroundPage->DeletedLayers().empty()) {
     CArray<int> removed;
     for (int n : m_pBackgroundPage->DeletedLayers()) removed.Add(n);

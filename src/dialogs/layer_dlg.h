@@ -81,6 +81,17 @@ class CRLayerPage : public CRLayerBase {
 
  public:
   static constexpr UINT kTemplate = 377;
+  // The project options of the page: each check box and its on/off setting.
+  struct COption {
+    int nControl;
+    int nSetting;
+    const char* pszText;
+  };
+  static const COption kOptions[5];
+  // The first option is offered only while this setting is on.
+  static constexpr int kSettingFirstOptionGate = 72;
+  // Changing the first option's setting recalculates the load transfer.
+  static constexpr int kSettingLoadsAcrossLayers = 157;
   CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bool bShowAll, bool bLayersOnly);
 
   // A new row with an empty name, visible, numbered -1, -2 ...
@@ -97,6 +108,9 @@ class CRLayerPage : public CRLayerBase {
   bool bGetOnlyCurrent() const;
   void vSetShowAll(bool b);
   void vSetOnlyCurrent(bool b);
+  // The option check boxes into the project's settings; true when the
+  // setting of the loads across layers changed.
+  bool bStoreOptions();
   BOOL OnInitDialog() override;
 
  protected:

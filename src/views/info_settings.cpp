@@ -15,6 +15,8 @@
 #include "model/class_codes.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "roof/roof_measure.h"
+#include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -40,6 +42,8 @@ constexpr UINT kIdsSpacing = 64608;
 constexpr UINT kIdsDimensions = 64607;
 constexpr UINT kIdsHeights = 64613;
 constexpr UINT kIdsTop = 64632;
+constexpr UINT kIdsAboveEaves = 64905;
+constexpr UINT kIdsArea = 61878;
 constexpr UINT kIdsBraceType = 65422;
 // The project's 16-bit setting that multiplies the quantity.
 constexpr int kCommonQuantityFactor = 155;
@@ -154,10 +158,11 @@ CString WallLine(const CRWall& w, int nLine) {
   }
 }
 
-CString RoofLine(const CRRoofSurface& r, int nLine) {
+CString RoofLine(CRRoofSurface& r, int nLine) {
   switch (nLine) {
     case 0:
-      return Number(r.dGetAngle(), 1) + "\xc2\xb0";
+      // The pitch of the surface's plane.
+      return Number(r.m_dPlaneAngle, 1) + "\xc2\xb0";
     case 1:
       return Catalogue(kIdsHeights) + Pair(r.dGetBaseHeight(0), r.dGetBaseHeight(1), 2, 0.0005);
     case 2: {
@@ -167,6 +172,20 @@ CString RoofLine(const CRRoofSurface& r, int nLine) {
       for (int i = 1; i < outline.GetSize(); ++i) dTop = std::max(dTop, outline[i].z);
       return Catalogue(kIdsTop) + Number(dTop, 2);
     }
+    case 3: {
+      // The surface's height over the wall point under its eaves, less the
+      // wall point's own height.
+      CDocument* pOwner = r.pGetDoc() ? r.pGetDoc() : r.pGetParent() ? r.pGetParent()->pGetDoc() : nullptr;
+      auto* pDoc = dynamic_cast<CVogDoc*>(pOwner);
+      CGPoint wall;
+      if (!pDoc || !r.bGetEavesWallPnt(pDoc, wall)) return CString();
+      CGPoint onSurface = wall;
+      r.vSetPointHeight(onSurface);
+      return Catalogue(kIdsAboveEaves) + " " + Number(onSurface.z - wall.z, 2);
+    }
+    case 4:
+      return r.rGetPolygon().GetSize() > 2 ? Catalogue(kIdsArea) + " " + Number(dPolygonArea(r.rGetPolygon()), 2)
+                                           : CString();
     default:
       return CString();
   }

@@ -150,9 +150,6 @@ void CR3DView::OnAddBookmark() {
   CRBookmarkAr* pList = pGetDocBookmarks(m_pDoc);
   if (!pList) return;
   m_pDoc->vAddUndo(ID_3D_ADD_BOOKMARK);
-  // Read anew: the undo step may have replaced nothing, but the list is the
-  // document's as it is now.
-  pList = pGetDocBookmarks(m_pDoc);
   pList->Add(pNewBookmark(*pList));
   m_pDoc->SetModifiedFlag();
 }

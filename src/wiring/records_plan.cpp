@@ -9,7 +9,6 @@
 #include "document/doc_services.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
-#include "platform/hollow.h"
 #include "printing/quote/quote_writer.h"
 #include "printing/records/detail.h"
 #include "printing/records/pdf_output.h"

@@ -6,15 +6,19 @@
 #include <QAction>
 #include <string>
 
+#include "app/childfrm.h"
 #include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "commands/command_host.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "platform/service.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "views/info_settings.h"
 #include "views/view_services.h"
+#include "views/vogview.h"
 #include "widgets/status_bar.h"
 
 namespace {
@@ -73,6 +77,51 @@ TEST_F(InfoPaneTest, TheMenuItemShowsAndHidesThePaneAndIsTickedWhileItShows) {
   EXPECT_EQ(Checked(kIdShowObjectInfo), !bShown);
   m_pFrame->vOnCommand(kIdShowObjectInfo);
   EXPECT_EQ(pBar->bIsInfoVisible(), bShown);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan and the 3-D windows each keep whether the pane shows; the window
+// that takes the focus applies its own.
+TEST_F(InfoPaneTest, EachKindOfWindowShowsThePaneAsItKeepsIt) {
+  CRStatusBar* pBar = m_pFrame->pGetStatusBar();
+  pBar->vShowInfoPane(true);
+  pBar->vShowInfoPane3D(false);
+  EXPECT_EQ(pBar->nGetPaneWidth(1), 0) << "the 3-D setting applied last";
+  CVogView* pView = m_pFrame->pGetActiveChildFrame()->GetView();
+  pView->vUpdateInfoPane();
+  EXPECT_GT(pBar->nGetPaneWidth(1), 0);
+  pBar->vShowInfoPane3D(true);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's roof surfaces: their pitch, heights, highest point, height
+// over the eaves wall (where the roof finds one: the sample's hips give none)
+// and area, in that order.
+TEST_F(InfoPaneTest, ARoofSurfaceTellsItsPitchHeightsEavesAndArea) {
+  CRInfoSettings settings;
+  int nSurfaces = 0;
+  for (int i = 0; i < m_pDoc->pGetRoofPlaneAr()->GetSize(); ++i) {
+    auto* pPlane = static_cast<CRRoofPlane*>(m_pDoc->pGetRoofPlaneAr()->GetAt(i));
+    for (int j = 0; j < pPlane->nGetSurfaceCount(); ++j) {
+      CString sText;
+      settings.vGetInfoText(pPlane->pGetSurface(j), kClassRoofSurface, sText);
+      const std::string text = S(sText);
+      ++nSurfaces;
+      EXPECT_EQ(text.rfind("35\xc2\xb0, h ", 0), 0u) << text;
+      const size_t nEaves = text.find(", above the eaves wall ");
+      const size_t nArea = text.find(", area m\xc2\xb2 ");
+      ASSERT_NE(nArea, std::string::npos) << text;
+      EXPECT_GT(atof(text.c_str() + nArea + std::string(", area m\xc2\xb2 ").size()), 1.0) << text;
+      if (nEaves != std::string::npos) EXPECT_LT(nEaves, nArea);
+    }
+  }
+  EXPECT_GT(nSurfaces, 0);
 }
 
 }  // namespace

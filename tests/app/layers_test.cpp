@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -264,6 +265,87 @@ TEST_F(LayersTest, TheCommonLayerIsTheirsOrNoneWhenTheyDiffer) {
   b->vSetLayer(1);
   EXPECT_EQ(nCommonLayer(Selected(texts)), -1);
   EXPECT_EQ(nCommonLayer(CObArray()), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Edit > Undo while the sheet is open reads the project anew; the sheet
+// keeps rows of its own and the table it writes on OK.
+TEST_F(LayersTest, AnUndoStepWhileTheSheetIsOpenLeavesItWorking) {
+  const std::vector<CObject*> texts = Texts();
+  ASSERT_FALSE(texts.empty());
+  m_pDoc->m_pSelection->Add(texts.front());
+  GetCommandEngine().m_nKindFilter = kClassText;
+  m_pFrame->vOnCommand(ID_MOVE_TO_BACKGROUND);
+  ASSERT_TRUE(m_pDoc->bHasBackground());
+  Sheet(0, [&](CRLayerDlg& sheet) {
+    m_pFrame->vOnCommand(ID_EDIT_UNDO);
+    sheet.pGetLayerPage()->nAddRow("After undo");
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_GE(Layers().nFind("After undo", 0), 0);
+  // The background layer the sheet showed is still in the table its objects use.
+  CArray<int> background;
+  Layers().vGetBackgroundNumbers(background);
+  EXPECT_EQ(background.GetSize(), 1);
+  EXPECT_TRUE(m_pDoc->bHasBackground());
+}
+
+}  // namespace
+
+namespace {
+
+// The page's project options: read from the project, written on OK in the
+// sheet's undo step; the loads option is offered only with its gate on.
+TEST_F(LayersTest, TheProjectOptionsOfThePageAreTheProjectsSettings) {
+  m_pDoc->vSetCommonShort(164, 0);
+  m_pDoc->vSetCommonShort(CRLayerPage::kSettingFirstOptionGate, 0);
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.SetActivePage(0);
+    CRLayerPage& page = *sheet.pGetLayerPage();
+    auto* pWalls = static_cast<QCheckBox*>(page.GetDlgItem(1569));
+    ASSERT_NE(pWalls, nullptr);
+    EXPECT_FALSE(pWalls->isChecked());
+    EXPECT_FALSE(page.GetDlgItem(1558)->isEnabled()) << "the loads option waits for its gate";
+    pWalls->setChecked(true);
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_EQ(m_pDoc->nGetCommonShort(164), 1);
+  m_pFrame->vOnCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(m_pDoc->nGetCommonShort(164), 0);
+
+  m_pDoc->vSetCommonShort(CRLayerPage::kSettingFirstOptionGate, 1);
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.SetActivePage(0);
+    EXPECT_TRUE(sheet.pGetLayerPage()->GetDlgItem(1558)->isEnabled());
+    sheet.OnCommand(IDCANCEL);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayersTest, RenamingARowKeepsItsNameForAnEmptyTextAndOkWritesTheNewName) {
+  const int nNumber = Layers().nAdd("Eaves", false);
+  Sheet(0, [](CRLayerDlg& sheet) {
+    sheet.SetActivePage(0);
+    CRLayerPage& page = *sheet.pGetLayerPage();
+    int nRow = -1;
+    for (int i = 0; i < page.nGetRowCount(); ++i)
+      if (page.Row(i).sName == "Eaves") nRow = i;
+    ASSERT_GE(nRow, 0);
+    page.vRenameRow(nRow, "");
+    EXPECT_EQ(S(page.Row(nRow).sName), "Eaves");
+    // Typed into the list, as the user's edit ends.
+    auto* pList = static_cast<QTreeWidget*>(page.GetDlgItem(CRLayerBase::kIdList));
+    pList->topLevelItem(nRow)->setText(0, "Gables");
+    EXPECT_EQ(S(page.Row(nRow).sName), "Gables");
+    sheet.OnCommand(IDOK);
+  });
+  EXPECT_EQ(S(Layers().sGetName(nNumber)), "Gables");
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/ddx.h"
 #include "printing/quote/quote_print.h"
-#include "printing/quote/quote_text.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "widgets/spread.h"
@@ -96,9 +95,24 @@ CString CRCalcSheet::sCopyText() {
 void CRCalcSheet::vPrintQuote() {
   m_pTruss->bInitialize();
   m_pRoof->bInitialize();
-  CStringArray lines;
-  vGetQuoteLines(m_doc, m_pTruss->Rows(), m_pRoof->Lines(), lines);
-  CRQuotePrintJob job(lines);
+  CRQuotePrintData data;
+  vMakeQuotePrintData(m_doc, m_pTruss->Rows(), m_pRoof->Lines(), m_pTruss->bShowTrusses(), m_pTruss->bShowGroups(),
+                      data);
+  data.bShowTreatment = m_bShowTreatment;
+  data.bShowPress = m_bShowPress;
+  data.bShowCut = m_bShowCut;
+  data.bShowAreas = m_bShowAreas;
+  // The choice of columns goes to the program INI for the page frame's conditions.
+  const CString sIni = GetAppIniNames().m_sIniPath;
+  const struct {
+    const char* pszKey;
+    bool b;
+  } flags[] = {{"ShowTreatment", m_bShowTreatment},
+               {"ShowCut", m_bShowCut},
+               {"ShowPress", m_bShowPress},
+               {"ShowWPanArea", m_bShowAreas}};
+  for (const auto& f : flags) bWriteIniString("Quote", f.pszKey, f.b ? "1" : "0", sIni.c_str());
+  CRQuotePrintJob job(m_doc, std::move(data));
   job.vDoPrint();
 }
 

@@ -197,3 +197,7 @@ void CRCalcTruss::OnOK() {
   }
   CRCalcPage::OnOK();
 }
+
+bool CRCalcTruss::bShowTrusses() const { return m_pBoxes[0]->isChecked(); }
+
+bool CRCalcTruss::bShowGroups() const { return m_pBoxes[1]->isChecked(); }

@@ -36,6 +36,8 @@ class CRCalcTruss : public CRCalcPage {
   // A figure cell typed (columns 3 to 12).
   void OnCellChanged(int nCol, int nRow);
   const CRCalcTrussTable& Rows() const { return m_table; }
+  bool bShowTrusses() const;
+  bool bShowGroups() const;
 
  private:
   void vFillRows();

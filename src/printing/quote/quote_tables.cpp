@@ -56,6 +56,13 @@ CRCalcTrussRow SubtotalRow(const CString& sCaption, int nRowValue) {
 
 }  // namespace
 
+double dMetalWorkUnitPrice(double dPrice, double dMarkupPct, double dProfit, int nProfitRule) {
+  const double a = dPrice * (1.0 + dMarkupPct / 100.0);
+  if (nProfitRule != 2) return a + a * dProfit;
+  // The profit as a share of the selling price; a share of all of it leaves the price.
+  return std::fabs(dProfit - 1.0) < 0.01 ? a : a + dProfit * a / (1.0 - dProfit);
+}
+
 bool bMarkHasKbiFile(CVogDoc& doc, const CString& sName) {
   CObArray all;
   vAllTrusses(doc, all);
@@ -185,11 +192,7 @@ void CRCalcTrussTable::vAddMetalWork(CVogDoc& doc, int Q) {
       if (!bParseMetalWorkPrice(sEntry, dPrice, dMarkup, sDesc, bEntry, sReason)) {
         m_notes.Add(sLoadFormat(kIdsQuoDamagedPrices, row.sName.c_str(), sReason.c_str()));
       } else if (bEntry) {
-        const double a = dPrice * (1.0 + dMarkup / 100.0);
-        if (nProfMet == 2)
-          row.fig[kFigTotal] = std::fabs(p - 1.0) < 0.01 ? a : a + p * a / (1.0 - p);
-        else
-          row.fig[kFigTotal] = a + a * p;
+        row.fig[kFigTotal] = dMetalWorkUnitPrice(dPrice, dMarkup, p, nProfMet);
       }
     }
     m_rows.push_back(row);
@@ -269,9 +272,11 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
     } else {
       for (int k = 0; k < n; ++k) order.push_back(k);
     }
-    for (int k : order)
-      vAddMarkRows(doc, ungrouped, marks, j, k, j == 6,
-                   pFormats->sGetName(static_cast<short>(j), static_cast<short>(k)), Q, nNumber);
+    // Group 6 also lists the ladders of other trusses: once, with its first
+    // entry, so that no ladder is priced twice.
+    for (size_t i = 0; i < order.size(); ++i)
+      vAddMarkRows(doc, ungrouped, marks, j, order[i], j == 6 && i == 0,
+                   pFormats->sGetName(static_cast<short>(j), static_cast<short>(order[i])), Q, nNumber);
   }
   // Valley trusses, then the special trusses, each block with its subtotal.
   vAddValleyRows(doc, ungrouped, Q, nNumber);

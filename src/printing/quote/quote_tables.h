@@ -93,6 +93,11 @@ class CRCalcTrussTable {
   void vAddMetalWork(CVogDoc& doc, int Q);
 };
 
+// The unit price of a metal-work item: its list price with its own mark-up,
+// then the project's metal-work profit (a share: 0.1 is 10 %) added on the
+// price (rule 1) or taken as a share of the selling price (rule 2).
+double dMetalWorkUnitPrice(double dPrice, double dMarkupPct, double dProfit, int nProfitRule);
+
 // A mark (or group name) has design results to read: the first truss with
 // that mark, else with that group name, has an exchange file.
 bool bMarkHasKbiFile(CVogDoc& doc, const CString& sName);

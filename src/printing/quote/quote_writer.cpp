@@ -141,7 +141,7 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
   bs.vGetSteelSize(d1, d2);
   roof.emplace_back("SteelBracing", CString::Formatted("%s,%f,%f", q.sGet(8).c_str(), d1, d2));
   int nInside = 0, nOutside = 0;
-  { vCountFolds(m_doc, nInside, nOutside); }
+  vCountFolds(m_doc, nInside, nOutside);
   roof.emplace_back("InsideCornerQty", CString::Formatted("%d", nInside));
   roof.emplace_back("OutsideCornerQty", CString::Formatted("%d", nOutside));
   CString sGrade;
@@ -172,7 +172,7 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
 
   // Walls, metres.
   double w[6] = {0, 0, 0, 0, 0, 0};
-  { vGetWallLengths(m_doc, w[0], w[1], w[2], w[3], w[4], w[5]); }
+  vGetWallLengths(m_doc, w[0], w[1], w[2], w[3], w[4], w[5]);
   const char* kWallKeys[6] = {"SideWallLength",  "HeadWallLength",  "SupportWallLength",
                               "InnerWallLength", "OuterWallLength", "FireWallLength"};
   CRIniLines walls;

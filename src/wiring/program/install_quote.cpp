@@ -4,6 +4,7 @@
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
 #include "app/vogapp.h"
+#include "commands/insert_menus.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/quote/calc_exe.h"
 #include "dialogs/quote/calc_sheet.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/service.h"
 #include "printing/quote/quote_text.h"
+#include "printing/records/quotation.h"
 
 namespace {
 
@@ -65,4 +67,8 @@ void vInstallQuotation() {
   ProvideService<CRQuotationEntryServices, CRQuotationSheetEntry>();
   ProvideService<CRQuoteShellServices, CRProgramQuoteShell>();
   ProvideService<CRTextTableQuotationServices, CRQuoRoofListText>();
+  // The table menu offers the roof lines when the project has any.
+  GetInsertMenuQueries().bHasQuoRoofs = [](CVogDoc* pDoc) {
+    return pDoc && pDoc->pGetQuoRoofAr() && pDoc->pGetQuoRoofAr()->GetSize() > 0;
+  };
 }

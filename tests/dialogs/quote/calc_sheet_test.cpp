@@ -2,7 +2,9 @@
 // into the truss table and a roof line chosen on the roof page change the
 // summary at once; OK stores both, the stored project's totals are the
 // summary's, and one undo step takes it back. The export page keeps the file list exactly as entered.
+#include <QCheckBox>
 #include <QLineEdit>
+#include <vector>
 
 #include "dialogs/dialogs_support.h"
 #include "dialogs/quote/calc_exe.h"
@@ -14,7 +16,11 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/ini.h"
+#include "platform/qt/print_target.h"
+#include "platform/service.h"
+#include "printing/quote/quote_export.h"
 #include "printing/quote/quote_tables.h"
+#include "support/pdf_text.h"
 #include "support/temp_folder.h"
 #include "widgets/spread.h"
 
@@ -124,6 +130,104 @@ TEST_F(CalcSheetTest, TheCopiedTextTakesTheUsersDecimalSeparator) {
   EXPECT_NE(sText.Find("1,50\t"), -1) << sText.c_str();
   EXPECT_EQ(sText.Find("1.50"), -1) << sText.c_str();
   EXPECT_NE(sText.Find("\r\n"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A design program and a desktop that write down what they were asked.
+class CRecordingQuoteShell : public CRQuoteExportShell, public CRQuoteShellServices {
+ public:
+  CRQuoteExportShell& Shell() override { return *this; }
+  bool bHasDesignProgram() override { return true; }
+  bool bSendToKbw(int nCode, const CString& sText, bool) override {
+    m_sent.push_back(CString::Formatted("%d:", nCode) + sText);
+    return true;
+  }
+  void vOpenDocument(const CString&) override {}
+  bool bLayerVisible(CVogDoc&, int) override { return true; }
+  std::vector<CString> m_sent;
+};
+
+// Switching the automatic export on is kept for the next saves and told to
+// the design program; confirming it unchanged tells it nothing.
+TEST_F(CalcSheetTest, TheAutomaticExportSwitchIsKeptAndAnnounced) {
+  CRecordingQuoteShell shell;
+  const TRServiceScope<CRQuoteShellServices> scope(&shell);
+  for (const bool bTick : {true, false}) {
+    vThen([&](CDialog& dlg) {
+      auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+      sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
+      if (bTick) Item<QCheckBox>(dlg, CRCalcExe::kIdAutoExport)->setChecked(true);
+    });
+    CRCalcSheet sheet("Quotation", m_doc);
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+  }
+  EXPECT_EQ(nGetIniInt("Quote", "AutoExport", 0, "ZuzUdezuv.ini"), 1);
+  EXPECT_EQ(shell.m_sent, std::vector<CString>{CString("31:")});
+}
+
+}  // namespace
+
+namespace {
+
+// The show boxes: trusses off and groups on leaves the subtotal rows; the
+// treatment box hides its column in the table and in the summary.
+TEST_F(CalcSheetTest, TheShowBoxesChooseRowsAndColumns) {
+  vThen([&](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+    CRCalcTruss* pTruss = sheet.pTrussPage();
+    sheet.SetActivePage(sheet.GetPageIndex(pTruss));
+    Item<QCheckBox>(dlg, CRCalcTruss::kIdShowTrusses)->setChecked(false);
+    Item<QCheckBox>(dlg, CRCalcTruss::kIdShowGroups)->setChecked(true);
+    Item<QCheckBox>(dlg, CRCalcTruss::kIdShowTreatment)->setChecked(false);
+    const CRCalcTrussTable& rows = pTruss->Rows();
+    int nShown = 0;
+    for (size_t i = 0; i < rows.m_rows.size(); ++i) {
+      const bool bHidden = pTruss->Table().isRowHidden(static_cast<int>(i));
+      EXPECT_EQ(bHidden, rows.m_rows[i].nRowValue == kRowItem) << rows.m_rows[i].sName.c_str();
+      nShown += bHidden ? 0 : 1;
+    }
+    EXPECT_GT(nShown, 0);
+    EXPECT_TRUE(pTruss->Table().bIsColHidden(5));
+    EXPECT_TRUE(pTruss->Summary().bIsColHidden(3));
+    EXPECT_FALSE(sheet.m_bShowTreatment);
+  });
+  CRCalcSheet sheet("Quotation", m_doc);
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(nGetIniInt("Quote", "ShowTrusses", 1, "ZuzUdezuv.ini"), 0);
+  EXPECT_EQ(nGetIniInt("Quote", "ShowTreatment", 1, "ZuzUdezuv.ini"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The print button prints the tables as they stand, before OK: a price just
+// typed is on the page.
+TEST_F(CalcSheetTest, PrintingTakesThePagesAsTheyStand) {
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  const std::string path = m_home / "quote.pdf";
+  vThen(
+      [&](CDialog& dlg) {
+        auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+        CRCalcTruss* pTruss = sheet.pTrussPage();
+        sheet.SetActivePage(sheet.GetPageIndex(pTruss));
+        CGSpread& table = pTruss->Table();
+        const int nRow = nRowOf(table, "T1");
+        ASSERT_GT(nRow, 0);
+        table.Model().setData(table.Model().index(nRow - 1, 11), QString("987.65"), Qt::EditRole);
+        AppPrinter().m_sPdfFile = path.c_str();
+        sheet.vPrintQuote();
+        AppPrinter().m_sPdfFile.Empty();
+      },
+      IDCANCEL);
+  CRCalcSheet sheet("Quotation", m_doc);
+  sheet.DoModal();
+  EXPECT_NE(pdftest::PageText(path, 1).find("987.65"), std::string::npos);
+  EXPECT_EQ(m_doc.pGetQuoTrussAr()->pFind("T1"), nullptr) << "cancelled: nothing stored";
 }
 
 }  // namespace

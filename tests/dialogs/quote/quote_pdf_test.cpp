@@ -48,17 +48,16 @@ TEST(QuotePdf, TheSampleHousesQuoteWithItsTotal) {
   // Hips: 28.405 m at 10.00 = 284.05.
   EXPECT_NE(text.find("Hip tiles"), std::string::npos) << text;
   EXPECT_NE(text.find("284.05"), std::string::npos) << text;
-  // The T1 row and the total: the T1 trusses at 150 and the hips.
+  // The T1 row: its price and its row total; the total of the quote on page 1.
   const size_t at = text.find("T1 ");
   ASSERT_NE(at, std::string::npos) << text;
   const std::string row = text.substr(at, text.find('\n', at) - at);
-  // The quantity follows the mark's column.
   const int nQuantity = std::stoi(row.substr(row.find_first_not_of(' ', 3)));
+  EXPECT_NE(row.find("150.00"), std::string::npos) << row;
   EXPECT_NE(row.find(CString::Formatted("%.2f", 150.0 * nQuantity).c_str()), std::string::npos) << row;
-  const size_t total = text.find("Total ");
-  ASSERT_NE(total, std::string::npos) << text;
-  const std::string line = text.substr(total, text.find('\n', total) - total);
-  EXPECT_NE(line.find(CString::Formatted("%.2f", 150.0 * nQuantity + 284.05).c_str()), std::string::npos) << line;
+  EXPECT_NE(pdftest::PageText(path, 1).find(CString::Formatted("%.2f", 150.0 * nQuantity + 284.05).c_str()),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/quote/quote_prices.h"
+#include "printing/quote/quote_tables.h"
 
 namespace {
 
@@ -65,6 +66,25 @@ TEST(QuotePrices, MetalWorkEntries) {
     EXPECT_DOUBLE_EQ(dMarkup, c.dMarkup);
     EXPECT_EQ(sDesc, CString(c.pszDesc));
     EXPECT_EQ(sReason.IsEmpty(), c.bTaken);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 10.00 with its own 20 % is 12.00; a profit of 25 % on top gives 15.00, as a
+// share of the selling price 16.00; a share of all of it leaves 12.00.
+TEST(QuotePrices, MetalWorkUnitPrices) {
+  const struct {
+    double dProfit;
+    int nRule;
+    double dExpected;
+  } cases[] = {{0.25, 1, 15.0}, {0.25, 2, 16.0}, {1.0, 2, 12.0}, {1.0, 1, 24.0}, {0.0, 2, 12.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dProfit);
+    SCOPED_TRACE(c.nRule);
+    EXPECT_DOUBLE_EQ(dMetalWorkUnitPrice(10, 20, c.dProfit, c.nRule), c.dExpected);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "exchange/formats.h"
 #include "marks/quantities.h"
 #include "printing/quote/quote_tables.h"
 #include "printing/records/quotation.h"
@@ -107,6 +108,11 @@ TEST(QuoteTrussTable, FiguresTypedDesignedMissingAndDamaged) {
   EXPECT_NE(notes.Find("T3: the design program has no results"), -1) << notes.c_str();
   EXPECT_NE(notes.Find("T4: the price list is damaged (T4.kbi: [Price] Total: \"12,5\" is not a number)"), -1)
       << notes.c_str();
+
+  // Only the typed figures are stored: a mark with a design file never is.
+  table.vStoreRecords(doc);
+  ASSERT_EQ(doc.pGetQuoTrussAr()->GetSize(), 1);
+  EXPECT_EQ(doc.pGetQuoTrussAr()->pGetAt(0)->m_sMark, CString("T2"));
 }
 
 // A group's trusses are priced in the group's row only: with a mark row too
@@ -288,6 +294,39 @@ TEST(QuoteTrussTable, SpecialTrussesOfEverySubTypeInOneBlock) {
   EXPECT_EQ(names[0], "T1");
   const std::vector<std::string> tail(names.end() - 3, names.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"S1", "S2", "Special trusses"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A truss with three ladders gets a ladder row priced from the ladder section
+// (3 ladders x 12.75), once however many entries the ladder group has, beside
+// its own row.
+TEST(QuoteTrussTable, LaddersOfOtherTrussesArePricedOnce) {
+  CEmptyProject p;
+  UseFolder(p);
+  CVogDoc& doc = p.Doc();
+  CRTruss* t = AddTruss(doc, "G1", 600);
+  t->vSetLadder(true);
+  t->vSetLadderCount(3);
+  Count(doc);
+  // A second entry in the ladder group.
+  CRFormats* pFormats = doc.pGetFormats();
+  ASSERT_NE(pFormats, nullptr);
+  pFormats->vSetName(6, static_cast<short>(pFormats->nGetGroupSize(6)), "More ladders");
+  ASSERT_GE(pFormats->nGetGroupSize(6), 2);
+  p.Folder().Write("G1.kbi", "[Price]\r\nTotal=100\r\n[Price_Ladder]\r\nTotal=12.75\r\n");
+  p.Folder().Write("G1.KBP", "design");
+  CRCalcTrussTable table;
+  table.vBuild(doc);
+  CRQuoteTotals totals;
+  table.vRecalc(totals);
+  int nRows = 0;
+  for (const CRCalcTrussRow& r : table.m_rows)
+    if (r.sName == "G1") ++nRows;
+  EXPECT_EQ(nRows, 2) << "its own row and one ladder row";
+  EXPECT_DOUBLE_EQ(totals.dTrusses, 100 + 3 * 12.75);
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/registry.h"
+#include "printing/quote/quote_print.h"
+#include "printing/quote/quote_text.h"
 #include "printing/quote/quote_writer.h"
 #include "printing/records/quotation.h"
 #include "quote_env.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "util/instr.h"
 
 namespace {
 
@@ -264,6 +267,61 @@ TEST(QuoteWriter, ValleyTrussesInRunsAlongTheirRoofLines) {
   } keys[] = {{"NoSet", "4"}, {"Set1", "V1,V2"}, {"Set2", "V3"}, {"Set3", "V4"}, {"Set4", "V5"}};
   for (const auto& k : keys)
     EXPECT_EQ(sGetIniString("Valley", k.pszKey, "", path.c_str()), CString(k.pszValue)) << k.pszKey;
+}
+
+}  // namespace
+
+namespace {
+
+// The roof lines as the text dialog inserts them: the kind's name where a
+// line has no description, the corrected quantity with its unit, the price;
+// in fixed-font tags when asked.
+TEST(QuoteText, TheRoofLinesTable) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.vSetCommonShort(155, 1);
+  auto* pCrane = new CRQuoRoof;
+  pCrane->vSetTypeIndex(kQuoOwnItem);
+  pCrane->m_sName = "Crane";
+  pCrane->m_sUnit = "h";
+  pCrane->m_sQuantity = "2";
+  pCrane->m_dUnitPrice = 90;
+  doc.pGetQuoRoofAr()->Add(pCrane);
+  auto* pRidge = new CRQuoRoof;
+  pRidge->vSetTypeIndex(1);
+  doc.pGetQuoRoofAr()->Add(pRidge);
+  const CString sExpected =
+      "Description                          Quantity        Price\r\n"
+      "Crane                                  2.00 h       180.00\r\n"
+      "Ridge                                  0.00 m         0.00\r\n";
+  EXPECT_EQ(sQuoRoofListText(doc, false), sExpected);
+  EXPECT_EQ(sQuoRoofListText(doc, true), "<FIXEDFONT>\r\n" + sExpected + "</FIXEDFONT>");
+}
+
+}  // namespace
+
+namespace {
+
+// Without a page frame's values the truss table holds 46 rows a column (92 a
+// page) and the roof table 22 rows a page; a frame's values win.
+TEST(QuotePrintLayout, DefaultsAndTheFramesValues) {
+  vFreeInstr();
+  EXPECT_EQ(nGetTrussRowsPerColumn(), 46);
+  EXPECT_EQ(nGetRoofRowsPerPage(), 22);
+  EXPECT_EQ(nGetQuoteLayout(kLayoutRoofTop), -1620);
+  int x = 0;
+  EXPECT_FALSE(bGetQuoteColumn(15, x)) << "no default x";
+  CRInstr::vSetInstr(kLayoutTrussBottom, -1000);
+  CRInstr::vSetInstr(kLayoutRowHeight, 40);
+  CRInstr::vSetInstr(15, 150);
+  EXPECT_EQ(nGetTrussRowsPerColumn(), 19);            // 780 / 40
+  EXPECT_EQ(nGetQuoteLayout(kLayoutRoofTop), -1020);  // 20 below the truss table
+  EXPECT_EQ(nGetRoofRowsPerPage(), 1230 / 40 + 1);    // 32
+  EXPECT_TRUE(bGetQuoteColumn(15, x));
+  EXPECT_EQ(x, 150);
+  vFreeInstr();
 }
 
 }  // namespace
