@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTreeWidget>
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "bracing/brace_settings.h"
 #include "dialogs/bracing_types_dlg.h"
+#include "dialogs/prefs/pref_hip.h"
 #include "dialogs/prefs/pref_infill.h"
 #include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_stub.h"
@@ -1215,4 +1217,112 @@ TEST_F(PrefLittraTest, TheWidthOfAllInfillKindsGoesBetweenTheTrussMarkAndInfillP
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   EXPECT_EQ(ProjectBytes(), before) << "Cancel leaves the project as it was";
   EXPECT_EQ(Ini(), "");
+}
+
+// ---------------------------------------------------------------- hip and web-series pages
+
+TEST_F(PrefPagesTest, TheHipPageReadsChangesAndFollowsItsRules) {
+  m_doc.m_nDesignCode = 4;
+  m_doc.vSetCommonShort(24, 0);
+  m_doc.vSetCommonShort(25, 1);
+  m_doc.vSetCommonShort(36, 0);
+  m_doc.vSetCommonShort(65, 1);
+  m_doc.vSetCommonDouble(32, 12.345);
+  {
+    auto page = Open<CRPrefHip>();
+    EXPECT_FALSE(page->m_pCutLength->isEnabled()) << "hip type 1 has no cut length";
+    EXPECT_TRUE(page->m_pTypeDim->isHidden());
+    EXPECT_EQ(page->m_pCutLength->currentIndex(), 2) << "code 0 is the third entry";
+    EXPECT_TRUE(page->m_pShort2Ply->isHidden()) << "the 2-ply switch goes with the first two cut lengths";
+    EXPECT_TRUE(page->m_pUkCheck->isHidden()) << "the UK switch only for a UK code";
+    page->m_pType->setCurrentIndex(3);
+    EXPECT_FALSE(page->m_pTypeDim->isHidden());
+    page->m_pType->setCurrentIndex(2);
+    EXPECT_TRUE(page->m_pCutLength->isEnabled());
+    page->m_pCutLength->setCurrentIndex(0);
+    EXPECT_FALSE(page->m_pShort2Ply->isHidden());
+    page->m_pReference->setCurrentIndex(4);
+    EXPECT_FALSE(page->m_pPerpendicular->isEnabled());
+    page->m_pUkCheck->setChecked(false);
+    page->OnOK();
+  }
+  EXPECT_EQ(m_doc.nGetCommonShort(24), 4);
+  EXPECT_EQ(m_doc.nGetCommonShort(25), 2);
+  EXPECT_EQ(m_doc.nGetCommonShort(36), 4);
+  EXPECT_EQ(m_doc.nGetCommonShort(65), 1) << "a hidden UK switch stores nothing";
+  EXPECT_EQ(m_doc.dGetCommonDouble(32), 12.345) << "the dimension left as shown keeps its own value";
+
+  auto uk = Open<CRPrefHip>();
+  uk->vOnCodeChanged(3);
+  EXPECT_FALSE(uk->m_pUkCheck->isHidden());
+  uk->m_pUkCheck->setChecked(false);
+  bool bSmart = false;
+  uk->m_setHipSmart = [&bSmart](bool b) { bSmart = b; };
+  uk->m_pSmart->setChecked(true);
+  EXPECT_TRUE(uk->OnKillActive());
+  EXPECT_TRUE(bSmart) << "the smart switch goes to the sheet when the page is left";
+  uk->OnOK();
+  EXPECT_EQ(m_doc.nGetCommonShort(65), 0);
+}
+
+namespace {
+
+class PrefHip2Test : public PrefPrnTest {
+ protected:
+  PrefHip2Test() {
+    m_data.Write("hipdef02.dat",
+                 "[HipDefinitions]\nHip1=Four\nHip2=Six\n"
+                 "[Four]\nType=1000\nAngle=3000\nItem1=W1\nItem2=W2\nItem3=W3\nItem4=W4\n"
+                 "[Six]\nType=10\nAngle=20\nItem1=W1\nItem2=W2\nItem3=W3\nItem4=W4\nItem5=W5\nItem6=W6\n");
+  }
+};
+
+}  // namespace
+
+TEST_F(PrefHip2Test, TheWebSeriesComeFromTheDefinitionFiles) {
+  m_doc.vSetCommonString(1, "six");
+  m_doc.vSetCommonShort(54, 0);
+  {
+    auto page = Open<CRPrefHip2>();
+    ASSERT_EQ(page->m_pSeries->count(), 3);
+    EXPECT_EQ(page->m_pSeries->currentText().toStdString(), "Six") << "found without regard to case";
+    EXPECT_EQ(page->m_asWebs.GetSize(), 6);
+    EXPECT_FALSE(page->m_pScroll->isHidden());
+    EXPECT_EQ(page->m_pScroll->maximum(), 2);
+    EXPECT_FALSE(page->m_pRange->text().isEmpty());
+    page->m_pSeries->setCurrentIndex(1);
+    EXPECT_EQ(page->m_asWebs.GetSize(), 4);
+    EXPECT_TRUE(page->m_pScroll->isHidden()) << "four webs fit the preview";
+    page->OnOK();
+  }
+  EXPECT_EQ(S(m_doc.sGetCommonString(1)), "Four");
+
+  m_doc.vSetCommonString(1, "Gone");
+  auto page = Open<CRPrefHip2>();
+  EXPECT_EQ(page->m_pSeries->currentIndex(), 0) << "a series no file lists selects the first item";
+  EXPECT_TRUE(page->m_pRange->text().isEmpty());
+  page->OnOK();
+  EXPECT_EQ(S(m_doc.sGetCommonString(1)), "");
+}
+
+TEST_F(PrefHip2Test, TheAutomaticProposalTradesTheSeriesForTheBayLength) {
+  m_doc.vSetCommonShort(54, 0);
+  m_doc.vSetCommonShort(90, 1);
+  auto page = Open<CRPrefHip2>();
+  EXPECT_FALSE(page->m_pSeries->isHidden());
+  EXPECT_TRUE(page->m_pBay->isHidden());
+  EXPECT_FALSE(page->m_pOpenLimits->isEnabled());
+  EXPECT_FALSE(page->m_apLimit[0]->isEnabled()) << "open limits need the automatic proposal too";
+  page->m_pAuto->click();
+  EXPECT_TRUE(page->m_pSeries->isHidden());
+  EXPECT_FALSE(page->m_pBay->isHidden());
+  EXPECT_TRUE(page->m_apLimit[0]->isEnabled());
+  page->m_pOpenLimits->click();
+  EXPECT_FALSE(page->m_apLimit[0]->isEnabled());
+
+  // The hip page's smart switch keeps the two smart switches of this page off limits.
+  page->m_getHipSmart = [] { return true; };
+  page->OnSetActive();
+  EXPECT_FALSE(page->m_pSmartWeb->isEnabled());
+  EXPECT_FALSE(page->m_pSmartSplice->isEnabled());
 }
