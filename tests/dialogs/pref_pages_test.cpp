@@ -35,6 +35,7 @@
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/reports.h"
 #include "platform/service.h"
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
@@ -1325,4 +1326,49 @@ TEST_F(PrefHip2Test, TheAutomaticProposalTradesTheSeriesForTheBayLength) {
   page->OnSetActive();
   EXPECT_FALSE(page->m_pSmartWeb->isEnabled());
   EXPECT_FALSE(page->m_pSmartSplice->isEnabled());
+}
+
+// ---------------------------------------------------------------- damaged INI values
+
+namespace {
+
+class CToldLines final : public CGPlatformReports {
+ public:
+  void vReport(const CString& sLine) override { m_lines.push_back(sLine.str()); }
+  std::vector<std::string> m_lines;
+};
+
+}  // namespace
+
+TEST_F(PrefPrnTest, DamagedOrOutOfRangeIniValuesReadAsTheirDefaultsAndAreToldOnce) {
+  CToldLines told;
+  const TRServiceScope<CGPlatformReports> scope(&told);
+  struct Case {
+    const char* pszIni;
+    int nQuality;
+    bool bFatLines;
+    bool bPrintToPdf;
+    size_t nTold;
+  };
+  const Case cases[] = {
+      {"[Printer]\nOpenGLQuality=40\nOpenGLFatLines=0\n", 40, false, false, 0},
+      {"[Printer]\nOpenGLQuality=abc\nOpenGLFatLines=7\n", 25, true, false, 2},
+      {"[Printer]\nOpenGLQuality=150\n", 100, true, false, 1},
+      {"[Printer]\nOpenGLQuality=-5\n[PDF]\nPrnToPdf=2x\n", 0, true, false, 2},
+      {"[PDF]\nPrnToPdf=1\n", 25, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszIni);
+    vForgetPlatformReports();
+    told.m_lines.clear();
+    m_folder.Write("program.ini", c.pszIni);
+    for (int nRun = 0; nRun < 2; ++nRun) {
+      auto prn = Open<CRPrefPrn>();
+      EXPECT_EQ(prn->m_pQuality->value(), c.nQuality);
+      EXPECT_EQ(prn->m_pFatLines->isChecked(), c.bFatLines);
+      auto pdf = Open<CRPrefPDF>();
+      EXPECT_EQ(pdf->m_pPrintToPdf->isChecked(), c.bPrintToPdf);
+    }
+    EXPECT_EQ(told.m_lines.size(), c.nTold) << "told once, however often the pages open";
+  }
 }

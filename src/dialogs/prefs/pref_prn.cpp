@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "dialogs/prefs/page_helpers.h"
+#include "dialogs/prefs/pref_ini.h"
 #include "dialogs/prefs/pref_pdf.h"
 #include "document/auto_scale.h"
 #include "document/doc_frames.h"
@@ -147,10 +148,10 @@ BOOL CRPrefPrn::OnInitDialog() {
   const CString sData = m_doc.sGetSettingsDir();
   for (int i = 0; i < 4; ++i) vFillFileCombo(m_apFrame[i], FilesOf(sData, kFramePatterns[i]), pPrint->sGetFrameFile(i));
 
-  const CString sIni = sGetProgramIni();
   m_pQuality->setRange(0, 100);
-  m_pQuality->setValue(std::clamp(nGetIniInt(kPrinterSection, "OpenGLQuality", kQualityDefault, sIni.c_str()), 0, 100));
-  m_pFatLines->setChecked(nGetIniInt(kPrinterSection, "OpenGLFatLines", kFatLinesDefault, sIni.c_str()) != 0);
+  m_pQuality->setValue(
+      nReadIniWhole(kPrinterSection, "OpenGLQuality", kQualityDefault, 0, 100, EIniOutOfRange::kClamp));
+  m_pFatLines->setChecked(nReadIniWhole(kPrinterSection, "OpenGLFatLines", kFatLinesDefault, 0, 1) != 0);
 
   QStringList pictures;
   CStringArray patterns;
