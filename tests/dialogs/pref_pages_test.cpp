@@ -27,6 +27,7 @@
 #include "dialogs/prefs/pref_valley.h"
 #include "dialogs/prefs/prog_pref.h"
 #include "dialogs/prefs/truss_pref.h"
+#include "dialogs/truss_steel_beam_plate_page.h"
 #include "dialogs_support.h"
 #include "document/numbered_settings.h"
 #include "document/project_data.h"
@@ -40,6 +41,7 @@
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
@@ -1371,4 +1373,26 @@ TEST_F(PrefPrnTest, DamagedOrOutOfRangeIniValuesReadAsTheirDefaultsAndAreToldOnc
     }
     EXPECT_EQ(told.m_lines.size(), c.nTold) << "told once, however often the pages open";
   }
+}
+
+TEST_F(PrefLittraTest, TheSteelBeamPlatesOfTheProjectAreEditedFromTheBeamGroup) {
+  auto* pPlate = m_doc.m_pData->m_SteelBeamPlate.pAs<CRSteelBeamPlate>();
+  ASSERT_NE(pPlate, nullptr);
+  const bool bWasUsed = pPlate->bIsUsed();
+  auto page = Open<CRPrefLittra>();
+  EXPECT_TRUE(page->m_pSteelBeamPlates->isHidden());
+  vShowGroup(*page, CRPrefLittra::kSteelBeamGroup);
+  EXPECT_FALSE(page->m_pSteelBeamPlates->isHidden());
+  bool bSeen = false;
+  vThen([&bSeen](CDialog& dlg) {
+    auto& sheet = static_cast<CPropertySheet&>(dlg);
+    auto* pPage = dynamic_cast<CRSteelBeamPlatePropPage*>(sheet.GetPage(0));
+    ASSERT_NE(pPage, nullptr);
+    sheet.SetActivePage(0);
+    pPage->m_pUsed->click();
+    bSeen = true;
+  });
+  page->OnSteelBeamPlates();
+  EXPECT_TRUE(bSeen);
+  EXPECT_NE(pPlate->bIsUsed(), bWasUsed) << "the page wrote the project's record";
 }
