@@ -1396,3 +1396,44 @@ TEST_F(PrefLittraTest, TheSteelBeamPlatesOfTheProjectAreEditedFromTheBeamGroup) 
   EXPECT_TRUE(bSeen);
   EXPECT_NE(pPlate->bIsUsed(), bWasUsed) << "the page wrote the project's record";
 }
+
+// ---------------------------------------------------------------- the sheet's modes
+
+TEST_F(PrefPagesTest, EachModeShowsItsOutputPagesAndAnUnknownStartKeyChangesNothing) {
+  struct Case {
+    int nMode;
+    bool bNoPrintPages;
+    bool bPrn, bPdf, bWizard;
+  };
+  const Case cases[] = {
+      {CRPrefSheet::kModeProgram, false, true, true, false},
+      {CRPrefSheet::kModePrint3D, false, true, false, false},
+      {CRPrefSheet::kModePrintPreview, false, true, false, false},
+      {CRPrefSheet::kModePrintWizard, false, true, true, true},
+      {CRPrefSheet::kModeWallPage, false, false, false, false},
+      {CRPrefSheet::kModePrintWizard, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nMode * 10 + c.bNoPrintPages);
+    CRPrefSheet::RememberedPage() = 2;
+    vThen(
+        [&c](CDialog& dlg) {
+          auto& sheet = static_cast<CRPrefSheet&>(dlg);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pagePrn) >= 0, c.bPrn);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pagePdf) >= 0, c.bPdf);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pageWizMisc) >= 0, c.bWizard);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pagePostProc) >= 0, c.bWizard);
+          // The start key of the PDF page: where there is none, the remembered page.
+          EXPECT_EQ(sheet.GetActiveIndex(), c.bPdf ? sheet.GetPageIndex(&sheet.m_pagePdf) : 2);
+        },
+        IDCANCEL);
+    CRPrefSheet sheet("Preferences", c.nMode, m_doc);
+    sheet.m_bNoPrintPages = c.bNoPrintPages ? 1 : 0;
+    EXPECT_EQ(sheet.nDoModal(CRPrefSheet::kKeyPdf), IDCANCEL);
+  }
+  // From the print preview a remembered page of 3 or more starts on the first page.
+  CRPrefSheet::RememberedPage() = 4;
+  vThen([](CDialog& dlg) { EXPECT_EQ(static_cast<CPropertySheet&>(dlg).GetActiveIndex(), 0); }, IDCANCEL);
+  CRPrefSheet preview("Preferences", CRPrefSheet::kModePrintPreview, m_doc);
+  EXPECT_EQ(preview.nDoModal(-1), IDCANCEL);
+}
