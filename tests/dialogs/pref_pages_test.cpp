@@ -1437,3 +1437,46 @@ TEST_F(PrefPagesTest, EachModeShowsItsOutputPagesAndAnUnknownStartKeyChangesNoth
   CRPrefSheet preview("Preferences", CRPrefSheet::kModePrintPreview, m_doc);
   EXPECT_EQ(preview.nDoModal(-1), IDCANCEL);
 }
+
+// ---------------------------------------------------------------- the sheet's end
+
+namespace {
+
+// A page that counts its openings into the test's counter.
+class CCountingPage final : public CRPropPage {
+ public:
+  explicit CCountingPage(int& nOpened) : m_nOpened(nOpened) {}
+  BOOL OnInitDialog() override {
+    ++m_nOpened;
+    return CRPropPage::OnInitDialog();
+  }
+
+ private:
+  int& m_nOpened;
+};
+
+// Its pages are members, destroyed one by one while the sheet still stands.
+class CTwoPageSheet final : public CRPropertySheet {
+ public:
+  CTwoPageSheet(int& nFirstOpened, int& nSecondOpened)
+      : CRPropertySheet(CString("Two pages")), m_first(nFirstOpened), m_second(nSecondOpened) {
+    nAddPage(&m_first, 1);
+    nAddPage(&m_second, 2);
+    vSetStartPage(1);
+  }
+  CCountingPage m_first;
+  CCountingPage m_second;
+};
+
+}  // namespace
+
+TEST_F(PrefPagesTest, ASheetThatHasEndedOpensNoPageWhileItsPagesAreDestroyed) {
+  int nFirst = 0, nSecond = 0;
+  {
+    vThen([](CDialog&) {}, IDCANCEL);
+    CTwoPageSheet sheet(nFirst, nSecond);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(nSecond, 1);
+  }
+  EXPECT_EQ(nFirst, 0) << "the first page was never shown";
+}
