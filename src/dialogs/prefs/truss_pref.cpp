@@ -79,7 +79,7 @@ int CRTrussPref::nDoModal(short nStartKey) {
   };
   m_pPageInfill->m_setInfillWidth = [this](bool bUniform, double dWidth) {
     vSetInfillWidth(bUniform, dWidth);
-    if (m_pPageLittra && m_pPageLittra->bIsInitialized()) m_pPageLittra->vTakeInfillWidth();
+    vOnWidthPageLeft(m_pPageInfill.get());
   };
   m_pPageInfill->m_setChoices = [this](const std::vector<unsigned>& choices) { vSetInfillStates(choices); };
   m_pPageLittra->m_getInfillWidth = [this](bool& bUniform, double& dWidth) {
@@ -87,7 +87,7 @@ int CRTrussPref::nDoModal(short nStartKey) {
   };
   m_pPageLittra->m_setMarkPageWidth = [this](bool bUniform, double dWidth) {
     vSetMarkPageWidth(bUniform, dWidth);
-    if (m_pPageInfill && m_pPageInfill->bIsInitialized()) m_pPageInfill->vTakeMarkPageWidth();
+    vOnWidthPageLeft(m_pPageLittra.get());
   };
   // A code picked on the code page gives the main page that code's families
   // and splice-pin types, once the main page has been opened.
@@ -214,6 +214,13 @@ void CRTrussPref::OnInputTool() {
 void CRTrussPref::vSetMarkPageWidth(bool bUniform, double dWidth) {
   m_bMarkWidthUniform = bUniform;
   m_dMarkWidth = dWidth;
+}
+
+void CRTrussPref::vOnWidthPageLeft(const CRPropPage* pPage) {
+  if (pPage && pPage == m_pPageLittra.get() && m_pPageInfill && m_pPageInfill->bIsInitialized())
+    m_pPageInfill->vTakeMarkPageWidth();
+  if (pPage && pPage == m_pPageInfill.get() && m_pPageLittra && m_pPageLittra->bIsInitialized())
+    m_pPageLittra->vTakeInfillWidth();
 }
 
 // Each answers from the page as it stands, and only once the page has a window.

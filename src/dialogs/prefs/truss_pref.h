@@ -58,6 +58,8 @@ class CRTrussPref : public CRPropPrefSheet {
   bool bGetMarkPageWidth(bool& bUniform, double& dWidth) const;
   void vSetInfillWidth(bool bUniform, double dWidth);
   bool bGetInfillWidth(bool& bUniform, double& dWidth) const;
+  // The truss-mark or the infill page was left: the other one takes its width.
+  void vOnWidthPageLeft(const CRPropPage* pPage);
   void vSetHipSmart(bool bOn) { m_bHipSmart = bOn; }
   bool bGetHipSmart() const { return m_bHipSmart; }
   void vSetInfillStates(const std::vector<unsigned>& states) { m_arInfillStates = states; }
