@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -1479,4 +1480,43 @@ TEST_F(PrefPagesTest, ASheetThatHasEndedOpensNoPageWhileItsPagesAreDestroyed) {
     EXPECT_EQ(nSecond, 1);
   }
   EXPECT_EQ(nFirst, 0) << "the first page was never shown";
+}
+
+TEST_F(PrefPagesTest, ABraceTypeEditedFromTheListReachesTheBracingSettings) {
+  m_doc.vSetCommonShort(245, 0);
+  CRBraceSettings& s = *m_doc.pGetBraceSettings();
+  s.vSetPrefix(1, "CB");
+  auto page = Open<CRPrefBracing>();
+  EXPECT_FALSE(page->m_pEditType->isEnabled()) << "nothing selected";
+  // Row 1 lists brace type 1.
+  page->m_pList->topLevelItem(1)->setSelected(true);
+  EXPECT_TRUE(page->m_pEditType->isEnabled());
+  page->m_pList->m_runDialog = [](CRBracingProp& dlg) {
+    EXPECT_EQ(S(dlg.m_sPrefix), "CB");
+    dlg.m_sPrefix = "XB";
+    dlg.m_nThickness = 3;
+    return IDOK;
+  };
+  page->m_pEditType->click();
+  page->OnOK();
+  EXPECT_EQ(S(s.sGetPrefix(1)), "XB");
+  EXPECT_EQ(s.nGetLineThickness(1), 3);
+}
+
+TEST_F(PrefPrnTest, APrinterOfAPageLargerThanThreeMetresBothWaysPrintsEveryKindWhole) {
+  struct Case {
+    int nWidth, nHeight;
+    bool bEnabled;
+  };
+  for (const Case c : {Case{31000, 31000, false}, Case{31000, 9000, true}, Case{30000, 31000, true}}) {
+    SCOPED_TRACE(c.nWidth * 100000 + c.nHeight);
+    auto page = std::make_unique<CRPrefPrn>(m_doc);
+    page->m_getPrinterPage = [c](int& nWidth, int& nHeight) {
+      nWidth = c.nWidth;
+      nHeight = c.nHeight;
+      return true;
+    };
+    page->bInitialize();
+    for (QCheckBox* p : page->m_apSwitch) EXPECT_EQ(p->isEnabled(), c.bEnabled);
+  }
 }

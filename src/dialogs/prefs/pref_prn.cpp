@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinterInfo>
 #include <QSlider>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "dialogs/prefs/page_helpers.h"
@@ -138,6 +141,14 @@ CRPrefPrn::CRPrefPrn(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc(doc) {
   m_pSetting16 = pNewControl<QCheckBox>(this, kIdSetting16, t[18]);
   pLayout->addRow(m_pSetting16);
   connect(m_pAutoScale, &QCheckBox::clicked, this, [this] { vApplyAutoScaleRule(); });
+  m_getPrinterPage = [](int& nWidth, int& nHeight) {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) return false;
+    const QSizeF size = printer.defaultPageSize().size(QPageSize::Millimeter);
+    nWidth = static_cast<int>(std::lround(size.width() * 10));
+    nHeight = static_cast<int>(std::lround(size.height() * 10));
+    return true;
+  };
   connect(m_pLanguage, qOverload<int>(&QComboBox::activated), this, [this](int) { OnLanguageChanged(); });
 }
 
