@@ -66,9 +66,7 @@ CRMacroRoofBuilder::~CRMacroRoofBuilder() {
   for (CRRoofPlane* p : m_combinedPlanes) delete p;
 }
 
-CRRoofPlane* CRMacroRoofBuilder::pNewPlane() const {
-  return new CRRoofPlane(&m_doc);
-}
+CRRoofPlane* CRMacroRoofBuilder::pNewPlane() const { return new CRRoofPlane(&m_doc); }
 
 void CRMacroRoofBuilder::vTakePlanes(std::vector<CRRoofPlane*>& out) {
   out.insert(out.end(), m_combinedPlanes.begin(), m_combinedPlanes.end());
