@@ -91,6 +91,8 @@ class CRDrawContextDxfTest : public ::testing::Test {
     m_view.m_pbPainting = &m_bPainting;
     m_view.m_pPntBuffer = &m_buffer;
     m_view.m_pShowMode = &m_show;
+    m_view.m_pDoc = &m_project.m_doc;
+    m_link.m_pOnly = &m_project.m_doc;
     m_link.m_sDxfLayer = "Walls";
     m_ctx = std::make_unique<CRDrawContext>(m_dc, m_view, DRAWOUT_DXF, nullptr);
     m_ctx->vSetClipRect(CGRect(0, 100, 100, 0));
