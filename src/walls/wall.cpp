@@ -123,7 +123,7 @@ void CRWall::vReplaceLink(CRWall* pOld, CRWall* pNew) {
 }
 
 int CRWall::nGetWallTypeIndex() const {
-  const CObArray* pTypes = pGetDocWallTypes(pGetLinkedDoc());
+  const CObArray* pTypes = pGetDocWallTypes(pGetDoc());
   return pTypes && m_pWallType ? pTypes->Find(m_pWallType) : -1;
 }
 
@@ -144,8 +144,8 @@ void CRWall::vReverse() {
   m_bCornersValid = 0;
 }
 
-void CRWall::vSetDefaults() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+void CRWall::vSetDefaults(CVogDoc* pDoc) {
+  vSetDoc(pDoc);
   bOpen = 0;
   m_pWallType = pDoc ? static_cast<CRWallType*>(pDoc->m_pWallType) : nullptr;
   nDir = pDoc ? pDoc->nGetCommonShort(2) : 0;

@@ -116,7 +116,7 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
     adHeights[1] = args.dReal(3);
   }
   auto* pWall = new CRWall;
-  pWall->vSetDefaults();
+  pWall->vSetDefaults(m_pDoc);
   pWall->vSetLayer(m_nLayer);
   // Until its end is given the wall has no length, so a wall never ended
   // is dropped at the end of the run.
@@ -279,7 +279,7 @@ void CRMacroReader::vChimney(const CString& sArgs) {
   corners[3] = CGPoint(x + nDepth * across.x, y + nDepth * across.y, z);
   for (int i = 0; i < 4; ++i) {
     auto* pWall = new CRWall;
-    pWall->vSetDefaults();
+    pWall->vSetDefaults(m_pDoc);
     pWall->vSetEnd(0, corners[i]);
     pWall->vSetEnd(1, corners[(i + 1) % 4]);
     pWall->vSetRef(4);
