@@ -34,7 +34,7 @@ CGPoint pntAway(const CGLine& edge, const CGPoint& centre, double x) {
 }
 
 CRMLine* pNewDim(CObArray& points, const CGPoint& at, CRID* pAlign0, CRID* pAlign1, short nType) {
-  auto* pLine = new CRMLine;
+  auto* pLine = new CRMLine(pGetCurrentDoc());
   if (nType) pLine->m_nType = nType;
   pLine->vSetFromPoints(&points, at, pAlign0, pAlign1);
   pLine->vUpdateSide(kTextAwayFromPoints);
