@@ -29,6 +29,18 @@ class CProject {
   CVogDoc m_doc;
 };
 
+// A project document made current for the test's lifetime, for the tests of
+// libraries that still ask for the current document (the 3-D drawing object's
+// plan test); the annotation tests use CProject.
+class CDocScope {
+ public:
+  CDocScope() : m_scope(&m_doc) {}
+  CVogDoc m_doc;
+
+ private:
+  CRCurrentDocScope m_scope;
+};
+
 // A dimension line measuring the start points of short lines, in the given
 // direction (0 aligned, 1 vertical, 2 horizontal).
 class CMeasured {
