@@ -5,6 +5,7 @@
 // must be left as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +13,12 @@
 
 #include "annotation/arc.h"
 #include "annotation/group.h"
+#include "annotation/groupmark.h"
 #include "annotation/line.h"
 #include "annotation/line_type.h"
 #include "annotation/mline.h"
 #include "annotation/mpoint.h"
+#include "annotation/roof_section.h"
 #include "annotation_support.h"
 #include "document/vogdoc.h"
 #include "model/obarray.h"
@@ -157,6 +160,45 @@ TEST(TwoProjects, ObjectsOfOneProjectWorkOnItWhileAnotherIsCurrent) {
     }
     EXPECT_EQ(sBeside, sAlone) << "with another project current";
     EXPECT_EQ(State(b), sBefore) << "the current project is left alone";
+  }
+}
+
+// What a command, a macro or a reader makes for a project takes that project's
+// defaults and knows the project before it is added, whichever project is
+// current; made for no project it takes the neutral values.
+TEST(TwoProjects, ObjectsMadeForAProjectTakeItsDefaults) {
+  CVogDoc a;
+  a.vSetCommonShort(21, 3);    // line type
+  a.vSetCommonShort(22, 4);    // thickness
+  a.vSetCommonDouble(5, 3.5);  // dimension text height
+  a.vSetCommonDouble(6, 4.5);  // dimension leg length
+  a.vSetCommonShort(309, 2);   // group mark orientation
+  a.pGetRoofSectionSettings()->sName = "K";
+  a.pGetRoofSectionSettings()->nMarkStyle = 1;
+  CVogDoc b;
+  const CRCurrentDocScope scope(&b);
+  struct Case {
+    const char* pszWhat;
+    CVogDoc* pDoc;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"made for project A", &a, "line 3/4, dimension 3.5/4.5, group mark 2, section K/1"},
+      {"made for no project", nullptr, "line 0/1, dimension 2.5/2.5, group mark 0, section A/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    const CRLine line(c.pDoc, CGPoint(0, 0), CGPoint(1, 0));
+    const CRMLine dim(c.pDoc);
+    const CRGroupmark mark(c.pDoc);
+    const CRRoofSection section(c.pDoc, CGPoint(0, 0), CGPoint(1, 0));
+    for (const CRObject* p : std::initializer_list<const CRObject*>{&line, &dim, &mark, &section})
+      EXPECT_EQ(p->pGetDoc(), c.pDoc);
+    char sz[200];
+    std::snprintf(sz, sizeof sz, "line %d/%d, dimension %.1f/%.1f, group mark %d, section %s/%d", line.m_nLineType,
+                  line.m_nThickness, dim.m_dTextHeight, dim.m_dLegLength, mark.nGetOrientation(),
+                  section.m_sName.c_str(), section.m_nMarkStyle);
+    EXPECT_EQ(sz, c.expected);
   }
 }
 
