@@ -312,12 +312,7 @@ TEST_F(CRDrawContextDxfTest, TheBackgroundPassWritesNothing) {
 // export began (a layer new to the file, a changed "All") waits for the next one.
 TEST_F(CRDrawContextDxfTest, SettingsAreReadOncePerExport) {
   CTempFolder folder;
-  // The project's document stays current, so that the layer names still come from the link.
-  struct CServices : drawtest::CFakeDocServices {
-    CDocument* m_pDoc = nullptr;
-    CDocument* pGetCurrentDoc() override { return m_pDoc; }
-  } services;
-  services.m_pDoc = &m_project.m_doc;
+  drawtest::CFakeDocServices services;  // the settings folder; no current document is needed
   services.m_sSettingsFolder = (folder.Path().string() + "/").c_str();
   const std::string dxf = folder / "DXF.INI";
   const std::string dxf2 = folder / "DXF2.INI";
