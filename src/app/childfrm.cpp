@@ -246,6 +246,9 @@ bool CChildFrame::bOnCommand(UINT nID) {
     case ID_DISPLAY_SETTINGS_FRAME:
       bEditDisplaySettings(*m_pView, 0);
       return true;
+    case ID_DISPLAY_SETTINGS_PAGE1:
+      bEditDisplaySettings(*m_pView, 1);
+      return true;
     case ID_TOGGLE_SCROLL_MODE:
       m_pView->vToggleScrollMode();
       vSetSetting(SETTING_VIEW, 34, m_pView->m_Transform.nScrollMode);
@@ -287,6 +290,7 @@ bool CChildFrame::bRoutes(UINT nID) {
                                   ID_FILE_PRINT_DIRECT,
                                   ID_DISPLAY_SETTINGS,
                                   ID_DISPLAY_SETTINGS_FRAME,
+                                  ID_DISPLAY_SETTINGS_PAGE1,
                                   ID_TOGGLE_SCROLL_MODE,
                                   ID_STYLE_0,
                                   ID_STYLE_1,

@@ -68,6 +68,13 @@ class CVogChildFrame : public QWidget {
   QTreeWidget* m_pPlaceholder = nullptr;
 };
 
+enum : UINT {
+  // The display settings of the active plan view, on their second page.
+  ID_DISPLAY_SETTINGS_PAGE1 = 33233,
+  // The main frame's switch of the project's floor mode between roof (0) and floor (1).
+  ID_TOGGLE_FLOOR_MODE = 33349,
+};
+
 class CChildFrame : public CVogChildFrame {
   Q_OBJECT
 
@@ -95,6 +102,12 @@ class CChildFrame : public CVogChildFrame {
   // Whether bOnCommand handles the id.
   static bool bRoutes(UINT nID);
 
+  // The layer sheet on the project's table (start page -1: the one it last
+  // showed): one undo step on OK, none on Cancel. True on OK.
+  bool OnLayers(int nStartPage);
+  // The window's current layer: shown, the drawing and the list follow.
+  void vOnLayerChosen(int nLayer);
+
  signals:
   void viewActivated(CChildFrame* pFrame);
   // The window is about to close (the project's objects are still there).
@@ -105,6 +118,7 @@ class CChildFrame : public CVogChildFrame {
 
  private:
   void vToggleDisplay(UINT nID, int nItem);
+  void vAfterLayerChange();
 
   CVogView* m_pView = nullptr;
 };

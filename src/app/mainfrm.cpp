@@ -45,6 +45,7 @@
 #include "platform/string_ids.h"
 #include "services/macro/test_run.h"
 #include "util/format.h"
+#include "views/info_settings.h"
 #include "views/print_preview_view.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -270,8 +271,7 @@ void CMainFrame::vCreateBars() {
   connect(m_pLayerCombo, &QComboBox::activated, this, [this](int nIndex) {
     CChildFrame* pFrame = pGetActiveChildFrame();
     if (!pFrame) return;
-    pFrame->m_nCurrentLayer = m_pLayerCombo->itemData(nIndex).toInt();
-    pFrame->GetView()->OnUpdate();
+    pFrame->vOnLayerChosen(m_pLayerCombo->itemData(nIndex).toInt());
   });
   // The menu without a project window shows the pictures of its own set.
   vApplyBarPictures(IDR_DEFAULT_MENU_IMAGES);
@@ -289,11 +289,13 @@ void CMainFrame::vCreateBars() {
   setStatusBar(m_pStatusBar);
   m_pStatusBar->vAttachToFrame(this);
   m_pStatusBar->vLoadInfoSettings();
+  GetInfoSettings().vLoad();
   CRStatusBar::vSetMain(m_pStatusBar);
 }
 
 void CMainFrame::vFillLayers() {
   m_pLayerCombo->clear();
+  m_pLayerCombo->setEnabled(false);
   CChildFrame* pFrame = pGetActiveChildFrame();
   CVogDoc* pDoc = pFrame ? pFrame->GetActiveDocument() : nullptr;
   const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
@@ -304,6 +306,8 @@ void CMainFrame::vFillLayers() {
     m_pLayerCombo->addItem(QString::fromUtf8(pLayers->sGetName(numbers[i]).c_str()), numbers[i]);
     if (numbers[i] == pFrame->m_nCurrentLayer) m_pLayerCombo->setCurrentIndex(i);
   }
+  // A single layer leaves nothing to choose.
+  m_pLayerCombo->setEnabled(numbers.GetSize() > 1 && pDoc->bUseLayers());
 }
 
 void CMainFrame::vOnChildActivate(bool bActivate) {
@@ -552,6 +556,8 @@ void CMainFrame::vAddFrameCommands() {
   vAddServiceCommands();
   vAddSelectionCommands();
   vAddDocumentCommands();
+  vAddLayerCommands();
+  vAddInfoCommands();
   vAddTrussCommands();
   vAddExportCommands();
   vAddWindowCommands();
@@ -784,6 +790,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent) {
   if (!m_bPreviewMode) GetCommandEngine().vOnClose();
   vSaveOpenDocuments();
   m_pStatusBar->vSaveInfoSettings();
+  GetInfoSettings().vSave();
   vSavePlacement();
   // Each changed project asks to be saved; Cancel (or a failed save) keeps
   // the program running with the projects not yet closed.

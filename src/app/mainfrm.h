@@ -26,6 +26,8 @@
 
 class CChildFrame;
 class CGStopWatch;
+class CObArray;
+class CObject;
 class CRCommand;
 class CRDesignJobHost;
 class CRStatusBar;
@@ -52,6 +54,10 @@ struct CRToolInfo {
 // The numbered setting of the command-entry option that command 33113 flips.
 inline constexpr short kSettingTypeMainFrame = 3;
 inline constexpr short kSettingToolEntryOption = 30;
+
+// The layer the objects share (a group's own layer); -1 when they differ or
+// there are none.
+int nCommonLayer(const CObArray& objects);
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -109,6 +115,11 @@ class CMainFrame : public QMainWindow {
   void vSetMessageText(const CString& sText);
   CString sGetMessageText() const;
   void vEnableObjectInfo(bool bOn);
+  // The info pane tells of the object (nothing: the pane is emptied), unless
+  // the object info is switched off.
+  void vShowObjectInfo(CObject* pObject, short nCode);
+  // The info settings dialog (the info pane's context menu).
+  void vEditInfoSettings();
   CRStatusBar* pGetStatusBar() const { return m_pStatusBar; }
   // One minute of the autosave timer.
   void vOnAutosaveTimer();
@@ -184,6 +195,9 @@ class CMainFrame : public QMainWindow {
   // Command 33379: the selected objects of the pick filter's class go to the
   // background layers of their layers' names, as one undo step.
   bool bMoveSelectionToBackground(CVogDoc& doc);
+  // Command 32986: the selected objects (of the kind filter) go to the layer
+  // chosen; one undo step. False when nothing moved.
+  bool bChangeSelectionLayer(CVogDoc& doc);
   // Commands 33088 and 33089: the selected objects of the pick filter's class
   // drawn on top of (or below) the others.
   bool bSetSelectionDrawOrder(CVogDoc& doc, bool bToBottom);
@@ -352,6 +366,8 @@ class CMainFrame : public QMainWindow {
   void vAddSelectionCommands();
   // Background, time-case and further selection commands (app/mainfrm_doc_commands.cpp).
   void vAddDocumentCommands();
+  void vAddLayerCommands();
+  void vAddInfoCommands();
   // The truss commands (app/mainfrm_truss_commands.cpp).
   void vAddTrussCommands();
   // The exports of the project windows (app/mainfrm_exports.cpp).
@@ -431,6 +447,8 @@ class CMainFrame : public QMainWindow {
   CRAutosave m_Autosave;
   UINT m_nMenuId = 0;
   bool m_bObjectInfo = true;
+  // The info settings dialog's slider, kept for the run.
+  int m_nInfoSlider = 50;
   bool m_bPreviewMode = false;
   bool m_bPlacementRestored = false;
   int m_nTimerId = 0;

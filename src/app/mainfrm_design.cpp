@@ -653,7 +653,7 @@ void OnSendKindMarks(CMainFrame& frame, CVogDoc& doc) {
 void OnSendScopeMarks(CMainFrame& frame, CVogDoc& doc) {
   if (!frame.pFindKbwWindow(1, 0)) return;
   CStringArray marks;
-  vGetMarksInScope(kScopeSelected, marks, 0);
+  vGetMarksInScope(doc, kScopeSelected, marks, 0);
   vSortStringArray(marks);
   CString sText;
   CRTrussAr* pAll = doc.pGetAllTrusses();

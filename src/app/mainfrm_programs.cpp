@@ -106,9 +106,8 @@ void CMainFrame::OnConvertDxf() {
   // The selected trusses' marks that have a drawing of their name in the folder are proposed.
   CString sProposed;
   if (pDoc) {
-    const CRCurrentDocScope scope(pDoc);
     CStringArray marks;
-    vGetMarksInScope(kScopeSelected, marks, 0);
+    vGetMarksInScope(*pDoc, kScopeSelected, marks, 0);
     std::error_code ec;
     for (int i = 0; i < marks.GetSize(); ++i)
       if (std::filesystem::is_regular_file(sNativePath(sFolder + marks[i] + ".dxf").str(), ec))

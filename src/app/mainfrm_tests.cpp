@@ -197,12 +197,11 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       pChild->GetView()->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
       m_TestFlags.vSet(kTestFlagDebugQuote, nMode);
       {
-        const CRCurrentDocScope scope(pDoc);
         double a = 0;
         double b = 0;
         double c = 0;
-        if (nMode == 1 || nMode == 3) vGetCommonLineLengths(a, b, c);
-        if (nMode == 2 || nMode == 3) vGetEdgeLineLengths(a, b, c);
+        if (nMode == 1 || nMode == 3) vGetCommonLineLengths(*pDoc, a, b, c);
+        if (nMode == 2 || nMode == 3) vGetEdgeLineLengths(*pDoc, a, b, c);
       }
       m_TestFlags.vSet(kTestFlagDebugQuote, 0);
       vRedrawViews(*pDoc);

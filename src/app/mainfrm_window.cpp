@@ -180,6 +180,20 @@ void CMainFrame::vAddWindowCommands() {
         return pDoc &&
                pDoc->nGetCommonShort(kCommonFloorMode) == static_cast<int>(nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
       });
+  // Floor mode on when it is off (or any other mode), off when it is on, as the two commands of the switch do.
+  m_commands.vAdd(
+      ID_TOGGLE_FLOOR_MODE,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        if (!pDoc) return;
+        const bool bFloor = pDoc->nGetCommonShort(kCommonFloorMode) == 1;
+        m_commands.bRun(CRInputEvent::Command(bFloor ? ID_FLOOR_MODE_BASE : ID_FLOOR_MODE_BASE + 1));
+      },
+      withDocument,
+      [this](UINT) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        return pDoc && pDoc->nGetCommonShort(kCommonFloorMode) == 1;
+      });
 }
 
 // The windows one under the other (bStacked) or side by side, each taking an
@@ -285,13 +299,13 @@ void CMainFrame::vAddPrintCommands() {
       ID_QUOTATION,
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
-        CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
-        if (!pDoc || !pPrint) return;
+        CRQuotationEntryServices* pQuote = TRService<CRQuotationEntryServices>::Get();
+        if (!pDoc || !pQuote) return;
         QAction* pAction = pGetCommandAction(ID_QUOTATION);
         const CString sCaption(pAction ? pAction->text().remove('&').toUtf8().constData() : "");
-        pPrint->vQuotation(*this, *pDoc, sCaption);
+        pQuote->vQuotation(*this, *pDoc, sCaption);
       },
-      withPrinting);
+      [this](UINT) { return pGetActiveDocument() != nullptr && TRService<CRQuotationEntryServices>::bInstalled(); });
   m_commands.vAdd(
       ID_PRINT_CASSETTES,
       [this](const CRInputEvent&) {
@@ -310,9 +324,11 @@ void CMainFrame::vAddPrintCommands() {
   const auto reason = [](UINT) {
     return TRService<CRPrintEntryServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
   };
-  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_GRID,
-                            ID_PRINT_WIZARD,   ID_QUOTATION,     ID_PRINT_CASSETTES};
+  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_GRID, ID_PRINT_WIZARD, ID_PRINT_CASSETTES};
   for (UINT nID : aPrintIds) m_commands.vSetReason(nID, reason);
+  m_commands.vSetReason(ID_QUOTATION, [](UINT) {
+    return TRService<CRQuotationEntryServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
+  });
   m_commands.vSetReason(ID_FILE_PRINT_PREVIEW, [](UINT) {
     return TRService<CRPrintPreviewServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
   });

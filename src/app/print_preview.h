@@ -38,10 +38,19 @@ class CRPrintEntryServices {
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
   // The grid printout sheet (command 32994).
   virtual void vPrintGrid(CMainFrame& frame, CVogDoc& doc) = 0;
-  // The quotation sheet, captioned with the command's menu text (command 32887).
-  virtual void vQuotation(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
   // The selected cassettes, one per page (command 33382).
   virtual void vPrintCassettes(CMainFrame& frame, CVogDoc& doc, const CObArray& cassettes) = 0;
+};
+
+// The quotation's calculation sheet, which the quotation's dialogs bring: the
+// main frame's quotation command opens it through this and stays greyed
+// until it is installed.
+class CRQuotationEntryServices {
+ public:
+  static constexpr const char* kServiceName = "shell <- quotation";
+  virtual ~CRQuotationEntryServices() = default;
+  // The sheet, captioned with the command's menu text (command 32887).
+  virtual void vQuotation(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) = 0;
 };

@@ -34,8 +34,7 @@ int CRAppWidgetLink::nGetTestFlag(int nFlag) {
 }
 
 void CRAppWidgetLink::vOpenInfoSettings(QWidget*) {
-  // The object-info settings and their dialog come with the object-info pane;
-  // until then the status bar's command opens nothing.
+  if (CMainFrame* pFrame = pWidgetLinkAppMainFrame()) pFrame->vEditInfoSettings();
 }
 
 void CRAppWidgetLink::vSendToAllViews(bool bPost, UINT nMessage, std::uintptr_t wParam, std::intptr_t) {

@@ -265,7 +265,7 @@ void CRBattenJob::vCreateBattens(const CRRoofSurface& surface, const std::vector
       const double dLift = c > 0 ? b.m_dThickness * 0.5 / c : 0;
       piece.m_pntStart.z += dLift;
       piece.m_pntEnd.z += dLift;
-      auto* pBrace = new CRBrace(kBattenType, piece.m_pntStart, piece.m_pntEnd);
+      auto* pBrace = new CRBrace(m_pDoc, kBattenType, piece.m_pntStart, piece.m_pntEnd);
       const double dTurn = std::fmod(std::fmod(piece.dGetDirection() + 90 - b.m_dDirection, 360) + 360, 360);
       const bool bSame = dTurn < kBattenParallelTol || dTurn > 360 - kBattenParallelTol;
       pBrace->vSetPlane(bSame ? -b.m_dSlope : b.m_dSlope, b.m_nChordPlane);

@@ -39,9 +39,9 @@ int nBraceTypeAt(int nPosition) {
 
 CRBrace::CRBrace() { vInit(); }
 
-CRBrace::CRBrace(int nType, const CGPoint& start, const CGPoint& end)
+CRBrace::CRBrace(CVogDoc* pDoc, int nType, const CGPoint& start, const CGPoint& end)
     : m_nType(nType), m_pntStart(start), m_pntEnd(end) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  vSetDoc(pDoc);
   const CRBraceSettings* pSettings = pDoc ? pDoc->pGetBraceSettings() : nullptr;
   const CRBraceSettings defaults;
   const CRBraceSettings& s = pSettings ? *pSettings : defaults;
@@ -210,6 +210,7 @@ void CRBrace::vMoveHeight(double dz, CObArray*, BOOL) {
 
 CRObject* CRBrace::pCopy(CObArray*, CObArray*, CObArray*) const {
   auto* p = new CRBrace;
+  p->vSetDoc(pGetDoc());
   p->m_nType = m_nType;
   p->m_pntStart = m_pntStart;
   p->m_pntEnd = m_pntEnd;
@@ -352,6 +353,7 @@ void vSerializeBraceAr(CArchive& ar, CVogDoc& doc) {
     // The brace joins the document before it reads, so that a failure leaves
     // nothing the document does not own.
     auto* pBrace = new CRBrace;
+    pBrace->vSetDoc(&doc);
     braces.Add(pBrace);
     pBrace->Serialize(ar);
   }
@@ -366,7 +368,7 @@ int CRBrace::nProperties(CObArray* pSel) {
       if (auto* pBrace = dynamic_cast<CRBrace*>(p)) braces.push_back(pBrace);
   if (braces.empty()) braces.push_back(this);
   if (pDialogs->nRunBraceDialog(braces) != IDOK) return 0;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcBracing);
+  if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcBracing);
   return 1;
 }
 

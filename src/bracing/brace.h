@@ -29,9 +29,9 @@ class CRBrace : public CRMeasObj {
  public:
   // Reading: no name, zero points, then vInit.
   CRBrace();
-  // A brace of the type between two points, with the settings of the current
-  // document (name, line type and thickness, section).
-  CRBrace(int nType, const CGPoint& start, const CGPoint& end);
+  // A brace of the type between two points for the project, with its settings
+  // (name, line type and thickness, section); without a project, the defaults.
+  CRBrace(CVogDoc* pDoc, int nType, const CGPoint& start, const CGPoint& end);
   CRBrace(const CRBrace&) = delete;
   CRBrace& operator=(const CRBrace&) = delete;
 
@@ -182,17 +182,17 @@ double dAsinDeg(double x);
 // is, else the angle turned into the upper half.
 double dHalfTurnAngle(double dAngle);
 
-// The lowest roof surface over the plan point, none without one.
-CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt);
-// The lowest roof height over the plan point that is not more than 5 below
-// its z; the point's own z without one.
-double dGetRoofHeightAt(const CGPoint& pnt);
+// The lowest roof surface of the document over the plan point, none without one.
+CRRoofSurface* pGetLowestSurfaceAt(const CVogDoc* pDoc, const CGPoint& pnt);
+// The lowest roof height of the document over the plan point that is not
+// more than 5 below its z; the point's own z without one.
+double dGetRoofHeightAt(const CVogDoc* pDoc, const CGPoint& pnt);
 // The design joints of a truss: the index of the joint whose point lies
 // within 10 of the point in the truss's plane (along the truss and in height;
 // -1 none), and a joint's model point (its
 // second stored position with bSecond).
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt);
-// The joints of the truss's design, else of its mark's design file (current document).
+// The joints of the truss's design, else of its mark's design file (the truss's project).
 void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints);
 bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt);
 

@@ -46,7 +46,7 @@ void CRBrace::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
   if (!pCtx) return;
   CRDrawContext& ctx = *pCtx;
   if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const CRBraceSettings* pSettings = pDoc ? pDoc->pGetBraceSettings() : nullptr;
   const CRBraceSettings s = pSettings ? *pSettings : CRBraceSettings();
   const int nType = m_nType >= 0 && m_nType < kBraceTypes ? m_nType : 0;

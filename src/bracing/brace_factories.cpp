@@ -297,7 +297,7 @@ void CRLongitudinalFactory::vSplitChainAtFireWalls(const CRJointChain& chain, st
 
 void CRLongitudinalFactory::vCreateChainBrace(const CRJointChain& chain) {
   if (chain.size() < 2) return;
-  auto* pBrace = new CRBrace(m_nBraceType, chain.front().m_pnt, chain.back().m_pnt);
+  auto* pBrace = new CRBrace(m_pDoc, m_nBraceType, chain.front().m_pnt, chain.back().m_pnt);
   pBrace->vSetPlane(chain.front().m_dPlaneAngle, chain.front().m_nChordPlane);
   vAddBrace(pBrace);
 }
@@ -331,7 +331,7 @@ void CRRunnerFactory::vBuildChains(const CRTrussGroup& group, std::vector<CRJoin
 
 void CRRunnerFactory::vCreateChainBrace(const CRJointChain& chain) {
   if (chain.size() < 2) return;
-  auto* pBrace = new CRBrace(m_nBraceType, chain.front().m_pnt, chain.back().m_pnt);
+  auto* pBrace = new CRBrace(m_pDoc, m_nBraceType, chain.front().m_pnt, chain.back().m_pnt);
   pBrace->vSetPlane(chain.front().m_dPlaneAngle, chain.front().m_nChordPlane);
   pBrace->vSetSection(chain.front().m_dWidth, chain.front().m_dThickness);
   vAddBrace(pBrace);
@@ -444,7 +444,7 @@ void vCreateDesignBraces(CVogDoc* pDoc, int nCount, CGPoint A, CGPoint B, CRTrus
     }
   }
   for (const auto& [line, dAngle] : lines) {
-    auto* pBrace = new CRBrace(kDesignBraceType, line.m_pntStart, line.m_pntEnd);
+    auto* pBrace = new CRBrace(pDoc, kDesignBraceType, line.m_pntStart, line.m_pntEnd);
     pBrace->vSetPlane(dAngle, 0);
     pBrace->vSetLayer(nLayer);
     pBrace->vUpdateEnds();

@@ -154,15 +154,15 @@ void vKeepNearest45(const std::vector<double>& angles, const std::vector<int>& p
   }
 }
 
-bool bGetRoofSlopeAt(int, const CRTruss* pTruss1, const CRTruss* pTruss2, const CGPoint& start, const CGPoint& end,
-                     double& dSlope) {
+bool bGetRoofSlopeAt(const CVogDoc* pDoc, int, const CRTruss* pTruss1, const CRTruss* pTruss2, const CGPoint& start,
+                     const CGPoint& end, double& dSlope) {
   const CRTruss* pRef = pTruss1 ? pTruss1 : pTruss2;
   double G = 0;
   if (pRef) {
     G = pRef->dGetAngle() + 90;
   } else {
-    CRRoofSurface* a = pGetLowestSurfaceAt(start);
-    if (!a || a != pGetLowestSurfaceAt(end)) return false;
+    CRRoofSurface* a = pGetLowestSurfaceAt(pDoc, start);
+    if (!a || a != pGetLowestSurfaceAt(pDoc, end)) return false;
     G = a->dGetAngle();
   }
   if (bIsOnPositiveSide(start, G + 90, end)) G += 180;
@@ -315,7 +315,7 @@ void CRBraceFactory::vGetCandidates(const CRBraceRun& run, int a, std::vector<do
   for (int i = a + 2; i < static_cast<int>(run.size()); ++i) {
     const CRBracePair& B = run[i];
     double x = 0;
-    if (!bGetRoofSlopeAt(m_nBraceType, A.m_pTruss, B.m_pTruss, A.m_pnt0, B.m_pnt1, x)) continue;
+    if (!bGetRoofSlopeAt(m_pDoc, m_nBraceType, A.m_pTruss, B.m_pTruss, A.m_pnt0, B.m_pnt1, x)) continue;
     if (x < kMinAngle || x > kMaxAngle) continue;
     if (bCrossesOpening(CGLine(A.m_pnt0, B.m_pnt1))) continue;
     angles.push_back(x);
@@ -367,7 +367,7 @@ void CRBraceFactory::vCreateBraces(const CRBraceRun& chosen) {
   for (size_t k = 0; k + 1 < chosen.size(); k += 2) {
     const CRBracePair& a = chosen[k];
     const CRBracePair& b = chosen[k + 1];
-    auto* pBrace = new CRBrace(m_nBraceType, a.m_pnt0, b.m_pnt1);
+    auto* pBrace = new CRBrace(m_pDoc, m_nBraceType, a.m_pnt0, b.m_pnt1);
     pBrace->vSetDepth(a.m_dDepth, a.m_bReversed);
     pBrace->vBindEnd(0, a.m_pTruss);
     pBrace->vBindEnd(1, b.m_pTruss);

@@ -132,8 +132,8 @@ void vKeepNearest45(const std::vector<double>& angles, const std::vector<int>& p
 
 // The slope of a brace from start to end across the trusses, measured from
 // the direction across the first truss; false without a reference.
-bool bGetRoofSlopeAt(int nBraceType, const CRTruss* pTruss1, const CRTruss* pTruss2, const CGPoint& start,
-                     const CGPoint& end, double& dSlope);
+bool bGetRoofSlopeAt(const CVogDoc* pDoc, int nBraceType, const CRTruss* pTruss1, const CRTruss* pTruss2,
+                     const CGPoint& start, const CGPoint& end, double& dSlope);
 
 bool bBraceTypeAllowed(short nDesignCode, int nBraceType, bool bFloorMode);
 bool bBraceTypeEnabled(CVogDoc* pDoc, int nBraceType);

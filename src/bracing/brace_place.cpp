@@ -21,8 +21,7 @@ double dDeg(double r) { return r * 180.0 / dPI; }
 double dCos(double d) { return std::cos(dRad(dNormAngle360(d))); }
 double dSin(double d) { return std::sin(dRad(dNormAngle360(d))); }
 
-bool bTrussInDocument(const CRTruss* pTruss) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+bool bTrussInDocument(CVogDoc* pDoc, const CRTruss* pTruss) {
   CObArray* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
   if (!pTrusses) return false;
   for (CObject* o : *pTrusses)
@@ -51,7 +50,7 @@ bool bHasJoints(const CRTruss& truss) {
 }  // namespace
 
 void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(truss);
   vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
   if (joints.empty() && truss.sGetDesignName() != truss.m_sMark) vReadKbwJoints(truss.sGetKbiPathOfMark(pDoc), joints);
 }
@@ -87,9 +86,9 @@ bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt) 
   return true;
 }
 
-CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt) {
+CRRoofSurface* pGetLowestSurfaceAt(const CVogDoc* pDoc, const CGPoint& pnt) {
   CObArray surfaces;
-  vFindSurfacesAt(pnt, surfaces, false);
+  vFindSurfacesAt(pDoc, pnt, surfaces, false);
   CRRoofSurface* pLowest = nullptr;
   double dLowest = 0;
   for (CObject* o : surfaces) {
@@ -102,9 +101,9 @@ CRRoofSurface* pGetLowestSurfaceAt(const CGPoint& pnt) {
   return pLowest;
 }
 
-double dGetRoofHeightAt(const CGPoint& pnt) {
+double dGetRoofHeightAt(const CVogDoc* pDoc, const CGPoint& pnt) {
   CObArray surfaces;
-  vFindSurfacesAt(pnt, surfaces, false);
+  vFindSurfacesAt(pDoc, pnt, surfaces, false);
   bool bFound = false;
   double dLowest = pnt.z;
   for (CObject* o : surfaces) {
@@ -140,7 +139,7 @@ void CRBrace::vUpdateEnds() {
   CGPoint* ends[2] = {&m_pntStart, &m_pntEnd};
   for (int n = 0; n < 2; ++n) {
     if (!m_bBound[n] || !m_pTruss[n]) continue;
-    if (!bTrussInDocument(m_pTruss[n])) {
+    if (!bTrussInDocument(pDocOf(*this), m_pTruss[n])) {
       vUnbindEnd(n);
       continue;
     }
@@ -153,7 +152,7 @@ void CRBrace::vUpdateEnds() {
       if (bHasJoints(*m_pTruss[n])) vUnbindEnd(n);
       continue;
     }
-    if (m_nType == 6) p.z = dGetRoofHeightAt(p);
+    if (m_nType == 6) p.z = dGetRoofHeightAt(pDocOf(*this), p);
     *ends[n] = p;
   }
 }
@@ -164,7 +163,7 @@ void CRBrace::vEndMove() {
   const CGPoint* ends[2] = {&m_pntStart, &m_pntEnd};
   for (int n = 0; n < 2; ++n) {
     if (m_bBound[n] || !m_pTruss[n]) continue;
-    if (!bTrussInDocument(m_pTruss[n]) || m_nJoint[n] < 0) {
+    if (!bTrussInDocument(pDocOf(*this), m_pTruss[n]) || m_nJoint[n] < 0) {
       vUnbindEnd(n);
       continue;
     }
@@ -179,13 +178,13 @@ void CRBrace::vEndMove() {
 }
 
 bool CRBrace::bTypeShown() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const CRBraceSettings* p = pDoc ? pDoc->pGetBraceSettings() : nullptr;
   return p ? p->bGetShown(m_nType) : CRBraceSettings().bGetShown(m_nType);
 }
 
 CRCassette* CRBrace::pGetCassette() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRCassetteAr* pCassettes = pDoc ? pDoc->pGetCassetteAr() : nullptr;
   if (!pCassettes) return nullptr;
   for (int i = 0; i < pCassettes->GetSize(); ++i)
@@ -207,7 +206,7 @@ double CRBrace::dGetPlanRotation() const {
   if (m_pntStart.bSame2D(m_pntEnd)) {
     if (m_pTruss[0]) return m_pTruss[0]->dGetAngle() - 90;
     if (m_pTruss[1]) return m_pTruss[1]->dGetAngle() - 90;
-    if (const CRRoofSurface* s = pGetLowestSurfaceAt(m_pntEnd)) return dBaseDirection(*s);
+    if (const CRRoofSurface* s = pGetLowestSurfaceAt(pDocOf(*this), m_pntEnd)) return dBaseDirection(*s);
   }
   return dGetAngle();
 }
@@ -218,7 +217,7 @@ void CRBrace::vGetSectionAngles(double& S, double& R) const {
   CGPoint q;
   vPolarPnt(m_pntEnd, 100, dGetDirection(m_pntEnd, m_pntStart), q);
   q.z = m_pntEnd.z;
-  const CRRoofSurface* F = pGetLowestSurfaceAt(q);
+  const CRRoofSurface* F = pGetLowestSurfaceAt(pDocOf(*this), q);
   if (!F) return;
   const double dPitch = F->dGetPlaneAngle();
   const double dAxis = dGetAngle();
@@ -318,7 +317,7 @@ double CRBrace::dGetRotation() const {
 }
 
 bool CRBrace::bGetRoofSlope(double& dSlope) const {
-  return bGetRoofSlopeAt(m_nType, m_pTruss[0], m_pTruss[1], m_pntStart, m_pntEnd, dSlope);
+  return bGetRoofSlopeAt(pDocOf(*this), m_nType, m_pTruss[0], m_pTruss[1], m_pntStart, m_pntEnd, dSlope);
 }
 
 double dTanDeg(double dAngle) { return std::tan(dDegToRad(dReduceAngle(dAngle))); }

@@ -169,7 +169,7 @@ void vForgetSelected(CDocument* pDoc, CObject* pObj) {
 void CRCassette::vRebuildOutline() { vRectFromTrusses(m_aTrusses, m_aPoints); }
 
 void CRCassette::vAddTrusses(const CObArray& trusses) {
-  CRCassetteAr* pCassettes = pCassettesOf(pGetCurrentDoc());
+  CRCassetteAr* pCassettes = pCassettesOf(pDocOf(*this));
   bool bAny = false;
   for (CObject* t : trusses) {
     if (CRCassette* c = pCassetteListing(pCassettes, t, false)) {
@@ -417,7 +417,7 @@ void CRCassette::vLapStrongback(CVogDoc* pDoc, CRBrace& strongback, int nEnd) {
   onward.m_pntStart = S;
   const CGLine lap = lnGetLapBrace(strongback, *pTrusses, CGLine(R, S));
   if (bBraceExists(lap, *pBraces)) return;
-  auto* pLap = new CRBrace(kLapType, lap.m_pntStart, lap.m_pntEnd);
+  auto* pLap = new CRBrace(pDoc, kLapType, lap.m_pntStart, lap.m_pntEnd);
   pLap->vSetLayer(strongback.nGetLayer());
   pLap->vAdd(pDoc);
 }

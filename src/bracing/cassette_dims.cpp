@@ -107,7 +107,7 @@ CRID* CRCassette::pGetID(const CGPoint& pnt) {
 }
 
 void CRCassette::vCreateDimensions(std::vector<CRMLine*>& out) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   vCreateCassetteDimensions(*this, pDoc ? pDoc->dGetCommonDouble(kCommonCassetteDimDistance) : 0,
                             CRCassetteDimOptions::Current(), out);
 }
@@ -239,6 +239,7 @@ int nDimensionCassettes(CVogDoc& doc, const CObArray* pGiven, std::vector<CRMLin
   if (bAdd) {
     for (CRMLine* p : out) {
       p->vSetLayer(nLayer);
+      p->vSetDoc(&doc);
       doc.pGetMLineAr()->Add(p);
     }
     if (doc.m_pSelection) doc.m_pSelection->vRemoveAll();

@@ -44,13 +44,15 @@ bool bPointsChanged(const CGPoint& p0, const CGPointArray& now, const std::vecto
 
 }  // namespace
 
-CRInfillSection::CRInfillSection() { vSetDefaults(pGetCurrentDoc()); }
+CRInfillSection::CRInfillSection(const CVogDoc* pDoc) { vSetDefaults(pDoc); }
+
+CVogDoc* CRInfillSection::pGetProject() const { return m_pTruss ? pDocOf(*m_pTruss) : nullptr; }
 
 CRInfillSection::CRInfillSection(CRTruss* pTruss, CRTruss* pTruss2, bool bNoTrim)
     : m_pTruss(pTruss), m_pTruss2(pTruss2), m_bNoTrim(bNoTrim) {
   vAttach(pTruss);
   vAttach(pTruss2);
-  vSetDefaults(pGetCurrentDoc());
+  vSetDefaults(pGetProject());
   m_bAttic = pTruss && pTruss->bIsAtticTruss();
   if (m_bAttic) m_nMemberLayout = 0;
 }
@@ -58,7 +60,7 @@ CRInfillSection::CRInfillSection(CRTruss* pTruss, CRTruss* pTruss2, bool bNoTrim
 CRInfillSection::CRInfillSection(CRTruss* pTruss, const CGPoint& edge1, const CGPoint& edge2)
     : m_pTruss(pTruss), m_pntEdge1(edge1), m_pntEdge2(edge2) {
   vAttach(pTruss);
-  vSetDefaults(pGetCurrentDoc());
+  vSetDefaults(pGetProject());
   m_bAttic = pTruss && pTruss->bIsAtticTruss();
 }
 
@@ -276,7 +278,7 @@ void vSerializeInfillSections(CArchive& ar, CVogDoc& doc) {
   for (int i = 0; i < nCount; ++i) {
     // Attached to its trusses as it reads, the section belongs to them even
     // when reading fails half-way; one without a first truss is dropped.
-    auto* pSection = new CRInfillSection;
+    auto* pSection = new CRInfillSection(&doc);
     try {
       pSection->Serialize(ar);
     } catch (...) {

@@ -27,9 +27,9 @@ class CVogDoc;
 
 class CRInfillSection : public CObject {
  public:
-  // Reading: no trusses, then the defaults.
-  CRInfillSection();
-  // Between two trusses (both required).
+  // Reading: no trusses, then the project's defaults.
+  explicit CRInfillSection(const CVogDoc* pDoc);
+  // Between two trusses (both required), with the first truss's project's defaults.
   CRInfillSection(CRTruss* pTruss, CRTruss* pTruss2, bool bNoTrim);
   // Between a truss and a drawn edge.
   CRInfillSection(CRTruss* pTruss, const CGPoint& edge1, const CGPoint& edge2);
@@ -47,6 +47,9 @@ class CRInfillSection : public CObject {
   void vReleaseAll(CVogDoc* pDoc);
   void vTakeSnapshot();
   bool bNeedsRegeneration() const;
+
+  // The project of the section: its first truss's; null without one.
+  CVogDoc* pGetProject() const;
 
   bool bIsFirstTruss(const CObject* p) const { return p && p == static_cast<const CObject*>(m_pTruss); }
   bool bHasTruss(const CObject* p) const {
@@ -332,7 +335,7 @@ class CRInfillSection : public CObject {
 // A joist with an end on the base line of a roof surface parallel to it
 // takes its height from the steepest such surface at its middle, lowered by
 // the slope over half its thickness.
-void vFitJoistToEaves(CRTruss& t);
+void vFitJoistToEaves(const CVogDoc& doc, CRTruss& t);
 // Whether all sections agree on a setting: 0 spacing, 1 from-middle, 2 attic
 // spacing, 3 attic layout, 4 member layout, 5 post layout, 6 support members
 // (reals within 0.5); an empty list agrees.

@@ -648,7 +648,7 @@ void CRInfillSection::vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& st
   const int nBefore = starts.GetSize();
   CGPointArray lifted;
   lifted.vAppend(m_aOpeningsA);
-  vLiftToSurfaces(lifted, m_pTruss ? m_pTruss->pntGetEnd(0).z : 0);
+  vLiftToSurfaces(doc, lifted, m_pTruss ? m_pTruss->pntGetEnd(0).z : 0);
   for (int i = 0; i < lifted.GetSize(); ++i) {
     CGPoint e = pntProjectToFarEdge(lifted[i], dDir);
     e.z = lifted[i].z;
@@ -871,10 +871,10 @@ void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPoin
     if (!crossed[k]) trusses.erase(trusses.begin() + static_cast<long>(k));
 }
 
-void vLiftToSurfaces(CGPointArray& points, double dHeight) {
+void vLiftToSurfaces(const CVogDoc& doc, CGPointArray& points, double dHeight) {
   for (int i = 0; i < points.GetSize(); ++i) {
     points[i].z = dHeight;
-    points[i].z = dGetRoofHeightAt(points[i]);
+    points[i].z = dGetRoofHeightAt(&doc, points[i]);
   }
 }
 

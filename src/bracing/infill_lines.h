@@ -14,6 +14,7 @@
 
 class CRInfillSection;
 class CRTruss;
+class CVogDoc;
 
 // Lines shorter than this are not kept.
 inline constexpr double kInfillMinLine = 200;
@@ -69,4 +70,4 @@ void vCutLinesAtTrusses(const CObArray& trusses, const CGPointArray& starts, con
 void vTakeCrossings(std::vector<CRTruss*>& trusses, CGPointArray& starts, CGPointArray& ends, CGPointArray& outStarts,
                     CGPointArray& outEnds, std::vector<CRTruss*>& outTrusses);
 // Each point takes the height of the lowest roof surface above the height at it.
-void vLiftToSurfaces(CGPointArray& points, double dHeight);
+void vLiftToSurfaces(const CVogDoc& doc, CGPointArray& points, double dHeight);

@@ -251,12 +251,12 @@ double dInfillSurfaceSlope(const CRRoofSurface& surface, const CGPoint& b0, cons
 
 }  // namespace
 
-void vFitJoistToEaves(CRTruss& t) {
+void vFitJoistToEaves(const CVogDoc& doc, CRTruss& t) {
   const CRRoofSurface* pSteepest = nullptr;
   double dSteepest = 0;
   for (int n = 0; n < 2; ++n) {
     CObArray surfaces;
-    vFindSurfacesAt(t.m_pntEnd[n], surfaces, true);
+    vFindSurfacesAt(&doc, t.m_pntEnd[n], surfaces, true);
     for (CObject* o : surfaces) {
       const auto* s = dynamic_cast<const CRRoofSurface*>(o);
       if (!s) continue;
@@ -349,7 +349,7 @@ void CRInfillSection::vCreateType5Members(CVogDoc& doc, double dDir, std::vector
   }
   // A joist lying on the eaves line of a roof surface follows that surface
   // instead of its joint: its upper edge under the roof at its middle.
-  for (CRTruss* t : made) vFitJoistToEaves(*t);
+  for (CRTruss* t : made) vFitJoistToEaves(doc, *t);
 }
 
 void CRInfillSection::vCreateType0Members(CVogDoc& doc, double dDir, const std::vector<CRTruss*>& type5) {

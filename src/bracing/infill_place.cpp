@@ -69,10 +69,10 @@ CRRoofSurface* CRInfillSection::pGetRoofSurface() const {
   else
     vSamples(m_pntEdge1, m_pntEdge2, second);
   for (const CGPoint& p : first) {
-    CRRoofSurface* s = pFindSurfaceAt(p, false, nullptr);
+    CRRoofSurface* s = pFindSurfaceAt(pGetProject(), p, false, nullptr);
     if (!s) continue;
     for (const CGPoint& q : second)
-      if (pFindSurfaceAt(q, false, nullptr) == s) return s;
+      if (pFindSurfaceAt(pGetProject(), q, false, nullptr) == s) return s;
   }
   return nullptr;
 }

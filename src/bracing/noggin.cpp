@@ -195,7 +195,7 @@ double CRNogginMaker::dNogginHeight(const CRTruss& noggin, int nSide, const CRTr
   if (nSide == 1) {
     // Under the roof: the noggin's upper edge follows the lowest surface.
     CGPoint p = noggin.m_pntEnd[0];
-    if (const CRRoofSurface* s = pGetLowestSurfaceAt(p)) {
+    if (const CRRoofSurface* s = pGetLowestSurfaceAt(m_pDoc, p)) {
       s->vSetPointHeight(p);
       const double dSlope = std::tan(dDegToRad(dReduceAngle(s->dGetPlaneAngle())));
       return p.z - noggin.dGetPlanWidth() * dSlope / 2;

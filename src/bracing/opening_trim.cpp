@@ -770,8 +770,7 @@ bool bSharesEdge(const CGPointArray& a, const CGPointArray& b) {
 }
 
 bool bGetEavesDirection(CVogDoc& doc, const CGPoint& pnt, double& dAngle) {
-  const CRCurrentDocScope scope(&doc);
-  const CRRoofSurface* pSurface = pGetLowestSurfaceAt(pnt);
+  const CRRoofSurface* pSurface = pGetLowestSurfaceAt(&doc, pnt);
   if (!pSurface) return false;
   dAngle = dGetDirection(pSurface->m_pntBase1, pSurface->m_pntBase2);
   return true;

@@ -437,7 +437,7 @@ void CRTieBeamFactory::vAddZigzag(const CRRunnerData& record, const CRRunnerData
   const CRRunnerData* a = &record;
   const CRRunnerData* b = &partner;
   for (int k = 1; k < m; ++k) {
-    auto* pBrace = new CRBrace(m_nBraceType, a->arPnts[k - 1], b->arPnts[k]);
+    auto* pBrace = new CRBrace(m_pDoc, m_nBraceType, a->arPnts[k - 1], b->arPnts[k]);
     pBrace->vSetSection(kTieWidth, kBraceThickness);
     vAddBrace(pBrace);
     std::swap(a, b);
@@ -575,7 +575,7 @@ double CRWebBracingFactory::dGetDiagonalAngle(const CRBracePair& A, const CRBrac
 }
 
 void CRWebBracingFactory::vAddPairBrace(const CRBracePair& pair) {
-  auto* b = new CRBrace(m_nBraceType, pair.m_pnt0, pair.m_pnt1);
+  auto* b = new CRBrace(m_pDoc, m_nBraceType, pair.m_pnt0, pair.m_pnt1);
   b->vBindEnd(0, pair.m_pTruss);
   b->vBindEnd(1, pair.m_pTruss);
   const bool bFourPly = pair.m_pTruss && pair.m_pTruss->m_nPlies == 4;
@@ -592,7 +592,7 @@ void CRWebBracingFactory::vCreateBraces(const CRBraceRun& sub) {
   vGetZigzag(sub, ends);
   bool bFlip = sub.front().m_bJointFlag;
   for (int i = 0; i + 1 < ends.GetSize(); i += 2) {
-    auto* b = new CRBrace(m_nBraceType, ends[i], ends[i + 1]);
+    auto* b = new CRBrace(m_pDoc, m_nBraceType, ends[i], ends[i + 1]);
     b->vSetSection(kNarrowWidth, kBraceThickness);
     b->vSetDepth(sub.front().m_dDepth, bFlip);
     if (sub.front().m_bJointFlag) bFlip = !bFlip;

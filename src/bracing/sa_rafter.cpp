@@ -58,9 +58,9 @@ bool bParallelTruss(const CRTruss& a, const CRTruss& b) {
 bool bIsSub2Carrier(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
 
 // Of the surfaces at the point, the first whose slope runs along the direction.
-CRRoofSurface* pGetSurfaceForDir(const CGPoint& pnt, double dDirection) {
+CRRoofSurface* pGetSurfaceForDir(const CVogDoc* pDoc, const CGPoint& pnt, double dDirection) {
   CObArray surfaces;
-  vFindSurfacesAt(pnt, surfaces, false);
+  vFindSurfacesAt(pDoc, pnt, surfaces, false);
   for (CObject* o : surfaces)
     if (auto* s = dynamic_cast<CRRoofSurface*>(o))
       if (bParallel(s->dGetAngle() + 90, dDirection, 0.005)) return s;
@@ -378,7 +378,7 @@ void CRRafterSAFactory::vPlaceRafterBraces(const CRBraceRun& run) {
 }
 
 void CRRafterSAFactory::vMakeRafterBrace(const CGLine& line, const CRBracePair& A) {
-  auto* b = new CRBrace(m_nBraceType, line.m_pntStart, line.m_pntEnd);
+  auto* b = new CRBrace(m_pDoc, m_nBraceType, line.m_pntStart, line.m_pntEnd);
   b->vSetDepth(A.m_dDepth, A.m_bReversed);
   b->vSetSection(dGetBraceWidth(), kRafterBraceThickness);
   vAddBrace(b);
@@ -407,7 +407,7 @@ void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
   if (!bWall) return;
   pt.z = z1;
   CObArray surfaces;
-  vFindSurfacesAt(pt, surfaces, false);
+  vFindSurfacesAt(m_pDoc, pt, surfaces, false);
   bool bRoof = false;
   double dLowest = 0;
   for (CObject* o : surfaces)
@@ -428,7 +428,7 @@ void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
     q.z = pt.z;
     CGPoint r = lnFaceTowards(*pNext, q).vGetFoot(q);
     r.z = z1;
-    auto* tie = new CRBrace(kTieType, r, q);
+    auto* tie = new CRBrace(m_pDoc, kTieType, r, q);
     tie->vSetSection(kWideWidth, kRafterBraceThickness);
     vAddBrace(tie);
   }
@@ -449,7 +449,7 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
   const CGPoint F2 = lnFaceTowards(*T2, s).vGetFoot(s);
   double z = F2.z;
   CObArray surfaces;
-  vFindSurfacesAt(F2, surfaces, false);
+  vFindSurfacesAt(m_pDoc, F2, surfaces, false);
   const CRRoofSurface* pLowest = nullptr;
   double y = 0;
   for (CObject* o2 : surfaces)
@@ -465,7 +465,7 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
   }
   CGPoint p0 = F2, p1 = F1;
   p0.z = p1.z = z;
-  auto* strut = new CRBrace(kWallStrutType, p0, p1);
+  auto* strut = new CRBrace(m_pDoc, kWallStrutType, p0, p1);
   strut->vSetSection(kWallStrutWidth, kRafterBraceThickness);
   vAddBrace(strut);
 }
@@ -534,7 +534,7 @@ CGLine CRRafterSAFactory::lnGetRoofLine(const CRBraceRun& run, const CRTruss& A,
   CGLine inner, extended;
   vFaceBetweenWalls(*m_pDoc, face.m_pntStart, face.m_pntEnd, 0, inner, extended);
   CGLine line = inner;
-  const CRRoofSurface* s = pGetSurfaceForDir(line.vGetMidPnt(), line.dGetDirection());
+  const CRRoofSurface* s = pGetSurfaceForDir(m_pDoc, line.vGetMidPnt(), line.dGetDirection());
   if (const CRRoofSurfaceLine* pTop = s ? pGetHighestLevelLine(*s) : nullptr) {
     const CGLine top = pTop->vGetLine();
     CGPoint x;
@@ -545,7 +545,7 @@ CGLine CRRafterSAFactory::lnGetRoofLine(const CRBraceRun& run, const CRTruss& A,
       line = CGLine(kept, x);
     }
   }
-  vRaiseOnto(pGetSurfaceForDir(line.vGetMidPnt(), line.dGetDirection()), line);
+  vRaiseOnto(pGetSurfaceForDir(m_pDoc, line.vGetMidPnt(), line.dGetDirection()), line);
   return line;
 }
 
@@ -587,7 +587,7 @@ int CRRafterSAFactory::nAddFaceBraceBetween(const CRBraceRun& run, CRTruss& A, C
 int CRRafterSAFactory::nAddFaceBrace(const CGLine& line, const CRTruss& A, const CRTruss& B) {
   const CGPoint m = pntMid(A.lnGetLine().vGetMidPnt(), B.lnGetLine().vGetMidPnt());
   const CGLine onto = lnProjectOnLine(line.bIsLeft(m) ? lnOuter(A) : lnOuter(B), line);
-  auto* b = new CRBrace(kFaceBraceType, onto.m_pntStart, onto.m_pntEnd);
+  auto* b = new CRBrace(m_pDoc, kFaceBraceType, onto.m_pntStart, onto.m_pntEnd);
   b->vSetSection(kRafterNarrowWidth, kRafterBraceThickness);
   vAddBrace(b);
   return 1;
@@ -657,7 +657,7 @@ void CRRafterSAFactory::vAddBattenBraces(const CGLine& line, const CRTruss& A, c
       if (bIntersectDir(E, e, pntMoved(G, t * std::cos(dRad(f)), e), e + 90, onSlope)) E = onSlope;
       E.z = dYAtX(0, G.z, dPlan, H.z, dProjectOnDir(G, e, E)) + kRafterBraceThickness / std::cos(dRad(f));
     }
-    auto* b = new CRBrace(m_nBraceType, ends[0], ends[1]);
+    auto* b = new CRBrace(m_pDoc, m_nBraceType, ends[0], ends[1]);
     b->vSetSection(kWideWidth, kRafterBraceThickness);
     vAddBrace(b);
     std::swap(face1, face2);

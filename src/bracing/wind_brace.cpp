@@ -51,9 +51,9 @@ CRTruss* pNewWindTruss(CVogDoc& doc, short nMain, short nSub) {
   return new CRTruss(&doc, CRTrussKind(nMain, nSub));
 }
 
-CRRoofSurface* pHighestSurfaceAt(const CGPoint& pnt) {
+CRRoofSurface* pHighestSurfaceAt(const CVogDoc& doc, const CGPoint& pnt) {
   CObArray surfaces;
-  vFindSurfacesAt(pnt, surfaces, false);
+  vFindSurfacesAt(&doc, pnt, surfaces, false);
   CRRoofSurface* pHighest = nullptr;
   double dHighest = 0;
   for (CObject* o : surfaces) {
@@ -122,7 +122,7 @@ CRTruss* pMakeBaySpacer(CVogDoc& doc, const CGPoint& X, double dOffset, CRTruss&
   // The spacer's top follows the roof over it: the higher of the roof at its
   // middle and one plan width further away from A.
   double dHeight = 0;
-  if (const CRRoofSurface* s = pHighestSurfaceAt(t->m_pntEnd[0])) {
+  if (const CRRoofSurface* s = pHighestSurfaceAt(doc, t->m_pntEnd[0])) {
     const CGLine axis = t->lnGetLine();
     const CGPoint mid = axis.vGetMidPnt();
     const double dAxis = axis.dGetDirection();
@@ -171,9 +171,9 @@ CFace FaceTowards(const CRTruss& A, const CRTruss& B) {
 
 // The ridge split point of a face: where it meets the highest horizontal line
 // of the roof over its middle, else its middle.
-CGPoint pntRidgeSplit(const CGPoint& d, const CGPoint& e) {
+CGPoint pntRidgeSplit(const CVogDoc& doc, const CGPoint& d, const CGPoint& e) {
   CGPoint P((d.x + e.x) / 2, (d.y + e.y) / 2, (d.z + e.z) / 2);
-  const CRRoofSurface* s = pHighestSurfaceAt(P);
+  const CRRoofSurface* s = pHighestSurfaceAt(doc, P);
   if (!s) return P;
   bool bFound = false;
   double dBest = 0;
@@ -285,19 +285,19 @@ void vFaceBetweenWalls(CVogDoc& doc, const CGPoint& start, const CGPoint& end, d
   extended = CGLine(along(dMin - dMargin), along(dMax + dMargin));
 }
 
-double dRidgeGapInPlan(const CGPoint& a, const CGPoint& b, double dLength) {
+double dRidgeGapInPlan(const CVogDoc& doc, const CGPoint& a, const CGPoint& b, double dLength) {
   const CGPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
-  const CRRoofSurface* s = pHighestSurfaceAt(mid);
+  const CRRoofSurface* s = pHighestSurfaceAt(doc, mid);
   if (!s) return dLength;
   return dLength * std::cos(dDegToRad(s->dGetPlaneAngle()));
 }
 
-void vSetOnHighestRoof(CGPoint& pnt) {
-  if (const CRRoofSurface* s = pHighestSurfaceAt(pnt)) s->vSetPointHeight(pnt);
+void vSetOnHighestRoof(const CVogDoc& doc, CGPoint& pnt) {
+  if (const CRRoofSurface* s = pHighestSurfaceAt(doc, pnt)) s->vSetPointHeight(pnt);
 }
 
 CRBrace* pMakeWindBrace(CVogDoc& doc, const CGPoint& a, const CGPoint& b, const CRTruss& layerOf) {
-  auto* p = new CRBrace(6, a, b);
+  auto* p = new CRBrace(&doc, 6, a, b);
   p->vSetLayer(layerOf.nGetLayer());
   p->vSetMarkOffset(CGPoint(CGLine(a, b).dLength2D() / 4, 0, 0));
   p->vAdd(&doc);
@@ -525,14 +525,14 @@ void vBuildBay(CVogDoc& doc, int nStrutType, int nPlaneKind, double dRidgeGap, d
     return;
   }
   vAddBaySpacers(doc, inner, dStrutOffset, A, B, out);
-  const CGPoint P = pntRidgeSplit(f.d, f.e);
+  const CGPoint P = pntRidgeSplit(doc, f.d, f.e);
   std::vector<CRTruss*> faces;
   if (!bPntOnSeg(f.e, P, f.d, 0.05)) {
-    const CGPoint end = pntMoved(P, dRidgeGapInPlan(f.d, P, dRidgeGap), dGetDirection(P, f.d));
+    const CGPoint end = pntMoved(P, dRidgeGapInPlan(doc, f.d, P, dRidgeGap), dGetDirection(P, f.d));
     faces.push_back(pMakeFaceStrut(doc, f.d, end, f.dGap, f.nSide));
   }
   if (!bPntOnSeg(f.d, P, f.e, 0.05)) {
-    const CGPoint end = pntMoved(P, dRidgeGapInPlan(f.e, P, dRidgeGap), dGetDirection(P, f.e));
+    const CGPoint end = pntMoved(P, dRidgeGapInPlan(doc, f.e, P, dRidgeGap), dGetDirection(P, f.e));
     faces.push_back(pMakeFaceStrut(doc, f.e, end, f.dGap, static_cast<short>(2 - f.nSide)));
   }
   out.insert(out.end(), faces.begin(), faces.end());
@@ -604,7 +604,7 @@ void CRWindBraceJob::vCrossStruts(const std::vector<CRTruss*>& newTrusses) {
       const CGLine r = FaceOf(R, bPositive ? 0 : 2);
       const CGLine n = FaceOf(N, bPositive ? 2 : 0);
       CGPoint p[4] = {r.m_pntStart, n.m_pntEnd, r.m_pntEnd, n.m_pntStart};
-      for (CGPoint& q : p) vSetOnHighestRoof(q);
+      for (CGPoint& q : p) vSetOnHighestRoof(m_doc, q);
       pMakeWindBrace(m_doc, p[0], p[1], R);
       pMakeWindBrace(m_doc, p[2], p[3], R);
     }
@@ -647,8 +647,8 @@ void CRWindBraceJob::vSingleBayBraces(const std::vector<CRTruss*>& newTrusses, c
     std::vector<CGLine> lines;
     vAddSingleBayLines(*t, *F, *Z, lines);
     for (CGLine& l : lines) {
-      vSetOnHighestRoof(l.m_pntStart);
-      vSetOnHighestRoof(l.m_pntEnd);
+      vSetOnHighestRoof(m_doc, l.m_pntStart);
+      vSetOnHighestRoof(m_doc, l.m_pntEnd);
       pMakeWindBrace(m_doc, l.m_pntStart, l.m_pntEnd, *F);
     }
   }

@@ -85,9 +85,9 @@ void vAdjustSingleWall(double dLength, double dMargin, double& dMin, double& dMa
 void vAddSingleBayLines(const CRTruss& strut, const CRTruss& F, const CRTruss& Z, std::vector<CGLine>& lines);
 // The plan share of a length along the slope of the highest roof surface at
 // the middle of the two points; the length itself without a surface.
-double dRidgeGapInPlan(const CGPoint& a, const CGPoint& b, double dLength);
+double dRidgeGapInPlan(const CVogDoc& doc, const CGPoint& a, const CGPoint& b, double dLength);
 // A point's z set onto the highest roof surface over it, when there is one.
-void vSetOnHighestRoof(CGPoint& pnt);
+void vSetOnHighestRoof(const CVogDoc& doc, CGPoint& pnt);
 // A type 6 brace between the points on the truss's layer, added to the document.
 CRBrace* pMakeWindBrace(CVogDoc& doc, const CGPoint& a, const CGPoint& b, const CRTruss& layerOf);
 // New trusses get marks: trusses of one kind within 0.9 in plan length (main

@@ -193,7 +193,7 @@ void CRCmdAutoPlanes::vDo() {
       m_pntHeight = ev.pnt;
       if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
       vStartBand(m_pntHeight);
-      const CRRoofSurface* pAt = pFindSurfaceAt(m_pntHeight, true, nullptr);
+      const CRRoofSurface* pAt = pFindSurfaceAt(pDoc, m_pntHeight, true, nullptr);
       const double dPitch = pAt ? pAt->dGetPlaneAngle() : (pDoc ? pDoc->dGetCommonDouble(kRealPitch) : 0);
       const double dWall = dWallHeightAt(pDoc, m_pntHeight);
       double dProposed = 0;

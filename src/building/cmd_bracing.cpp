@@ -31,6 +31,7 @@
 #include "model/show_mode.h"
 #include "platform/exceptions.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "walls/wall.h"
@@ -225,7 +226,7 @@ bool bNearestJoint(const CRJointData& data, const CGPoint& cursor, int nType, bo
 bool bBraceAngleAndLength(int nType, const CGPoint& start, const CGPoint& end, double& dAngle, double& dLength) {
   const double dPlan = start.dDist2D(end);
   if (dPlan < 0.5) return false;
-  CRBrace probe(nType, start, end);
+  CRBrace probe(pGetCommandDoc(), nType, start, end);
   dLength = probe.dGetLength();
   if (probe.bAngleIsSlope()) {
     dAngle = std::atan2(std::fabs(end.z - start.z), dPlan) * 180.0 / M_PI;
@@ -290,12 +291,12 @@ void CRCmdBracing::vFillTypeList() {
   CVogDoc* pDoc = pGetCommandDoc();
   const bool bFloor = pDoc && pDoc->bIsFloorMode();
   pBar->vShowCombo(1, kComboWidth, kComboDrop);
-  const int nPositions = std::atoi(sLoadString(IDS_BRACING_TYPE_COUNT).c_str());
+  const int nPositions = std::atoi(sLoadString(IDS_LIST_BRACE_TYPE_COUNT).c_str());
   int nItem = 0;
   for (int i = 0; i < nPositions; ++i) {
     const int nType = nBraceTypeAt(i);
     if (bIsFloorBraceType(nType) != bFloor) continue;
-    pBar->vAddComboString(sLoadString(IDS_BRACING_TYPE_FIRST + nType));
+    pBar->vAddComboString(sLoadString(IDS_LIST_BRACE_TYPE_FIRST + nType));
     pBar->vSetComboItemData(nItem++, nType);
   }
   pBar->nSelectComboData(m_nType);
@@ -492,7 +493,7 @@ void CRCmdBracing::vMakeBrace() {
   if (!pDoc) return;
   const CRCurrentDocScope scope(pDoc);
   vAddUndo();
-  auto* pBrace = new CRBrace(m_nType, pntFirst, pntSecond);
+  auto* pBrace = new CRBrace(pDoc, m_nType, pntFirst, pntSecond);
   pBrace->vSetLayer(nActiveLayer());
   if (pTruss1) pBrace->vBindEnd(0, pTruss1);
   if (pTruss2) pBrace->vBindEnd(1, pTruss2);
@@ -506,7 +507,7 @@ void CRCmdBracing::vMakeBrace() {
   pBrace->vAdd(pDoc);
   pDoc->vSetChanged();
   if (m_nType == kTypeWall && bExtraBrace) {
-    auto* pExtra = new CRBrace(kTypeWallTie, pntExtraStart, pntExtraEnd);
+    auto* pExtra = new CRBrace(pDoc, kTypeWallTie, pntExtraStart, pntExtraEnd);
     pExtra->vSetLayer(nActiveLayer());
     if (pTruss1) pExtra->vBindEnd(0, pTruss1);
     pExtra->vUpdateEnds();
@@ -572,7 +573,7 @@ bool CRCmdBracing::bPlaceWallBrace(const CGPoint& click) {
   pTruss2 = nullptr;
 
   const CRCurrentDocScope scope(pDoc);
-  const CRBrace wallBrace(kTypeWall, pntFirst, pntSecond);
+  const CRBrace wallBrace(pDoc, kTypeWall, pntFirst, pntSecond);
   // 1. Beside a parallel strongback or tie brace nearer than 50.
   const CRBrace* pNearBrace = nullptr;
   double dNear = std::numeric_limits<double>::max();

@@ -26,8 +26,6 @@ enum : UINT {
   IDS_BRACING_PROMPT_SECOND = 62449,  // the second point
   IDS_BRACING_PROMPT_HEIGHT = 62226,  // the height at the point
   IDS_BRACING_PROMPT_COUNT = 63097,   // how many braces in the row
-  IDS_BRACING_TYPE_COUNT = 65421,     // how many positions the type list has
-  IDS_BRACING_TYPE_FIRST = 65422,     // the name of type 0; type n is this + n
 };
 
 // The joints of one truss, as the band snaps to them.

@@ -169,7 +169,7 @@ CGPoint CRCmdPlaneMacro::pntGetInput() const {
 
 double CRCmdPlaneMacro::dProposeHeight(const CGPoint& pnt, bool& bDialog) const {
   CVogDoc* p = pDoc();
-  const CRRoofSurface* pSurface = pFindSurfaceAt(pnt, true, nullptr);
+  const CRRoofSurface* pSurface = pFindSurfaceAt(p, pnt, true, nullptr);
   bDialog = pSurface && !bOnEavesEdge(*pSurface, pnt);
   if (!pSurface) bDialog = true;
   if (m_pMacro && m_pMacro->bSkipHeightMatch()) {
@@ -283,7 +283,7 @@ void CRCmdPlaneMacro::vDo() {
       vStartBand(m_pntHeight);
       bool bDialog = false;
       const double dProposed = dProposeHeight(m_pntHeight, bDialog);
-      const CRRoofSurface* pSurface = pFindSurfaceAt(m_pntHeight, true, nullptr);
+      const CRRoofSurface* pSurface = pFindSurfaceAt(p, m_pntHeight, true, nullptr);
       const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
       if (pView)
         pPlanLink()->vSetInput(

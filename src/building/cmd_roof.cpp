@@ -172,7 +172,7 @@ void CRCmdRoof::vStartPlane(const CGPoint& p) {
         m_aLines.Add(q->pLineAt(p));
       }
   if (!m_pPlane) {
-    m_pPlane = new CRRoofPlane;
+    m_pPlane = new CRRoofPlane(pDoc);
     if (pDoc) m_pPlane->vSetLayer(nRoofCurrentLayer(*pDoc));
     m_bNewPlane = true;
   }
@@ -290,7 +290,7 @@ void CRCmdRoof::vDo() {
       m_pntLast = LastEvent().pnt;
       if (pView) pPlanLink()->InsertPnt(pView) = m_pntLast;
       vStartBand(m_pntLast);
-      const CRRoofSurface* pAt = pFindSurfaceAt(m_pntLast, true, nullptr);
+      const CRRoofSurface* pAt = pFindSurfaceAt(pGetCommandDoc(), m_pntLast, true, nullptr);
       if (pAt) {
         CGPoint q = m_pntLast;
         pAt->vSetPointHeight(q);
@@ -370,7 +370,7 @@ void CRCmdRoof::vDropLastLine() {
     // Its only line gone, the new plane starts empty again.
     const int nLayer = m_pPlane->nGetLayer();
     delete m_pPlane;
-    m_pPlane = new CRRoofPlane;
+    m_pPlane = new CRRoofPlane(pGetCommandDoc());
     m_pPlane->vSetLayer(nLayer);
     return;
   }

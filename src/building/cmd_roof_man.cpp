@@ -135,7 +135,7 @@ void CRCmdRoofMan::vDeletePlane() {
 bool CRCmdRoofMan::bMakePlane() {
   const int n = m_aPnts.GetSize();
   if (n < 4) return false;
-  auto plane = std::make_unique<CRRoofPlane>();
+  auto plane = std::make_unique<CRRoofPlane>(pGetCommandDoc());
   plane->vSetManual();
   for (int i = 0; i < n; ++i)
     if (plane->nAddPoint(m_aPnts[i], nullptr) == 0) return false;

@@ -128,6 +128,7 @@ void CRLoadTriple::Serialize(CArchive& ar) {
 CRHoistLoadLine::CRHoistLoadLine() = default;
 
 CRHoistLoadLine::CRHoistLoadLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end) : CRLine(start, end) {
+  vSetDoc(pDoc);
   const CRHoistLineSettings* pSettings = pDoc ? pDoc->pGetHoistLineSettings() : nullptr;
   const CRHoistLineSettings defaults;
   const CRHoistLineSettings& s = pSettings ? *pSettings : defaults;
@@ -153,12 +154,13 @@ int CRHoistLoadLine::nProperties(CObArray* pSel) {
       if (dynamic_cast<CRHoistLoadLine*>(p)) lines.Add(p);
   if (lines.IsEmpty()) lines.Add(this);
   if (pDialogs->nRunHoistLoadDialog(lines) != IDOK) return 0;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+  if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);
   return 1;
 }
 
 CRObject* CRHoistLoadLine::pCopy(CObArray*, CObArray*, CObArray*) const {
   auto* p = new CRHoistLoadLine;
+  p->vSetDoc(pGetDoc());
   p->vSetPnts(m_pntStart, m_pntEnd);
   p->m_nLineType = m_nLineType;
   p->m_nThickness = m_nThickness;

@@ -5,7 +5,6 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "loads/hoist_line.h"
-#include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/text_font.h"
@@ -13,7 +12,7 @@
 void CRHoistLoadLine::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   CRLine::vDraw(pDC, pCtx, nMode, nPass);
   if (!pCtx || nMode == 3 || !pCtx->bLayerVisible(nGetLayer()) || sName.IsEmpty()) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const CRHoistLineSettings* pSettings = pDoc ? pDoc->pGetHoistLineSettings() : nullptr;
   const CRHoistLineSettings defaults;
   const CRHoistLineSettings& s = pSettings ? *pSettings : defaults;

@@ -140,6 +140,8 @@ void CRLoadArea::vSetNewAreaAttributes() {
 }
 
 CRLoadArea::CRLoadArea(CVogDoc* pDoc, const CGPointArray& points) {
+  // The area belongs to the project from the start: a command works it out before adding it.
+  vSetDoc(pDoc);
   vSetNewAreaAttributes();
   if (const CRLoadArea* pTemplate = pDoc ? pDoc->pGetLoadAreaSettings() : nullptr) vCopyAttrs(*pTemplate);
   m_aVertices.RemoveAll();
@@ -314,6 +316,6 @@ bool CRLoadArea::bEdit(CObArray* pSel, bool bRecalc) {
   if (areas.IsEmpty()) areas.Add(this);
   if (pDialogs->nRunLoadAreaSheet(areas) != IDOK) return false;
   if (bRecalc)
-    if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+    if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);
   return true;
 }

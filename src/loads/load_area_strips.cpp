@@ -462,7 +462,7 @@ void CRLoadArea::vGetIncludedTrusses(std::vector<const CRTruss*>& out) const {
   // In the order of the document's trusses, whatever the map's order.
   for (const auto& [pTruss, stretches] : m_mapCoverage)
     if (!bIsExcluded(pTruss)) out.push_back(pTruss);
-  if (const CVogDoc* pDoc = pGetCurrentDoc(); pDoc && const_cast<CVogDoc*>(pDoc)->pGetTrussAr()) {
+  if (const CVogDoc* pDoc = pDocOf(*this); pDoc && const_cast<CVogDoc*>(pDoc)->pGetTrussAr()) {
     const CObArray& all = *const_cast<CVogDoc*>(pDoc)->pGetTrussAr();
     std::vector<const CRTruss*> ordered;
     for (CObject* p : all)
@@ -477,7 +477,7 @@ void CRLoadArea::vGetNeighbourTrusses(const CRTruss* pTruss, std::vector<const C
 }
 
 void CRLoadArea::vUpdate() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc) return;
   CObArray* pTrusses = pDoc->pGetTrussAr();
   vResolveExcluded(pTrusses);
@@ -584,7 +584,7 @@ double CRLoadArea::dCalcHeight(int nLevel) const {
     // wall under each, 0 without one). Level 2: the highest support level
     // plus the truss's second room size. The trusses keep no switch that turns
     // the wall search off and no height offset of their own to add.
-    CVogDoc* pDoc = pGetCurrentDoc();
+    CVogDoc* pDoc = pDocOf(*this);
     CObArray walls;
     if (CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr)
       for (CObject* p : *pWalls) walls.Add(p);
@@ -601,7 +601,7 @@ double CRLoadArea::dCalcHeight(int nLevel) const {
   }
   if (nLevel != 1) return 0.0;
   // Level 1: 300 above the highest roof surface over any strip point.
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
   if (!pPlanes) return 0.0;
   bool bAny = false;

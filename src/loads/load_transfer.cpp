@@ -80,8 +80,6 @@ CGPoint pntAt(const CGPoint& p, double d, double a) {
 // The truss keeps no height offset apart from its heights.
 double dHeightOffset(const CRTruss&) { return 0; }
 
-CVogDoc* pDocOf(CVogDoc* pDoc) { return pDoc ? pDoc : pGetCurrentDoc(); }
-
 unsigned long long g_nTrussesVisited = 0;
 
 std::vector<CRTruss*> TransferTrussesOf(CVogDoc& doc) {
@@ -297,7 +295,8 @@ bool bSupportInSpan(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S, d
   const double w = S.m_pntPos.y;
   if (L && T.bEndAtLink(0) && T.pntGetEnd(0).dDist2D(L->m_pntEndSupport[0]) > p + w / 2 + 10) return false;
   if (L && T.bEndAtLink(1) && T.pntGetEnd(0).dDist2D(L->m_pntEndSupport[1]) < p - w / 2 - 10) return false;
-  pDoc = pDocOf(pDoc);
+  // Without a document given, the truss's own project's rule.
+  if (!pDoc) pDoc = pDocOf(T);
   if (pDoc && pDoc->nGetCommonShort(kSettingReferenceRules) != 0 && b03or08(&T) && (S.m_nType == 4 || S.m_nType == 5))
     if (S.m_nType == 5 && std::fabs(S.m_pntPos.x - p) > 1) return false;
   return true;

@@ -66,7 +66,7 @@ void vDrawMark(CDC& dc, CRDrawContext& ctx, const CRTruss& truss, const CString&
     vPolarPnt(at, W, style.bRight ? a + 180 : a, end);
     pBuffer->vAddKind4(kMetalWorkMarkKind, const_cast<CRTruss*>(&truss), at, end);
   }
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   if (!pDoc || offset.dLength2D() <= pDoc->dGetCommonDouble(kRealLeaderOffset)) return;
   const CGPoint box[4] = {CGPoint(at.x + 5, at.y), CGPoint(at.x + 10, at.y - 2), CGPoint(at.x + 5, at.y - 4),
                           CGPoint(at.x, at.y - 2)};
@@ -124,7 +124,7 @@ bool CRMetalSupport::bCheckPosition(const CRTruss& truss, const CRMetalWorkList&
 }
 
 bool CRMetalMasonry::bCheckPosition(const CRTruss& truss, const CRMetalWorkList&) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   if (!pDoc) return false;
   return bWallCarriesSegment(*pDoc, pntFrame(truss, dPos - dWidth / 2, 0, dLevel),
                              pntFrame(truss, dPos + dWidth / 2, 0, dLevel));
@@ -177,7 +177,7 @@ bool CRMetalSupport::bFindNearest(const CRTruss& truss, const CGPoint& pnt, doub
 
 void CRMetalWork::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, const CRMetalWorkList&) const {
   if (!bShownIn(ctx.nGetSetting(SHOW_VIEW_LEVEL))) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   CDC& dc = pDC ? *pDC : ctx.GetDC();
   const CGViewTransform& t = ctx.GetTransform();
   const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kRealMarkTextHeight) : 2.5) * 1.5, t);
@@ -197,7 +197,7 @@ void CRMetalWork::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, cons
 
 void CRMetalSupport::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, const CRMetalWorkList& list) const {
   if (!bShownIn(ctx.nGetSetting(SHOW_VIEW_LEVEL)) || !bCheckPosition(truss, list)) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   CDC& dc = pDC ? *pDC : ctx.GetDC();
   const CGViewTransform& t = ctx.GetTransform();
   const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kRealMarkTextHeight) : 2.5) * 1.5, t);

@@ -95,7 +95,7 @@ bool CRLoadsForTrusses::bNearestWallHeight(CVogDoc& doc, const CRTruss& truss, d
 }
 
 void CRLoadsForTrusses::vMetalWorkItems(const CRTruss& truss, CObArray& items) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   CRMetalWorkData* pData = pDoc ? pDoc->pGetMetalWorkData() : nullptr;
   const CRMetalWorkList* pList = pData ? pData->pFind(truss.sGetDesignName()) : nullptr;
   if (!pList) return;
@@ -106,7 +106,7 @@ void CRLoadsForTrusses::vMetalWorkItems(const CRTruss& truss, CObArray& items) {
 bool CRLoadsForTrusses::bMetalWorkFindNearest(const CObject& item, const CRTruss& truss, const CGPoint& pnt,
                                               double& dDist, int& nIndex) {
   const auto* m = dynamic_cast<const CRMetalWork*>(&item);
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   if (!m || !pDoc || !m->bClassShown(*pDoc)) return false;
   return m->bFindNearest(truss, pnt, dDist, nIndex);
 }
@@ -129,14 +129,14 @@ bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss& truss) {
 // The stretch of the truss's outer line under the chord rectangle, pulled
 // back to the wall plates that carry it.
 CObject* CRLoadsForTrusses::pNewRovingLoadLine(CRTruss& truss, const CGPointArray& rect, const CGLine& outer) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   CGLine line;
   truss.lnGetRovingLine(line, pDoc, rect, outer);
   return new CRRovingLoadLine(pDoc, &truss, line);
 }
 
 void CRLoadsForTrusses::vGetSupportPositions(const CRTruss& truss, int nSide, std::vector<CRSupportPos>& out) {
-  truss.vGetSupportPositions(pGetCurrentDoc(), nSide, out);
+  truss.vGetSupportPositions(pDocOf(truss), nSide, out);
 }
 
 void CRLoadsForTrusses::vGetLoadMarkers(const CRTruss& truss, std::vector<CRLoadMarker>& out) {

@@ -125,7 +125,7 @@ bool bCrossesAwayFromEnds(const CRTruss& t, const CRTruss& r, CGPoint& x) {
 
 void vAdjustCrossingTrusses(const CObArray& trusses, CRTruss* pReference, int nSide, int* pState) {
   if (!pState || *pState == kAdjustCancelled || !pReference || trusses.IsEmpty()) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*pReference);
   if (!pDoc) return;
   CRTruss& r = *pReference;
   std::vector<CRTruss*> candidates;

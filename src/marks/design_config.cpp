@@ -20,12 +20,12 @@ constexpr int kCommonSplicePin = 212;
 // A damaged client file cannot make the search read without end.
 constexpr int kMostClientConfigs = 1000;
 
-CString sCodeName() {
+CString sCodeName(const CVogDoc& doc) {
   CRDocServices& services = DocServices();
-  return services.sGetCodeName(services.nGetDesignCode(services.pGetCurrentDoc()));
+  return services.sGetCodeName(services.nGetDesignCode(&doc));
 }
 
-CString sCodeSection() { return CString::Formatted("DESIGN_%s", sCodeName()); }
+CString sCodeSection(const CVogDoc& doc) { return CString::Formatted("DESIGN_%s", sCodeName(doc)); }
 
 // The whole numbers of a comma-separated list; what is not a number is passed over.
 std::vector<int> Numbers(const CString& sList) {
@@ -45,21 +45,21 @@ std::vector<int> Numbers(const CString& sList) {
 
 }  // namespace
 
-CString sGetClientIniPath() {
+CString sGetClientIniPath(const CVogDoc& doc) {
   const CString sIni = sGetKbwIniFile(FALSE);
-  if (nGetIniInt(sCodeSection().c_str(), "ClientINI", 0, sIni.c_str()) != 1) return sIni;
-  const CString sPath = sGetIniString(sCodeSection().c_str(), "ClientIniPath", "", sIni.c_str()).Left(255);
+  if (nGetIniInt(sCodeSection(doc).c_str(), "ClientINI", 0, sIni.c_str()) != 1) return sIni;
+  const CString sPath = sGetIniString(sCodeSection(doc).c_str(), "ClientIniPath", "", sIni.c_str()).Left(255);
   if (!sPath.IsEmpty()) return sPath;
   // "CLIENT.INI" in the design code's data folder waits for the design codes'
   // data folders; until then the design program's INI stands in.
   return sIni;
 }
 
-int nFindClientConfig(const CString& sName) {
-  const CString sFile = sGetClientIniPath();
-  const int nCount = std::min(nGetIniInt(sCodeSection().c_str(), "MaxRegCfg", 0, sFile.c_str()), kMostClientConfigs);
+int nFindClientConfig(const CVogDoc& doc, const CString& sName) {
+  const CString sFile = sGetClientIniPath(doc);
+  const int nCount = std::min(nGetIniInt(sCodeSection(doc).c_str(), "MaxRegCfg", 0, sFile.c_str()), kMostClientConfigs);
   for (int i = 1; i <= nCount; ++i) {
-    const CString sSection = CString::Formatted("FILES_%s_%i", sCodeName(), i);
+    const CString sSection = CString::Formatted("FILES_%s_%i", sCodeName(doc), i);
     if (sGetIniString(sSection.c_str(), "Name", "", sFile.c_str()).CompareNoCase(sName) == 0) return i;
   }
   return -1;

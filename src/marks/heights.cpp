@@ -12,7 +12,7 @@
 #include "truss/truss_services.h"
 
 void vReadLoadLine(const CRTruss& truss, CGPointArray& line) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   if (auto* p = TRService<CRTrussSupportServices>::Get(); p && pDoc) p->vGetLoadLine(*pDoc, truss, line, 0);
 }
 

@@ -24,16 +24,12 @@ int nDims(const CRTruss& t, int nKind, int nGroup, bool bMax) {
   return bMax ? pRecords->nGetMaxDimensionValue(*pDims, nGroup) : pRecords->nGetDimensionValue(*pDims, nKind);
 }
 
-short nCommon(int n) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc ? pDoc->nGetCommonShort(n) : 0;
-}
+short nCommon(const CVogDoc& doc, int n) { return doc.nGetCommonShort(n); }
 
 }  // namespace
 
-bool bGroupHasFloorType(short nMain) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  CRFormats* pFormats = pDoc ? const_cast<CVogDoc*>(pDoc)->pGetFormats() : nullptr;
+bool bGroupHasFloorType(const CVogDoc& doc, short nMain) {
+  CRFormats* pFormats = const_cast<CVogDoc&>(doc).pGetFormats();
   if (!pFormats || nMain < 0 || nMain >= CRFormats::kGroups) return false;
   for (short e = 0; e < pFormats->nGetGroupSize(nMain); ++e)
     if (bIsFloorType(nMain, e)) return true;
@@ -105,17 +101,18 @@ int nGetDefaultRefSide(const CVogDoc& doc, const CRTruss& t) {
   return n == 3 && bSub2 ? 2 : n;
 }
 
-CString sStripUkSuffix(const CString& sText) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  if (pDoc && pDoc->m_nDesignCode == 3 && sText.GetLength() > 0 && sText[sText.GetLength() - 1] == 'b')
+CString sStripUkSuffix(const CVogDoc& doc, const CString& sText) {
+  if (doc.m_nDesignCode == 3 && sText.GetLength() > 0 && sText[sText.GetLength() - 1] == 'b')
     return sText.Left(sText.GetLength() - 1);
   return sText;
 }
 
-bool bIsCommonShortZero(int n) { return nCommon(n) == 0; }
-bool bSettings29And64() { return nCommon(29) == 0 && nCommon(64) != 0; }
-bool bSettings29And28() { return nCommon(29) == 1 && (nCommon(28) == -1 || nCommon(28) == -2); }
-bool bEitherSettings() { return bSettings29And64() || bSettings29And28(); }
+bool bIsCommonShortZero(const CVogDoc& doc, int n) { return nCommon(doc, n) == 0; }
+bool bSettings29And64(const CVogDoc& doc) { return nCommon(doc, 29) == 0 && nCommon(doc, 64) != 0; }
+bool bSettings29And28(const CVogDoc& doc) {
+  return nCommon(doc, 29) == 1 && (nCommon(doc, 28) == -1 || nCommon(doc, 28) == -2);
+}
+bool bEitherSettings(const CVogDoc& doc) { return bSettings29And64(doc) || bSettings29And28(doc); }
 
 bool bAnyHiddenDesignedTruss(CVogDoc& doc) {
   CObject* pShowMode = nullptr;

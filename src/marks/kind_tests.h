@@ -17,8 +17,8 @@ inline bool bIsKind(const CRTruss& t, short nMain, short nSub) {
 }
 }  // namespace kinds
 
-// Every entry of the type group of the current project's formats is tried.
-bool bGroupHasFloorType(short nMain);
+// Every entry of the type group of the project's formats is tried.
+bool bGroupHasFloorType(const CVogDoc& doc, short nMain);
 bool bIsSub0or13(short nSub);
 bool bIsType5Sub0or13(const CRTruss& truss);
 bool bIsSub1or14(short nSub);
@@ -55,13 +55,14 @@ bool bBothCode161SameEnd1(const CRTruss* pA, const CRTruss* pB);
 int nGetDimAtNearEnd(const CRTruss& truss, const CGPoint& pnt);
 // Common short 31, where the value 3 gives 2 for sub-type 2 of main type 0 or 5.
 int nGetDefaultRefSide(const CVogDoc& doc, const CRTruss& truss);
-// Under design code 3 a trailing "b" goes.
-CString sStripUkSuffix(const CString& sText);
+// Under the project's design code 3 a trailing "b" goes.
+CString sStripUkSuffix(const CVogDoc& doc, const CString& sText);
 
-bool bIsCommonShortZero(int nNumber);
-bool bSettings29And64();
-bool bSettings29And28();
-bool bEitherSettings();
+// The project's common settings.
+bool bIsCommonShortZero(const CVogDoc& doc, int nNumber);
+bool bSettings29And64(const CVogDoc& doc);
+bool bSettings29And28(const CVogDoc& doc);
+bool bEitherSettings(const CVogDoc& doc);
 // Some designed truss lies on a layer the active window hides.
 bool bAnyHiddenDesignedTruss(CVogDoc& doc);
 

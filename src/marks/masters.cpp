@@ -64,7 +64,7 @@ void vGetLoadLineShape(CRTruss* pTruss, double& dTop, int& nCount, bool& bRidge)
   dTop = 0;
   nCount = 0;
   bRidge = false;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pTruss ? pDocOf(*pTruss) : nullptr;
   auto* pSupports = TRService<CRTrussSupportServices>::Get();
   if (!pTruss || !pDoc || !pSupports) return;
   CGPointArray line;

@@ -259,16 +259,16 @@ int nGetDefaultDimension(int nDefault, int nKind, const CRTruss& truss, CVogDoc&
     const CGPoint e1 = truss.pntGetEnd(1);
     const CGPoint m((e0.x + e1.x) / 2, (e0.y + e1.y) / 2, 0);
     const double d = truss.dGetAngle() + 90;
-    CRTruss* r1 = pFindTrussOnRay(all, 1, m, d);
-    if (!r1) r1 = pFindTrussOnRay(all, 5, m, d);
-    CRTruss* r2 = pFindTrussOnRay(all, 3, m, d);
-    if (!r2) r2 = pFindTrussOnRay(all, 8, m, d);
+    CRTruss* r1 = pFindTrussOnRay(&doc, all, 1, m, d);
+    if (!r1) r1 = pFindTrussOnRay(&doc, all, 5, m, d);
+    CRTruss* r2 = pFindTrussOnRay(&doc, all, 3, m, d);
+    if (!r2) r2 = pFindTrussOnRay(&doc, all, 8, m, d);
     if (r1 && r2)
       pRef = dDistToSeg(m, r2->pntGetEnd(0), r2->pntGetEnd(1)) > dDistToSeg(m, r1->pntGetEnd(0), r1->pntGetEnd(1)) ? r1
                                                                                                                    : r2;
     else
       pRef = r1 ? r1 : r2;
-    if (!pRef) pRef = pFindTrussOnRay(all, 0, m, d);
+    if (!pRef) pRef = pFindTrussOnRay(&doc, all, 0, m, d);
     if (!pRef) pRef = pGetMaster(&doc, pSelf);
   } else {
     pRef = pGetMaster(&doc, pSelf);

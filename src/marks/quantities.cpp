@@ -66,7 +66,7 @@ void CRQuantityDist::vDistribute(int nTotal) {
 
 int CRQuantityDist::nSumForDesign(const CRTruss* t, bool bSameGroup, bool bVisibleOnly) const {
   if (!t || !m_pTrusses || m_counts.size() < static_cast<size_t>(m_pTrusses->GetSize())) return 0;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*t);
   int nSum = 0;
   for (int i = 0; i < m_pTrusses->GetSize(); ++i) {
     CRTruss* c = TrussOf((*m_pTrusses)[i]);

@@ -176,7 +176,7 @@ void vGetRoofHeightAtEnd(CVogDoc& doc, const CRTruss& t, int nEnd, CGPoint& mid,
 }
 
 CRRoofSurface* pGetRoofSurface(CVogDoc* pDoc, const CRTruss& t) {
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(t);
   if (!pDoc) return nullptr;
   const bool bOnTop = bIsKind(t, 0, 4);
   CGPoint m1;

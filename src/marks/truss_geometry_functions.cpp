@@ -101,8 +101,7 @@ int nRightCode(const CGLine& line, const CGPoint& pnt) { return line.bIsLeft(pnt
 
 double dGetSideOffset(const CRTruss& t) { return (t.dGetPlanWidth() - t.dGetThickness()) / 2; }
 
-CRTruss* pFindTrussOnRay(const CObArray& trusses, int nTypeIndex, const CGPoint& pnt, double dAngle) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+CRTruss* pFindTrussOnRay(CVogDoc* pDoc, const CObArray& trusses, int nTypeIndex, const CGPoint& pnt, double dAngle) {
   CRTruss* pBest = nullptr;
   double dBest = 0;
   for (CObject* p : trusses) {
@@ -200,7 +199,7 @@ void lnBesideOuterLine(CGLine& out, const CRTruss& truss, const CGPoint& pnt) {
 }
 
 int vCollectCrossingTrusses(const CRTruss* pTruss, CObArray* pList) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pTruss ? pDocOf(*pTruss) : nullptr;
   if (!pTruss || !pList || !pDoc || !pDoc->pGetTrussAr()) return 0;
   const CRTruss& f = *pTruss;
   const CGPoint f2a = f.pntGetSideEnd(-1, 0, 2), f2b = f.pntGetSideEnd(-1, 1, 2);

@@ -44,7 +44,7 @@ int nRightCode(const CGLine& line, const CGPoint& pnt);
 // (plan width - timber thickness) / 2.
 double dGetSideOffset(const CRTruss& truss);
 // Of the trusses of the type index, the one whose segment the ray's line cuts nearest the point.
-CRTruss* pFindTrussOnRay(const CObArray& trusses, int nTypeIndex, const CGPoint& pnt, double dAngle);
+CRTruss* pFindTrussOnRay(CVogDoc* pDoc, const CObArray& trusses, int nTypeIndex, const CGPoint& pnt, double dAngle);
 // Of the document's trusses of the type index, the one whose segment the
 // line through the point at the angle cuts ahead of the point (on the
 // positive side of the line through it at angle - 90), nearest to it.

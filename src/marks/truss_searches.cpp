@@ -76,11 +76,10 @@ CRTruss* pFindTrussById(const CObArray& trusses, int nId) {
   return nullptr;
 }
 
-bool bGetTrussesOnLayer(int nLayer, CObArray& out) {
+bool bGetTrussesOnLayer(CVogDoc& doc, int nLayer, CObArray& out) {
   out.RemoveAll();
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc || !pDoc->pGetTrussAr()) return false;
-  for (CObject* p : *pDoc->pGetTrussAr())
+  if (!doc.pGetTrussAr()) return false;
+  for (CObject* p : *doc.pGetTrussAr())
     if (CRTruss* t = TrussOf(p); t && t->nGetLayer() == nLayer) out.Add(t);
   return !out.IsEmpty();
 }
@@ -98,9 +97,8 @@ void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out) {
     if (bIsShownInActiveWindow(doc, p)) out.Add(p);
 }
 
-void vGetTrussesInScope(short nScope, CObArray& out, short nGroup) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return;
+void vGetTrussesInScope(CVogDoc& doc, short nScope, CObArray& out, short nGroup) {
+  CVogDoc* pDoc = &doc;
   if (nScope == kScopeSelected) {
     CRSelAr* pSel = pDoc->m_pSelection;
     if (!pSel) return;
@@ -118,9 +116,9 @@ void vGetTrussesInScope(short nScope, CObArray& out, short nGroup) {
   }
 }
 
-void vGetMarksInScope(short nScope, CStringArray& marks, short nGroup) {
+void vGetMarksInScope(CVogDoc& doc, short nScope, CStringArray& marks, short nGroup) {
   CObArray trusses;
-  vGetTrussesInScope(nScope, trusses, nGroup);
+  vGetTrussesInScope(doc, nScope, trusses, nGroup);
   vGetMarks(trusses, marks);
 }
 
@@ -156,18 +154,16 @@ bool bIsFloorType(short nMain, short nSub) {
   return nMain == 8 || nMain == 10 || nMain == 11 || (nMain == 5 && nSub >= 15 && nSub <= 18);
 }
 
-bool bIsFloorTypeIndex(int nTypeIndex) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr;
+bool bIsFloorTypeIndex(CVogDoc& doc, int nTypeIndex) {
+  CRFormats* pFormats = doc.pGetFormats();
   if (!pFormats) return false;
   short nGroup = 0, nEntry = 0;
   pFormats->nSplitTypeIndex(nTypeIndex, nGroup, nEntry);
   return bIsFloorType(nGroup, nEntry);
 }
 
-bool bIsTrussTypeActive(short nGroup, short nEntry) {
-  if (CVogDoc* pDoc = pGetCurrentDoc(); pDoc && pDoc->pGetFormats())
-    return pDoc->pGetFormats()->bIsTypeOffered(nGroup, nEntry, nullptr);
+bool bIsTrussTypeActive(CVogDoc* pDoc, short nGroup, short nEntry) {
+  if (pDoc && pDoc->pGetFormats()) return pDoc->pGetFormats()->bIsTypeOffered(nGroup, nEntry, nullptr);
   CRFormats formats;
   formats.vReadActive(sGetProgramIni());
   return formats.bIsTypeOffered(nGroup, nEntry, nullptr);

@@ -28,16 +28,17 @@ void vGetOneTrussPerVariant(const CObArray& trusses, CObArray& out);
 // The trusses whose plan length is within 1 of the reference's.
 void vGetTrussesOfSameLength(const CObArray& trusses, const CRTruss& reference, CObArray& out);
 CRTruss* pFindTrussById(const CObArray& trusses, int nId);
-// Clears the output, then the current document's trusses on the layer.
-bool bGetTrussesOnLayer(int nLayer, CObArray& out);
+// Clears the output, then the document's trusses on the layer.
+bool bGetTrussesOnLayer(CVogDoc& doc, int nLayer, CObArray& out);
 // Drops every entry that is not in the document's truss array.
 void vKeepDocumentTrusses(CVogDoc& doc, CObArray& objects);
 // Whether the document's active window shows the object (its layer).
 bool bIsShownInActiveWindow(CVogDoc& doc, CObject* pObject);
 // Appends the objects of the input the active window shows, in order.
 void vFilterVisible(CVogDoc& doc, const CObArray& objects, CObArray& out);
-void vGetTrussesInScope(short nScope, CObArray& out, short nGroup);
-void vGetMarksInScope(short nScope, CStringArray& marks, short nGroup);
+// The document's trusses with a design file in the scope (selected, shown, of the group, all), and their marks.
+void vGetTrussesInScope(CVogDoc& doc, short nScope, CObArray& out, short nGroup);
+void vGetMarksInScope(CVogDoc& doc, short nScope, CStringArray& marks, short nGroup);
 // Some trusses of the mark are shown and others not (display item 26 off).
 bool bMarkHasMixedVisibility(CVogDoc* pDoc, const CString& sMark);
 // The trusses of the mark do not all carry the first one's sub-group text
@@ -45,7 +46,8 @@ bool bMarkHasMixedVisibility(CVogDoc* pDoc, const CString& sMark);
 bool bMarkHasMixedSubGroups(CVogDoc* pDoc, const CString& sMark);
 // Main type 8, 10 or 11, or main type 5 with sub-type 15 to 18.
 bool bIsFloorType(short nMain, short nSub);
-bool bIsFloorTypeIndex(int nTypeIndex);
-// Whether new trusses of the type are offered (the current project's formats,
-// else the workstation's).
-bool bIsTrussTypeActive(short nGroup, short nEntry);
+// The type index names a floor type of the project's formats.
+bool bIsFloorTypeIndex(CVogDoc& doc, int nTypeIndex);
+// Whether new trusses of the type are offered (the project's formats, else
+// the workstation's, also without a project).
+bool bIsTrussTypeActive(CVogDoc* pDoc, short nGroup, short nEntry);

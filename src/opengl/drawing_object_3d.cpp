@@ -108,6 +108,7 @@ CString sFmt2(double d) { return CString::Formatted("%.2f", d); }
 CR3DDrawingObject::CR3DDrawingObject() { vSetDefaults3D(); }
 
 CR3DDrawingObject::CR3DDrawingObject(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end) {
+  vSetDoc(pDoc);
   vSetDefaults3D();
   if (pDoc) {
     if (const CR3DDrawingObject* pSettings = pDoc->pGet3DDrawingObjectSettings()) {
@@ -457,7 +458,7 @@ int CR3DDrawingObject::nProperties(CObArray* pSel) {
   else
     objects.Add(this);
   if (!pDialogs->bPropertiesDlg(objects)) return 0;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) vUpdate3DCrossings(*pDoc);
+  if (CVogDoc* pDoc = pDocOf(*this)) vUpdate3DCrossings(*pDoc);
   return 1;
 }
 
@@ -511,7 +512,7 @@ void CR3DDrawingObject::vMoveHeight(double dz, CObArray*, BOOL) {
 }
 
 void CR3DDrawingObject::vSelectPntsInRect(const CGRect& rect) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   auto* pSel = pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
   if (!pSel) return;
   if (rect.bContains(m_pntStart)) pSel->vAddPnt(this, 0);
@@ -519,7 +520,7 @@ void CR3DDrawingObject::vSelectPntsInRect(const CGRect& rect) {
 }
 
 void CR3DDrawingObject::vSelectNearestPnt(const CGPoint& pnt) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   auto* pSel = pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
   if (!pSel || m_aVertices.GetSize() != 4) return;
   if (pnt.bSame2D(m_pntStart) || pnt.bSame2D(m_aVertices[0]) || pnt.bSame2D(m_aVertices[3])) pSel->vAddPnt(this, 0);

@@ -171,6 +171,9 @@ class CRRenderer {
   static int nGetAnimationSteps(double dDistance, double dAngle);
 
   CVogDoc* pGetDoc() const { return m_pDoc; }
+  // The layer that counts as current for the visibility test.
+  int nGetCurrentLayer() const { return m_nCurrentLayer; }
+  void vSetCurrentLayer(int nLayer) { m_nCurrentLayer = nLayer; }
   const CRShowMode* pGetShowMode() const { return m_pShowMode; }
   void vSetShowMode(const CRShowMode* p) { m_pShowMode = p; }
   const double* pGetLastModelView() const { return m_adLastModelView; }

@@ -233,6 +233,7 @@ enum : UINT {
 // The truss marks' names and the truss list's nodes.
 enum : UINT {
   IDS_VALLEY_GROUP = 65131,           // "Valley group %d": a valley group's name, counted from 1
+  IDS_LIST_BRACE_TYPE_COUNT = 65421,  // how many positions the brace-type list has, as a number
   IDS_LIST_BRACE_TYPE_FIRST = 65422,  // "Longitudinal braces" ... "CB braces": the first plus the brace type (0 to 16)
 };
 

@@ -184,10 +184,10 @@ void CRAutoPlanes::CRData::vRotate(int nTimes) {
   std::rotate(m_abJoinAtTop.begin(), m_abJoinAtTop.begin() + nTimes, m_abJoinAtTop.end());
 }
 
-CRRoofPlane* CRAutoPlanes::CRData::pCreatePlane(double dPitch) const {
+CRRoofPlane* CRAutoPlanes::CRData::pCreatePlane(CVogDoc* pDoc, double dPitch) const {
   const int n = nCount();
   if (n == 0 || std::find(m_abEaves.begin(), m_abEaves.end(), true) == m_abEaves.end()) return nullptr;
-  auto pPlane = std::make_unique<CRRoofPlane>();
+  auto pPlane = std::make_unique<CRRoofPlane>(pDoc);
   std::vector<CRPlaneLimitLine*> lines;
   for (int i = 0; i < n; ++i) {
     CRPlaneLimitLine* pLine = nullptr;
@@ -751,7 +751,7 @@ void CRAutoPlanes::vMakePlanes(CVogDoc* pDoc, const CObArray& walls, bool bCorne
     else
       vSplitBays(list);
     for (const CRData& d : list) {
-      CRRoofPlane* p = d.pCreatePlane(m_dPitch);
+      CRRoofPlane* p = d.pCreatePlane(pDoc, m_dPitch);
       if (!p) continue;
       if (pLayer) p->vSetLayer(*pLayer);
       planes.push_back(p);

@@ -38,8 +38,9 @@ class CRAutoPlanes {
     void vRotate(int nTimes);
     // The roof plane of the outline with a surface at the pitch on every
     // eaves edge (only the first when the roof is flat); null when the
-    // outline has no eaves edge or its limit lines do not close.
-    CRRoofPlane* pCreatePlane(double dPitch) const;
+    // outline has no eaves edge or its limit lines do not close. The plane
+    // and its surfaces take the project's defaults.
+    CRRoofPlane* pCreatePlane(CVogDoc* pDoc, double dPitch) const;
   };
 
   // A reflex corner of an outline projected onto an edge.

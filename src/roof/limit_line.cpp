@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
@@ -169,7 +170,7 @@ CRPlaneLimitLine* CRPlaneLimitLine::pMergeWithNext() {
       auto* pEarlier = static_cast<CRRoofSurface*>(pKept->m_aAssSurf.GetAt(j));
       if (pSurface->m_pntBase1.bSame2D(pEarlier->m_pntBase1) && pSurface->m_pntBase2.bSame2D(pEarlier->m_pntBase2)) {
         pKept->m_aAssSurf.RemoveAt(i);
-        pSurface->vRemove(pGetLinkedDoc());
+        pSurface->vRemove(pSurface->pGetProject());
         delete pSurface;
         break;
       }
@@ -207,6 +208,12 @@ void CRPlaneLimitLine::Serialize(CArchive& ar) {
             CString::Formatted("limit line neighbours %d, %d outside the %d lines", nNext, nPrev, nCount));
   m_pNext = nNext >= 0 ? m_pMyParent->pGetLine(nNext) : nullptr;
   m_pPrev = nPrev >= 0 ? m_pMyParent->pGetLine(nPrev) : nullptr;
+}
+
+CVogDoc* CRPlaneLimitLine::pGetProject() const {
+  const CRRoofPlane* pPlane = m_pMyParent ? m_pMyParent->pGetParent() : nullptr;
+  if (CVogDoc* pDoc = pPlane ? pDocOf(*pPlane) : nullptr) return pDoc;
+  return pDocOf(*this);
 }
 
 void CRPlaneLimitLine::vOnRemove(CDocument* pDoc) {

@@ -15,6 +15,7 @@
 class CRPlaneLimitArea;
 class CRRoofPlane;
 class CRRoofSurface;
+class CVogDoc;
 
 // The free-end tolerance of the limit lines (1.0); a scope lowers it for the
 // time it lives (the plane-from-polygon builder uses 0.1). Scopes nest.
@@ -43,6 +44,8 @@ class CRPlaneLimitLine : public CRObject {
   void vReset();
   void vDetach();
   CRPlaneLimitArea* pGetParent() const { return m_pMyParent; }
+  // The project of the line: its plane's, else its own; null outside any project.
+  CVogDoc* pGetProject() const;
   void vSetParent(CRPlaneLimitArea* p) { m_pMyParent = p; }
 
   // End 1 is m_Pnt1 with m_pPrev, end 2 is m_Pnt2 with m_pNext.

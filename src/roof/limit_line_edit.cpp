@@ -317,7 +317,7 @@ void CRPlaneLimitLine::vGetMidPnt(CGPoint& pnt) const {
 CRIndex* CRPlaneLimitLine::pCreateIndex() const {
   short nPlane = -1;
   CRRoofPlane* pPlane = m_pMyParent ? m_pMyParent->pGetParent() : nullptr;
-  if (CRRoofPlaneAr* pPlanes = pPlane ? pGetDocRoofPlanes(pGetLinkedDoc()) : nullptr)
+  if (CRRoofPlaneAr* pPlanes = pPlane ? pGetDocRoofPlanes(pDocOf(*pPlane)) : nullptr)
     nPlane = static_cast<short>(pPlanes->Find(pPlane));
   return new CRRoofPlaneIndex(nPlane, -1, static_cast<short>(m_pMyParent ? m_pMyParent->nIndexOf(this) : -1));
 }
@@ -338,7 +338,7 @@ void CRPlaneLimitArea::vJoinAtFreeEnds() {
   if (m_bIsLocked || m_aLines.GetSize() == 0) return;
   CGPointArray ends;
   vGetFreeEnds(ends);
-  if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetCurrentDoc())) {
+  if (CRRoofPlaneAr* pPlanes = m_pMyParent ? pGetDocRoofPlanes(pDocOf(*m_pMyParent)) : nullptr) {
     for (const CGPoint& end : ends) {
       for (int i = pPlanes->GetSize() - 1; i >= 0; --i) {
         CRRoofPlane* pOther = pPlanes->pGetAt(i);
@@ -364,8 +364,8 @@ void CRPlaneLimitArea::vJoinAtFreeEnds() {
 
 namespace {
 
-CRSelPntAr* pPointSelection() {
-  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+CRSelPntAr* pPointSelection(const CRPlaneLimitLine& line) {
+  const CVogDoc* pDoc = line.pGetProject();
   return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
 }
 
@@ -375,14 +375,14 @@ constexpr double kNearestEnd = 500.0;
 }  // namespace
 
 void CRPlaneLimitLine::vSelectPntsInRect(const CGRect& rect) {
-  CRSelPntAr* pSel = pPointSelection();
+  CRSelPntAr* pSel = pPointSelection(*this);
   if (!pSel) return;
   if (m_bPnt1 && rect.bContains(m_Pnt1)) pSel->vAddPnt(this, 0);
   if (m_bPnt2 && rect.bContains(m_Pnt2)) pSel->vAddPnt(this, 1);
 }
 
 void CRPlaneLimitLine::vSelectNearestPnt(const CGPoint& pnt) {
-  CRSelPntAr* pSel = pPointSelection();
+  CRSelPntAr* pSel = pPointSelection(*this);
   if (!pSel) return;
   int nPnt = -1;
   double dBest = kNearestEnd;

@@ -141,7 +141,7 @@ class CRMacroListGuard {
 
 // ---------------------------------------------------------------- base
 
-CRPlaneMacroBas::CRPlaneMacroBas(CVogDoc* pDoc, int nIndex) : m_nIndex(nIndex), m_pDoc(pDoc ? pDoc : pGetCurrentDoc()) {
+CRPlaneMacroBas::CRPlaneMacroBas(CVogDoc* pDoc, int nIndex) : m_nIndex(nIndex), m_pDoc(pDoc) {
   if (const CRDoubleAr* pSet = pGetDocValues()) m_aValues.Append(*pSet);
 }
 

@@ -44,7 +44,7 @@ class CRPlaneMacroBas : public CObject {
   DECLARE_SERIAL(CRPlaneMacroBas)
 
  public:
-  // An empty macro of no number for the current document.
+  // An empty macro of no number and of no project.
   CRPlaneMacroBas() : CRPlaneMacroBas(nullptr, -1) {}
   ~CRPlaneMacroBas() override = default;
   CRPlaneMacroBas(const CRPlaneMacroBas&) = delete;

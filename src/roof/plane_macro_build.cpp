@@ -151,8 +151,7 @@ void CRPlaneMacroBas::vBuildPlane(CGPointArray& polygon, std::initializer_list<i
     vRotateAbout(origin, polygon[i], m_dDirection, q);
     polygon[i] = q;
   }
-  const CRCurrentDocScope scope(m_pDoc);
-  auto pPlane = std::make_unique<CRRoofPlane>();
+  auto pPlane = std::make_unique<CRRoofPlane>(m_pDoc);
   std::vector<CRPlaneLimitLine*> lines;
   int nLast = 0;
   for (int i = 0; i < polygon.GetSize(); ++i) {

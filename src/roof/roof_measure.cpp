@@ -18,8 +18,6 @@
 
 namespace {
 
-CVogDoc* pDocNow() { return dynamic_cast<CVogDoc*>(pGetCurrentDoc()); }
-
 CRRoofSurface* pMeasureSurf(CObject* p) { return static_cast<CRRoofSurface*>(p); }
 
 // The main window's choice of measured lines to draw (1 ridges, 2 eaves
@@ -36,9 +34,8 @@ int nDebugLines() {
 
 // The surfaces the roof-line sums count: closed planes, surface type 0, not
 // cut separately. pLast gets the last surface of the last closed plane.
-void vCollectCounting(CObArray& out, CRRoofSurface** pLast = nullptr) {
-  CVogDoc* pDoc = pDocNow();
-  CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
+void vCollectCounting(CVogDoc& doc, CObArray& out, CRRoofSurface** pLast = nullptr) {
+  CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
   if (!pPlanes) return;
   for (CObject* o : *pPlanes) {
     const auto* p = static_cast<CRRoofPlane*>(o);
@@ -86,9 +83,9 @@ bool bLineAlongOutline(const CRRoofSurface& s, const CGPoint& a, const CGPoint& 
   return false;
 }
 
-void vBuildMesh(std::vector<CGTriEdge>& edges) {
+void vBuildMesh(CVogDoc& doc, std::vector<CGTriEdge>& edges) {
   CObArray surfaces;
-  vCollectCounting(surfaces);
+  vCollectCounting(doc, surfaces);
   CGTriMesh mesh;
   for (CObject* o : surfaces) {
     const CGPointArray& p = pMeasureSurf(o)->rGetPolygon();
@@ -159,7 +156,7 @@ void vGetSharedOutlinePoints(const CRRoofSurface* pA, const CRRoofSurface* pB, C
 }
 
 void vCollectUncutSurfaces(const CRRoofPlane* pPlane, CObArray& out) {
-  CVogDoc* pDoc = pDocNow();
+  CVogDoc* pDoc = pPlane ? pDocOf(*pPlane) : nullptr;
   CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
   if (!pPlane || !pPlanes) return;
   for (CObject* o : *pPlanes) {
@@ -210,17 +207,16 @@ CRRoofSurfaceLine* CRRoofSurface::pFindSurfaceLine(const CGPoint& p0, const CGPo
 
 // ---------------------------------------------------------------- lookups
 
-CRRoofSurface* pFindSurfaceAt(const CGPoint& p, bool bOnOutline, const CRRoofSurface* pExcept) {
+CRRoofSurface* pFindSurfaceAt(const CVogDoc* pDoc, const CGPoint& p, bool bOnOutline, const CRRoofSurface* pExcept) {
   CObArray found;
-  vFindSurfacesAt(p, found, bOnOutline);
+  vFindSurfacesAt(pDoc, p, found, bOnOutline);
   for (CObject* o : found)
     if (o != pExcept) return pMeasureSurf(o);
   return nullptr;
 }
 
-void vFindSurfacesAt(const CGPoint& p, CObArray& out, bool bOnOutline) {
-  CVogDoc* pDoc = pDocNow();
-  CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
+void vFindSurfacesAt(const CVogDoc* pDoc, const CGPoint& p, CObArray& out, bool bOnOutline) {
+  const CRRoofPlaneAr* pPlanes = pDoc ? const_cast<CVogDoc*>(pDoc)->pGetRoofPlaneAr() : nullptr;
   if (!pPlanes) return;
   for (CObject* o : *pPlanes) {
     const auto* pl = static_cast<CRRoofPlane*>(o);
@@ -247,7 +243,7 @@ void vFindDistinctPair(const CObArray& a, const CObArray& b, CRRoofSurface*& pA,
 
 // ---------------------------------------------------------------- roof lines
 
-int nClassifyCommonLine(const CRCommLine& line) {
+int nClassifyCommonLine(CVogDoc* pDoc, const CRCommLine& line) {
   const CGPoint& a = line.m_pntStart;
   const CGPoint& b = line.m_pntEnd;
   if (std::fabs(dSlopeDeg(a, b)) < 3.0) return 1;
@@ -257,8 +253,8 @@ int nClassifyCommonLine(const CRCommLine& line) {
   vPolarPnt(m, 10.0, phi - 90.0, r1);
   vPolarPnt(m, 10.0, phi + 90.0, l1);
   CObArray right, left;
-  vFindSurfacesAt(r1, right, false);
-  vFindSurfacesAt(l1, left, false);
+  vFindSurfacesAt(pDoc, r1, right, false);
+  vFindSurfacesAt(pDoc, l1, left, false);
   if (right.GetSize() == 0 || left.GetSize() == 0) return 0;
   CRRoofSurface* p = nullptr;
   CRRoofSurface* q = nullptr;
@@ -301,7 +297,7 @@ int nClassifyEdgeLine(CVogDoc* pDoc, const CRCommLine& line) {
   if (std::fabs(dSlopeDeg(a, b)) < 3.0) return 1;
   const CGPoint m = a.vGetMid(b);
   CObArray at;
-  vFindSurfacesAt(m, at, true);
+  vFindSurfacesAt(pDoc, m, at, true);
   for (CObject* o : at) {
     if (o == line.m_pSurface1 || o == line.m_pSurface2) continue;
     if (std::fabs(dMeasureHeightOn(*pMeasureSurf(o), m) - m.z) <= 0.5) return 0;
@@ -309,26 +305,25 @@ int nClassifyEdgeLine(CVogDoc* pDoc, const CRCommLine& line) {
   return bLineOverWall(pDoc, a, b) ? 3 : 2;
 }
 
-void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip) {
+void vGetCommonLineLengths(CVogDoc& doc, double& dRidge, double& dValley, double& dHip) {
   dRidge = dValley = dHip = 0.0;
   CObArray rest;
-  vCollectCounting(rest);
+  vCollectCounting(doc, rest);
   CObArray lines;
   while (rest.GetSize() > 0) {
     CRRoofSurface* s = pMeasureSurf(rest.GetAt(0));
     rest.RemoveAt(0);
     s->vGetCommonLines(rest, lines);
   }
-  CVogDoc* pDoc = pDocNow();
   const int nDebug = nDebugLines();
-  const bool bDrawRidges = pDoc && (nDebug == 1 || nDebug == 3);
+  const bool bDrawRidges = nDebug == 1 || nDebug == 3;
   for (CObject* o : lines) {
     const auto* l = static_cast<CRCommLine*>(o);
     const double d = l->m_pntStart.dDist3D(l->m_pntEnd);
-    switch (nClassifyCommonLine(*l)) {
+    switch (nClassifyCommonLine(&doc, *l)) {
       case 1:
         dRidge += d;
-        if (bDrawRidges) vAddDebugLine(*pDoc, l->m_pntStart, l->m_pntEnd, kDebugRed);
+        if (bDrawRidges) vAddDebugLine(doc, l->m_pntStart, l->m_pntEnd, kDebugRed);
         break;
       case 2:
         dValley += d;
@@ -347,16 +342,16 @@ void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF co
   if (CRRoofDrawingServices* p = TRService<CRRoofDrawingServices>::Get()) p->vAddDebugLine(doc, a, b, colour);
 }
 
-void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge) {
+void vGetEdgeLineLengths(CVogDoc& doc, double& dEaves, double& dSloped, double& dVerge) {
   dEaves = dSloped = dVerge = 0.0;
   CObArray all;
   CRRoofSurface* pLast = nullptr;
-  vCollectCounting(all, &pLast);
+  vCollectCounting(doc, all, &pLast);
   CObArray lines;
   for (CObject* o : all) pMeasureSurf(o)->vGetEdgeLines(all, lines);
-  CVogDoc* pDoc = pDocNow();
+  CVogDoc* pDoc = &doc;
   const int nDebug = nDebugLines();
-  const bool bDraw = pDoc && (nDebug == 2 || nDebug == 3);
+  const bool bDraw = nDebug == 2 || nDebug == 3;
   for (CObject* o : lines) {
     const auto* l = static_cast<CRCommLine*>(o);
     const double d = l->m_pntStart.dDist3D(l->m_pntEnd);
@@ -384,30 +379,30 @@ void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge) {
   vDeleteAll(lines);
 }
 
-void vGetFoldLengths(double& dConvex, double& dConcave) {
+void vGetFoldLengths(CVogDoc& doc, double& dConvex, double& dConcave) {
   dConvex = dConcave = 0.0;
   std::vector<CGTriEdge> edges;
-  vBuildMesh(edges);
+  vBuildMesh(doc, edges);
   for (const CGTriEdge& e : edges) {
     if (e.nKind == 1) dConvex += e.dLength();
     if (e.nKind == 2) dConcave += e.dLength();
   }
 }
 
-void vCountFolds(int& nConcave, int& nConvex) {
+void vCountFolds(CVogDoc& doc, int& nConcave, int& nConvex) {
   nConcave = nConvex = 0;
   std::vector<CGTriEdge> edges;
-  vBuildMesh(edges);
+  vBuildMesh(doc, edges);
   for (const CGTriEdge& e : edges) {
     if (e.nKind & 2) ++nConcave;
     if (e.nKind & 1) ++nConvex;
   }
 }
 
-void vGetWallLengths(double& dSide, double& dHead, double& dSupport, double& dInner, double& dOuter, double& dFire) {
+void vGetWallLengths(CVogDoc& doc, double& dSide, double& dHead, double& dSupport, double& dInner, double& dOuter,
+                     double& dFire) {
   dSide = dHead = dSupport = dInner = dOuter = dFire = 0.0;
-  CVogDoc* pDoc = pDocNow();
-  CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
+  CRWallAr* pWalls = doc.pGetWallAr();
   if (!pWalls) return;
   for (CObject* o : *pWalls) {
     const auto* w = static_cast<CRWall*>(o);

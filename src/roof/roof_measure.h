@@ -2,7 +2,7 @@
 // surfaces, lookups of surfaces at a plan point, the roof-line sums (ridges,
 // valleys, hips, eaves, sloped edges, verges), the folds of the triangulated
 // roof and the wall lengths by role. All lengths in millimetres, areas in
-// square metres; the current document's roof planes and walls are measured.
+// square metres; the given document's roof planes and walls are measured.
 #pragma once
 
 #include "geometry/point.h"
@@ -31,22 +31,24 @@ bool bFootOnSurfaceLine(const CGPoint& a, const CGPoint& b, const CRRoofSurface&
 
 // With test flag 59 at 1 or 3 the ridges counted, at 2 or 3 the eaves (red),
 // sloped edges (green) and verges (blue) are also added to the drawing.
-void vGetCommonLineLengths(double& dRidge, double& dValley, double& dHip);
-void vGetEdgeLineLengths(double& dEaves, double& dSloped, double& dVerge);
+void vGetCommonLineLengths(CVogDoc& doc, double& dRidge, double& dValley, double& dHip);
+void vGetEdgeLineLengths(CVogDoc& doc, double& dEaves, double& dSloped, double& dVerge);
 // A line of the colour added to the document's drawing (a second line over
 // one of another colour is drawn thicker, so that both stay visible).
 void vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour);
-void vGetFoldLengths(double& dConvex, double& dConcave);
-void vCountFolds(int& nConcave, int& nConvex);
-// 1 ridge, 2 valley, 3 hip, 0 none of them.
-int nClassifyCommonLine(const CRCommLine& line);
+void vGetFoldLengths(CVogDoc& doc, double& dConvex, double& dConcave);
+void vCountFolds(CVogDoc& doc, int& nConcave, int& nConvex);
+// 1 ridge, 2 valley, 3 hip, 0 none of them (the document's surfaces beside the line decide).
+int nClassifyCommonLine(CVogDoc* pDoc, const CRCommLine& line);
 // 1 eaves, 2 sloped, 3 verge, 0 a joint inside the roof.
 int nClassifyEdgeLine(CVogDoc* pDoc, const CRCommLine& line);
 bool bLineOverWall(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b);
-void vGetWallLengths(double& dSide, double& dHead, double& dSupport, double& dInner, double& dOuter, double& dFire);
+void vGetWallLengths(CVogDoc& doc, double& dSide, double& dHead, double& dSupport, double& dInner, double& dOuter,
+                     double& dFire);
 
-CRRoofSurface* pFindSurfaceAt(const CGPoint& p, bool bOnOutline, const CRRoofSurface* pExcept);
-void vFindSurfacesAt(const CGPoint& p, CObArray& out, bool bOnOutline);
+// The surfaces of the document's roof planes at the plan point (none without a document).
+CRRoofSurface* pFindSurfaceAt(const CVogDoc* pDoc, const CGPoint& p, bool bOnOutline, const CRRoofSurface* pExcept);
+void vFindSurfacesAt(const CVogDoc* pDoc, const CGPoint& p, CObArray& out, bool bOnOutline);
 void vFindDistinctPair(const CObArray& a, const CObArray& b, CRRoofSurface*& pA, CRRoofSurface*& pB);
 
 // Begin, move and end every object in turn, so that linked objects move together.

@@ -63,6 +63,8 @@ CRObject* CRRoofPlaneIndex::pGetObject() const {
 
 CRRoofPlane::CRRoofPlane() { m_LimitArea.vSetParent(this); }
 
+CRRoofPlane::CRRoofPlane(CDocument* pDoc) : CRRoofPlane() { vSetDoc(pDoc); }
+
 CRRoofPlane::~CRRoofPlane() {
   for (int i = m_aSurfaces.GetSize() - 1; i >= 0; --i) delete m_aSurfaces.GetAt(i);
   m_aSurfaces.RemoveAll();
@@ -84,7 +86,7 @@ int CRRoofPlane::nIndexOfSurface(const CRRoofSurface* p) const {
 
 CRRoofSurface* CRRoofPlane::pAddSurface(CRPlaneLimitLine* pLine, double dSlope) {
   if (!m_bCombined || !pLine) return nullptr;
-  auto* s = new CRRoofSurface(this, pGetCurrentDoc());
+  auto* s = new CRRoofSurface(this, pDocOf(*this));
   m_aSurfaces.Add(s);
   s->vSetBaseStart(pLine->m_Pnt1, pLine);
   s->vSetBaseEnd(pLine->m_Pnt2, pLine);
@@ -99,7 +101,7 @@ CRRoofSurface* CRRoofPlane::pAddSurfaceAt(const CGPoint& p) {
   if (!pLine) return nullptr;
   const short n = pLine->nPntPos(p);
   if (n == 0 || n == 4) return nullptr;
-  auto* s = new CRRoofSurface(this, pGetCurrentDoc());
+  auto* s = new CRRoofSurface(this, pDocOf(*this));
   m_aSurfaces.Add(s);
   s->vSetBaseStart(p, pLine);
   return s;
@@ -255,7 +257,7 @@ bool CRRoofPlane::bMakeIndex(CRRoofPlaneIndex& index, const CObject* pObj, int n
     index.vSet(-1, -1, -1);
     return true;
   }
-  CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc());
+  CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetDoc());
   const auto nPlaneIndex = [&](const CRRoofPlane* p) -> short {
     return static_cast<short>(pPlanes ? pPlanes->Find(const_cast<CRRoofPlane*>(p)) : -1);
   };
@@ -298,7 +300,7 @@ bool CRRoofPlane::bResolveIndex(const CRRoofPlaneIndex& index, CObject*& pObj, i
 }
 
 void CRRoofPlane::vDeleteEmptied() {
-  CVogDoc* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  CVogDoc* pDoc = pDocOf(*this);
   if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pDoc)) {
     const int i = pPlanes->Find(this);
     if (i >= 0) pPlanes->RemoveAt(i);
@@ -360,7 +362,7 @@ void CRRoofPlaneAr::Serialize(CArchive& ar) {
     ar >> n;
     if (n > 0) ar.CheckCount(static_cast<ULONGLONG>(n), 5);
     for (short i = 0; i < n; ++i) {
-      auto* p = new CRRoofPlane;
+      auto* p = new CRRoofPlane(ar.m_pDocument);
       Add(p);
       p->Serialize(ar);
     }
@@ -504,7 +506,7 @@ void CRRoofPlane::vEndRotate() {
   // A copy being placed (not yet in the document's list) takes in the
   // document's planes whose free ends meet its own.
   if (m_bCombined) {
-    const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetCurrentDoc());
+    const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetDoc());
     if (pPlanes && pPlanes->Find(this) < 0) m_LimitArea.vJoinAtFreeEnds();
   }
 }
@@ -515,7 +517,7 @@ CRObject* CRRoofPlane::pCopy(CObArray* /*pCopied*/, CObArray* pOld, CObArray* pN
   const bool bOwnLists = !pOld || !pNew;
   CObArray& olds = bOwnLists ? oldLocal : *pOld;
   CObArray& news = bOwnLists ? newLocal : *pNew;
-  auto* p = new CRRoofPlane;
+  auto* p = new CRRoofPlane(pGetDoc());
   olds.Add(const_cast<CRPlaneLimitArea*>(&m_LimitArea));
   news.Add(&p->m_LimitArea);
   p->m_LimitArea.vCopyFrom(m_LimitArea, &olds, &news);

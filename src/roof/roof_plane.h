@@ -24,6 +24,9 @@ class CRRoofPlane : public CRObject {
 
  public:
   CRRoofPlane();
+  // A plane a command or a macro builds for the project before adding it:
+  // its surfaces take the project's defaults.
+  explicit CRRoofPlane(CDocument* pDoc);
   ~CRRoofPlane() override;
   CRRoofPlane(const CRRoofPlane&) = delete;
   CRRoofPlane& operator=(const CRRoofPlane&) = delete;

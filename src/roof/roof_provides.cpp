@@ -6,16 +6,15 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
-#include "model/document_link.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "walls/wall_type.h"
 
 namespace {
 
-// Lifts the point onto the highest (or lowest) roof surface of the current document over it.
-bool bRoofHeight(CGPoint& p, bool bHighest) {
-  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc());
+// Lifts the point onto the highest (or lowest) roof surface of the document over it.
+bool bRoofHeight(CDocument* pDoc, CGPoint& p, bool bHighest) {
+  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pDoc);
   if (!pPlanes) return false;
   bool bFound = false;
   double dBest = 0.0;
@@ -53,9 +52,9 @@ CRMeasObj* CRRoofForModel::pGetSurfaceOfPlane(CObject& plane, int nIndex) {
   return static_cast<CRRoofPlane&>(plane).pGetSurface(nIndex);
 }
 
-bool CRRoofForWalls::bHighestRoofHeight(CGPoint& p) { return bRoofHeight(p, true); }
+bool CRRoofForWalls::bHighestRoofHeight(CDocument* pDoc, CGPoint& p) { return bRoofHeight(pDoc, p, true); }
 
-bool CRRoofForWalls::bLowestRoofHeight(CGPoint& p) { return bRoofHeight(p, false); }
+bool CRRoofForWalls::bLowestRoofHeight(CDocument* pDoc, CGPoint& p) { return bRoofHeight(pDoc, p, false); }
 
 void vClipSegmentToPolygon(const CGPoint& a, const CGPoint& b, const CGPointArray& polygon, std::vector<CGLine>& out) {
   const int n = polygon.GetSize();

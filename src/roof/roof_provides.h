@@ -16,12 +16,12 @@ class CRRoofForModel final : public CRModelRoofServices {
   CRMeasObj* pGetSurfaceOfPlane(CObject& plane, int nIndex) override;
 };
 
-// Roof heights for walls: the surfaces of the current document's roof planes
+// Roof heights for walls: the surfaces of the wall's document's roof planes
 // over a plan point.
 class CRRoofForWalls final : public CRWallRoofServices {
  public:
-  bool bHighestRoofHeight(CGPoint& p) override;
-  bool bLowestRoofHeight(CGPoint& p) override;
+  bool bHighestRoofHeight(CDocument* pDoc, CGPoint& p) override;
+  bool bLowestRoofHeight(CDocument* pDoc, CGPoint& p) override;
   void vGetRoofPieces(CVogDoc& doc, int nLayer, bool bAllLayers, const CGPoint& a, const CGPoint& b,
                       std::vector<CGLine>& out) override;
 };

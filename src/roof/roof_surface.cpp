@@ -515,7 +515,12 @@ void CRRoofSurface::vGetIndex(int& nPlane, int& nSurface) const {
   nSurface = -1;
   if (!m_pMyParent) return;
   nSurface = m_pMyParent->nIndexOfSurface(this);
-  if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc())) nPlane = pPlanes->Find(m_pMyParent);
+  if (CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetProject())) nPlane = pPlanes->Find(m_pMyParent);
+}
+
+CVogDoc* CRRoofSurface::pGetProject() const {
+  if (CVogDoc* pDoc = m_pMyParent ? pDocOf(*m_pMyParent) : nullptr) return pDoc;
+  return pDocOf(*this);
 }
 
 bool CRRoofSurface::bParentCombined() const { return m_pMyParent && m_pMyParent->bIsCombined(); }

@@ -107,6 +107,9 @@ class CRRoofSurface : public CRMeasObj {
   CRRoofSurface& operator=(const CRRoofSurface&) = delete;
 
   CRRoofPlane* pGetParent() const { return m_pMyParent; }
+  // The project of the surface: its plane's, else its own (a surface read on
+  // its own); null outside any project.
+  CVogDoc* pGetProject() const;
   void vSetParent(CRRoofPlane* p) { m_pMyParent = p; }
 
   // Base line and heights.

@@ -13,6 +13,7 @@
 
 class CObArray;
 class CRRoofSurface;
+class CVogDoc;
 
 // Debug controls of the cutting passes (both 0 in normal use): nLimit, when
 // non-zero, is the number of surfaces that collect cut candidates; nLevel stops
@@ -62,6 +63,6 @@ CGPoint vGetSideReference(const CRRoofSurface& s, const CRRoofSurface& t, const 
 bool vJoinAtTop(CRRoofSurface& w, CRRoofSurface& t, CRRoofSurface& u, CGPointArray& path);
 void vFollowOutline(const CRRoofSurface& s, const CRRoofSurface& t, CGPoint c, CGPoint d, CGPointArray& path);
 void vPathAlongBase(const CRRoofSurface& s, const CRRoofSurface& t, CGPoint c, CGPoint d, CGPointArray& path);
-// The crossing of a–b with the face lines (face mode 1) of the current
-// document's walls nearest to a, and that wall's direction.
-bool pntNearestWallHit(const CGPoint& a, const CGPoint& b, CGPoint& out, double& dDirection);
+// The crossing of a–b with the face lines (face mode 1) of the document's
+// walls nearest to a, and that wall's direction; false without a document.
+bool pntNearestWallHit(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, CGPoint& out, double& dDirection);

@@ -199,7 +199,7 @@ void CRRoofSurface::vComputeEdges() {
     open.emplace_back(p, q);
   }
   std::vector<std::pair<CGPoint, CGPoint>> hidden;
-  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc());
+  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetProject());
   if (m_nHiddenLines != 0 && pPlanes) {
     for (CObject* o : *pPlanes) {
       const auto* pPlane = static_cast<CRRoofPlane*>(o);

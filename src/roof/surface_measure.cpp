@@ -450,7 +450,7 @@ CRRoofPlane* pMakeOwnPlane(const CRRoofSurface& surface) {
   const CGPointArray& outline = surface.rGetPolygon();
   const int n = outline.GetSize();
   if (n <= 2 || !surface.m_pBase2Line) return nullptr;
-  auto* pPlane = new CRRoofPlane;
+  auto* pPlane = new CRRoofPlane(surface.pGetProject());
   for (int i = 0; i < n; ++i) pPlane->nAddSegment(outline[i], outline.vGetNext(i), nullptr);
   if (pPlane->nGetLineCount() <= 2) {
     delete pPlane;
@@ -500,13 +500,12 @@ void vSplitIntoManualPlanes(CRRoofPlane& plane, CObArray& list) {
   if (!plane.bIsCombined() || list.Find(&plane) >= 0) return;
   for (int i = 0; i < plane.nGetSurfaceCount(); ++i) {
     const CRRoofSurface* s = plane.pGetSurface(i);
-    if (CRRoofPlane* p = s ? pMakeOwnPlane(*s) : nullptr) p->vAdd(pGetCurrentDoc());
+    if (CRRoofPlane* p = s ? pMakeOwnPlane(*s) : nullptr) p->vAdd(plane.pGetDoc());
   }
   list.Add(&plane);
 }
 
 void vSplitSurfacePlanes(CVogDoc& doc, const CObArray& surfaces) {
-  const CRCurrentDocScope scope(&doc);
   CObArray planes;
   for (CObject* o : surfaces) {
     const auto* s = dynamic_cast<const CRRoofSurface*>(o);

@@ -51,7 +51,7 @@ int CRRoofSurface::nEditProperties(CObArray* pSel, bool bFollowHeight) {
   if (!pDialogs->bRunSurfaceSheet(values, surfaces, bFollowHeight)) return FALSE;
   for (CObject* p : surfaces) static_cast<CRRoofSurface*>(p)->vSetValues(values);
   m_bUserHeights = 1;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+  if (CVogDoc* pDoc = pGetProject()) {
     pDoc->vRecalc(kRecalcRoof);
     pDoc->vRecalc(kRecalcSpaces);
   }

@@ -441,8 +441,7 @@ void vPathAlongBase(const CRRoofSurface& s, const CRRoofSurface& t, CGPoint c, C
   path.vAppend(work);
 }
 
-bool pntNearestWallHit(const CGPoint& a, const CGPoint& b, CGPoint& out, double& dDirection) {
-  auto* pDoc = dynamic_cast<CVogDoc*>(pGetCurrentDoc());
+bool pntNearestWallHit(CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, CGPoint& out, double& dDirection) {
   CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
   if (!pWalls) return false;
   bool bFound = false;
@@ -467,7 +466,7 @@ void vFollowOutline(const CRRoofSurface& s, const CRRoofSurface& t, CGPoint c, C
   const CGPoint towards = hEnd < hStart ? s.m_pntBase1 : s.m_pntBase2;
   CGPoint h;
   double dWall = 0.0;
-  if (!pntNearestWallHit(g, towards, h, dWall) || nPntInPoly(h, t.rGetPolygon(), 0.05) < 0) {
+  if (!pntNearestWallHit(s.pGetProject(), g, towards, h, dWall) || nPntInPoly(h, t.rGetPolygon(), 0.05) < 0) {
     vPathAlongBase(s, t, c, d, path);
     return;
   }

@@ -10,6 +10,13 @@ IMPLEMENT_SERIAL(CRBasicTruss, CRTruss, 0)
 
 CRBasicTruss::CRBasicTruss() { m_nQuantityLock = 0; }
 
+CRBasicTruss::CRBasicTruss(CVogDoc* pDoc) : CRTruss(pDoc) { m_nQuantityLock = 0; }
+
+void CRBasicTruss::vTakeArchiveDocument(CDocument* pDoc) {
+  CRTruss::vTakeArchiveDocument(pDoc);
+  m_nQuantityLock = 0;
+}
+
 CRBasicTruss::CRBasicTruss(CVogDoc* pDoc, const CRTrussKind& kind) : CRTruss(pDoc, kind) {
   m_nCount = 1;
   m_nQuantity = 1;
@@ -18,7 +25,7 @@ CRBasicTruss::CRBasicTruss(CVogDoc* pDoc, const CRTrussKind& kind) : CRTruss(pDo
 }
 
 CRObject* CRBasicTruss::pCopy(CObArray*, CObArray*, CObArray*) const {
-  auto* pNew = new CRBasicTruss;
+  auto* pNew = new CRBasicTruss(pDocOf(*this));
   vCopyTo(pNew);
   pNew->m_nCount = m_nCount;
   pNew->m_nCountOverride = m_nCountOverride;
@@ -47,7 +54,7 @@ bool CRBasicTruss::bAllowCommand(UINT nCmd) const {
 }
 
 bool CRBasicTruss::bCountInPlan() const {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   return pDoc && pDoc->nGetCommonShort(254) == 0;
 }
 
@@ -75,7 +82,7 @@ bool CRBasicTruss::bSameGroupCount(const CObArray& entries, int nGroup) {
 int CRBasicTruss::nGetVisibleCount(bool bAll) const {
   if (!bAll)
     if (CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get())
-      if (CVogDoc* pDoc = pGetCurrentDoc(); pDoc && pViews->bLayerHiddenInActiveView(*pDoc, nGetLayer())) return 0;
+      if (CVogDoc* pDoc = pDocOf(*this); pDoc && pViews->bLayerHiddenInActiveView(*pDoc, nGetLayer())) return 0;
   return m_nPlies * nGetQuantity();
 }
 

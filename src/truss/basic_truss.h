@@ -10,11 +10,15 @@ class CRBasicTruss : public CRTruss {
   DECLARE_SERIAL(CRBasicTruss)
 
  public:
-  // Count 0, quantity lock 0, no override.
+  // Count 0, quantity lock 0, no override; the document-less defaults.
   CRBasicTruss();
+  // The same with the project's defaults, of the project (not added to it).
+  explicit CRBasicTruss(CVogDoc* pDoc);
   // Count 1, quantity 1, quantity lock 0, no override, no ladder input.
   CRBasicTruss(CVogDoc* pDoc, const CRTrussKind& kind);
 
+  // The project's defaults as for a placed truss, the quantity lock still 0.
+  void vTakeArchiveDocument(CDocument* pDoc) override;
   void vDraw(CDC*, CRDrawContext*, short, int) override {}
   // Leaves the document's basic-truss list; nothing else is unlinked.
   void vOnRemove(CDocument* pDoc) override;

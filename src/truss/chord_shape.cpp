@@ -454,7 +454,7 @@ void CRChord::vTrim(const CRTruss& truss, const CObArray* pOpenings) {
   // A member of the first side stops short of the neighbouring truss, one of
   // the second side starts beyond it.
   double X = 0;
-  if (truss.bGetSideDistance(pGetCurrentDoc(), m_nType == 1 ? 1 : 0, X))
+  if (truss.bGetSideDistance(pDocOf(truss), m_nType == 1 ? 1 : 0, X))
     vCutAtStation(m_polyShape, m_nType == 1 ? X - 1 : X + 1, m_nType != 1);
 }
 

@@ -56,13 +56,13 @@ void CRLadder::vGetOutline(const CRTruss& truss, CGPoint p[4]) const {
   p[3] = truss.m_pntEnd[1];
 }
 
-void CRLadder::vDraw(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
+void CRLadder::vDraw(CRDrawContext& ctx, const CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, double x) const {
   if (!m_bFollow) {
     ctx.vSelectBrush(CBrush(nGetColor(6, false, -1)));
     ctx.vSelectPen(CPen(PS_SOLID, 1, nGetColor(5, false, -1)));
   }
   vDrawRafters(ctx, a, b, x);
-  vDrawNoggins(ctx, a, b, x);
+  vDrawNoggins(ctx, pDoc, a, b, x);
 }
 
 void CRLadder::vDrawRafters(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
@@ -89,16 +89,17 @@ int CRLadder::nNogginStarts(double dLength, double h, double* pStarts, int nMax)
   return nCount;
 }
 
-double CRLadder::dGetPlanSpacing(const CGPoint& at) const {
-  const CRRoofSurface* pSurface = pFindSurfaceAt(at, true, nullptr);
+double CRLadder::dGetPlanSpacing(const CVogDoc* pDoc, const CGPoint& at) const {
+  const CRRoofSurface* pSurface = pFindSurfaceAt(pDoc, at, true, nullptr);
   return pSurface ? m_dNoggCtrs * std::fabs(std::cos(pSurface->dGetPlaneAngle() * M_PI / 180.0)) : m_dNoggCtrs;
 }
 
-void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double x) const {
+void CRLadder::vDrawNoggins(CRDrawContext& ctx, const CVogDoc* pDoc, const CGPoint& a, const CGPoint& b,
+                            double x) const {
   if (!bValid()) return;
   // The noggin centres are measured along the roof; without a roof surface at
   // the ladder they are taken in plan.
-  const double h = dGetPlanSpacing(a.vGetMid(b));
+  const double h = dGetPlanSpacing(pDoc, a.vGetMid(b));
   // A roof standing almost upright would crowd the plan with noggins.
   if (h < 1) return;
   const double dLength = a.dDist2D(b);

@@ -13,6 +13,7 @@
 #include "platform/tstring.h"
 
 class CRDrawContext;
+class CVogDoc;
 class CRTruss;
 
 class CRLadder {
@@ -25,13 +26,13 @@ class CRLadder {
   void vRead(const CString& sKbiPath, const CString& sKbwIni);
   // The plan quadrilateral the ladder covers beside the truss.
   void vGetOutline(const CRTruss& truss, CGPoint pnts[4]) const;
-  // Plan drawing from the truss side a-b outwards at the direction.
-  void vDraw(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double dOutward) const;
+  // Plan drawing from the truss side a-b outwards at the direction, under the document's roof.
+  void vDraw(CRDrawContext& ctx, const CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, double dOutward) const;
   void vDrawRafters(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double dOutward) const;
-  void vDrawNoggins(CRDrawContext& ctx, const CGPoint& a, const CGPoint& b, double dOutward) const;
+  void vDrawNoggins(CRDrawContext& ctx, const CVogDoc* pDoc, const CGPoint& a, const CGPoint& b, double dOutward) const;
   // The noggins' spacing in plan at a point: their spacing along the roof
-  // foreshortened by the pitch of the first roof surface there.
-  double dGetPlanSpacing(const CGPoint& at) const;
+  // foreshortened by the pitch of the document's first roof surface there.
+  double dGetPlanSpacing(const CVogDoc* pDoc, const CGPoint& at) const;
   // Where the noggins start along a-b (plan length dLength, spacing dSpacing).
   int nNogginStarts(double dLength, double dSpacing, double* pStarts, int nMax) const;
 

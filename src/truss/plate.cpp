@@ -84,7 +84,7 @@ bool CRPlate::bHidden(CVogDoc* pDoc, const CRTruss* pTruss, const CGPointArray& 
     CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
     if (pExchange && pExchange->bGetOuterEnd(*pTruss, 0, outer)) {
       CGPoint P = pntStepped(outer, L, pTruss->dGetAngle());
-      if (const CRRoofSurface* pSurface = pFindSurfaceAt(P, true, nullptr)) {
+      if (const CRRoofSurface* pSurface = pFindSurfaceAt(pDoc, P, true, nullptr)) {
         pSurface->vSetPointHeight(P);
         for (const CGPoint& c : corners)
           if (c.x > L && c.z > P.z) return true;
@@ -100,7 +100,7 @@ bool CRPlate::bHidden(CVogDoc* pDoc, const CRTruss* pTruss, const CGPointArray& 
     if (pTruss->bGetSideDistance(pDoc, 1, d1) && pTruss->bGetSideDistance(pDoc, 0, d0) && pExchange &&
         pExchange->bGetOuterEnd(*pTruss, 0, outer)) {
       CGPoint P = pntStepped(outer, d1, pTruss->dGetAngle());
-      if (const CRRoofSurface* pSurface = pFindSurfaceAt(P, true, nullptr)) {
+      if (const CRRoofSurface* pSurface = pFindSurfaceAt(pDoc, P, true, nullptr)) {
         pSurface->vSetPointHeight(P);
         for (const CGPoint& c : corners)
           if (c.x > std::min(d0, d1) && c.x < std::max(d0, d1) && c.z > P.z) return true;

@@ -51,19 +51,38 @@ unsigned long long nTrussLifeEvents() { return g_nTrussLifeEvents; }
 
 // ---------------------------------------------------------------- constructors
 
-CRTruss::CRTruss() : m_pLoads(std::make_unique<CRTrussLoads>()) {
+CRTruss::CRTruss() : CRTruss(nullptr) {}
+
+CRTruss::CRTruss(CVogDoc* pDoc) : m_pLoads(std::make_unique<CRTrussLoads>()) {
   ++g_nTrussLifeEvents;
+  vSetDoc(pDoc);
   vInitRimJoist();
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
-    m_nBuildingType = pDoc->nGetCommonShort(205);
-    m_dTankLoad = pDoc->dGetCommonDouble(89);
-  }
+  vTakeProjectBasics(pDoc);
   vResetDesignData();
-  vTakeDocDefaults(pGetCurrentDoc());
+  vTakeDocDefaults(pDoc);
+}
+
+void CRTruss::vTakeProjectBasics(const CVogDoc* pDoc) {
+  if (!pDoc) return;
+  m_nBuildingType = pDoc->nGetCommonShort(205);
+  m_dTankLoad = pDoc->dGetCommonDouble(89);
+}
+
+void CRTruss::vTakeArchiveDocument(CDocument* pDoc) {
+  CRMeasObj::vTakeArchiveDocument(pDoc);
+  auto* pVogDoc = dynamic_cast<CVogDoc*>(pDoc);
+  if (!pVogDoc) return;
+  // Made before its project was known: the project's defaults now, as a truss
+  // made for the project has them, before the file's values replace them.
+  vInitRimJoist();
+  vTakeProjectBasics(pVogDoc);
+  vSetPanelDefaults(pVogDoc);
+  vTakeDocDefaults(pVogDoc);
 }
 
 CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTrussLoads>()) {
   ++g_nTrussLifeEvents;
+  vSetDoc(pDoc);
   vInitRimJoist();
   short nMain = 0;
   short nSub = 0;
@@ -75,6 +94,7 @@ CRTruss::CRTruss(CVogDoc* pDoc, int nTypeIndex) : m_pLoads(std::make_unique<CRTr
 
 CRTruss::CRTruss(CVogDoc* pDoc, const CRTrussKind& kind) : m_pLoads(std::make_unique<CRTrussLoads>()) {
   ++g_nTrussLifeEvents;
+  vSetDoc(pDoc);
   vInitRimJoist();
   vInitFromDoc(pDoc, kind.nGetMain(), kind.nGetSub());
 }
@@ -162,10 +182,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_nAttic = c.nGetShort(147);
   m_nJoistHeight = c.nGetShort(231);
 
-  {
-    const CRCurrentDocScope scope(pDoc);
-    vResetDesignData();
-  }
+  vResetDesignData();
   vTakeDocDefaults(pDoc);
   m_dRefOffset = 0;
 
@@ -382,7 +399,7 @@ void CRTruss::vResetDesignData() {
   m_nPanelOption = m_nMainType == 9 ? 1 : 0;
   for (double& d : m_dPanelValue) d = 0;
 
-  vSetPanelDefaults(pGetCurrentDoc());
+  vSetPanelDefaults(pDocOf(*this));
 }
 
 void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
@@ -569,7 +586,7 @@ void CRTruss::vSetEnd(short n, const CGPoint& pnt) {
 }
 
 bool CRTruss::bExtendsEnds() const {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   return pDoc && bIsUkOrSaCode(pDoc->m_nDesignCode) && m_bOvhCutoff;
 }
 
@@ -593,13 +610,13 @@ double CRTruss::dGetEndSupportValue(int n) const {
 int CRTruss::nGetTypeIndex(CVogDoc* pDoc) const {
   CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   if (!pMarks) throw CNotSupportedException("type indices need the project's truss-mark formats");
-  return pMarks->nTypeIndexOfKind(pDoc ? pDoc : pGetCurrentDoc(), m_nMainType, m_nSubType);
+  return pMarks->nTypeIndexOfKind(pDoc ? pDoc : pDocOf(*this), m_nMainType, m_nSubType);
 }
 
 void CRTruss::vSetTypeIndex(int nIndex) {
   CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   if (!pMarks) throw CNotSupportedException("type indices need the project's truss-mark formats");
-  pMarks->bKindOfTypeIndex(pGetCurrentDoc(), nIndex, m_nMainType, m_nSubType);
+  pMarks->bKindOfTypeIndex(pDocOf(*this), nIndex, m_nMainType, m_nSubType);
 }
 
 void CRTruss::vSetPair(CRTrussPair* pPair) {
@@ -655,7 +672,7 @@ bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic 
 bool CRTruss::bIsMain0Variant() const {
   if (m_nMainType != 0) return false;
   if (m_nSubType == 0) return true;
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   const bool bSet = pDoc && pDoc->nGetCommonShort(65) == 1;
   switch (m_nSubType) {
     case 1:
@@ -796,7 +813,7 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
 }
 
 void CRTruss::vAppendPost(const CGPoint& a, const CGPoint& b, CObArray& out) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
   CRTruss* pNew =
       pMarks && pDoc ? new CRTruss(pDoc, pMarks->nTypeIndexOfKind(pDoc, 5, 10)) : new CRTruss(pDoc, CRTrussKind(5, 10));

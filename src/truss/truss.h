@@ -56,11 +56,15 @@ class CRTruss : public CRMeasObj {
   DECLARE_SERIAL(CRTruss)
 
  public:
-  // Without a document the document-less defaults hold; with a current
-  // document its project defaults are taken.
+  // The document-less defaults, in no project (a truss being read takes its
+  // project's defaults when the archive gives it its document).
   CRTruss();
+  // A truss of the project (not added to it) with the project's defaults; the
+  // document-less defaults without one.
+  explicit CRTruss(CVogDoc* pDoc);
   // A new truss of the kind with this flat type index in the project's mark
-  // formats, with every default taken from the document and a new id.
+  // formats, of the project (not added to it), with every default taken from
+  // the document and a new id.
   CRTruss(CVogDoc* pDoc, int nTypeIndex);
   // The same for a kind given directly.
   CRTruss(CVogDoc* pDoc, const CRTrussKind& kind);
@@ -78,6 +82,9 @@ class CRTruss : public CRMeasObj {
   // ------------------------------------------------------------ object interface
   void vOnRemove(CDocument* pDoc) override;
   void vOnAdd(CDocument* pDoc) override;
+  // A truss being read belongs to the archive's project and takes its
+  // defaults for what the file does not hold.
+  void vTakeArchiveDocument(CDocument* pDoc) override;
   void vMove(double dx, double dy) override;
   void vMoveDir(double dAngle, double dDist) override;
   void vRotate(const CGPoint& centre, double dAngle) override;
@@ -139,7 +146,7 @@ class CRTruss : public CRMeasObj {
   using CRObject::vCreateTrusses;
   void vCreateTrusses(const CObArray& objs, CObArray& out);
   // An infill post (main type 5, sub-type 10) from a to b with 2 plies of
-  // this truss's ply thickness, for the current document, appended to out.
+  // this truss's ply thickness, for this truss's project, appended to out.
   void vAppendPost(const CGPoint& a, const CGPoint& b, CObArray& out) const;
   // A new reference bound to the truss for the truss point at the picked
   // point (0.5 in plan); null when none is there.
@@ -297,6 +304,10 @@ class CRTruss : public CRMeasObj {
   // Forgets the group mark without telling it.
   void vForgetGroupmark() { m_pGroupmark = nullptr; }
   CObject* pGetGroupmark() const { return m_pGroupmark; }
+  // The group name the quotation and the cut bills group trusses by; empty
+  // when the truss belongs to no group (truss_group.cpp).
+  CString sGetGroup() const;
+  void vSetGroup(const CString& sGroup);
   int nGetJoistEnd(int n) const { return m_nJoistEnd[n & 1]; }
   void vSetJoistEnd(int n, int nType) { m_nJoistEnd[n & 1] = nType; }
   bool bUseTimeCases() const { return m_bTimeCases; }
@@ -455,7 +466,8 @@ class CRTruss : public CRMeasObj {
 
   // ------------------------------------------------------------ design-file values
   // The exchange file of the truss (project folder, design name, ".kbi");
-  // empty without a project folder or a design name.
+  // empty without a project folder or a design name. Without a document given
+  // the paths are those of the truss's own project.
   CString sGetKbiPath(const CVogDoc* pDoc = nullptr) const;
   // The same for the mark: members of a truss whose design name has no file
   // of its own are read from its mark's.
@@ -755,6 +767,7 @@ class CRTruss : public CRMeasObj {
   CString m_sDesignName;
   int m_nId = 0;
   short m_nGroup = 1;
+  CString m_sGroupName;
   short m_nPlies = 1;
   double m_dPlyThickness = 0;
   double m_dDepth = 0;
@@ -1014,10 +1027,10 @@ class CRTruss : public CRMeasObj {
   void vDrawProfile(CDC* pDC, CRDrawContext& ctx, CGPoint& origin) const;
 
   // ------------------------------------------------------------ recalculation (truss_recalc.cpp)
-  // The derived data of the trusses brought up to date in the current
-  // document; kind 0 also equalizes chamfer flags, kind 10 neither fits nor
-  // computes outer supports.
-  static void vRecalcTrusses(CObArray& trusses, int nKind);
+  // The derived data of the document's trusses brought up to date; kind 0
+  // also equalizes chamfer flags, kind 10 neither fits nor computes outer
+  // supports.
+  static void vRecalcTrusses(CVogDoc& doc, CObArray& trusses, int nKind);
   // One stage (-1 to 3) of the load transfer for this truss.
   void vLoadTransferStage(int nStage, CVogDoc* pDoc);
   void vClearTransfer();
@@ -1137,6 +1150,8 @@ class CRTruss : public CRMeasObj {
   // Steps shared by the constructors.
   void vInitRimJoist();
   void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);
+  // The building type and tank load of the project (nothing without one).
+  void vTakeProjectBasics(const CVogDoc* pDoc);
   // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
   void vGetType4Depths(double g[4]) const;
   void vSetPanelDefaults(CVogDoc* pDoc);
@@ -1160,8 +1175,8 @@ class CRTrussAr : public CRObAr {
   CRTrussAr() = default;
   CRTruss* pGetTruss(int i) const { return static_cast<CRTruss*>(GetAt(i)); }
   void Serialize(CArchive& ar) override;
-  // Every truss refits itself to its links and neighbours (kind 0 or 10).
-  void vRefit(int nKind);
+  // Every truss of the document refits itself to its links and neighbours (kind 0 or 10).
+  void vRefit(CVogDoc& doc, int nKind);
   // Every truss without an exchange file reads its design status again and
   // takes the project's design defaults when it holds no design data; the
   // document is marked changed when any truss did.

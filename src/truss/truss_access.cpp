@@ -23,7 +23,7 @@ CString sProjectFile(const CVogDoc* pDoc, const CString& sName, const char* pszE
 }  // namespace
 
 CString CRTruss::sGetPdfPath(const CVogDoc* pDoc) const {
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   for (const CString* pName : {&m_sDesignName, &m_sMark}) {
     const CString sPath = sProjectFile(pDoc, *pName, ".pdf");
     if (!sPath.IsEmpty() && bFileExists(sPath)) return sPath;
@@ -40,7 +40,7 @@ void CRTruss::vClearInfillData() {
 
 bool CRTruss::bGetPlates(const std::vector<int>* pTypes, std::vector<const CRPlate*>& out, bool bClear) const {
   if (bClear) out.clear();
-  if (!bEnsurePlates(pGetCurrentDoc())) return false;
+  if (!bEnsurePlates(pDocOf(*this))) return false;
   bool bAny = false;
   for (const auto& p : m_aPlates) {
     if (pTypes && std::find(pTypes->begin(), pTypes->end(), p->m_nType) == pTypes->end()) continue;

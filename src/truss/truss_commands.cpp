@@ -114,7 +114,7 @@ bool CRTruss::bAllowCommand(UINT nCmd) const {
       // Only a truss with cuts of the user's has any to clear.
       return !m_pLoads->m_aCuts.empty();
     case ID_CLEAR_LOAD_TRANSFERS: {
-      const CVogDoc* pDoc = pGetCurrentDoc();
+      const CVogDoc* pDoc = pDocOf(*this);
       return pDoc && pDoc->nGetCommonShort(72) != 0 && !m_pLoads->m_aManual.empty();
     }
     case ID_EDIT_MEASURE_POINTS:
@@ -129,7 +129,7 @@ bool CRTruss::bAllowCommand(UINT nCmd) const {
     case ID_TOGGLE_CHORD_OFFSET:
       return bHasDesignStatus() && bAnyChordOffset();
     case ID_TRUSS_TOGGLE:
-      return !(m_bChamfer && bHasPlacementEdges(pGetCurrentDoc(), m_nMainType, m_nSubType));
+      return !(m_bChamfer && bHasPlacementEdges(pDocOf(*this), m_nMainType, m_nSubType));
     default:
       return true;
   }

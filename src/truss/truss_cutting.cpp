@@ -245,7 +245,7 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
       }
     }
   }
-  vShapeEnds(pGetCurrentDoc(), work);
+  vShapeEnds(pDocOf(*this), work);
   // Repeated points go; the later of two equal points stays.
   for (int i = 0; i < work.GetSize() && work.GetSize() > 1;) {
     if (work[i].bEqual(work[(i + 1) % work.GetSize()]))
@@ -462,7 +462,7 @@ void CRTruss::vCutLine(int nEnd, const CGPoint& a, const CGPoint& b, CGPointArra
 
 CRObject* CRTruss::pFindRoofLine(int nEnd) const {
   const int e = nEnd & 1;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRRoofPlaneAr* pPlanes = pDoc ? pDoc->pGetRoofPlaneAr() : nullptr;
   if (!pPlanes) return nullptr;
   const CRObject* pCurrent = m_nLinkType[e] >= 100 ? m_pLink[e] : nullptr;

@@ -175,7 +175,7 @@ void CRTruss::vSetupDesignValues(bool bFromLoadSettings) {
   const int nHad = m_adInsideWind.GetSize();
   if (nHad >= 3) return;
   m_adInsideWind.SetSize(3);
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   if (nHad < 1) {
     if (bFromLoadSettings)
       m_adInsideWind[0] = pGetLoadSettings()->dWindLoad;
@@ -224,7 +224,6 @@ namespace {
 // A name's exchange file in the project folder; empty without a folder or a
 // name, and for a name that is a path rather than a file name.
 CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
-  if (!pDoc) pDoc = pGetCurrentDoc();
   if (!pDoc || sName.IsEmpty()) return CString();
   CString sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty()) return CString();
@@ -235,12 +234,16 @@ CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
 
 }  // namespace
 
-CString CRTruss::sGetKbiPath(const CVogDoc* pDoc) const { return sKbiPathOf(pDoc, m_sDesignName); }
+CString CRTruss::sGetKbiPath(const CVogDoc* pDoc) const {
+  return sKbiPathOf(pDoc ? pDoc : pDocOf(*this), m_sDesignName);
+}
 
-CString CRTruss::sGetKbiPathOfMark(const CVogDoc* pDoc) const { return sKbiPathOf(pDoc, m_sMark); }
+CString CRTruss::sGetKbiPathOfMark(const CVogDoc* pDoc) const {
+  return sKbiPathOf(pDoc ? pDoc : pDocOf(*this), m_sMark);
+}
 
 CString CRTruss::sGetTmpDatPath(const CVogDoc* pDoc) const {
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   if (!pDoc || m_sDesignName.IsEmpty()) return CString();
   CString sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty() || !bIsPlainName(m_sDesignName)) return CString();

@@ -143,7 +143,7 @@ CRPrintColor* CRTruss::pPrintColor() { return &m_pLoads->m_PrintColor; }
 CString CRTruss::sGetMarkText() const {
   CString s = m_sDesignName;
   if (m_bGirder)
-    if (const CVogDoc* pDoc = pGetCurrentDoc()) s = pDoc->sGetCommonString(9) + s;
+    if (const CVogDoc* pDoc = pDocOf(*this)) s = pDoc->sGetCommonString(9) + s;
   if (m_nPlies > 1) s = CString::Formatted("%dx%s", static_cast<int>(m_nPlies), s);
   return s;
 }
@@ -199,7 +199,7 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
     if (s > 1 && nMode == 2) s = 1;
     if (s != 0) {
       // Main type 9 is never designed under a code: it keeps a colour of its own.
-      const CVogDoc* pDoc = pGetCurrentDoc();
+      const CVogDoc* pDoc = pDocOf(*this);
       if (m_nMainType == 9)
         s = -1;
       else if (!GetKind().bIsValidForCode(pDoc ? pDoc->m_nDesignCode : -2))
@@ -217,7 +217,7 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
         break;
       case 3: {
         int f[3] = {0, 0, 0};
-        vGetFailFlags(pGetCurrentDoc(), &f[0], &f[1], &f[2]);
+        vGetFailFlags(pDocOf(*this), &f[0], &f[1], &f[2]);
         if (f[2] && !f[0] && !f[1])
           nOutline = 24, nFillColour = 25;
         else
@@ -289,7 +289,7 @@ void CRTruss::vDrawOutlinePolygon(CRDrawContext& ctx, short nMode, bool bFill, c
 
 void CRTruss::vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const {
   if (m_nDesignStatus <= 0) return;
-  const std::vector<CGPointArray>& polys = PlanOutlines(pGetCurrentDoc(), nSide);
+  const std::vector<CGPointArray>& polys = PlanOutlines(pDocOf(*this), nSide);
   const short nOld = ctx.nSetRecord(1);
   if (bSelectedLook(nMode)) {
     for (const CGPointArray& a : polys)
@@ -302,7 +302,7 @@ void CRTruss::vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, i
 
 void CRTruss::vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const {
   if (m_nDesignStatus <= 0) return;
-  const std::vector<CGPointArray>& rects = PlanRects(pGetCurrentDoc(), nSide);
+  const std::vector<CGPointArray>& rects = PlanRects(pDocOf(*this), nSide);
   const short nOld = ctx.nSetRecord(1);
   if (bSelectedLook(nMode)) {
     for (const CGPointArray& a : rects)
@@ -323,7 +323,7 @@ void CRTruss::vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int 
 
 void CRTruss::vDrawMemberAxes(CRDrawContext& ctx, short nMode, int nSide) const {
   if (m_nDesignStatus <= 0) return;
-  for (const CGPointArray& r : PlanRects(pGetCurrentDoc(), nSide)) {
+  for (const CGPointArray& r : PlanRects(pDocOf(*this), nSide)) {
     if (r.GetSize() != 4) continue;
     vDrawAxisLine(ctx, r[0].vGetMid(r[3]), r[1].vGetMid(r[2]), nMode);
   }
@@ -403,7 +403,7 @@ void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const
     // One axis per ply along each member of the side shown.
     const double w = dGetPlanWidth() / std::max<int>(1, m_nPlies);
     const double a = dGetAngle() + 90;
-    for (const CGPointArray& r : PlanRects(pGetCurrentDoc(), v)) {
+    for (const CGPointArray& r : PlanRects(pDocOf(*this), v)) {
       if (r.GetSize() < 4) continue;
       for (int i = 1; i <= m_nPlies; ++i)
         vDrawAxisLine(ctx, pntMoved(r[0], i * w - w / 2, a), pntMoved(r[3], i * w - w / 2, a), nMode);
@@ -580,7 +580,7 @@ void CRTruss::vDrawType9(CRDrawContext& ctx, short nMode) const {
   if (!ctx.bIsShown(SHOW_TRUSS_OUTLINES)) return;
   std::vector<CRSideBox> boxes;
   if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
-    pExchange->vGetPanelBoxes(*this, pGetCurrentDoc(), boxes);
+    pExchange->vGetPanelBoxes(*this, pDocOf(*this), boxes);
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   std::vector<CGPointArray> polys;
   for (CRSideBox& b : boxes)
@@ -645,7 +645,7 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
-  const std::vector<CRSupportPos>& supports = PlanSupports(pGetCurrentDoc(), ctx.nGetSetting(SHOW_VIEW_LEVEL));
+  const std::vector<CRSupportPos>& supports = PlanSupports(pDocOf(*this), ctx.nGetSetting(SHOW_VIEW_LEVEL));
   if (supports.empty()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
   // A symbol whose rectangle spans less than two pixels either way covers
@@ -667,7 +667,7 @@ void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
 void CRTruss::vDrawPass7(CDC*, CRDrawContext&) const {}
 
 void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType != 8 || !pGetCurrentDoc() || !pDC) return;
+  if (m_nMainType != 8 || !pDocOf(*this) || !pDC) return;
   CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
   if (!pLoads) return;
   std::vector<CRLoadMarker> markers;
@@ -746,7 +746,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   CRMarkLabelCache& kept = MarkLabelCacheOf(*this);
 
   // The text, made again only when something it is made from differs.
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   {
     const bool bFull = ctx.bIsShown(SHOW_FULL_MARK_TEXTS);
     const int nGroup = !m_pGroupmark ? -2 : !pDoc ? -1 : pDoc->nGetCommonShort(100) < 1 ? 0 : 1;
@@ -933,7 +933,7 @@ void CRTruss::vDrawCCBand(CRDrawContext& ctx, short nMode) const {
 }
 
 bool CRTruss::bLadderSide() const {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   const CGPoint a = pntGetSideEnd(-1, 0, 1);
   const CGPoint b = pntGetSideEnd(-1, 1, 1);
   const CGPoint m = a.vGetMid(b);
@@ -968,7 +968,7 @@ void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
   if ((m_nMainType == 5 && m_nSubType == 10) || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder ||
       m_nLadderCount < 1)
     return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
   if (!pLadder) return;
   const short nOld = ctx.nSetRecord(nMode == 4 ? 1 : 0);
@@ -988,14 +988,14 @@ void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
   const double step = q.dDist2D(r) / m_nLadderCount;
   const double along = dGetDirection(q, r);
   for (int k = 0; k < m_nLadderCount; ++k)
-    pLadder->vDraw(ctx, pntMoved(q, k * step, along), pntMoved(q, (k + 1) * step, along), x);
+    pLadder->vDraw(ctx, pDoc, pntMoved(q, k * step, along), pntMoved(q, (k + 1) * step, along), x);
   if (m_nDesignStatus > 0) vSelectDrawColors(ctx, nMode, nView);
   ctx.nSetRecord(nOld);
 }
 
 void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
   if (ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
   if (!pLadder) return;
   const short nOld = ctx.nSetRecord(1);
@@ -1004,7 +1004,7 @@ void CRTruss::vDrawType6(CRDrawContext& ctx, short nMode, int nView) const {
     ctx.vSetLineType(LINETYPE_DASHED, 200, 200, 0);
   }
   vSelectDrawColors(ctx, nMode, nView);
-  pLadder->vDraw(ctx, m_pntEnd[0], m_pntEnd[1], dGetAngle() + 90);
+  pLadder->vDraw(ctx, pDoc, m_pntEnd[0], m_pntEnd[1], dGetAngle() + 90);
   ctx.nSetRecord(nOld);
 }
 
@@ -1051,7 +1051,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     }
     return;
   }
-  if (nMode == 4) vSetDrawDescription(pGetCurrentDoc(), nPass);
+  if (nMode == 4) vSetDrawDescription(pDocOf(*this), nPass);
   // The plan shapes kept between paints are checked once in this context.
   struct CPaintScope {
     const CRTruss& t;
@@ -1144,7 +1144,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
 
   if (nMode == 1 && ctx.bIsShown(SHOW_LOAD_AREA_DATA))
     if (CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get())
-      if (CVogDoc* pDoc = pGetCurrentDoc()) pLoads->vDrawLoadAreasOver(*pDoc, *this, pDC, ctx);
+      if (CVogDoc* pDoc = pDocOf(*this)) pLoads->vDrawLoadAreasOver(*pDoc, *this, pDC, ctx);
 
   if (m_nMainType == 6) return;
   if (nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION)) vDrawDirection(ctx);

@@ -48,8 +48,9 @@ void vUpdateLinkedBy(CRTruss& t) {
   }
 }
 
-CRSelPntAr* pPointSelection() {
-  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+// The point selection of the truss's project.
+CRSelPntAr* pPointSelection(const CRTruss& t) {
+  CVogDoc* pDoc = pDocOf(t);
   return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
 }
 
@@ -66,7 +67,7 @@ void CRTruss::vBeginMove() {
 
 void CRTruss::vEndMove() {
   m_bMoving = 0;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
   if (pTrusses && pTrusses->Find(this) >= 0) vLinkFreeEnds();
 }
@@ -105,14 +106,14 @@ void CRTruss::vFollowLinkedBy(double dx, double dy) {
 }
 
 void CRTruss::vSelectPntsInRect(const CGRect& rect) {
-  CRSelPntAr* pSel = pPointSelection();
+  CRSelPntAr* pSel = pPointSelection(*this);
   if (!pSel) return;
   for (int n = 0; n < 2; ++n)
     if (rect.bContains(m_pntEnd[n]) || (bEndAtLink(n) && rect.bContains(m_pntCutoff[n]))) pSel->vAddPnt(this, n);
 }
 
 void CRTruss::vSelectNearestPnt(const CGPoint& pnt) {
-  if (CRSelPntAr* pSel = pPointSelection())
+  if (CRSelPntAr* pSel = pPointSelection(*this))
     pSel->vAddPnt(this, pnt.dDist2D(m_pntEnd[1]) < pnt.dDist2D(m_pntEnd[0]) ? 1 : 0);
 }
 
@@ -149,7 +150,7 @@ int CRTruss::nProperties(CObArray* pSel) {
   for (CObject* o : trusses) marks.Add(static_cast<CRTruss*>(o)->m_sMark);
   const int nResult = pSheet->nEditProperties(trusses);
   if (nResult == 0) return FALSE;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+  if (CVogDoc* pDoc = pDocOf(*this)) {
     pDoc->vRecalc(kRecalcLoads);
     pDoc->vSetChanged();
     // A truss whose mark changed takes the design results of its new mark.

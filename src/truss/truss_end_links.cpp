@@ -26,7 +26,7 @@ bool bIsPanelOrFloor(const CRTruss& t) { return t.m_nMainType == 9 || t.m_nMainT
 bool bIs5Sub18(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 18; }
 
 int nDocIndex(const CRTruss* p) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = p ? pDocOf(*p) : nullptr;
   const CRTrussAr* pTrusses = pDoc ? const_cast<CVogDoc*>(pDoc)->pGetTrussAr() : nullptr;
   return pTrusses ? pTrusses->Find(const_cast<CRTruss*>(p)) : -1;
 }
@@ -202,7 +202,7 @@ bool CRTruss::bLinksToRoofLines() const {
 }
 
 bool CRTruss::bCanLinkKinds(const CRTruss& l) const {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   const auto nSetting = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
   if (m_nMainType == 0 && m_nSubType == 6 &&
       ((l.m_nMainType == 0 && l.m_nSubType == 0) || (l.m_nMainType == 2 && l.m_nSubType == 2)))
@@ -269,7 +269,7 @@ int CRTruss::nGetLinkTypeAt(CGPoint& p, double dAngle) const {
 void CRTruss::vAutoLinkEnd(int e) {
   e &= 1;
   if (!bMayAutoLink() || m_nLinkUsed[e] == 2 || bLinkUsed(e)) return;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
   CRTruss* pTarget = nullptr;
   short nType = 0;
@@ -423,4 +423,4 @@ bool CRTruss::bAnyChordOffset() const {
   return false;
 }
 
-void CRTruss::vUpdate() { vFitToLinks(pGetCurrentDoc()); }
+void CRTruss::vUpdate() { vFitToLinks(pDocOf(*this)); }

@@ -227,7 +227,7 @@ double CRTruss::dGetHipExtent(CVogDoc* pDoc) const {
 }
 
 double CRTruss::dGetFacingDistance() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc) return 0;
   const int nIndex = nGetTypeIndex(pDoc);
   if (!bIsJack(*this) && nIndex != 2) return 0;
@@ -361,7 +361,7 @@ const CRTruss* CRTruss::pGetOverlapNeighbour(const CRTruss& crossing) const {
 }
 
 double CRTruss::dGetSpacing() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc || m_nMainType != 0) return 0;
   if (bIsJack(*this)) {
     const CRTruss* n = pGetNearestNeighbour(pDoc);
@@ -399,7 +399,7 @@ double CRTruss::dGetSpacing() const {
 // ---------------------------------------------------------------- hip targets and faced trusses
 
 const CRTruss* CRTruss::pGetHipTarget() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
   if (!pTrusses) return nullptr;
   const CGLine axis = lnGetLine();
@@ -474,7 +474,7 @@ bool CRTruss::bIsFacedTruss(CVogDoc* pDoc) const {
 // ---------------------------------------------------------------- load-line span
 
 bool CRTruss::bGetLoadLineSpan(CGPoint& a, CGPoint& b) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get();
   if (!pDoc || !pSupports) return false;
   CGPointArray line;

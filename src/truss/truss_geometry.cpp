@@ -295,7 +295,7 @@ double CRTruss::dGetAxialLimit(bool bMax) const {
   }
   if (!bTaken) return 500;
   CGPoint joint;
-  if (pExchange && pExchange->bGetSupportJointAt(*this, pGetCurrentDoc(), bMax ? 1 : 0, joint)) vOffer(joint.x);
+  if (pExchange && pExchange->bGetSupportJointAt(*this, pDocOf(*this), bMax ? 1 : 0, joint)) vOffer(joint.x);
   return dLimit;
 }
 
@@ -484,7 +484,8 @@ void CRTruss::vOnRemove(CDocument* pDoc) {
 }
 
 CRObject* CRTruss::pCopy(CObArray*, CObArray*, CObArray*) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  // The copy belongs to this truss's project.
+  CVogDoc* pDoc = pDocOf(*this);
   CRTruss* pNew = pDoc ? new CRTruss(pDoc, GetKind()) : new CRTruss;
   vCopyTo(pNew);
   return pNew;
@@ -522,7 +523,7 @@ void CRTruss::vUpdatePairPlacement() {
 // ---------------------------------------------------------------- quantities and marks
 
 int CRTruss::nGetQuantity(bool bSum, int nGroup) const {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   if (const auto* pBasic = dynamic_cast<const CRBasicTruss*>(this);
       pBasic && !bSum && pDoc && pDoc->nGetCommonShort(254) != 0 && nGroup > 0)
     return pBasic->nGetGroupCount(nGroup);
@@ -546,7 +547,7 @@ int CRTruss::nGetQuantity(bool bSum, int nGroup) const {
 }
 
 int CRTruss::nCountSameMark(bool bAllLayers, bool bAnyText, int nGroup) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc) return 0;
   int nCount = 0;
   for (const CObArray* pArray : {pDoc->pGetTrussAr(), pDoc->pGetBasicTrussAr()}) {
@@ -578,7 +579,7 @@ void CRTruss::vCollectOthersOfMarks(const CObArray& trusses, CObArray& out) {
 }
 
 bool CRTruss::bGetHeightAboveWall(double& dHeight) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
   if (!pDoc || !pLoads) return false;
   double dWall = 0;
@@ -592,7 +593,7 @@ bool CRTruss::bGetHeightAboveWall(double& dHeight) const {
 }
 
 void CRTruss::vCollectSameMark(CObArray& out) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc) return;
   for (const CObArray* pArray : {pDoc->pGetTrussAr(), pDoc->pGetBasicTrussAr()})
     if (pArray)

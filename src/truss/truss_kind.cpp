@@ -138,12 +138,7 @@ bool CRTrussKind::bIsValidForCode(short nCode) const {
     default:
       break;
   }
-  int nEffective = nCode;
-  if (nCode == -2) {
-    const CVogDoc* pDoc = pGetCurrentDoc();
-    nEffective = pDoc ? pDoc->m_nDesignCode : -2;
-  }
-  if (!bIsUkCode(nEffective)) return true;
+  if (!bIsUkCode(nCode)) return true;
   if (m_nMain == 0) return m_nSub != 4;
   if (m_nMain == 2) return m_nSub != 1;
   return m_nMain != 7;

@@ -64,7 +64,8 @@ class CRTrussKind {
 
   // The share of a joint's width that a crossing segment must cover to count.
   double dGetCoverRatio() const;
-  // Whether the kind may be designed under the design code (-2: the current document's code).
+  // Whether the kind may be designed under the design code (-2: no project,
+  // so no code that rules a kind out).
   bool bIsValidForCode(short nCode) const;
   // Whether the design program designs trusses of this kind.
   bool bCanDesign(const CRCommon& common, bool bCheckSettings) const;
@@ -78,6 +79,6 @@ class CRTrussKind {
   short m_nSub = -1;
 };
 
-// Design-code tests the truss uses: the UK codes, and UK or SA for the current document.
+// Design-code tests the truss uses: the UK codes, and UK or SA.
 bool bIsUkCode(int nCode);
 bool bIsUkOrSaCode(int nCode);

@@ -31,8 +31,8 @@ IMPLEMENT_DOC_RECORD(CRRimJoistData, pGetRimJoistSettings, m_pData->m_RimJoistSe
 IMPLEMENT_DOC_RECORD(CRFloorTrussData, pGetFloorTrussSettings, m_pData->m_FloorTrussSettings)
 
 CRRimJoistData::CRRimJoistData(CRTruss* pOwner) : pTruss(pOwner) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pOwner || !pDoc) return;
+  const CVogDoc* pDoc = pOwner ? pDocOf(*pOwner) : nullptr;
+  if (!pDoc) return;
   if (const CRRimJoistData* p = const_cast<CVogDoc*>(pDoc)->pGetRimJoistSettings()) {
     dHeight = p->dHeight;
     dSpacing = p->dSpacing;

@@ -46,7 +46,7 @@ class CRRimJoistData : public CObject {
 
  public:
   CRRimJoistData() = default;
-  // With a truss and a current document: the project's height and spacing.
+  // With a truss of a project: the project's height and spacing.
   explicit CRRimJoistData(CRTruss* pTruss);
   // Copies the four values (not the truss).
   CRRimJoistData(const CRRimJoistData& o)

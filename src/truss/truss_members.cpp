@@ -172,7 +172,7 @@ int CRTruss::iReadPlates(const CString& sPath) const {
   const CString sSection = sKbiTrussSection();
   const int n = nReadCount(sSection, sKbiCheckKey(), sPath);
   if (n <= 0) return 0;
-  const bool bCamber = bUseCamber(pGetCurrentDoc());
+  const bool bCamber = bUseCamber(pDocOf(*this));
   std::map<int, CString> cambers;
   iReadNumberedList(sSection, sPath, "PlCamb_No", "PlCamb_%d", false, cambers);
   int nMissing = 0;
@@ -196,7 +196,7 @@ int CRTruss::iReadPlates(const CString& sPath) const {
 
 bool CRTruss::bLoadMembers(CVogDoc* pDoc) const {
   if (!m_aChords.empty()) return true;
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   const CString sName = sGetKbiPath(pDoc);
   if (!sName.IsEmpty() && bFileExists(sName)) iReadMembers(pDoc, sName);
   if (m_aChords.empty()) {
@@ -208,7 +208,7 @@ bool CRTruss::bLoadMembers(CVogDoc* pDoc) const {
 
 bool CRTruss::bEnsurePlates(CVogDoc* pDoc) const {
   if (!m_aPlates.empty()) return true;
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   const CString sName = sGetKbiPath(pDoc);
   if (!sName.IsEmpty() && bFileExists(sName)) iReadPlates(sName);
   if (m_aPlates.empty()) {
@@ -388,7 +388,7 @@ void CRTruss::vGetKbwOrigin(double& x, double& z) const {
       static thread_local std::vector<const CRTruss*> s_finding;
       if (std::find(s_finding.begin(), s_finding.end(), this) != s_finding.end()) break;
       CGPointArray line;
-      CVogDoc* pDoc = pGetCurrentDoc();
+      CVogDoc* pDoc = pDocOf(*this);
       if (CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get(); pSupports && pDoc) {
         s_finding.push_back(this);
         struct CFound {
@@ -542,7 +542,7 @@ const std::vector<CRSupportResult>& CRTruss::GetSupportResults(const CVogDoc* pD
 double CRTruss::dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const {
   // Supports on neighbouring trusses move with the side distances of the
   // design exchange; without it every support keeps its stored place.
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
   if (!pDoc || !pExchange) return sup.m_pntPos.x;
   return pExchange->dGetHipSupportPos(*pDoc, *this, sup.m_nType, sup.m_pntPos.x);
@@ -550,13 +550,13 @@ double CRTruss::dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) c
 
 bool CRTruss::bGetSideDistance(CVogDoc* pDoc, int nSide, double& dDistance) const {
   if (m_nMainType != 0) return false;
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
   return pDoc && pExchange && pExchange->bGetSideDistance(*pDoc, *this, nSide, dDistance);
 }
 
 void CRTruss::vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const {
-  if (!pDoc) pDoc = pGetCurrentDoc();
+  if (!pDoc) pDoc = pDocOf(*this);
   const CGPoint o = pntGetKbwOrigin(1, -1);
   const double d = dGetAngle();
   const std::vector<CRSupportResult>& sups = GetSupportResults(pDoc);

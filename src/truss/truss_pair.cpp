@@ -58,7 +58,7 @@ double CRTrussPair::dGetSideDistance() const {
 }
 
 void CRTrussPair::vPlaceSecond() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = m_pFirst ? pDocOf(*m_pFirst) : nullptr;
   CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
   if (!m_pFirst || !m_pSecond || !pDoc || !pLoads) return;
   const CRTruss& f = *m_pFirst;

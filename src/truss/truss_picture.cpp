@@ -42,7 +42,7 @@ void CRTrussPicture::vReadMembers(const CRTruss& truss) {
   const CString sPath = truss.sGetKbiPath(m_pDoc);
   if (sPath.IsEmpty() || !bFileExists(sPath)) return;
   // Read through a stand-in, so that the truss keeps the members it holds.
-  CRTruss reader;
+  CRTruss reader(m_pDoc);
   reader.m_nChamfer = truss.m_nChamfer;
   reader.iReadMembers(m_pDoc, sPath);
   m_aMembers = std::move(reader.m_aChords);

@@ -46,9 +46,8 @@ std::vector<CRTruss*> OfMark(const std::vector<CRTruss*>& trusses, const CString
 
 // ---------------------------------------------------------------- the recalculation
 
-void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return;
+void CRTruss::vRecalcTrusses(CVogDoc& doc, CObArray& array, int nKind) {
+  CVogDoc* pDoc = &doc;
   const std::vector<CRTruss*> trusses = Trusses(array);
   CRTrussTransferServices* pTransfer = TRService<CRTrussTransferServices>::Get();
   if (nKind == 0)
@@ -76,7 +75,7 @@ void CRTruss::vRecalcTrusses(CObArray& array, int nKind) {
   }
 }
 
-void CRTrussAr::vRefit(int nKind) { CRTruss::vRecalcTrusses(*this, nKind); }
+void CRTrussAr::vRefit(CVogDoc& doc, int nKind) { CRTruss::vRecalcTrusses(doc, *this, nKind); }
 
 void CRTruss::vLoadTransferStage(int nStage, CVogDoc* pDoc) {
   if (!pDoc) return;

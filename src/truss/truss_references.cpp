@@ -26,7 +26,7 @@ constexpr int kShowItemPlies = 8;
 bool CRTruss::bPerPlyReading() const {
   if (m_nMainType == 1 || m_nMainType == 2) return false;
   CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get();
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   return pViews && pDoc && pViews->bShowItemInActiveView(*pDoc, kShowItemPlies);
 }
 
@@ -101,7 +101,7 @@ bool CRTruss::bGetSegment(const CGPoint& pnt, CGLine& line) const {
 // ---------------------------------------------------------------- measure points
 
 void CRTruss::vGetMeasurePoints(const CGRect& rect, int nMode, CObArray& out) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CRTrussViewServices* pView = TRService<CRTrussViewServices>::Get();
   if (pDoc) {
     const CRLayers* pLayers = pDoc->pGetLayers();

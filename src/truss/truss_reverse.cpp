@@ -56,7 +56,7 @@ bool bEndOffLine(const CGLine& line, const CGPoint& pnt, int nMainType) {
 void CRTruss::vSetPanelLinkType(int n, int nType, bool bFollow) {
   if (m_nMainType != 9 || n < 0 || n > 1) return;
   if (nType != m_nPanelLinkType[n]) {
-    const CVogDoc* pDoc = pGetCurrentDoc();
+    const CVogDoc* pDoc = pDocOf(*this);
     if (nType == 2) {
       m_dPanelTolerance[n] = pDoc ? pDoc->dGetCommonDouble(94) : 0.0;
       m_nPanelCorner[n] = 0;

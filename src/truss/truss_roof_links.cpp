@@ -26,12 +26,12 @@ CRObject* pRoofLineOfIndex(CVogDoc& doc, const short index[3]) {
   return pSurface ? pSurface->pGetLine(index[2]) : nullptr;
 }
 
-void vIndexOfRoofLine(const CRObject& obj, short index[3]) {
+void vIndexOfRoofLine(CVogDoc* pDoc, const CRObject& obj, short index[3]) {
   std::fill(index, index + 3, static_cast<short>(-1));
   const auto* pLine = dynamic_cast<const CRRoofSurfaceLine*>(&obj);
   const CRRoofSurface* pSurface = pLine ? pLine->pGetSurface() : nullptr;
   const CRRoofPlane* pPlane = pSurface ? pSurface->pGetParent() : nullptr;
-  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc());
+  const CRRoofPlaneAr* pPlanes = pDoc ? pGetDocRoofPlanes(pDoc) : nullptr;
   if (!pPlanes) return;
   const int nPlane = pPlanes->Find(const_cast<CRRoofPlane*>(pPlane));
   const int nSurface = pPlane ? pPlane->nIndexOfSurface(pSurface) : -1;

@@ -10,7 +10,7 @@ class CVogDoc;
 // plane must be one of the document's roof planes. Null when there is none.
 CRObject* pRoofLineOfIndex(CVogDoc& doc, const short index[3]);
 // The index record of a roof-surface line; -1, -1, -1 when the line is not
-// part of the current document's roof.
-void vIndexOfRoofLine(const CRObject& line, short index[3]);
+// part of the document's roof (or there is no document).
+void vIndexOfRoofLine(CVogDoc* pDoc, const CRObject& line, short index[3]);
 // The line lists the truss among those standing on it (once).
 void vAddTrussToRoofLine(CRObject& line, CRTruss& truss);

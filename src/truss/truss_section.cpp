@@ -124,7 +124,7 @@ void CRTruss::vDrawInSection(CRSectionDrawer& drawer) const {
   const CGLine section = drawer.lnGetSectionLine();
   const double dSection = section.dGetDirection();
   const double dTruss = dGetAngle();
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (bParallelOrOpposite(dTruss, dSection)) {
     // The section line must lie on the truss's line, not merely beside it.
     CGLine overlap;
@@ -185,11 +185,11 @@ void CRTruss::vDrawSectionCut(CVogDoc* pDoc, CRSectionDrawer& drawer) const {
 }
 
 void CRTruss::vDrawProfile(CDC* pDC, CRDrawContext& ctx, CGPoint& origin) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const CString sPath = sGetKbiPath(pDoc);
   if (!pDC || sPath.IsEmpty() || !bFileExists(sPath)) return;
   // Read through a stand-in, so that the truss keeps the members it holds.
-  CRTruss reader;
+  CRTruss reader(pDoc);
   reader.m_nChamfer = m_nChamfer;
   reader.iReadMembers(pDoc, sPath);
   if (reader.m_aChords.empty()) return;

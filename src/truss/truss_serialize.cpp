@@ -216,7 +216,7 @@ void CRTruss::Serialize(CArchive& ar) {
         io.s16(nIndex);
         if (bLoad) m_nLinkIndex[n] = nIndex;
       } else {
-        if (!bLoad && m_pLink[n]) vIndexOfRoofLine(*m_pLink[n], m_RoofLineIndex[n]);
+        if (!bLoad && m_pLink[n]) vIndexOfRoofLine(pDoc, *m_pLink[n], m_RoofLineIndex[n]);
         for (short& s : m_RoofLineIndex[n]) io.s16(s);
         if (bLoad) m_nLinkIndex[n] = 1;
       }
@@ -773,7 +773,7 @@ void CRTruss::vTakeQuantity(CObArray* pGroups) {
 
 void CRTruss::vCopyDefinition(const CRTruss* pDef) {
   if (!pDef || pDef == this) return;
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOf(*this);
   vSetPlyThickness(pDef->m_dPlyThickness, false);
   // The kind goes through the definition's flat type index in the project's
   // mark formats (without them, as it stands).
@@ -905,7 +905,7 @@ void CRTrussAr::Serialize(CArchive& ar) {
     ar >> n;
     ar.CheckCount(n, 10);
     for (WORD i = 0; i < n; ++i) {
-      auto* pTruss = new CRTruss;
+      auto* pTruss = new CRTruss(pDoc);
       out.Add(pTruss);
       (pTruss->*pfn)(ar);
     }

@@ -51,7 +51,7 @@ bool bCrossesRidge(const CRRoofPlane& plane, const CGLine& segment, CGPoint& out
 }  // namespace
 
 short CRTruss::nGetRowIndex() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (nGetTypeIndex(pDoc) == 0) return 1;
   if (!bHipEndCommon(*this) || !pDoc) return 0;
   const CGLine axis = lnGetLine();
@@ -142,7 +142,7 @@ void CRTruss::vGetSlopeRuns(double& dRising, double& dFalling) const {
   dRising = 0;
   dFalling = 0;
   CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get();
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pSupports || !pDoc) return;
   CGPointArray line;
   pSupports->vGetLoadLine(*pDoc, *this, line, 0);

@@ -29,7 +29,7 @@ void CRTruss::vRefreshOutlineCorners() {
 }
 
 void CRTruss::vTrace(int nLevel) const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   const int nNo = nIndexInTrussArray(pDoc ? pDoc->pGetTrussAr() : nullptr, this);
   const CString sMarkText = sGetMarkText();
   const auto nIndexOf = [&](const CObject* p) { return nIndexInTrussArray(pDoc ? pDoc->pGetTrussAr() : nullptr, p); };

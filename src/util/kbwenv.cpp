@@ -55,7 +55,7 @@ BOOL sGetKbwDataFolder(CString& folder) {
   return TRUE;
 }
 
-BOOL bGetTreatmentName(int nIndex, CString& name) {
+BOOL bGetTreatmentName(const CDocument* pDoc, int nIndex, CString& name) {
   name.Empty();
   if (nIndex == 0) {
     name = sLoadString(IDS_UNTREATED);
@@ -63,7 +63,7 @@ BOOL bGetTreatmentName(int nIndex, CString& name) {
   }
   if (nIndex < 0) return FALSE;
   CRDocServices& services = DocServices();
-  const CString codeName = services.sGetCodeName(services.nGetDesignCode(services.pGetCurrentDoc()));
+  const CString codeName = services.sGetCodeName(services.nGetDesignCode(pDoc));
   const int nQuote = nGetIniInt(CString::Formatted("FILES_%s", codeName), "QUOTE", -1, sGetKbwIniFile(FALSE));
   CString priceFile;
   sGetKbwDataFolder(priceFile);

@@ -6,6 +6,8 @@
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
+class CDocument;
+
 // With bLocal, the design program's setup INI when its [ENV] "KBW2" is set;
 // otherwise its main INI.
 CString sGetKbwIniFile(BOOL bLocal);
@@ -20,8 +22,8 @@ CString sFindInKbwEnv(const CString& section, const CString& key, const CString&
 BOOL sGetKbwDataFolder(CString& folder);
 // Index 0: "untreated" (catalogue text 64292). Index i from 1 to the price
 // file's [TREATMENT] "COUNT" + 1: "Treat_<i>" (empty when absent). FALSE and an
-// empty name otherwise.
-BOOL bGetTreatmentName(int nIndex, CString& name);
+// empty name otherwise. The price file is the one of pDoc's design code.
+BOOL bGetTreatmentName(const CDocument* pDoc, int nIndex, CString& name);
 
 // Site-list command ids: entry i (1 to 20) of the first list is 846 + i, of the
 // second 866 + i.

@@ -42,6 +42,8 @@
 #include "views/draw_alt.h"
 #include "views/info_dialog.h"
 #include "views/print_jobs.h"
+#include "views/records/bookmark.h"
+#include "views/view3d_animator.h"
 #include "views/view3d_light_dlg.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
@@ -68,6 +70,10 @@ constexpr int kTimerNavigation = 100;
 constexpr int kNavigationMs = 500;
 // The hover timer: the highlight after the cursor rested over a truss.
 constexpr int kTimerHover = 102;
+// Shows and hides the status bar's info pane in the 3-D windows.
+constexpr UINT kIdShowObjectInfo = 33050;
+// The animation timer: the next step of a play or of the sun.
+constexpr int kTimerAnimation = 101;
 constexpr int kHoverMs = 600;
 // A mouse jump larger than this (after the cursor wrapped) is no navigation.
 constexpr int kMaxJump = 300;
@@ -104,6 +110,8 @@ QImage ImageOf(const CDib& dib) {
 }
 
 }  // namespace
+
+int nGetAnimationPause() { return nGetIniInt("InfoSettings", "AnimatePause", 50, sGetProgramIni().c_str()); }
 
 int nElevationShown(double dAngleZ) {
   const int n = static_cast<int>(dAngleZ);
@@ -706,11 +714,18 @@ void CR3DView::timerEvent(QTimerEvent* e) {
     m_bRested = true;
     vDeleteHoverList();
     repaint();
+  } else if (nId == kTimerAnimation && m_pAnimator) {
+    m_pAnimator->vStep();
   }
 }
 
 void CR3DView::mousePressEvent(QMouseEvent* e) {
   setFocus();
+  // A button pressed during an animation only stops it.
+  if (m_pAnimator) {
+    vStopAnimation();
+    return;
+  }
   vSetHover(nullptr, nullptr);
   const bool bShift = e->modifiers() & Qt::ShiftModifier;
   const bool bCtrl = e->modifiers() & Qt::ControlModifier;
@@ -857,6 +872,29 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
   const bool bCtrl = e->modifiers() & Qt::ControlModifier;
   CRRenderer& r = *m_pRenderer;
   bool bStep = false;
+  // A key pressed during an animation only stops it.
+  if (m_pAnimator) {
+    vStopAnimation();
+    return;
+  }
+  // Tab and Shift+Tab step through the bookmarks, the digits go to bookmarks
+  // 1 to 10 (0 is the tenth), Shift+Ctrl+A plays them.
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+    if (e->key() == Qt::Key_Backtab || bShift)
+      OnPreviousBookmark();
+    else
+      OnNextBookmark();
+    return;
+  }
+  if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+    const int nDigit = e->key() - Qt::Key_0;
+    OnBookmark(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(nDigit == 0 ? 9 : nDigit - 1));
+    return;
+  }
+  if (e->key() == Qt::Key_A && bShift && bCtrl) {
+    OnPlayBookmarks();
+    return;
+  }
   switch (e->key()) {
     case Qt::Key_Escape:
       if (m_bPictureZoom) {
@@ -913,6 +951,15 @@ void CR3DView::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+void CR3DView::vUpdateInfoPane() {
+  if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vApplyInfoPane3D();
+}
+
+void CR3DView::focusInEvent(QFocusEvent* e) {
+  CGOpenGLView::focusInEvent(e);
+  vUpdateInfoPane();
+}
+
 void CR3DView::OnInfo() {
   CRInfoDialog dlg(kIdsInfoSection, kIdsColourDepthKey, this);
   dlg.vLoadText(kIdsColourDepthText);
@@ -921,7 +968,31 @@ void CR3DView::OnInfo() {
 }
 
 bool CR3DView::bOnCommand(UINT nID) {
+  // A command to the view stops a running animation.
+  vStopAnimation();
+  if (nID >= ID_3D_BOOKMARK_FIRST && nID <= ID_3D_BOOKMARK_LAST) {
+    OnBookmark(nID);
+    return true;
+  }
   switch (nID) {
+    case ID_3D_ADD_BOOKMARK:
+      OnAddBookmark();
+      return true;
+    case ID_3D_EDIT_BOOKMARKS:
+      OnEditBookmarks();
+      return true;
+    case ID_3D_NEXT_BOOKMARK:
+      OnNextBookmark();
+      return true;
+    case ID_3D_PREVIOUS_BOOKMARK:
+      OnPreviousBookmark();
+      return true;
+    case ID_3D_PLAY_BOOKMARKS:
+      OnPlayBookmarks();
+      return true;
+    case ID_3D_DAY_ANIMATION:
+      OnDayAnimation();
+      return true;
     case ID_ZOOM_EXTENTS:
       OnHome();
       return true;
@@ -1026,6 +1097,15 @@ void CRThreeDFrame::vUpdateActions() {
     } else if (nId == ID_3D_PROJECTION) {
       a->setCheckable(true);
       a->setChecked(r.bIsParallel());
+    } else if (nId == ID_3D_NEXT_BOOKMARK || nId == ID_3D_PREVIOUS_BOOKMARK || nId == ID_3D_PLAY_BOOKMARKS) {
+      // Stepping needs a bookmark, playing two.
+      const CRBookmarkAr* pList = pGetDocBookmarks(m_pDoc);
+      const int n = pList ? pList->GetSize() : 0;
+      a->setEnabled(n >= (nId == ID_3D_PLAY_BOOKMARKS ? 2 : 1));
+    } else if (nId == kIdShowObjectInfo) {
+      const CRStatusBar* pBar = CRStatusBar::pGetMain();
+      a->setCheckable(true);
+      a->setChecked(pBar && pBar->bIsInfoVisible3D());
     } else if (const int nItem = show.nItemForCommand(nId);
                nId == ID_SHOW_WALL_OUTSIDE || nId == ID_SHOW_TRUSSES || nId == ID_SHOW_ROOF_SURFACES ||
                nId == ID_SHOW_3D_ROOF_STYLE_A || nId == ID_SHOW_3D_ROOF_STYLE_B || nId == ID_SHOW_3D_ROOF_STYLE_C) {
@@ -1060,6 +1140,10 @@ void CRThreeDFrame::OnDisplaySettings() {
   if (m_pDoc) m_pDoc->SetModifiedFlag();
 }
 
+void CRThreeDFrame::OnShowObjectInfo() {
+  if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vShowInfoPane3D(!pBar->bIsInfoVisible3D());
+}
+
 void CRThreeDFrame::OnRoofStyle(UINT nID) {
   CRShowMode& show = m_pView->rGetShowMode();
   const int nItem = nID == ID_SHOW_3D_ROOF_STYLE_A ? 20 : nID == ID_SHOW_3D_ROOF_STYLE_B ? 23 : 58;
@@ -1077,6 +1161,12 @@ void CRThreeDFrame::OnRoofStyle(UINT nID) {
 }
 
 bool CRThreeDFrame::bOnCommand(UINT nID) {
+  const bool bDone = bRunCommand(nID);
+  vUpdateActions();
+  return bDone;
+}
+
+bool CRThreeDFrame::bRunCommand(UINT nID) {
   switch (nID) {
     case ID_3D_VIEW_FRONT:
     case ID_3D_VIEW_BACK:
@@ -1097,6 +1187,9 @@ bool CRThreeDFrame::bOnCommand(UINT nID) {
       return true;
     case CRDrawAlt::kIdCaptionCommand:
       OnDisplaySettings();
+      return true;
+    case kIdShowObjectInfo:
+      OnShowObjectInfo();
       return true;
     default:
       return m_pView->bOnCommand(nID);

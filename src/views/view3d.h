@@ -22,6 +22,9 @@
 
 class CVogDoc;
 class CRTruss;
+class CRBookmark;
+class CRBookmarkAr;
+class CRAnimator;
 class QPageLayout;
 class QPainter;
 class QPrinter;
@@ -35,6 +38,8 @@ inline constexpr UINT kIdNoProjectForView = 61705;
 // The elevation dialog shows 360 less the view's angle about z in whole
 // degrees (0 for 0); the angle entered there becomes 360 less the value.
 int nElevationShown(double dAngleZ);
+// The pause between the steps of a glide to a bookmark, in milliseconds.
+int nGetAnimationPause();
 double dAngleFromElevation(int nShown);
 
 // The picture zoom: a part of the perspective picture fills the window
@@ -138,6 +143,35 @@ class CR3DView : public CGOpenGLView {
   // Handles a command of the 3-D view; false for ids it does not know.
   bool bOnCommand(UINT nID);
 
+  // Bookmarks: saved views of this window (camera, display settings, layer
+  // table and current layer, selected trusses), kept by the document.
+  // A new bookmark of the view as it is, named against the list given.
+  CRBookmark* pNewBookmark(const CRBookmarkAr& list) const;
+  // The index becomes the view's bookmark index even out of range; a
+  // bookmark of the document at that index is then shown.
+  void vGoToBookmarkIndex(int nIndex, bool bAnimate, bool bQuiet);
+  void vGoToBookmark(const CRBookmark& bookmark, bool bAnimate, bool bQuiet);
+  int nGetBookmarkIndex() const { return m_nBookmark; }
+  // A change of the project: one undo step.
+  void OnAddBookmark();
+  void OnEditBookmarks();
+  void OnNextBookmark();
+  void OnPreviousBookmark();
+  void OnBookmark(UINT nID);
+  // Plays the bookmarks without end; a key, a mouse button or a command
+  // sent to the view stops it.
+  void OnPlayBookmarks();
+  void OnAnimationStep(int nIndex);
+  // The sun circles in steps of 5 degrees without end.
+  void OnDayAnimation();
+  void OnSunStep(int nAngle);
+  void vStopAnimation();
+  CRAnimator* pGetAnimator() const { return m_pAnimator.get(); }
+  // The status bar's info pane as the 3-D windows show it (shown or hidden).
+  void vUpdateInfoPane();
+  // The layer that counts as current in this window.
+  int nGetCurrentLayer() const { return m_pRenderer->nGetCurrentLayer(); }
+
  protected:
   void vSetupLights() override;
   bool SetupContext() override;
@@ -152,6 +186,9 @@ class CR3DView : public CGOpenGLView {
   void keyPressEvent(QKeyEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  // Tab belongs to the bookmarks, not to the focus chain.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   void vDrawRubberBand();
@@ -160,6 +197,9 @@ class CR3DView : public CGOpenGLView {
   void vUpdateCursor();
   void vStartTimer(int nId, int nMs);
   void vKillTimer();
+  // Starts the animation timer for the next step unless a view timer runs.
+  void vScheduleAnimationStep(int nMs);
+  void vInstallAnimator(std::unique_ptr<CRAnimator> pAnimator);
   CRWindowRect ClientRect() const;
   QPoint DevicePoint(const QPoint& p) const;
 
@@ -188,7 +228,13 @@ class CR3DView : public CGOpenGLView {
   bool m_bHoverList = false;
   bool m_bRested = false;
   bool m_bHighlightAtOnce = true;
+  short m_nBookmark = -1;
+  std::unique_ptr<CRAnimator> m_pAnimator;
 };
+
+// The camera and projection of a renderer to and from a bookmark.
+void vSaveToBookmark(const CRRenderer& renderer, CRBookmark& bookmark);
+void vLoadFromBookmark(CRRenderer& renderer, const CRBookmark& bookmark);
 
 class CRThreeDFrame : public QWidget {
   Q_OBJECT
@@ -201,10 +247,12 @@ class CRThreeDFrame : public QWidget {
   void vUpdateActions();
 
  private:
+  bool bRunCommand(UINT nID);
   void OnStandardView(UINT nID);
   void OnToggleShowItem(UINT nID);
   void OnRoofStyle(UINT nID);
   void OnDisplaySettings();
+  void OnShowObjectInfo();
 
   CVogDoc* m_pDoc;
   CR3DView* m_pView = nullptr;

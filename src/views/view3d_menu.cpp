@@ -4,6 +4,7 @@
 
 #include "model/command_ids.h"
 #include "platform/resources.h"
+#include "views/records/bookmark.h"
 #include "widgets/menu_resource.h"
 
 namespace {
@@ -15,11 +16,16 @@ constexpr int kMaxItemText = 1024;
 
 }  // namespace
 
+CRBookmarkAr* pGetDocBookmarks(CVogDoc* pDoc) {
+  auto* pBookmarks = TRService<CR3DBookmarkServices>::Get();
+  return pBookmarks && pDoc ? pBookmarks->pGetBookmarks(pDoc) : nullptr;
+}
+
 CR3DMenu::CR3DMenu(CVogDoc* pDoc, QWidget* pParent) : CGContextMenu(kId3DContextMenu, pParent), m_pDoc(pDoc) {}
 
 int CR3DMenu::nGetBookmarkCount() const {
-  auto* pBookmarks = TRService<CR3DBookmarkServices>::Get();
-  return pBookmarks && m_pDoc ? pBookmarks->nCount(m_pDoc) : 0;
+  const CRBookmarkAr* pList = pGetDocBookmarks(m_pDoc);
+  return pList ? pList->GetSize() : 0;
 }
 
 BOOL CR3DMenu::bFillMenu() {
@@ -61,12 +67,12 @@ void CR3DMenu::vAddBookmarkItems(QMenu* pPopup) {
     add(ID_3D_PREVIOUS_BOOKMARK, QString::fromUtf8(pszGetCatalogueText(kIdPreviousBookmarkText)));
     pPopup->addSeparator();
   }
-  auto* pBookmarks = TRService<CR3DBookmarkServices>::Get();
-  for (int i = 0; i < n; ++i) {
+  const CRBookmarkAr* pList = pGetDocBookmarks(m_pDoc);
+  for (int i = 0; i < n && pList; ++i) {
     if (i == kMenuBookmarks) {
       add(ID_3D_EDIT_BOOKMARKS, QString::fromUtf8(pszGetCatalogueText(kIdMoreBookmarksText)));
       break;
     }
-    add(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(i), pBookmarks ? Text(pBookmarks->sName(m_pDoc, i)) : QString());
+    add(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(i), Text(pList->pGetAt(i)->m_sName));
   }
 }

@@ -8,6 +8,7 @@
 #include "widgets/menus.h"
 
 class CVogDoc;
+class CRBookmarkAr;
 
 // The menu resource of the 3-D context menu.
 inline constexpr UINT kId3DContextMenu = 346;
@@ -18,15 +19,18 @@ inline constexpr UINT kIdMoreBookmarksText = 64658;
 // Bookmarks listed by name in the pop-up.
 inline constexpr int kMenuBookmarks = 10;
 
-// What the menu needs of the document's 3-D bookmarks. Without the bookmark
-// list a document has none.
+// The document's list of 3-D bookmarks. Without it a document has none.
 class CR3DBookmarkServices {
  public:
   static constexpr const char* kServiceName = "3-D view <- bookmarks";
   virtual ~CR3DBookmarkServices() = default;
-  virtual int nCount(CVogDoc* pDoc) = 0;
-  virtual CString sName(CVogDoc* pDoc, int nIndex) = 0;
+  // The document's bookmarks in display order; null when it keeps none. Asked
+  // anew each time: reading the project (an undo step) replaces the list.
+  virtual CRBookmarkAr* pGetBookmarks(CVogDoc* pDoc) = 0;
 };
+
+// The document's bookmarks through the installed service; null without it.
+CRBookmarkAr* pGetDocBookmarks(CVogDoc* pDoc);
 
 class CR3DMenu : public CGContextMenu {
  public:

@@ -30,6 +30,7 @@
 #include "platform/event_history.h"
 #include "platform/keys.h"
 #include "platform/qt/qpainter_dc.h"
+#include "widgets/status_bar.h"
 #include "widgets/window_utils.h"
 
 namespace {
@@ -675,7 +676,12 @@ void CVogView::wheelEvent(QWheelEvent* pEvent) {
   pEvent->accept();
 }
 
+void CVogView::vUpdateInfoPane() {
+  if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vApplyInfoPane();
+}
+
 void CVogView::focusInEvent(QFocusEvent* pEvent) {
   QAbstractScrollArea::focusInEvent(pEvent);
+  vUpdateInfoPane();
   emit activated(this);
 }

@@ -75,6 +75,8 @@ class CVogView : public QAbstractScrollArea {
 
   void vGetDrawnExtents(CGRect& rect) const;
   void vRecomputeExtents(CGRect& rect);
+  // The status bar's info pane as the plan windows show it (shown or hidden).
+  void vUpdateInfoPane();
   void vFitToExtents(bool bRecompute);
   void vZoomToRect(const CGRect& rect);
   void vSwapPreviousView();

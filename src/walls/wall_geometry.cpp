@@ -314,7 +314,7 @@ void CRWall::vComputePlaneHeights() {
     CGPoint c[4];
     vGetCorners(kLayer, c, k);
     bool bAll = pRoof != nullptr;
-    for (int i = 0; i < 4 && bAll; ++i) bAll = pRoof->bHighestRoofHeight(c[i]);
+    for (int i = 0; i < 4 && bAll; ++i) bAll = pRoof->bHighestRoofHeight(pGetDoc(), c[i]);
     if (!bAll) continue;
     offerEdge(0, c[0], c[1]);
     offerEdge(1, c[2], c[3]);

@@ -11,6 +11,7 @@
 #include "geometry/point_array.h"
 #include "platform/service.h"
 
+class CDocument;
 class CObArray;
 class CObject;
 class CRFloorOpening;
@@ -24,11 +25,11 @@ class CRWallRoofServices {
  public:
   static constexpr const char* kServiceName = "walls <- roof";
   virtual ~CRWallRoofServices() = default;
-  // Lifts the point onto the highest roof surface of the current document
-  // over it; false when no surface is there.
-  virtual bool bHighestRoofHeight(CGPoint& p) = 0;
-  // Lifts the point onto the lowest roof surface over it; false when no surface is there.
-  virtual bool bLowestRoofHeight(CGPoint& p) = 0;
+  // Lifts the point onto the highest roof surface of the document over it;
+  // false when no surface is there (or no document).
+  virtual bool bHighestRoofHeight(CDocument* pDoc, CGPoint& p) = 0;
+  // Lifts the point onto the lowest roof surface of the document over it; false when no surface is there.
+  virtual bool bLowestRoofHeight(CDocument* pDoc, CGPoint& p) = 0;
   // The roof over the plan segment a-b: for each surface of the document's
   // roof planes on the layer (of every plane with bAllLayers), the piece of
   // the segment under it with both ends lifted onto it, in plane order.

@@ -306,7 +306,7 @@ double CRWall::dGetTopEdgeLength() const {
     const double f = static_cast<double>(i) / n;
     CGPoint p(PntStart.x + (PntEnd.x - PntStart.x) * f, PntStart.y + (PntEnd.y - PntStart.y) * f, 0.0);
     p.z = dGetHeightAt(1, p);
-    if (bHeightFromRoof() && pRoof) pRoof->bLowestRoofHeight(p);
+    if (bHeightFromRoof() && pRoof) pRoof->bLowestRoofHeight(pGetDoc(), p);
     if (i > 0) dSum += prev.dDist3D(p);
     prev = p;
   }

@@ -9,7 +9,7 @@
 #include "document/doc_services.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
-#include "platform/hollow.h"
+#include "printing/quote/quote_writer.h"
 #include "printing/records/detail.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/pricing.h"
@@ -19,6 +19,8 @@
 #include "roof/plane_macro.h"
 #include "services/records/notes.h"
 #include "services/records/sign_block.h"
+#include "truss/truss.h"
+#include "util/log.h"
 #include "views/records/bookmark.h"
 #include "walls/opening.h"
 #include "walls/wizard_macros.h"
@@ -110,12 +112,21 @@ class CRPdfNamesForDocument : public CRDocPrintingServices {
   CString sGetPrintoutFileName(const CVogDoc& doc, int nPrintingType, int nNumber) override {
     return sGetPdfName(doc, nPrintingType, false, false, CString(), nNumber);
   }
-  void vExportQuotation(CVogDoc& /*doc*/) override {}
+  // Before a save with the automatic export: the designed trusses' quote and
+  // the pieces flag, so the design program reads the project as saved.
+  void vExportQuotation(CVogDoc& doc) override {
+    CObArray trusses;
+    if (const CRTrussAr* pAll = doc.pGetAllTrusses())
+      for (CObject* p : *pAll)
+        if (auto* t = static_cast<CRTruss*>(p); t && t->bHasDesignStatus()) trusses.Add(t);
+    CRQuoteWriter writer(doc);
+    if (!writer.bWrite(trusses)) vWriteLog(kLogLevelMiddle, "\tQuotation not exported: " + writer.sGetError() + "\n");
+    const CRPieceAr* pPieces = doc.pGetPieceAr();
+    writer.vWritePiecesFlag(pPieces && pPieces->GetSize() > 0);
+  }
 };
 
 }  // namespace
-
-TEGVALD_HOLLOW("document <- printing", "vExportQuotation", "the quotation export (quote.kbi)", "CRQuoteWriter::vWrite")
 
 void vInstallRecordsPlan() {
   // The records register their classes themselves; naming them makes their

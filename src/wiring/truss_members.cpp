@@ -43,7 +43,7 @@ class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
  public:
   void vRefitTrusses(CVogDoc& doc, int nKind) override {
     const CRCurrentDocScope scope(&doc);
-    if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vRefit(nKind);
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vRefit(doc, nKind);
   }
   bool bGetTrussPlace(CObject* p, CRTrussPlace& place) override {
     const auto* t = dynamic_cast<const CRTruss*>(p);

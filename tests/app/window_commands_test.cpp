@@ -1,5 +1,5 @@
-// The main frame's window, project and maintenance commands and the print
-// entries that wait for the printing.
+// The main frame's window, project and maintenance commands, the print
+// entries that wait for the printing, and the quotation.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -24,6 +24,7 @@
 #include "commands/command.h"
 #include "commands/engine.h"
 #include "dialogs/new_dlg.h"
+#include "dialogs/quote/calc_sheet.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
@@ -165,6 +166,21 @@ TEST_F(WindowCommandsTest, FloorModeLayoutGridAndCommandEntryOptionAreSwitchedAn
   EXPECT_EQ(Checked(ID_TOGGLE_TOOL_ENTRY_OPTION), nOption == 0);
 }
 
+TEST_F(WindowCommandsTest, TheFloorModeToggleGoesToFloorFromAnyModeButFloor) {
+  struct Case {
+    short nBefore;
+    short nAfter;
+  };
+  for (const Case c : {Case{3, 1}, Case{1, 0}, Case{0, 1}, Case{-1, 1}}) {
+    SCOPED_TRACE(c.nBefore);
+    m_pDoc->vSetCommonShort(kWindowFloorModeSetting, c.nBefore);
+    m_pDoc->SetModifiedFlag(false);
+    m_pFrame->vOnCommand(ID_TOGGLE_FLOOR_MODE);
+    EXPECT_EQ(m_pDoc->nGetCommonShort(kWindowFloorModeSetting), c.nAfter);
+    EXPECT_TRUE(m_pDoc->IsModified());
+  }
+}
+
 TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
   m_pDoc->SetModifiedFlag(false);
   m_pFrame->vOnCommand(ID_REFRESH_FROM_DESIGN_FILES);
@@ -176,12 +192,27 @@ TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
   EXPECT_EQ(m_pDoc->pRefillAllTrusses()->GetSize(), nTrusses) << "trusses are read again, none made or lost";
 }
 
-TEST_F(WindowCommandsTest, PrintoutsAndTheQuotationWaitForThePrinting) {
-  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_GRID), UINT(ID_PRINT_CUT_BILL),
-                   UINT(ID_QUOTATION)}) {
+TEST_F(WindowCommandsTest, PrintoutsWaitForThePrinting) {
+  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_GRID), UINT(ID_PRINT_CUT_BILL)}) {
     m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
     EXPECT_FALSE(Enabled(nID)) << nID;
   }
+}
+
+// The quotation opens the calculation sheet of the active project, captioned
+// with the command's menu text.
+TEST_F(WindowCommandsTest, TheQuotationOpensTheCalculationSheet) {
+  EXPECT_TRUE(Enabled(ID_QUOTATION));
+  CRScriptedDialogs dialogs;
+  CRModalDriver* pPrevious = pSetModalDriver(&dialogs);
+  bool bSheet = false;
+  dialogs.vQueue([&](CDialog& dlg) {
+    bSheet = dynamic_cast<CRCalcSheet*>(&dlg) != nullptr;
+    dlg.OnCommand(IDCANCEL);
+  });
+  m_pFrame->vOnCommand(ID_QUOTATION);
+  pSetModalDriver(pPrevious);
+  EXPECT_TRUE(bSheet);
 }
 
 }  // namespace

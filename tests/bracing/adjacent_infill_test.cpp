@@ -20,7 +20,7 @@
 namespace {
 
 struct CInfillRoof {
-  CInfillRoof() : scope(&doc) {
+  CInfillRoof() {
     auto* pPlane = new CRRoofPlane;
     const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
     for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
@@ -58,7 +58,6 @@ struct CInfillRoof {
   static double Centre(const CRTruss& t) { return t.pntGetSideEnd(-1, 0, 1).x; }
 
   CVogDoc doc;
-  CRCurrentDocScope scope;
 };
 
 TEST(AdjacentInfillTest, TheTrussesBetweenStandBesideTheSharedEdgeAndHalfwayIntoEachOpening) {

@@ -29,7 +29,7 @@ const double kBattenCos30 = std::cos(30 * M_PI / 180);
 
 class BattenJobTest : public ::testing::Test {
  protected:
-  BattenJobTest() : m_scope(&m_doc) {
+  BattenJobTest() {
     vInstallModel();
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
   }
@@ -73,7 +73,6 @@ class BattenJobTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRRoofSurface* m_pSurface = nullptr;
 };
 

@@ -33,7 +33,7 @@ constexpr const char* kDesign =
 
 class BraceFactories : public ::testing::Test {
  protected:
-  BraceFactories() : m_scope(&m_doc) {
+  BraceFactories() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_folder.Write("F1.kbi", kDesign);
     m_doc.m_nDesignCode = 3;  // UK: every brace type exists
@@ -68,7 +68,6 @@ class BraceFactories : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 CRBracePair Pair(CRTruss* t, CGPoint a, CGPoint b) {

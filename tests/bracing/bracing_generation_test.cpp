@@ -30,7 +30,7 @@ constexpr const char* kDesign =
 
 class BracingGeneration : public ::testing::Test {
  protected:
-  BracingGeneration() : m_scope(&m_doc) {
+  BracingGeneration() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_folder.Write("W1.kbi", kDesign);
     m_doc.m_nDesignCode = 3;  // UK: every brace type exists
@@ -64,7 +64,6 @@ class BracingGeneration : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST(BracingData, LinesParseWithTheirMinimumFields) {
@@ -274,7 +273,7 @@ TEST_F(BracingGeneration, RakingBracesPerRow) {
 
 TEST_F(BracingGeneration, TheDriverRunsTheEnabledFactoriesAndKeepsManualBracesWhenAsked) {
   Row(6, 600);
-  auto* pManual = new CRBrace(0, CGPoint(0, 0), CGPoint(0, 2400));
+  auto* pManual = new CRBrace(&m_doc, 0, CGPoint(0, 0), CGPoint(0, 2400));
   pManual->vAdd(&m_doc);
   CRBraceSettings& s = *m_doc.pGetBraceSettings();
   for (int t = 0; t < kBraceTypes; ++t) s.vSetEnabled(t, t == 1 || t == 2);
@@ -350,7 +349,7 @@ TEST_F(BracingGeneration, ALongitudinalBraceTakesTheChordPlaneOfItsFirstBoundJoi
       {4, -1, 1, 1},   // not longitudinal: the type's own plane
   };
   for (const Case& c : cases) {
-    CRBrace b(c.nType, CGPoint(2000, 0), CGPoint(2600, 600));
+    CRBrace b(&m_doc, c.nType, CGPoint(2000, 0), CGPoint(2600, 600));
     if (c.nStartJoint >= 0) b.vBindEnd(0, row[0], c.nStartJoint);
     if (c.nEndJoint >= 0) b.vBindEnd(1, row[1], c.nEndJoint);
     b.vTakeChordFromJoint();

@@ -165,11 +165,11 @@ TEST_F(BracingRecords, SettingsStoreTheTypesTheirVersionKnew) {
 
 TEST_F(BracingRecords, OrderedLengthsAndValidation) {
   CRBraceSettings s;
-  CRBrace b4(4, CGPoint(0, 0), CGPoint(1000, 0));
+  CRBrace b4(nullptr, 4, CGPoint(0, 0), CGPoint(1000, 0));
   EXPECT_DOUBLE_EQ(s.dGetOrderedLength(b4), 1200);
-  CRBrace b9(9, CGPoint(0, 0), CGPoint(1000, 0));
+  CRBrace b9(nullptr, 9, CGPoint(0, 0), CGPoint(1000, 0));
   EXPECT_DOUBLE_EQ(s.dGetOrderedLength(b9), 1150);
-  CRBrace b6(6, CGPoint(0, 0), CGPoint(1000, 0));
+  CRBrace b6(nullptr, 6, CGPoint(0, 0), CGPoint(1000, 0));
   EXPECT_DOUBLE_EQ(s.dGetOrderedLength(b6), 1000);
   EXPECT_DOUBLE_EQ(b6.m_dThickness, 2) << "steel straps take the steel section";
   s.vSetLineType(3, 99);

@@ -21,7 +21,7 @@ namespace {
 
 class CassetteDims : public ::testing::Test {
  protected:
-  CassetteDims() : m_scope(&m_doc) {
+  CassetteDims() {
     vInstallModel();
     for (const CGPoint& p : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 2000), CGPoint(0, 2000)})
       m_cassette->m_aPoints.Add(p);
@@ -56,7 +56,6 @@ class CassetteDims : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::unique_ptr<CRCassette> m_cassette = std::make_unique<CRCassette>();
   std::vector<CRTruss*> m_trusses;
   std::vector<CRMLine*> m_lines;

@@ -18,7 +18,7 @@ namespace {
 
 class CassetteLists : public ::testing::Test {
  protected:
-  CassetteLists() : m_scope(&m_doc) {}
+  CassetteLists() = default;
   ~CassetteLists() override {
     m_doc.pGetCassetteAr()->RemoveAll();
     m_doc.pGetTrussAr()->RemoveAll();
@@ -35,7 +35,7 @@ class CassetteLists : public ::testing::Test {
     return t.get();
   }
   CRBrace* Brace(const char* pszName, double dLength) {
-    auto& b = m_braces.emplace_back(std::make_unique<CRBrace>(0, CGPoint(0, 0), CGPoint(dLength, 0)));
+    auto& b = m_braces.emplace_back(std::make_unique<CRBrace>(&m_doc, 0, CGPoint(0, 0), CGPoint(dLength, 0)));
     b->m_sName = pszName;
     b->vSetSection(97, 22);
     return b.get();
@@ -64,7 +64,6 @@ class CassetteLists : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<std::unique_ptr<CRTruss>> m_trusses;
   std::vector<std::unique_ptr<CRBrace>> m_braces;
   std::vector<std::unique_ptr<CRCassette>> m_cassettes;

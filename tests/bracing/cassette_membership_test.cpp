@@ -31,7 +31,7 @@ class CTrackedCassette : public CRCassette {
 
 class CassetteMembers : public ::testing::Test {
  protected:
-  CassetteMembers() : m_scope(&m_doc) {
+  CassetteMembers() {
     for (int i = 0; i < 4; ++i) {
       auto* t = new CRTruss(&m_doc, CRTrussKind(8, 0));
       t->m_pntEnd[0] = CGPoint(0, i * 600.0);
@@ -56,7 +56,6 @@ class CassetteMembers : public ::testing::Test {
   int Count() { return m_doc.pGetCassetteAr()->GetSize(); }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
   std::vector<CRCassette*> m_owned;
 };
@@ -148,7 +147,7 @@ namespace {
 // Joists along x every 600 from y -1200 to 3000; the cassette holds those from 0 to 1800.
 class StrongbackLaps : public ::testing::Test {
  protected:
-  StrongbackLaps() : m_scope(&m_doc) {
+  StrongbackLaps() {
     for (double y = -1200; y <= 3000; y += 600) {
       auto* t = new CRTruss(&m_doc, CRTrussKind(8, 0));
       t->m_pntEnd[0] = CGPoint(0, y);
@@ -172,7 +171,7 @@ class StrongbackLaps : public ::testing::Test {
     m_doc.pGetTrussAr()->RemoveAll();
   }
   CRBrace* Strongback(double y0, double y1) {
-    auto* b = new CRBrace(8, CGPoint(2500, y0), CGPoint(2500, y1));
+    auto* b = new CRBrace(&m_doc, 8, CGPoint(2500, y0), CGPoint(2500, y1));
     b->vAdd(&m_doc);
     return b;
   }
@@ -183,7 +182,6 @@ class StrongbackLaps : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CObArray m_members;
   CRCassette* m_pCassette = nullptr;
 };

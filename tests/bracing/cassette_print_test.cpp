@@ -24,7 +24,7 @@ namespace {
 
 class CassettePrint : public ::testing::Test {
  protected:
-  CassettePrint() : m_scope(&m_doc) {
+  CassettePrint() {
     vInstallModel();
     for (const CGPoint& p : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 2000), CGPoint(0, 2000)})
       m_cassette->m_aPoints.Add(p);
@@ -49,7 +49,6 @@ class CassettePrint : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::unique_ptr<CRCassette> m_cassette = std::make_unique<CRCassette>();
   std::vector<CRMLine*> m_lines;
 };

@@ -17,7 +17,7 @@ namespace infilltest {
 
 class InfillFixture : public ::testing::Test {
  protected:
-  InfillFixture() : m_scope(&m_doc) {}
+  InfillFixture() = default;
   ~InfillFixture() override {
     delete m_pSection;
     for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetTrussAr()->GetAt(i);
@@ -54,7 +54,6 @@ class InfillFixture : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRTruss* m_pFirst = nullptr;
   CRInfillSection* m_pSection = nullptr;
 };

@@ -17,7 +17,7 @@ namespace {
 
 class Noggins : public ::testing::Test {
  protected:
-  Noggins() : m_scope(&m_doc) {
+  Noggins() {
     for (double x : {0.0, 600.0, 1200.0}) m_trusses.push_back(Add(CGPoint(x, 0), CGPoint(x, 4000)));
     m_maker.vInit(m_doc);
   }
@@ -35,7 +35,6 @@ class Noggins : public ::testing::Test {
   double Width(int nSub) { return m_doc.pGetFormats()->dGetReal(static_cast<short>(nSub)); }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
   CRNogginMaker m_maker;
 };
@@ -126,7 +125,7 @@ namespace {
 // side of the line bounds the noggins, the one on the line's left first.
 class NogginBays : public ::testing::Test {
  protected:
-  NogginBays() : m_scope(&m_doc) {}
+  NogginBays() = default;
   ~NogginBays() override { vClearBay(); }
   void vClearBay() {
     for (CObArray* pArray : {static_cast<CObArray*>(m_doc.pGetTrussAr()), static_cast<CObArray*>(m_doc.pGetWallAr())}) {
@@ -149,7 +148,6 @@ class NogginBays : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(NogginBays, TheNearestTrussOnEachSideBoundsTheNoggins) {

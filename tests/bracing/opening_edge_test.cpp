@@ -16,7 +16,7 @@ namespace {
 
 // A face rising northwards from eaves along y = 0, 12 x 6 m.
 struct CFace {
-  CFace() : scope(&doc) {
+  CFace() {
     auto* pPlane = new CRRoofPlane;
     const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
     for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
@@ -40,7 +40,6 @@ struct CFace {
     return t;
   }
   CVogDoc doc;
-  CRCurrentDocScope scope;
 };
 
 void ExpectCorners(const CGPointArray& rect, std::initializer_list<CGPoint> want, const char* pszWhat) {

@@ -77,7 +77,7 @@ TEST(OpeningTrimGeometryTest, TheTrimRectangleRunsAlongTheEavesWhateverTheOpenin
 // trusses from the eaves to y = 6000 every 600 from x = 600, in a document of
 // its own.
 struct CTrussedRoof {
-  CTrussedRoof() : scope(&doc) {
+  CTrussedRoof() {
     auto* pPlane = new CRRoofPlane;
     const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
     for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
@@ -116,7 +116,6 @@ struct CTrussedRoof {
   }
 
   CVogDoc doc;
-  CRCurrentDocScope scope;
   std::vector<CRTruss*> trusses;  // x = 600 (i + 1)
 };
 
@@ -265,7 +264,7 @@ TEST_F(OpeningTrimTest, AnOpeningForgetsTheTrussesOfItsLastTrimmingWhenTheyAreGo
 // A square floor opening of side 1200 at the origin carrying its loads on a
 // floor truss along its left side (x = 0, from y = -600 to y = 1800).
 struct CLoadedOpening {
-  explicit CLoadedOpening(double dTrussStartY = -600) : scope(&doc) {
+  explicit CLoadedOpening(double dTrussStartY = -600) {
     truss = new CRTruss(&doc, CRTrussKind(8, 0));
     truss->m_pntEnd[0] = CGPoint(0, dTrussStartY);
     truss->m_pntEnd[1] = CGPoint(0, 1800);
@@ -278,7 +277,6 @@ struct CLoadedOpening {
     opening->vAdd(&doc);
   }
   CVogDoc doc;
-  CRCurrentDocScope scope;
   CRTruss* truss = nullptr;
   CRFloorOpening* opening = nullptr;
 };
@@ -343,7 +341,7 @@ TEST(FloorOpeningLoadsTest, LoadsDifferByValueAndPlace) {
 
 // Trusses along y from y = 0 to 6000 at the given x, in a document of their own.
 struct CTrussRow {
-  explicit CTrussRow(std::initializer_list<double> xs) : scope(&doc) {
+  explicit CTrussRow(std::initializer_list<double> xs) {
     for (double x : xs) {
       auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
       t->m_pntEnd[0] = CGPoint(x, 0);
@@ -355,7 +353,6 @@ struct CTrussRow {
   }
   CRTruss* At(int i) { return static_cast<CRTruss*>(row[i]); }
   CVogDoc doc;
-  CRCurrentDocScope scope;
   CObArray row;
 };
 
@@ -446,7 +443,7 @@ TEST(InfillOpeningTest, BritishCodesDoubleTheTrussesBesideAnInfilledOpening) {
 // from x = 0, with a floor opening 1000 square at (700, 1500): it crosses the
 // joist at x = 1200 and lies between those at 600 and 1800.
 struct CJoistFloor {
-  CJoistFloor() : scope(&doc) {
+  CJoistFloor() {
     for (int i = 0; i < 5; ++i) {
       auto* t = new CRTruss(&doc, CRTrussKind(8, 0));
       t->m_pntEnd[0] = CGPoint(600.0 * i, 0);
@@ -471,7 +468,6 @@ struct CJoistFloor {
     return out;
   }
   CVogDoc doc;
-  CRCurrentDocScope scope;
   std::vector<CRTruss*> joists;  // x = 600 i
   CRFloorOpening* opening = nullptr;
 };
@@ -590,7 +586,6 @@ TEST(TrussRespacingTest, TheRunBesideAnEdgeGoesOutwardsToAGapOrAFixedTruss) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     for (size_t i = 0; i < c.xs.size(); ++i) {
       auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
       t->m_pntEnd[0] = CGPoint(c.xs[i], 0);

@@ -36,7 +36,7 @@ std::string Design(double dSpanMax) {
 
 class SaFactories : public ::testing::Test {
  protected:
-  SaFactories() : m_scope(&m_doc) {
+  SaFactories() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_doc.m_nDesignCode = 15;
     m_doc.vSetCommonDouble(9, 600);  // the usual truss spacing
@@ -74,7 +74,9 @@ class SaFactories : public ::testing::Test {
     return out;
   }
   // A runner (type 12) across the trusses along y at x.
-  void Runner(double x, double y0, double y1) { (new CRBrace(12, CGPoint(x, y0), CGPoint(x, y1)))->vAdd(&m_doc); }
+  void Runner(double x, double y0, double y1) {
+    (new CRBrace(&m_doc, 12, CGPoint(x, y0), CGPoint(x, y1)))->vAdd(&m_doc);
+  }
   std::vector<CRBrace*> Braces(int nType) {
     std::vector<CRBrace*> out;
     for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i)
@@ -90,7 +92,6 @@ class SaFactories : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 void ExpectPoint(const CGPoint& p, double x, double y, const char* pszWhat) {
@@ -379,7 +380,7 @@ TEST_F(SaFactories, WebBracesOverThePickedPairs) {
   // A restraint brace along the trusses at y 300 crosses the line at 2150;
   // with the joint flag set the zigzag runs from the first truss to the
   // second through that crossing and back to the first truss.
-  (new CRBrace(5, CGPoint(0, 300), CGPoint(8000, 300)))->vAdd(&m_doc);
+  (new CRBrace(&m_doc, 5, CGPoint(0, 300), CGPoint(8000, 300)))->vAdd(&m_doc);
   sub[0].m_bJointFlag = true;
   f.vCreateBraces(sub);
   braces = Braces(2);

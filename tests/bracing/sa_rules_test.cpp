@@ -105,7 +105,6 @@ TEST(SaRules, SpanMaxFromTheExchangeFile) {
   vInstallModel();
   CTempFolder folder;
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   doc.SetPathName((folder / "house.vgp").c_str(), false);
   CRTruss truss;
   truss.m_sMark = "T1";
@@ -127,7 +126,6 @@ TEST(SaRules, SpanMaxFromTheExchangeFile) {
 TEST(SaRules, WallCuts) {
   vInstallModel();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* pType = new CRWallType("Inner", 120.0, 45.0, 0.0, CRWallType::kInner);
   doc.pGetWallTypeAr()->Add(pType);
   CObArray walls;

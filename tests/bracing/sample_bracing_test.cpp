@@ -24,7 +24,7 @@ namespace {
 
 class SampleBracing : public ::testing::Test {
  protected:
-  SampleBracing() : m_scope(&m_doc) {
+  SampleBracing() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     CStringArray files;
     m_bWritten = bWriteSampleDesigns(m_folder.Path().string().c_str(), files);
@@ -52,7 +52,6 @@ class SampleBracing : public ::testing::Test {
   }
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   bool m_bWritten = false;
 };
 

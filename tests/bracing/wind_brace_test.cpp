@@ -58,7 +58,7 @@ TEST(WindBrace, AFaceRunsBetweenItsOutermostWallCrossings) {
 
 class WindBraceRun : public ::testing::Test {
  protected:
-  WindBraceRun() : m_scope(&m_doc) {}
+  WindBraceRun() = default;
   ~WindBraceRun() override {
     for (int i = m_doc.pGetBraceAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetBraceAr()->GetAt(i);
     m_doc.pGetBraceAr()->RemoveAll();
@@ -91,7 +91,6 @@ class WindBraceRun : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(WindBraceRun, ANarrowBayIsNeverBraced) {

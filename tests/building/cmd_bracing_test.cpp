@@ -353,7 +353,7 @@ TEST_F(BracingCommandTest, AWallBraceTakesItsHeightByTheFirstRuleThatApplies) {
   EXPECT_NEAR(p->pntFirst.x, F.x + 30 - (45 + 5) / 2.0, 1e-6) << "half the joist and the strap apart";
   EXPECT_FALSE(p->bExtraBrace);
 
-  auto* pStrong = new CRBrace(8, CGPoint(F.x - 20, F.y, 3200), CGPoint(S.x - 20, S.y, 3200));
+  auto* pStrong = new CRBrace(&Doc(), 8, CGPoint(F.x - 20, F.y, 3200), CGPoint(S.x - 20, S.y, 3200));
   pStrong->vAdd(&Doc());
   ASSERT_TRUE(p->bPlaceWallBrace(click));
   EXPECT_NEAR(p->pntFirst.z, 3200 - (90 - 30) / 2.0, 1e-9) << "beside the strongback, centred on its depth";

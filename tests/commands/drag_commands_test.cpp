@@ -418,7 +418,7 @@ TEST_F(DragCommandTest, EachCommandTakesAClickATypedPointARightClickAndEsc) {
 TEST_F(DragCommandTest, ABraceLabelSlidesAlongItsBrace) {
   m_pView->m_ShowMode.vSetValue(SHOW_BRACING, 1);
   m_pView->m_ShowMode.vSetValue(SHOW_BRACING_ALL_TYPES, 1);
-  auto* pBrace = new CRBrace(0, CGPoint(0, 0), CGPoint(4000, 0));
+  auto* pBrace = new CRBrace(&Doc(), 0, CGPoint(0, 0), CGPoint(4000, 0));
   pBrace->vAdd(&Doc());
   ASSERT_FALSE(pBrace->sGetName().IsEmpty());
   {

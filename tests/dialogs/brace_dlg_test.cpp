@@ -26,7 +26,7 @@ using dlgtest::DialogTest;
 class BraceDlgTest : public DialogTest {
  protected:
   CRBrace* Add(int nType, const char* pszName, CGPoint a, CGPoint b) {
-    m_braces.push_back(std::make_unique<CRBrace>(nType, a, b));
+    m_braces.push_back(std::make_unique<CRBrace>(&m_doc, nType, a, b));
     m_braces.back()->m_sName = pszName;
     m_doc.pGetBraceAr()->Add(m_braces.back().get());
     return m_braces.back().get();

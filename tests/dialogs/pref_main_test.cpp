@@ -8,12 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/codes/design_codes.h"
 #include "dialogs/prefs/pref_main.h"
 #include "dialogs/prefs/truss_pref.h"
 #include "dialogs_support.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
+#include "truss/chord.h"
+#include "truss/truss.h"
 #include "util/host.h"
 #include "widgets/parsed_edit.h"
 
@@ -237,6 +240,59 @@ TEST_F(PrefMainTest, TheTrussPreferenceSheetShowsTheMainPageOutsideFloorMode) {
   CRTrussPref sheet(CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDOK);
   EXPECT_EQ(m_doc.nGetCommonShort(73), 1);
+}
+
+TEST_F(PrefMainTest, SwitchingTheIntegratedLayoutOnTellsOfDesignsWithItsMembers) {
+  struct Case {
+    bool bDesigned;
+    int nKind;
+    bool bTold;
+  };
+  const Case cases[] = {{true, CRPrefMain::kChordKindIntegrated, true},
+                        {false, CRPrefMain::kChordKindIntegrated, false},
+                        {true, 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nKind);
+    m_messages.vClear();
+    auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    t->m_nDesignStatus = c.bDesigned ? 1 : 0;
+    t->m_aChords.push_back(std::make_unique<CRChord>());
+    t->m_aChords.back()->m_nType = c.nKind;
+    m_doc.pGetTrussAr()->Add(t);
+    m_doc.vSetCommonShort(147, 1);
+    m_doc.vSetCommonShort(150, 0);
+    auto page = Open();
+    page->m_pIntLayout->click();
+    EXPECT_TRUE(page->m_pIntLayout->isChecked()) << "the box stays checked";
+    EXPECT_EQ(m_messages.Records().size(), c.bTold ? 1u : 0u);
+    // Switching it off tells nothing.
+    page->m_pIntLayout->click();
+    EXPECT_EQ(m_messages.Records().size(), c.bTold ? 1u : 0u);
+    m_doc.pGetTrussAr()->RemoveAll();
+    delete t;
+  }
+}
+
+TEST_F(PrefMainTest, ACodePickedOnTheCodePageGivesTheMainPageThatCodesFamilies) {
+  // The base-text file of code 7 in a folder of its own; other codes read the common one.
+  m_folder.Write("grundtxt.dat", "header\n07 Common family\n");
+  m_folder.Write("code7/grundtxt.dat", "header\n12 Family of code 7\n");
+  const CString sCode7 = sStoredPath(CString((m_folder / "code7").c_str())) + "\\";
+  bWriteIniString("ENV" + sGetCodeName(7), "KBW2", sCode7, GetAppIniNames().m_sKbwIni);
+  m_doc.m_nDesignCode = 4;
+  vThen(
+      [this](CDialog& d) {
+        auto& sheet = static_cast<CRTrussPref&>(d);
+        sheet.SetActivePage(sheet.GetPageIndex(sheet.m_pPageMain.get()));
+        EXPECT_EQ(Families(*sheet.m_pPageMain), (std::vector<std::string>{"(not printed)", "07 - Common family"}));
+        sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageCode));
+        sheet.m_pageCode.m_pCode->setCurrentIndex(sheet.m_pageCode.m_pCode->findData(QVariant(7LL)));
+        sheet.m_pageCode.vApplyCodeLayout(true);
+        EXPECT_EQ(Families(*sheet.m_pPageMain), (std::vector<std::string>{"(not printed)", "12 - Family of code 7"}));
+      },
+      IDCANCEL);
+  CRTrussPref sheet(CString("Truss preferences"));
+  EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
 }
 
 }  // namespace

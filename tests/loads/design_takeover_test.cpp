@@ -48,7 +48,6 @@ class DesignTakeoverTest : public ::testing::Test {
 
   CTempFolder m_project;
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRTruss* m_truss = nullptr;
 };
 
@@ -102,7 +101,6 @@ TEST_F(DesignTakeoverTest, FromAnotherFolderNothingIsAskedAndAMissingSourceCopie
 TEST(RewriteList, MarksOnceRenamedAndTheAutosavesSkip) {
   vInstallModel();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRTruss a;
   a.m_sMark = "A";
   CRTruss b;

@@ -37,6 +37,7 @@ class EndSupportTest : public ::testing::Test {
 
   CRTruss* Add(short nMain, short nSub, CGPoint a, CGPoint b) {
     auto* p = new CRTruss;
+    p->vSetDoc(&m_doc);
     p->m_nMainType = nMain;
     p->m_nSubType = nSub;
     p->m_nPlies = 1;

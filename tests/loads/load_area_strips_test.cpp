@@ -35,6 +35,7 @@ class LoadAreaStripTest : public ::testing::Test {
   // An area over the polygon with one load case; vertex 0 flagged with the value.
   CRLoadArea* Area(const std::vector<CGPoint>& pnts, double dValue = 2.0) {
     auto* pArea = new CRLoadArea;
+    pArea->vSetDoc(&m_doc);
     for (const CGPoint& p : pnts) pArea->m_aVertices.Add(p);
     for (size_t i = 0; i < pnts.size(); ++i) pArea->m_abVertexSet.Add(i == 0 ? 1 : 0);
     CRLoadInfo info("G", 1, static_cast<int>(pnts.size()));
@@ -48,7 +49,6 @@ class LoadAreaStripTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
 };
 
 std::vector<double> Xs(const CGPointArray& a) {

@@ -45,7 +45,6 @@ class LoadContextTest : public ::testing::Test {
 
 TEST_F(LoadContextTest, TheProgramComparesTheLoadContext) {
   EXPECT_NE(TRService<CRTrussContextServices>::Get(), nullptr);
-  const CRCurrentDocScope scope(&m_doc);
   CRTruss* a = Add(0, "T1");
   CRTruss* b = Add(600, "T1");
   CRTruss* s = Add(3000, "J1");
@@ -103,7 +102,6 @@ TEST(LoadContext, SymmetricSupports) {
 }
 
 TEST_F(LoadContextTest, HoistLoadsCountOnlyOnTrussesThatTakeThem) {
-  const CRCurrentDocScope scope(&m_doc);
   CRTruss* a = Add(0, "T1");
   CRTruss* b = Add(600, "T1");
   auto* pLine = new CRHoistLoadLine(&m_doc, CGPoint(3000, -1000, 0), CGPoint(3000, 2000, 0));
@@ -159,7 +157,6 @@ TEST(LoadContextFloorOpenings, TheCarriedOpeningComparesItselfWithTheOther) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     const auto addTruss = [&](double x, short nMain, short nSub) {
       auto* t = new CRTruss(&doc, CRTrussKind(nMain, nSub));
       t->m_pntEnd[0] = CGPoint(x, -600);

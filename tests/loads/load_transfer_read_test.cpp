@@ -30,7 +30,6 @@ using Layout = std::function<void(std::vector<CRTruss*>&)>;
 
 std::vector<BYTE> ProjectWith(int nTrusses, const Layout& layout) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   std::vector<CRTruss*> trusses;
   for (int i = 0; i < nTrusses; ++i) {
     auto* p = new CRTruss(&doc, CRTrussKind(0, static_cast<short>(i % 3)));
@@ -50,7 +49,6 @@ std::vector<BYTE> ProjectWith(int nTrusses, const Layout& layout) {
 }
 
 void vReadTrussBytes(CVogDoc& doc, const std::vector<BYTE>& bytes) {
-  const CRCurrentDocScope scope(&doc);
   CMemFile file(bytes);
   CArchive ar(&file, CArchive::load, 1 << 16);
   doc.Serialize(ar);

@@ -73,7 +73,6 @@ class TransferSweepTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
 };
 
 // A jack from (0,0) to (3000,0) rests on a wall at its start and on a girder

@@ -85,7 +85,6 @@ class TransferWallsTest : public ::testing::Test {
   const std::vector<unsigned>& Open() const { return J->pGetLoads()->m_aOpenSupports; }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRWallType* m_pType = nullptr;
   CRTruss* J = nullptr;
 };

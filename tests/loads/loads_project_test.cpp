@@ -47,7 +47,6 @@ TEST(LoadsInAProject, AHoistLineAndALoadAreaOnTheSampleHouse) {
   int nLoaded = 0;
   {
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     {
       CFile file(CString((data / "house_466.vgp").string().c_str()), CFile::modeRead | CFile::typeBinary);
       CArchive ar(&file, CArchive::load);
@@ -100,7 +99,6 @@ TEST(LoadsInAProject, AHoistLineAndALoadAreaOnTheSampleHouse) {
   }
   {
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     ASSERT_TRUE(doc.OnOpenDocument(CString(package.c_str())));
     doc.vAfterOpen();
     ASSERT_EQ(doc.pGetHoistLoadLineAr()->GetSize(), 1);

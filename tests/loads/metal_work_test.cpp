@@ -60,6 +60,7 @@ class MetalWorkTest : public ::testing::Test {
 
   CRTruss* Add(const char* pszName, double y) {
     auto* t = new CRTruss;
+    t->vSetDoc(&m_doc);
     t->m_sMark = pszName;
     t->m_sDesignName = pszName;
     t->vSetEnd(0, CGPoint(0, y, 0));
@@ -82,7 +83,6 @@ class MetalWorkTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRTruss* m_a = nullptr;
   CRTruss* m_b = nullptr;
   CRTruss* m_other = nullptr;

@@ -84,7 +84,6 @@ class OuterSupportTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRWallType* m_pType = nullptr;
   CScriptedSupportDialogs m_dialogs;
   const TRServiceScope<CRLoadDialogServices> m_dialogScope{&m_dialogs};

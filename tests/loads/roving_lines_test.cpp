@@ -61,7 +61,6 @@ class RovingLinesTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRTruss* m_pTruss = nullptr;
 };
 

@@ -44,7 +44,6 @@ class SupportRecordsTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
 };
 
 TEST_F(SupportRecordsTest, ACrossingTrussIsWrittenWithItsDistanceAngleAndPlace) {

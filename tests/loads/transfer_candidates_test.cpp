@@ -68,7 +68,6 @@ class TransferCandidatesTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   std::vector<std::unique_ptr<CRTruss>> m_owned;
 };
 

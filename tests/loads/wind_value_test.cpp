@@ -34,7 +34,6 @@ class WindValueTest : public ::testing::Test {
   CRWindSettings& Wind() { return *m_doc.m_WindCalc.pAs<CRWindSettings>(); }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
 };
 
 }  // namespace

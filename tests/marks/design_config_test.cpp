@@ -20,7 +20,7 @@ class DesignConfigTest : public MarksTest {
     vSetAppIniNames(names);
     Doc().m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
     CRDocServices& s = DocServices();
-    m_sCode = s.sGetCodeName(s.nGetDesignCode(s.pGetCurrentDoc()));
+    m_sCode = s.sGetCodeName(s.nGetDesignCode(&Doc()));
   }
   ~DesignConfigTest() override { vSetAppIniNames(m_saved); }
 
@@ -37,7 +37,7 @@ class DesignConfigTest : public MarksTest {
 
 TEST_F(DesignConfigTest, ClientConfigurationsAreFoundByNameInTheirFile) {
   // Without a client file the design program's INI holds the configurations.
-  EXPECT_EQ(sGetClientIniPath(), Kbw());
+  EXPECT_EQ(sGetClientIniPath(Doc()), Kbw());
   vSet(Kbw(), Section(), "MaxRegCfg", "2");
   vSet(Kbw(), CString::Formatted("FILES_%s_1", m_sCode), "Name", "Std");
   vSet(Kbw(), CString::Formatted("FILES_%s_2", m_sCode), "Name", "Heavy");
@@ -46,20 +46,20 @@ TEST_F(DesignConfigTest, ClientConfigurationsAreFoundByNameInTheirFile) {
     const char* pszName;
     int nFound;
   } cases[] = {{"STD", 1}, {"heavy", 2}, {"Light", -1}, {"", -1}};
-  for (const auto& c : cases) EXPECT_EQ(nFindClientConfig(c.pszName), c.nFound) << c.pszName;
+  for (const auto& c : cases) EXPECT_EQ(nFindClientConfig(Doc(), c.pszName), c.nFound) << c.pszName;
 
   // A client file named in the code section takes over.
   const CString sClient(m_folder / "client.ini");
   vSet(Kbw(), Section(), "ClientINI", "1");
   vSet(Kbw(), Section(), "ClientIniPath", sClient);
-  EXPECT_EQ(sGetClientIniPath(), sClient);
-  EXPECT_EQ(nFindClientConfig("Std"), -1) << "the client file has no configurations yet";
+  EXPECT_EQ(sGetClientIniPath(Doc()), sClient);
+  EXPECT_EQ(nFindClientConfig(Doc(), "Std"), -1) << "the client file has no configurations yet";
   vSet(sClient, Section(), "MaxRegCfg", "1");
   vSet(sClient, CString::Formatted("FILES_%s_1", m_sCode), "Name", "Light");
-  EXPECT_EQ(nFindClientConfig("LIGHT"), 1);
+  EXPECT_EQ(nFindClientConfig(Doc(), "LIGHT"), 1);
   // A damaged count does not make the search read on without end.
   vSet(sClient, Section(), "MaxRegCfg", "2147483647");
-  EXPECT_EQ(nFindClientConfig("nothing"), -1);
+  EXPECT_EQ(nFindClientConfig(Doc(), "nothing"), -1);
 }
 
 TEST_F(DesignConfigTest, SplicePinsTheCodeDoesNotAllowAreCleared) {

@@ -132,7 +132,6 @@ TEST_F(KbpImportTest, ATakenMarkIsAskedAbout) {
     CVogDoc doc;
     doc.SetPathName(Doc().GetPathName(), false);
     doc.m_nDesignCode = 2;
-    const CRCurrentDocScope scope(&doc);
     auto* pOld = new CRTruss(&doc, CRTrussKind(0, 0));
     pOld->iSetMark("W7");
     doc.pGetTrussAr()->Add(pOld);
@@ -191,7 +190,6 @@ TEST_F(KbpImportTest, AFileThatCannotBeCopiedIsReportedAndTheRestGoOn) {
 
 TEST_F(KbpImportTest, AProjectWithoutAFolderTakesNoFile) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   EXPECT_TRUE(bImportKbpFiles(doc, {Outside("B2.kbp")}, m_shell));
   doc.pRefillAllTrusses();
   EXPECT_EQ(doc.pGetAllTrusses()->GetSize(), 0);

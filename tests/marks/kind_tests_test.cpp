@@ -47,10 +47,10 @@ TEST_F(KindTest, TheTiltSideAndSkewedType4) {
 
 TEST_F(KindTest, TheUkSuffixGoesOnlyUnderCodeThree) {
   Doc().m_nDesignCode = 3;
-  EXPECT_EQ(sStripUkSuffix("T1b"), CString("T1"));
-  EXPECT_EQ(sStripUkSuffix("T1"), CString("T1"));
+  EXPECT_EQ(sStripUkSuffix(Doc(), "T1b"), CString("T1"));
+  EXPECT_EQ(sStripUkSuffix(Doc(), "T1"), CString("T1"));
   Doc().m_nDesignCode = 7;
-  EXPECT_EQ(sStripUkSuffix("T1b"), CString("T1b"));
+  EXPECT_EQ(sStripUkSuffix(Doc(), "T1b"), CString("T1b"));
   Doc().vSetCommonShort(31, 3);
   CRTruss sub2(&Doc(), CRTrussKind(5, 2)), other(&Doc(), CRTrussKind(0, 0));
   EXPECT_EQ(nGetDefaultRefSide(Doc(), sub2), 2);

@@ -32,7 +32,7 @@ class MarksEnvironment : public ::testing::Environment {
 
 class MarksTest : public ::testing::Test {
  protected:
-  MarksTest() : m_pDoc(std::make_unique<CVogDoc>()), m_scope(m_pDoc.get()) {}
+  MarksTest() : m_pDoc(std::make_unique<CVogDoc>()) {}
 
   CVogDoc& Doc() { return *m_pDoc; }
   CRTrussAr& Trusses() { return *m_pDoc->pGetTrussAr(); }
@@ -48,7 +48,6 @@ class MarksTest : public ::testing::Test {
   }
 
   std::unique_ptr<CVogDoc> m_pDoc;
-  CRCurrentDocScope m_scope;
 };
 
 inline std::vector<CString> Texts(const CStringArray& a) { return std::vector<CString>(a.begin(), a.end()); }

@@ -68,7 +68,7 @@ TEST_F(SearchTest, ScopesTakeOnlyTrussesWithAnExchangeFile) {
   Add("B", 0, 0);
   for (short nScope : {kScopeAll, kScopeShown, kScopeSelected, kScopeGroup}) {
     CObArray out;
-    vGetTrussesInScope(nScope, out, 1);
+    vGetTrussesInScope(Doc(), nScope, out, 1);
     EXPECT_TRUE(out.IsEmpty()) << "scope " << nScope << ": no truss has an exchange file";
   }
 }

@@ -263,7 +263,6 @@ TEST(DrawingObject3D, OldFilesResetTheColoursOfColumns) {
 // The renderer draws the bodies (item 62) in their colour, see-through.
 TEST(DrawingObject3D, TheBodyShowsInThePicture) {
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   // The scene's size comes from walls, roofs and trusses: a roof that is not
   // shown gives it one.
   rooftest::BuildRoof(doc, rooftest::Roof::kHip);

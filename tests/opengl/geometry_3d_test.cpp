@@ -214,7 +214,6 @@ TEST(Geometry3d, WallHeightsAtEachEndInTheDump) {
     for (const bool bTopsOnly : {false, true}) {
       SCOPED_TRACE(std::to_string(c.dTop0) + " " + std::to_string(c.dTop1) + (bTopsOnly ? ", tops only" : ""));
       CVogDoc doc;
-      const CRCurrentDocScope scope(&doc);
       auto* pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
       doc.pGetWallTypeAr()->Add(pType);
       auto* w = new CRWall;

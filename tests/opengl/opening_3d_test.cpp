@@ -26,7 +26,7 @@ constexpr double kSeat = 2750.0;
 
 class Opening3DTest : public ::testing::Test {
  protected:
-  Opening3DTest() : m_scope(&m_doc) {
+  Opening3DTest() {
     // A 10 x 8 m hip roof at 45 degrees from its eaves at height 0.
     rooftest::BuildRoof(m_doc, rooftest::Roof::kHip);
     m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
@@ -52,7 +52,6 @@ class Opening3DTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(Opening3DTest, EachKindLiesWhereItsTrussesAre) {

@@ -23,7 +23,7 @@ constexpr COLORREF kRoofRed = RGB(200, 20, 20);
 
 class SceneFixture : public ::testing::Test {
  protected:
-  SceneFixture() : m_scope(&m_doc) {
+  SceneFixture() {
     rooftest::BuildRoof(m_doc, rooftest::Roof::kHip);
     m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
     m_doc.pGetCommon()->vSetString(7, "Roof.bmp");  // the project names a roof texture
@@ -54,7 +54,6 @@ class SceneFixture : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRShowMode m_show;
 };
 

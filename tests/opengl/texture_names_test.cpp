@@ -85,7 +85,6 @@ class TextureNamesTest : public ::testing::Test {
   CTempFolder m_dir;
   CRAppIniNames m_saved;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope{&m_doc};
   CRShowMode m_show;
   CCapturedReports m_reports;
   TRServiceScope<CGPlatformReports> m_reportScope{&m_reports};

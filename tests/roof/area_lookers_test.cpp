@@ -37,7 +37,7 @@ class CStandInTrusses final : public CRWallTrussServices {
 
 class AreaLookersTest : public ::testing::Test {
  protected:
-  AreaLookersTest() : m_scope(&m_doc), m_trussScope(&m_trusses) { m_doc.vSetCommonDouble(9, 600); }
+  AreaLookersTest() : m_trussScope(&m_trusses) { m_doc.vSetCommonDouble(9, 600); }
   void Recut() { m_doc.pGetRoofPlaneAr()->vRecutSurfaces(); }
 
   // Walls of an outer wall type from point to point.
@@ -68,7 +68,6 @@ class AreaLookersTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CStandInTrusses m_trusses;
   TRServiceScope<CRWallTrussServices> m_trussScope;
   CRWallType* m_pOuter = nullptr;

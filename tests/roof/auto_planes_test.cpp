@@ -43,7 +43,6 @@ Data Outline(std::initializer_list<CGPoint> pts) {
 class AutoPlanesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_scope = std::make_unique<CRCurrentDocScope>(&m_doc);
     m_pOuter = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_pInner = new CRWallType("Inner", 120.0, 45.0, 0.0, CRWallType::kInner);
     m_doc.pGetWallTypeAr()->Add(m_pOuter);
@@ -56,7 +55,6 @@ class AutoPlanesTest : public ::testing::Test {
     m_doc.pGetWallAr()->RemoveAll();
     for (CObject* o : *m_doc.pGetWallTypeAr()) delete o;
     m_doc.pGetWallTypeAr()->RemoveAll();
-    m_scope.reset();
   }
   // Walls through the corners, each joined to the next (and the last to the first when closed).
   std::vector<CRWall*> Walls(std::initializer_list<CGPoint> corners, bool bClosed, CRWallType* pType = nullptr) {
@@ -84,7 +82,6 @@ class AutoPlanesTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  std::unique_ptr<CRCurrentDocScope> m_scope;
   CRWallType* m_pOuter = nullptr;
   CRWallType* m_pInner = nullptr;
 };
@@ -131,11 +128,11 @@ TEST_F(AutoPlanesTest, AnOpenLGetsTheFourthCornerWithoutEaves) {
   ASSERT_EQ(outlines.size(), 1u);
   EXPECT_TRUE(SameRing(outlines[0].m_aPnts, {{0, -500}, {10500, -500}, {10500, 8000}, {0, 8000}}));
   EXPECT_EQ(outlines[0].m_abEaves, (std::vector<bool>{true, true, false, false}));
-  std::unique_ptr<CRRoofPlane> plane(outlines[0].pCreatePlane(30));
+  std::unique_ptr<CRRoofPlane> plane(outlines[0].pCreatePlane(&m_doc, 30));
   ASSERT_TRUE(plane);
   EXPECT_EQ(plane->nGetSurfaceCount(), 2);
   // A flat roof has one surface, on the first eaves edge.
-  std::unique_ptr<CRRoofPlane> flat(outlines[0].pCreatePlane(0.05));
+  std::unique_ptr<CRRoofPlane> flat(outlines[0].pCreatePlane(&m_doc, 0.05));
   ASSERT_TRUE(flat);
   EXPECT_EQ(flat->nGetSurfaceCount(), 1);
 }
@@ -247,7 +244,6 @@ TEST_F(AutoPlanesTest, TheSampleHousesWallsGiveTheSampleHipRoof) {
   const CGPoint c[4] = {{-500, -500}, {kLength + 500, -500}, {kLength + 500, kWidth + 500}, {-500, kWidth + 500}};
   auto* pHand = new CRRoofPlane;
   {
-    const CRCurrentDocScope scope(&hand);
     for (int i = 0; i < 4; ++i) pHand->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
     pHand->vAdd(&hand);
     for (int i = 0; i < 4; ++i) pHand->pAddSurface(pHand->pGetLineAt(i), kPitch);
@@ -286,7 +282,6 @@ TEST_F(AutoPlanesTest, TheSampleHousesWallsGiveTheSampleHipRoof) {
     EXPECT_DOUBLE_EQ(pAuto->pGetSurface(i)->dGetPlaneAngle(), kPitch);
   }
   {
-    const CRCurrentDocScope scope(&hand);
     for (CObject* o : *hand.pGetRoofPlaneAr()) delete o;
     hand.pGetRoofPlaneAr()->RemoveAll();
   }

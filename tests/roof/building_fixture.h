@@ -17,6 +17,7 @@ namespace rooftest {
 
 inline CRWall* AddWall(CVogDoc& doc, CRWallType* pType, CGPoint a, CGPoint b) {
   auto* w = new CRWall;
+  w->vSetDoc(&doc);
   w->vSetWallType(pType);
   w->vSetEnd(0, a);
   w->vSetEnd(1, b);
@@ -41,7 +42,6 @@ inline CRRoofPlane* AddRectPlane(CVogDoc& doc, double x0, double y0, double x1, 
 }
 
 inline void FillBuilding(CVogDoc& doc) {
-  const CRCurrentDocScope scope(&doc);
   auto* pOuter = new CRWallType("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   auto* pInner = new CRWallType("Inner", 120.0, 45.0, 0.0, CRWallType::kInner);
   pInner->vSetTexture("brick.bmp");

@@ -80,7 +80,6 @@ class CutRoofs : public ::testing::TestWithParam<CutCase> {};
 TEST_P(CutRoofs, OutlinesAfterTheRecut) {
   const CutCase& c = GetParam();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, c.roof);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   const std::vector<CRRoofSurface*> s = Surfaces(doc);
@@ -104,7 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CutRoofs, ::testing::ValuesIn(kCutCases),
 // With the debug level at 7 every surface keeps its plane's outline, rotated to its base start.
 TEST(CutDebug, HighLevelLeavesPlaneOutlines) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kHip);
   CObArray all;
   for (CRRoofSurface* s : Surfaces(doc)) all.Add(s);
@@ -184,7 +182,6 @@ TEST(CutDebug, TestFlagsOfTheShell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     if (c.bHip)
       rooftest::BuildRoof(doc, Roof::kHip);
     else
@@ -210,7 +207,6 @@ TEST(CutDebug, ManualPlaneIsDroppedFromTheArray) {
   for (const bool bFirst : {true, false}) {
     SCOPED_TRACE(bFirst ? "first" : "last");
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     rooftest::BuildRoof(doc, Roof::kGable);
     CRRoofPlane* pManual = rooftest::AddRect(doc, 20000, 0, 24000, 3000);
     pManual->vSetManual();
@@ -267,7 +263,6 @@ TEST(CutDegenerate, DefinedResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     c.build(doc);
     doc.pGetRoofPlaneAr()->vRecutSurfaces();
     for (CRRoofSurface* s : Surfaces(doc)) {
@@ -439,7 +434,6 @@ TEST(Splice, JoinAtTop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     rooftest::BuildL(doc, {rooftest::kSquareWing});
     CShell shell;
     {
@@ -515,7 +509,6 @@ TEST(Splice, ClipAndClean) {
 // Surfaces of different types never meet.
 TEST(CutLine, DifferentTypesHaveNoCutLine) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kGable);
   std::vector<CRRoofSurface*> s = Surfaces(doc);
   CGPoint p, q;
@@ -531,7 +524,6 @@ namespace {
 // Editing a limit line and cutting again: the hip follows its new outline.
 TEST(LimitLineEdit, MoveSplitJoinAndRecut) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kHip);
   CRRoofPlane* p = doc.pGetRoofPlaneAr()->pGetAt(0);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
@@ -586,7 +578,6 @@ TEST(LimitLineEdit, MoveSplitJoinAndRecut) {
 // On a manual plane the neighbours of a moved line turn about their far ends.
 TEST(LimitLineEdit, ManualNeighboursTurn) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRRoofPlane* p = rooftest::AddRect(doc);
   p->vSetManual();
   CRPlaneLimitLine* east = p->pGetLineAt(1);

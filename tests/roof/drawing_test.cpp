@@ -17,7 +17,7 @@ constexpr CPen kWhite(PS_SOLID, 1, RGB(255, 255, 255));
 
 class DrawFixture : public ::testing::Test {
  protected:
-  DrawFixture() : m_scope(&m_doc) {
+  DrawFixture() {
     m_view.m_pTransform = &m_transform;
     m_view.m_pShowMode = &m_show;
     m_show.vClearAll();
@@ -31,7 +31,6 @@ class DrawFixture : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRecordingDC m_dc;
   CGViewTransform m_transform;
   CRShowMode m_show;

@@ -35,10 +35,8 @@ void RoundTrip(CVogDoc& original, CVogDoc& copy, short v) {
   for (int r = 0; r < 3; ++r) {
     Bytes bytes;
     {
-      const CRCurrentDocScope scope(&original);
       bytes = StoreWith(original, v, [&](CArchive& ar) { Serialize(original, ar, r); });
     }
-    const CRCurrentDocScope scope(&copy);
     LoadWith(copy, v, bytes, [&](CArchive& ar) { Serialize(copy, ar, r); });
   }
 }
@@ -147,7 +145,6 @@ TEST(GateEdges, WallReferenceLayer) {
     SCOPED_TRACE(testing::Message() << "version " << c.v << ", corner " << c.nCorner);
     CVogDoc doc;
     rooftest::FillBuilding(doc);
-    const CRCurrentDocScope scope(&doc);
     CRIDWall ref(Wall(doc, 1), 1, c.nCorner, 5);
     const Bytes bytes = StoreWith(doc, c.v, [&](CArchive& ar) { ref.Serialize(ar); });
     CRIDWall copy;

@@ -14,7 +14,6 @@ namespace {
 
 TEST(LimitJoinTest, APlacedPlaneTakesInThePlanesMeetingItsFreeEnds) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   // In the document: the back side of a 10 x 8 m rectangle, an open plane
   // with a surface on it; and an unrelated closed plane far away.
   auto* pBack = new CRRoofPlane;
@@ -27,8 +26,9 @@ TEST(LimitJoinTest, APlacedPlaneTakesInThePlanesMeetingItsFreeEnds) {
   const CGPoint f[4] = {{50000, 0}, {52000, 0}, {52000, 2000}, {50000, 2000}};
   for (int i = 0; i < 4; ++i) pFar->nAddSegment(f[i], f[(i + 1) % 4], nullptr);
   pFar->vAdd(&doc);
-  // Being placed: the other three sides, turned by nothing.
-  CRRoofPlane placed;
+  // Being placed in the project, not yet in its list: the other three sides,
+  // turned by nothing.
+  CRRoofPlane placed(&doc);
   placed.nAddSegment(CGPoint(0, 8000), CGPoint(0, 0), nullptr);
   CRPlaneLimitLine* pFront = nullptr;
   placed.nAddSegment(CGPoint(0, 0), CGPoint(10000, 0), &pFront);
@@ -52,7 +52,6 @@ TEST(LimitJoinTest, APlacedPlaneTakesInThePlanesMeetingItsFreeEnds) {
 
 TEST(LimitJoinTest, APlaneInTheDocumentJoinsNothingWhenTurned) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* a = new CRRoofPlane;
   a->nAddSegment(CGPoint(0, 0), CGPoint(1000, 0), nullptr);
   a->vAdd(&doc);
@@ -67,7 +66,6 @@ TEST(LimitJoinTest, APlaneInTheDocumentJoinsNothingWhenTurned) {
 
 TEST(LimitJoinTest, ALineCarriesTheSurfacesAlongIt) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* p = new CRRoofPlane;
   const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
   for (int i = 0; i < 4; ++i) p->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
@@ -85,7 +83,6 @@ namespace {
 // Picking single points of a limit line toggles its ends in the point selection.
 TEST(LimitPointPickTest, ARectangleTakesTheEndsInsideItAndAClickTheNearerEndWithin500) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* pPlane = new CRRoofPlane;
   CRPlaneLimitLine* pLine = nullptr;
   pPlane->nAddSegment(CGPoint(0, 0), CGPoint(10000, 0), &pLine);

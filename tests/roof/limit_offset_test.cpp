@@ -51,7 +51,6 @@ TEST(LimitLineOffset, EavesLineMovesAndItsHeightFollowsTheSlope) {
   for (const OffsetCase& c : cases) {
     SCOPED_TRACE(c.name);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     CRRoofPlane* p = AddRect(doc);
     CRPlaneLimitLine* eaves = p->pGetLineAt(0);
     ASSERT_NE(eaves, nullptr);
@@ -75,7 +74,6 @@ TEST(LimitLineOffset, EavesLineMovesAndItsHeightFollowsTheSlope) {
 
 TEST(LimitLineOffset, ACollinearNeighbourGetsABridgeAndHeightsStay) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   // The front side in two collinear pieces: (0,0)-(5000,0) and (5000,0)-(10000,0).
   auto* p = new CRRoofPlane;
   const CGPoint c[5] = {{0, 0}, {5000, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
@@ -109,7 +107,6 @@ TEST(LimitLineOffset, ACollinearNeighbourGetsABridgeAndHeightsStay) {
 
 TEST(LimitLineOffset, TheLineNeedsAnArmedMove) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRRoofPlane* p = AddRect(doc);
   CRPlaneLimitLine* eaves = p->pGetLineAt(0);
   eaves->vOffset(90.0, 1000.0);

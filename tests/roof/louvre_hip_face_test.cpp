@@ -28,7 +28,6 @@ CRRoofSurface* SurfaceFrom(CVogDoc& doc, const CGPoint& s) {
 TEST(RoofLineProbe, TheNearestLineAlongTheRay) {
   // A hip roof over 10 x 8 m, faces at 45 degrees: the ridge from (4000, 4000) to (6000, 4000) at 4000.
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kHip);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   struct Case {
@@ -61,7 +60,6 @@ TEST(RoofLineProbe, TheNearestLineAlongTheRay) {
 
 TEST(LouvreHipFace, AFourSidedFaceBetweenLevelLines) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kHip);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRRoofSurface* south = SurfaceFrom(doc, CGPoint(0, 0));
@@ -85,7 +83,6 @@ TEST(LouvreHipFace, AFourSidedFaceBetweenLevelLines) {
 TEST(LouvreHipFace, ARisingLineBeyondTheBaseEndIsNoSideLine) {
   // A gable: beyond the south face's ends lie the rising verges.
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kGable);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRRoofSurface* south = SurfaceFrom(doc, CGPoint(0, 0));

@@ -19,7 +19,6 @@ using rooftest::Roof;
 
 TEST(ManualPlanes, AHipRoofBecomesFourPlanesOfOneSurfaceEach) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kHip);
   CRRoofPlaneAr& planes = *doc.pGetRoofPlaneAr();
   planes.vRecutSurfaces();
@@ -63,7 +62,6 @@ TEST(ManualPlanes, AHipRoofBecomesFourPlanesOfOneSurfaceEach) {
 
 TEST(ManualPlanes, AManualPlaneIsNotSplitAgain) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kGable);
   CRRoofPlaneAr& planes = *doc.pGetRoofPlaneAr();
   planes.vRecutSurfaces();
@@ -75,10 +73,10 @@ TEST(ManualPlanes, AManualPlaneIsNotSplitAgain) {
   EXPECT_EQ(planes.GetSize(), 1);
 }
 
-// A manual plane over the rectangle, one surface on its first side at the
-// slope from the base height.
+// A manual plane of the project over the rectangle, one surface on its first
+// side at the slope from the base height; in the project's list with bAdd.
 CRRoofPlane* ManualPlane(CVogDoc& doc, double x0, double x1, double dSlope, double dHeight, bool bAdd) {
-  auto* p = new CRRoofPlane;
+  auto* p = new CRRoofPlane(&doc);
   const CGPoint c[4] = {{x0, 0}, {x1, 0}, {x1, 6000}, {x0, 6000}};
   for (int i = 0; i < 4; ++i) p->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
   p->vSetManual();
@@ -94,7 +92,6 @@ CRRoofPlane* ManualPlane(CVogDoc& doc, double x0, double x1, double dSlope, doub
 
 TEST(ManualPlanes, ANewPlaneTakesSlopeAndHeightFromTheManualPlaneItTouches) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   // On its own a new plane proposes its own slope and start height.
   std::unique_ptr<CRRoofPlane> alone(ManualPlane(doc, 6000, 12000, 30, 2500, false));
   double dSlope = 0, dHeight = 0;

@@ -57,26 +57,25 @@ class RoofLines : public ::testing::TestWithParam<LineCase> {};
 TEST_P(RoofLines, SumsFoldsAndAreas) {
   const LineCase& c = GetParam();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, c.roof);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
 
   double dRidge = -1, dValley = -1, dHip = -1;
-  vGetCommonLineLengths(dRidge, dValley, dHip);
+  vGetCommonLineLengths(doc, dRidge, dValley, dHip);
   EXPECT_NEAR(dRidge, c.dRidge, 1.0);
   EXPECT_NEAR(dValley, c.dValley, 1.0);
   EXPECT_NEAR(dHip, c.dHip, 1.0);
   double dEaves = -1, dSloped = -1, dVerge = -1;
-  vGetEdgeLineLengths(dEaves, dSloped, dVerge);
+  vGetEdgeLineLengths(doc, dEaves, dSloped, dVerge);
   EXPECT_NEAR(dEaves, c.dEaves, 1.0);
   EXPECT_NEAR(dSloped, c.dSloped, 1.0);
   EXPECT_NEAR(dVerge, c.dVerge, 1.0);
   double dConvex = -1, dConcave = -1;
-  vGetFoldLengths(dConvex, dConcave);
+  vGetFoldLengths(doc, dConvex, dConcave);
   EXPECT_NEAR(dConvex, c.dConvex, 1.0);
   EXPECT_NEAR(dConcave, c.dConcave, 1.0);
   int nConcave = -1, nConvex = -1;
-  vCountFolds(nConcave, nConvex);
+  vCountFolds(doc, nConcave, nConvex);
   EXPECT_EQ(nConvex, c.nConvex);
   EXPECT_EQ(nConcave, c.nConcave);
 
@@ -102,20 +101,19 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RoofLines, ::testing::ValuesIn(kLineCases),
 // Surfaces of type 1, surfaces cut separately and open planes are left out of every sum.
 TEST(RoofLineSums, LeftOutSurfaces) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kSeparate);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   double r = 0, v = 0, h = 0;
-  vGetCommonLineLengths(r, v, h);
+  vGetCommonLineLengths(doc, r, v, h);
   // Only the hip counts: the separately cut gable's 6 m ridge is not in the sum.
   EXPECT_NEAR(r, 2000, 1.0);
   EXPECT_NEAR(h, 4 * 4000 * kR3, 1.0);
   CRRoofPlane* pHip = doc.pGetRoofPlaneAr()->pGetAt(0);
   for (int i = 0; i < pHip->nGetSurfaceCount(); ++i) pHip->pGetSurface(i)->m_nSurfaceType = 1;
-  vGetCommonLineLengths(r, v, h);
+  vGetCommonLineLengths(doc, r, v, h);
   EXPECT_EQ(r + v + h, 0.0);
   double dConvex = 0, dConcave = 0;
-  vGetFoldLengths(dConvex, dConcave);
+  vGetFoldLengths(doc, dConvex, dConcave);
   EXPECT_EQ(dConvex + dConcave, 0.0);
 }
 
@@ -128,7 +126,6 @@ TEST(RoofLineSums, TheDebugFlagDrawsTheMeasuredLines) {
   } shell;
   const TRServiceScope<CRDocShellServices> shellScope(&shell);
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kGable);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   // The drawn lines: colour and thickness of each.
@@ -142,17 +139,17 @@ TEST(RoofLineSums, TheDebugFlagDrawsTheMeasuredLines) {
     return out;
   };
   double a = 0, b = 0, c = 0;
-  vGetCommonLineLengths(a, b, c);
-  vGetEdgeLineLengths(a, b, c);
+  vGetCommonLineLengths(doc, a, b, c);
+  vGetEdgeLineLengths(doc, a, b, c);
   EXPECT_TRUE(drawn().empty()) << "flag 0";
   s_nFlag = 1;
-  vGetCommonLineLengths(a, b, c);
-  vGetEdgeLineLengths(a, b, c);
+  vGetCommonLineLengths(doc, a, b, c);
+  vGetEdgeLineLengths(doc, a, b, c);
   using Lines = std::vector<std::pair<COLORREF, short>>;
   EXPECT_EQ(drawn(), (Lines{{0x0000FF, 1}})) << "the ridge in red";
   s_nFlag = 3;
-  vGetCommonLineLengths(a, b, c);
-  vGetEdgeLineLengths(a, b, c);
+  vGetCommonLineLengths(doc, a, b, c);
+  vGetEdgeLineLengths(doc, a, b, c);
   // The ridge again, drawn thick; the two eaves in red and the four sloped
   // gable edges (no walls under them) in green.
   const Lines all = drawn();
@@ -170,7 +167,6 @@ TEST(RoofLineSums, TheDebugFlagDrawsTheMeasuredLines) {
 // A sloped edge over a wall is a verge, not a sloped edge.
 TEST(RoofLineSums, GableEdgesOverWallsAreVerges) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* pType = new CRWallType("W", 300.0, 45.0, 0.0, CRWallType::kOuter);
   doc.pGetWallTypeAr()->Add(pType);
   rooftest::BuildRoof(doc, Roof::kGable);
@@ -187,7 +183,7 @@ TEST(RoofLineSums, GableEdgesOverWallsAreVerges) {
   }
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   double dEaves = 0, dSloped = 0, dVerge = 0;
-  vGetEdgeLineLengths(dEaves, dSloped, dVerge);
+  vGetEdgeLineLengths(doc, dEaves, dSloped, dVerge);
   EXPECT_NEAR(dVerge, 4 * 4000 * kR2, 1.0);
   EXPECT_NEAR(dSloped, 0.0, 1.0);
 }
@@ -195,7 +191,6 @@ TEST(RoofLineSums, GableEdgesOverWallsAreVerges) {
 // A surface left uncut overlaps its neighbours: the tiling check fails.
 TEST(SurfaceTiling, UncutSurfaceFails) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kHip);
   CObArray all;
   CRRoofPlane* p = doc.pGetRoofPlaneAr()->pGetAt(0);
@@ -311,7 +306,6 @@ TEST(Triangulation, EdgeKinds) {
 // it moves the eaves line out and lowers the eaves so the face stays in its plane.
 TEST(Overhang, MeasuredAndSet) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* pType = new CRWallType("W", 300.0, 45.0, 0.0, CRWallType::kOuter);
   doc.pGetWallTypeAr()->Add(pType);
   CRRoofPlane* p = rooftest::AddRect(doc, -500, -500, 10500, 8500);
@@ -346,7 +340,6 @@ TEST(Overhang, MeasuredAndSet) {
 // Point queries: inside within 0.05, segments clipped to the outline, rays through the plane.
 TEST(SurfaceQueries, InsideClipAndRay) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kGable);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRRoofSurface* s = doc.pGetRoofPlaneAr()->pGetAt(0)->pGetSurface(0);
@@ -391,7 +384,6 @@ TEST(SurfaceQueries, InsideClipAndRay) {
 // The part of a surface under a higher one is not visible.
 TEST(SurfaceAreas, CoveredPartIsNotVisible) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, Roof::kSeparate);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CObArray all;
@@ -404,7 +396,6 @@ TEST(SurfaceAreas, CoveredPartIsNotVisible) {
   EXPECT_NEAR(front->dGetVisibleArea(all), dTrue, 0.01);
   // Two overlapping faces of plain planes: the lower one is hidden where the higher lies over it.
   CVogDoc doc2;
-  const CRCurrentDocScope scope2(&doc2);
   CRRoofSurface* low = rooftest::AddSurface(rooftest::AddRect(doc2, 0, 0, 4000, 4000), 0, 0.0, 1000.0);
   CRRoofSurface* high = rooftest::AddSurface(rooftest::AddRect(doc2, 2000, 0, 6000, 4000), 0, 0.0, 2000.0);
   CObArray two;

@@ -90,17 +90,12 @@ CGPointArray Pts(std::initializer_list<CGPoint> pts) {
 
 class PlaneMacroBuildTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CRPlaneMacroValues::vResetMacroDefaults(&m_doc);
-    m_scope = std::make_unique<CRCurrentDocScope>(&m_doc);
-  }
+  void SetUp() override { CRPlaneMacroValues::vResetMacroDefaults(&m_doc); }
   void TearDown() override {
-    m_scope.reset();
     for (CObject* o : *m_doc.pGetRoofPlaneAr()) delete o;
     m_doc.pGetRoofPlaneAr()->RemoveAll();
   }
   CVogDoc m_doc;
-  std::unique_ptr<CRCurrentDocScope> m_scope;
 };
 
 struct Row {
@@ -233,7 +228,6 @@ TEST_F(PlaneMacroBuildTest, EachFamilyAndVariantBuildsItsPlanes) {
     SCOPED_TRACE(r.pszName);
     CVogDoc doc;
     CRPlaneMacroValues::vResetMacroDefaults(&doc);
-    const CRCurrentDocScope scope(&doc);
     std::unique_ptr<CRPlaneMacroBas> m(r.make(&doc));
     CRDoubleAr values;
     for (double d : r.values) values.Add(d);

@@ -56,13 +56,9 @@ double dHeightOn(const CRRoofSurface& s, const CGPoint& p) {
 
 class Family5Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CRPlaneMacroValues::vResetMacroDefaults(&m_doc);
-    m_scope = std::make_unique<CRCurrentDocScope>(&m_doc);
-  }
+  void SetUp() override { CRPlaneMacroValues::vResetMacroDefaults(&m_doc); }
   void TearDown() override {
     m_macros.clear();
-    m_scope.reset();
     for (CObject* o : *m_doc.pGetRoofPlaneAr()) delete o;
     m_doc.pGetRoofPlaneAr()->RemoveAll();
   }
@@ -95,7 +91,6 @@ class Family5Test : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  std::unique_ptr<CRCurrentDocScope> m_scope;
   std::vector<std::unique_ptr<CRPlaneMacroBas>> m_macros;
 };
 

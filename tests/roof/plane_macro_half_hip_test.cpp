@@ -34,12 +34,8 @@ CRRoofSurface& Entry(const CRPlaneMacroBas& m, int n) { return *static_cast<CRRo
 
 class HalfHipTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CRPlaneMacroValues::vResetMacroDefaults(&m_doc);
-    m_scope = std::make_unique<CRCurrentDocScope>(&m_doc);
-  }
+  void SetUp() override { CRPlaneMacroValues::vResetMacroDefaults(&m_doc); }
   void TearDown() override {
-    m_scope.reset();
     for (CObject* o : *m_doc.pGetRoofPlaneAr()) delete o;
     m_doc.pGetRoofPlaneAr()->RemoveAll();
     for (CObject* o : *m_doc.pGetWallAr()) delete o;
@@ -64,7 +60,6 @@ class HalfHipTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  std::unique_ptr<CRCurrentDocScope> m_scope;
 };
 
 TEST_F(HalfHipTest, TheEndsStartWhereTheDistanceOrWidthPutsThem) {

@@ -266,7 +266,6 @@ TEST_F(PlaneMacroTest, ValiditySlopesAndAllSlopes) {
 }
 
 TEST_F(PlaneMacroTest, SwitchesStartFromAndGoBackToTheProjectSettings) {
-  const CRCurrentDocScope scope(&m_doc);
   m_doc.vSetCommonShort(135, 1);
   m_doc.vSetCommonShort(136, 0);
   m_doc.vSetCommonShort(45, 0);

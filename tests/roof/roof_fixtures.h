@@ -75,7 +75,6 @@ inline void BuildL(CVogDoc& d, const Wing& w) {
 }
 
 inline void BuildRoof(CVogDoc& doc, Roof r) {
-  const CRCurrentDocScope scope(&doc);
   switch (r) {
     case Roof::kSingle:
       AddSurface(AddRect(doc), 0, 45.0);

@@ -14,7 +14,7 @@ namespace {
 
 class RoofLevelQueriesTest : public ::testing::Test {
  protected:
-  RoofLevelQueriesTest() : m_scope(&m_doc) {
+  RoofLevelQueriesTest() {
     m_pType = new CRWallType("Outer", 300.0, 45.0, 0.0, CRWallType::kOuter);
     m_doc.pGetWallTypeAr()->Add(m_pType);
   }
@@ -37,7 +37,6 @@ class RoofLevelQueriesTest : public ::testing::Test {
     return p;
   }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRWallType* m_pType = nullptr;
 };
 

@@ -48,7 +48,6 @@ const std::vector<Record>& Records() {
 std::vector<Bytes> WriteAll(CVogDoc& doc, short v) {
   std::vector<Bytes> out;
   for (const Record& r : Records()) {
-    const CRCurrentDocScope scope(&doc);
     out.push_back(StoreWith(doc, v, [&](CArchive& ar) { r.serialize(doc, ar); }));
   }
   return out;
@@ -56,7 +55,6 @@ std::vector<Bytes> WriteAll(CVogDoc& doc, short v) {
 
 void ReadAll(CVogDoc& doc, short v, const std::vector<Bytes>& bytes) {
   for (size_t i = 0; i < Records().size(); ++i) {
-    const CRCurrentDocScope scope(&doc);
     LoadWith(doc, v, bytes[i], [&](CArchive& ar) { Records()[i].serialize(doc, ar); });
   }
 }
@@ -192,7 +190,6 @@ TEST(StoredFormsDamage, TruncationAtEveryByteIsAnArchiveError) {
         for (size_t i = 0; i < r; ++i)
           LoadWith(copy, v, bytes[i], [&](CArchive& ar) { Records()[i].serialize(copy, ar); });
         const Bytes cut(bytes[r].begin(), bytes[r].begin() + static_cast<long>(n));
-        const CRCurrentDocScope scope(&copy);
         EXPECT_THROW(LoadWith(copy, v, cut, [&](CArchive& ar) { Records()[r].serialize(copy, ar); }), CArchiveException)
             << Records()[r].pszName << " cut at " << n << " of " << bytes[r].size() << ", version " << v;
       }
@@ -232,7 +229,6 @@ TEST(StoredFormsDamage, LyingCountsAndIndicesAreArchiveErrors) {
     CVogDoc copy;
     for (size_t i = 0; i < c.nRecord; ++i)
       LoadWith(copy, 466, good[i], [&](CArchive& ar) { Records()[i].serialize(copy, ar); });
-    const CRCurrentDocScope scope(&copy);
     EXPECT_THROW(LoadWith(copy, 466, bytes, [&](CArchive& ar) { Records()[c.nRecord].serialize(copy, ar); }),
                  CArchiveException)
         << c.pszWhat;
@@ -259,7 +255,6 @@ TEST(StoredFormsDamage, UnresolvableSurfaceReferencesStayEmpty) {
 TEST(StoredFormsDamage, SurfaceLineTiesOnlyToALimitLine) {
   CVogDoc doc;
   FillBuilding(doc);
-  const CRCurrentDocScope scope(&doc);
   // A surface with a line of its own, anywhere in the building.
   short nPlane = -1;
   short nSurface = -1;

@@ -36,7 +36,7 @@ std::vector<CRRoofSurface*> Surfaces(CVogDoc& doc) {
 
 class SurfaceDraw : public ::testing::Test {
  protected:
-  SurfaceDraw() : m_scope(&m_doc) {
+  SurfaceDraw() {
     m_view.m_pTransform = &m_transform;
     m_view.m_pShowMode = &m_show;
     m_show.vClearAll();
@@ -71,7 +71,6 @@ class SurfaceDraw : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRecordingDC m_dc;
   CGViewTransform m_transform;
   CRShowMode m_show;
@@ -166,7 +165,6 @@ TEST_F(SurfaceDraw, SymbolsAndTextsOfFlatAndSlopedBaseLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     CRRoofSurface* s = rooftest::AddSurface(rooftest::AddRect(doc), 0, c.dAngle, c.dH1);
     s->vSetBaseHeight(1, c.dH2);
     s->m_dSymbolSize = c.dSymbol;

@@ -37,7 +37,6 @@ TEST(SurfaceLineSplit, TheTrussesOnTheFarPieceMoveToTheNewLine) {
   CStandInTrusses trusses;
   const TRServiceScope<CRRoofTrussServices> scope(&trusses);
   CVogDoc doc;
-  const CRCurrentDocScope docScope(&doc);
   rooftest::BuildRoof(doc, rooftest::Roof::kGable);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRRoofSurface* s = doc.pGetRoofPlaneAr()->pGetAt(0)->pGetSurface(0);

@@ -18,13 +18,12 @@ using rooftest::Roof;
 constexpr double kTol = 1e-3;
 
 struct CRoof {
-  explicit CRoof(Roof r) : scope(&doc) {
+  explicit CRoof(Roof r) {
     rooftest::BuildRoof(doc, r);
     doc.pGetRoofPlaneAr()->vRecutSurfaces();
   }
   CRRoofSurface* Surface(int i) { return doc.pGetRoofPlaneAr()->pGetAt(0)->pGetSurface(i); }
   CVogDoc doc;
-  CRCurrentDocScope scope;
 };
 
 // The south face of the gable: (0, 0), (10000, 0), (10000, 4000), (0, 4000).

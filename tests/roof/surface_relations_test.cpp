@@ -112,7 +112,7 @@ TEST(BaseLines, MeetWhenTheyCrossOrAnEndComesWithinOne) {
 // wing west x 4000 (y 12000 to 3000), wing east x 8000 (y 3000 to 12000).
 class LRoofTest : public ::testing::Test {
  protected:
-  LRoofTest() : m_scope(&m_doc) {
+  LRoofTest() {
     rooftest::BuildL(m_doc, rooftest::Wing{rooftest::kSquareWing});
     m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
     m_pSouth = Surface(0, 0);
@@ -124,7 +124,6 @@ class LRoofTest : public ::testing::Test {
     return m_doc.pGetRoofPlaneAr()->pGetAt(nPlane)->pGetSurface(nSurface);
   }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRRoofSurface* m_pSouth = nullptr;
   CRRoofSurface* m_pNorth = nullptr;
   CRRoofSurface* m_pWest = nullptr;
@@ -298,7 +297,7 @@ TEST_F(LRoofTest, TheSlopedLineNearTheValleyCorner) {
 // 3000, faces south and north, eaves at the hip face's height 1000).
 class GablesOnAHipTest : public ::testing::Test {
  protected:
-  GablesOnAHipTest() : m_scope(&m_doc) {
+  GablesOnAHipTest() {
     rooftest::AddSurfaces(rooftest::AddRect(m_doc), {0, 1, 2, 3}, 45.0);
     CRRoofPlane* across = rooftest::AddRect(m_doc, 3000, -2000, 7000, 4000);
     rooftest::AddSurfaces(across, {1, 3}, 45.0);
@@ -312,7 +311,6 @@ class GablesOnAHipTest : public ::testing::Test {
     return m_doc.pGetRoofPlaneAr()->pGetAt(nPlane)->pGetSurface(nSurface);
   }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(GablesOnAHipTest, TheSurfaceUnderTheMiddleOfABaseLine) {
@@ -352,7 +350,7 @@ TEST_F(GablesOnAHipTest, TheFallbackTakesTheSurfaceUnderTheBaseWhenNoBaseLineMee
 // no cutting, so each case holds exactly the outlines it says.
 class HandFacesTest : public ::testing::Test {
  protected:
-  HandFacesTest() : m_scope(&m_doc) {}
+  HandFacesTest() = default;
   CRRoofPlane* AddPlane() {
     auto* p = new CRRoofPlane;
     p->vAdd(&m_doc);
@@ -374,7 +372,6 @@ class HandFacesTest : public ::testing::Test {
     return s;
   }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 // A hip roof over 10 x 8 m at 45 degrees whose top is a flat strip at 3000

@@ -86,9 +86,8 @@ TEST(SurfaceSheetValues, ResetLeavesTheHeightOffset) {
 
 class SurfaceValuesTest : public ::testing::Test {
  protected:
-  SurfaceValuesTest() : m_scope(&m_doc) {}
+  SurfaceValuesTest() = default;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(SurfaceValuesTest, ASurfaceOffersItsValuesAndTakesBackOnlyTheGivenOnes) {

@@ -21,12 +21,11 @@ namespace {
 
 class ValleyVoteTest : public ::testing::Test {
  protected:
-  ValleyVoteTest() : m_scope(&m_doc) {}
+  ValleyVoteTest() = default;
   CRRoofSurface* Surface(int nPlane, int nSurface) {
     return m_doc.pGetRoofPlaneAr()->pGetAt(nPlane)->pGetSurface(nSurface);
   }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 // The L of the area-looker tests: a 12 x 6 m gable (ridge y 3000, height

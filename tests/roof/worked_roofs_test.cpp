@@ -466,7 +466,6 @@ TEST_P(WorkedRoofs, SurfacesNeighboursSidesAndTriangles) {
   const WorkedRoof& c = GetParam();
   SCOPED_TRACE(c.pszName);
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   c.build(doc);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   const std::vector<CRRoofSurface*> s = Surfaces(doc);

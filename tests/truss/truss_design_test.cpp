@@ -313,11 +313,14 @@ CRRoofPlane* AddRoof(CVogDoc& doc, double dPitch) {
 }
 
 TEST_F(TrussTest, LadderNogginsAreSpacedAlongTheRoof) {
+  // The roof's surface lookup still searches the current project's roof.
+  const CRCurrentDocScope scope(&Doc());
   CRLadder ladder(45);
-  EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(CGPoint(5000, 3000)), 600) << "no roof: spacing in plan";
+  EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(&Doc(), CGPoint(5000, 3000)), 600) << "no roof: spacing in plan";
   AddRoof(Doc(), 60);
-  EXPECT_NEAR(ladder.dGetPlanSpacing(CGPoint(5000, 3000)), 300, 1e-9);
-  EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(CGPoint(50000, 3000)), 600) << "outside the roof";
+  EXPECT_NEAR(ladder.dGetPlanSpacing(&Doc(), CGPoint(5000, 3000)), 300, 1e-9);
+  EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(&Doc(), CGPoint(50000, 3000)), 600) << "outside the roof";
+  EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(nullptr, CGPoint(5000, 3000)), 600) << "no project: spacing in plan";
 }
 
 class RoofLinkTest : public TrussTest {
@@ -346,7 +349,6 @@ TEST_F(RoofLinkTest, ALinkToARoofLineSurvivesSavingAndLoading) {
   }
   CVogDoc loaded;
   {
-    CRCurrentDocScope scope(&loaded);
     CMemFile in(file.Detach());
     CArchive ar(&in, CArchive::load);
     loaded.Serialize(ar);

@@ -1,6 +1,7 @@
-// What the truss tests share: the library installed once, a document made
-// current for each test, trusses made for it, and the truss section written
-// and read at a chosen file version.
+// What the truss tests share: the library installed once, a document for
+// each test (never made current: the trusses know their project), trusses
+// made for it, and the truss section written and read at a chosen file
+// version.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ class TrussEnvironment : public ::testing::Environment {
 
 class TrussTest : public ::testing::Test {
  protected:
-  TrussTest() : m_pDoc(std::make_unique<CVogDoc>()), m_scope(m_pDoc.get()) {}
+  TrussTest() : m_pDoc(std::make_unique<CVogDoc>()) {}
 
   CVogDoc& Doc() { return *m_pDoc; }
   CRTrussAr& Trusses() { return *m_pDoc->pGetTrussAr(); }
@@ -128,11 +129,10 @@ class TrussTest : public ::testing::Test {
   Bytes Store(CVogDoc& doc, short nVersion) {
     return StoreWith(doc, nVersion, [&](CArchive& ar) { doc.pGetTrussAr()->Serialize(ar); });
   }
-  // Read into a fresh document (made current while it reads).
+  // Read into a fresh document.
   std::unique_ptr<CVogDoc> Load(short nVersion, const Bytes& bytes) {
     auto pDoc = std::make_unique<CVogDoc>();
     vCopyCommon(*pDoc);
-    CRCurrentDocScope scope(pDoc.get());
     LoadWith(*pDoc, nVersion, bytes, [&](CArchive& ar) { pDoc->pGetTrussAr()->Serialize(ar); });
     return pDoc;
   }
@@ -142,7 +142,6 @@ class TrussTest : public ::testing::Test {
   }
 
   std::unique_ptr<CVogDoc> m_pDoc;
-  CRCurrentDocScope m_scope;
 };
 
 }  // namespace trusstest

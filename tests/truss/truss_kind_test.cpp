@@ -126,11 +126,13 @@ TEST(TrussKindTest, ValidForCode) {
     short main, sub, code;
     bool expected;
   };
+  // The last two: without a project's code no kind is ruled out, whatever project is current.
   const Case cases[] = {
       {3, 0, 7, false},   {6, 0, 7, false},  {9, 1, 7, false},   {5, 4, 3, false},   {5, 12, 3, false},
       {5, 4, 7, true},    {5, 18, 7, false}, {5, 4, -2, true},   {5, 18, -2, false}, {11, 0, 3, false},
       {11, 0, 102, true}, {11, 0, -2, true}, {0, 4, 102, false}, {0, 4, 7, true},    {2, 1, 3, false},
-      {7, 0, 3, false},   {7, 0, 7, true},   {-1, -1, 3, true},  {1, 0, 102, true},
+      {7, 0, 3, false},   {7, 0, 7, true},   {-1, -1, 3, true},  {1, 0, 102, true},  {0, 4, -2, true},
+      {7, 0, -2, true},
   };
   CVogDoc doc;
   doc.m_nDesignCode = 3;

@@ -58,13 +58,13 @@ TEST_F(TrussRecalcTest, StagesRunForEveryTrussBeforeTheNextStage) {
   Named("B", "b")->m_nDesignStatus = 2;
   Doc().vSetCommonShort(72, 1);
   Doc().vSetCommonShort(151, 1);
-  CRTruss::vRecalcTrusses(Trusses(), 0);
+  CRTruss::vRecalcTrusses(Doc(), Trusses(), 0);
   const std::vector<std::string> want = {"quantities", "outer", "0 a", "0 b", "1 b", "2 a", "2 b"};
   EXPECT_EQ(m_transfer.calls, want);
   // Kind 10 computes no outer supports; without setting 72 the loads go.
   m_transfer.calls.clear();
   Doc().vSetCommonShort(72, 0);
-  CRTruss::vRecalcTrusses(Trusses(), 10);
+  CRTruss::vRecalcTrusses(Doc(), Trusses(), 10);
   const std::vector<std::string> want10 = {"quantities", "clear a", "clear b"};
   EXPECT_EQ(m_transfer.calls, want10);
 }
@@ -192,10 +192,10 @@ TEST_F(TrussRecalcTest, TheUsersChamferMarkSpreadsOverItsMarkAndTheListIsEmptied
   Trusses().vAddChamferMark("X");
   Trusses().vAddChamferMark("x");
   EXPECT_EQ(Trusses().m_asChamferMarks.GetSize(), 1);
-  CRTruss::vRecalcTrusses(Trusses(), 10);
+  CRTruss::vRecalcTrusses(Doc(), Trusses(), 10);
   EXPECT_FALSE(c->bChamferChanged()) << "kind 10 leaves the flags";
   EXPECT_EQ(Trusses().m_asChamferMarks.GetSize(), 1);
-  CRTruss::vRecalcTrusses(Trusses(), 0);
+  CRTruss::vRecalcTrusses(Doc(), Trusses(), 0);
   EXPECT_TRUE(c->bChamferChanged());
   EXPECT_FALSE(d->bChamferChanged());
   EXPECT_EQ(Trusses().m_asChamferMarks.GetSize(), 0);
@@ -213,7 +213,7 @@ TEST_F(TrussRecalcTest, LadderCountsAreTheLaddersOfTheMarkWhenItsFirstTakesThem)
   b1->m_bLadderInput = false;
   b2->m_bLadder = true;
   for (CRTruss* t : {a1, a2, a3, b1, b2}) t->m_nLadderCount = 7;
-  CRTruss::vRecalcTrusses(Trusses(), 10);
+  CRTruss::vRecalcTrusses(Doc(), Trusses(), 10);
   for (CRTruss* t : {a1, a2, a3}) EXPECT_EQ(t->m_nLadderCount, 2);
   for (CRTruss* t : {b1, b2}) EXPECT_EQ(t->m_nLadderCount, 7);
 }

@@ -82,23 +82,23 @@ TEST_F(KbwEnvTest, TreatmentNamesFromThePriceFile) {
   vWriteFile("data/QUOTXB03.DAT", "[TREATMENT]\r\nCOUNT=1\r\nTreat_1=Boron\r\n");
 
   CString name;
-  EXPECT_TRUE(bGetTreatmentName(0, name));
+  EXPECT_TRUE(bGetTreatmentName(&m_doc.m_doc, 0, name));
   EXPECT_EQ(name, "Untreated");
-  EXPECT_TRUE(bGetTreatmentName(2, name));
+  EXPECT_TRUE(bGetTreatmentName(&m_doc.m_doc, 2, name));
   EXPECT_EQ(name, "Tanalith");
   // One past the count is still answered, with an empty name; only above that is FALSE.
-  EXPECT_TRUE(bGetTreatmentName(3, name));
+  EXPECT_TRUE(bGetTreatmentName(&m_doc.m_doc, 3, name));
   EXPECT_EQ(name, "");
   name = "x";
-  EXPECT_FALSE(bGetTreatmentName(4, name));
+  EXPECT_FALSE(bGetTreatmentName(&m_doc.m_doc, 4, name));
   EXPECT_EQ(name, "");
 
   bWriteIniString("FILES_NS", "QUOTE", "3", sMain());
-  EXPECT_TRUE(bGetTreatmentName(1, name));
+  EXPECT_TRUE(bGetTreatmentName(&m_doc.m_doc, 1, name));
   EXPECT_EQ(name, "Boron");
-  EXPECT_TRUE(bGetTreatmentName(2, name));
+  EXPECT_TRUE(bGetTreatmentName(&m_doc.m_doc, 2, name));
   EXPECT_EQ(name, "");
-  EXPECT_FALSE(bGetTreatmentName(3, name));
+  EXPECT_FALSE(bGetTreatmentName(&m_doc.m_doc, 3, name));
 }
 
 class SiteTest : public KbwEnvTest {

@@ -119,7 +119,7 @@ TEST_F(TrussListTest, BracesByTypeInListOrderAndValleysByGroup) {
   far->m_pntEnd[0] = CGPoint(20000, 0);
   far->m_pntEnd[1] = CGPoint(20000, 3000);
   for (const auto& [nType, sName] : {std::pair{6, "WB1"}, std::pair{11, "BA2"}, std::pair{11, "ba1"}}) {
-    auto* b = new CRBrace(nType, CGPoint(0, 0), CGPoint(1000, 0));
+    auto* b = new CRBrace(m_pDoc.get(), nType, CGPoint(0, 0), CGPoint(1000, 0));
     b->m_sName = sName;
     m_pDoc->pGetBraceAr()->Add(b);
   }
@@ -141,7 +141,7 @@ TEST_F(TrussListTest, BracesByTypeInListOrderAndValleysByGroup) {
 
 TEST_F(TrussListTest, ABracingRunRebuildsTheBraceBranch) {
   Add("A1", 0, 0);
-  auto* pOld = new CRBrace(6, CGPoint(0, 0), CGPoint(1000, 0));
+  auto* pOld = new CRBrace(m_pDoc.get(), 6, CGPoint(0, 0), CGPoint(1000, 0));
   pOld->m_sName = "WB1";
   m_pDoc->pGetBraceAr()->Add(pOld);
   CRListForm& form = Form();
@@ -152,7 +152,7 @@ TEST_F(TrussListTest, ABracingRunRebuildsTheBraceBranch) {
   m_pDoc->pGetBraceAr()->RemoveAll();
   delete pOld;
   for (const char* pszName : {"ba1", "ba2"}) {
-    auto* b = new CRBrace(11, CGPoint(0, 0), CGPoint(1000, 0));
+    auto* b = new CRBrace(m_pDoc.get(), 11, CGPoint(0, 0), CGPoint(1000, 0));
     b->m_sName = pszName;
     m_pDoc->pGetBraceAr()->Add(b);
   }

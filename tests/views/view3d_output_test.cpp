@@ -35,6 +35,7 @@
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/info_dialog.h"
+#include "views/records/bookmark.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
 #include "views/view3d_resolution_dlg.h"
@@ -121,12 +122,18 @@ TEST(Elevation, DialogShowsAndSetsTheAngle) {
 // a pop-up's items in brackets.
 class CBookmarks : public CR3DBookmarkServices {
  public:
-  explicit CBookmarks(int n) : m_n(n) {}
-  int nCount(CVogDoc*) override { return m_n; }
-  CString sName(CVogDoc*, int i) override { return CString::Formatted("View %d", i + 1); }
+  explicit CBookmarks(int n) {
+    for (int i = 0; i < n; ++i) {
+      auto* p = new CRBookmark;
+      p->m_sName = CString::Formatted("View %d", i + 1);
+      m_list.Add(p);
+    }
+  }
+  ~CBookmarks() override { m_list.vDeleteAll(); }
+  CRBookmarkAr* pGetBookmarks(CVogDoc*) override { return &m_list; }
 
  private:
-  int m_n;
+  CRBookmarkAr m_list;
 };
 
 std::vector<int> MenuItems(int nBookmarks) {

@@ -25,8 +25,8 @@ class CFixedTrusses : public CRWallTrussServices {
 
 class CFixedRoof : public CRWallRoofServices {
  public:
-  bool bHighestRoofHeight(CGPoint&) override { return false; }
-  bool bLowestRoofHeight(CGPoint&) override { return false; }
+  bool bHighestRoofHeight(CDocument*, CGPoint&) override { return false; }
+  bool bLowestRoofHeight(CDocument*, CGPoint&) override { return false; }
   void vGetRoofPieces(CVogDoc&, int, bool, const CGPoint&, const CGPoint&, std::vector<CGLine>& out) override {
     out = pieces;
   }

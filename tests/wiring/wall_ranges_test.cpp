@@ -33,6 +33,7 @@ void vAddRoof(CVogDoc& doc) {
 
 CRWall* pAddWall(CVogDoc& doc, CRWallType* pType, CGPoint a, CGPoint b) {
   auto* w = new CRWall;
+  w->vSetDoc(&doc);
   w->vSetWallType(pType);
   w->vSetEnd(0, a);
   w->vSetEnd(1, b);

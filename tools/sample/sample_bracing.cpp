@@ -19,7 +19,8 @@ void vSampleBracing(CVogDoc& doc) {
   // Longitudinal binders over the bottom chords at the webs' feet, from the
   // first truss to the last.
   for (const double y : {kHouseWidth / 3, kHouseWidth * 2 / 3}) {
-    auto* p = new CRBrace(0, CGPoint(600, y, kWallHeight + 120), CGPoint(kHouseLength - 600, y, kWallHeight + 120));
+    auto* p =
+        new CRBrace(&doc, 0, CGPoint(600, y, kWallHeight + 120), CGPoint(kHouseLength - 600, y, kWallHeight + 120));
     p->vSetPlane(0, 2);
     p->vAdd(&doc);
   }
@@ -29,11 +30,11 @@ void vSampleBracing(CVogDoc& doc) {
   for (const bool bFront : {true, false}) {
     const double yLow = bFront ? 600 : kHouseWidth - 600;
     const double yHigh = kHouseWidth / 2;
-    auto* p = new CRBrace(4, roof(x0, yLow), roof(x1, yHigh));
+    auto* p = new CRBrace(&doc, 4, roof(x0, yLow), roof(x1, yHigh));
     p->vAdd(&doc);
   }
   // A ceiling tie across the bottom chords.
-  auto* pTie = new CRBrace(3, CGPoint(7200, 600, kWallHeight), CGPoint(10200, 3600, kWallHeight));
+  auto* pTie = new CRBrace(&doc, 3, CGPoint(7200, 600, kWallHeight), CGPoint(10200, 3600, kWallHeight));
   pTie->vAdd(&doc);
 }
 

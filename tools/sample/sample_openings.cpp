@@ -65,7 +65,7 @@ void vSampleOpenings(CVogDoc& doc) {
   for (int i = 0; i < doc.pGetOpeningAr()->GetSize(); ++i) doc.pGetOpeningAr()->GetAt(i)->vTrimTrusses(&doc);
   // ... and then refits, which gives the trimmers made here their marks'
   // quantities (a truss saved without one shows no count in the list).
-  CRTruss::vRecalcTrusses(*doc.pGetTrussAr(), 0);
+  CRTruss::vRecalcTrusses(doc, *doc.pGetTrussAr(), 0);
 }
 
 namespace {

@@ -11,8 +11,11 @@
 #include "dialogs/codes/design_codes.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/qt/ddx.h"
+#include "truss/chord.h"
+#include "truss/truss.h"
 #include "util/format.h"
 #include "util/kbwenv.h"
 #include "util/stringlist.h"
@@ -179,6 +182,9 @@ CRPrefMain::CRPrefMain(CVogDoc& doc, std::vector<Observer>* pObservers)
   for (QCheckBox* p : {m_pCheck102, m_pIntSup1, m_pIntSup2, m_pRoomActive, m_pRoomByStrut})
     connect(p, &QCheckBox::clicked, this, [this](bool) { vApplyRules(); });
   connect(m_pAttic, &QCheckBox::clicked, this, [this](bool) { vApplyAttic(); });
+  connect(m_pIntLayout, &QCheckBox::clicked, this, [this](bool bOn) {
+    if (bOn) vWarnIntegratedLayout();
+  });
   for (QComboBox* p : {m_pFamily, m_pOverhang, m_pHeel})
     connect(p, &QComboBox::currentIndexChanged, this, [this](int) { vApplyRules(); });
 }
@@ -307,6 +313,22 @@ void CRPrefMain::vApplyAttic() {
   m_pIntLayout->setEnabled(m_pAttic->isChecked());
   if (m_pObservers)
     for (const Observer& observer : *m_pObservers) observer(kEventAttic, m_pAttic->isChecked() ? 1 : 0);
+}
+
+bool CRPrefMain::bAnyDesignWithSecondSideKind() {
+  if (CRTrussAr* pTrusses = m_doc.pGetTrussAr())
+    for (CObject* o : *pTrusses) {
+      auto* t = dynamic_cast<CRTruss*>(o);
+      if (!t || !t->bHasDesignStatus()) continue;
+      for (const auto& pChord : t->m_aChords)
+        if (pChord->m_nType == kChordKindIntegrated) return true;
+    }
+  return false;
+}
+
+void CRPrefMain::vWarnIntegratedLayout() {
+  // The box stays checked: the user is told, not stopped.
+  if (bAnyDesignWithSecondSideKind()) nMessageBox(IDS_MAIN_INTEGRATED_DESIGNS, MB_OK | MB_ICONINFORMATION);
 }
 
 void CRPrefMain::vOnCodeChanged() {

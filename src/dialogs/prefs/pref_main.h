@@ -29,7 +29,8 @@ enum : UINT {
   IDS_MAIN_OVERHANG_TYPES = 64451,    // string block: the overhang types
   IDS_MAIN_SPLICE_PIN_FIRST = 65117,  // + the type number: a splice-pin type's name
   IDS_PREF_MAIN_CAPTION = 60511,
-  IDS_PREF_MAIN_LABELS = 60512,  // the controls' texts, "|"-separated
+  IDS_PREF_MAIN_LABELS = 60512,         // the controls' texts, "|"-separated
+  IDS_MAIN_INTEGRATED_DESIGNS = 60548,  // designed trusses carry members the integrated layout changes
 };
 
 class CRPrefMain : public CRPrefNoApply {
@@ -86,6 +87,12 @@ class CRPrefMain : public CRPrefNoApply {
   // The design code changed on the code page: families and splice-pin types
   // of the new code, the chosen family kept when the new list has it.
   void vOnCodeChanged();
+  // The integrated layout was switched on: designed trusses with members of
+  // the kind it changes are told about (the box stays checked).
+  void vWarnIntegratedLayout();
+  bool bAnyDesignWithSecondSideKind();
+  // The member kind the integrated layout changes.
+  static constexpr int kChordKindIntegrated = 15;
   // Set by OK when the whole project was recalculated and the views must be drawn again.
   bool m_bViewsChanged = false;
 

@@ -107,9 +107,15 @@ CRPrefSheet::CRPrefSheet(const CString& sCaption, int nMode, CVogDoc& doc, QWidg
     : CRPropPrefSheet(sCaption, pParent),
       m_nMode(nMode),
       m_pageType(doc, m_arWallTypes),
+      m_pagePrn(doc),
+      m_pagePdf(doc),
       m_pPageNotes(std::make_unique<CRPrefNotes>(doc, doc.sGetNotes2File(), doc.sGetNotesFile())),
+      m_pageDraw(doc),
       m_pageRoof(doc),
       m_pageMisc(doc),
+      m_pageMacro(doc),
+      m_pageBracing(doc),
+      m_pageBattens(doc),
       m_pDoc(&doc) {
   vSetLastPageVariable(&s_nProgPrefLastPage);
   vSetRememberOnCancel(true);
@@ -129,8 +135,8 @@ bool CRPrefSheet::bEditsWallTypes() const { return m_nMode != kModePrintPreview 
 int CRPrefSheet::nDoModal(short nStartKey) {
   if (!m_pDoc) return IDCANCEL;
   CVogDoc& doc = *m_pDoc;
-  // The pages that are part of the program, in the sheet's order; the
-  // printing pages (printing, PDF, print wizard, post-processing) are not.
+  // The pages in the sheet's order; the pages without a start key of their
+  // own are numbered from 101.
   int nPage = 100;
   // The program settings belong to the openers that load and store them;
   // a sheet without printing pages shows the project's preferences only.
@@ -140,9 +146,25 @@ int CRPrefSheet::nDoModal(short nStartKey) {
   // wall types has a list for it.
   if (bEditsWallTypes()) nAddPage(&m_pageType, nPage + 1);
   ++nPage;
+  // The output pages of the program, by mode; each but the printing page has its start key.
+  if (!m_bWallTypesOnly && !m_bNoPrintPages && m_nMode != kModeWallPage) nAddPage(&m_pagePrn, ++nPage);
+  if (!m_bWallTypesOnly && !m_bNoPrintPages && (m_nMode == kModeProgram || m_nMode == kModePrintWizard)) {
+    nAddPage(&m_pagePdf, kKeyPdf);
+    m_pagePrn.m_pPdfPage = &m_pagePdf;
+    if (m_nMode == kModePrintWizard) {
+      nAddPage(&m_pageWizMisc, kKeyPrintWizard);
+      nAddPage(&m_pagePostProc, kKeyPostProc);
+    }
+  }
   if (m_pPageNotes) nAddPage(m_pPageNotes.get(), ++nPage);
+  nAddPage(&m_pageDraw, ++nPage);
   nAddPage(&m_pageRoof, ++nPage);
   nAddPage(&m_pageMisc, ++nPage);
+  nAddPage(&m_pageMacro, ++nPage);
+  nAddPage(&m_pageBracing, ++nPage);
+  nAddPage(&m_pageBattens, ++nPage);
+  m_pPageMetalwork = std::make_unique<CRPrefMetalwork>(doc);
+  nAddPage(m_pPageMetalwork.get(), ++nPage);
 
   if (nStartKey >= 0) {
     vSetStartPageById(nStartKey);
@@ -159,6 +181,7 @@ int CRPrefSheet::nDoModal(short nStartKey) {
     m_pSavedWallType = dynamic_cast<CRWallType*>(doc.m_pWallType);
   }
   const int nResult = DoModal();
+  m_pPageMetalwork.reset();
   if (!m_bWallTypesOnly && bWallTypes && nResult == IDCANCEL) {
     doc.m_pWallType = m_pSavedWallType;
   } else if (nResult == IDOK) {

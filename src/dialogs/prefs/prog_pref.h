@@ -18,6 +18,11 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/prefs/pref_bracing.h"
+#include "dialogs/prefs/pref_draw.h"
+#include "dialogs/prefs/pref_macro.h"
+#include "dialogs/prefs/pref_pdf.h"
+#include "dialogs/prefs/pref_prn.h"
 #include "dialogs/prefs/pref_prog.h"
 #include "dialogs/prefs/pref_roof.h"
 #include "dialogs/prefs/pref_sheet.h"
@@ -108,9 +113,19 @@ class CRPrefSheet : public CRPropPrefSheet {
 
   CRPrefProg m_pageProg;
   CRPrefType m_pageType;
+  CRPrefPrn m_pagePrn;
+  CRPrefPDF m_pagePdf;
+  CRPrefPrnWizMisc m_pageWizMisc;
+  CRPrefPrnPostProc m_pagePostProc;
   std::unique_ptr<CRPrefNotes> m_pPageNotes;
+  CRPrefDraw m_pageDraw;
   CRPrefRoof m_pageRoof;
   CRPrefMisc m_pageMisc;
+  CRPrefMacro m_pageMacro;
+  CRPrefBracing m_pageBracing;
+  CRPrefBattens m_pageBattens;
+  // Lives only while the sheet runs (nDoModal).
+  std::unique_ptr<CRPrefMetalwork> m_pPageMetalwork;
 
  protected:
   void vOnSheetOK() override;

@@ -63,22 +63,49 @@ int CRTrussPref::nDoModal(short nStartKey) {
   const bool bFloor = pDoc->bIsFloorMode();
   m_observers.clear();
   m_pPageMain = std::make_unique<CRPrefMain>(*pDoc, &m_observers);
+  m_pPageStub = std::make_unique<CRPrefStub>(*pDoc);
+  m_pPageInfill = std::make_unique<CRPrefInfill>(*pDoc);
+  m_pPageOnTop = std::make_unique<CRPrefOnTop>(*pDoc);
+  m_pPageHipRaft = std::make_unique<CRPrefHipRaft>(*pDoc);
+  m_pPageLittra = std::make_unique<CRPrefLittra>(*pDoc);
+  // The width common to all infill kinds goes between the truss-mark page and
+  // the infill page through the sheet: each takes the other's when it is left.
+  m_pPageInfill->m_getMarkPageWidth = [this](bool& bUniform, double& dWidth) {
+    return bGetMarkPageWidth(bUniform, dWidth);
+  };
+  m_pPageInfill->m_setInfillWidth = [this](bool bUniform, double dWidth) {
+    vSetInfillWidth(bUniform, dWidth);
+    if (m_pPageLittra && m_pPageLittra->bIsInitialized()) m_pPageLittra->vTakeInfillWidth();
+  };
+  m_pPageInfill->m_setChoices = [this](const std::vector<unsigned>& choices) { vSetInfillStates(choices); };
+  m_pPageLittra->m_getInfillWidth = [this](bool& bUniform, double& dWidth) {
+    return bGetInfillWidth(bUniform, dWidth);
+  };
+  m_pPageLittra->m_setMarkPageWidth = [this](bool bUniform, double dWidth) {
+    vSetMarkPageWidth(bUniform, dWidth);
+    if (m_pPageInfill && m_pPageInfill->bIsInitialized()) m_pPageInfill->vTakeMarkPageWidth();
+  };
+  // A code picked on the code page gives the main page that code's families
+  // and splice-pin types, once the main page has been opened.
+  connect(&m_pageCode, &CRPrefCode::codeChanged, m_pPageMain.get(), [this](int) {
+    if (m_pPageMain && m_pPageMain->bIsInitialized()) m_pPageMain->vOnCodeChanged();
+  });
   // The pages in their order. A page without an object is not part of the
   // program yet; the sheet shows the others.
   const CRTrussPrefRow rows[] = {
       {"CRTrussDraw", true, -1, nullptr},  // waits for the truss drawing-texts page (truss property dialogs)
       {"CRPrefCode", true, -1, &m_pageCode},
       {"CRTrussPricingDlg", true, -1, nullptr},  // waits for the pricing page (truss property dialogs)
-      {"CRPrefLittra", true, -1, nullptr},       // waits for the truss-mark preference page
+      {"CRPrefLittra", true, -1, m_pPageLittra.get()},
       {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
       {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
       {"CRPrefMain", false, -1, m_pPageMain.get()},
-      {"CRPrefHip", false, -1, nullptr},       // waits for the hip preference page
-      {"CRPrefHip2", false, -1, nullptr},      // waits for the web-series preference page
-      {"CRPrefHipRaft", false, -1, nullptr},   // waits for the hip-rafter preference page
-      {"CRPrefOnTop", false, -1, nullptr},     // waits for the valley preference page
-      {"CRPrefInfill", true, -1, nullptr},     // waits for the infill preference page
-      {"CRPrefStub", false, -1, nullptr},      // waits for the stub preference page
+      {"CRPrefHip", false, -1, nullptr},   // waits for the hip preference page
+      {"CRPrefHip2", false, -1, nullptr},  // waits for the web-series preference page
+      {"CRPrefHipRaft", false, -1, m_pPageHipRaft.get()},
+      {"CRPrefOnTop", false, -1, m_pPageOnTop.get()},
+      {"CRPrefInfill", true, -1, m_pPageInfill.get()},
+      {"CRPrefStub", false, -1, m_pPageStub.get()},
       {"CRTrussTopHat", false, -1, nullptr},   // waits for the top-hat page (truss property dialogs)
       {"CRTrussKronfelt", true, -1, nullptr},  // waits for the metal-web joist page (truss property dialogs)
       {"CRTrussWallPanel", false, kKeyWallPanel, nullptr},  // waits for the wall-panel page
@@ -102,8 +129,15 @@ int CRTrussPref::nDoModal(short nStartKey) {
   pDoc->vAddUndo(ID_TRUSS_PREFS);
   const int nResult = DoModal();
   if (nResult == IDCANCEL) pDoc->vDropUndo();
-  if (m_pPageMain->m_bViewsChanged) m_bViewsChanged = 1;
+  if (m_pPageMain->m_bViewsChanged || m_pPageStub->m_bViewsChanged || m_pPageInfill->m_bViewsChanged ||
+      m_pPageHipRaft->m_bViewsChanged || m_pPageLittra->m_bViewsChanged)
+    m_bViewsChanged = 1;
   m_pPageMain.reset();
+  m_pPageStub.reset();
+  m_pPageInfill.reset();
+  m_pPageLittra.reset();
+  m_pPageOnTop.reset();
+  m_pPageHipRaft.reset();
   return nResult;
 }
 
@@ -173,16 +207,23 @@ void CRTrussPref::vSetMarkPageWidth(bool bUniform, double dWidth) {
   m_dMarkWidth = dWidth;
 }
 
-// The truss-mark page and the infill page are not part of the program yet:
-// neither has a window to answer from.
-bool CRTrussPref::bGetMarkPageWidth(bool&, double&) const { return false; }
+// Each answers from the page as it stands, and only once the page has a window.
+bool CRTrussPref::bGetMarkPageWidth(bool& bUniform, double& dWidth) const {
+  if (!m_pPageLittra || !m_pPageLittra->bIsInitialized()) return false;
+  m_pPageLittra->vGetInfillWidth(bUniform, dWidth);
+  return true;
+}
 
 void CRTrussPref::vSetInfillWidth(bool bUniform, double dWidth) {
   m_bInfillWidthUniform = bUniform;
   m_dInfillWidth = dWidth;
 }
 
-bool CRTrussPref::bGetInfillWidth(bool&, double&) const { return false; }
+bool CRTrussPref::bGetInfillWidth(bool& bUniform, double& dWidth) const {
+  if (!m_pPageInfill || !m_pPageInfill->bIsInitialized()) return false;
+  bUniform = m_pPageInfill->bUniformWidth(dWidth);
+  return true;
+}
 
 bool CRTrussPref::bFormatStateFree(int nIndex) const {
   return nIndex >= 0 && nIndex < static_cast<int>(m_arInfillStates.size()) && m_arInfillStates[nIndex] == 0;

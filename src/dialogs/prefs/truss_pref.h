@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "dialogs/prefs/pref_code.h"
+#include "dialogs/prefs/pref_infill.h"
+#include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_main.h"
 #include "dialogs/prefs/pref_sheet.h"
+#include "dialogs/prefs/pref_stub.h"
+#include "dialogs/prefs/pref_valley.h"
 #include "model/command_ids.h"
 
 class CRCommandTable;
@@ -62,6 +66,11 @@ class CRTrussPref : public CRPropPrefSheet {
   CRPrefCode m_pageCode;
   // The pages of one run, made by nDoModal and gone when it returns.
   std::unique_ptr<CRPrefMain> m_pPageMain;
+  std::unique_ptr<CRPrefStub> m_pPageStub;
+  std::unique_ptr<CRPrefInfill> m_pPageInfill;
+  std::unique_ptr<CRPrefLittra> m_pPageLittra;
+  std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
+  std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;
   QAbstractButton* m_pInputTool = nullptr;

@@ -134,7 +134,9 @@ void CPropertySheet::vShowStartPage() {
 }
 
 void CPropertySheet::vOnTabChanged(int nIndex) {
-  if (m_bSwitching || nIndex == m_nShownPage) return;
+  // Once the sheet has ended, its tabs change only as its pages are
+  // destroyed: no page is left or opened then.
+  if (m_bSwitching || nIndex == m_nShownPage || !bIsOpen()) return;
   CPropertyPage* pOld = GetPage(m_nShownPage);
   CPropertyPage* pNew = GetPage(nIndex);
   bool bRefused = pOld && pOld->bIsInitialized() && !pOld->OnKillActive();

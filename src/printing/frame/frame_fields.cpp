@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "document/common.h"
 #include "document/doc_frames.h"
@@ -13,6 +14,7 @@
 #include "model/layers.h"
 #include "model/units.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 #include "printing/frame/frame_form.h"
 #include "printing/frame/list_texts.h"
 #include "printing/records/detail.h"
@@ -37,6 +39,10 @@ constexpr int kCommonProjectNumber = 179;
 constexpr int kCommonKK = 15;
 constexpr int kCommonSK = 16;
 constexpr int kCommonBuildingType = 205;
+constexpr int kCommonTreatment = 174;
+// The numbering modes of the entry list (codes 126 to 129).
+constexpr int kEntriesUnnumbered = 0;
+constexpr int kEntriesLettered = 2;
 constexpr int kRealSpanA = 13;
 constexpr int kRealSpanB = 14;
 constexpr int kRealPitch = 9;
@@ -208,9 +214,14 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
       if (!m_pDoc || !bGetNoteColumns(*m_pDoc, asColumns[0], asColumns[1], asColumns[2])) return CString();
       return asColumns[n - 126];
     }
-    case 129:
-      // The document keeps no entry list: its column prints empty.
-      return CString();
+    case 129: {
+      // The designation of the entry list's last entry, as its first column numbers it.
+      if (!m_pDoc) return CString();
+      const int nEntries = static_cast<int>(m_pDoc->m_asDrawPageTexts.GetSize());
+      if (nEntries == 0 || m_pDoc->m_nDrawPageMode == kEntriesUnnumbered) return CString();
+      if (m_pDoc->m_nDrawPageMode == kEntriesLettered) return CString::Formatted("%c", 'A' + (nEntries - 1) % 26);
+      return CString::Formatted("%i", nEntries);
+    }
     default:
       break;
   }
@@ -295,10 +306,28 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
     sCode = CString::Formatted("%i", pCommon ? pCommon->nGetShort(bKK ? kCommonKK : kCommonSK) : 0);
     return true;
   }
-  // 240, 260, 271, 280, 290, 291, 313 to 318: their texts (named dimensions,
-  // treatments, brace types, variants, truss lists, design texts and the
-  // wind record) are not made by this program yet; they print empty.
-  static constexpr const char* kEmptyCodes[] = {"240", "260", "271", "280", "290", "291"};
+  if (is("260")) {
+    // The treatment's name from the price file of the project's design code;
+    // a number the price file does not know prints empty.
+    if (!bGetTreatmentName(&doc, pCommon ? pCommon->nGetShort(kCommonTreatment) : 0, sCode)) sCode.Empty();
+    return true;
+  }
+  if (is("271")) {
+    // One line per position of the brace-type list: the type's prefix and its name.
+    const CRBraceSettings* pBrace = doc.pGetBraceSettings();
+    const int nTypes = std::clamp(std::atoi(sLoadString(IDS_LIST_BRACE_TYPE_COUNT).c_str()), 0, kBraceTypes);
+    CString sLines;
+    for (int i = 0; i < nTypes; ++i) {
+      if (i > 0) sLines += "\r\n";
+      sLines += (pBrace ? pBrace->sGetPrefix(i) : CString()) + "-" + sLoadString(IDS_LIST_BRACE_TYPE_FIRST + i);
+    }
+    sCode = sLines;
+    return true;
+  }
+  // 240, 280, 290, 291, 313 to 318: their texts (named dimensions, the
+  // bracing record, variants, truss lists, design texts and the wind record)
+  // are not made by this program yet; they print empty.
+  static constexpr const char* kEmptyCodes[] = {"240", "280", "290", "291"};
   for (const char* psz : kEmptyCodes)
     if (is(psz)) {
       sCode.Empty();

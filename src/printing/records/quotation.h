@@ -4,6 +4,9 @@
 // (CRQuoTruss). The document keeps them in two non-owning arrays.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "model/obarray.h"
 #include "model/object.h"
 #include "platform/collections.h"
@@ -18,6 +21,39 @@ inline constexpr int kVerQuoTrussTreat = 220;
 inline constexpr int kVerQuoTrussTimes = 428;
 // Truss figures store the panel and opening areas from this version on.
 inline constexpr int kVerQuoTrussAreas = 440;
+
+// The measured quantity kinds of a roof line: 1 to 17; 0 is no quantity and
+// type index 18 an item of the user's own.
+inline constexpr int kQuoKindLast = 17;
+inline constexpr int kQuoOwnItem = 18;
+// Catalogue texts: the kinds' names (the base + kind; the base itself names
+// the own item) and the name of index 0.
+inline constexpr unsigned kIdsQuoKindNameBase = 63050;
+inline constexpr unsigned kIdsQuoNoQuantity = 62239;
+
+// The measured quantities of one project as texts, the quantity multiplier
+// included, by kind (index 0 and kinds outside 1 to 17 empty). Measured once
+// (printing/quote) and handed to every line, so that a sheet, its export and
+// its printout read the same numbers.
+class CRQuoQuantities {
+ public:
+  CString sGet(int nKind) const { return nKind >= 1 && nKind <= kQuoKindLast ? m_as[nKind] : CString(); }
+  void vSet(int nKind, const CString& s) {
+    if (nKind >= 1 && nKind <= kQuoKindLast) m_as[nKind] = s;
+  }
+  // The project's quantity multiplier (common setting 155), signed 16-bit.
+  int m_nMultiplier = 1;
+
+ private:
+  std::array<CString, kQuoKindLast + 1> m_as;
+};
+
+// The leading numeric part of a cell or quantity text ("12.5 m" is 12.5); 0
+// when there is none.
+double dQuoNumber(const CString& s);
+// A money amount rounded to cents, halves away from zero: line totals are
+// rounded so that the printed lines add up to the printed sum.
+double dRoundCents(double d);
 
 class CRQuoRoof : public CObject {
   DECLARE_SERIAL(CRQuoRoof)
@@ -36,6 +72,25 @@ class CRQuoRoof : public CObject {
   void vSetUnit(const CString& s) {
     if (m_nType == -1) m_sUnit = s;
   }
+
+  // "m2" for the area kinds, the count unit for kinds 11 and 12, "m" for the
+  // other measured kinds, the own unit text otherwise.
+  CString sGetUnit() const;
+  // The measured quantity of a kind as text, multiplier included; empty for
+  // a kind outside 1 to 17. It does not depend on the record.
+  static CString sGetQuantity(const CRQuoQuantities& measured, int nKind);
+  // The corrected quantity: the measured quantity plus the correction times
+  // the multiplier (the correction is stored per set of the project), or
+  // the measured quantity times a factor written after "*". An own item's
+  // measured quantity is 0. 0 for index 0.
+  double dGetTotalQuantity(const CRQuoQuantities& measured) const;
+  // "%.3f" of it; empty for index 0.
+  CString sGetTotalQuantity(const CRQuoQuantities& measured) const;
+  // The line price with the mark-up: (1 + mark-up / 100) x (unit price +
+  // unit time x hour rate) x corrected quantity, rounded to cents; 0 for
+  // index 0. The roof page, the sheet's totals, the export and the printout
+  // all take this price.
+  double dGetPrice(const CRQuoQuantities& measured) const;
 
   // The kind as a 16-bit word (-1 as 0xFFFF), name, quantity correction,
   // unit, unit price, unit time, hour rate, mark-up (after 240).
@@ -90,6 +145,18 @@ class CRQuoRoofAr : public CObArray {
  protected:
   const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(CRQuoRoof); }
 };
+
+// The 19 names by type index: index 0 "no quantity", 1 to 17 the kinds, 18 the own item.
+void vGetQuoRoofTypeNames(CStringArray& names);
+// The order in which the roof page offers the type indexes.
+void vGetQuoRoofTypeOrder(std::vector<int>& order);
+// The picture of a type index; 0 when it has none.
+int nGetQuoRoofTypeBitmap(int nIndex);
+// The roof page's correction shown per project (times the multiplier) and
+// stored per set (divided by it): a number is scaled and written with at
+// most 3 decimals, a "*factor" stays as it is.
+CString sScaleQuantityText(int nFactor, const CString& s);
+CString sUnscaleQuantityText(int nDivisor, const CString& s);
 
 class CRQuoTrussAr : public CObArray {
   DECLARE_SERIAL(CRQuoTrussAr)

@@ -82,7 +82,7 @@ void CRMacroRoofBuilder::vStartManual(const CGPoint& pnt) {
 
 void CRMacroRoofBuilder::vNextManual(const CGPoint& pnt) { m_manual.Add(pnt); }
 
-bool CRMacroRoofBuilder::bEndManual(const CGPoint* pLast, int nLayer) {
+bool CRMacroRoofBuilder::bEndManual(CVogDoc* pDoc, const CGPoint* pLast, int nLayer) {
   CGPointArray outline;
   outline.Copy(m_manual);
   m_manual.RemoveAll();
@@ -124,7 +124,7 @@ bool CRMacroRoofBuilder::bEndManual(const CGPoint* pLast, int nLayer) {
   for (int i = 0; i < n; ++i) pts.Add(outline[(nBase + i) % n]);
   pts.Add(pts[0]);
 
-  auto* pPlane = new CRRoofPlane;
+  auto* pPlane = new CRRoofPlane(pDoc);
   pPlane->vSetManual();
   for (int i = 0; i < pts.GetSize(); ++i) {
     if (i > 0 && pts[i].dDist2D(pts[i - 1]) < kManualTolerance) continue;
@@ -187,10 +187,10 @@ void CRMacroRoofBuilder::vNextCombined(const CGPoint& pnt, double dAngle, bool b
   if (std::fabs(dAngle - 90.0) > 0.1 && std::fabs(dAngle) > 0.1) m_combinedFlags.push_back(bFlag);
 }
 
-CRRoofPlane* CRMacroRoofBuilder::pBuildCombined() {
+CRRoofPlane* CRMacroRoofBuilder::pBuildCombined(CVogDoc* pDoc) {
   m_bCombined = false;
   if (m_combined.GetSize() < 3) return nullptr;
-  auto* pPlane = new CRRoofPlane;
+  auto* pPlane = new CRRoofPlane(pDoc);
   std::vector<CRPlaneLimitLine*> lines;
   int nStatus = 0;
   for (int i = 1; i < m_combined.GetSize(); ++i) {
@@ -223,8 +223,7 @@ CRRoofPlane* CRMacroRoofBuilder::pBuildCombined() {
 }
 
 bool CRMacroRoofBuilder::bEndCombinedAtLevel(CVogDoc* pDoc, const CGPoint& pnt, double dLevel, int nLayer) {
-  (void)pDoc;
-  CRRoofPlane* pPlane = pBuildCombined();
+  CRRoofPlane* pPlane = pBuildCombined(pDoc);
   if (!pPlane) return false;
   vCutPlane(*pPlane);
   pPlane->vSetHeightAt(dLevel, pnt);
@@ -236,8 +235,7 @@ bool CRMacroRoofBuilder::bEndCombinedAtLevel(CVogDoc* pDoc, const CGPoint& pnt, 
 
 bool CRMacroRoofBuilder::bEndCombinedCantilever(CVogDoc* pDoc, const CGPoint& pnt, double dDistance, double dLevel,
                                                 double dDepth, int nLayer) {
-  (void)pDoc;
-  CRRoofPlane* pPlane = pBuildCombined();
+  CRRoofPlane* pPlane = pBuildCombined(pDoc);
   if (!pPlane) return false;
   for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i) pPlane->pGetSurface(i)->vUpdate();
   CGPoint at = pnt;
@@ -269,7 +267,6 @@ void CRMacroRoofBuilder::vAddComplexLine(const CGLine& line, double dAngle) {
 }
 
 bool CRMacroRoofBuilder::bEndComplex(CVogDoc* pDoc) {
-  (void)pDoc;
   m_bComplex = false;
   const std::vector<CGLine> lines = std::move(m_complexLines);
   const std::vector<double> angles = std::move(m_complexAngles);
@@ -277,7 +274,7 @@ bool CRMacroRoofBuilder::bEndComplex(CVogDoc* pDoc) {
   m_complexAngles.clear();
   const int n = static_cast<int>(lines.size());
   if (n < 3) return false;
-  auto* pPlane = new CRRoofPlane;
+  auto* pPlane = new CRRoofPlane(pDoc);
   std::vector<CRPlaneLimitLine*> limits;
   int nStatus = 0;
   for (const CGLine& line : lines) {
@@ -368,7 +365,8 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
     CGPoint last;
     if (args.nCount() == 3) last = point3(args);
     if (roof.bManualSkipped()) return true;
-    if (!roof.bEndManual(args.nCount() == 3 ? &last : nullptr, m_nLayer)) vWarn("the manual roof gives no roof plane");
+    if (!roof.bEndManual(m_pDoc, args.nCount() == 3 ? &last : nullptr, m_nLayer))
+      vWarn("the manual roof gives no roof plane");
   } else if (bRoofIs(sKeyword, "AdjustRoofHeight")) {
     roof.vAdjustHeight(dWholeReal(sArgs));
   } else if (bRoofIs(sKeyword, "StartCombinedRoof")) {

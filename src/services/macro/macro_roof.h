@@ -48,8 +48,8 @@ class CRMacroRoofBuilder {
   void vStartManual(const CGPoint& pnt);
   void vNextManual(const CGPoint& pnt);
   // Closes the outline (with the first point again unless a point is given)
-  // and builds the plane; false when no plane came of it.
-  bool bEndManual(const CGPoint* pLast, int nLayer);
+  // and builds the plane for the project; false when no plane came of it.
+  bool bEndManual(CVogDoc* pDoc, const CGPoint* pLast, int nLayer);
   // Raises both base heights of the first surface of every manual and
   // complex plane made so far.
   void vAdjustHeight(double dz);
@@ -73,8 +73,8 @@ class CRMacroRoofBuilder {
   void vTakePlanes(std::vector<CRRoofPlane*>& out);
 
  private:
-  // The combined roof's plane with its surfaces, or null.
-  CRRoofPlane* pBuildCombined();
+  // The combined roof's plane with its surfaces (the project's defaults), or null.
+  CRRoofPlane* pBuildCombined(CVogDoc* pDoc);
 
   int m_nRoofType = 0;
   bool m_bCatch = false;

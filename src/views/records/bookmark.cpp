@@ -12,9 +12,9 @@ IMPLEMENT_DOC_RECORD(CRBookmarkAr, pGetBookmarkAr, m_pData->m_Bookmarks)
 
 namespace {
 
-// The name format of a bookmark of an old file (its 1-based position).
+// The name format of a new bookmark and of a bookmark of an old file (its
+// number, its 1-based position).
 constexpr UINT kOldBookmarkName = 64187;
-// The class code of trusses.
 
 void vStoreOrLoadBool32(CArchive& ar, int& b) {
   int n = b ? 1 : 0;
@@ -27,6 +27,21 @@ void vStoreOrLoadBool32(CArchive& ar, int& b) {
 void CRBookmark::vStoreSelection(const CObArray& selection) {
   for (CObject* p : selection)
     if (nGetClassCode(p) == kClassTruss) m_aTrussIds.push_back(static_cast<CRTruss*>(p)->m_nId);
+}
+
+void CRBookmark::vRestoreSelection(CVogDoc& doc) const {
+  if (!doc.m_pSelection) return;
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  for (int nId : m_aTrussIds)
+    if (CRTruss* pTruss = pFindTrussById(pAll, nId)) doc.m_pSelection->Add(pTruss);
+}
+
+bool CRBookmark::bRestoreLayers(CRLayers& docLayers, int& nCurrentLayer) const {
+  if (!m_bRestoreLayers) return false;
+  if (m_Layers.bEquals(docLayers) && m_nCurrentLayer == nCurrentLayer) return false;
+  nCurrentLayer = m_nCurrentLayer;
+  docLayers = m_Layers;
+  return true;
 }
 
 bool CRBookmark::bRestoreShowMode(CRShowMode& viewShowMode) const {
@@ -95,6 +110,19 @@ int CRBookmarkAr::nFind(const CString& sName) const {
   for (int i = 0; i < GetSize(); ++i)
     if (pGetAt(i)->m_sName == sName) return i;
   return -1;
+}
+
+CString CRBookmarkAr::sNewName() const {
+  CString sName;
+  for (int n = GetSize() + 1;; ++n) {
+    sName.Format(kOldBookmarkName, n);
+    if (nFind(sName) < 0) return sName;
+  }
+}
+
+void CRBookmarkAr::vDeleteAll() {
+  for (CObject* p : *this) delete p;
+  RemoveAll();
 }
 
 void CRBookmarkAr::Serialize(CArchive& ar) {

@@ -40,6 +40,13 @@ class CRBookmark : public CObject {
   void vStoreSelection(const CObArray& selection);
   // Only with restoring on and different settings: copies them; true when copied.
   bool bRestoreShowMode(CRShowMode& viewShowMode) const;
+  // Every stored truss still found among all trusses of the document is
+  // appended to its selection; the others are passed over.
+  void vRestoreSelection(CVogDoc& doc) const;
+  // Only with restoring on, and when the table or the current layer differs:
+  // the document's table becomes a copy of the bookmark's and the current
+  // layer the bookmark's; true when they changed.
+  bool bRestoreLayers(CRLayers& docLayers, int& nCurrentLayer) const;
 
   // Angles, translation, tilt and turn (166 on), name (231 on), projection
   // and zoom (265 on), selected trusses (283 on), display settings (426 on),
@@ -76,6 +83,11 @@ class CRBookmarkAr : public CObArray {
   CRBookmark* pGetAt(int i) const { return static_cast<CRBookmark*>(GetAt(i)); }
   // The first bookmark of that name (exact), -1 when none.
   int nFind(const CString& sName) const;
+  // The name a new bookmark gets: catalogue text 64187 with the first number
+  // from the count + 1 on that no bookmark of the list is named with.
+  CString sNewName() const;
+  // Deletes every bookmark and empties the list.
+  void vDeleteAll();
 
   // Reading appends; bookmarks of files up to 230 are named by catalogue
   // text 64187 with their 1-based position.

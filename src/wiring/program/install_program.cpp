@@ -19,6 +19,7 @@
 #include "wiring/program/install_marks.h"
 #include "wiring/program/install_prefs.h"
 #include "wiring/program/install_printing.h"
+#include "wiring/program/install_quote.h"
 #include "wiring/program/install_reports.h"
 #include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
@@ -66,6 +67,8 @@ void vInstallProgram() {
   ProvideService<CRMacroManagerServices, CRApplicationMacroManager>();
   // The page frames of printed sheets.
   vInstallPrintingServices();
+  // The quotation's sheet, its export and its text table.
+  vInstallQuotation();
 }
 
 std::vector<CRServiceState> ProgramServiceStates() {

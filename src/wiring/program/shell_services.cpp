@@ -31,6 +31,7 @@
 #include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
 #include "dialogs/prefs/pref_prog.h"
+#include "dialogs/quote/calc_exe.h"
 #include "dialogs/roof_height_dlg.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/sel_query_dlg.h"
@@ -291,13 +292,13 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewTrussServices>(),
       ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
       ServiceState<CR3DViewPrintServices>(),
-      ServiceState<CR3DViewInfoServices>("the object-info pane"),
-      ServiceState<CR3DBookmarkServices>("the document's 3-D bookmark list"),
+      ServiceState<CR3DViewInfoServices>(),
+      ServiceState<CR3DBookmarkServices>(),
       // The dialogs.
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
       ServiceState<CRTextTableListServices>(),
-      ServiceState<CRTextTableQuotationServices>("the quotation"),
+      ServiceState<CRTextTableQuotationServices>(),
       ServiceState<CRTextTableCassetteServices>(),
       ServiceState<CRTextTablePieceServices>(),
       ServiceState<CRLineTypeBraceServices>(),
@@ -310,6 +311,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintPreviewServices>(),
       ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRQuotationEntryServices>(),
+      ServiceState<CRQuoteShellServices>(),
       ServiceState<CRSnapshotPrintServices>(),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),

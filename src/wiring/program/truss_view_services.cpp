@@ -1,11 +1,15 @@
 #include "wiring/program/truss_view_services.h"
 
 #include "building/cmd_wall.h"
+#include "commands/command_host.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
+#include "views/records/bookmark.h"
+#include "views/view3d_menu.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
 
@@ -21,6 +25,21 @@ class CRWallsFromPlanViews final : public CRWallViewServices {
 class CRTrussesIn3DView final : public CR3DViewTrussServices {
  public:
   CRTruss* pTrussOfMember(CVogDoc* pDoc, CRTriangleKey pMember) override { return ::pTrussOfMember(pDoc, pMember); }
+};
+
+// The 3-D view's hovered truss told in the info pane, as the plan's objects are.
+class CRTrussInfoIn3DView final : public CR3DViewInfoServices {
+ public:
+  void vShowObjectInfo(CRTruss* pTruss) override {
+    const CRCommandHost& host = GetCommandHost();
+    if (host.m_fnShowObjectInfo) host.m_fnShowObjectInfo(pTruss, pTruss ? kClassTruss : 0);
+  }
+};
+
+// The 3-D bookmarks the project keeps.
+class CRBookmarksOfDocument final : public CR3DBookmarkServices {
+ public:
+  CRBookmarkAr* pGetBookmarks(CVogDoc* pDoc) override { return pDoc ? pDoc->pGetBookmarkAr() : nullptr; }
 };
 
 }  // namespace
@@ -41,4 +60,6 @@ CRTruss* pTrussOfMember(CVogDoc* pDoc, CRTriangleKey pMember) {
 void vInstallTrussViewServices() {
   ProvideService<CRWallViewServices, CRWallsFromPlanViews>();
   ProvideService<CR3DViewTrussServices, CRTrussesIn3DView>();
+  ProvideService<CR3DBookmarkServices, CRBookmarksOfDocument>();
+  ProvideService<CR3DViewInfoServices, CRTrussInfoIn3DView>();
 }

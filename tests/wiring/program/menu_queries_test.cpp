@@ -74,9 +74,9 @@ TEST(MenuQueries, AStrongbackCollectsTheTrussesItCrosses) {
   pTruss->m_pntEnd[0] = CGPoint(0, 0);
   pTruss->m_pntEnd[1] = CGPoint(0, 4000);
   doc.pGetTrussAr()->Add(pTruss);
-  CRBrace across(8, CGPoint(-500, 2000), CGPoint(500, 2000));
-  CRBrace beside(8, CGPoint(100, 2000), CGPoint(900, 2000));
-  CRBrace binder(0, CGPoint(-500, 2000), CGPoint(500, 2000));
+  CRBrace across(&doc, 8, CGPoint(-500, 2000), CGPoint(500, 2000));
+  CRBrace beside(&doc, 8, CGPoint(100, 2000), CGPoint(900, 2000));
+  CRBrace binder(&doc, 0, CGPoint(-500, 2000), CGPoint(500, 2000));
   const CRMenuQueries& q = GetMenuQueries();
   ASSERT_TRUE(q.bBraceCollectsTrusses);
   EXPECT_TRUE(q.bBraceCollectsTrusses(&across));

@@ -34,10 +34,9 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
 
 namespace {
 
-class CBookmarks : public CR3DBookmarkServices {
+class CDrawings : public CR3DViewDrawingServices {
  public:
-  int nCount(CVogDoc*) override { return 0; }
-  CString sName(CVogDoc*, int) override { return CString(); }
+  CString sGetTrussPdfPath(CRTruss&, CVogDoc*) override { return CString(); }
 };
 
 }  // namespace
@@ -46,10 +45,10 @@ class CBookmarks : public CR3DBookmarkServices {
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CBookmarks bookmarks;
+  CDrawings drawings;
   {
-    const TRServiceScope<CR3DBookmarkServices> a(&bookmarks);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D view <- bookmarks"}));
+    const TRServiceScope<CR3DViewDrawingServices> a(&drawings);
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D view <- truss drawings"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);

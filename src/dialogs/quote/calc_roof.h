@@ -1,0 +1,40 @@
+// The roof page of the calculation sheet: the roof lines with the kind of
+// quantity measured on the model, the user's correction, the prices, the
+// mark-up and the line price. On OK the lines become the project's roof lines;
+// the export takes the page's lines without OK.
+#pragma once
+
+#include "dialogs/quote/calc_sheet.h"
+
+class QLabel;
+
+inline constexpr UINT kIdsCalcRoofCaption = 63069;
+inline constexpr UINT kIdsCalcRoofHeaders = 63049;
+
+class CRCalcRoof : public CRCalcPage {
+  Q_OBJECT
+
+ public:
+  static constexpr UINT kTemplate = 282;
+  static constexpr int kIdPicture = 1047;
+  // The table stops growing at this many rows.
+  static constexpr int kMaxRows = 25;
+
+  explicit CRCalcRoof(CRCalcSheet& sheet);
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void vSetupColumns() override;
+  void vRecalc();
+  void OnCellChanged(int nCol, int nRow);
+  // The page's lines as new records (the array's old ones deleted).
+  void vStoreRecords(CObArray& records) const { m_table.vStoreRecords(records); }
+  bool bIsInitialised() const { return m_bInitialised; }
+  CRCalcRoofTable& Lines() { return m_table; }
+
+ private:
+  void vFillRow(int n);
+  void vFillRows();
+  CRCalcRoofTable m_table;
+  QLabel* m_pPicture;
+  bool m_bFilling = false;
+};

@@ -1,0 +1,51 @@
+// The export of a project's quotation to the design program: which trusses
+// go, the quote file, the pieces flag, the design exchange files of the
+// exported marks, the request with their design names, and the documents the
+// user listed to open afterwards. The shell's part (the design program's
+// window, opening files, the visible layers) comes through CRQuoteExportShell.
+#pragma once
+
+#include "platform/collections.h"
+#include "platform/tstring.h"
+
+class CVogDoc;
+
+// The request that hands the exported design names to the design program.
+inline constexpr int kKbwQuoteRequest = 14;
+// The request that tells it the automatic export was switched.
+inline constexpr int kKbwQuoteAutoExportChanged = 31;
+
+class CRQuoteExportShell {
+ public:
+  virtual ~CRQuoteExportShell() = default;
+  // Whether the design program runs (its window exists).
+  virtual bool bHasDesignProgram() = 0;
+  // Sends a request; false when it does not run.
+  virtual bool bSendToKbw(int nCode, const CString& sText, bool bForeground) = 0;
+  // Opens a document with its program; failures are not reported.
+  virtual void vOpenDocument(const CString& sPath) = 0;
+  // Whether the layer is shown in the active window.
+  virtual bool bLayerVisible(CVogDoc& doc, int nLayer) = 0;
+};
+
+// Scopes of the export page.
+enum class ERQuoteScope { kAll, kVisible, kSelected };
+
+// The trusses to export: the selected ones or all, each with a quantity and a
+// design exchange file, those on hidden layers left out for kVisible, sorted
+// by design name.
+void vCollectExportTrusses(CVogDoc& doc, ERQuoteScope eScope, CRQuoteExportShell& shell, CObArray& out);
+
+// The file list of the export page: without a double quote the whole text is
+// one name; otherwise each text between a pair of double quotes is one. Empty
+// names are dropped.
+void vSplitFileList(const CString& sText, CStringArray& out);
+
+// The export: the quote file (the roof lines given stand in for the
+// document's), the pieces flag, and when the design program runs the
+// exchange files of each exported mark and the request with the design names
+// ("|" between them; "|" and a currency sign after them with pieces); then
+// the listed documents are opened. False with the reason when the quote could
+// not be written; nothing is done without trusses.
+bool bExportQuotation(CVogDoc& doc, const CObArray& trusses, const CObArray* pRoofLines, bool bWithPieces,
+                      bool bVisibleMode, const CString& sFiles, CRQuoteExportShell& shell, CString& sError);

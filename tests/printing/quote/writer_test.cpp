@@ -1,0 +1,327 @@
+// The quote file: a small project written and compared with the file laid
+// out by hand, key by key, from the file's description; brace pieces cut
+// into stock lengths with the section prices of the design settings, a
+// damaged section price refused with its reason; the path announced.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bracing/brace.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/registry.h"
+#include "printing/quote/quote_print.h"
+#include "printing/quote/quote_text.h"
+#include "printing/quote/quote_writer.h"
+#include "printing/records/quotation.h"
+#include "quote_env.h"
+#include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "util/instr.h"
+
+namespace {
+
+using quotetest::CEmptyProject;
+
+CRTruss* AddTruss(CVogDoc& doc, const char* pszMark, double x, const char* pszGroup, int nPlies) {
+  auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+  t->iSetMark(pszMark);
+  t->vSetEnd(0, CGPoint(x, 0));
+  t->vSetEnd(1, CGPoint(x, 6000));
+  t->vSetPlies(nPlies, false);
+  t->vSetGroup(pszGroup);
+  t->vAdd(&doc);
+  return t;
+}
+
+std::string Lines(const std::string& text) {
+  // The file's line ends are CR LF; the fixture below is written with LF.
+  std::string s;
+  for (char c : text)
+    if (c != '\r') s += c;
+  return s;
+}
+
+TEST(QuoteWriter, ASmallProjectAsTheFileIsLaidOut) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.vSetCommonShort(155, 1);
+  doc.vSetCommonShort(140, 0);
+  const char* texts[7] = {"Job house", "Street 1", "Town", "", "J-17", "C-3", "D-9"};
+  for (int i = 0; i < 7; ++i) doc.vSetProjectText(i, texts[i]);
+  AddTruss(doc, "T1", 600, "", 1);
+  AddTruss(doc, "T1", 1200, "", 1);
+  AddTruss(doc, "A", 1800, "West", 2);
+  AddTruss(doc, "A", 2400, "West", 1);
+  auto* pCrane = new CRQuoRoof;
+  pCrane->vSetTypeIndex(kQuoOwnItem);
+  pCrane->m_sName = "Crane";
+  pCrane->m_sQuantity = "2";
+  pCrane->m_dUnitPrice = 90;
+  doc.pGetQuoRoofAr()->Add(pCrane);
+
+  CRQuoteWriter writer(doc);
+  ASSERT_TRUE(writer.bWrite(*doc.pGetTrussAr())) << writer.sGetError().c_str();
+  const std::string path = p.Folder() / "tmp/quote.kbi";
+  ASSERT_EQ(CString(path.c_str()), sGetQuotePath(doc));
+  const std::string sLayer = sGetIniString("General", "Layer1", "", path.c_str()).c_str();
+
+  // Marks of the trusses without a group, "NoPro" the multiplier; the groups
+  // with their marks and pieces (2 trusses x 2 plies of the first x 1); the
+  // project texts; no transport cost. No roof: every measured quantity 0.
+  // The own item: index 18 written as 0, 2 per set x 1, 2 x 90. No walls,
+  // no metal work, no valley trusses, no braces; the trusses on one layer.
+  const std::string expected =
+      "[Quote]\n"
+      "Count=1\n"
+      "NoPro=1\n"
+      "Mark1=T1\n"
+      "GroupCount=1\n"
+      "Group1=West\n"
+      "Text1=Job house\n"
+      "Text2=Street 1\n"
+      "Text3=Town\n"
+      "Text4=\n"
+      "JobNo=J-17\n"
+      "CodeNo=C-3\n"
+      "DrawNo=D-9\n"
+      "TransCost=-1\n"
+      "\n"
+      "[West]\n"
+      "Count=1\n"
+      "Mark1=A\n"
+      "Qty1=4\n"
+      "\n"
+      "[Roof]\n"
+      "RidgeLength=0.000\n"
+      "EavesLength=0.000\n"
+      "RoofArea=0.000\n"
+      "SlopedEdgeLength=0.000\n"
+      "HipLength=0.000\n"
+      "ValleyLength=0.000\n"
+      "RoofArea2=0.000\n"
+      "CoveredRoofArea=0.000\n"
+      "CoveredRoofArea2=0.000\n"
+      "VergeLength=0.000\n"
+      "Bracing=0.00,25.000000,100.000000,4800.000000\n"
+      "SteelBracing=0.00,2.000000,40.000000\n"
+      "InsideCornerQty=0\n"
+      "OutsideCornerQty=0\n"
+      "Strongback=0.00,90.000000,35.000000,TR26\n"
+      "RestraintStrap=0,0.00,30.000000,5.000000\n"
+      "RestraintStrapNoggin=0.00,47.000000,72.000000\n"
+      "PlasticShoe=0\n"
+      "Count=1\n"
+      "Item1=0,2.000000,180.000000\n"
+      "Desc1=Crane\n"
+      "\n"
+      "[Wall]\n"
+      "SideWallLength=0.000000\n"
+      "HeadWallLength=0.000000\n"
+      "SupportWallLength=0.000000\n"
+      "InnerWallLength=0.000000\n"
+      "OuterWallLength=0.000000\n"
+      "FireWallLength=0.000000\n"
+      "\n"
+      "[Metalwork]\n"
+      "Profit=0.000\n"
+      "MetalworkCount=0\n"
+      "\n"
+      "[Valley]\n"
+      "NoSet=0\n"
+      "\n"
+      "[General]\n"
+      "LayerCount=1\n"
+      "Layer1=" +
+      sLayer +
+      "\n"
+      "\n"
+      "[Bracing]\n"
+      "PiecesCount=0\n"
+      "MaxLength=4800.000000\n";
+  EXPECT_EQ(Lines(CTempFolder::Read(path)), expected);
+  EXPECT_FALSE(sLayer.empty());
+
+  // The path is announced for the design program.
+  EXPECT_EQ(sGetIniString("Export", "QuoteFile", "", "VOG.INI"), CString(path.c_str()));
+  EXPECT_EQ(sReadRegString("Export", "Quote"), CString(path.c_str()));
+}
+
+TEST(QuoteWriter, BracePiecesAndTheirSectionPrices) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  const struct {
+    const char* pszPrice;
+    const char* pszWritten;
+    bool bNote;
+  } cases[] = {{"1.5", "1.500000", false}, {"", "0.000000", false}, {"1,5", "0.000000", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszPrice);
+    CEmptyProject p;
+    CVogDoc& doc = p.Doc();
+    doc.vSetCommonShort(155, 1);
+    AddTruss(doc, "T1", 600, "", 1);
+    // 9000 with stock of 4800 overlapping by 600: 9000 / 4200 = 2.142857: two
+    // pieces of 4800 and one of 4200 x 0.142857 = 600.
+    (new CRBrace(&doc, 0, CGPoint(0, 1000, 0), CGPoint(9000, 1000, 0)))->vAdd(&doc);
+    p.Folder().Write("general.kbi", std::string("[Bracing]\r\n25_100=") + c.pszPrice + "\r\n");
+    doc.m_pData->m_sProjectDir = CString(p.Folder().Path().string().c_str());
+    CRQuoteWriter writer(doc);
+    ASSERT_TRUE(writer.bWrite(*doc.pGetTrussAr()));
+    const std::string path = p.Folder() / "tmp/quote.kbi";
+    EXPECT_EQ(sGetIniString("Bracing", "PiecesCount", "", path.c_str()), CString("2"));
+    EXPECT_EQ(sGetIniString("Bracing", "Piece_1", "", path.c_str()),
+              CString("0,9600.000000,25.000000,100.000000,4800.000000,") + c.pszWritten);
+    EXPECT_EQ(sGetIniString("Bracing", "Piece_2", "", path.c_str()),
+              CString("0,600.000000,25.000000,100.000000,600.000000,") + c.pszWritten);
+    EXPECT_EQ(writer.Notes().GetSize(), c.bNote ? 1 : 0);
+    if (c.bNote) EXPECT_NE(writer.Notes()[0].Find("not a number"), -1) << writer.Notes()[0].c_str();
+  }
+}
+
+TEST(QuoteWriter, NothingToQuoteWritesNothingAndAnUnsavedProjectSaysWhy) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  {
+    CEmptyProject p;
+    CRQuoteWriter writer(p.Doc());
+    EXPECT_TRUE(writer.bWrite(CObArray()));
+    EXPECT_FALSE(std::filesystem::exists(p.Folder() / "tmp/quote.kbi"));
+  }
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CObArray trusses;
+  CRTruss* t = AddTruss(doc, "T1", 600, "", 1);
+  trusses.Add(t);
+  CRQuoteWriter writer(doc);
+  EXPECT_FALSE(writer.bWrite(trusses));
+  EXPECT_FALSE(writer.sGetError().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A save with the automatic export writes the quote of the designed trusses
+// first; the save right after a project copy does not, the next one does.
+TEST(QuoteWriter, TheSaveExportsWhenAskedAndSkipsOnceAfterACopy) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  ASSERT_TRUE(bWriteIniString("Quote", "AutoExport", "1", "ZuzUdezuv.ini"));
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.vSetCommonShort(155, 1);
+  CRTruss* pDesigned = AddTruss(doc, "T1", 600, "", 1);
+  pDesigned->m_nDesignStatus = 1;
+  AddTruss(doc, "T2", 1200, "", 1);  // not designed: not exported
+  const std::string path = p.Folder() / "tmp/quote.kbi";
+
+  CDocLifeCycle::vSkipNextQuotationExport();
+  ASSERT_TRUE(doc.vSaveProject());
+  EXPECT_FALSE(std::filesystem::exists(path)) << "the save after a copy skips the export";
+  ASSERT_TRUE(doc.vSaveProject());
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(sGetIniString("Quote", "Count", "", path.c_str()), CString("1"));
+  EXPECT_EQ(sGetIniString("Quote", "Mark1", "", path.c_str()), CString("T1"));
+}
+
+}  // namespace
+
+namespace {
+
+// Valley trusses in runs along the roof lines they stand on, on a gable roof
+// 10 x 6 m: V1 and V2 rise from the front eaves, V3 from the back eaves, V4
+// from the ridge, and V5 stands outside the roof.
+TEST(QuoteWriter, ValleyTrussesInRunsAlongTheirRoofLines) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.vSetCommonShort(155, 1);
+  const int sides[] = {0, 2};
+  quotetest::vAddRoof(doc, 10000, 6000, 30, sides, 2, 2500, 0);
+  const struct {
+    const char* pszMark;
+    CGPoint a, b;
+  } valleys[] = {{"V1", {1000, 0}, {1000, 2000}},
+                 {"V3", {1000, 6000}, {1000, 4000}},
+                 {"V2", {2000, 0}, {2000, 2000}},
+                 {"V4", {3000, 3000}, {3000, 3500}},
+                 {"V5", {20000, 0}, {20000, 2000}}};
+  for (const auto& v : valleys) {
+    auto* t = new CRTruss(&doc, CRTrussKind(0, 4));
+    t->iSetMark(v.pszMark);
+    t->vSetEnd(0, v.a);
+    t->vSetEnd(1, v.b);
+    t->vAdd(&doc);
+  }
+  CRQuoteWriter writer(doc);
+  ASSERT_TRUE(writer.bWrite(*doc.pGetTrussAr()));
+  const std::string path = p.Folder() / "tmp/quote.kbi";
+  const struct {
+    const char* pszKey;
+    const char* pszValue;
+  } keys[] = {{"NoSet", "4"}, {"Set1", "V1,V2"}, {"Set2", "V3"}, {"Set3", "V4"}, {"Set4", "V5"}};
+  for (const auto& k : keys)
+    EXPECT_EQ(sGetIniString("Valley", k.pszKey, "", path.c_str()), CString(k.pszValue)) << k.pszKey;
+}
+
+}  // namespace
+
+namespace {
+
+// The roof lines as the text dialog inserts them: the kind's name where a
+// line has no description, the corrected quantity with its unit, the price;
+// in fixed-font tags when asked.
+TEST(QuoteText, TheRoofLinesTable) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.vSetCommonShort(155, 1);
+  auto* pCrane = new CRQuoRoof;
+  pCrane->vSetTypeIndex(kQuoOwnItem);
+  pCrane->m_sName = "Crane";
+  pCrane->m_sUnit = "h";
+  pCrane->m_sQuantity = "2";
+  pCrane->m_dUnitPrice = 90;
+  doc.pGetQuoRoofAr()->Add(pCrane);
+  auto* pRidge = new CRQuoRoof;
+  pRidge->vSetTypeIndex(1);
+  doc.pGetQuoRoofAr()->Add(pRidge);
+  const CString sExpected =
+      "Description                          Quantity        Price\r\n"
+      "Crane                                  2.00 h       180.00\r\n"
+      "Ridge                                  0.00 m         0.00\r\n";
+  EXPECT_EQ(sQuoRoofListText(doc, false), sExpected);
+  EXPECT_EQ(sQuoRoofListText(doc, true), "<FIXEDFONT>\r\n" + sExpected + "</FIXEDFONT>");
+}
+
+}  // namespace
+
+namespace {
+
+// Without a page frame's values the truss table holds 46 rows a column (92 a
+// page) and the roof table 22 rows a page; a frame's values win.
+TEST(QuotePrintLayout, DefaultsAndTheFramesValues) {
+  vFreeInstr();
+  EXPECT_EQ(nGetTrussRowsPerColumn(), 46);
+  EXPECT_EQ(nGetRoofRowsPerPage(), 22);
+  EXPECT_EQ(nGetQuoteLayout(kLayoutRoofTop), -1620);
+  int x = 0;
+  EXPECT_FALSE(bGetQuoteColumn(15, x)) << "no default x";
+  CRInstr::vSetInstr(kLayoutTrussBottom, -1000);
+  CRInstr::vSetInstr(kLayoutRowHeight, 40);
+  CRInstr::vSetInstr(15, 150);
+  EXPECT_EQ(nGetTrussRowsPerColumn(), 19);            // 780 / 40
+  EXPECT_EQ(nGetQuoteLayout(kLayoutRoofTop), -1020);  // 20 below the truss table
+  EXPECT_EQ(nGetRoofRowsPerPage(), 1230 / 40 + 1);    // 32
+  EXPECT_TRUE(bGetQuoteColumn(15, x));
+  EXPECT_EQ(x, 150);
+  vFreeInstr();
+}
+
+}  // namespace
