@@ -96,7 +96,7 @@ void BM_InterpretMacro(benchmark::State& state) {
     const CRCurrentDocScope scope(&doc);
     CObArray objects;
     CRTrussMacroParserAr parsers;
-    CRMacroReader reader(&doc);
+    CRMacroReader reader(doc);
     reader.vRun(file, objects, parsers);
     if (reader.bFailed()) state.SkipWithError(reader.GetError().sDescribe(file).c_str());
     benchmark::DoNotOptimize(objects.GetSize());
@@ -171,7 +171,7 @@ void BM_InterpretWalls(benchmark::State& state) {
     const CRCurrentDocScope scope(&doc);
     CObArray objects;
     CRTrussMacroParserAr parsers;
-    CRMacroReader reader(&doc);
+    CRMacroReader reader(doc);
     reader.vRun(file, objects, parsers);
     if (reader.bFailed()) state.SkipWithError(reader.GetError().sDescribe(file).c_str());
     if (objects.GetSize() != nWalls) state.SkipWithError("the walls were not all made");

@@ -10,6 +10,7 @@
 #include "annotation/roof_section.h"
 #include "geometry/line.h"
 #include "geometry/point_array.h"
+#include "platform/string_ids.h"
 #include "roof/roof_surface.h"
 #include "truss/truss_section.h"
 
@@ -22,13 +23,13 @@ class CVogDoc;
 
 // Catalogue texts naming the section drawing's DXF layers, and the title.
 enum : UINT {
-  IDS_SECTION_LAYER_WALLS = 62594,
-  IDS_SECTION_LAYER_SURFACES = 62596,
-  IDS_SECTION_LAYER_TRUSSES = 62597,
+  IDS_SECTION_LAYER_WALLS = IDS_DXF_WALL_LAYERS,
+  IDS_SECTION_LAYER_SURFACES = IDS_DXF_ROOF,
+  IDS_SECTION_LAYER_TRUSSES = IDS_DXF_TRUSS,
   IDS_SECTION_LAYER_TRUSS_CUTS = 65160,
   IDS_SECTION_LAYER_TITLE = 65166,
-  IDS_SECTION_DXF_FILTER = 62600,
-  IDS_SECTION_DXF_LANGUAGE = 62238,
+  IDS_SECTION_DXF_FILTER = IDS_FILTER_DXF,
+  IDS_SECTION_DXF_LANGUAGE = IDS_LANGUAGE_CODE,
 };
 
 // The closed outline's edges: point i to i + 1, the last back to the first.

@@ -4,6 +4,7 @@
 // opens it.
 #pragma once
 
+#include "model/command_ids.h"
 #include "platform/qt/dialog.h"
 
 class CAboutDlg : public CDialog {
@@ -11,7 +12,7 @@ class CAboutDlg : public CDialog {
 
  public:
   static constexpr UINT kTemplate = 100;
-  static constexpr UINT kIdCommand = 57664;
+  static constexpr UINT kIdCommand = ID_APP_ABOUT;
   static constexpr UINT kIdMainMenu = 129;
   // The link controls: the program file and the program INI.
   static constexpr int kIdProgramFile = 1272;

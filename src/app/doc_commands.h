@@ -3,6 +3,7 @@
 // project templates.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "platform/types.h"
 
 enum : UINT {
@@ -17,9 +18,9 @@ enum : UINT {
 };
 
 // Texts of the template commands' file dialogs.
-inline constexpr UINT kIdsTemplateExtension = 62425;  // its last three characters: the extension
-inline constexpr UINT kIdsTemplateFileFilter = 62426;
-inline constexpr UINT kIdsChooseTemplateTitle = 62427;
+inline constexpr UINT kIdsTemplateExtension = IDS_FILTER_TEMPLATES;  // its last three characters: the extension
+inline constexpr UINT kIdsTemplateFileFilter = IDS_FILTER_TEMPLATE_FILES;
+inline constexpr UINT kIdsChooseTemplateTitle = IDS_CHOOSE_TEMPLATE_TITLE;
 inline constexpr UINT kIdsSaveTemplateTitle = 62429;
 // The message shown when a template could not be written, with the reason after it.
 inline constexpr UINT kIdsTemplateNotWritten = 62431;

@@ -64,7 +64,7 @@ class CMainFrame : public QMainWindow {
 
  public:
   // The autosave timer's period.
-  static constexpr int kAutosaveTimerMs = 60000;
+  static constexpr int kAutosaveTimerMs = 60 * 1000;
 
   explicit CMainFrame(CVogApp* pApp);
   ~CMainFrame() override;

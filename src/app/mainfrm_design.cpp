@@ -39,6 +39,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "services/project/users.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
@@ -85,7 +86,7 @@ constexpr UINT kIdDesignAgain = 64723;
 constexpr UINT kIdCarriedCaption = 64699;
 constexpr UINT kIdCarriedText = 64700;
 // The question before design results are removed, and the missing source of a paste.
-constexpr UINT kIdDeleteDesignQuestion = 62834;
+constexpr UINT kIdDeleteDesignQuestion = IDS_ASK_REMOVE_DESIGN;
 constexpr UINT kIdPasteSourceGone = 64891;
 // The question whether a variant is designed through the master truss the layout policy picks.
 constexpr UINT kIdDesignMasterQuestion = 64778;
@@ -673,8 +674,8 @@ constexpr UINT kIdsConfirmCodeChange = 65114;
 constexpr int kKbwReqSendAfterCodeChange = 33;
 constexpr CRSendVariant kSendAfterCodeChange{kKbwReqSendAfterCodeChange, true, true, -1};
 // The snow load the codes DS and D6 bring, in the code file's exchange section.
-constexpr UINT kIdsCodeSnowSection = 62676;
-constexpr UINT kIdsCodeSnowKey = 62712;
+constexpr UINT kIdsCodeSnowSection = IDS_KBI_CODE_SECTION;
+constexpr UINT kIdsCodeSnowKey = IDS_KBI_SNOW_LOAD_KEY;
 
 void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
   const CRCurrentDocScope scope(&doc);

@@ -29,6 +29,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
@@ -38,7 +39,7 @@ namespace {
 // The filter of the export dialog: one entry per format it writes.
 constexpr UINT kIdsExportFilter = 64616;
 // "The file %s could not be written."
-constexpr UINT kIdsFileNotWritten = 58730;
+constexpr UINT kIdsFileNotWritten = IDS_FILE_NOT_WRITTEN;
 
 void vReportUnwritten(const CString& sPath) {
   CString sText;

@@ -3,7 +3,6 @@
 // converter (33091), the import of other formats through their converters
 // (32894) and the design program's input tool (33114); and the follow-up
 // after a new project was made (import files, archiving, guide).
-#include <QTimer>
 #include <filesystem>
 
 #include "app/mainfrm.h"
@@ -21,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "services/macro/macro_handover.h"
 #include "util/format.h"
 #include "util/log.h"
@@ -34,9 +34,9 @@ namespace {
 constexpr const char* kDxfConverter = "dxf_conv";
 constexpr const char* kInputTool = "kbred";
 // The language code the converter is told.
-constexpr UINT kIdsConverterLanguage = 62238;
+constexpr UINT kIdsConverterLanguage = IDS_LANGUAGE_CODE;
 // Setting (0, 8) equals this text when new projects are linked to the input tool.
-constexpr UINT kIdsInputToolYes = 62213;
+constexpr UINT kIdsInputToolYes = IDS_YES;
 // The DXF converter's file dialog: the places of the program's own files.
 constexpr int kPlacesDxf = 3;
 // A program that did not start is named with the system's reason.
@@ -81,23 +81,7 @@ CStringArray DxfConverterArgs(const CVogApp& app, const CString& sHandOver) {
   return args;
 }
 
-// The main frame's follow-up of a new project, run once its window is there.
-class CRNewProjectFollowUp final : public CRDocNewProjectServices {
- public:
-  void vNewProjectFollowUp(CVogDoc&) override {
-    CVogApp* pApp = pGetVogApp();
-    CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
-    if (!pFrame) return;
-    QTimer::singleShot(0, pFrame, [pFrame]() { pFrame->OnNewProject(1); });
-  }
-};
-
 }  // namespace
-
-void vInstallNewProjectFollowUp() {
-  static CRNewProjectFollowUp s_followUp;
-  TRService<CRDocNewProjectServices>::Set(&s_followUp);
-}
 
 void CMainFrame::OnConvertDxf() {
   CVogDoc* pDoc = pGetActiveDocument();

@@ -16,6 +16,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "services/project/tmp_folders.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -27,8 +28,8 @@ namespace {
 // The common setting that records that the project's own scratch folder was
 // chosen for deleting.
 constexpr int kCommonTmpDeleted = 191;
-constexpr unsigned kIdsResultSection = 62687;
-constexpr unsigned kIdsStatusKey = 62688;
+constexpr unsigned kIdsResultSection = IDS_KBI_RESULT_SECTION;
+constexpr unsigned kIdsStatusKey = IDS_KBI_STATUS_KEY;
 
 CString sMainfrmTmpFoldersWithoutTrailingSlash(CString s) {
   s.TrimRight("\\/");

@@ -31,6 +31,7 @@
 #include "model/grid.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "services/project/project_archive.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -48,7 +49,7 @@ constexpr int kRecalcLoadsKind = 5;
 // The design program's command that takes the marks whose quantity changed.
 constexpr int kKbwChangedMarks = 14;
 // Why the print items are greyed while the printing is not part of the program.
-constexpr UINT kIdsPrintingLater = 65456;
+constexpr UINT kIdsPrintingLater = IDS_PRINTING_LATER;
 // The maker's home page, and what is said when no browser opens it.
 constexpr const char* kHomePageAddress = "https://tegvald.example/";
 constexpr UINT kIdsNoBrowser = 65482;

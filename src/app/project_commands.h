@@ -8,7 +8,6 @@
 #include "platform/types.h"
 
 enum : UINT {
-  ID_OPEN_ARCHIVE = 32944,
   ID_SIGN_DESIGNER = 989,
   ID_SIGN_REVIEWER = 941,
   ID_REMOVE_REVIEW = 942,
@@ -25,9 +24,4 @@ enum : UINT {
   ID_CONVERT_DXF = 33091,
   // Imports files of other formats through their converters.
   ID_IMPORT_FORMATS = 32894,
-  // The new-project guide (a building command).
-  ID_NEW_PROJECT_GUIDE = 32836,
 };
-
-// The composition root installs the main frame's follow-up of new projects.
-void vInstallNewProjectFollowUp();

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "app/regression_link.h"
+#include "model/command_ids.h"
 #include "platform/types.h"
 
 enum : UINT {
-  ID_TEST_FLAG_DIALOG = 32796,  // the test-flag dialog
-  ID_MAKE_CASSETTE = 32792,     // a cassette of the selected trusses and braces
-  ID_RUN_DESIGN_TEST = 33075,   // the design test of "Design.ini" in the test folder
-  ID_TEST_MACRO = 33093,        // single tests on the open project, 33093 to 33103
+  ID_TEST_FLAG_DIALOG = ID_TEST_FLAGS,            // the test-flag dialog
+  ID_MAKE_CASSETTE = ID_CREATE_CASSETTE_AT_ONCE,  // a cassette of the selected trusses and braces
+  ID_RUN_DESIGN_TEST = 33075,                     // the design test of "Design.ini" in the test folder
+  ID_TEST_MACRO = 33093,                          // single tests on the open project, 33093 to 33103
   ID_TEST_CHAMFER = 33094,
   ID_TEST_PLY = 33095,
   ID_TEST_SECTION = 33096,

@@ -15,6 +15,7 @@
 // Cancel leaves them.
 #pragma once
 
+#include "model/command_ids.h"
 #include "widgets/dlg_help.h"
 
 struct CRLogSettings;
@@ -25,7 +26,7 @@ class CRTestFlagDlg : public CRDialog {
   Q_OBJECT
 
  public:
-  static constexpr UINT kTemplate = 32796;
+  static constexpr UINT kTemplate = ID_TEST_FLAGS;
   enum : int {
     kIdTarget = 1022,
     kIdLevel = 1094,

@@ -22,7 +22,7 @@ enum : UINT {
 };
 
 // The button on the layer tool bar whose place the current-layer combo takes.
-inline constexpr UINT kLayerComboButton = 32796;
+inline constexpr UINT kLayerComboButton = ID_TEST_FLAGS;
 
 // The buttons of a bar resource; empty for an unknown id.
 const std::vector<UINT>& GetToolBarButtons(UINT nBarId);

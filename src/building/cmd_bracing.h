@@ -14,6 +14,7 @@
 
 #include "commands/command.h"
 #include "exchange/kbw_joint.h"
+#include "platform/string_ids.h"
 
 class CRBrace;
 class CRCommandTable;
@@ -22,10 +23,10 @@ class CRWall;
 class CVogDoc;
 
 enum : UINT {
-  IDS_BRACING_PROMPT_FIRST = 62448,   // the first point
-  IDS_BRACING_PROMPT_SECOND = 62449,  // the second point
-  IDS_BRACING_PROMPT_HEIGHT = 62226,  // the height at the point
-  IDS_BRACING_PROMPT_COUNT = 63097,   // how many braces in the row
+  IDS_BRACING_PROMPT_FIRST = IDS_PROMPT_FIRST_POINT,    // the first point
+  IDS_BRACING_PROMPT_SECOND = IDS_PROMPT_SECOND_POINT,  // the second point
+  IDS_BRACING_PROMPT_HEIGHT = IDS_PROMPT_ROOF_HEIGHT,   // the height at the point
+  IDS_BRACING_PROMPT_COUNT = IDS_PROMPT_ROW_COUNT,      // how many braces in the row
 };
 
 // The joints of one truss, as the band snaps to them.

@@ -14,6 +14,7 @@
 
 #include "commands/cmd_sel.h"
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRTruss;
@@ -22,7 +23,7 @@ class CVogDoc;
 // The command's menu id.
 
 enum : UINT {
-  IDS_COLLECT_PROMPT_REFERENCE = 62450,
+  IDS_COLLECT_PROMPT_REFERENCE = IDS_PROMPT_CLICK_TRUSS,
   IDS_COLLECT_PROMPT_TARGETS = 62476,
 };
 

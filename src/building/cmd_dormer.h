@@ -13,6 +13,7 @@
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRPlaneMacroBas;
@@ -22,9 +23,9 @@ class CRWallMacroBas;
 class CVogDoc;
 
 enum : UINT {
-  IDS_DORMER_PROMPT_FIRST = 62448,   // the first point of the front line
-  IDS_DORMER_PROMPT_SECOND = 62449,  // the second point of the front line
-  IDS_DORMER_PROMPT_DEPTH = 65218,   // how far the dormer's top lies under the main roof's top
+  IDS_DORMER_PROMPT_FIRST = IDS_PROMPT_FIRST_POINT,    // the first point of the front line
+  IDS_DORMER_PROMPT_SECOND = IDS_PROMPT_SECOND_POINT,  // the second point of the front line
+  IDS_DORMER_PROMPT_DEPTH = 65218,                     // how far the dormer's top lies under the main roof's top
 };
 
 class CRCmdDormerBase : public CRCommand {

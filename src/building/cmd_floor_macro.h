@@ -11,6 +11,7 @@
 #include "commands/command.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRTrussMacroBas;
@@ -19,9 +20,9 @@ class CVogDoc;
 
 enum : UINT {
   IDS_FLOOR_MACRO_PROMPT_WALL = 65238,  // click the supporting wall
-  IDS_FLOOR_MACRO_PROMPT_FIRST = 62448,
-  IDS_FLOOR_MACRO_PROMPT_SECOND = 62449,
-  IDS_FLOOR_MACRO_PROMPT_SIDE = 62224,
+  IDS_FLOOR_MACRO_PROMPT_FIRST = IDS_PROMPT_FIRST_POINT,
+  IDS_FLOOR_MACRO_PROMPT_SECOND = IDS_PROMPT_SECOND_POINT,
+  IDS_FLOOR_MACRO_PROMPT_SIDE = IDS_PROMPT_START_POINT,
 };
 
 // True when the point equals one of the four within 0.5 in x and y.

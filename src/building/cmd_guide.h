@@ -13,6 +13,7 @@
 #include "commands/command.h"
 #include "geometry/point.h"
 #include "model/command_ids.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRPlaneMacroBas;
@@ -21,12 +22,12 @@ class CRWallMacroBas;
 class CVogDoc;
 
 enum : UINT {
-  IDS_GUIDE_PROMPT_POINT = 62224,
-  IDS_GUIDE_PROMPT_ANGLE = 62225,
-  IDS_GUIDE_PROMPT_HEIGHT = 62226,
-  IDS_GUIDE_PROMPT_PNT_OR_HEIGHT = 62528,
-  ID_GUIDE_PREF_SHEET = 32856,    // its menu text is the preference step's title
-  kGuidePrefEndToCommand = 1631,  // the truss preferences' end that hands over to command 33114
+  IDS_GUIDE_PROMPT_POINT = IDS_PROMPT_START_POINT,
+  IDS_GUIDE_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,
+  IDS_GUIDE_PROMPT_HEIGHT = IDS_PROMPT_ROOF_HEIGHT,
+  IDS_GUIDE_PROMPT_PNT_OR_HEIGHT = IDS_PROMPT_HEIGHT_POINT_OR_VALUE,
+  ID_GUIDE_PREF_SHEET = ID_PROGRAM_PREFS,  // its menu text is the preference step's title
+  kGuidePrefEndToCommand = 1631,           // the truss preferences' end that hands over to command 33114
 };
 
 // The preference sheets of the guide's first two steps: the program

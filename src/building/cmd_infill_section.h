@@ -12,6 +12,7 @@
 
 #include "commands/command.h"
 #include "commands/inputs.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRInfillSection;
@@ -19,12 +20,12 @@ class CRTruss;
 class CObArray;
 
 enum : UINT {
-  IDS_INFILL_SECTION_PROMPT_TRUSS = 64473,   // click the truss beside the section
-  IDS_INFILL_SECTION_PROMPT_OTHER = 62450,   // click the other truss, or Enter
-  IDS_INFILL_SECTION_PROMPT_FIRST = 62448,   // the first point
-  IDS_INFILL_SECTION_PROMPT_SECOND = 62449,  // the second point
-  IDS_INFILL_SECTION_CHOICE_COUNT = 64474,   // how many choices the combo offers
-  IDS_INFILL_SECTION_CHOICE_FIRST = 64475,   // the first choice; the others follow
+  IDS_INFILL_SECTION_PROMPT_TRUSS = 64473,                     // click the truss beside the section
+  IDS_INFILL_SECTION_PROMPT_OTHER = IDS_PROMPT_CLICK_TRUSS,    // click the other truss, or Enter
+  IDS_INFILL_SECTION_PROMPT_FIRST = IDS_PROMPT_FIRST_POINT,    // the first point
+  IDS_INFILL_SECTION_PROMPT_SECOND = IDS_PROMPT_SECOND_POINT,  // the second point
+  IDS_INFILL_SECTION_CHOICE_COUNT = 64474,                     // how many choices the combo offers
+  IDS_INFILL_SECTION_CHOICE_FIRST = 64475,                     // the first choice; the others follow
 };
 
 // Lets Tab reach the running command while the wrapped input runs; every other

@@ -7,13 +7,14 @@
 
 #include "commands/command.h"
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRTruss;
 
 enum : UINT {
-  IDS_CUT_PROMPT_POINT = 62224,      // the cut point
-  IDS_CUT_PROMPT_DIRECTION = 62225,  // the cut direction
+  IDS_CUT_PROMPT_POINT = IDS_PROMPT_START_POINT,         // the cut point
+  IDS_CUT_PROMPT_DIRECTION = IDS_PROMPT_NEXT_DIRECTION,  // the cut direction
 };
 
 class CRCmdManCut : public CRCommand {

@@ -11,16 +11,17 @@
 
 #include "commands/command.h"
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CROpening;
 
 // Catalogue ids of the command's prompts.
 enum : UINT {
-  IDS_OPENING_PROMPT_CORNER = 62224,  // the corner point
-  IDS_OPENING_PROMPT_ANGLE = 62225,   // the direction of the width side
-  IDS_OPENING_PROMPT_WIDTH = 64519,   // the width, typed or clicked
-  IDS_OPENING_PROMPT_LENGTH = 64520,  // the length, typed or clicked
+  IDS_OPENING_PROMPT_CORNER = IDS_PROMPT_START_POINT,    // the corner point
+  IDS_OPENING_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // the direction of the width side
+  IDS_OPENING_PROMPT_WIDTH = 64519,                      // the width, typed or clicked
+  IDS_OPENING_PROMPT_LENGTH = IDS_PROMPT_SIZE,           // the length, typed or clicked
 };
 
 class CRCmdOpening : public CRCommand {

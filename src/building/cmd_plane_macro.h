@@ -14,6 +14,7 @@
 #include "commands/command.h"
 #include "dialogs/plane_macro_dlg.h"
 #include "geometry/point_array.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRPlaneMacroBas;
@@ -21,10 +22,10 @@ class CVogDoc;
 
 // Catalogue ids of the command's prompts.
 enum : UINT {
-  IDS_PLANE_MACRO_PROMPT_ANGLE = 62225,   // the direction of the next point
-  IDS_PLANE_MACRO_PROMPT_HEIGHT = 62226,  // the roof height at the clicked point
-  IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT = 62528,
-  IDS_PLANE_MACRO_PROMPT_PNT = 62532,  // "Point %d", one integer
+  IDS_PLANE_MACRO_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // the direction of the next point
+  IDS_PLANE_MACRO_PROMPT_HEIGHT = IDS_PROMPT_ROOF_HEIGHT,    // the roof height at the clicked point
+  IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT = IDS_PROMPT_HEIGHT_POINT_OR_VALUE,
+  IDS_PLANE_MACRO_PROMPT_PNT = IDS_PROMPT_POINT_N,  // "Point %d", one integer
 };
 
 class CRCmdPlaneMacro : public CRCommand {

@@ -14,6 +14,7 @@
 #include "commands/temp_tools.h"
 #include "geometry/point.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRPlaneLimitLine;
@@ -27,12 +28,12 @@ enum : UINT {
 
 // Catalogue ids of the commands' prompts.
 enum : UINT {
-  IDS_ROOF_PROMPT_POINT = 62224,  // the next point of the outline
-  IDS_SURF_PROMPT_START = 62522,
-  IDS_SURF_PROMPT_END = 62523,
-  IDS_ROOF_PROMPT_PITCH = 62525,
-  IDS_ROOF_PROMPT_PNT_OR_HEIGHT = 62526,
-  IDS_ROOF_PROMPT_HEIGHT = 62527,
+  IDS_ROOF_PROMPT_POINT = IDS_PROMPT_START_POINT,  // the next point of the outline
+  IDS_SURF_PROMPT_START = IDS_PROMPT_EAVES_FIRST,
+  IDS_SURF_PROMPT_END = IDS_PROMPT_EAVES_SECOND,
+  IDS_ROOF_PROMPT_PITCH = IDS_PROMPT_PITCH,
+  IDS_ROOF_PROMPT_PNT_OR_HEIGHT = IDS_PROMPT_POINT_OR_HEIGHT,
+  IDS_ROOF_PROMPT_HEIGHT = IDS_PROMPT_HEIGHT_AT_POINT,
 };
 
 class CRCmdRoof : public CRCmdPnts {

@@ -10,6 +10,7 @@
 
 #include "commands/command.h"
 #include "geometry/point_array.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRRoofPlane;
@@ -22,12 +23,12 @@ enum : UINT {
 
 // Catalogue ids of the command's prompts.
 enum : UINT {
-  IDS_ROOF_MAN_PROMPT_FIRST = 62522,   // the eaves line's first point
-  IDS_ROOF_MAN_PROMPT_SECOND = 62523,  // the eaves line's second point
-  IDS_ROOF_MAN_PROMPT_NEXT = 62524,    // the next outline point, or a click on the first or last to close
-  IDS_ROOF_MAN_PROMPT_PITCH = 62525,
-  IDS_ROOF_MAN_PROMPT_PNT_OR_HEIGHT = 62526,
-  IDS_ROOF_MAN_PROMPT_HEIGHT = 62527,  // the roof height at the clicked point
+  IDS_ROOF_MAN_PROMPT_FIRST = IDS_PROMPT_EAVES_FIRST,    // the eaves line's first point
+  IDS_ROOF_MAN_PROMPT_SECOND = IDS_PROMPT_EAVES_SECOND,  // the eaves line's second point
+  IDS_ROOF_MAN_PROMPT_NEXT = 62524,  // the next outline point, or a click on the first or last to close
+  IDS_ROOF_MAN_PROMPT_PITCH = IDS_PROMPT_PITCH,
+  IDS_ROOF_MAN_PROMPT_PNT_OR_HEIGHT = IDS_PROMPT_POINT_OR_HEIGHT,
+  IDS_ROOF_MAN_PROMPT_HEIGHT = IDS_PROMPT_HEIGHT_AT_POINT,  // the roof height at the clicked point
 };
 
 class CRCmdRoofMan : public CRCommand {

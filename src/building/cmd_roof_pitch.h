@@ -11,14 +11,15 @@
 #include "commands/command.h"
 #include "geometry/point.h"
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRRoofSurface;
 
 enum : UINT {
-  IDS_PITCH_PROMPT_POINT = 62224,
+  IDS_PITCH_PROMPT_POINT = IDS_PROMPT_START_POINT,
   IDS_PITCH_PROMPT_PITCH = 64365,
-  IDS_MATCH_PROMPT_HEIGHT = 62226,
+  IDS_MATCH_PROMPT_HEIGHT = IDS_PROMPT_ROOF_HEIGHT,
 };
 
 // The plan foot of a point on a surface's base line (eaves).

@@ -17,6 +17,7 @@
 #include "commands/inputs.h"
 #include "marks/truss_searches.h"
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 
 class CRCmdInfillPost;
 class CRCommandTable;
@@ -26,11 +27,11 @@ class CVogDoc;
 
 // Catalogue ids of the prompts and the choices of the crossed-truss question.
 enum : UINT {
-  IDS_TRUSS_PROMPT_START = 62448,
-  IDS_TRUSS_PROMPT_END = 62449,
-  IDS_TRUSS_PROMPT_HEIGHT = 63005,
-  IDS_TRUSS_PROMPT_HEIGHT_BEAM = 63006,
-  IDS_TRUSS_PROMPT_WIDTH = 64520,
+  IDS_TRUSS_PROMPT_START = IDS_PROMPT_FIRST_POINT,
+  IDS_TRUSS_PROMPT_END = IDS_PROMPT_SECOND_POINT,
+  IDS_TRUSS_PROMPT_HEIGHT = IDS_PROMPT_TRUSS_HEIGHT,
+  IDS_TRUSS_PROMPT_HEIGHT_BEAM = IDS_PROMPT_BEAM_HEIGHT,
+  IDS_TRUSS_PROMPT_WIDTH = IDS_PROMPT_SIZE,
   IDS_TRUSS_PROMPT_CROSSED = 64351,
   IDS_TRUSS_CROSSED_KEEP = 64361,
   IDS_TRUSS_CROSSED_ADJUST = 64362,

@@ -13,6 +13,7 @@
 
 #include "commands/command.h"
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRFloat;
@@ -21,10 +22,10 @@ class CRTrussMacroBas;
 class CVogDoc;
 
 enum : UINT {
-  IDS_TRUSS_PLANE_PROMPT_SURFACE = 62534,  // click a roof surface
-  IDS_TRUSS_PLANE_PROMPT_POINT = 62532,    // point %d
-  IDS_TRUSS_PLANE_ASK_POINTS = 64545,      // enter the macro's points by hand?
-  IDS_TRUSS_PLANE_NO_SURFACE = 64695,      // no roof surface at the point
+  IDS_TRUSS_PLANE_PROMPT_SURFACE = 62534,             // click a roof surface
+  IDS_TRUSS_PLANE_PROMPT_POINT = IDS_PROMPT_POINT_N,  // point %d
+  IDS_TRUSS_PLANE_ASK_POINTS = 64545,                 // enter the macro's points by hand?
+  IDS_TRUSS_PLANE_NO_SURFACE = 64695,                 // no roof surface at the point
 };
 
 class CRCmdTrussPlane : public CRCommand {

@@ -14,6 +14,7 @@
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 
 class CObArray;
 class CRCommandTable;
@@ -25,8 +26,8 @@ class CVogDoc;
 enum : UINT {
   IDS_ROW_PROMPT_SPACING = 62451,
   IDS_ROW_PROMPT_DIST_SPACING = 62472,
-  IDS_ROW_PROMPT_COUNT = 63097,
-  IDS_ROW_PROMPT_WORK_POINT = 62224,
+  IDS_ROW_PROMPT_COUNT = IDS_PROMPT_ROW_COUNT,
+  IDS_ROW_PROMPT_WORK_POINT = IDS_PROMPT_START_POINT,
   IDS_ROW_PROMPT_END_TRUSS = 62467,
   // Their own ids: the paste command's choices hold the ids of the same meaning.
   IDS_ROW_CHOICE_END_TRUSS = 62206,

@@ -17,6 +17,7 @@
 #include "commands/command.h"
 #include "commands/inputs.h"
 #include "geometry/point_array.h"
+#include "platform/string_ids.h"
 #include "walls/wall.h"
 
 class CRCommandTable;
@@ -25,8 +26,8 @@ class CVogDoc;
 
 // Catalogue ids of the command's prompts.
 enum : UINT {
-  IDS_WALL_PROMPT_START = 62224,  // the chain's start point
-  IDS_WALL_PROMPT_NEXT = 62231,   // the next point
+  IDS_WALL_PROMPT_START = IDS_PROMPT_START_POINT,  // the chain's start point
+  IDS_WALL_PROMPT_NEXT = IDS_PROMPT_NEXT_POINT,    // the next point
 };
 
 // The wall nearest to a point among the active plan view's primitives of

@@ -11,6 +11,7 @@
 
 #include "commands/command.h"
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRWallMacroBas;
@@ -18,8 +19,8 @@ class CVogDoc;
 
 // Catalogue ids of the command's prompts.
 enum : UINT {
-  IDS_WALL_MACRO_PROMPT_POINT = 62224,  // the placement point
-  IDS_WALL_MACRO_PROMPT_ANGLE = 62225,  // the direction
+  IDS_WALL_MACRO_PROMPT_POINT = IDS_PROMPT_START_POINT,     // the placement point
+  IDS_WALL_MACRO_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // the direction
 };
 
 class CRCmdMacro : public CRCommand {

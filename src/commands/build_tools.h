@@ -7,6 +7,7 @@
 // entry is found first.
 #pragma once
 
+#include "model/command_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -15,14 +16,12 @@ class CRCommandTable;
 enum : UINT {
   // The dormer wizards (standard and UK) and the beam-macro command lay truss macros.
   ID_BUILD_DORMER_WIZARD = 33129,
-  ID_BUILD_BEAM_MACRO = 33139,
   IDS_TOOL_WAITS_TRUSS_MACROS = 65154,  // what the dormer wizards and the beam macro wait for
   IDS_TOOL_NO_COMMAND = 65155,          // an id of the range that no command answers
   // The truss-macro command, the guide and the floor macro lay truss macros
   // too; the building commands answer their ids.
-  ID_BUILD_TRUSS_MACRO = 32839,
-  ID_BUILD_GUIDE = 32836,
-  ID_BUILD_FLOOR_MACRO = 33335,
+  ID_BUILD_TRUSS_MACRO = ID_CMD_TRUSS_PLANE,
+  ID_BUILD_GUIDE = ID_NEW_PROJECT_GUIDE,
 };
 
 void vAddBuildTools(CRCommandTable& table);

@@ -16,6 +16,7 @@
 #include "opengl/drawing_object_3d.h"
 #include "opengl/scene_services.h"
 #include "platform/messages.h"
+#include "platform/string_ids.h"
 #include "util/namemaker.h"
 
 IMPLEMENT_DYNAMIC(CRCmd3DDrawingObject, CRCmdLine)
@@ -28,9 +29,9 @@ double CRCmd3DDrawingObject::s_dSecondHeight = 0;
 namespace {
 
 enum : UINT {
-  IDS_3D_PROMPT_HEIGHT = 62226,         // the one height of the objects
-  IDS_3D_PROMPT_FIRST_HEIGHT = 63005,   // the first of two heights
-  IDS_3D_PROMPT_SECOND_HEIGHT = 63006,  // the second of two heights
+  IDS_3D_PROMPT_HEIGHT = IDS_PROMPT_ROOF_HEIGHT,         // the one height of the objects
+  IDS_3D_PROMPT_FIRST_HEIGHT = IDS_PROMPT_TRUSS_HEIGHT,  // the first of two heights
+  IDS_3D_PROMPT_SECOND_HEIGHT = IDS_PROMPT_BEAM_HEIGHT,  // the second of two heights
 };
 
 using EStep = CRCmdLine::EStep;

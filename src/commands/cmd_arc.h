@@ -8,12 +8,13 @@
 #pragma once
 
 #include "commands/command.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 
 enum : UINT {
   ID_DRAW_ARC = 33090,
-  IDS_ARC_PROMPT_RADIUS = 63138,  // the radius
+  IDS_ARC_PROMPT_RADIUS = IDS_PROMPT_RADIUS,  // the radius
 };
 
 // The signed radius of the arc through the two points that the cursor's

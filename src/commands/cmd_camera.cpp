@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "util/pathutil.h"
 #include "widgets/file_dialog.h"
 #include "widgets/small_dlgs.h"
@@ -22,7 +23,7 @@ IMPLEMENT_DYNAMIC(CRCmdCamera, CRCommand)
 namespace {
 
 // "The file %s could not be written."
-constexpr UINT kIdsFileNotWritten = 58730;
+constexpr UINT kIdsFileNotWritten = IDS_FILE_NOT_WRITTEN;
 // The dialog's outputs.
 constexpr int kOutputFile = 1;
 

@@ -5,14 +5,15 @@
 
 #include "commands/command.h"
 #include "geometry/rect.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CVogDoc;
 class CVogView;
 
 enum : UINT {
-  IDS_CAMERA_PROMPT = 64152,          // drag the rectangle
-  IDS_CAMERA_PRINTING_LATER = 65456,  // the printing is not part of the program yet
+  IDS_CAMERA_PROMPT = 64152,                       // drag the rectangle
+  IDS_CAMERA_PRINTING_LATER = IDS_PRINTING_LATER,  // the printing is not part of the program yet
 };
 
 // Printing an area of a plan view at a scale: the printing brings it

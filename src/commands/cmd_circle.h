@@ -12,6 +12,7 @@
 #pragma once
 
 #include "commands/command.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 
@@ -20,8 +21,8 @@ enum : UINT {
   ID_DRAW_CIRCLE = 32991,
   ID_HELP_CIRCLE_2PNT = 32937,
   ID_HELP_CIRCLE_3PNT = 32938,
-  IDS_CIRCLE_PROMPT_CENTRE = 62224,  // the centre
-  IDS_CIRCLE_PROMPT_RADIUS = 63138,  // the radius
+  IDS_CIRCLE_PROMPT_CENTRE = IDS_PROMPT_START_POINT,  // the centre
+  IDS_CIRCLE_PROMPT_RADIUS = IDS_PROMPT_RADIUS,       // the radius
 };
 
 class CRCmdHelpCircle : public CRCommand {

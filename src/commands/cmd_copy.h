@@ -16,15 +16,16 @@
 
 #include "commands/command.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 
 enum : UINT {
-  IDS_COPY_PROMPT_BASE = 62240,         // the base point (copy) and the insertion point (paste)
-  IDS_PASTE_PROMPT_MIRROR = 62237,      // as copied or mirrored
-  IDS_PASTE_AS_COPIED = 62210,          // the choice "as copied"
-  IDS_PASTE_MIRRORED = 62209,           // the choice "mirrored"
-  IDS_PASTE_PROMPT_ANGLE = 62225,       // the angle about the insertion point
-  IDS_PASTE_OTHER_DESIGN_CODE = 61908,  // trusses cannot go into a project of another design code
-  IDS_PASTE_NOTHING = 62211,            // the buffer holds nothing that can be pasted
+  IDS_COPY_PROMPT_BASE = IDS_PROMPT_BASE_POINT,        // the base point (copy) and the insertion point (paste)
+  IDS_PASTE_PROMPT_MIRROR = 62237,                     // as copied or mirrored
+  IDS_PASTE_AS_COPIED = 62210,                         // the choice "as copied"
+  IDS_PASTE_MIRRORED = 62209,                          // the choice "mirrored"
+  IDS_PASTE_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // the angle about the insertion point
+  IDS_PASTE_OTHER_DESIGN_CODE = 61908,                 // trusses cannot go into a project of another design code
+  IDS_PASTE_NOTHING = 62211,                           // the buffer holds nothing that can be pasted
 };
 
 class CRCmdCopy : public CRCommand {

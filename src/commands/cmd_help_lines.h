@@ -8,6 +8,7 @@
 #pragma once
 
 #include "commands/command.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRHelpLine;
@@ -17,15 +18,15 @@ enum : UINT {
   ID_HELP_LINE_PARALLEL = 32782,
   ID_HELP_LINE_CENTRE = 32783,
   ID_SPACE_LINE = 32882,
-  IDS_HELP_PROMPT_POINT = 62224,        // the point of the line
-  IDS_HELP_PROMPT_ANGLE = 62225,        // its direction
-  IDS_HELP_PROMPT_HEIGHT = 62226,       // the start height of a space line
-  IDS_HELP_PROMPT_DISTANCE = 62227,     // the distance from the picked line
-  IDS_HELP_PROMPT_FIRST = 62228,        // the first of two points
-  IDS_HELP_PROMPT_SECOND = 62229,       // the second
-  IDS_HELP_PROMPT_LINE = 62230,         // a click on a drawn line
-  IDS_HELP_PROMPT_SPACE_ANGLE = 62971,  // the direction of a space line
-  IDS_HELP_PROMPT_SPACE_SLOPE = 62972,  // its slope
+  IDS_HELP_PROMPT_POINT = IDS_PROMPT_START_POINT,     // the point of the line
+  IDS_HELP_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // its direction
+  IDS_HELP_PROMPT_HEIGHT = IDS_PROMPT_ROOF_HEIGHT,    // the start height of a space line
+  IDS_HELP_PROMPT_DISTANCE = IDS_PROMPT_DISTANCE,     // the distance from the picked line
+  IDS_HELP_PROMPT_FIRST = 62228,                      // the first of two points
+  IDS_HELP_PROMPT_SECOND = 62229,                     // the second
+  IDS_HELP_PROMPT_LINE = 62230,                       // a click on a drawn line
+  IDS_HELP_PROMPT_SPACE_ANGLE = 62971,                // the direction of a space line
+  IDS_HELP_PROMPT_SPACE_SLOPE = 62972,                // its slope
 };
 
 // What the help-line commands share: the start (help geometry shown) and the

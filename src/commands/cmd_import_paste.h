@@ -12,11 +12,12 @@
 #include <functional>
 
 #include "commands/cmd_copy.h"
+#include "platform/string_ids.h"
 
 class CVogDoc;
 
 enum : UINT {
-  IDS_IMPORT_PROMPT_POINT = 62240,  // the insertion point of the imported objects
+  IDS_IMPORT_PROMPT_POINT = IDS_PROMPT_BASE_POINT,  // the insertion point of the imported objects
 };
 
 class CRCmdImportPaste : public CRCmdPaste {

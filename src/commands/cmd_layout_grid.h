@@ -7,15 +7,16 @@
 #pragma once
 
 #include "commands/command.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 
 enum : UINT {
-  IDS_GRID_PROMPT_ORIGIN = 65150,    // the grid's origin
-  IDS_GRID_PROMPT_SPACING = 62227,   // the spacing (a click takes the value offered)
-  IDS_GRID_PROMPT_INTERVAL = 65151,  // every how many lines a main line is drawn
-  IDS_GRID_PROMPT_ANGLE = 65152,     // the grid's angle
-  IDS_GRID_BAD_SPACING = 65153,      // a spacing of zero or less was typed
+  IDS_GRID_PROMPT_ORIGIN = 65150,                 // the grid's origin
+  IDS_GRID_PROMPT_SPACING = IDS_PROMPT_DISTANCE,  // the spacing (a click takes the value offered)
+  IDS_GRID_PROMPT_INTERVAL = 65151,               // every how many lines a main line is drawn
+  IDS_GRID_PROMPT_ANGLE = 65152,                  // the grid's angle
+  IDS_GRID_BAD_SPACING = 65153,                   // a spacing of zero or less was typed
 };
 
 class CRCmdLayoutGrid : public CRCommand {

@@ -19,14 +19,15 @@
 
 #include "commands/command.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 
 // Catalogue ids of the move prompts.
 enum : UINT {
-  IDS_MOVE_PROMPT_DISTANCE = 62227,  // the distance along the direction
-  IDS_MOVE_PROMPT_VECTOR = 62234,    // the displacement, typed as a pair
-  IDS_MOVE_PROMPT_BASE = 62235,      // the base point
-  IDS_MOVE_PROMPT_TARGET = 62236,    // the target point
-  IDS_MOVE_PROMPT_SYMBOLS = 62233,   // the base point of the symbols
+  IDS_MOVE_PROMPT_DISTANCE = IDS_PROMPT_DISTANCE,  // the distance along the direction
+  IDS_MOVE_PROMPT_VECTOR = 62234,                  // the displacement, typed as a pair
+  IDS_MOVE_PROMPT_BASE = 62235,                    // the base point
+  IDS_MOVE_PROMPT_TARGET = 62236,                  // the target point
+  IDS_MOVE_PROMPT_SYMBOLS = 62233,                 // the base point of the symbols
 };
 
 class CRCmdMove : public CRCommand {

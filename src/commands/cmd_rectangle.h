@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/command.h"
+#include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRImageRect;
@@ -12,8 +13,8 @@ class CRImageRect;
 enum : UINT {
   ID_DRAW_RECTANGLE = 33087,
   ID_DRAW_IMAGE_RECT = 33358,
-  IDS_RECT_PROMPT_FIRST = 62224,   // the first corner
-  IDS_RECT_PROMPT_SECOND = 62231,  // the second corner
+  IDS_RECT_PROMPT_FIRST = IDS_PROMPT_START_POINT,  // the first corner
+  IDS_RECT_PROMPT_SECOND = IDS_PROMPT_NEXT_POINT,  // the second corner
 };
 
 // The corner-by-corner steps both rectangle commands share: the step asks

@@ -10,10 +10,11 @@
 
 #include "commands/command.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 
 enum : UINT {
-  IDS_ROTATE_PROMPT_CENTRE = 62224,  // the centre of the rotation
-  IDS_ROTATE_PROMPT_ANGLE = 62225,   // the angle
+  IDS_ROTATE_PROMPT_CENTRE = IDS_PROMPT_START_POINT,    // the centre of the rotation
+  IDS_ROTATE_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // the angle
 };
 
 class CRCmdRotate : public CRCommand {

@@ -9,13 +9,14 @@
 
 #include "commands/command.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 
 class CRHelpCircle;
 
 enum : UINT {
-  IDS_SPLIT_CIRCLE_FIRST = 62448,   // the first point
-  IDS_SPLIT_CIRCLE_SECOND = 62449,  // the second point
-  IDS_SPLIT_CIRCLE_PARTS = 63139,   // the number of parts
+  IDS_SPLIT_CIRCLE_FIRST = IDS_PROMPT_FIRST_POINT,    // the first point
+  IDS_SPLIT_CIRCLE_SECOND = IDS_PROMPT_SECOND_POINT,  // the second point
+  IDS_SPLIT_CIRCLE_PARTS = 63139,                     // the number of parts
 };
 
 class CRCmdSplitCircle : public CRCommand {

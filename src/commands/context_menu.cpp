@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "annotation/mline.h"
 #include "commands/cmd_group.h"
@@ -32,6 +33,62 @@ constexpr int kExtraItemsFlag = 12;
 // Two normal angles within this many degrees count as the same.
 constexpr double kSameAngle = 0.1;
 
+// The kinds of object (class codes) some commands of the object menus are
+// for, or not for; the other commands name their kinds where they answer.
+// No property page: help lines, plane limit lines, image rectangles, space
+// lines, help circles and groups.
+constexpr short kKindsWithoutProperties[] = {kClassHelpLine,  kClassPlaneLimitLine, kClassImageRect,
+                                             kClassSpaceLine, kClassHelpCircle,     kClassGroupObject};
+// Not moved along an angle: dimension lines, texts, circles, openings,
+// rectangles, arcs, floor openings, image rectangles, cassettes, help circles
+// and groups.
+constexpr short kKindsNotMovedAngled[] = {kClassMLine,     kClassText,       kClassCircle,       kClassOpening,
+                                          kClassRectangle, kClassArc,        kClassFloorOpening, kClassImageRect,
+                                          kClassCassette,  kClassHelpCircle, kClassGroupObject};
+// Given a z level: walls, roof surfaces, trusses, braces and 3-D drawing objects.
+constexpr short kKindsWithZLevel[] = {kClassWall, kClassRoofSurface, kClassTruss, kClassBrace, kClass3DDrawingObject};
+// Scaled: lines, texts, circles, rectangles, arcs, module lines, image rectangles, groups,
+// polygons and load areas.
+constexpr short kKindsScaled[] = {kClassLine,    kClassText,       kClassCircle,    kClassRectangle,
+                                  kClassArc,     kClassModuleLine, kClassImageRect, kClassGroupObject,
+                                  kClassPolygon, kClassLoadArea};
+// Moved to the background when all of the selection is of them: dimension
+// lines, lines, texts, circles, rectangles, arcs, groups and polygons.
+constexpr short kKindsOfTheBackground[] = {kClassMLine,     kClassLine, kClassText,        kClassCircle,
+                                           kClassRectangle, kClassArc,  kClassGroupObject, kClassPolygon};
+constexpr short kKindsCassettes[] = {kClassCassette};
+// Not rotated: dimension lines and image rectangles.
+constexpr short kKindsNotRotated[] = {kClassMLine, kClassImageRect};
+constexpr short kKindsImageRects[] = {kClassImageRect};
+constexpr short kKindsGroups[] = {kClassGroupObject};
+constexpr short kKindsRoofSurfaces[] = {kClassRoofSurface};
+constexpr short kKindsHoistLoadLines[] = {kClassHoistLoadLine};
+constexpr short kKindsWalls[] = {kClassWall};
+constexpr short kKindsWallsAndTrusses[] = {kClassWall, kClassTruss};
+
+// The commands whose answer is the kind of object alone: offered for the
+// kinds listed, or (bAllBut) for every kind but those.
+struct CRKindAnswer {
+  UINT nCmd;
+  bool bAllBut;
+  std::span<const short> kinds;
+};
+constexpr CRKindAnswer kKindAnswers[] = {
+    {ID_PROPERTIES, true, kKindsWithoutProperties},
+    {ID_EDIT_ROTATE, true, kKindsNotRotated},
+    {ID_IMAGE_RECT_PICTURE, false, kKindsImageRects},
+    {ID_UNGROUP, false, kKindsGroups},
+    {ID_EDIT_Z_LEVEL, false, kKindsWithZLevel},
+    {ID_EDIT_SCALE, false, kKindsScaled},
+    {ID_SPLIT_INTO_MANUAL_PLANES, false, kKindsRoofSurfaces},
+    {ID_MATCH_HEIGHT, false, kKindsRoofSurfaces},
+    {ID_CHANGE_PITCH, false, kKindsRoofSurfaces},
+    {ID_NOGGINS, false, kKindsHoistLoadLines},
+    {ID_WALL_PANEL_TRUSSES, false, kKindsWalls},
+    // Trusses reach it only when one of them allows it (checked before).
+    {ID_TRUSS_RUN, false, kKindsWallsAndTrusses},
+};
+
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
   return pDoc ? pDoc->m_pSelection : nullptr;
@@ -53,11 +110,9 @@ bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CROb
   return std::any_of(objects.begin(), objects.end(), fn);
 }
 
-bool bCodeIn(short k, std::initializer_list<short> codes) {
-  return std::find(codes.begin(), codes.end(), k) != codes.end();
-}
+bool bCodeIn(short k, std::span<const short> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
 
-bool bEverySelectedIn(const CRSelAr& sel, std::initializer_list<short> codes) {
+bool bEverySelectedIn(const CRSelAr& sel, std::span<const short> codes) {
   for (int i = 0; i < sel.GetSize(); ++i)
     if (!bCodeIn(sel.nGetItemCode(i), codes)) return false;
   return true;
@@ -173,9 +228,9 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   }
   const std::vector<CRObject*> ofKind = ObjectsOfKind(sel, k);
   CVogDoc* pDoc = pGetCommandDoc();
+  for (const CRKindAnswer& answer : kKindAnswers)
+    if (answer.nCmd == c) return bCodeIn(k, answer.kinds) != answer.bAllBut;
   switch (c) {
-    case ID_IMAGE_RECT_PICTURE:
-      return k == kClassImageRect;
     case ID_SEND_BRACED_TRUSSES:
       return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
     case ID_GROUP:
@@ -183,8 +238,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       for (int i = 0; i < sel.GetSize(); ++i)
         if (!bIsGroupable(sel.nGetItemCode(i))) return false;
       return true;
-    case ID_UNGROUP:
-      return k == kClassGroupObject;
     case ID_PRINT_TRUSS_DRAWINGS:
       return bTrusses &&
              std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
@@ -194,8 +247,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_TRACE_SELECTION:
     case ID_EDIT_PASTE:
       return true;
-    case ID_EDIT_ROTATE:
-      return k != kClassMLine && k != kClassImageRect;
     case ID_EDIT_COPY: {
       if (!bTrusses) return k != kClassMLine;
       const int b = sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
@@ -204,8 +255,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     }
     case ID_CMD_MLINE:
       return k == kClassMLine && n == 1;
-    case ID_PROPERTIES:
-      return !bCodeIn(k, {1, 6, 19, 71, 74, 84});
     case ID_TC_ANT:
       return n <= 1 && (bTrusses || bIsLineKind(k));
     case ID_TC_AREA:
@@ -228,14 +277,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_WRITE_EXCHANGE_FILES:
     case ID_EDIT_TRUSS_LABEL:
       return bTrusses;
-    case ID_TRUSS_RUN:
-      return k == kClassWall || bTrusses;
-    case ID_SPLIT_INTO_MANUAL_PLANES:
-    case ID_MATCH_HEIGHT:
-    case ID_CHANGE_PITCH:
-      return k == kClassRoofSurface;
     case ID_EDIT_MOVE_ANGLED:
-      return !bCodeIn(k, {5, 8, 9, 12, 13, 14, 18, 19, 20, 74, 84}) && bSameAngle(ofKind);
+      return !bCodeIn(k, kKindsNotMovedAngled) && bSameAngle(ofKind);
     case ID_EDIT_CUT:
       return k != kClassMLine && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
     case ID_SPLIT_CIRCLE:
@@ -275,10 +318,6 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_CLEAR_MANUAL_CUTS:
       return bTrusses && std::all_of(trusses.begin(), trusses.end(),
                                      [](CRTruss* p) { return p->bAllowCommand(ID_CLEAR_MANUAL_CUTS); });
-    case ID_EDIT_Z_LEVEL:
-      return bCodeIn(k, {2, 3, 4, 11, 88});
-    case ID_EDIT_SCALE:
-      return bCodeIn(k, {7, 8, 9, 13, 14, 15, 19, 84, 85, 86});
     case ID_INTER_BEAMS: {
       if (!bTrusses || !pDoc || trusses.size() < 2) return false;
       if (pDoc->nGetCommonShort(147) == 0 || pDoc->nGetCommonShort(196) == 0) return false;
@@ -291,15 +330,11 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
     case ID_GENERATE_SECTION:
       return k == kClassRoofSection && n == 1;
-    case ID_NOGGINS:
-      return k == kClassHoistLoadLine;
-    case ID_WALL_PANEL_TRUSSES:
-      return k == kClassWall;
     case ID_CREATE_CASSETTE:
       return (bTrusses || bBraces) &&
              std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });
     case ID_MOVE_TO_BACKGROUND: {
-      if (!bEverySelectedIn(sel, {5, 7, 8, 9, 13, 14, 84, 85})) return false;
+      if (!bEverySelectedIn(sel, kKindsOfTheBackground)) return false;
       for (int i = 0; i < n; ++i)
         if (sel.nGetItemCode(i) == kClassMLine) {
           // Each of its measure points must refer to an object moved with it.
@@ -317,7 +352,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     }
     case ID_PRINT_CASSETTES:
     case ID_EXPORT_CASSETTES_DXF:
-      return k == kClassCassette && bEverySelectedIn(sel, {20});
+      return k == kClassCassette && bEverySelectedIn(sel, kKindsCassettes);
     case ID_LOAD_AREA_EXCLUDE:
       return k == kClassLoadArea && sel.nCountCode(kClassLoadArea) == 1 &&
              bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "platform/string_ids.h"
 #include "platform/types.h"
 
 // The drawing commands' prompts.
 enum : UINT {
-  IDS_DRAW_PROMPT_FIRST = 62224,  // the first point
-  IDS_DRAW_PROMPT_NEXT = 62231,   // the next point
+  IDS_DRAW_PROMPT_FIRST = IDS_PROMPT_START_POINT,  // the first point
+  IDS_DRAW_PROMPT_NEXT = IDS_PROMPT_NEXT_POINT,    // the next point
 };
 
 // The display item is switched on (and the view drawn anew) when it is off.

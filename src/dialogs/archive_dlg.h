@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/string_ids.h"
 #include "services/project/archive_projects.h"
 #include "services/project/open_preview.h"
 #include "widgets/dlg_help.h"
@@ -28,7 +29,7 @@ enum : UINT {
   kIdsArchiveTo = 64784,
   kIdsConflictOverwrite = 64785,
   kIdsConflictSkip = 64786,
-  kIdsConflictRename = 64779,
+  kIdsConflictRename = IDS_USE_ANOTHER_NAME,
   kIdsConflictForAll = 64959,
 };
 

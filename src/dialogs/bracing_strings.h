@@ -2,16 +2,17 @@
 // the wind-bracing dialog and the brace types' list.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "platform/types.h"
 
 namespace bracestr {
 
-inline constexpr UINT kChordPlanes = 65471;           // "|"-separated: none, top chord, bottom chord, both
-inline constexpr UINT kRoofSlope = 64494;             // "%s": the roof slope along the braces
-inline constexpr UINT kCalcResult = 62028;            // "%s": the calculator's rotation
-inline constexpr UINT kWindKinds = 65102;             // "|"-separated: the members a wind-bracing bay gets
-inline constexpr UINT kWindNotice = 65112;            // shown before wind bracing is generated
-inline constexpr UINT kRemoveInfillQuestion = 62834;  // infill trusses are about to be removed
+inline constexpr UINT kChordPlanes = 65471;  // "|"-separated: none, top chord, bottom chord, both
+inline constexpr UINT kRoofSlope = 64494;    // "%s": the roof slope along the braces
+inline constexpr UINT kCalcResult = 62028;   // "%s": the calculator's rotation
+inline constexpr UINT kWindKinds = 65102;    // "|"-separated: the members a wind-bracing bay gets
+inline constexpr UINT kWindNotice = 65112;   // shown before wind bracing is generated
+inline constexpr UINT kRemoveInfillQuestion = IDS_ASK_REMOVE_DESIGN;  // infill trusses are about to be removed
 
 inline constexpr UINT kCaption = 59600;
 inline constexpr UINT kName = 59601;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/print_color_dlg.h"
+#include "model/command_ids.h"
 
 class CRChooseColorDlg : public CRPrintColorDlg {
   Q_OBJECT
@@ -17,7 +18,7 @@ class CRChooseColorDlg : public CRPrintColorDlg {
 
   static constexpr UINT kTemplate = 901;
   // Its caption is the menu text of the print-colour command.
-  static constexpr UINT kCaptionCommand = 33305;
+  static constexpr UINT kCaptionCommand = ID_PRINT_COLOUR;
   static constexpr UINT kCaptionMenu = 288;
 
  protected:

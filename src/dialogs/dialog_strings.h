@@ -3,23 +3,24 @@
 // 59799.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "platform/types.h"
 
 namespace dlgstr {
 
 // Older ids the dialogs share with the rest of the program.
-inline constexpr UINT kThicknessCode3 = 64707;   // the entry of thickness code 3 (no visible line)
-inline constexpr UINT kNoPattern = 62093;        // the hatch list's entry for no pattern
-inline constexpr UINT kTextPositions = 61945;    // count, then the ten text positions of dimension lines
-inline constexpr UINT kArchiveIndexKey = 64157;  // "%d": index keys of the stored texts
-inline constexpr UINT kArchiveFetch = 64158;     // caption: fetch a stored text
-inline constexpr UINT kArchiveStore = 64159;     // caption: store the text
-inline constexpr UINT kArchiveIndex = 64160;     // index section of "text.dat"
-inline constexpr UINT kArchiveTextKey = 64161;   // key of a stored text
-inline constexpr UINT kArchiveDelete = 64162;    // asks before deleting a stored text
-inline constexpr UINT kArchiveReplace = 64163;   // "%s": asks before replacing a stored text
-inline constexpr UINT kArchiveTooLong = 64918;   // warns that a text is cut to 2,000 characters
-inline constexpr UINT kArcCommand = 33324;       // the arc command: its menu text is the arc dialog's caption
+inline constexpr UINT kThicknessCode3 = IDS_THICKNESS_CODE3;  // the entry of thickness code 3 (no visible line)
+inline constexpr UINT kNoPattern = 62093;                     // the hatch list's entry for no pattern
+inline constexpr UINT kTextPositions = 61945;                 // count, then the ten text positions of dimension lines
+inline constexpr UINT kArchiveIndexKey = IDS_TEXT_STORE_INDEX_KEY;   // "%d": index keys of the stored texts
+inline constexpr UINT kArchiveFetch = 64158;                         // caption: fetch a stored text
+inline constexpr UINT kArchiveStore = 64159;                         // caption: store the text
+inline constexpr UINT kArchiveIndex = IDS_TEXT_STORE_INDEX_SECTION;  // index section of "text.dat"
+inline constexpr UINT kArchiveTextKey = IDS_TEXT_STORE_TEXT_KEY;     // key of a stored text
+inline constexpr UINT kArchiveDelete = 64162;                        // asks before deleting a stored text
+inline constexpr UINT kArchiveReplace = 64163;                       // "%s": asks before replacing a stored text
+inline constexpr UINT kArchiveTooLong = 64918;                       // warns that a text is cut to 2,000 characters
+inline constexpr UINT kArcCommand = 33324;  // the arc command: its menu text is the arc dialog's caption
 inline constexpr UINT kArcMenu = 289;
 
 // Captions and labels of this program's own.

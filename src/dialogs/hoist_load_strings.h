@@ -1,12 +1,13 @@
 // Catalogue ids of the texts of the hoist-load dialog.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "platform/types.h"
 
 namespace hoiststr {
 
 inline constexpr UINT kKinds = 62201;          // "|"-separated: line load, point loads, both
-inline constexpr UINT kSides = 65148;          // "|"-separated: the sides a line loads
+inline constexpr UINT kSides = IDS_SIDES;      // "|"-separated: the sides a line loads
 inline constexpr UINT kLoadUnit = 65232;       // "%s": a point-load value's unit
 inline constexpr UINT kIntensityUnit = 65231;  // "%s": an intensity's unit per metre
 inline constexpr UINT kCaption = 59520;

@@ -15,6 +15,7 @@
 #include "loads/load_area.h"
 #include "model/all_same.h"
 #include "platform/qt/ddx.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 #include "widgets/parsed_edit.h"
 
@@ -24,7 +25,7 @@ constexpr UINT kIdsCaption = 61931;
 constexpr UINT kIdsTemplateCaption = 61918;
 constexpr UINT kIdsCaseColumn = 61963;
 constexpr UINT kIdsFlagRow = 61914;
-constexpr UINT kIdsLevels = 65148;
+constexpr UINT kIdsLevels = IDS_SIDES;
 constexpr int kLevelCount = 3;
 // A case row counts as empty when every value is this close to zero.
 constexpr double kEmptyValue = 0.1;

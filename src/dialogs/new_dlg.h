@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class CParsedEdit;
@@ -38,13 +39,13 @@ enum : UINT {
   kIdsProjectExistsQuestion = 62401,
   kIdsNameTooLong = 62403,    // "%d": the longest name
   kIdsFolderTooLong = 62404,  // "%d"
-  kIdsNameCaption = 62352,
+  kIdsNameCaption = IDS_PROJECT_NAME,
   kIdsSaveAsNewCaption = 62421,
-  kIdsTemplateFilter = 62425,  // its last three characters are the template extension
-  kIdsTemplateDialogFilter = 62426,
-  kIdsTemplateDialogTitle = 62427,
-  kIdsInputToolNo = 62212,
-  kIdsInputToolYes = 62213,
+  kIdsTemplateFilter = IDS_FILTER_TEMPLATES,  // its last three characters are the template extension
+  kIdsTemplateDialogFilter = IDS_FILTER_TEMPLATE_FILES,
+  kIdsTemplateDialogTitle = IDS_CHOOSE_TEMPLATE_TITLE,
+  kIdsInputToolNo = IDS_NO,
+  kIdsInputToolYes = IDS_YES,
   kIdsMakeDefaultFolder = 65418,
 };
 

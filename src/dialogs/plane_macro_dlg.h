@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 #include "platform/types.h"
 #include "widgets/guide_dlg.h"
 
@@ -26,12 +27,12 @@ class CVogDoc;
 
 // Catalogue ids of the dialog's texts.
 enum : UINT {
-  IDS_PLANE_MACRO_CAPTION = 62352,      // caption of the refusal
-  IDS_PLANE_MACRO_COLUMNS = 62368,      // "Value|Use|Value": corner text and column headers
-  IDS_PLANE_MACRO_GUIDE_TITLE = 62530,  // guide mode's title, one integer (the macro's steps)
-  IDS_PLANE_MACRO_VARIANTS = 64897,     // the variant choices, one per line
-  IDS_PLANE_MACRO_LONG_LAYOUT = 62531,  // the long layout's check box
-  IDS_PLANE_MACRO_OPTION = 62533,       // the option's check box
+  IDS_PLANE_MACRO_CAPTION = IDS_PROJECT_NAME,            // caption of the refusal
+  IDS_PLANE_MACRO_COLUMNS = IDS_VALUE_COLUMNS,           // "Value|Use|Value": corner text and column headers
+  IDS_PLANE_MACRO_GUIDE_TITLE = 62530,                   // guide mode's title, one integer (the macro's steps)
+  IDS_PLANE_MACRO_VARIANTS = 64897,                      // the variant choices, one per line
+  IDS_PLANE_MACRO_LONG_LAYOUT = IDS_ONE_VALUE_PER_SIDE,  // the long layout's check box
+  IDS_PLANE_MACRO_OPTION = 62533,                        // the option's check box
 };
 
 // A sketch of a macro's roof in plan: its outline and the ridge, hip and

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class QAbstractButton;
@@ -23,8 +24,8 @@ class QPushButton;
 class QRadioButton;
 
 enum : UINT {
-  kIdsMailCaption = 62171,   // the menu text of the mail command
-  kIdsMailPdfCount = 61919,  // "%d", "%d": drawings found, drawings expected
+  kIdsMailCaption = 62171,                  // the menu text of the mail command
+  kIdsMailPdfCount = IDS_ATTACH_PDF_COUNT,  // "%d", "%d": drawings found, drawings expected
   kIdsMailCurrentVersion = 59891,
   kIdsMailOlderVersion = 59892,
   kIdsMailAttachments = 59893,

@@ -16,6 +16,7 @@
 #include "document/numbered_settings.h"
 #include "model/command_ids.h"
 #include "platform/qt/ddx.h"
+#include "platform/string_ids.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_sheet_values.h"
 #include "widgets/colour_btn.h"
@@ -65,8 +66,8 @@ enum : UINT {
   kIdsAbsHeightCalc = 58725,
   // The look combo's first items: the texture with an empty name, no own
   // colour and no texture, own colour.
-  kIdsLookUntreated = 64292,
-  kIdsLookPlain = 62239,
+  kIdsLookUntreated = IDS_UNTREATED,
+  kIdsLookPlain = IDS_NOT_PRINTED,
   kIdsLookOwnColour = 62105,
 };
 

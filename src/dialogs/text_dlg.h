@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotation/text_edit.h"
+#include "model/command_ids.h"
 #include "platform/collections.h"
 #include "widgets/dlg_help.h"
 
@@ -52,7 +53,7 @@ class CRTextDlg : public CGDlgToolBar {
   static constexpr int kCmdTop = 33083;
   static constexpr int kCmdBaseline = 33084;
   static constexpr int kCmdBottom = 33085;
-  static constexpr int kCmdFetch = 32944;
+  static constexpr int kCmdFetch = ID_OPEN_ARCHIVE;
   static constexpr int kCmdStore = 32945;
   // The fixed font of inserted tables.
   static constexpr const char* kTableFont = "Courier New";

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "roof/plane_macro.h"
 #include "util/format.h"
 #include "util/log.h"
@@ -48,7 +49,7 @@ constexpr int kRealHeight = 9;
 constexpr int kRealHeight10 = 10;
 
 // The string blocks of the option combos.
-constexpr UINT kIdsBlockPlacing = 64579;
+constexpr UINT kIdsBlockPlacing = IDS_POSITION_TEXTS;
 constexpr UINT kIdsBlockEnds = 65252;
 constexpr UINT kIdsBlockEndKind = 65263;
 constexpr UINT kIdsBlockVariant = 62092;

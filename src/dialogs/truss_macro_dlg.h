@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "dialogs/tm_corner_dlg.h"
+#include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/guide_dlg.h"
@@ -34,22 +36,22 @@ class CVogDoc;
 
 // Catalogue ids of the dialog's texts.
 enum : UINT {
-  IDS_TRUSS_MACRO_PART_STEP = 62531,    // mode 1's caption: step and step count
-  IDS_TRUSS_MACRO_FLOOR_STEP = 65420,   // mode 4's caption: step and step count
-  IDS_TRUSS_MACRO_AREA_STEP = 61806,    // mode 6's caption: step and step count
-  IDS_TRUSS_MACRO_REFUSED = 62370,      // the values make no trusses
-  IDS_TRUSS_MACRO_CAPTION = 62352,      // caption of the refusal
-  IDS_TRUSS_MACRO_TAKE_HEIGHT = 64721,  // the values' height differs: take it as the project's?
-  IDS_TRUSS_MACRO_NO_FIT = 64722,       // the values do not fit the project's heights
-  IDS_TRUSS_MACRO_HANDED_FINISH = 64779,
+  IDS_TRUSS_MACRO_PART_STEP = IDS_ONE_VALUE_PER_SIDE,        // mode 1's caption: step and step count
+  IDS_TRUSS_MACRO_FLOOR_STEP = 65420,                        // mode 4's caption: step and step count
+  IDS_TRUSS_MACRO_AREA_STEP = 61806,                         // mode 6's caption: step and step count
+  IDS_TRUSS_MACRO_REFUSED = IDS_PLANE_MACRO_INVALID_VALUES,  // the values make no trusses
+  IDS_TRUSS_MACRO_CAPTION = IDS_PROJECT_NAME,                // caption of the refusal
+  IDS_TRUSS_MACRO_TAKE_HEIGHT = 64721,                       // the values' height differs: take it as the project's?
+  IDS_TRUSS_MACRO_NO_FIT = 64722,                            // the values do not fit the project's heights
+  IDS_TRUSS_MACRO_HANDED_FINISH = IDS_USE_ANOTHER_NAME,
   IDS_TRUSS_MACRO_NONE = 65156,  // no truss macro is offered here
 };
 
 // Menu commands whose texts are the captions of modes 0 and 2, 3 and 5.
 enum : UINT {
-  ID_TRUSS_MACRO_DLG_PLANE = 32839,
-  ID_TRUSS_MACRO_DLG_FLOOR = 33335,
-  ID_TRUSS_MACRO_DLG_BEAM = 33139,
+  ID_TRUSS_MACRO_DLG_PLANE = ID_CMD_TRUSS_PLANE,
+  ID_TRUSS_MACRO_DLG_FLOOR = ID_BUILD_FLOOR_MACRO,
+  ID_TRUSS_MACRO_DLG_BEAM = ID_BUILD_BEAM_MACRO,
 };
 
 class CRTrussMacroDlg : public CGGuideDlg, public CRtmCornerOwner {

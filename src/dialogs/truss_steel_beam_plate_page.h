@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/string_ids.h"
 #include "widgets/prop_sheet.h"
 
 class CGPicture;
@@ -35,7 +36,7 @@ class CRSteelBeamPlatePropPage : public CRPropPage {
  public:
   static constexpr UINT kTemplate = 3067;
   static constexpr UINT kPositionPictures = 3068;  // + the position
-  static constexpr UINT kPositionTexts = 64579;
+  static constexpr UINT kPositionTexts = IDS_POSITION_TEXTS;
   static constexpr int kIdUsed = 1151;
   static constexpr int kIdPosition = 1132;
   static constexpr int kIdPicture = 1048;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class CVogDoc;
@@ -21,7 +22,7 @@ enum : UINT {
   kIdsViewerFolder = 59888,
   kIdsViewerBrowse = 59889,
   kIdsViewerDisplaySettings = 59890,
-  kIdsViewerPdfCount = 61919,  // "%d", "%d": drawings found, drawings expected
+  kIdsViewerPdfCount = IDS_ATTACH_PDF_COUNT,  // "%d", "%d": drawings found, drawings expected
 };
 
 class CRViewerSettingsDlg : public CRDialog {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "model/obarray.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 #include "widgets/guide_dlg.h"
@@ -29,11 +30,11 @@ class CVogDoc;
 
 // Catalogue ids of the dialog's texts.
 enum : UINT {
-  IDS_WALL_MACRO_CAPTION = 62352,      // caption of the refusal
-  IDS_WALL_MACRO_COLUMNS = 62368,      // the corner text, up to its first "|"
-  IDS_WALL_MACRO_REFUSED = 62370,      // the values make no outline
-  IDS_WALL_MACRO_GUIDE_TITLE = 62529,  // guide mode's title, one integer (the macro's steps)
-  IDS_WALL_MACRO_NO_TYPE = 64718,      // no wall type chosen
+  IDS_WALL_MACRO_CAPTION = IDS_PROJECT_NAME,                // caption of the refusal
+  IDS_WALL_MACRO_COLUMNS = IDS_VALUE_COLUMNS,               // the corner text, up to its first "|"
+  IDS_WALL_MACRO_REFUSED = IDS_PLANE_MACRO_INVALID_VALUES,  // the values make no outline
+  IDS_WALL_MACRO_GUIDE_TITLE = 62529,                       // guide mode's title, one integer (the macro's steps)
+  IDS_WALL_MACRO_NO_TYPE = 64718,                           // no wall type chosen
 };
 
 // The preference sheet's wall-type page, opened on a type (by name) from the

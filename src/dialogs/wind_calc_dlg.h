@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/qt/dialog.h"
+#include "platform/string_ids.h"
 
 class CParsedEdit;
 class CRWindSettings;
@@ -28,7 +29,7 @@ class CWindCalcDlg : public CDialog {
  public:
   static constexpr UINT kTemplate = 378;
   static constexpr UINT kIdsBuildingTypes = 64226;
-  static constexpr UINT kIdsNoResult = 64620;
+  static constexpr UINT kIdsNoResult = IDS_NO_RESULT;
   static constexpr int kIdBuildingType = 1340;
   static constexpr int kIdVb = 1341;
   static constexpr int kIdAltitude = 1342;

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/qt/dialog.h"
+#include "platform/string_ids.h"
 
 class CParsedEdit;
 class CRWindSettings;
@@ -36,7 +37,7 @@ class CWindCalcDlg2 : public CDialog {
 
  public:
   static constexpr UINT kTemplate = 704;
-  static constexpr UINT kIdsNoResult = 64620;
+  static constexpr UINT kIdsNoResult = IDS_NO_RESULT;
   static constexpr int kIdCategory = 1753;
   static constexpr int kIdZone = 2031;
   static constexpr int kIdVb = 1754;

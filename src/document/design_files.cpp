@@ -53,6 +53,8 @@ void CDocDesignFiles::vExportMacroText(const CString& path) {
   CStdioFile file;
   CFileException error;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) throw error;
+  // The drawing objects write their line types through the current project
+  // until they ask their own.
   const CRCurrentDocScope scope(&Doc());
   if (auto* p = pDocService<CRDocWallServices>()) p->vWriteWallMacros(Doc(), file);
   if (auto* p = pDocService<CRDocRoofServices>()) p->vWriteRoofMacros(Doc(), file);

@@ -69,9 +69,9 @@ namespace {
 
 // The catalogue texts that name the DXF layers of the plan export's passes.
 enum : UINT {
-  kIdsDxfLayerPlanes = 62596,
+  kIdsDxfLayerPlanes = IDS_DXF_ROOF,
   kIdsDxfLayerMLines = 62598,
-  kIdsDxfLayerGroupmarks = 64628,
+  kIdsDxfLayerGroupmarks = IDS_DXF_TRUSS_MARK,
   kIdsDxfLayerMetalWork = 64540,
   kIdsDxfLayerCassettes = 62120,
   kIdsDxfLayerDrawObjects = 62601,

@@ -6,6 +6,7 @@
 #include "document/doc_state.h"
 #include "document/viewer_package.h"
 
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -27,8 +28,8 @@ struct CRViewerPackageOptions {
 
 // Catalogue ids of the DXF export's file dialog.
 enum : UINT {
-  kIdsDxfExtension = 62599,  // the default extension; its last four characters end the file name
-  kIdsDxfFilter = 62600,     // the file filter
+  kIdsDxfExtension = 62599,        // the default extension; its last four characters end the file name
+  kIdsDxfFilter = IDS_FILTER_DXF,  // the file filter
 };
 inline constexpr int kDxfExtensionMax = 5;
 inline constexpr int kDxfFilterMax = 39;

@@ -160,7 +160,6 @@ bool CDocNew::OnNewDocument() {
   // The template is read before the project file is touched: a template that
   // cannot be read leaves an existing file as it was.
   if (!choice.sTemplatePath.IsEmpty()) {
-    const CRCurrentDocScope scope(&Doc());
     Doc().vTemplateFile(choice.sTemplatePath, false);
     if (!m_LoadResult.bOk()) {
       Doc().DeleteContents();

@@ -47,7 +47,6 @@ HPREVIEW hCreatePreview(CVogDoc& doc, bool bToFile, const CString& sPath, bool b
     CRSelAr none;
     doc.m_pSelection = &none;
     {
-      const CRCurrentDocScope scope(&doc);
       CRDrawContext ctx(dc, view, kPictureOutput, nullptr);
       // Nothing of the plan is clipped: the picture holds all of it, not
       // only what lies on the metafile device's own area.

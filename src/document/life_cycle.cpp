@@ -41,7 +41,6 @@ bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
 }
 
 void CDocLifeCycle::vAfterOpen() {
-  const CRCurrentDocScope scope(&Doc());
   auto* pExchange = pDocService<CRDocExchangeServices>();
   auto* pDesign = pDocService<CRDocTrussDesignServices>();
   auto* pLists = pDocService<CRDocTrussListServices>();
@@ -117,10 +116,7 @@ bool CDocLifeCycle::bSaveAs(const CString& path, int nVersionKey) {
     return false;
   }
   // The design statuses come from the exchange files beside the new path.
-  if (auto* p = pDocService<CRDocTrussServices>()) {
-    const CRCurrentDocScope scope(&Doc());
-    p->vReadDesignStatuses(Doc());
-  }
+  if (auto* p = pDocService<CRDocTrussServices>()) p->vReadDesignStatuses(Doc());
   if (!sOldPath.IsEmpty() && sOldPath.CompareNoCase(path) != 0) {
     if (auto* p = pDocService<CRDocShellServices>()) p->vRemoveTempSave(sOldPath);
     if (m_pLockFile) Doc().vReleaseLock(sOldPath);
@@ -189,7 +185,6 @@ bool CDocLifeCycle::bNewFromTemplate(const CString& path, const CString& sTempla
   m_LoadResult = CRLoadResult::Ok();
   Doc().SetPathName(path, false);
   if (!sTemplate.IsEmpty()) {
-    const CRCurrentDocScope scope(&Doc());
     Doc().vTemplateFile(sTemplate, false);
     if (!m_LoadResult.bOk()) {
       Doc().DeleteContents();

@@ -6,6 +6,7 @@
 // never opened as an empty document, so it can never be saved over.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -43,21 +44,21 @@ struct CRLoadResult {
 
 // Catalogue ids of the messages the callers show for a result.
 enum : UINT {
-  kIdsLoadTooOld = 62432,            // "...too old; it cannot be opened."
-  kIdsLoadTooNew = 62022,            // question: open the download page?
-  kIdsTemplateTooNew = 62434,        // a template written by a newer program
-  kIdsLoadDamaged = 64715,           // what was read before the error is kept
-  kIdsSaveFailed = 64714,            // the file on disk was not changed
-  kIdsDownloadPage = 61997,          // the address of the download page
-  kIdsPackageRefused = 62050,        // a viewer package that cannot be opened, with the reason
-  kIdsPackageZipFailed = 62031,      // a step of building a viewer package failed
-  kIdsAskToSave = 61699,             // "Save changes to %s?" before a changed project closes
-  kIdsUntitled = 61443,              // the name of a project without path and title
-  kIdsProjectFilter = 62420,         // the project files' filter text and extension
-  kIdsOpenFailed = 61697,            // a template that cannot be read for a new project
-  kIdsBackupFailed = 62143,          // the backup before a save failed, with the reason
-  kIdsReadingDesignResults = 64659,  // the progress text while an opened project reads its design results
-  kIdsDesignCodeReplaced = 62188,    // a retired design code was replaced on opening (two code names)
+  kIdsLoadTooOld = 62432,                   // "...too old; it cannot be opened."
+  kIdsLoadTooNew = 62022,                   // question: open the download page?
+  kIdsTemplateTooNew = 62434,               // a template written by a newer program
+  kIdsLoadDamaged = 64715,                  // what was read before the error is kept
+  kIdsSaveFailed = 64714,                   // the file on disk was not changed
+  kIdsDownloadPage = 61997,                 // the address of the download page
+  kIdsPackageRefused = 62050,               // a viewer package that cannot be opened, with the reason
+  kIdsPackageZipFailed = 62031,             // a step of building a viewer package failed
+  kIdsAskToSave = 61699,                    // "Save changes to %s?" before a changed project closes
+  kIdsUntitled = 61443,                     // the name of a project without path and title
+  kIdsProjectFilter = IDS_FILTER_PROJECTS,  // the project files' filter text and extension
+  kIdsOpenFailed = 61697,                   // a template that cannot be read for a new project
+  kIdsBackupFailed = 62143,                 // the backup before a save failed, with the reason
+  kIdsReadingDesignResults = 64659,         // the progress text while an opened project reads its design results
+  kIdsDesignCodeReplaced = 62188,           // a retired design code was replaced on opening (two code names)
 };
 
 // The catalogue id of the message a caller shows for a result; 0 for none

@@ -99,6 +99,8 @@ void CVogDoc::Serialize(CArchive& ar) {
   else
     m_sSaveError.Empty();
   try {
+    // Readers of the libraries that still ask for the current project find
+    // this one while it is read or written.
     CRCurrentDocScope scope(this);
     vSerializeProject(ar);
     const CString sFile = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();

@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/paper.h"
 #include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "util/log.h"
 #include "util/pathutil.h"
 
@@ -180,7 +181,7 @@ void CDocFolders::vReleaseLock(const CString& path) {
 namespace {
 
 // "%s": the project folder; asked on closing in the "ask" mode.
-constexpr UINT kIdsPackBackOnClose = 61897;
+constexpr UINT kIdsPackBackOnClose = IDS_ASK_PACK_ON_CLOSE;
 
 }  // namespace
 

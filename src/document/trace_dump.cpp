@@ -87,7 +87,6 @@ void vTraceProject(CVogDoc& doc, int nTarget, int nKind) {
     if (pShell) pShell->vTraceClipboardMLines();
     return;
   }
-  CRCurrentDocScope scope(&doc);
   const CRLogTargetScope target(nTarget);
   CRProjectData& d = *doc.m_pData;
   const CObArray* pTrusses = d.m_Trusses.pGetObArray();

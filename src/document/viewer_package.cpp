@@ -334,7 +334,6 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
   CRPackageResult result;
   auto* pDesign = pDocService<CRDocTrussDesignServices>();
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
-  const CRCurrentDocScope scope(&Doc());
   if (auto* pProject = pDocService<CRDocProjectServices>()) pProject->vCheckSignatures(Doc());
   if (pPrint) Doc().vSetCommonString(24, pPrint->sGetLogoName(Doc()));
 

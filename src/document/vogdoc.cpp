@@ -162,11 +162,8 @@ void CVogDoc::vDeleteRecords() {
 void CVogDoc::DeleteContents() {
   const CRDeleteOnceScope deleteOnce;
   vDeleteModelObjects(false);
-  {
-    CRCurrentDocScope scope(this);
-    if (auto* p = pDocService<CRDocWallServices>()) p->vStoreMacroDefaults(*this);
-    if (auto* p = pDocService<CRDocRoofServices>()) p->vStoreMacroDefaults(*this);
-  }
+  if (auto* p = pDocService<CRDocWallServices>()) p->vStoreMacroDefaults(*this);
+  if (auto* p = pDocService<CRDocRoofServices>()) p->vStoreMacroDefaults(*this);
   vDeleteRecords();
   delete m_pSelection;
   m_pSelection = new CRSelAr;

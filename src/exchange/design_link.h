@@ -73,7 +73,7 @@ CString sDesignLinkSocket(const CString& sFolder);
 
 // How long a request waits for the design program's notification: a design
 // of a large truss takes tens of seconds.
-constexpr int kDesignAnswerTimeoutMs = 60000;
+constexpr int kDesignAnswerTimeoutMs = 60 * 1000;
 
 class CRDesignLink {
  public:

@@ -193,10 +193,9 @@ bool bIsHipKind(int k) { return nHipIndex(k) >= 0 || k == 23 || k == 24; }
 
 }  // namespace
 
-bool bKindAppliesToType(int k, int nTypeIndex, int nOption, bool bAttic) {
+bool bKindAppliesToType(CVogDoc* pDoc, int k, int nTypeIndex, int nOption, bool bAttic) {
   short g = -1;
   short e = -1;
-  CVogDoc* pDoc = pGetCurrentDoc();
   if (CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr) pFormats->nSplitTypeIndex(nTypeIndex, g, e);
   // 1.
   if (k == 25) return false;

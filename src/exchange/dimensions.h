@@ -118,8 +118,9 @@ CString sGetDimKey(int nKind);
 // under for the truss; -1 when the truss's kind does not use it.
 int nMapDimKind(int k, const CRTruss& truss);
 // Whether a dimension kind applies to the type (flat type index of the
-// current project's formats) with the option and the attic flag.
-bool bKindAppliesToType(int nKind, int nTypeIndex, int nOption, bool bAttic);
+// project's formats; no type without a project) with the option and the
+// attic flag.
+bool bKindAppliesToType(CVogDoc* pDoc, int nKind, int nTypeIndex, int nOption, bool bAttic);
 // Whether the property pages show the kind at all.
 bool bKindShown(int nKind, const CVogDoc* pDoc, bool bFlag);
 

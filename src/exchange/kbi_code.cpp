@@ -78,7 +78,7 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
     CRKbiSession& w = *pWrite;
     const int nCode = pDoc->m_nDesignCode;
     w.vInt(sCode, sCode, nCode);
-    if (pCodes) pCodes->vWriteLoadSettings(t, w, sCode);
+    if (pCodes) pCodes->vWriteLoadSettings(*pDoc, t, w, sCode);
     w.vInt(sCode, "InsideWindVal", static_cast<int>(t.m_adInsideWind[0]));
     CString sWind = "0";
     if (pCodes && pCodes->bWindCalcMatches(*pDoc, t)) {
@@ -115,7 +115,7 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
       pDoc->vSetDesignCode(n);
     }
     const int nCode = pDoc->m_nDesignCode;
-    if (pCodes && pCodes->bReadLoadSettings(t, sPath, sCode)) bChanged = true;
+    if (pCodes && pCodes->bReadLoadSettings(*pDoc, t, sPath, sCode)) bChanged = true;
     double dWind = 0;
     if (const CString s = sText(sPath, sCode, "InsideWindVal"); !s.IsEmpty() && bParseKbiReal(s, dWind)) {
       if (std::fabs(dWind - t.m_adInsideWind[0]) > 1) bChanged = true;

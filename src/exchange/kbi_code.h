@@ -35,9 +35,10 @@ class CRExchangeCodeServices {
   // The design code's file shows building types.
   virtual bool bShowBuildingType(CVogDoc& doc) = 0;
   // The keys of the truss's load settings record written into, or read from,
-  // the code section; reading answers whether a value changed.
-  virtual void vWriteLoadSettings(const CRTruss& truss, CRKbiSession& write, const CString& sSection) = 0;
-  virtual bool bReadLoadSettings(CRTruss& truss, const CString& sPath, const CString& sSection) = 0;
+  // the code section, by the design code file of the truss's project;
+  // reading answers whether a value changed.
+  virtual void vWriteLoadSettings(CVogDoc& doc, const CRTruss& truss, CRKbiSession& write, const CString& sSection) = 0;
+  virtual bool bReadLoadSettings(CVogDoc& doc, CRTruss& truss, const CString& sPath, const CString& sSection) = 0;
 };
 
 // What the code section tells the truss list.

@@ -229,7 +229,8 @@ void vCollectJointPoints(const CRKbwJointAr& joints, int k, const CGPoint& base,
 }
 
 void vDrawTrussJoints(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  // The truss's own project: another may be current while this one is drawn.
+  const CVogDoc* pDoc = pDocOf(truss);
   if (!pDoc) return;
   // The joints of the design name, else those of the mark's file.
   CRKbwJointAr joints;

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 #include "truss/record_errors.h"
 #include "util/format.h"
 
@@ -251,13 +252,13 @@ namespace {
 // The strings of the names: the default dead loads by kind, the kind 999 of
 // a list, the texts a record selects, and the live-load case names of the
 // design-code file.
-constexpr UINT kIdsDeadKindFirst = 62736;
+constexpr UINT kIdsDeadKindFirst = IDS_LOAD_KIND_FIRST;
 constexpr UINT kIdsDeadKind999 = 62739;
-constexpr UINT kIdsRecordTextFirst = 62767;
-constexpr UINT kIdsCaseSection = 64322;
-constexpr UINT kIdsCaseFormatKey = 62926;
-constexpr UINT kIdsCaseWord1Key = 62927;
-constexpr UINT kIdsCaseWordKey = 62928;
+constexpr UINT kIdsRecordTextFirst = IDS_LOAD_OWN_KIND_FIRST;
+constexpr UINT kIdsCaseSection = IDS_CODE_LIVE_SECTION;
+constexpr UINT kIdsCaseFormatKey = IDS_CODE_LABEL_KEY;
+constexpr UINT kIdsCaseWord1Key = IDS_CODE_LIVE_UNIT_KEY;
+constexpr UINT kIdsCaseWordKey = IDS_CODE_LIVE_UNIT2_KEY;
 
 // One conversion of a whole number ("%d" or "%i", flags and width allowed)
 // and no other; "%%" stands for itself.

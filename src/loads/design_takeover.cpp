@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/fileutil.h"
 #include "util/stringlist.h"
@@ -151,7 +152,7 @@ namespace {
 // The shown length of a path in the replace question.
 constexpr int kShownPathLength = 60;
 // "The file %s already exists. Do you want to replace it?"
-constexpr UINT kIdsAskReplaceFile = 62508;
+constexpr UINT kIdsAskReplaceFile = IDS_ASK_REPLACE_FILE;
 
 CRDesignCopySource g_copySource;
 

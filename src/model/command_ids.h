@@ -469,3 +469,12 @@ enum : UINT {
   ID_SEND_MARKS_MODE_2_MENU = 984,
   ID_SEND_PASTED_MARKS = 988,
 };
+
+// Commands that several libraries name.
+enum : UINT {
+  ID_NEW_PROJECT_GUIDE = 32836,  // the new-project guide (a building command)
+  ID_PROGRAM_PREFS = 32856,      // the program preferences; the guide shows them as one of its steps
+  ID_OPEN_ARCHIVE = 32944,       // opens a project archive; the text dialog fetches stored texts by it
+  ID_BUILD_BEAM_MACRO = 33139,   // the beam macro (a truss-macro dialog mode)
+  ID_BUILD_FLOOR_MACRO = 33335,  // the floor macro (a truss-macro dialog mode)
+};

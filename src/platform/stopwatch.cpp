@@ -44,7 +44,7 @@ void CGStopWatch::vStop() {
 CString CGStopWatch::sFormatSpan(const Stamp& from, const Stamp& to) {
   int64_t t = (to.nSeconds - from.nSeconds) * 1000 + (to.nMillis - from.nMillis);
   if (t < 0) t = 0;
-  constexpr int64_t kMillisPerMinute = 60000;
+  constexpr int64_t kMillisPerMinute = 60 * 1000;
   const int minutes = static_cast<int>((t / kMillisPerMinute) % 60);
   const int seconds = static_cast<int>((t / 1000) % 60);
   const int millis = static_cast<int>(t % 1000);

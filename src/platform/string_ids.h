@@ -257,3 +257,69 @@ enum : UINT {
   IDS_LIST_WEIGHT_LABEL = 61999,  // the label before a cassette's weight
   IDS_LIST_SIZE_LABEL = 62038,    // the label before a cassette's size
 };
+
+// Texts of the catalogue that several libraries use.
+enum : UINT {
+  IDS_APP_TITLE = 57344,               // the program's name
+  IDS_FILE_NOT_WRITTEN = 58730,        // "The file %s could not be written."
+  IDS_ASK_PACK_ON_CLOSE = 61897,       // "Pack the project %s back into its archive?" (%s: the project folder)
+  IDS_ATTACH_PDF_COUNT = 61919,        // "Attach the trusses' PDF drawings (%d of %d found)": found, expected
+  IDS_PROMPT_START_POINT = 62224,      // "Start point:"
+  IDS_PROMPT_NEXT_DIRECTION = 62225,   // "Direction of the next point:"
+  IDS_PROMPT_ROOF_HEIGHT = 62226,      // "Roof height at the point:"
+  IDS_PROMPT_DISTANCE = 62227,         // "Distance (a click takes the distance offered, on the clicked side)"
+  IDS_PROMPT_NEXT_POINT = 62231,       // "Next point:"
+  IDS_LANGUAGE_CODE = 62238,           // "ENG": the language the converters and DXF sections are told
+  IDS_NOT_PRINTED = 62239,             // "(not printed)": also the first entry of lists that may name nothing
+  IDS_PROMPT_BASE_POINT = 62240,       // "Base point"
+  IDS_PROJECT_NAME = 62352,            // "Project name", also the caption of the macro dialogs' refusals
+  IDS_VALUE_COLUMNS = 62368,           // "Value| |Value": corner text and column headers of the macro tables
+  IDS_WARNING = 62417,                 // "Warning"
+  IDS_FILTER_TEMPLATE_FILES = 62426,   // "Template files (*.vgt)|*.vgt|All files (*.*)|*.*|"
+  IDS_CHOOSE_TEMPLATE_TITLE = 62427,   // "Choose the template of the new project"
+  IDS_PROMPT_FIRST_POINT = 62448,      // "First point"
+  IDS_PROMPT_SECOND_POINT = 62449,     // "Second point"
+  IDS_PROMPT_CLICK_TRUSS = 62450,      // "Click a truss"
+  IDS_PROMPT_EAVES_FIRST = 62522,      // "First point of the eaves line:"
+  IDS_PROMPT_EAVES_SECOND = 62523,     // "Second point of the eaves line:"
+  IDS_PROMPT_PITCH = 62525,            // "Pitch (an angle, or a ratio such as 1:2):"
+  IDS_PROMPT_POINT_OR_HEIGHT = 62526,  // "Point of the roof height, or the height:"
+  IDS_PROMPT_HEIGHT_AT_POINT = 62527,  // "Roof height at the point:" of the roof commands
+  IDS_PROMPT_HEIGHT_POINT_OR_VALUE =
+      62528,                       // "Point of the roof height, or the height:" of the guide and the plane macro
+  IDS_ONE_VALUE_PER_SIDE = 62531,  // "One value per side"
+  IDS_PROMPT_POINT_N = 62532,      // "Point %d:"
+  IDS_DXF_ROOF = 62596,            // "ROOF": the DXF layer of roof planes and surfaces
+  IDS_FILTER_DXF = 62600,          // "DXF files (*.dxf)|*.dxf||"
+  IDS_KBI_CODE_SECTION = 62676,    // the design exchange's code section
+  IDS_KBI_PRODUCTION_KEY =
+      62679,  // "Prod": the design exchange's production key, also the code section's code-loads key
+  IDS_KBI_SNOW_LOAD_KEY = 62712,      // the code section's snow-load key
+  IDS_LOAD_KIND_FIRST = 62736,        // the first of the standard load kinds' names; kind n is this + n
+  IDS_LOAD_OWN_KIND_FIRST = 62767,    // the first of the design program's own kinds' names; kind n is this + n
+  IDS_ASK_REMOVE_DESIGN = 62834,      // "Design results will be removed ...": before trusses lose their design
+  IDS_CODE_LABEL_KEY = 62926,         // "Desc": a design-code file's label key
+  IDS_CODE_LIVE_UNIT_KEY = 62927,     // a design-code file's live-load unit key
+  IDS_CODE_LIVE_UNIT2_KEY = 62928,    // a design-code file's second live-load unit key
+  IDS_PROMPT_TRUSS_HEIGHT = 63005,    // "Height of the truss"
+  IDS_PROMPT_BEAM_HEIGHT = 63006,     // "Height of the beam"
+  IDS_PROMPT_ROW_COUNT = 63097,       // "How many in the row (negative copies go to the other side)"
+  IDS_PROMPT_RADIUS = 63138,          // "Radius"
+  IDS_DONT_SHOW_AGAIN = 64171,        // "Do not show this message again"
+  IDS_INFO_DLG_SECTION = 64173,       // "InfoDlg": the section of the notes not shown again
+  IDS_CODE_LIVE_SECTION = 64322,      // a design-code file's live-load section
+  IDS_MAIN_OVERHANG_TYPES = 64451,    // string block: the overhang types
+  IDS_PROMPT_SIZE = 64520,            // "Size: type it or click"
+  IDS_POSITION_TEXTS = 64579,         // string block: the positions (a count, then the items)
+  IDS_NO_RESULT = 64620,              // "No result: check the values"
+  IDS_THICKNESS_CODE3 = 64707,        // "thin": the entry of line thickness code 3 (no visible line)
+  IDS_USE_ANOTHER_NAME = 64779,       // "Use &another name:"
+  IDS_MAIN_SPLICE_METHODS = 64804,    // string block: the splice methods
+  IDS_MAIN_HEEL_TYPES = 64819,        // string block: the heel types
+  IDS_MAIN_NO_OVERHANG = 64820,       // "None": the overhang list's first entry
+  IDS_MAIN_SPLICE_PIN_FIRST = 65117,  // + the type number: a splice-pin type's name
+  IDS_SIDES = 65148,                  // "Side 0|Side 1": "|"-separated sides
+  IDS_JOIST_PRODUCTS = 65239,         // "Joist products"
+  IDS_PRINTING_LATER = 65456,         // "The printing comes with a later version of the program."
+  IDS_OUTPUT = 65531,                 // "Output"
+};

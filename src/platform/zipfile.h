@@ -29,6 +29,7 @@
 
 #include "platform/collections.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 class CGZipFile {
@@ -91,7 +92,7 @@ bool bUnzipArchive(int nValue, const CString& folder, const CString& archive);
 // folder is empty (nothing is written). Without bWithTmp the "tmp" sub-folder is
 // left out. False on failure, which the caller shows (message kIdsZipFolderFailed).
 bool bZipFolder(const CString& archive, const CString& folder, bool bWithTmp, bool bRemoveFirst);
-inline constexpr unsigned kIdsZipFolderFailed = 64614;
+inline constexpr unsigned kIdsZipFolderFailed = IDS_ZIP_FOLDER_FAILED;
 
 // Where refused entries and library errors are reported: the program's log
 // (the composition root installs it), or what a caller collects for the

@@ -14,6 +14,7 @@
 class CArchive;
 class CRCommon;
 class CRKbiSession;
+class CVogDoc;
 
 class CRCodeData {
  public:
@@ -26,12 +27,12 @@ class CRCodeData {
   // field gives its default (from the common settings of the reading document).
   void Serialize(CArchive& ar, const CRCommon* pCommon);
   // Writes the record into the section of the truss's exchange file with the
-  // design program (pWrite), or reads it back from sPath; sCodePath is the
-  // project's code file, whose switches decide which keys travel. Reading
-  // answers whether a value that matters for the design changed. Defined with
-  // the design codes (dialogs/codes/code_data_exchange.cpp), which know the
-  // code files and the project's code.
-  bool bExchange(CRKbiSession* pWrite, const CString& sPath, const CString& sSection, const CString& sCodePath);
+  // design program (pWrite), or reads it back from sPath, for the project:
+  // its design code and the switches of its code file decide which keys
+  // travel. Reading answers whether a value that matters for the design
+  // changed. Defined with the design codes
+  // (dialogs/codes/code_data_exchange.cpp), which know the code files.
+  bool bExchange(const CVogDoc& doc, CRKbiSession* pWrite, const CString& sPath, const CString& sSection);
 
   // The second choice list's value (the design-code page's second choice
   // combo), a plain getter for pages that compare it over several records.

@@ -241,7 +241,7 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
     CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
     if (m_pLoads->m_PrintColor.bGetOwnColor() && ctx.bUseColours())
       outline = fill = m_pLoads->m_PrintColor.nGetColor();
-    else if (pMarks && pMarks->bFormatColour(m_nMainType, m_nSubType, kind))
+    else if (pMarks && pMarks->bFormatColour(pDocOf(*this), m_nMainType, m_nSubType, kind))
       outline = fill = kind;
   }
   if (bFill) {
@@ -739,8 +739,8 @@ void vForgetMarkLabelCache(const CRTruss& truss) { truss.m_pMarkLabel.reset(); }
 
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
-  const bool bShown =
-      ctx.bIsShown(SHOW_ALL_GROUP_MARKS) || (pMarks && pMarks->bFormatShowsLabel(m_nMainType, m_nSubType));
+  const bool bShown = ctx.bIsShown(SHOW_ALL_GROUP_MARKS) ||
+                      (pMarks && pMarks->bFormatShowsLabel(pDocOf(*this), m_nMainType, m_nSubType));
   const double h = m_dMarkTextHeight;
   if (!bShown || h == 0 || !pDC) return;
   CRMarkLabelCache& kept = MarkLabelCacheOf(*this);

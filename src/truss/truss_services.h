@@ -84,10 +84,10 @@ class CRTrussMarkServices {
   virtual void vGroupmarkDrop(CObject& groupmark, CRTruss& truss) = 0;
   // Reading a project of a file version below 250: quantities set up by mark.
   virtual void vSetupQuantitiesByMark(CVogDoc& doc) = 0;
-  // The formats show the mark label for a kind.
-  virtual bool bFormatShowsLabel(short nMain, short nSub) = 0;
-  // The colour the formats give a kind (false: none).
-  virtual bool bFormatColour(short nMain, short nSub, COLORREF& colour) = 0;
+  // The project's formats show the mark label for a kind (none without a project).
+  virtual bool bFormatShowsLabel(CVogDoc* pDoc, short nMain, short nSub) = 0;
+  // The colour the project's formats give a kind (false: none).
+  virtual bool bFormatColour(CVogDoc* pDoc, short nMain, short nSub, COLORREF& colour) = 0;
 };
 
 // The design records (dead and live loads, bracing, dimensions) a truss keeps.

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "model/command_ids.h"
+#include "platform/string_ids.h"
 #include "platform/types.h"
 #include "widgets/prop_sheet.h"
 
@@ -209,8 +211,8 @@ class CRDrawAlt : public CRPropertySheet {
 
  public:
   // The command whose menu text is the plan sheet's caption.
-  static constexpr UINT kIdCaptionCommand = 32874;
-  static constexpr UINT kIdsJoistPage = 65239;
+  static constexpr UINT kIdCaptionCommand = ID_DISPLAY_SETTINGS;
+  static constexpr UINT kIdsJoistPage = IDS_JOIST_PRODUCTS;
 
   CRDrawAlt(const CString& caption, CRShowMode* pShowMode, CRCommon* pCommon = nullptr);
   // Adds the pages of the mode, then runs the sheet.

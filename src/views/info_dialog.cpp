@@ -9,11 +9,11 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
+#include "platform/string_ids.h"
 #include "util/format.h"
 
 namespace {
 // The application's title, shown when the caller gives none.
-constexpr UINT IDS_APP_TITLE = 57344;
 }  // namespace
 
 CRInfoDialog::CRInfoDialog(const CString& sSection, const CString& sKey, QWidget* pParent)

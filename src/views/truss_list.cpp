@@ -468,7 +468,7 @@ void CRListForm::OnSelectionChanged() {
   CRSelAr& sel = *m_pDoc->m_pSelection;
   for (int i = sel.GetSize() - 1; i >= 0; --i) {
     const short nCode = sel.nGetItemCode(i);
-    if (nCode == 4 || nCode == 11 || nCode == 20) sel.vRemoveAt(i);
+    if (nCode == kClassTruss || nCode == kClassBrace || nCode == kClassCassette) sel.vRemoveAt(i);
   }
   CObArray collected, preview;
   // Items in the order the tree shows them.

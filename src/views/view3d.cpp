@@ -37,6 +37,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/print_target.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "printing/records/pdf_output.h"
 #include "truss/truss.h"
 #include "views/draw_alt.h"
@@ -59,8 +60,8 @@ namespace {
 // The colour-depth information: its text, its do-not-show-again check box and
 // the INI section and key that remember the tick.
 constexpr UINT kIdsColourDepthText = 64172;
-constexpr UINT kIdsNotAgainCheck = 64171;
-constexpr UINT kIdsInfoSection = 64173;
+constexpr UINT kIdsNotAgainCheck = IDS_DONT_SHOW_AGAIN;
+constexpr UINT kIdsInfoSection = IDS_INFO_DLG_SECTION;
 constexpr UINT kIdsColourDepthKey = 64174;
 // Test flag that shows the colour-depth information on any display.
 constexpr int kTestFlagColourDepthInfo = 10;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class QCheckBox;
@@ -24,7 +25,7 @@ struct CRConfirmTruss {
 };
 
 inline constexpr UINT kIdsConfirmQuestion = 63018;
-inline constexpr UINT kIdsAppTitle = 57344;
+inline constexpr UINT kIdsAppTitle = IDS_APP_TITLE;
 inline constexpr UINT kIdsConfirmKeyNo = 61980;       // + kind: last answer No
 inline constexpr UINT kIdsConfirmKeyOptionB = 61985;  // + kind
 inline constexpr UINT kIdsConfirmKeyOptionA = 61990;  // + kind

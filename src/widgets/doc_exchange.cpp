@@ -6,10 +6,11 @@
 #include "document/common.h"
 #include "document/vogdoc.h"
 #include "platform/messages.h"
+#include "platform/string_ids.h"
 
 namespace {
 
-constexpr UINT kIdsNumberRange = 59001;
+constexpr UINT kIdsNumberRange = IDS_NUMBER_RANGE;
 
 CRCommon* pCurrentCommon() {
   CVogDoc* pDoc = pGetCurrentDoc();

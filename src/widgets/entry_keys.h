@@ -9,13 +9,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "model/command_ids.h"
 #include "platform/keys.h"
 #include "platform/service.h"
 #include "platform/types.h"
 
 // Command ids the fields post.
-inline constexpr UINT kCmdEntryReturn = 32802;
-inline constexpr UINT kCmdEntryEscape = 32799;
+inline constexpr UINT kCmdEntryReturn = ID_CMD_RETURN;
+inline constexpr UINT kCmdEntryEscape = ID_CMD_ESCAPE;
 
 // Where the keys go: the main frame, which passes Tab to its current command
 // (CRCommand::vOnTab) and runs the posted commands. The shell provides it and

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 class CDocument;
 
 // Catalogue texts of the pickers.
-inline constexpr UINT kIdsKbpPickerTitle = 62113;
-inline constexpr UINT kIdsKbpPickerFilter = 62114;
+inline constexpr UINT kIdsKbpPickerTitle = IDS_KBP_IMPORT_TITLE;
+inline constexpr UINT kIdsKbpPickerFilter = IDS_KBP_IMPORT_FILTER;
 inline constexpr UINT kIdsImportPickerTitle = 62186;
 inline constexpr UINT kIdsImportPickerFilter = 62197;
 

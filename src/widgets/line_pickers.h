@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "model/draw_link.h"
+#include "platform/string_ids.h"
 #include "platform/types.h"
 
 class CDC;
 
-inline constexpr UINT kIdsThicknessCode3 = 64707;
+inline constexpr UINT kIdsThicknessCode3 = IDS_THICKNESS_CODE3;
 
 // Draws one line type as a horizontal sample in the rectangle: the longest
 // pattern of the table is 25 pixels long, a non-zero length never shrinks

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "model/command_ids.h"
 #include "platform/qt/dialog.h"
 #include "widgets/dlg_help.h"
 
@@ -142,7 +143,7 @@ class CROverhangDlg : public CRDialog {
   static constexpr int kIdOverhang = 1694;
   static constexpr int kIdAddition = 1093;
   static constexpr UINT kMenu = 288;
-  static constexpr UINT kCommand = 33259;
+  static constexpr UINT kCommand = ID_OVERHANG;
 
  protected:
   BOOL OnInitDialog() override;

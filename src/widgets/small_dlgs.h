@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "geometry/rect.h"
+#include "model/command_ids.h"
 #include "platform/service.h"
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class CParsedEdit;
@@ -18,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-inline constexpr UINT kIdsChamferCaption = 62417;
+inline constexpr UINT kIdsChamferCaption = IDS_WARNING;
 inline constexpr UINT kIdsChamferMessage = 64445;
 inline constexpr UINT kIdsUnsafeDeleteFolder = 65137;
 inline constexpr UINT kIdsDoNotShowAgain = 65138;
@@ -105,13 +107,13 @@ class CRCameraDlg : public CRDialog {
   static constexpr int kIdScale = 1145;
   static constexpr int kIdOutputPrinter = 1455;
   static constexpr int kIdOutputFile = 2085;
-  static constexpr UINT kCmdCamera = 32942;
+  static constexpr UINT kCmdCamera = ID_CAMERA;
   // Texts of the controls.
   static constexpr UINT kIdsOrientation = 65527;
   static constexpr UINT kIdsPortrait = 65528;
   static constexpr UINT kIdsLandscape = 65529;
   static constexpr UINT kIdsScale = 65530;
-  static constexpr UINT kIdsOutput = 65531;
+  static constexpr UINT kIdsOutput = IDS_OUTPUT;
   static constexpr UINT kIdsOutputPrinter = 65532;
   static constexpr UINT kIdsOutputFile = 65533;
 
@@ -247,7 +249,7 @@ class CREqualCantDlg : public CRDialog {
   static constexpr int kIdFirst = 1400;
   static constexpr int kIdSecond = 1496;
   static constexpr UINT kMenu = 288;
-  static constexpr UINT kCommand = 33046;
+  static constexpr UINT kCommand = ID_EQUAL_CANTILEVER;
   explicit CREqualCantDlg(QWidget* pParent = nullptr);
   CString m_sFirst;
   double m_dSecond = 0.0;

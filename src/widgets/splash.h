@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 class QPainter;
@@ -14,7 +15,7 @@ enum : UINT {
   kPictureSplash = 147,
   kPictureAbout = 991,
   kStrVersionLine = 64320,
-  kStrAppTitle = 57344,
+  kStrAppTitle = IDS_APP_TITLE,
 };
 
 // Sizes at 96 DPI on a screen of the DPI scale, truncated toward zero.

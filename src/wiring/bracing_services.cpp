@@ -82,13 +82,13 @@ class CRBracingForTrusses final : public CRTrussBracingServices {
   }
   void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short) override {
     auto* s = dynamic_cast<CRInfillSection*>(&section);
-    CVogDoc* pDoc = pGetCurrentDoc();
+    CVogDoc* pDoc = pDocOf(truss);
     // A section shows its preview at its first truss until that truss is designed.
     if (s && pDoc && s->bIsFirstTruss(&truss) && !truss.bHasDesignStatus()) s->vDrawPreview(*pDoc, pDC, ctx);
   }
   bool bInfillAllowsCommand(CObject& section, const CRTruss& truss, UINT nCmd) override {
     const auto* s = dynamic_cast<const CRInfillSection*>(&section);
-    return s && s->bAllowCommand(nCmd, truss, pGetCurrentDoc());
+    return s && s->bAllowCommand(nCmd, truss, pDocOf(truss));
   }
 };
 

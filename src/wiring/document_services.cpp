@@ -11,6 +11,7 @@
 #include "annotation/mline.h"
 #include "annotation/module_line.h"
 #include "annotation/text.h"
+#include "dialogs/codes/code_data_exchange.h"
 #include "dialogs/codes/code_services.h"
 #include "document/doc_frames.h"
 #include "document/doc_links.h"
@@ -286,6 +287,9 @@ class CRModelHeightForDocument : public CRDocModelHeightServices {
 // ------------------------------------------------------------ the instances
 
 CRVogDocLink g_docLink;
+CRDesignCodesForDocument g_codesForDocument;
+CRDesignCodesForTrusses g_codesForTrusses;
+CRCodeExchangeServices g_codeExchange;
 CRVogDocServices g_docServices;
 CRDocDrawLink g_drawLink;
 CRWallsForDocument g_walls;
@@ -313,8 +317,11 @@ void vInstallDocumentServices() {
   CRRecordFactory::vRegister("CRUnit", []() -> CObject* { return new CRUnit; });
   vRegisterDocRecordClasses();
   vInstallTraceServices();
-  // The code names and code files, and the trusses' code defaults.
-  vInstallDesignCodeServices();
+  // The code names and code files, the trusses' code defaults and the code
+  // section of the design exchange.
+  TRService<CRDocDesignCodeServices>::Set(&g_codesForDocument);
+  TRService<CRTrussCodeServices>::Set(&g_codesForTrusses);
+  TRService<CRExchangeCodeServices>::Set(&g_codeExchange);
   TRService<CRDocWallServices>::Set(&g_walls);
   TRService<CRDocRoofServices>::Set(&g_roof);
   TRService<CRDocTrussServices>::Set(&g_trusses);

@@ -28,7 +28,7 @@
 #include "truss/truss_joints.h"
 
 void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(truss);
   if (!pDoc) return;
   vExchangeKbi(truss, pDoc, false, nParts, false);
   CRDesignResult result;
@@ -44,7 +44,7 @@ bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPositio
 bool CRTrussExchangeForTrusses::bGetSupportJointAt(const CRTruss& truss, CVogDoc* pDoc, int nEnd, CGPoint& out) {
   CGPoint joint;
   bool bFound = false;
-  vGetSupportJointAt(truss, pDoc ? pDoc : pGetCurrentDoc(), nEnd & 1, joint, bFound);
+  vGetSupportJointAt(truss, pDoc ? pDoc : pDocOf(truss), nEnd & 1, joint, bFound);
   if (!bFound) return false;
   const CGPoint origin = truss.pntGetKbwOrigin(0, -1);
   out = CGPoint(dProjectOnDir(origin, truss.dGetAngle(), joint), 0, joint.z - origin.z);
@@ -152,8 +152,8 @@ constexpr int kCommonGroupQuantities = 254;
 
 // While quantities are kept per mark group, a placed truss does not count in
 // the plan: its mark's quantity comes from the groups.
-bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss&) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) {
+  const CVogDoc* pDoc = pDocOf(truss);
   return !pDoc || pDoc->nGetCommonShort(kCommonGroupQuantities) == 0;
 }
 

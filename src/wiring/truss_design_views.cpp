@@ -20,7 +20,7 @@ class CRTrussTopHeightFromDesign final : public CRTrussTopHeightServices {
   // is made for: the ceiling beside it or the roof over its middle, or its
   // own end-1 height when that end does not follow the roof.
   bool bGetTopHeight(const CRTruss& truss, CVogDoc* pDoc, double& dHeight) override {
-    if (!pDoc) pDoc = pGetCurrentDoc();
+    if (!pDoc) pDoc = pDocOf(truss);
     if (!pDoc || truss.m_nMainType != 5 || truss.m_nSubType != 10) return false;
     double dBase = 0;
     return bGetPostBase(*pDoc, truss, dBase) && bGetPostTop(*pDoc, truss, dBase, dHeight);
@@ -28,7 +28,7 @@ class CRTrussTopHeightFromDesign final : public CRTrussTopHeightServices {
   // The design program's own data: the highest point of the returned members
   // above the design origin.
   bool bGetTopHeightAlt(const CRTruss& truss, CVogDoc* pDoc, bool, double& dHeight) override {
-    if (!pDoc) pDoc = pGetCurrentDoc();
+    if (!pDoc) pDoc = pDocOf(truss);
     if (!truss.bLoadMembers(pDoc)) return false;
     bool bAny = false;
     double dTop = 0;
@@ -53,7 +53,7 @@ class CRTrussTopHeightFromDesign final : public CRTrussTopHeightServices {
 class CRTrussSectionCutsFromMembers final : public CRTrussSectionServices {
  public:
   void vGetSectionCuts(const CRTruss& truss, CVogDoc* pDoc, const CGLine& section, CStringArray& out) override {
-    if (!pDoc) pDoc = pGetCurrentDoc();
+    if (!pDoc) pDoc = pDocOf(truss);
     truss.vWriteMemberLines(pDoc, section, out);
   }
 };

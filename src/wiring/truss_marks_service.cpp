@@ -11,10 +11,9 @@
 
 namespace {
 
-// The current project's mark formats when they hold the kind; the formats'
-// getters refuse a kind outside their groups.
-const CRFormats* pFormatsOfKind(short nMain, short nSub) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+// The project's mark formats when they hold the kind; the formats' getters
+// refuse a kind outside their groups.
+const CRFormats* pFormatsOfKind(CVogDoc* pDoc, short nMain, short nSub) {
   const CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr;
   if (!pFormats || nMain < 0 || nMain >= CRFormats::kGroups || nSub < 0) return nullptr;
   return nSub < pFormats->nGetGroupSize(nMain) ? pFormats : nullptr;
@@ -30,12 +29,12 @@ class CRMarkListsForTrusses final : public CRTrussMarkServices {
   void vSetupQuantitiesByMark(CVogDoc& doc) override {
     if (CRTrussAr* pAll = doc.pGetAllTrusses()) vUpdateLockedQuantities(doc, *pAll);
   }
-  bool bFormatShowsLabel(short nMain, short nSub) override {
-    const CRFormats* pFormats = pFormatsOfKind(nMain, nSub);
+  bool bFormatShowsLabel(CVogDoc* pDoc, short nMain, short nSub) override {
+    const CRFormats* pFormats = pFormatsOfKind(pDoc, nMain, nSub);
     return pFormats && pFormats->bShowMark(nMain, nSub);
   }
-  bool bFormatColour(short nMain, short nSub, COLORREF& colour) override {
-    const CRFormats* pFormats = pFormatsOfKind(nMain, nSub);
+  bool bFormatColour(CVogDoc* pDoc, short nMain, short nSub, COLORREF& colour) override {
+    const CRFormats* pFormats = pFormatsOfKind(pDoc, nMain, nSub);
     if (!pFormats || !pFormats->bHasOwnColor(nMain, nSub)) return false;
     colour = pFormats->nGetColor(nMain, nSub);
     return true;

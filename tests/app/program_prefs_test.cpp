@@ -2,13 +2,20 @@
 // main frame's save settings, so that a backup count chosen on the page is the
 // count the next save keeps.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
+#include "app/childfrm.h"
 #include "app_fixture.h"
 #include "dialogs/prefs/prog_pref.h"
+#include "dialogs/prefs/truss_pref.h"
 #include "document/numbered_settings.h"
+#include "document/project_data.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
+#include "printing/records/print_records.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
@@ -53,6 +60,53 @@ TEST_F(SampleProgramTest, TheWallTypeEditorOpensTheWallTypePage) {
   });
   TRService<CRWallTypeEditor>::Get()->vEditWallTypes(*m_pDoc, CString());
   EXPECT_TRUE(bSeen);
+}
+
+// The project pages of the program preferences in the running program: a
+// project text and the drawing scale reach the project, which is then changed.
+TEST_F(SampleProgramTest, TheProjectPagesOfTheProgramPreferencesReachTheProject) {
+  CRScriptedDialogs dialogs;
+  CRScriptedMessages messages;
+  m_pDoc->SetModifiedFlag(false);
+  dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = static_cast<CRPrefSheet&>(dlg);
+    sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageDraw));
+    sheet.m_pageDraw.m_apText[0]->setText("Farm house");
+    sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pagePrn));
+    sheet.m_pagePrn.m_pAutoScale->setChecked(false);
+    sheet.m_pagePrn.vApplyAutoScaleRule();
+    sheet.m_pagePrn.m_pScale->setEditText("75");
+    dlg.OnCommand(IDOK);
+  });
+  m_pFrame->vOnCommand(ID_PROGRAM_PREFS);
+  GetCommandEngine().nProcessPosted();
+  EXPECT_EQ(m_pDoc->sGetProjectText(0), "Farm house");
+  EXPECT_EQ(m_pDoc->m_pData->m_Print.pAs<CRPrint>()->m_dFixedScale, 75);
+  EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+// The truss preferences in the running program follow the floor mode the main
+// frame switches: a floor project has no hip or valley pages.
+TEST_F(SampleProgramTest, TheTrussPreferencesFollowTheFloorModeOfTheMainFrame) {
+  CRScriptedDialogs dialogs;
+  for (bool bFloor : {false, true}) {
+    SCOPED_TRACE(bFloor);
+    if (m_pDoc->bIsFloorMode() != bFloor) m_pFrame->vOnCommand(ID_TOGGLE_FLOOR_MODE);
+    ASSERT_EQ(m_pDoc->bIsFloorMode(), bFloor);
+    bool bSeen = false;
+    dialogs.vQueue([&bSeen, bFloor](CDialog& dlg) {
+      auto& sheet = static_cast<CRTrussPref&>(dlg);
+      bSeen = true;
+      EXPECT_EQ(sheet.GetPageIndex(sheet.m_pPageHip.get()) >= 0, !bFloor);
+      EXPECT_EQ(sheet.GetPageIndex(sheet.m_pPageOnTop.get()) >= 0, !bFloor);
+      EXPECT_GE(sheet.GetPageIndex(sheet.m_pPageLittra.get()), 0);
+      EXPECT_GE(sheet.GetPageIndex(sheet.m_pPageInfill.get()), 0);
+      dlg.OnCommand(IDCANCEL);
+    });
+    m_pFrame->vOnCommand(ID_TRUSS_PREFS);
+    GetCommandEngine().nProcessPosted();
+    EXPECT_TRUE(bSeen);
+  }
 }
 
 }  // namespace

@@ -117,7 +117,6 @@ void vCassette(CWriter& w, const char* pszName, std::vector<int> trusses, std::v
 
 CRTruss* pHostTruss(CVogDoc& doc, const char* pszMark, double x) {
   // A truss as the program makes one for the project (its number, its design values).
-  const CRCurrentDocScope scope(&doc);
   auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
   p->vSetupDesignValues(false);
   p->m_sMark = pszMark;

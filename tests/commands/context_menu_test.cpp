@@ -15,6 +15,7 @@
 #include "commands/context_menu.h"
 #include "commands/menu_ids.h"
 #include "harness.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
 #include "support/temp_folder.h"
@@ -173,6 +174,48 @@ TEST_F(ContextMenuTest, ATrussCommandNeedsATrussThatAllowsIt) {
   Select({Make<CAllowingTruss>(m_pDoc.get(), CRTrussKind(5, 2))});
   EXPECT_TRUE(Allowed(33123, 4));
   EXPECT_TRUE(Allowed(32881, 4)) << "kind (5, 2)";
+}
+
+// What each kind of object is offered of the commands whose answer depends
+// on the kind alone, with one object selected: one row per kind, one column
+// per command ("+" offered, "." not), so that a change of a kind's answers
+// shows as a changed row.
+TEST_F(ContextMenuTest, EachKindIsOfferedItsOwnCommands) {
+  const UINT commands[] = {
+      ID_PROPERTIES,       ID_EDIT_MOVE_ANGLED, ID_EDIT_Z_LEVEL,
+      ID_EDIT_SCALE,       ID_EDIT_ROTATE,      ID_EDIT_CUT,
+      ID_EDIT_COPY,        ID_UNGROUP,          ID_CMD_MLINE,
+      ID_TC_ANT,           ID_TC_AREA,          ID_EDIT_STRETCH,
+      ID_TRUSS_RUN,        ID_MATCH_HEIGHT,     ID_IMAGE_RECT_PICTURE,
+      ID_GENERATE_SECTION, ID_NOGGINS,          ID_WALL_PANEL_TRUSSES,
+      ID_EDIT_DELETE,      ID_TURN_TRUSSES,     ID_SPLIT_INTO_MANUAL_PLANES,
+      ID_CHANGE_PITCH,
+  };
+  const struct {
+    short nCode;
+    const char* pszRow;
+  } rows[] = {
+      {kClassHelpLine, ".+..+++...........+..."},       {kClassWall, "+++.+++.....+....++..."},
+      {kClassRoofSurface, "+++.+++......+....+.++"},    {kClassMLine, "+.......+.........+..."},
+      {kClassPlaneLimitLine, ".+..+++...........+..."}, {kClassLine, "++.++++...........+..."},
+      {kClassText, "+..++++...........+..."},           {kClassCircle, "+..++++...........+..."},
+      {kClassBrace, "+++.+++....+......+..."},          {kClassOpening, "+...+++...........+..."},
+      {kClassRectangle, "+..++++...........+..."},      {kClassArc, "+..++++...........+..."},
+      {kClassModuleLine, "++.++++...........+..."},     {kClassHoistLoadLine, "++..+++.........+.+..."},
+      {kClassRoofSection, "++..+++........+..+..."},    {kClassFloorOpening, "+...+++...........+..."},
+      {kClassImageRect, "...+.++.......+...+..."},      {kClassCassette, "+...+++...........+..."},
+      {kClassSpaceLine, ".+..+++...........+..."},      {kClassHelpCircle, "....+++...........+..."},
+      {kClassGroupObject, "...+++++..........+..."},    {kClassPolygon, "++.++++...........+..."},
+      {kClassLoadArea, "++.++++...........+..."},       {kClass3DDrawingObject, "+++.+++...........+..."},
+  };
+  // One object whose own answers (its angle, its joins) stay out of the way:
+  // the kind given decides.
+  Select({Make<CRText>()});
+  for (const auto& row : rows) {
+    std::string sAnswers;
+    for (UINT nCmd : commands) sAnswers += Allowed(nCmd, row.nCode) ? '+' : '.';
+    EXPECT_EQ(sAnswers, row.pszRow) << "kind " << row.nCode;
+  }
 }
 
 TEST_F(ContextMenuTest, UnevenSpacingDropsSpacingsCloseToAnEarlierOne) {

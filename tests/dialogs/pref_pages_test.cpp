@@ -8,7 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTreeWidget>
 #include <algorithm>
@@ -19,12 +21,14 @@
 
 #include "bracing/brace_settings.h"
 #include "dialogs/bracing_types_dlg.h"
+#include "dialogs/prefs/pref_hip.h"
 #include "dialogs/prefs/pref_infill.h"
 #include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_stub.h"
 #include "dialogs/prefs/pref_valley.h"
 #include "dialogs/prefs/prog_pref.h"
 #include "dialogs/prefs/truss_pref.h"
+#include "dialogs/truss_steel_beam_plate_page.h"
 #include "dialogs_support.h"
 #include "document/numbered_settings.h"
 #include "document/project_data.h"
@@ -33,10 +37,12 @@
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/reports.h"
 #include "platform/service.h"
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
@@ -1215,4 +1221,302 @@ TEST_F(PrefLittraTest, TheWidthOfAllInfillKindsGoesBetweenTheTrussMarkAndInfillP
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   EXPECT_EQ(ProjectBytes(), before) << "Cancel leaves the project as it was";
   EXPECT_EQ(Ini(), "");
+}
+
+// ---------------------------------------------------------------- hip and web-series pages
+
+TEST_F(PrefPagesTest, TheHipPageReadsChangesAndFollowsItsRules) {
+  m_doc.m_nDesignCode = 4;
+  m_doc.vSetCommonShort(24, 0);
+  m_doc.vSetCommonShort(25, 1);
+  m_doc.vSetCommonShort(36, 0);
+  m_doc.vSetCommonShort(65, 1);
+  m_doc.vSetCommonDouble(32, 12.345);
+  {
+    auto page = Open<CRPrefHip>();
+    EXPECT_FALSE(page->m_pCutLength->isEnabled()) << "hip type 1 has no cut length";
+    EXPECT_TRUE(page->m_pTypeDim->isHidden());
+    EXPECT_EQ(page->m_pCutLength->currentIndex(), 2) << "code 0 is the third entry";
+    EXPECT_TRUE(page->m_pShort2Ply->isHidden()) << "the 2-ply switch goes with the first two cut lengths";
+    EXPECT_TRUE(page->m_pUkCheck->isHidden()) << "the UK switch only for a UK code";
+    page->m_pType->setCurrentIndex(3);
+    EXPECT_FALSE(page->m_pTypeDim->isHidden());
+    page->m_pType->setCurrentIndex(2);
+    EXPECT_TRUE(page->m_pCutLength->isEnabled());
+    page->m_pCutLength->setCurrentIndex(0);
+    EXPECT_FALSE(page->m_pShort2Ply->isHidden());
+    page->m_pReference->setCurrentIndex(4);
+    EXPECT_FALSE(page->m_pPerpendicular->isEnabled());
+    page->m_pUkCheck->setChecked(false);
+    page->OnOK();
+  }
+  EXPECT_EQ(m_doc.nGetCommonShort(24), 4);
+  EXPECT_EQ(m_doc.nGetCommonShort(25), 2);
+  EXPECT_EQ(m_doc.nGetCommonShort(36), 4);
+  EXPECT_EQ(m_doc.nGetCommonShort(65), 1) << "a hidden UK switch stores nothing";
+  EXPECT_EQ(m_doc.dGetCommonDouble(32), 12.345) << "the dimension left as shown keeps its own value";
+
+  auto uk = Open<CRPrefHip>();
+  uk->vOnCodeChanged(3);
+  EXPECT_FALSE(uk->m_pUkCheck->isHidden());
+  uk->m_pUkCheck->setChecked(false);
+  bool bSmart = false;
+  uk->m_setHipSmart = [&bSmart](bool b) { bSmart = b; };
+  uk->m_pSmart->setChecked(true);
+  EXPECT_TRUE(uk->OnKillActive());
+  EXPECT_TRUE(bSmart) << "the smart switch goes to the sheet when the page is left";
+  uk->OnOK();
+  EXPECT_EQ(m_doc.nGetCommonShort(65), 0);
+}
+
+namespace {
+
+class PrefHip2Test : public PrefPrnTest {
+ protected:
+  PrefHip2Test() {
+    m_data.Write("hipdef02.dat",
+                 "[HipDefinitions]\nHip1=Four\nHip2=Six\n"
+                 "[Four]\nType=1000\nAngle=3000\nItem1=W1\nItem2=W2\nItem3=W3\nItem4=W4\n"
+                 "[Six]\nType=10\nAngle=20\nItem1=W1\nItem2=W2\nItem3=W3\nItem4=W4\nItem5=W5\nItem6=W6\n");
+  }
+};
+
+}  // namespace
+
+TEST_F(PrefHip2Test, TheWebSeriesComeFromTheDefinitionFiles) {
+  m_doc.vSetCommonString(1, "six");
+  m_doc.vSetCommonShort(54, 0);
+  {
+    auto page = Open<CRPrefHip2>();
+    ASSERT_EQ(page->m_pSeries->count(), 3);
+    EXPECT_EQ(page->m_pSeries->currentText().toStdString(), "Six") << "found without regard to case";
+    EXPECT_EQ(page->m_asWebs.GetSize(), 6);
+    EXPECT_FALSE(page->m_pScroll->isHidden());
+    EXPECT_EQ(page->m_pScroll->maximum(), 2);
+    EXPECT_FALSE(page->m_pRange->text().isEmpty());
+    page->m_pSeries->setCurrentIndex(1);
+    EXPECT_EQ(page->m_asWebs.GetSize(), 4);
+    EXPECT_TRUE(page->m_pScroll->isHidden()) << "four webs fit the preview";
+    page->OnOK();
+  }
+  EXPECT_EQ(S(m_doc.sGetCommonString(1)), "Four");
+
+  m_doc.vSetCommonString(1, "Gone");
+  auto page = Open<CRPrefHip2>();
+  EXPECT_EQ(page->m_pSeries->currentIndex(), 0) << "a series no file lists selects the first item";
+  EXPECT_TRUE(page->m_pRange->text().isEmpty());
+  page->OnOK();
+  EXPECT_EQ(S(m_doc.sGetCommonString(1)), "");
+}
+
+TEST_F(PrefHip2Test, TheAutomaticProposalTradesTheSeriesForTheBayLength) {
+  m_doc.vSetCommonShort(54, 0);
+  m_doc.vSetCommonShort(90, 1);
+  auto page = Open<CRPrefHip2>();
+  EXPECT_FALSE(page->m_pSeries->isHidden());
+  EXPECT_TRUE(page->m_pBay->isHidden());
+  EXPECT_FALSE(page->m_pOpenLimits->isEnabled());
+  EXPECT_FALSE(page->m_apLimit[0]->isEnabled()) << "open limits need the automatic proposal too";
+  page->m_pAuto->click();
+  EXPECT_TRUE(page->m_pSeries->isHidden());
+  EXPECT_FALSE(page->m_pBay->isHidden());
+  EXPECT_TRUE(page->m_apLimit[0]->isEnabled());
+  page->m_pOpenLimits->click();
+  EXPECT_FALSE(page->m_apLimit[0]->isEnabled());
+
+  // The hip page's smart switch keeps the two smart switches of this page off limits.
+  page->m_getHipSmart = [] { return true; };
+  page->OnSetActive();
+  EXPECT_FALSE(page->m_pSmartWeb->isEnabled());
+  EXPECT_FALSE(page->m_pSmartSplice->isEnabled());
+}
+
+// ---------------------------------------------------------------- damaged INI values
+
+namespace {
+
+class CToldLines final : public CGPlatformReports {
+ public:
+  void vReport(const CString& sLine) override { m_lines.push_back(sLine.str()); }
+  std::vector<std::string> m_lines;
+};
+
+}  // namespace
+
+TEST_F(PrefPrnTest, DamagedOrOutOfRangeIniValuesReadAsTheirDefaultsAndAreToldOnce) {
+  CToldLines told;
+  const TRServiceScope<CGPlatformReports> scope(&told);
+  struct Case {
+    const char* pszIni;
+    int nQuality;
+    bool bFatLines;
+    bool bPrintToPdf;
+    size_t nTold;
+  };
+  const Case cases[] = {
+      {"[Printer]\nOpenGLQuality=40\nOpenGLFatLines=0\n", 40, false, false, 0},
+      {"[Printer]\nOpenGLQuality=abc\nOpenGLFatLines=7\n", 25, true, false, 2},
+      {"[Printer]\nOpenGLQuality=150\n", 100, true, false, 1},
+      {"[Printer]\nOpenGLQuality=-5\n[PDF]\nPrnToPdf=2x\n", 0, true, false, 2},
+      {"[PDF]\nPrnToPdf=1\n", 25, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszIni);
+    vForgetPlatformReports();
+    told.m_lines.clear();
+    m_folder.Write("program.ini", c.pszIni);
+    for (int nRun = 0; nRun < 2; ++nRun) {
+      auto prn = Open<CRPrefPrn>();
+      EXPECT_EQ(prn->m_pQuality->value(), c.nQuality);
+      EXPECT_EQ(prn->m_pFatLines->isChecked(), c.bFatLines);
+      auto pdf = Open<CRPrefPDF>();
+      EXPECT_EQ(pdf->m_pPrintToPdf->isChecked(), c.bPrintToPdf);
+    }
+    EXPECT_EQ(told.m_lines.size(), c.nTold) << "told once, however often the pages open";
+  }
+}
+
+TEST_F(PrefLittraTest, TheSteelBeamPlatesOfTheProjectAreEditedFromTheBeamGroup) {
+  auto* pPlate = m_doc.m_pData->m_SteelBeamPlate.pAs<CRSteelBeamPlate>();
+  ASSERT_NE(pPlate, nullptr);
+  const bool bWasUsed = pPlate->bIsUsed();
+  auto page = Open<CRPrefLittra>();
+  EXPECT_TRUE(page->m_pSteelBeamPlates->isHidden());
+  vShowGroup(*page, CRPrefLittra::kSteelBeamGroup);
+  EXPECT_FALSE(page->m_pSteelBeamPlates->isHidden());
+  bool bSeen = false;
+  vThen([&bSeen](CDialog& dlg) {
+    auto& sheet = static_cast<CPropertySheet&>(dlg);
+    auto* pPage = dynamic_cast<CRSteelBeamPlatePropPage*>(sheet.GetPage(0));
+    ASSERT_NE(pPage, nullptr);
+    sheet.SetActivePage(0);
+    pPage->m_pUsed->click();
+    bSeen = true;
+  });
+  page->OnSteelBeamPlates();
+  EXPECT_TRUE(bSeen);
+  EXPECT_NE(pPlate->bIsUsed(), bWasUsed) << "the page wrote the project's record";
+}
+
+// ---------------------------------------------------------------- the sheet's modes
+
+TEST_F(PrefPagesTest, EachModeShowsItsOutputPagesAndAnUnknownStartKeyChangesNothing) {
+  struct Case {
+    int nMode;
+    bool bNoPrintPages;
+    bool bPrn, bPdf, bWizard;
+  };
+  const Case cases[] = {
+      {CRPrefSheet::kModeProgram, false, true, true, false},
+      {CRPrefSheet::kModePrint3D, false, true, false, false},
+      {CRPrefSheet::kModePrintPreview, false, true, false, false},
+      {CRPrefSheet::kModePrintWizard, false, true, true, true},
+      {CRPrefSheet::kModeWallPage, false, false, false, false},
+      {CRPrefSheet::kModePrintWizard, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nMode * 10 + c.bNoPrintPages);
+    CRPrefSheet::RememberedPage() = 2;
+    vThen(
+        [&c](CDialog& dlg) {
+          auto& sheet = static_cast<CRPrefSheet&>(dlg);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pagePrn) >= 0, c.bPrn);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pagePdf) >= 0, c.bPdf);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pageWizMisc) >= 0, c.bWizard);
+          EXPECT_EQ(sheet.GetPageIndex(&sheet.m_pagePostProc) >= 0, c.bWizard);
+          // The start key of the PDF page: where there is none, the remembered page.
+          EXPECT_EQ(sheet.GetActiveIndex(), c.bPdf ? sheet.GetPageIndex(&sheet.m_pagePdf) : 2);
+        },
+        IDCANCEL);
+    CRPrefSheet sheet("Preferences", c.nMode, m_doc);
+    sheet.m_bNoPrintPages = c.bNoPrintPages ? 1 : 0;
+    EXPECT_EQ(sheet.nDoModal(CRPrefSheet::kKeyPdf), IDCANCEL);
+  }
+  // From the print preview a remembered page of 3 or more starts on the first page.
+  CRPrefSheet::RememberedPage() = 4;
+  vThen([](CDialog& dlg) { EXPECT_EQ(static_cast<CPropertySheet&>(dlg).GetActiveIndex(), 0); }, IDCANCEL);
+  CRPrefSheet preview("Preferences", CRPrefSheet::kModePrintPreview, m_doc);
+  EXPECT_EQ(preview.nDoModal(-1), IDCANCEL);
+}
+
+// ---------------------------------------------------------------- the sheet's end
+
+namespace {
+
+// A page that counts its openings into the test's counter.
+class CCountingPage final : public CRPropPage {
+ public:
+  explicit CCountingPage(int& nOpened) : m_nOpened(nOpened) {}
+  BOOL OnInitDialog() override {
+    ++m_nOpened;
+    return CRPropPage::OnInitDialog();
+  }
+
+ private:
+  int& m_nOpened;
+};
+
+// Its pages are members, destroyed one by one while the sheet still stands.
+class CTwoPageSheet final : public CRPropertySheet {
+ public:
+  CTwoPageSheet(int& nFirstOpened, int& nSecondOpened)
+      : CRPropertySheet(CString("Two pages")), m_first(nFirstOpened), m_second(nSecondOpened) {
+    nAddPage(&m_first, 1);
+    nAddPage(&m_second, 2);
+    vSetStartPage(1);
+  }
+  CCountingPage m_first;
+  CCountingPage m_second;
+};
+
+}  // namespace
+
+TEST_F(PrefPagesTest, ASheetThatHasEndedOpensNoPageWhileItsPagesAreDestroyed) {
+  int nFirst = 0, nSecond = 0;
+  {
+    vThen([](CDialog&) {}, IDCANCEL);
+    CTwoPageSheet sheet(nFirst, nSecond);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(nSecond, 1);
+  }
+  EXPECT_EQ(nFirst, 0) << "the first page was never shown";
+}
+
+TEST_F(PrefPagesTest, ABraceTypeEditedFromTheListReachesTheBracingSettings) {
+  m_doc.vSetCommonShort(245, 0);
+  CRBraceSettings& s = *m_doc.pGetBraceSettings();
+  s.vSetPrefix(1, "CB");
+  auto page = Open<CRPrefBracing>();
+  EXPECT_FALSE(page->m_pEditType->isEnabled()) << "nothing selected";
+  // Row 1 lists brace type 1.
+  page->m_pList->topLevelItem(1)->setSelected(true);
+  EXPECT_TRUE(page->m_pEditType->isEnabled());
+  page->m_pList->m_runDialog = [](CRBracingProp& dlg) {
+    EXPECT_EQ(S(dlg.m_sPrefix), "CB");
+    dlg.m_sPrefix = "XB";
+    dlg.m_nThickness = 3;
+    return IDOK;
+  };
+  page->m_pEditType->click();
+  page->OnOK();
+  EXPECT_EQ(S(s.sGetPrefix(1)), "XB");
+  EXPECT_EQ(s.nGetLineThickness(1), 3);
+}
+
+TEST_F(PrefPrnTest, APrinterOfAPageLargerThanThreeMetresBothWaysPrintsEveryKindWhole) {
+  struct Case {
+    int nWidth, nHeight;
+    bool bEnabled;
+  };
+  for (const Case c : {Case{31000, 31000, false}, Case{31000, 9000, true}, Case{30000, 31000, true}}) {
+    SCOPED_TRACE(c.nWidth * 100000 + c.nHeight);
+    auto page = std::make_unique<CRPrefPrn>(m_doc);
+    page->m_getPrinterPage = [c](int& nWidth, int& nHeight) {
+      nWidth = c.nWidth;
+      nHeight = c.nHeight;
+      return true;
+    };
+    page->bInitialize();
+    for (QCheckBox* p : page->m_apSwitch) EXPECT_EQ(p->isEnabled(), c.bEnabled);
+  }
 }

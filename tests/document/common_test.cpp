@@ -278,7 +278,6 @@ TEST_F(CommonTest, ResetValuesListTheFourSettings) {
   ASSERT_EQ(values.size(), 4u);
   EXPECT_EQ(values[0].m_nSetting, 275);
   EXPECT_EQ(values[3].m_nTextId, 62020);
-  CRCurrentDocScope scope(&m_doc);
   m_doc.vSetCommonShort(123, 0);
   EXPECT_TRUE(values[1].bIsChecked(common())) << "inverted: checked while 0";
   values[1].vSetChecked(common(), false);

@@ -41,10 +41,7 @@ void vExpectTemplateSettings(CVogDoc& doc) {
   EXPECT_DOUBLE_EQ(dy, 1000.0);
 }
 
-void vReadTemplate(CVogDoc& doc, const std::string& path) {
-  const CRCurrentDocScope scope(&doc);
-  doc.vTemplateFile(path.c_str(), false);
-}
+void vReadTemplate(CVogDoc& doc, const std::string& path) { doc.vTemplateFile(path.c_str(), false); }
 
 class DefaultTemplateTest : public documenttest::DocTest {
  protected:
@@ -65,18 +62,12 @@ TEST_F(DefaultTemplateTest, WrittenTemplateReadsBackWithItsSettingsAndKeepsThemW
   // once settled, a template saved from a read one reads back as it was.
   const std::string once = m_folder / "once.vgt";
   const std::string twice = m_folder / "twice.vgt";
-  {
-    const CRCurrentDocScope scope(&doc);
-    doc.vTemplateFile(once.c_str(), true);
-  }
+  doc.vTemplateFile(once.c_str(), true);
   CVogDoc again;
   vReadTemplate(again, once);
   ASSERT_TRUE(again.GetLoadResult().bOk()) << again.GetLoadResult().sReason;
   vExpectTemplateSettings(again);
-  {
-    const CRCurrentDocScope scope(&again);
-    again.vTemplateFile(twice.c_str(), true);
-  }
+  again.vTemplateFile(twice.c_str(), true);
   EXPECT_EQ(CTempFolder::Read(twice), CTempFolder::Read(once));
 }
 

@@ -361,7 +361,6 @@ TEST_F(UndoTest, SnapshotsKeepTheCurrentFormatWhateverTheSaveAsVersion) {
 TEST_F(UndoTest, DropAndUndoAndDropForgetTheLastSnapshot) {
   Edit(1);
   Edit(2);
-  const CRCurrentDocScope scope(&m_doc);  // the stack works on the current document
   m_doc.vDropUndo();
   EXPECT_EQ(Stack().nGetCount(), 1);
   EXPECT_EQ(State(), "state 2") << "dropping restores nothing";

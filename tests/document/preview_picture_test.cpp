@@ -55,8 +55,8 @@ class PreviewPictureTest : public documenttest::DocTest {
     auto* pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_doc.pGetWallTypeAr()->Add(pType);
     m_doc.m_pWallType = pType;
-    const CRCurrentDocScope scope(&m_doc);
     auto* w = new CRWall;
+    w->vSetDoc(&m_doc);
     w->vSetWallType(pType);
     w->vSetEnd(0, CGPoint(0, 0));
     w->vSetEnd(1, CGPoint(8000, 0));
@@ -141,12 +141,9 @@ TEST_F(PreviewPictureTest, ThePlanPictureHoldsTheWallsAndIsReadBackByAPreviewRea
 TEST_F(PreviewPictureTest, ThePlanPictureHoldsWallsLeftOfAndBelowTheOrigin) {
   m_window.pShown = &m_doc;
   auto* w = static_cast<CRWall*>(m_doc.pGetWallAr()->GetAt(0));
-  {
-    const CRCurrentDocScope scope(&m_doc);
-    w->vSetEnd(0, CGPoint(-20000, -30000));
-    w->vSetEnd(1, CGPoint(-12000, -30000));
-    w->vUpdate();
-  }
+  w->vSetEnd(0, CGPoint(-20000, -30000));
+  w->vSetEnd(1, CGPoint(-12000, -30000));
+  w->vUpdate();
   CEnhMetaFile picture;
   std::string reason;
   ASSERT_TRUE(picture.bRead(hCreatePreview(m_doc, false, CString(), true, kPreviewPlan), &reason)) << reason;

@@ -31,8 +31,12 @@ std::vector<BYTE> Shorts(std::initializer_list<int> values) {
 
 class ReferenceEdges : public ::testing::Test {
  protected:
-  ReferenceEdges() : m_scope(&m_doc) {
-    for (int i = 0; i < 3; ++i) m_doc.pGetWallAr()->Add(new CRWall);
+  ReferenceEdges() {
+    for (int i = 0; i < 3; ++i) {
+      auto* pWall = new CRWall;
+      pWall->vSetDoc(&m_doc);
+      m_doc.pGetWallAr()->Add(pWall);
+    }
   }
   CRWall* Wall(int i) { return static_cast<CRWall*>(m_doc.pGetWallAr()->GetAt(i)); }
   std::unique_ptr<CRIDWall> Read(short nVersion, const std::vector<BYTE>& bytes) {
@@ -45,7 +49,6 @@ class ReferenceEdges : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 // Side, corner, wall position, and from 152 on the layer.

@@ -28,7 +28,7 @@ const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtu
 
 class CrossingIndexTest : public ::testing::Test {
  protected:
-  CrossingIndexTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  CrossingIndexTest() { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   ~CrossingIndexTest() override {
     m_doc.pGetTrussAr()->RemoveAll();
     for (CRTruss* p : m_trusses) delete p;
@@ -63,7 +63,6 @@ class CrossingIndexTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 

@@ -156,7 +156,7 @@ class CTestFrame : public CRKbwJobFrame {
 
 class DesignJobTest : public ::testing::Test {
  protected:
-  DesignJobTest() : m_scope(&m_doc) {
+  DesignJobTest() {
     m_doc.m_pData->m_sProjectDir = CString(m_project.Path().string().c_str());
     ::chmod(m_link.Path().c_str(), 0700);
   }
@@ -187,7 +187,6 @@ class DesignJobTest : public ::testing::Test {
   CTempFolder m_project;
   CTempFolder m_link;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   double m_y = 0;
 };
 

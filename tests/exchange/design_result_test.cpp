@@ -27,7 +27,7 @@ constexpr const char* kDesigned =
 
 class DesignResultTest : public ::testing::Test {
  protected:
-  DesignResultTest() : m_scope(&m_doc), m_truss(&m_doc, CRTrussKind(0, 0)) {
+  DesignResultTest() : m_truss(&m_doc, CRTrussKind(0, 0)) {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_truss.iSetMark("R1");
     m_truss.m_pntEnd[0] = CGPoint(0, 0);
@@ -36,7 +36,6 @@ class DesignResultTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRTruss m_truss;
 };
 

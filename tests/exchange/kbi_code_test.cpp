@@ -35,9 +35,7 @@ class CListDouble : public CRExchangeListServices {
 
 class KbiCodeTest : public ::testing::Test {
  protected:
-  KbiCodeTest() : m_scope(&m_doc), m_list(&m_listDouble) {
-    m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
-  }
+  KbiCodeTest() : m_list(&m_listDouble) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   ~KbiCodeTest() override {
     m_doc.pGetTrussAr()->RemoveAll();
     for (CRTruss* p : m_trusses) delete p;
@@ -73,13 +71,14 @@ class KbiCodeTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CListDouble m_listDouble;
   TRServiceScope<CRExchangeListServices> m_list;
   std::vector<CRTruss*> m_trusses;
 };
 
 TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
+  // The trusses still ask for the current project here, until their library asks each truss's own.
+  const CRCurrentDocScope current(&m_doc);
   m_doc.m_nDesignCode = 7;
   CRTruss& plain = Truss(0, 0, "A1");
   EXPECT_EQ(Written(plain),
@@ -128,6 +127,8 @@ TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
 }
 
 TEST_F(KbiCodeTest, ACodeOfTheFileChangesTheProjectsAndResetsTheDesign) {
+  // The trusses still ask for the current project here, until their library asks each truss's own.
+  const CRCurrentDocScope current(&m_doc);
   m_doc.m_nDesignCode = 7;
   CRTruss& t = Truss(0, 0, "A1");
   t.m_nDesignStatus = 3;

@@ -33,7 +33,7 @@ const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtu
 
 class KbiExchangeTest : public ::testing::Test {
  protected:
-  KbiExchangeTest() : m_scope(&m_doc) {
+  KbiExchangeTest() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_doc.vSetCommonShort(58, 0);
     m_doc.vSetCommonShort(73, 1);
@@ -91,7 +91,6 @@ class KbiExchangeTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 
@@ -276,6 +275,8 @@ TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
 // Sub-group "n" holds the first two, "s" the third. The per-group keys count
 // the truss's own sub-group; the project multiplier doubles every figure.
 TEST_F(KbiExchangeTest, TheQuantityKeysCountTheTrussesSubGroupWhenAsked) {
+  // The trusses still ask for the current project here, until their library asks each truss's own.
+  const CRCurrentDocScope current(&m_doc);
   m_doc.vSetCommonShort(100, 1);
   CRTruss& a = Truss(0, 0, "Q");
   CRTruss& b = Truss(0, 0, "Q");
@@ -805,6 +806,8 @@ class CRGroupChoice final : public CRExchangeFrameServices {
 // "s" in group 2: counted per sub-group, only the current group's count when
 // the parts ask for it and a group is chosen.
 TEST_F(KbiExchangeTest, AGroupOnlyQuantityCountsTheMainWindowsCurrentGroup) {
+  // The trusses still ask for the current project here, until their library asks each truss's own.
+  const CRCurrentDocScope current(&m_doc);
   CRTruss& a = Truss(0, 0, "G");
   CRTruss& b = Truss(0, 0, "G");
   CRTruss& c = Truss(0, 0, "G");

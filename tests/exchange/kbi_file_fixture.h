@@ -14,7 +14,7 @@
 
 class KbiFileTest : public ::testing::Test {
  protected:
-  KbiFileTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  KbiFileTest() { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
 
   // The file a writer leaves in a fresh file.
   template <class F>
@@ -32,5 +32,4 @@ class KbiFileTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };

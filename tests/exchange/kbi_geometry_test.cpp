@@ -29,7 +29,7 @@ const auto* const g_pEnvironment = ::testing::AddGlobalTestEnvironment(new fixtu
 
 class KbiGeometryTest : public ::testing::Test {
  protected:
-  KbiGeometryTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  KbiGeometryTest() { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   ~KbiGeometryTest() override {
     m_doc.pGetTrussAr()->RemoveAll();
     m_doc.pGetOpeningAr()->RemoveAll();
@@ -65,7 +65,6 @@ class KbiGeometryTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 

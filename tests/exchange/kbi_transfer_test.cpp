@@ -35,7 +35,7 @@ const auto* const g_pTransferEnvironment = ::testing::AddGlobalTestEnvironment(n
 
 class KbiTransferTest : public ::testing::Test {
  protected:
-  KbiTransferTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  KbiTransferTest() { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   ~KbiTransferTest() override {
     m_doc.pGetTrussAr()->RemoveAll();
     for (CRTruss* p : m_trusses) delete p;
@@ -60,7 +60,6 @@ class KbiTransferTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 

@@ -21,7 +21,7 @@ const auto* const g_pOrderEnvironment = ::testing::AddGlobalTestEnvironment(new 
 
 class KbpOrderTest : public ::testing::Test {
  protected:
-  KbpOrderTest() : m_scope(&m_doc) { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
+  KbpOrderTest() { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   ~KbpOrderTest() override {
     m_doc.pGetTrussAr()->RemoveAll();
     for (CRTruss* p : m_trusses) delete p;
@@ -51,7 +51,6 @@ class KbpOrderTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 

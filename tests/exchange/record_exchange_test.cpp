@@ -212,7 +212,7 @@ TEST_F(RecordExchangeTest, KindsApplyToTheTypesThatUseThem) {
       {31, 0, 1, 0, false, false}, {0, 0, 0, 0, false, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(bKindAppliesToType(c.k, idx(c.g, c.e), c.nOption, c.bAttic), c.bApplies)
+    EXPECT_EQ(bKindAppliesToType(&m_doc, c.k, idx(c.g, c.e), c.nOption, c.bAttic), c.bApplies)
         << "kind " << c.k << " type " << c.g << "," << c.e;
   m_doc.vSetCommonShort(182, 0);
   EXPECT_FALSE(bKindShown(25, &m_doc, true));
@@ -254,6 +254,8 @@ TEST_F(RecordExchangeTest, TheOutputOptionsListTheProjectsFourBattenRecords) {
 }
 
 TEST_F(RecordExchangeTest, APlacedTrussCountsInThePlanOnlyWithoutQuantitiesPerGroup) {
+  // The trusses still ask for the current project here, until their library asks each truss's own.
+  const CRCurrentDocScope current(&m_doc);
   CRTruss* t = Truss(0, 0);
   m_doc.vSetCommonShort(254, 0);
   EXPECT_TRUE(t->bCountInPlan());

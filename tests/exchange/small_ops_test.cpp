@@ -69,7 +69,6 @@ namespace {
 // user's, also on a truss that came without a flag to mark it in.
 TEST(TrussSmallOps, TheChamferToggleSwitchesEverySelectedTrussAndLetsGo) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   EXPECT_FALSE(bToggleChamferModes(doc)) << "nothing selected";
   struct Case {
     int nMode;

@@ -45,7 +45,6 @@ class SupportRulesTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
 };
 
 }  // namespace

@@ -90,7 +90,7 @@ SBearingWall BearingPartition(double x, double dTop0, double dTop1) {
 
 class WallBearingKeysTest : public ::testing::Test {
  protected:
-  WallBearingKeysTest() : m_scope(&m_doc) {
+  WallBearingKeysTest() {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     // Trusses meet only the walls of their own layer.
     m_doc.vSetCommonShort(164, 0);
@@ -142,7 +142,6 @@ class WallBearingKeysTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::unique_ptr<CRWallType> m_types[kBearingWallTypes];
   std::vector<std::unique_ptr<CRWall>> m_walls;
   std::unique_ptr<CRTruss> m_truss;

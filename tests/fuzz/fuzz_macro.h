@@ -28,7 +28,7 @@ inline int nFuzzMacro(const uint8_t* data, size_t size) {
   CObArray objects;
   CRTrussMacroParserAr parsers;
   CRMacroTransaction transaction(doc);
-  CRMacroReader reader(&doc);
+  CRMacroReader reader(doc);
   reader.vRunText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.vgt", objects, parsers);
   if (reader.bFailed()) {
     transaction.vRollBack(objects, parsers);

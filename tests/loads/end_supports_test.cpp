@@ -37,7 +37,7 @@ class EndSupportTest : public ::testing::Test {
 
   CRTruss* Add(short nMain, short nSub, CGPoint a, CGPoint b) {
     auto* p = new CRTruss;
-    p->vSetDoc(&m_doc);
+    p->vSetDoc(&m_doc);  // the truss reads its project's design code
     p->m_nMainType = nMain;
     p->m_nSubType = nSub;
     p->m_nPlies = 1;
@@ -70,6 +70,7 @@ class EndSupportTest : public ::testing::Test {
       m_doc.pGetWallTypeAr()->Add(m_pType);
     }
     auto* w = new CRWall;
+    w->vSetDoc(&m_doc);
     w->vSetWallType(m_pType);
     w->vSetEnd(0, CGPoint(-500, y));
     w->vSetEnd(1, CGPoint(4500, y));
@@ -82,7 +83,6 @@ class EndSupportTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRWallType* m_pType = nullptr;
 };
 
@@ -206,9 +206,9 @@ TEST_F(EndSupportTest, TheFlagsStayOnlyWhereTheOptionTheLinkAndTheSupportAllAgre
 TEST(SupportingTruss, TheLongestCarriedTrussCrossingTheNearestParallelGirder) {
   vInstallModel();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   const auto add = [&](short nSub, CGPoint a, CGPoint b, bool bGirder) {
     auto* p = new CRTruss;
+    p->vSetDoc(&doc);
     p->m_nMainType = 0;
     p->m_nSubType = nSub;
     p->vSetEnd(0, a);
@@ -238,6 +238,7 @@ class StrongbackTest : public ::testing::Test {
   void SetUp() override {
     vInstallModel();
     m_pJoist = new CRTruss;
+    m_pJoist->vSetDoc(&m_doc);
     m_pJoist->m_nMainType = 8;
     m_pJoist->m_nPlies = 1;
     m_pJoist->m_dPlyThickness = 30;
@@ -255,7 +256,6 @@ class StrongbackTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRTruss* m_pJoist = nullptr;
   CGPoint m_origin;
   CTempFolder m_folder;

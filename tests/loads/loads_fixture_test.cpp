@@ -110,7 +110,6 @@ void vLoadArea(CWriter& w, const char* pszName, int nLevel, double dHeight, int 
 
 CRTruss* pHostTruss(CVogDoc& doc, double x) {
   // A truss as the program makes one for the project (its number, its design values).
-  const CRCurrentDocScope scope(&doc);
   auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
   p->vSetupDesignValues(false);
   p->m_sMark = "T1";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,8 @@ struct Operation {
   // Part of what A gets, so that an empty result cannot pass.
   const char* pszExpected;
 };
+
+void PrintTo(const Operation& op, std::ostream* os) { *os << op.pszName; }
 
 const Operation kOperations[] = {
     {"load areas", vBuildLoads, vRunLoads, LoadsOf, "A1 covers 0 1 2;"},

@@ -69,8 +69,6 @@ TEST_F(SideDistanceTest, GirdersOfOneDesignHandOnLoadAtTheirDifferentLengths) {
 // The truss itself answers with the distance the marks measure: supports on
 // neighbouring trusses move to it and the members of the two sides stop at it.
 TEST_F(SideDistanceTest, TheTrussTakesItsSideDistanceForSupportsAndMembers) {
-  // The truss's supports and members still read the current project's settings.
-  const CRCurrentDocScope scope(&Doc());
   Doc().vSetCommonShort(55, 1);
   CRTruss* g = Girder(6000);
   const double L = g->dGetOverallLength();

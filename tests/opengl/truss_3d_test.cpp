@@ -36,7 +36,7 @@ constexpr const char* kDesign =
 
 class Truss3DTest : public ::testing::Test {
  protected:
-  Truss3DTest() : m_scope(&m_doc), m_services(&m_trusses) {
+  Truss3DTest() : m_services(&m_trusses) {
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
     m_folder.Write("D1.kbi", kDesign);
     m_pTruss = new CRTruss(&m_doc, CRTrussKind(0, 0));
@@ -54,7 +54,6 @@ class Truss3DTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRTrussesIn3D m_trusses;
   TRServiceScope<CRSceneTrussServices> m_services;
   CRShowMode m_show;
@@ -241,7 +240,6 @@ TEST_F(Truss3DTest, AFollowingLadderIsDrawnBesideTheTruss) {
 TEST(TrussPlyTransform, TiltedBeamsShiftAcrossInTheirTiltedFrame) {
   COffscreenGl gl;
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   CRTruss beam(&doc, CRTrussKind(3, 0));
   beam.m_pntEnd[0] = CGPoint(0, 0);
   beam.m_pntEnd[1] = CGPoint(4000, 0);

@@ -495,7 +495,6 @@ TEST(SurfaceLines, OneCommonLinePerSharedSide) {
 // A roof plane's macro text: a manual plane by its corners, a combined plane by its chain.
 TEST(RoofMacroText, ManualAndCombinedPlanes) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRRoofPlane* pCombined = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
   int nLast = 0;
   EXPECT_EQ(
@@ -521,7 +520,6 @@ TEST(RoofMacroText, ManualAndCombinedPlanes) {
 // A wall that reaches the roof takes its top heights from the surface over it.
 TEST(WallRoofHeights, TopFollowsTheRoof) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* pType = new CRWallType("Fire", 200.0, 200.0, 0.0, CRWallType::kFire);
   doc.pGetWallTypeAr()->Add(pType);
   CRRoofPlane* p = rooftest::AddRectPlane(doc, -1000, -1000, 11000, 7000);
@@ -561,7 +559,6 @@ TEST(WallStraps, CountBySpacing) {
 // cutting wall once, on the middle of its first layer; a touching line is not cut.
 TEST(WallTrussCuts, FireAndCuttingWalls) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* pFire = new CRWallType("Fire", 200.0, 200.0, 0.0, CRWallType::kFire);
   auto* pPlain = new CRWallType("Plain", 300.0, 45.0, 10.0, CRWallType::kInner);
   CRWall* fire = rooftest::AddWall(doc, pFire, {0, 0}, {10000, 0});
@@ -587,7 +584,6 @@ namespace {
 // A copied plane has its own lines and surfaces, pointing at each other.
 TEST(RoofPlaneCopy, CopyPointsAtItsOwnParts) {
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRRoofPlane* p = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
   CRRoofSurface* s = p->pAddSurface(p->pGetLineAt(0), 30.0);
   std::unique_ptr<CRRoofPlane> pCopy(static_cast<CRRoofPlane*>(p->pCopy(nullptr, nullptr, nullptr)));
@@ -626,7 +622,6 @@ TEST(RoofSurfaceValues, SameValueAndBaseChain) {
   EXPECT_FALSE(CRRoofSurface::bSameValue(12, list));
 
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRRoofPlane* p = rooftest::AddRectPlane(doc, 0, 0, 6000, 4000);
   CRRoofSurface* s = p->pAddSurface(p->pGetLineAt(0), 30.0);
   EXPECT_TRUE(s->bAllowCommand(33046)) << "a base line on one straight limit line";

@@ -41,8 +41,8 @@ class CTestTrussMarks : public CRTrussMarkServices {
  public:
   void vGroupmarkDrop(CObject&, CRTruss&) override {}
   void vSetupQuantitiesByMark(CVogDoc&) override {}
-  bool bFormatShowsLabel(short, short) override { return false; }
-  bool bFormatColour(short, short, COLORREF&) override { return false; }
+  bool bFormatShowsLabel(CVogDoc*, short, short) override { return false; }
+  bool bFormatColour(CVogDoc*, short, short, COLORREF&) override { return false; }
 };
 
 // The design records: none to read or change.

@@ -14,6 +14,7 @@ struct ProjectSettings {
   const char* pszGirderPrefix;  // common string 9
   short nMain0Variants;         // common short 65
   double dPanelHeight;          // common double 88
+  short nQuantitiesByGroup;     // common short 254
 };
 
 void vApply(CVogDoc& doc, const ProjectSettings& s) {
@@ -21,6 +22,7 @@ void vApply(CVogDoc& doc, const ProjectSettings& s) {
   doc.vSetCommonString(9, s.pszGirderPrefix);
   doc.vSetCommonShort(65, s.nMain0Variants);
   doc.vSetCommonDouble(88, s.dPanelHeight);
+  doc.vSetCommonShort(254, s.nQuantitiesByGroup);
 }
 
 // What the truss answers and makes.
@@ -28,6 +30,7 @@ struct Outcome {
   CString sMarkText;
   bool bExtendsEnds = false;
   bool bMain0Variant = false;
+  bool bCountsInPlan = false;
   CString sCopyMarkText;
   const CDocument* pCopyDoc = nullptr;
   const CDocument* pPostDoc = nullptr;
@@ -41,6 +44,7 @@ Outcome Work(CVogDoc& project, CRTruss& t) {
   o.sMarkText = t.sGetMarkText();
   o.bExtendsEnds = t.bExtendsEnds();
   o.bMain0Variant = t.bIsMain0Variant();
+  o.bCountsInPlan = t.bCountInPlan();
   std::unique_ptr<CRObject> pCopy(t.pCopy(nullptr, nullptr, nullptr));
   const auto& copy = dynamic_cast<const CRTruss&>(*pCopy);
   o.sCopyMarkText = copy.sGetMarkText();
@@ -60,9 +64,9 @@ class TrussProjectTest : public TrussTest {};
 
 TEST_F(TrussProjectTest, ATrussWorksOnItsOwnProjectWhileAnotherIsCurrent) {
   CVogDoc& a = Doc();
-  vApply(a, {3, "G-", 1, 2400});
+  vApply(a, {3, "G-", 1, 2400, 1});
   CVogDoc b;
-  vApply(b, {7, "H-", 0, 1800});
+  vApply(b, {7, "H-", 0, 1800, 0});
   CRTruss* t = Add(0, 1, "T1");
   t->m_bGirder = true;
   t->m_bOvhCutoff = true;
@@ -85,6 +89,7 @@ TEST_F(TrussProjectTest, ATrussWorksOnItsOwnProjectWhileAnotherIsCurrent) {
     EXPECT_EQ(o->sMarkText, "G-T1");
     EXPECT_TRUE(o->bExtendsEnds) << "A's design code lets girder ends run on";
     EXPECT_TRUE(o->bMain0Variant);
+    EXPECT_FALSE(o->bCountsInPlan) << "A keeps its quantities by group";
     EXPECT_EQ(o->sCopyMarkText, "G-T1");
     EXPECT_EQ(o->pCopyDoc, &a) << "the copy belongs to the original's project";
     EXPECT_EQ(o->pPostDoc, &a);

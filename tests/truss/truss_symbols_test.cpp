@@ -305,7 +305,7 @@ TEST_F(TrussSymbolsTest, JointsOnlyForADesignedTrussWithAJointItem) {
 TEST_F(TrussSymbolsTest, KindColoursComeFromThePrintColourElseTheMarkFormats) {
   class CColouredMarks : public CTestTrussMarks {
    public:
-    bool bFormatColour(short nMain, short, COLORREF& c) override {
+    bool bFormatColour(CVogDoc*, short nMain, short, COLORREF& c) override {
       c = RGB(10, 20, 30);
       return nMain == 0;
     }

@@ -78,17 +78,17 @@ TEST_F(TrussMarkServicesTest, TheFormatsDecideLabelAndColourOfAKind) {
   pFormats->vSetOwnColor(0, 0, true);
   pFormats->vSetColor(0, 0, RGB(10, 20, 30));
   pFormats->vSetOwnColor(1, 0, false);
-  EXPECT_TRUE(Marks().bFormatShowsLabel(0, 0));
-  EXPECT_FALSE(Marks().bFormatShowsLabel(1, 0));
+  EXPECT_TRUE(Marks().bFormatShowsLabel(&m_doc, 0, 0));
+  EXPECT_FALSE(Marks().bFormatShowsLabel(&m_doc, 1, 0));
   COLORREF colour = 0;
-  ASSERT_TRUE(Marks().bFormatColour(0, 0, colour));
+  ASSERT_TRUE(Marks().bFormatColour(&m_doc, 0, 0, colour));
   EXPECT_EQ(colour, RGB(10, 20, 30));
-  EXPECT_FALSE(Marks().bFormatColour(1, 0, colour));
+  EXPECT_FALSE(Marks().bFormatColour(&m_doc, 1, 0, colour));
   // A kind the formats do not hold has neither, and is no error.
   const short kinds[][2] = {{12, 0}, {-1, 0}, {0, -1}, {0, 999}};
   for (const auto& k : kinds) {
-    EXPECT_FALSE(Marks().bFormatShowsLabel(k[0], k[1])) << k[0] << "/" << k[1];
-    EXPECT_FALSE(Marks().bFormatColour(k[0], k[1], colour)) << k[0] << "/" << k[1];
+    EXPECT_FALSE(Marks().bFormatShowsLabel(&m_doc, k[0], k[1])) << k[0] << "/" << k[1];
+    EXPECT_FALSE(Marks().bFormatColour(&m_doc, k[0], k[1], colour)) << k[0] << "/" << k[1];
   }
 }
 

@@ -12,7 +12,7 @@
 #include "exchange/kbi_read.h"
 #include "loads/wind_settings.h"
 #include "platform/ini.h"
-#include "platform/service.h"
+#include "platform/string_ids.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -22,8 +22,7 @@ namespace {
 
 // Keys of the code section given by catalogue text.
 enum : UINT {
-  IDS_KBI_CODE_LOADS_KEY = 62679,
-  IDS_KBI_SNOW_LOAD_KEY = 62712,
+  IDS_KBI_CODE_LOADS_KEY = IDS_KBI_PRODUCTION_KEY,
   IDS_KBI_WIND_LOAD_KEY = 62713,
   IDS_KBI_CHOICE_B_KEY = 62715,
   IDS_KBI_LIST_VALUE_KEY = 62716,
@@ -43,16 +42,11 @@ bool bCodeSectionShows(const CString& sCodePath, const CString& sSection, const 
   return !sCodePath.IsEmpty() && nGetIniInt(sSection, sShowKey, 0, sCodePath) != 0;
 }
 
-short nCodeDataCode() {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc ? pDoc->m_nDesignCode : 0;
-}
-
 }  // namespace
 
-bool CRCodeData::bExchange(CRKbiSession* pWrite, const CString& sPath, const CString& sSection,
-                           const CString& sCodePath) {
-  const short nCode = nCodeDataCode();
+bool CRCodeData::bExchange(const CVogDoc& doc, CRKbiSession* pWrite, const CString& sPath, const CString& sSection) {
+  const short nCode = doc.m_nDesignCode;
+  const CString sCodePath = doc.sGetCodeFilePath();
   const CString sShow = sCodeFileName(IDS_CODE_SHOW_KEY);
   const bool bPlateModel = bCodeFileSwitch(sCodePath, "Code", "PlateStaticModel");
   const bool bChoiceA = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_A_SECTION), sShow);
@@ -181,38 +175,36 @@ bool CRCodeData::bExchange(CRKbiSession* pWrite, const CString& sPath, const CSt
   return bChanged;
 }
 
-namespace {
+// ---------------------------------------------------------------- the exchange's services
 
-class CRCodeExchangeServices final : public CRExchangeCodeServices {
- public:
-  bool bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) override { return bWindMatchesCalc(doc, &truss, false); }
-  bool bProjectWindCalcMatches(CVogDoc& doc) override { return bWindMatchesCalc(doc, nullptr, false); }
-  void vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) override {
-    const CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>();
-    if (!p) return;
-    input.nTerrain = p->nCategory;
-    input.dValues[0] = p->dVb;
-    input.dValues[1] = p->dHeight;
-    input.dValues[2] = p->dC0;
-    input.nZone = p->nZone;
-    input.nMixCategory = p->nMixCategory;
-    input.dReference = p->dHeight;
-  }
-  bool bShowBuildingType(CVogDoc& doc) override {
-    return nGetIniInt("BuildingType", "Show", 0, doc.sGetCodeFilePath()) != 0;
-  }
-  void vWriteLoadSettings(const CRTruss& truss, CRKbiSession& write, const CString& sSection) override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    truss.pGetLoadSettings()->bExchange(&write, CString(), sSection, pDoc ? pDoc->sGetCodeFilePath() : CString());
-  }
-  bool bReadLoadSettings(CRTruss& truss, const CString& sPath, const CString& sSection) override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    return truss.pGetLoadSettings()->bExchange(nullptr, sPath, sSection, pDoc ? pDoc->sGetCodeFilePath() : CString());
-  }
-};
+bool CRCodeExchangeServices::bWindCalcMatches(CVogDoc& doc, const CRTruss& truss) {
+  return bWindMatchesCalc(doc, &truss, false);
+}
 
-CRCodeExchangeServices g_codeExchange;
+bool CRCodeExchangeServices::bProjectWindCalcMatches(CVogDoc& doc) { return bWindMatchesCalc(doc, nullptr, false); }
 
-}  // namespace
+void CRCodeExchangeServices::vGetWindInput(CVogDoc& doc, CRKbiWindInput& input) {
+  const CRWindSettings* p = doc.m_WindCalc.pAs<CRWindSettings>();
+  if (!p) return;
+  input.nTerrain = p->nCategory;
+  input.dValues[0] = p->dVb;
+  input.dValues[1] = p->dHeight;
+  input.dValues[2] = p->dC0;
+  input.nZone = p->nZone;
+  input.nMixCategory = p->nMixCategory;
+  input.dReference = p->dHeight;
+}
 
-void vInstallCodeExchangeServices() { TRService<CRExchangeCodeServices>::Set(&g_codeExchange); }
+bool CRCodeExchangeServices::bShowBuildingType(CVogDoc& doc) {
+  return nGetIniInt("BuildingType", "Show", 0, doc.sGetCodeFilePath()) != 0;
+}
+
+void CRCodeExchangeServices::vWriteLoadSettings(CVogDoc& doc, const CRTruss& truss, CRKbiSession& write,
+                                                const CString& sSection) {
+  truss.pGetLoadSettings()->bExchange(doc, &write, CString(), sSection);
+}
+
+bool CRCodeExchangeServices::bReadLoadSettings(CVogDoc& doc, CRTruss& truss, const CString& sPath,
+                                               const CString& sSection) {
+  return truss.pGetLoadSettings()->bExchange(doc, nullptr, sPath, sSection);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -19,9 +20,6 @@ class CVogDoc;
 
 // Section and key names of the code files given by catalogue text.
 enum : UINT {
-  IDS_CODE_LABEL_KEY = 62926,
-  IDS_CODE_LIVE_UNIT_KEY = 62927,
-  IDS_CODE_LIVE_UNIT2_KEY = 62928,
   IDS_CODE_LIVE_SWITCH2_KEY = 62929,
   IDS_CODE_DEFAULT_KEY = 62930,
   IDS_CODE_LIVE_SWITCH3_KEY = 62931,
@@ -32,7 +30,6 @@ enum : UINT {
   IDS_CODE_CHOICE_A_SECTION = 62937,
   IDS_CODE_SHOW_KEY = 62938,
   IDS_CODE_VALUE_LIST_SECTION = 62939,
-  IDS_CODE_LIVE_SECTION = 64322,
   IDS_CODE_LIVE_SWITCH1_KEY = 64323,
 };
 

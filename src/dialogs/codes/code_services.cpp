@@ -1,37 +1,17 @@
 #include "dialogs/codes/code_services.h"
 
-#include "dialogs/codes/code_data_exchange.h"
-
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
-#include "document/doc_services.h"
 #include "document/vogdoc.h"
-#include "platform/service.h"
-#include "truss/truss_services.h"
 
-namespace {
+CString CRDesignCodesForDocument::sGetCodeName(int nCode) { return ::sGetCodeName(nCode); }
 
-class CRDesignCodesForDocument final : public CRDocDesignCodeServices {
- public:
-  CString sGetCodeName(int nCode) override { return ::sGetCodeName(nCode); }
-  CString sGetCodeFilePath(const CVogDoc& doc) override { return doc.sGetCodeFilePath(); }
-  int nCodeFromName(const CString& sName) override { return ::nCodeFromName(sName); }
-};
+CString CRDesignCodesForDocument::sGetCodeFilePath(const CVogDoc& doc) { return doc.sGetCodeFilePath(); }
 
-class CRDesignCodesForTrusses final : public CRTrussCodeServices {
- public:
-  short nDefaultBuildingType() override { return nGetDefaultBuildingType(); }
-  int nDefaultSnowDuration() override { return nGetDefaultSnowDuration(); }
-  int nDefaultWindDuration() override { return nGetDefaultWindDuration(); }
-};
+int CRDesignCodesForDocument::nCodeFromName(const CString& sName) { return ::nCodeFromName(sName); }
 
-CRDesignCodesForDocument g_codesForDocument;
-CRDesignCodesForTrusses g_codesForTrusses;
+short CRDesignCodesForTrusses::nDefaultBuildingType() { return nGetDefaultBuildingType(); }
 
-}  // namespace
+int CRDesignCodesForTrusses::nDefaultSnowDuration() { return nGetDefaultSnowDuration(); }
 
-void vInstallDesignCodeServices() {
-  TRService<CRDocDesignCodeServices>::Set(&g_codesForDocument);
-  TRService<CRTrussCodeServices>::Set(&g_codesForTrusses);
-  vInstallCodeExchangeServices();
-}
+int CRDesignCodesForTrusses::nDefaultWindDuration() { return nGetDefaultWindDuration(); }

@@ -1,6 +1,21 @@
 // The design codes' side of the services the lower libraries wait for: the
-// document's code names and code-file path, the trusses' code defaults.
+// document's code names and code-file path, the trusses' code defaults. The
+// composition root installs one of each (src/wiring).
 #pragma once
 
-// Installs them (the composition root calls it once).
-void vInstallDesignCodeServices();
+#include "document/doc_services.h"
+#include "truss/truss_services.h"
+
+class CRDesignCodesForDocument final : public CRDocDesignCodeServices {
+ public:
+  CString sGetCodeName(int nCode) override;
+  CString sGetCodeFilePath(const CVogDoc& doc) override;
+  int nCodeFromName(const CString& sName) override;
+};
+
+class CRDesignCodesForTrusses final : public CRTrussCodeServices {
+ public:
+  short nDefaultBuildingType() override;
+  int nDefaultSnowDuration() override;
+  int nDefaultWindDuration() override;
+};

@@ -20,6 +20,7 @@
 
 #include "dialogs/prefs/page_observer.h"
 #include "dialogs/prefs/pref_sheet.h"
+#include "platform/string_ids.h"
 
 class CGPicture;
 class CParsedEdit;
@@ -41,12 +42,10 @@ enum : UINT {
   IDS_CODE_MAN_LOADS = 61920,     // a block: the count, then the items
   IDS_CODE_PLATE_MODELS = 61909,  // a block: the count, then the items
   IDS_CODE_APPLY_ALL_QUESTION = 62942,
-  IDS_CODE_INFO_SECTION = 64173,
+  IDS_CODE_INFO_SECTION = IDS_INFO_DLG_SECTION,
   IDS_CODE_INFO_KEY = 64703,
-  IDS_CODE_INFO_CHECK = 64171,
+  IDS_CODE_INFO_CHECK = IDS_DONT_SHOW_AGAIN,
   IDS_CODE_INFO_TEXT = 64702,
-  // Sent to the sibling pages when the user picked a code.
-  kQueryCodeChanged = 32769,
 };
 
 // In the truss property sheet the page listens for the mark change: its

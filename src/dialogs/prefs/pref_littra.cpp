@@ -11,7 +11,9 @@
 #include <cstdlib>
 
 #include "dialogs/prefs/page_helpers.h"
+#include "dialogs/truss_steel_beam_plate_page.h"
 #include "document/numbered_settings.h"
+#include "document/project_data.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
@@ -20,6 +22,7 @@
 #include "marks/truss_searches.h"
 #include "model/colors.h"
 #include "model/command_ids.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "widgets/spread.h"
 
@@ -64,7 +67,7 @@ CRPrefLittra::CRPrefLittra(CVogDoc& doc) : CRPrefNoApply(kTemplate), m_doc(doc) 
   vSetCaption(sLoadString(IDS_PREF_LITTRA_CAPTION));
   // Group, width, extra, label size, along, across, group marks, count,
   // distance, prefix, link matching, 69, 152, copy colours.
-  const CStringArray t = Labels(IDS_PREF_LITTRA_LABELS, 14);
+  const CStringArray t = Labels(IDS_PREF_LITTRA_LABELS, 15);
   auto* pLayout = new QFormLayout(this);
   m_pGroup = pNewControl<QComboBox>(this, kIdGroup);
   pLayout->addRow(QText(t[0]), m_pGroup);
@@ -72,6 +75,11 @@ CRPrefLittra::CRPrefLittra(CVogDoc& doc) : CRPrefNoApply(kTemplate), m_doc(doc) 
   pLayout->addRow(m_pGrid);
   m_pCopyColours = pNewControl<QPushButton>(this, kIdCopyColours, t[13]);
   pLayout->addRow(m_pCopyColours);
+  m_pSteelBeamPlates = pNewControl<QLabel>(this, kIdSteelBeamPlates);
+  m_pSteelBeamPlates->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(QText(t[14])));
+  m_pSteelBeamPlates->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  pLayout->addRow(m_pSteelBeamPlates);
+  connect(m_pSteelBeamPlates, &QLabel::linkActivated, this, [this](const QString&) { OnSteelBeamPlates(); });
   m_pWidth = pNewField(this, kIdWidth, PS_REAL);
   pLayout->addRow(QText(t[1]), m_pWidth);
   m_pExtraLabel = pNewControl<QLabel>(this, kIdExtraLabel, t[2]);
@@ -312,6 +320,7 @@ void CRPrefLittra::OnGroupChanged() {
   if (nExtra >= 0) m_pExtra->vSetValue(m_adExtra[nExtra], 1);
   m_pExtra->setVisible(nExtra >= 0);
   m_pExtraLabel->setVisible(nExtra >= 0);
+  m_pSteelBeamPlates->setVisible(nGroup == kSteelBeamGroup);
   m_nGroup = nGroup;
   vLockColourColumn(-1);
   m_bFilling = false;
@@ -355,6 +364,15 @@ void CRPrefLittra::OnGroupMarks() {
 void CRPrefLittra::OnGroupMarkCountLeft() {
   if (std::atoi(m_pGroupMarkCount->sGetText().c_str()) < kMinGroupMarkCount)
     m_pGroupMarkCount->setText(QText(CString::Formatted("%d", kMinGroupMarkCount)));
+}
+
+void CRPrefLittra::OnSteelBeamPlates() {
+  auto* pPlate = m_doc.m_pData->m_SteelBeamPlate.pAs<CRSteelBeamPlate>();
+  if (!pPlate) return;
+  CRPropPrefSheet sheet(CString(), this);
+  CRSteelBeamPlatePropPage page({pPlate});
+  sheet.nAddPage(&page, 0);
+  sheet.DoModal();
 }
 
 void CRPrefLittra::vGetInfillWidth(bool& bUniform, double& dWidth) {

@@ -54,6 +54,9 @@ class CRPrefLittra : public CRPrefNoApply {
   static constexpr int kIdCheck69 = 1394;
   static constexpr int kIdCheck152 = 1552;
   static constexpr int kIdCopyColours = 2051;
+  static constexpr int kIdSteelBeamPlates = 2052;
+  // The main type whose page offers the steel-beam plates.
+  static constexpr int kSteelBeamGroup = 2;
   static constexpr int kGroups = 12;
   static constexpr short kInfillGroup = 5;
   // Grid columns.
@@ -84,6 +87,8 @@ class CRPrefLittra : public CRPrefNoApply {
   void vTakeInfillWidth();
   void OnGroupMarks();
   void OnGroupMarkCountLeft();
+  // The project's steel-beam plate record, in a sheet of its own; the page writes it.
+  void OnSteelBeamPlates();
   int nGetShownGroup() const { return m_nGroup; }
   // The width pair of the infill group as the page holds it.
   void vGetInfillWidth(bool& bUniform, double& dWidth);
@@ -109,6 +114,7 @@ class CRPrefLittra : public CRPrefNoApply {
   QCheckBox* m_pCheck69;
   QCheckBox* m_pCheck152;
   QPushButton* m_pCopyColours;
+  QLabel* m_pSteelBeamPlates;
 
   std::vector<Entry> m_aGroups[kGroups];
   double m_adWidth[kGroups] = {};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/prefs/pref_sheet.h"
+#include "platform/string_ids.h"
 
 class CGPicture;
 class CParsedEdit;
@@ -21,13 +22,8 @@ class QComboBox;
 class QLabel;
 
 enum : UINT {
-  IDS_MAIN_NO_FAMILY = 62239,         // the family list's first entry
-  IDS_MAIN_NO_SPLICE = 64292,         // the splice lists' first entry
-  IDS_MAIN_SPLICE_METHODS = 64804,    // string block: the splice methods
-  IDS_MAIN_HEEL_TYPES = 64819,        // string block: the heel types
-  IDS_MAIN_NO_OVERHANG = 64820,       // the overhang list's first entry
-  IDS_MAIN_OVERHANG_TYPES = 64451,    // string block: the overhang types
-  IDS_MAIN_SPLICE_PIN_FIRST = 65117,  // + the type number: a splice-pin type's name
+  IDS_MAIN_NO_FAMILY = IDS_NOT_PRINTED,  // the family list's first entry
+  IDS_MAIN_NO_SPLICE = IDS_UNTREATED,    // the splice lists' first entry
   IDS_PREF_MAIN_CAPTION = 60511,
   IDS_PREF_MAIN_LABELS = 60512,         // the controls' texts, "|"-separated
   IDS_MAIN_INTEGRATED_DESIGNS = 60548,  // designed trusses carry members the integrated layout changes

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "dialogs/prefs/page_helpers.h"
+#include "dialogs/prefs/pref_ini.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
@@ -75,9 +76,8 @@ BOOL CRPrefPDF::OnInitDialog() {
   m_pPrefixCfg1->setText(QText(sIniText(kPdfSection, "PrefixCfg1", "")));
   m_pPrefixCfg2->setText(QText(sIniText(kPdfSection, "PrefixCfg2", "-2")));
   // The INI's keys do not care for case: "PRNToPDF" is read where "PrnToPdf" is written.
-  const CString sIni = sGetProgramIni();
-  m_pPrintToPdf->setChecked(nGetIniInt(kPdfSection, "PRNToPDF", 0, sIni.c_str()) != 0);
-  m_p3DToPdf->setChecked(nGetIniInt(kPdfSection, "3DToPDF", 0, sIni.c_str()) != 0);
+  m_pPrintToPdf->setChecked(nReadIniWhole(kPdfSection, "PRNToPDF", 0, 0, 1) != 0);
+  m_p3DToPdf->setChecked(nReadIniWhole(kPdfSection, "3DToPDF", 0, 0, 1) != 0);
   if (!bHasPdfPrinter()) {
     m_pPrintToPdf->setEnabled(false);
     m_p3DToPdf->setEnabled(false);

@@ -5,11 +5,15 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinterInfo>
 #include <QSlider>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "dialogs/prefs/page_helpers.h"
+#include "dialogs/prefs/pref_ini.h"
 #include "dialogs/prefs/pref_pdf.h"
 #include "document/auto_scale.h"
 #include "document/doc_frames.h"
@@ -137,6 +141,14 @@ CRPrefPrn::CRPrefPrn(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc(doc) {
   m_pSetting16 = pNewControl<QCheckBox>(this, kIdSetting16, t[18]);
   pLayout->addRow(m_pSetting16);
   connect(m_pAutoScale, &QCheckBox::clicked, this, [this] { vApplyAutoScaleRule(); });
+  m_getPrinterPage = [](int& nWidth, int& nHeight) {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) return false;
+    const QSizeF size = printer.defaultPageSize().size(QPageSize::Millimeter);
+    nWidth = static_cast<int>(std::lround(size.width() * 10));
+    nHeight = static_cast<int>(std::lround(size.height() * 10));
+    return true;
+  };
   connect(m_pLanguage, qOverload<int>(&QComboBox::activated), this, [this](int) { OnLanguageChanged(); });
 }
 
@@ -147,10 +159,10 @@ BOOL CRPrefPrn::OnInitDialog() {
   const CString sData = m_doc.sGetSettingsDir();
   for (int i = 0; i < 4; ++i) vFillFileCombo(m_apFrame[i], FilesOf(sData, kFramePatterns[i]), pPrint->sGetFrameFile(i));
 
-  const CString sIni = sGetProgramIni();
   m_pQuality->setRange(0, 100);
-  m_pQuality->setValue(std::clamp(nGetIniInt(kPrinterSection, "OpenGLQuality", kQualityDefault, sIni.c_str()), 0, 100));
-  m_pFatLines->setChecked(nGetIniInt(kPrinterSection, "OpenGLFatLines", kFatLinesDefault, sIni.c_str()) != 0);
+  m_pQuality->setValue(
+      nReadIniWhole(kPrinterSection, "OpenGLQuality", kQualityDefault, 0, 100, EIniOutOfRange::kClamp));
+  m_pFatLines->setChecked(nReadIniWhole(kPrinterSection, "OpenGLFatLines", kFatLinesDefault, 0, 1) != 0);
 
   QStringList pictures;
   CStringArray patterns;

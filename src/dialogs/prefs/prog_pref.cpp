@@ -247,7 +247,7 @@ int nRunProgramPrefs(CVogDoc& doc, UINT nCommand, CRWallType* pWallType) {
 }
 
 void vAddProgramPrefCommands(CRCommandTable& table) {
-  for (UINT nId : {ID_PROGRAM_PREFS, ID_PROGRAM_PREFS_WALL_TYPES, ID_PROGRAM_PREFS_BATTENS})
+  for (UINT nId : std::initializer_list<UINT>{ID_PROGRAM_PREFS, ID_PROGRAM_PREFS_WALL_TYPES, ID_PROGRAM_PREFS_BATTENS})
     table.vAdd(
         nId,
         [nId](const CRInputEvent&) {

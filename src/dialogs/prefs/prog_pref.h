@@ -28,6 +28,7 @@
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_type.h"
 #include "dialogs/wall_macro_dlg.h"
+#include "model/command_ids.h"
 
 class CRCommandTable;
 class CRPrefNotes;
@@ -35,10 +36,11 @@ class CRWallType;
 class CVogDoc;
 
 enum : UINT {
-  ID_PROGRAM_PREFS = 32856,
   ID_PROGRAM_PREFS_WALL_TYPES = 32789,
   ID_PROGRAM_PREFS_BATTENS = 33030,
-  ID_WALL_TYPES_CHANGED = 32996,  // the views refresh their wall-type choices
+  // Sent to the views after the wall types changed: the 3-D views reload
+  // their named textures on it.
+  ID_WALL_TYPES_CHANGED = ID_3D_RELOAD_NAMED_TEXTURES,
 };
 
 // The working copy of the project's wall types: each entry with its origin,

@@ -68,6 +68,10 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageOnTop = std::make_unique<CRPrefOnTop>(*pDoc);
   m_pPageHipRaft = std::make_unique<CRPrefHipRaft>(*pDoc);
   m_pPageLittra = std::make_unique<CRPrefLittra>(*pDoc);
+  m_pPageHip = std::make_unique<CRPrefHip>(*pDoc);
+  m_pPageHip2 = std::make_unique<CRPrefHip2>(*pDoc);
+  m_pPageHip->m_setHipSmart = [this](bool bOn) { vSetHipSmart(bOn); };
+  m_pPageHip2->m_getHipSmart = [this] { return bGetHipSmart(); };
   // The width common to all infill kinds goes between the truss-mark page and
   // the infill page through the sheet: each takes the other's when it is left.
   m_pPageInfill->m_getMarkPageWidth = [this](bool& bUniform, double& dWidth) {
@@ -75,7 +79,7 @@ int CRTrussPref::nDoModal(short nStartKey) {
   };
   m_pPageInfill->m_setInfillWidth = [this](bool bUniform, double dWidth) {
     vSetInfillWidth(bUniform, dWidth);
-    if (m_pPageLittra && m_pPageLittra->bIsInitialized()) m_pPageLittra->vTakeInfillWidth();
+    vOnWidthPageLeft(m_pPageInfill.get());
   };
   m_pPageInfill->m_setChoices = [this](const std::vector<unsigned>& choices) { vSetInfillStates(choices); };
   m_pPageLittra->m_getInfillWidth = [this](bool& bUniform, double& dWidth) {
@@ -83,12 +87,15 @@ int CRTrussPref::nDoModal(short nStartKey) {
   };
   m_pPageLittra->m_setMarkPageWidth = [this](bool bUniform, double dWidth) {
     vSetMarkPageWidth(bUniform, dWidth);
-    if (m_pPageInfill && m_pPageInfill->bIsInitialized()) m_pPageInfill->vTakeMarkPageWidth();
+    vOnWidthPageLeft(m_pPageLittra.get());
   };
   // A code picked on the code page gives the main page that code's families
   // and splice-pin types, once the main page has been opened.
   connect(&m_pageCode, &CRPrefCode::codeChanged, m_pPageMain.get(), [this](int) {
     if (m_pPageMain && m_pPageMain->bIsInitialized()) m_pPageMain->vOnCodeChanged();
+  });
+  connect(&m_pageCode, &CRPrefCode::codeChanged, m_pPageHip.get(), [this](int nCode) {
+    if (m_pPageHip && m_pPageHip->bIsInitialized()) m_pPageHip->vOnCodeChanged(nCode);
   });
   // The pages in their order. A page without an object is not part of the
   // program yet; the sheet shows the others.
@@ -100,8 +107,8 @@ int CRTrussPref::nDoModal(short nStartKey) {
       {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
       {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
       {"CRPrefMain", false, -1, m_pPageMain.get()},
-      {"CRPrefHip", false, -1, nullptr},   // waits for the hip preference page
-      {"CRPrefHip2", false, -1, nullptr},  // waits for the web-series preference page
+      {"CRPrefHip", false, -1, m_pPageHip.get()},
+      {"CRPrefHip2", false, -1, m_pPageHip2.get()},
       {"CRPrefHipRaft", false, -1, m_pPageHipRaft.get()},
       {"CRPrefOnTop", false, -1, m_pPageOnTop.get()},
       {"CRPrefInfill", true, -1, m_pPageInfill.get()},
@@ -136,6 +143,8 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageStub.reset();
   m_pPageInfill.reset();
   m_pPageLittra.reset();
+  m_pPageHip.reset();
+  m_pPageHip2.reset();
   m_pPageOnTop.reset();
   m_pPageHipRaft.reset();
   return nResult;
@@ -205,6 +214,13 @@ void CRTrussPref::OnInputTool() {
 void CRTrussPref::vSetMarkPageWidth(bool bUniform, double dWidth) {
   m_bMarkWidthUniform = bUniform;
   m_dMarkWidth = dWidth;
+}
+
+void CRTrussPref::vOnWidthPageLeft(const CRPropPage* pPage) {
+  if (pPage && pPage == m_pPageLittra.get() && m_pPageInfill && m_pPageInfill->bIsInitialized())
+    m_pPageInfill->vTakeMarkPageWidth();
+  if (pPage && pPage == m_pPageInfill.get() && m_pPageLittra && m_pPageLittra->bIsInitialized())
+    m_pPageLittra->vTakeInfillWidth();
 }
 
 // Each answers from the page as it stands, and only once the page has a window.

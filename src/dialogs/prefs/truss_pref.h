@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/prefs/pref_code.h"
+#include "dialogs/prefs/pref_hip.h"
 #include "dialogs/prefs/pref_infill.h"
 #include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_main.h"
@@ -57,6 +58,8 @@ class CRTrussPref : public CRPropPrefSheet {
   bool bGetMarkPageWidth(bool& bUniform, double& dWidth) const;
   void vSetInfillWidth(bool bUniform, double dWidth);
   bool bGetInfillWidth(bool& bUniform, double& dWidth) const;
+  // The truss-mark or the infill page was left: the other one takes its width.
+  void vOnWidthPageLeft(const CRPropPage* pPage);
   void vSetHipSmart(bool bOn) { m_bHipSmart = bOn; }
   bool bGetHipSmart() const { return m_bHipSmart; }
   void vSetInfillStates(const std::vector<unsigned>& states) { m_arInfillStates = states; }
@@ -69,6 +72,8 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefStub> m_pPageStub;
   std::unique_ptr<CRPrefInfill> m_pPageInfill;
   std::unique_ptr<CRPrefLittra> m_pPageLittra;
+  std::unique_ptr<CRPrefHip> m_pPageHip;
+  std::unique_ptr<CRPrefHip2> m_pPageHip2;
   std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
   std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
   std::vector<CRPrefMain::Observer> m_observers;

@@ -236,7 +236,7 @@ std::vector<bool> DimRowsShown(CVogDoc* pDoc, const std::vector<int>& kinds, con
   std::vector<bool> shown;
   for (int k : kinds) {
     bool b = false;
-    for (int ti : types) b = b || bKindAppliesToType(k, ti, d, nAttic == 1);
+    for (int ti : types) b = b || bKindAppliesToType(pDoc, k, ti, d, nAttic == 1);
     shown.push_back(b);
   }
   return shown;

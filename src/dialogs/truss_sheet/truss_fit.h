@@ -10,6 +10,7 @@
 
 #include "dialogs/records/truss_fit_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "platform/string_ids.h"
 
 class CGPicture;
 class CParsedEdit;
@@ -22,9 +23,9 @@ class CRTrussFit : public CRTrussPage {
 
  public:
   static constexpr UINT kTemplate = 375;
-  static constexpr UINT kEndTypeTexts = 64819;
-  static constexpr UINT kNoFittingText = 64820;
-  static constexpr UINT kFittingTexts = 64451;
+  static constexpr UINT kEndTypeTexts = IDS_MAIN_HEEL_TYPES;
+  static constexpr UINT kNoFittingText = IDS_MAIN_NO_OVERHANG;
+  static constexpr UINT kFittingTexts = IDS_MAIN_OVERHANG_TYPES;
   static constexpr UINT kEndOptionTexts = 64507;
   static constexpr UINT kRaisedTieTexts = 65204;
   static constexpr UINT kEndTypePictures = 436;  // + the end type

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/truss_sheet/truss_page.h"
+#include "platform/string_ids.h"
 
 class CGSpread;
 class CParsedEdit;
@@ -25,7 +26,7 @@ class QLabel;
 enum : UINT {
   IDS_LOAD_DEAD_HEADER = 62745,
   IDS_LOAD_LIVE_HEADER = 62746,
-  IDS_LOAD_TANK_LABEL = 65531,
+  IDS_LOAD_TANK_LABEL = IDS_OUTPUT,
   IDS_LOAD_PLASTER_LABEL = 64720,
   IDS_LOAD_BAD_NUMBER = 64821,
 };

@@ -11,6 +11,7 @@
 
 #include "dialogs/records/truss_misc_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "platform/string_ids.h"
 
 class CParsedEdit;
 class QCheckBox;
@@ -23,9 +24,9 @@ class CRTrussMisc : public CRTrussPage, public CGPageObserver {
  public:
   static constexpr UINT kTemplate = 423;
   static constexpr UINT kOuterSupportTexts = 64635;  // three texts, item data 0, 1, 2
-  static constexpr UINT kNoneText = 64292;
-  static constexpr UINT kSpliceTexts = 64804;
-  static constexpr UINT kSplicePinTexts = 65117;  // + the pin value
+  static constexpr UINT kNoneText = IDS_UNTREATED;
+  static constexpr UINT kSpliceTexts = IDS_MAIN_SPLICE_METHODS;
+  static constexpr UINT kSplicePinTexts = IDS_MAIN_SPLICE_PIN_FIRST;  // + the pin value
   static constexpr UINT kMatchGroupText = 64893;
   static constexpr UINT kNewMatchGroupText = 64892;
   static constexpr UINT kAtticEndTexts = 65219;

@@ -15,6 +15,7 @@
 
 #include "dialogs/truss_sheet/truss_page.h"
 #include "dialogs/truss_sheet/truss_plan.h"
+#include "platform/string_ids.h"
 
 class CObject;
 class CRPrefCode;
@@ -23,7 +24,7 @@ class QPushButton;
 enum : UINT {
   IDS_TRUSS_SHEET_CAPTION = 62469,
   IDS_TRUSS_SHEET_DESIGN = 64293,
-  IDS_TRUSS_SHEET_KRONFELT = 65239,
+  IDS_TRUSS_SHEET_KRONFELT = IDS_JOIST_PRODUCTS,
 };
 
 // Which pages a selection gets (the plan page first), in the sheet's order.

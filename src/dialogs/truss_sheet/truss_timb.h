@@ -14,6 +14,7 @@
 
 #include "dialogs/records/truss_timb_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "platform/string_ids.h"
 
 class CGSpread;
 class QCheckBox;
@@ -29,9 +30,9 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
   static constexpr UINT kBracingOptionTexts = 65447;
   static constexpr UINT kDimensionChoiceTexts = 64306;
   static constexpr UINT kDimensionSwitchText = 64305;
-  static constexpr UINT kBracingKindNames = 62736;    // + the standard kind
-  static constexpr UINT kDimensionKindNames = 64387;  // + the standard kind
-  static constexpr UINT kOwnKindNames = 62767;        // + the design program's own kind
+  static constexpr UINT kBracingKindNames = IDS_LOAD_KIND_FIRST;  // + the standard kind
+  static constexpr UINT kDimensionKindNames = 64387;              // + the standard kind
+  static constexpr UINT kOwnKindNames = IDS_LOAD_OWN_KIND_FIRST;  // + the design program's own kind
   static constexpr int kIdBracingGrid = 1174;
   static constexpr int kIdDimensionGrid = 1175;
   static constexpr int kIdBracingActive = 1178;

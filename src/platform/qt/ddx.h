@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/exceptions.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 class QWidget;
@@ -69,8 +70,8 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int nMin, int nMax);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax);
 
 // Catalogue texts of the framework's checks.
-inline constexpr UINT kIdsIntRange = 59001;   // "%d", "%d"
-inline constexpr UINT kIdsRealRange = 59002;  // "%s", "%s"
+inline constexpr UINT kIdsIntRange = IDS_NUMBER_RANGE;  // "%d", "%d"
+inline constexpr UINT kIdsRealRange = 59002;            // "%s", "%s"
 inline constexpr UINT kIdsRealParse = 59003;
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The roof-line sums measure the current project; the quotation measures its own.
+// The roof-line sums of the quotation's project.
 struct CRRoofLineSums {
   double dRidge = 0, dValley = 0, dHip = 0;
   double dEaves = 0, dSloped = 0, dVerge = 0;

@@ -11,6 +11,7 @@
 #include "platform/archive.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/kbwenv.h"
 #include "util/stringlist.h"
@@ -22,8 +23,8 @@ IMPLEMENT_DOC_RECORD(CRPrintTrussData, pGetTrussPrintConfig, m_pData->m_TrussPri
 namespace {
 
 // Catalogue texts of the two fixed entries.
-constexpr UINT kTextNotPrinted = 62239;
-constexpr UINT kTextStandard = 64292;
+constexpr UINT kTextNotPrinted = IDS_NOT_PRINTED;
+constexpr UINT kTextStandard = IDS_UNTREATED;
 // The standard entry's position in the list.
 constexpr size_t kStandardEntry = 1;
 

@@ -75,14 +75,14 @@ bool CRMacroReader::bDrawKeyword(const CString& sKeyword, const CString& sArgs) 
     args.vExpectCount(3, 3);
     const double dRadius = args.dReal(2);
     if (dRadius <= 0.0) throw CRMacroLineError("the radius must be above 0");
-    vFinishCircle(new CRCircle(CGPoint(args.dReal(0), args.dReal(1), 0.0), dRadius));
+    vFinishCircle(pMadeFor(m_pDoc, new CRCircle(CGPoint(args.dReal(0), args.dReal(1), 0.0), dRadius)));
   } else if (bIs(sKeyword, "ARC")) {
     vAddArc(sArgs);
   } else if (bIs(sKeyword, "RECT")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(5, -1);
-    vFinishRectangle(
-        new CRRectangle(CGPoint(args.dReal(0), args.dReal(1), 0.0), args.dReal(2), args.dReal(3), args.dReal(4)));
+    vFinishRectangle(pMadeFor(m_pDoc, new CRRectangle(CGPoint(args.dReal(0), args.dReal(1), 0.0), args.dReal(2),
+                                                      args.dReal(3), args.dReal(4))));
   } else if (bIs(sKeyword, "TEXT")) {
     vAddText(sArgs, false);
   } else if (bIs(sKeyword, "TEXTEX")) {
@@ -161,7 +161,7 @@ void CRMacroReader::vAddArc(const CString& sArgs) {
     std::swap(first, second);
     dAngle = -dAngle;
   }
-  vFinishArc(new CRArc(first, second, dArcRadiusOfAngle(dChord, dAngle)));
+  vFinishArc(pMadeFor(m_pDoc, new CRArc(first, second, dArcRadiusOfAngle(dChord, dAngle))));
 }
 
 void CRMacroReader::vAddText(const CString& sArgs, bool bExtended) {
@@ -174,7 +174,7 @@ void CRMacroReader::vAddText(const CString& sArgs, bool bExtended) {
   sNumbers.TrimRight(' ');
   sNumbers.TrimRight(',');
   const CRMacroArgs args(sNumbers);
-  auto* pText = new CRText;
+  auto* pText = pMadeFor(m_pDoc, new CRText);
   try {
     if (!bExtended) {
       args.vExpectCount(6, 6);
@@ -224,7 +224,7 @@ void CRMacroReader::vBeginGroup(const CString& sArgs) {
     run.bGroupPerLayer = true;
     return;
   }
-  auto* pGroup = new CRGroupObject;
+  auto* pGroup = pMadeFor(m_pDoc, new CRGroupObject);
   run.groups.push_back(pGroup);
   vAssignLayer(pGroup);
   pGroup->vSetGroupLayer(-1, TRUE);
@@ -252,7 +252,7 @@ void CRMacroReader::vSetLayerByName(const CString& sArgs) {
     run.pGroup = it->second;
     return;
   }
-  auto* pGroup = new CRGroupObject;
+  auto* pGroup = pMadeFor(m_pDoc, new CRGroupObject);
   pGroup->vSetGroupLayer(-1, TRUE);
   run.groups.push_back(pGroup);
   run.layerGroups[m_nLayer] = pGroup;

@@ -51,7 +51,7 @@ CString CRMacroError::sDescribe(const CString& sFile) const {
   return CString::Formatted("%s, line %d: %s", sFile.c_str(), nLine, sReason.c_str());
 }
 
-CRMacroReader::CRRunState::CRRunState() = default;
+CRMacroReader::CRRunState::CRRunState(CVogDoc& doc) : roof(doc) {}
 CRMacroReader::CRRunState::~CRRunState() { vDeleteOwned(); }
 
 void CRMacroReader::CRRunState::vDeleteOwned() {
@@ -68,7 +68,7 @@ void CRMacroReader::CRRunState::vDeleteOwned() {
   pGroup = nullptr;
 }
 
-CRMacroReader::CRMacroReader(CVogDoc* pDoc) : m_pDoc(pDoc ? pDoc : pGetCurrentDoc()) {}
+CRMacroReader::CRMacroReader(CVogDoc& doc) : m_pDoc(&doc) {}
 
 CRMacroReader::~CRMacroReader() = default;
 
@@ -212,12 +212,7 @@ bool CRMacroReader::bNextLine(CString& sLine) {
 }
 
 void CRMacroReader::vRunLines(const std::string& text, CObArray& objects, CRTrussMacroParserAr& parsers) {
-  if (!m_pDoc) {
-    vFail(0, CString(), "has no project to run on");
-    return;
-  }
-  const CRCurrentDocScope scope(m_pDoc);
-  m_pRun = std::make_unique<CRRunState>();
+  m_pRun = std::make_unique<CRRunState>(*m_pDoc);
   CRRunState& run = *m_pRun;
   run.text = text;
   // A byte-order mark of UTF-8 is no part of the first line.

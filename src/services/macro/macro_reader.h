@@ -68,8 +68,8 @@ struct CRMacroError {
 
 class CRMacroReader {
  public:
-  // For the document (the current document when null).
-  explicit CRMacroReader(CVogDoc* pDoc);
+  // For the project the run builds into, whichever project is current.
+  explicit CRMacroReader(CVogDoc& doc);
   ~CRMacroReader();
   CRMacroReader(const CRMacroReader&) = delete;
   CRMacroReader& operator=(const CRMacroReader&) = delete;
@@ -91,7 +91,7 @@ class CRMacroReader {
   bool bLayersAdded() const { return m_bLayersAdded; }
 
   // Members, in order.
-  CVogDoc* m_pDoc;
+  CVogDoc* m_pDoc;  // never null
   int m_nImportMode = -1;
   bool m_bOwnColor = false;
   // The layer given to every created object; the run takes the current layer

@@ -66,6 +66,8 @@ CRMacroRoofBuilder::~CRMacroRoofBuilder() {
   for (CRRoofPlane* p : m_combinedPlanes) delete p;
 }
 
+CRRoofPlane* CRMacroRoofBuilder::pNewPlane() const { return new CRRoofPlane(&m_doc); }
+
 void CRMacroRoofBuilder::vTakePlanes(std::vector<CRRoofPlane*>& out) {
   out.insert(out.end(), m_combinedPlanes.begin(), m_combinedPlanes.end());
   out.insert(out.end(), m_manualPlanes.begin(), m_manualPlanes.end());
@@ -82,7 +84,7 @@ void CRMacroRoofBuilder::vStartManual(const CGPoint& pnt) {
 
 void CRMacroRoofBuilder::vNextManual(const CGPoint& pnt) { m_manual.Add(pnt); }
 
-bool CRMacroRoofBuilder::bEndManual(CVogDoc* pDoc, const CGPoint* pLast, int nLayer) {
+bool CRMacroRoofBuilder::bEndManual(const CGPoint* pLast, int nLayer) {
   CGPointArray outline;
   outline.Copy(m_manual);
   m_manual.RemoveAll();
@@ -124,7 +126,7 @@ bool CRMacroRoofBuilder::bEndManual(CVogDoc* pDoc, const CGPoint* pLast, int nLa
   for (int i = 0; i < n; ++i) pts.Add(outline[(nBase + i) % n]);
   pts.Add(pts[0]);
 
-  auto* pPlane = new CRRoofPlane(pDoc);
+  auto* pPlane = pNewPlane();
   pPlane->vSetManual();
   for (int i = 0; i < pts.GetSize(); ++i) {
     if (i > 0 && pts[i].dDist2D(pts[i - 1]) < kManualTolerance) continue;
@@ -187,10 +189,10 @@ void CRMacroRoofBuilder::vNextCombined(const CGPoint& pnt, double dAngle, bool b
   if (std::fabs(dAngle - 90.0) > 0.1 && std::fabs(dAngle) > 0.1) m_combinedFlags.push_back(bFlag);
 }
 
-CRRoofPlane* CRMacroRoofBuilder::pBuildCombined(CVogDoc* pDoc) {
+CRRoofPlane* CRMacroRoofBuilder::pBuildCombined() {
   m_bCombined = false;
   if (m_combined.GetSize() < 3) return nullptr;
-  auto* pPlane = new CRRoofPlane(pDoc);
+  auto* pPlane = pNewPlane();
   std::vector<CRPlaneLimitLine*> lines;
   int nStatus = 0;
   for (int i = 1; i < m_combined.GetSize(); ++i) {
@@ -222,8 +224,8 @@ CRRoofPlane* CRMacroRoofBuilder::pBuildCombined(CVogDoc* pDoc) {
   return pPlane;
 }
 
-bool CRMacroRoofBuilder::bEndCombinedAtLevel(CVogDoc* pDoc, const CGPoint& pnt, double dLevel, int nLayer) {
-  CRRoofPlane* pPlane = pBuildCombined(pDoc);
+bool CRMacroRoofBuilder::bEndCombinedAtLevel(const CGPoint& pnt, double dLevel, int nLayer) {
+  CRRoofPlane* pPlane = pBuildCombined();
   if (!pPlane) return false;
   vCutPlane(*pPlane);
   pPlane->vSetHeightAt(dLevel, pnt);
@@ -233,9 +235,9 @@ bool CRMacroRoofBuilder::bEndCombinedAtLevel(CVogDoc* pDoc, const CGPoint& pnt, 
   return true;
 }
 
-bool CRMacroRoofBuilder::bEndCombinedCantilever(CVogDoc* pDoc, const CGPoint& pnt, double dDistance, double dLevel,
-                                                double dDepth, int nLayer) {
-  CRRoofPlane* pPlane = pBuildCombined(pDoc);
+bool CRMacroRoofBuilder::bEndCombinedCantilever(const CGPoint& pnt, double dDistance, double dLevel, double dDepth,
+                                                int nLayer) {
+  CRRoofPlane* pPlane = pBuildCombined();
   if (!pPlane) return false;
   for (int i = 0; i < pPlane->nGetSurfaceCount(); ++i) pPlane->pGetSurface(i)->vUpdate();
   CGPoint at = pnt;
@@ -266,7 +268,7 @@ void CRMacroRoofBuilder::vAddComplexLine(const CGLine& line, double dAngle) {
   m_complexAngles.push_back(dAngle);
 }
 
-bool CRMacroRoofBuilder::bEndComplex(CVogDoc* pDoc) {
+bool CRMacroRoofBuilder::bEndComplex() {
   m_bComplex = false;
   const std::vector<CGLine> lines = std::move(m_complexLines);
   const std::vector<double> angles = std::move(m_complexAngles);
@@ -274,7 +276,7 @@ bool CRMacroRoofBuilder::bEndComplex(CVogDoc* pDoc) {
   m_complexAngles.clear();
   const int n = static_cast<int>(lines.size());
   if (n < 3) return false;
-  auto* pPlane = new CRRoofPlane(pDoc);
+  auto* pPlane = pNewPlane();
   std::vector<CRPlaneLimitLine*> limits;
   int nStatus = 0;
   for (const CGLine& line : lines) {
@@ -340,7 +342,7 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
     roof.vStartComplex();
   } else if (bRoofIs(sKeyword, "EndRoofComplex")) {
     vNoArguments();
-    if (!roof.bEndComplex(m_pDoc)) vWarn("the roof complex does not tile one plane and was dropped");
+    if (!roof.bEndComplex()) vWarn("the roof complex does not tile one plane and was dropped");
   } else if (bRoofIs(sKeyword, "AddRoofToComplex")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(7, 7);
@@ -365,8 +367,7 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
     CGPoint last;
     if (args.nCount() == 3) last = point3(args);
     if (roof.bManualSkipped()) return true;
-    if (!roof.bEndManual(m_pDoc, args.nCount() == 3 ? &last : nullptr, m_nLayer))
-      vWarn("the manual roof gives no roof plane");
+    if (!roof.bEndManual(args.nCount() == 3 ? &last : nullptr, m_nLayer)) vWarn("the manual roof gives no roof plane");
   } else if (bRoofIs(sKeyword, "AdjustRoofHeight")) {
     roof.vAdjustHeight(dWholeReal(sArgs));
   } else if (bRoofIs(sKeyword, "StartCombinedRoof")) {
@@ -394,7 +395,7 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
       return true;
     }
     // The level counts from the current wall height.
-    if (!roof.bEndCombinedAtLevel(m_pDoc, pnt, dLevel + run.dWallHeight, m_nLayer))
+    if (!roof.bEndCombinedAtLevel(pnt, dLevel + run.dWallHeight, m_nLayer))
       vWarn("the combined roof gives no roof plane (its outline does not close)");
   } else if (bRoofIs(sKeyword, "EndCombinedRoofCant")) {
     const CRMacroArgs args(sArgs);
@@ -408,7 +409,7 @@ bool CRMacroReader::bRoofKeyword(const CString& sKeyword, const CString& sArgs) 
     }
     double dDepth = s_nTCDepth;
     if (dDepth < 1.0) dDepth = dTimberDepth(0);
-    if (!roof.bEndCombinedCantilever(m_pDoc, pnt, dDistance, dLevel, dDepth, m_nLayer))
+    if (!roof.bEndCombinedCantilever(pnt, dDistance, dLevel, dDepth, m_nLayer))
       vWarn("the combined roof gives no roof plane (its outline does not close)");
   } else {
     return false;

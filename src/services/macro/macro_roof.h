@@ -22,7 +22,9 @@ class CVogDoc;
 
 class CRMacroRoofBuilder {
  public:
-  CRMacroRoofBuilder() = default;
+  // Builds the planes of a run on the project: each plane knows it from
+  // the start, though it is added only when the run's objects are placed.
+  explicit CRMacroRoofBuilder(CVogDoc& doc) : m_doc(doc) {}
   ~CRMacroRoofBuilder();
   CRMacroRoofBuilder(const CRMacroRoofBuilder&) = delete;
   CRMacroRoofBuilder& operator=(const CRMacroRoofBuilder&) = delete;
@@ -39,7 +41,7 @@ class CRMacroRoofBuilder {
   void vStartComplex();
   void vAddComplexLine(const CGLine& line, double dAngle);
   // Builds the complex plane; false when it was not valid (dropped).
-  bool bEndComplex(CVogDoc* pDoc);
+  bool bEndComplex();
 
   // Manual roofs: points are taken unless a catch block follows a complex
   // that succeeded.
@@ -48,8 +50,8 @@ class CRMacroRoofBuilder {
   void vStartManual(const CGPoint& pnt);
   void vNextManual(const CGPoint& pnt);
   // Closes the outline (with the first point again unless a point is given)
-  // and builds the plane for the project; false when no plane came of it.
-  bool bEndManual(CVogDoc* pDoc, const CGPoint* pLast, int nLayer);
+  // and builds the plane; false when no plane came of it.
+  bool bEndManual(const CGPoint* pLast, int nLayer);
   // Raises both base heights of the first surface of every manual and
   // complex plane made so far.
   void vAdjustHeight(double dz);
@@ -63,9 +65,8 @@ class CRMacroRoofBuilder {
   // Finishes the combined roof at a level above the wall height (cutting its
   // surfaces) or by the cantilever rule (without cutting); the roof is
   // dropped either way. False when no plane came of it.
-  bool bEndCombinedAtLevel(CVogDoc* pDoc, const CGPoint& pnt, double dLevel, int nLayer);
-  bool bEndCombinedCantilever(CVogDoc* pDoc, const CGPoint& pnt, double dDistance, double dLevel, double dDepth,
-                              int nLayer);
+  bool bEndCombinedAtLevel(const CGPoint& pnt, double dLevel, int nLayer);
+  bool bEndCombinedCantilever(const CGPoint& pnt, double dDistance, double dLevel, double dDepth, int nLayer);
 
   // The planes in the order the run hands them on: combined planes, then
   // manual and complex planes, each in creation order. The caller takes
@@ -73,9 +74,12 @@ class CRMacroRoofBuilder {
   void vTakePlanes(std::vector<CRRoofPlane*>& out);
 
  private:
-  // The combined roof's plane with its surfaces (the project's defaults), or null.
-  CRRoofPlane* pBuildCombined(CVogDoc* pDoc);
+  // The combined roof's plane with its surfaces, or null.
+  CRRoofPlane* pBuildCombined();
+  // A new plane of the run's project.
+  CRRoofPlane* pNewPlane() const;
 
+  CVogDoc& m_doc;
   int m_nRoofType = 0;
   bool m_bCatch = false;
   bool m_bTryComplex = false;

@@ -41,10 +41,7 @@ void CRMacroTransaction::vRollBack(CObArray& objects, CRTrussMacroParserAr& pars
   m_bOpen = false;
   vDeleteRunObjects(objects);
   parsers.clear();
-  {
-    const CRCurrentDocScope scope(&m_doc);
-    m_doc.pGetUndo()->vUndoAndDrop();
-  }
+  m_doc.pGetUndo()->vUndoAndDrop();
   m_doc.pGetUndo()->vSetEnabled(m_bUndoEnabled);
   CRMacroReader::s_nTCDepth = m_nTCDepth;
   CRMacroReader::s_nBCDepth = m_nBCDepth;
@@ -67,7 +64,7 @@ void vDeleteRunObjects(CObArray& objects) {
 
 bool bRunMacroKeep(CVogDoc& doc, const CString& sFile, CObArray& objects, CRTrussMacroParserAr& parsers,
                    CRMacroRunResult& result, CRMacroTransaction& transaction) {
-  CRMacroReader reader(&doc);
+  CRMacroReader reader(doc);
   reader.vRun(sFile, objects, parsers);
   result.nImportMode = reader.m_nImportMode;
   result.asWarnings.RemoveAll();
@@ -150,7 +147,6 @@ bool bDrawingRight(CVogDoc& doc, double& dRight) {
 }  // namespace
 
 int nPlaceImportedObjects(CVogDoc& doc, CObArray& objects, CRTrussMacroParserAr& parsers) {
-  const CRCurrentDocScope scope(&doc);
   CGPoint offset;
   double dRight = 0.0;
   if (bHasBuilding(doc) && bDrawingRight(doc, dRight)) offset.x = dRight + kPlacementGap;

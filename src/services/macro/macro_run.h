@@ -9,6 +9,7 @@
 
 #include "geometry/point.h"
 #include "geometry/rect.h"
+#include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/tstring.h"
 #include "services/macro/macro_reader.h"
@@ -30,7 +31,7 @@ inline constexpr int kCommonBackgroundWarned = 259;
 // Imported objects nearer to the origin than this are not offered a move.
 inline constexpr double kFarFromOrigin = 5000.0;
 // The undo step's command id of a macro run (the paste command's).
-inline constexpr UINT kMacroUndoCommand = 32900;
+inline constexpr UINT kMacroUndoCommand = ID_EDIT_PASTE;
 
 struct CRMacroRunResult {
   bool bOk = false;

@@ -18,6 +18,7 @@ class CRGroupObject;
 class CRObject;
 class CRTruss;
 class CRWall;
+class CVogDoc;
 
 struct CRMacroReader::CRRunState {
   // The file's lines and where the reader stands.
@@ -61,8 +62,17 @@ struct CRMacroReader::CRRunState {
   std::vector<std::unique_ptr<CRDimensionParser>> dimensions;
   CRMacroRoofBuilder roof;
 
-  CRRunState();
+  explicit CRRunState(CVogDoc& doc);
   ~CRRunState();
   // Deletes everything still owned (groups delete their members).
   void vDeleteOwned();
 };
+
+// An object the run made, told the run's project at once: it is added to the
+// project only when the run's objects are placed, and until then works on
+// that project, whichever is current.
+template <class T>
+T* pMadeFor(CVogDoc* pDoc, T* pObj) {
+  pObj->vSetDoc(pDoc);
+  return pObj;
+}

@@ -172,7 +172,7 @@ void CRMacroReader::vReadBasicTruss(int nStartLine, CObArray& objects) {
     return;
   }
   const short nMain = v.nType == 97 ? 6 : 0;
-  auto* pTruss = new CRBasicTruss(m_pDoc, CRTrussKind(nMain, 0));
+  auto* pTruss = pMadeFor(m_pDoc, new CRBasicTruss(m_pDoc, CRTrussKind(nMain, 0)));
   objects.Add(pTruss);
   run.runTrusses.push_back(pTruss);
   pTruss->m_nQuantity = v.nQty;
@@ -315,7 +315,8 @@ CRTruss* CRMacroReader::pReadLayoutTruss(int nStartLine) {
     return nullptr;
   }
   if (nPlies < 1) throw CRMacroLineError(CString::Formatted("a truss of %d plies cannot be made", nPlies));
-  auto* pTruss = new CRTruss(m_pDoc, CRTrussKind(static_cast<short>(nMain), static_cast<short>(nSub)));
+  auto* pTruss =
+      pMadeFor(m_pDoc, new CRTruss(m_pDoc, CRTrussKind(static_cast<short>(nMain), static_cast<short>(nSub))));
   pTruss->vSetLayer(m_nLayer);
   if (!sMark.IsEmpty()) pTruss->iSetMark(sMark);
   pTruss->m_nRefLine = static_cast<short>(nReference);

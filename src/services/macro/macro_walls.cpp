@@ -219,12 +219,12 @@ void CRMacroReader::vNewWallType(const CString& sArgs, bool bExtended) {
   if (pFindWallType(*m_pDoc, sName, false)) return;
   CRWallType* pType = nullptr;
   if (bExtended) {
-    pType = new CRWallType;
+    pType = pMadeFor(m_pDoc, new CRWallType);
     pType->vSetName(sName);
     pType->vSetGeometry(dWidth, layout, nKind);
     if (nFlag >= 0) pType->vSetSecondPlate(nFlag != 0);
   } else {
-    pType = new CRWallType(sName, dWidth, dT1, dT2, CRWallType::kOuter);
+    pType = pMadeFor(m_pDoc, new CRWallType(sName, dWidth, dT1, dT2, CRWallType::kOuter));
   }
   pTypes->Add(pType);
 }
@@ -266,7 +266,7 @@ void CRMacroReader::vChimney(const CString& sArgs) {
   if (!pType) {
     CRWallTypeAr* pTypes = m_pDoc->pGetWallTypeAr();
     if (!pTypes) throw CRMacroLineError("the project has no table of wall types");
-    pType = new CRWallType(kChimneyType, kChimneyWidth, kChimneyWidth, 0.0, CRWallType::kOuter);
+    pType = pMadeFor(m_pDoc, new CRWallType(kChimneyType, kChimneyWidth, kChimneyWidth, 0.0, CRWallType::kOuter));
     pTypes->Add(pType);
   }
   const double a = dAngle * M_PI / 180.0;

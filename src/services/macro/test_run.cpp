@@ -180,7 +180,6 @@ CVogDoc* CRTestRunHost::pOpenProject(const CString& sPath) {
   CFileException error;
   if (!file.Open(sNative(sPath), CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) return nullptr;
   {
-    const CRCurrentDocScope scope(pDoc.get());
     CArchive ar(&file, CArchive::load);
     ar.m_pDocument = pDoc.get();
     pDoc->Serialize(ar);
@@ -227,7 +226,6 @@ CString sGetProjectTraceFile(const CVogDoc& doc) { return sWithoutExtension(doc.
 bool bTraceObjects(CVogDoc& doc, int nItem, int nTarget, const CString& sFile) {
   if (nItem >= kFirstReportItem && nItem <= kLastReportItem) return false;
   if (nTarget != kLogTargetFile && nTarget != kLogTargetDebugger) return true;
-  const CRCurrentDocScope scope(&doc);
   std::unique_ptr<CRLogCapture> pCapture;
   if (nTarget == kLogTargetFile) pCapture = std::make_unique<CRLogCapture>(sFile);
   const CRTraceTo trace(nTarget, sFile);
@@ -504,10 +502,7 @@ void CRTestRun::vPrintTrace(const CRScript& script, const std::vector<int>& item
       vAddError("Could not open " + sProject);
       continue;
     }
-    if (script.nUpdate != -1) {
-      const CRCurrentDocScope scope(pDoc);
-      pDoc->vRecalc(script.nUpdate);
-    }
+    if (script.nUpdate != -1) pDoc->vRecalc(script.nUpdate);
     bool bFailed = false;
     for (int nItem : items) {
       if (!bTraceObjects(*pDoc, nItem, kLogTargetFile, sResult)) {
@@ -560,10 +555,7 @@ void CRTestRun::vMacroCase(const CString& sEntry) {
   ++s_nProjectCount;
   CVogDoc doc;
   CRMacroRunResult result;
-  {
-    const CRCurrentDocScope scope(&doc);
-    bRunMacroFile(doc, sMacro, false, CGPoint(), result);
-  }
+  bRunMacroFile(doc, sMacro, false, CGPoint(), result);
   if (result.bOk) {
     try {
       doc.vExportMacroText(sResult);

@@ -13,14 +13,15 @@
 #include <functional>
 #include <vector>
 
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
-inline constexpr unsigned kIdsArchivedInto = 61892;        // "%s": the archive
-inline constexpr unsigned kIdsReplaceBackup = 61894;       // replace the existing backup?
-inline constexpr unsigned kIdsBackupNotDeleted = 61895;    // "%s": the archive's file name
-inline constexpr unsigned kIdsDeleteAfterPacking = 61896;  // "%s": the project folder
-inline constexpr unsigned kIdsPackOnClose = 61897;         // "%s": the project folder
-inline constexpr unsigned kIdsPackFailed = 61898;          // "%s": the project folder
+inline constexpr unsigned kIdsArchivedInto = 61892;                 // "%s": the archive
+inline constexpr unsigned kIdsReplaceBackup = 61894;                // replace the existing backup?
+inline constexpr unsigned kIdsBackupNotDeleted = 61895;             // "%s": the archive's file name
+inline constexpr unsigned kIdsDeleteAfterPacking = 61896;           // "%s": the project folder
+inline constexpr unsigned kIdsPackOnClose = IDS_ASK_PACK_ON_CLOSE;  // "%s": the project folder
+inline constexpr unsigned kIdsPackFailed = 61898;                   // "%s": the project folder
 inline constexpr unsigned kIdsNoProjectInArchive = 61899;
 inline constexpr unsigned kIdsUnpackFailed = 61900;     // "%s": the archive
 inline constexpr unsigned kIdsReplaceUnpacked = 61893;  // "%s": the folder holds a project already
@@ -31,7 +32,7 @@ inline constexpr unsigned kIdsListingTooSlow = 61884;
 inline constexpr unsigned kIdsArchiveNotFound = 61901;
 inline constexpr unsigned kIdsArchiveFilter = 61903;
 inline constexpr unsigned kIdsArchiveOnCloseItems = 61904;  // count, then the items
-inline constexpr unsigned kIdsArchiveWarningCaption = 62417;
+inline constexpr unsigned kIdsArchiveWarningCaption = IDS_WARNING;
 
 struct CRArchiveSettings {
   CString sArchiveFolder;  // patterns: "%j" the projects folder, "%f" the project name

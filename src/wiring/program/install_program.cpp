@@ -1,6 +1,9 @@
 #include "wiring/program/install_program.h"
 #include "wiring/program/truss_view_services.h"
 
+#include <QTimer>
+
+#include "app/mainfrm.h"
 #include "app/project_commands.h"
 #include "app/vogapp.h"
 #include "commands/cmd_scale.h"
@@ -10,6 +13,7 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "walls/macro_manager.h"
 #include "wiring/install_model.h"
@@ -43,6 +47,17 @@ class CRApplicationMacroManager final : public CRMacroManagerServices {
   }
 };
 
+// The main frame's follow-up of a new project, run once its window is there.
+class CRNewProjectFollowUp final : public CRDocNewProjectServices {
+ public:
+  void vNewProjectFollowUp(CVogDoc&) override {
+    CVogApp* pApp = pGetVogApp();
+    CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
+    if (!pFrame) return;
+    QTimer::singleShot(0, pFrame, [pFrame]() { pFrame->OnNewProject(1); });
+  }
+};
+
 }  // namespace
 
 void vInstallProgram() {
@@ -52,7 +67,7 @@ void vInstallProgram() {
   vInstallMacroServices();
   // The document reaches the shell, its dialogs, its windows and the current command.
   vInstallDocumentShell();
-  vInstallNewProjectFollowUp();
+  ProvideService<CRDocNewProjectServices, CRNewProjectFollowUp>();
   // Signatures, archives on closing and mail of the document.
   vInstallProjectServices();
   vInstallPlatformReports();

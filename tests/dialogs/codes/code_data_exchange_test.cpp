@@ -5,8 +5,10 @@
 #include <string>
 
 #include "codes_fixture.h"
+#include "dialogs/codes/design_codes.h"
 #include "exchange/kbi_exchange.h"
 #include "truss/code_data.h"
+#include "truss/truss.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ class CodeDataExchangeTest : public CodesTest {
   CodeDataExchangeTest() {
     m_doc.m_nDesignCode = 2;
     vCodeFile("NS", "[KBW]\nCodeNr=2\n");
-    m_sCodeFile = m_doc.sGetCodeFilePath();
     m_record.dSnowLoad = 1000;
     m_record.dWindLoad = 500;
     m_record.vSetValue(0, 1);
@@ -26,12 +27,10 @@ class CodeDataExchangeTest : public CodesTest {
   }
   bool bRead(const std::string& sText) {
     const std::string path = m_folder.Write("truss.kbi", sText);
-    return m_record.bExchange(nullptr, sStoredPath(CString(path)), "Code", m_sFileOfCode());
+    return m_record.bExchange(m_doc, nullptr, sStoredPath(CString(path)), "Code");
   }
-  CString m_sFileOfCode() const { return m_sCodeFile; }
 
   CRCodeData m_record;
-  CString m_sCodeFile;
 };
 
 TEST_F(CodeDataExchangeTest, SnowLoadChangesBeyondOneNewton) {
@@ -71,7 +70,7 @@ TEST_F(CodeDataExchangeTest, WritingPutsTheKeysTheCodeAsksFor) {
   const std::string path = m_folder / "written.kbi";
   {
     CRKbiSession session(sStoredPath(CString(path)));
-    m_record.bExchange(&session, CString(), "Code", m_sCodeFile);
+    m_record.bExchange(m_doc, &session, CString(), "Code");
     ASSERT_TRUE(session.bCommit());
   }
   const std::string text = CTempFolder::Read(path);
@@ -85,8 +84,54 @@ TEST_F(CodeDataExchangeTest, WritingPutsTheKeysTheCodeAsksFor) {
   EXPECT_NE(text.find("InsideWind=-1"), std::string::npos);
   // Read back, nothing that matters changed.
   CRCodeData copy = m_record;
-  EXPECT_FALSE(copy.bExchange(nullptr, sStoredPath(CString(path)), "Code", m_sCodeFile));
+  EXPECT_FALSE(copy.bExchange(m_doc, nullptr, sStoredPath(CString(path)), "Code"));
   EXPECT_DOUBLE_EQ(copy.dSnowLoad, 1234);
+}
+
+// The exchange's code section is written by the design-code file of the
+// project the exchange works on, not by that of the current project: here
+// the project written for has code ECSE, whose file switches the load
+// durations on, and the current one code NS, whose file does not.
+TEST_F(CodeDataExchangeTest, TheSectionFollowsTheCodeOfTheProjectWrittenFor) {
+  vCodeFile("ECSE", "[KBW]\nCodeNr=101\n[Durations]\nActive=1\n");
+  CVogDoc project;
+  project.m_nDesignCode = 101;
+  project.pGetData()->m_sProjectDir = m_sFolder;
+  CRTruss truss;
+  CRCodeData& record = *truss.pGetLoadSettings();
+  record = m_record;
+  record.bUseCodeLoads = true;
+  CRCodeExchangeServices services;
+  const auto written = [&](CVogDoc& doc, const char* pszName) {
+    const std::string path = m_folder / pszName;
+    {
+      CRKbiSession session(sStoredPath(CString(path)));
+      services.vWriteLoadSettings(doc, truss, session, "Code");
+      EXPECT_TRUE(session.bCommit());
+    }
+    return CTempFolder::Read(path);
+  };
+  ASSERT_EQ(pGetCurrentDoc(), &m_doc);
+  record.nSnowDuration = 2;
+  EXPECT_EQ(written(m_doc, "current.kbi").find("SnowDuration="), std::string::npos) << "NS has no durations";
+  const std::string text = written(project, "project.kbi");
+  EXPECT_NE(text.find("SnowDuration=2"), std::string::npos) << text;
+  // Read back for that project: the durations come back, for the current one they are not read.
+  const CString path = sStoredPath(CString((m_folder / "with_duration.kbi").c_str()));
+  m_folder.Write("with_duration.kbi", "[Code]\nProd=1\nSnowLoad=1000\nWindLoad=500\nSnowDuration=4\n");
+  record.nSnowDuration = 2;
+  services.bReadLoadSettings(m_doc, truss, path, "Code");
+  EXPECT_EQ(record.nSnowDuration, 2);
+  services.bReadLoadSettings(project, truss, path, "Code");
+  EXPECT_EQ(record.nSnowDuration, 4);
+  // The project's design code decides keys of its own too: the moisture
+  // difference travels for code DN only.
+  vCodeFile("DN", "[KBW]\nCodeNr=4\n");
+  CVogDoc dn;
+  dn.m_nDesignCode = kCodeDN;
+  dn.pGetData()->m_sProjectDir = m_sFolder;
+  EXPECT_NE(written(dn, "dn.kbi").find("MoistDiff="), std::string::npos);
+  EXPECT_EQ(written(m_doc, "ns.kbi").find("MoistDiff="), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "dialogs/codes/code_data_exchange.h"
 #include "dialogs/codes/code_services.h"
 #include "document/doc_services.h"
 #include "document/project_data.h"
@@ -26,7 +27,9 @@ class CodesTest : public ::testing::Test {
     m_savedCodes = TRService<CRDocDesignCodeServices>::Get();
     m_savedTrussCodes = TRService<CRTrussCodeServices>::Get();
     m_savedExchange = TRService<CRExchangeCodeServices>::Get();
-    vInstallDesignCodeServices();
+    TRService<CRDocDesignCodeServices>::Set(&m_codes);
+    TRService<CRTrussCodeServices>::Set(&m_trussCodes);
+    TRService<CRExchangeCodeServices>::Set(&m_exchange);
     m_saved = GetAppIniNames();
     CRAppIniNames names = m_saved;
     names.m_sIniPath = CString((m_folder / "program.ini").c_str());
@@ -53,6 +56,9 @@ class CodesTest : public ::testing::Test {
   CRCurrentDocScope m_scope;
   CRAppIniNames m_saved;
   CString m_sFolder;
+  CRDesignCodesForDocument m_codes;
+  CRDesignCodesForTrusses m_trussCodes;
+  CRCodeExchangeServices m_exchange;
   CRDocDesignCodeServices* m_savedCodes = nullptr;
   CRTrussCodeServices* m_savedTrussCodes = nullptr;
   CRExchangeCodeServices* m_savedExchange = nullptr;

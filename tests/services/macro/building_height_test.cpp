@@ -26,7 +26,6 @@ class BuildingHeightTest : public ::testing::Test {
  protected:
   void SetUp() override {
     vInstallModel();
-    const CRCurrentDocScope scope(&m_house);
     CRMacroRunResult result;
     ASSERT_TRUE(bRunMacroFile(m_house, TEGVALD_TEST_DATA "/macros/two_storey.vgt", false, CGPoint(), result))
         << result.error.sDescribe("two_storey.vgt").str();
@@ -95,7 +94,6 @@ TEST_F(BuildingHeightTest, TheWindLoadIsTakenAtTheHeightOfTheHouse) {
 TEST_F(BuildingHeightTest, AnOldProjectTakesTheHeightOfItsModel) {
   CVogDoc doc;
   {
-    const CRCurrentDocScope scope(&doc);
     CFile file(TEGVALD_TEST_DATA "/house_262.vgp", CFile::modeRead | CFile::typeBinary);
     CArchive ar(&file, CArchive::load);
     ar.m_pDocument = &doc;

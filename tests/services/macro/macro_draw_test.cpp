@@ -349,7 +349,7 @@ TEST_F(MacroTest, FilesThatAreNoTextOrTooLargeAreRefused) {
   for (const Case& c : cases) {
     CObArray objects;
     CRTrussMacroParserAr parsers;
-    CRMacroReader reader(&doc);
+    CRMacroReader reader(doc);
     reader.vRun(folder.Write(c.name, c.bytes).c_str(), objects, parsers);
     ASSERT_TRUE(reader.bFailed()) << c.name;
     EXPECT_EQ(reader.GetError().nLine, c.nLine) << c.name;
@@ -365,14 +365,14 @@ TEST_F(MacroTest, FilesThatAreNoTextOrTooLargeAreRefused) {
   }
   CObArray objects;
   CRTrussMacroParserAr parsers;
-  CRMacroReader reader(&doc);
+  CRMacroReader reader(doc);
   reader.vRun(sLarge.c_str(), objects, parsers);
   ASSERT_TRUE(reader.bFailed());
   EXPECT_EQ(reader.GetError().nLine, 0);
   EXPECT_NE(reader.GetError().sReason.Find("bytes long"), -1);
   // A file just at the limit is read (and found to be no text: it is zeros).
   std::filesystem::resize_file(sLarge, kMaxMacroFileBytes);
-  CRMacroReader atLimit(&doc);
+  CRMacroReader atLimit(doc);
   atLimit.vRun(sLarge.c_str(), objects, parsers);
   EXPECT_EQ(atLimit.GetError().sReason.str(), "is not a text file (byte 0x00)");
 }
@@ -380,7 +380,7 @@ TEST_F(MacroTest, FilesThatAreNoTextOrTooLargeAreRefused) {
 TEST_F(MacroTest, AMissingFileAndAnOverlongLine) {
   CObArray objects;
   CRTrussMacroParserAr parsers;
-  CRMacroReader missing(&doc);
+  CRMacroReader missing(doc);
   missing.vRun("/nonexistent/x.vgt", objects, parsers);
   ASSERT_TRUE(missing.bFailed());
   EXPECT_EQ(missing.GetError().sReason.str(), "cannot be opened: no such file");
@@ -398,8 +398,7 @@ TEST_F(MacroTest, AMissingFileAndAnOverlongLine) {
 TEST_F(MacroTest, LineEndsOfBothKindsAndAByteOrderMark) {
   CObArray objects;
   CRTrussMacroParserAr parsers;
-  CRMacroReader reader(&doc);
-  const CRCurrentDocScope scope(&doc);
+  CRMacroReader reader(doc);
   reader.vRunText("\xEF\xBB\xBFLINE 0,0,1,0\r\nLINE 0,0,2,0\nLINE 0,0,3,0", "crlf.vgt", objects, parsers);
   ASSERT_FALSE(reader.bFailed()) << reader.GetError().sReason.str();
   EXPECT_EQ(objects.GetSize(), 3);

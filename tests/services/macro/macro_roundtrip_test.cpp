@@ -32,15 +32,11 @@ class MacroRoundTripTest : public MacroTest {
   // Writes the project and reads the text into a fresh one.
   void vRoundTrip(CVogDoc& copy) {
     const std::string path = m_folder / "project.vgi";
-    {
-      const CRCurrentDocScope scope(&doc);
-      doc.vExportMacroText(path.c_str());
-    }
+    doc.vExportMacroText(path.c_str());
     copy.vSetCommonDouble(2, 2600.0);
     copy.vSetCommonDouble(30, 15.0);
     copy.pGetLineTypeAr()->vSetDefaults();
     CRMacroRunResult result;
-    const CRCurrentDocScope scope(&copy);
     ASSERT_TRUE(bRunMacroFile(copy, path.c_str(), false, CGPoint(), result))
         << result.error.sDescribe("project.vgi").str() << "\n"
         << CTempFolder::Read(path);
@@ -145,17 +141,14 @@ TEST_F(MacroRoundTripTest, RoofPlanes) {
   auto* pPlane = new CRRoofPlane;
   const CGPoint c[4] = {{-500, -500}, {8500, -500}, {8500, 6500}, {-500, 6500}};
   for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
-  {
-    const CRCurrentDocScope scope(&doc);
-    pPlane->vAdd(&doc);
-    for (int i = 0; i < 4; ++i) {
-      CRRoofSurface* s = pPlane->pAddSurface(pPlane->pGetLineAt(i), i == 3 ? 50.0 : 35.0);
-      s->vSetBaseHeight(0, 2400.0);
-      s->vSetBaseHeight(1, 2400.0);
-      s->m_nSurfaceType = i == 1 ? 1 : 0;
-    }
-    doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  pPlane->vAdd(&doc);
+  for (int i = 0; i < 4; ++i) {
+    CRRoofSurface* s = pPlane->pAddSurface(pPlane->pGetLineAt(i), i == 3 ? 50.0 : 35.0);
+    s->vSetBaseHeight(0, 2400.0);
+    s->vSetBaseHeight(1, 2400.0);
+    s->m_nSurfaceType = i == 1 ? 1 : 0;
   }
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
 
   CVogDoc copy;
   vRoundTrip(copy);
@@ -176,7 +169,6 @@ TEST_F(MacroRoundTripTest, RoofPlanes) {
 }
 
 TEST_F(MacroRoundTripTest, DrawingObjects) {
-  const CRCurrentDocScope scope(&doc);
   auto* pLine = new CRLine(CGPoint(0, 0), CGPoint(1234.5, 678.25));
   pLine->m_nLineType = 3;
   pLine->m_nThickness = 5;

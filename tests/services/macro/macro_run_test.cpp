@@ -22,7 +22,6 @@ class MacroFileTest : public MacroTest {
   bool bRun(const std::string& text, CRMacroRunResult& result, bool bReference = false,
             const CGPoint& reference = CGPoint()) {
     const std::string path = m_folder.Write("case.vgt", text);
-    const CRCurrentDocScope scope(&doc);
     return bRunMacroFile(doc, path.c_str(), bReference, reference, result);
   }
   // The project as its own writer writes it: what a rollback must restore.
@@ -90,7 +89,6 @@ TEST_F(MacroFileTest, ReferencePointsMoveImportedObjects) {
     CVogDoc fresh;
     CRMacroRunResult result;
     const std::string path = m_folder.Write("ref.vgt", std::string(c.importAs) + "LINE 0,0,100,0\n");
-    const CRCurrentDocScope scope(&fresh);
     ASSERT_TRUE(bRunMacroFile(fresh, path.c_str(), c.bReference, CGPoint(1000, 2000, 0), result));
     CObArray objects;
     fresh.vGetDrawObjs(objects);
@@ -119,7 +117,6 @@ TEST_F(MacroFileTest, FarObjectsAreOfferedAMoveToTheOrigin) {
     CRMacroRunResult result;
     const std::string path =
         m_folder.Write("far.vgt", "IMPORT_AS 1\n" + CString::Formatted("LINE %.1f,0,%.1f,0\n", c.x, c.x + 100).str());
-    const CRCurrentDocScope scope(&fresh);
     ASSERT_TRUE(bRunMacroFile(fresh, path.c_str(), false, CGPoint(), result));
     bool bAsked = false;
     for (const CRMessageRecord& r : m_messages.Records()) bAsked = bAsked || r.sText.Find("5.0") >= 0;
@@ -204,10 +201,68 @@ TEST_F(MacroFileTest, ALenientFileIsBuiltAndItsSkippedLinesListed) {
 
 TEST_F(MacroFileTest, AFileThatCannotBeOpenedChangesNothing) {
   CRMacroRunResult result;
-  const CRCurrentDocScope scope(&doc);
   EXPECT_FALSE(bRunMacroFile(doc, (m_folder / "missing.vgt").c_str(), false, CGPoint(), result));
   EXPECT_EQ(result.error.nLine, 0);
   EXPECT_FALSE(doc.OnUpdateUndo());
+}
+
+// A run builds into the project it was started for, whichever project is
+// current meanwhile (the user may switch windows while a file runs): the
+// current project keeps everything it had, and the run's project ends up
+// exactly as a run on it while it is the current one.
+TEST(MacroRunProjectTest, ARunBuildsIntoItsOwnProjectWhileAnotherIsCurrent) {
+  CRScriptedMessages messages;
+  const CString sHouse = TEGVALD_TEST_DATA "/macros/house.vgt";
+  CTempFolder folder;
+  const auto exported = [&](CVogDoc& d, const char* pszName) {
+    const std::string path = folder / pszName;
+    d.vExportMacroText(path.c_str());
+    return CTempFolder::Read(path) + CString::Formatted("layers %d, line types %d, wall types %d\n",
+                                                        d.pGetLayers()->nGetCount(), d.pGetLineTypeAr()->GetSize(),
+                                                        d.pGetWallTypeAr()->GetSize())
+                                         .str();
+  };
+
+  // The run on its project while that project is the current one.
+  CVogDoc reference;
+  CRMacroRunResult referenceResult;
+  {
+    const CRCurrentDocScope current(&reference);
+    ASSERT_TRUE(bRunMacroFile(reference, sHouse, false, CGPoint(), referenceResult))
+        << referenceResult.error.sDescribe("house.vgt").str();
+  }
+  const std::string sReference = exported(reference, "reference.vgi");
+
+  // The same run while another project, with a building of its own, is current.
+  CVogDoc current;
+  {
+    CRMacroRunResult result;
+    const std::string path = folder.Write("other.vgt",
+                                          "LAYER Other\nNewWallType 200,45,10,\"Other\"\nSetWallType Other\n"
+                                          "StartWall 0,0\nEndWall 3000,0\nLINE 0,-500,3000,-500\n");
+    ASSERT_TRUE(bRunMacroFile(current, path.c_str(), false, CGPoint(), result)) << result.error.sReason.str();
+  }
+  const std::string sCurrentBefore = exported(current, "current_before.vgi");
+  const int nUndoBefore = current.pGetUndo()->nGetCount();
+  CVogDoc project;
+  CRMacroRunResult result;
+  {
+    const CRCurrentDocScope scope(&current);
+    ASSERT_TRUE(bRunMacroFile(project, sHouse, false, CGPoint(), result)) << result.error.sDescribe("house.vgt").str();
+  }
+  EXPECT_EQ(result.nObjects, referenceResult.nObjects);
+  EXPECT_EQ(result.nTrusses, referenceResult.nTrusses);
+  EXPECT_EQ(exported(project, "project.vgi"), sReference);
+  EXPECT_EQ(exported(current, "current_after.vgi"), sCurrentBefore);
+  EXPECT_EQ(current.pGetUndo()->nGetCount(), nUndoBefore) << "the run left no undo step in the current project";
+  for (CVogDoc* pDoc : {&project, &current}) {
+    CObArray all;
+    pDoc->vGetAllObjects(all);
+    for (CObject* o : all)
+      if (const auto* p = dynamic_cast<const CRObject*>(o)) {
+        EXPECT_EQ(p->pGetDoc(), pDoc) << "every object knows the project it is in";
+      }
+  }
 }
 
 // ---------------------------------------------------------------- hand-over file

@@ -37,14 +37,12 @@ class MacroSampleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     {
-      const CRCurrentDocScope scope(&m_sample);
       CFile file(TEGVALD_TEST_DATA "/house_466.vgp", CFile::modeRead | CFile::typeBinary);
       CArchive ar(&file, CArchive::load);
       ar.m_pDocument = &m_sample;
       m_sample.Serialize(ar);
       ASSERT_FALSE(m_sample.bLastSerializeFailed());
     }
-    const CRCurrentDocScope scope(&m_built);
     ASSERT_TRUE(bRunMacroFile(m_built, TEGVALD_TEST_DATA "/macros/house.vgt", false, CGPoint(), m_result))
         << m_result.error.sDescribe("house.vgt").str();
     // A fixture reads whole: no line skipped or read in part.

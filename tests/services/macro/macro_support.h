@@ -27,7 +27,7 @@ class ModelEnvironment : public ::testing::Environment {
 
 // What one run of a text created, owned until the test ends.
 struct CRRun {
-  explicit CRRun(CVogDoc& doc) : reader(&doc) {}
+  explicit CRRun(CVogDoc& doc) : reader(doc) {}
   ~CRRun() { vDeleteRunObjects(objects); }
   CRMacroReader reader;
   CObArray objects;
@@ -58,7 +58,6 @@ inline std::unique_ptr<CRRun> RunLines(CVogDoc& doc, const std::vector<std::stri
   std::string text;
   for (const std::string& s : lines) text += s + "\n";
   auto run = std::make_unique<CRRun>(doc);
-  const CRCurrentDocScope scope(&doc);
   run->reader.vRunText(text, "test.vgt", run->objects, run->parsers);
   return run;
 }

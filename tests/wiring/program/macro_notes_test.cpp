@@ -19,7 +19,7 @@ class MacroNotesTest : public ::testing::Test {
 
   // Runs one macro text on the document; whether it failed.
   bool bRun(const std::string& text) {
-    CRMacroReader reader(&m_doc);
+    CRMacroReader reader(m_doc);
     CObArray objects;
     CRTrussMacroParserAr parsers;
     const CRCurrentDocScope scope(&m_doc);

@@ -91,7 +91,7 @@ TEST(ProgramRootTest, AMacroSetsTheProjectsLoadsBracingAndTimber) {
   vInstallProgram();
   CVogDoc doc;
   const CRCurrentDocScope scope(&doc);
-  CRMacroReader reader(&doc);
+  CRMacroReader reader(doc);
   CObArray objects;
   CRTrussMacroParserAr parsers;
   reader.vRunText("SET DEAD_ROOF 0.55\nSET LIVE_1 1.5\nSET BRACING_DIST_ROOF 2400\nSET DIM_TC 97\nSET GRADE_TC C24\n",
