@@ -193,7 +193,7 @@ void CRCmdMLine::vDo() {
     case EStep::kSetUp:
       if (pView) pLink->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
       delete m_pMLine;
-      m_pMLine = new CRMLine;
+      m_pMLine = new CRMLine(pGetCommandDoc());
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress:
@@ -638,7 +638,7 @@ void CRCmdModuleLine::vDo() {
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       CGPoint ortho;
-      vOrthoSnap(last, LastEvent().pnt, ortho);
+      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
       if (pView) vSetInsertPnt(pView, p);

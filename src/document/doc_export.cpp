@@ -86,6 +86,7 @@ void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
   auto* pFrames = pDocService<CRDocFrameLink>();
   CRDrawView view;
   if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return;
+  view.m_pDoc = &Doc();
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
   vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
@@ -169,6 +170,7 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
   auto* pFrames = pDocService<CRDocFrameLink>();
   CRDrawView view;
   if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return false;
+  view.m_pDoc = &Doc();
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
   vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
@@ -203,7 +205,7 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
     }
   // The project's own lines that measure only what is exported, when asked
   // for; the cassettes' own lines in any case (their kinds have options of their own).
-  if (bGetOption(kOptionCassetteDimIncluded)) nCollectBoundMLines(set, mlines);
+  if (bGetOption(kOptionCassetteDimIncluded)) nCollectBoundMLines(Doc(), set, mlines);
   CROwnedLines made;
   if (pExport)
     for (CObject* p : cassettes) pExport->vCreateCassetteDimensions(p, made.m_lines);

@@ -35,12 +35,7 @@ class CFixedRoof : public CRWallRoofServices {
 
 class WallStraps : public ::testing::Test {
  protected:
-  WallStraps()
-      : m_scope(&m_doc),
-        m_linkScope(&m_link),
-        m_docScope(&m_docServices),
-        m_trussScope(&m_trusses),
-        m_roofScope(&m_roof) {
+  WallStraps() : m_linkScope(&m_link), m_docScope(&m_docServices), m_trussScope(&m_trusses), m_roofScope(&m_roof) {
     m_pOuter = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_pInner = new CRWallType("I100", 100.0, 45.0, 10.0, CRWallType::kInner);
     m_doc.pGetWallTypeAr()->Add(m_pOuter);
@@ -52,7 +47,6 @@ class WallStraps : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   // The wall reaches its document as the program does.
   CRVogDocLink m_link;
   TRServiceScope<CRDocumentLink> m_linkScope;
