@@ -93,7 +93,6 @@ void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
   if (!pFrameShowMode) return;
 
   // The passes name their layers through the current document's DXF layer text.
-  const CRCurrentDocScope scope(&Doc());
   CDxfWriter writer;
   {
     CRDxfDrawContext dxf(view, writer);
@@ -176,7 +175,6 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
   vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
   if (!pFrameShowMode) return false;
 
-  const CRCurrentDocScope scope(&Doc());
   auto* pExport = pDocService<CRDocObjectExportServices>();
   // The export set: the objects and their members, each sorted by its kind.
   CRObAr set;
