@@ -38,7 +38,10 @@ class WallLinkEnds : public ::testing::Test {
   // The document's wall array, reached as the program reaches it.
   CRVogDocLink m_link;
   TRServiceScope<CRDocumentLink> m_linkScope;
-  CRVogDocServices m_docServices;
+  // No project is current: the walls ask their own.
+  struct CDocServices : CRVogDocServices {
+    CDocument* pGetCurrentDoc() override { return nullptr; }
+  } m_docServices;
   TRServiceScope<CRDocServices> m_docScope;
   CRWallType* m_pType = nullptr;
 };

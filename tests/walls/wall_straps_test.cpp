@@ -50,7 +50,10 @@ class WallStraps : public ::testing::Test {
   // The wall reaches its document as the program does.
   CRVogDocLink m_link;
   TRServiceScope<CRDocumentLink> m_linkScope;
-  CRVogDocServices m_docServices;
+  // No project is current: the walls ask their own.
+  struct CDocServices : CRVogDocServices {
+    CDocument* pGetCurrentDoc() override { return nullptr; }
+  } m_docServices;
   TRServiceScope<CRDocServices> m_docScope;
   CFixedTrusses m_trusses;
   CFixedRoof m_roof;
