@@ -40,6 +40,7 @@
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "wiring/install_model.h"

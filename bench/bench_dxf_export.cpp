@@ -19,6 +19,7 @@
 #include "app/vogapp.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "views/vogview.h"

@@ -18,6 +18,7 @@
 #include "model/display_items.h"
 #include "model/obarray.h"
 #include "program_main.h"
+#include "shell/current_doc.h"
 #include "views/vogview.h"
 
 namespace {

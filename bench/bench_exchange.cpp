@@ -24,6 +24,7 @@
 #include "exchange/kbw_geometry.h"
 #include "platform/folder_names.h"
 #include "platform/ini.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "wiring/install_model.h"

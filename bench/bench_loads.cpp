@@ -40,6 +40,7 @@
 #include "loads/transfer_choice.h"
 #include "loads/transfer_tree.h"
 #include "model/document_link.h"
+#include "shell/current_doc.h"
 #include "truss/support_result.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"

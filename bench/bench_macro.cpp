@@ -20,6 +20,7 @@
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run.h"
 #include "services/macro/macro_truss.h"
+#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_linker.h"
 #include "walls/wall_type.h"

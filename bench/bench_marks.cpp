@@ -36,6 +36,7 @@
 #include "marks/find_matching.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
 #include "wiring/install_model.h"

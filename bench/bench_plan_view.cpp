@@ -20,6 +20,7 @@
 #include "model/object.h"
 #include "platform/qt/paint_thread.h"
 #include "program_main.h"
+#include "shell/current_doc.h"
 #include "views/vogview.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "exchange/load_records.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
 #include "truss/truss.h"

@@ -12,6 +12,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_cut.h"
+#include "shell/current_doc.h"
 #include "wiring/install_model.h"
 
 namespace {

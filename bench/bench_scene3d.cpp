@@ -17,6 +17,7 @@
 #include "opengl/renderer.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "wiring/install_model.h"
 
 namespace {

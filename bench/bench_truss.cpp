@@ -32,6 +32,7 @@
 #include "platform/archive.h"
 #include "platform/dc.h"
 #include "platform/file.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "wiring/install_model.h"

@@ -13,6 +13,7 @@
 #include "model/display_items.h"
 #include "model/obarray.h"
 #include "program_main.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "views/vogview.h"

@@ -12,6 +12,7 @@
 
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 // A run of trusses in rows of 100, 600 apart, marks repeating every 20.

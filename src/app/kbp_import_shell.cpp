@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/string_ids.h"
+#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/kbwenv.h"

@@ -17,6 +17,7 @@
 #include "services/macro/macro_handover.h"
 #include "services/macro/macro_run.h"
 #include "services/macro/macro_truss.h"
+#include "shell/current_doc.h"
 #include "util/log.h"
 #include "views/vogview.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/design_jobs.h"
 #include "app/doc_questions.h"
+#include "shell/current_doc.h"
 #include "widgets/widget_link.h"
 #include "widgets/window_utils.h"
 

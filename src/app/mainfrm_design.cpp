@@ -41,6 +41,7 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/users.h"
+#include "shell/current_doc.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"

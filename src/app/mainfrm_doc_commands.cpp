@@ -26,6 +26,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/service.h"
 #include "services/macro/macro_handover.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "walls/wall.h"

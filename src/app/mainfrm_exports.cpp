@@ -30,6 +30,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/string_ids.h"
+#include "shell/current_doc.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"

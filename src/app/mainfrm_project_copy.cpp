@@ -21,6 +21,7 @@
 #include "services/project/project_copy.h"
 #include "services/project/signing.h"
 #include "services/project/users.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/fileutil.h"
 #include "util/format.h"

@@ -23,6 +23,7 @@
 #include "platform/string_ids.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/format.h"

@@ -24,6 +24,7 @@
 #include "platform/stopwatch.h"
 #include "roof/roof_measure.h"
 #include "services/macro/test_run.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/log.h"
 #include "views/vogview.h"

@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/tmp_folders.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "util/pathutil.h"

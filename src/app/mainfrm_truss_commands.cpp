@@ -34,6 +34,7 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"

@@ -33,6 +33,7 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/project_archive.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "util/pathutil.h"

@@ -9,6 +9,7 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/pathutil.h"
 #include "widgets/file_dialog.h"

@@ -32,6 +32,7 @@
 #include "platform/exceptions.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "walls/wall.h"

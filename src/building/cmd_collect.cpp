@@ -21,6 +21,7 @@
 #include "model/point_buffer.h"
 #include "model/view_link.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCollect, CRCmdSel)

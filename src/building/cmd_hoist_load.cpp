@@ -15,6 +15,7 @@
 #include "model/draw_utils.h"
 #include "platform/messages.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "util/namemaker.h"
 
 IMPLEMENT_DYNAMIC(CRCmdHoistLoad, CRCmdLine)

@@ -13,6 +13,7 @@
 #include "model/class_codes.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdInfillPost, CRCommand)

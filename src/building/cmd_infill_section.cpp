@@ -23,6 +23,7 @@
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/format.h"

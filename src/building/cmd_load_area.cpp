@@ -22,6 +22,7 @@
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/namemaker.h"
 

@@ -30,6 +30,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/fileexists.h"

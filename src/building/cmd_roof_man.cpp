@@ -21,6 +21,7 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 
 IMPLEMENT_DYNAMIC(CRCmdRoofMan, CRCommand)
 

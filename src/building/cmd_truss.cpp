@@ -25,6 +25,7 @@
 #include "platform/keys.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"

@@ -20,6 +20,7 @@
 #include "model/draw_utils.h"
 #include "model/obarray.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "widgets/menus.h"
 

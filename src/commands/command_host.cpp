@@ -13,6 +13,7 @@
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "platform/keys.h"
+#include "shell/current_doc.h"
 #include "widgets/status_bar.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "model/show_mode.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_search.h"
+#include "shell/current_doc.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "annotation/module_line.h"
 #include "document/vogdoc.h"
 #include "roof/truss_area.h"
+#include "shell/current_doc.h"
 #include "walls/truss_macro_bas.h"
 
 #include "dialogs/groupmark_dlg.h"

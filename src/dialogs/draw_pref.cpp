@@ -17,6 +17,7 @@
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "widgets/menus.h"
 
 namespace {

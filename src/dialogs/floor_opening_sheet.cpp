@@ -17,6 +17,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "shell/current_doc.h"
 #include "util/format.h"
 #include "walls/opening.h"
 #include "widgets/parsed_edit.h"

@@ -15,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "platform/qt/dialog.h"
+#include "shell/current_doc.h"
 #include "widgets/colour_btn.h"
 #include "widgets/control_utils.h"
 #include "widgets/controls.h"

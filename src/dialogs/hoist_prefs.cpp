@@ -18,6 +18,7 @@
 #include "loads/time_case.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "widgets/colour_btn.h"
 #include "widgets/combos.h"

@@ -5,6 +5,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
+#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/pathutil.h"

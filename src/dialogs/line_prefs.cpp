@@ -16,6 +16,7 @@
 #include "dialogs/number_fields.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "shell/current_doc.h"
 #include "widgets/combos.h"
 #include "widgets/control_utils.h"
 #include "widgets/controls.h"

@@ -15,6 +15,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
+#include "shell/current_doc.h"
 #include "widgets/line_pickers.h"
 #include "widgets/picture_btn.h"
 

@@ -17,6 +17,7 @@
 #include "document/common.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "shell/current_doc.h"
 #include "util/host.h"
 #include "util/inilist.h"
 #include "widgets/control_utils.h"

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "shell/current_doc.h"
 
 using dlgutil::Text;
 

@@ -9,6 +9,7 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "roof/roof_height.h"
+#include "shell/current_doc.h"
 #include "util/format.h"
 
 using dlgutil::Text;

@@ -26,6 +26,7 @@
 #include "model/draw_link.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/colour_btn.h"

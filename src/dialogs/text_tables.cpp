@@ -4,6 +4,7 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 namespace {

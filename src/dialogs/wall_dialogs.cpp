@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
+#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "walls/wall_type.h"

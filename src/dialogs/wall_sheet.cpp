@@ -20,6 +20,7 @@
 #include "model/colors.h"
 #include "model/print_color.h"
 #include "platform/exceptions.h"
+#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"

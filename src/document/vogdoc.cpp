@@ -27,24 +27,10 @@ void vDeleteTyped(CObArray& array) {
   array.RemoveAll();
 }
 
-CVogDoc* g_pScopeDoc = nullptr;
-
 }  // namespace
-
-CVogDoc* pGetCurrentDoc() {
-  if (g_pScopeDoc) return g_pScopeDoc;
-  CRDocShellServices* pShell = TRService<CRDocShellServices>::Get();
-  return pShell ? pShell->pGetActiveDocument() : nullptr;
-}
 
 // CVogDoc is the only project document there is.
 CVogDoc* pDocOf(const CRObject& obj) { return static_cast<CVogDoc*>(obj.pGetDoc()); }
-
-CRCurrentDocScope::CRCurrentDocScope(CVogDoc* pDoc) : m_pPrevious(g_pScopeDoc) {
-  if (!g_pScopeDoc) g_pScopeDoc = pDoc ? pDoc : pGetCurrentDoc();
-}
-
-CRCurrentDocScope::~CRCurrentDocScope() { g_pScopeDoc = m_pPrevious; }
 
 // ---------------------------------------------------------------- construction
 

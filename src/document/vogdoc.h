@@ -37,22 +37,13 @@
 #include "document/truss_sets.h"
 #include "document/viewer_package.h"
 
-// The document being worked on: the one set by the innermost active
-// CRCurrentDocScope; else the active document of the main frame's active child
-// window (as the shell, CRDocShellServices, reports it); else null. Kept for
-// the callers that work on whatever project the user works on; an object, an
-// archive or an undo stack reaches its own document instead.
 class CRObject;
-CVogDoc* pGetCurrentDoc();
 
 // The object's own project (CRObject::pGetDoc) as the project document; null
 // for an object made outside any project. The model asks this, never the
 // current document: with two projects open the current one may be the other.
 CVogDoc* pDocOf(const CRObject& obj);
 
-// Makes a document current for its lifetime. A scope created while another is
-// active keeps the current document unchanged; each scope restores on
-// destruction the value it found.
 // Design codes the document itself knows by meaning.
 inline constexpr int kDesignCodeRetired = 11;    // no longer offered: opened projects move on to
 inline constexpr int kDesignCodeSuccessor = 12;  // this code
@@ -62,17 +53,6 @@ inline constexpr int kTestFlagRecalcAfterOpen = 15;
 // Whether the design statuses of an opened project need converting: common
 // setting 191 is set, or the project folder has no "tmp" with an "FE*.DAT".
 bool bDesignStatusesNeedConversion(const CVogDoc& doc);
-
-class CRCurrentDocScope {
- public:
-  explicit CRCurrentDocScope(CVogDoc* pDoc);
-  ~CRCurrentDocScope();
-  CRCurrentDocScope(const CRCurrentDocScope&) = delete;
-  CRCurrentDocScope& operator=(const CRCurrentDocScope&) = delete;
-
- private:
-  CVogDoc* m_pPrevious;
-};
 
 // The project document: a facade over its parts, each with one job; a
 // method's body is in the source named for its part. What stays here: the

@@ -1,4 +1,5 @@
 #include "wiring/document_services.h"
+#include "shell/current_doc.h"
 
 #include "wiring/doc_record_accessors.h"
 #include "wiring/trace_services.h"

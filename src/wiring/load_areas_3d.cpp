@@ -1,4 +1,5 @@
 #include "wiring/load_areas_3d.h"
+#include "shell/current_doc.h"
 
 #include "document/vogdoc.h"
 #include "loads/load_area.h"

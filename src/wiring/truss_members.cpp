@@ -1,4 +1,5 @@
 #include "wiring/truss_members.h"
+#include "shell/current_doc.h"
 
 #include "wiring/truss_seams.h"
 

@@ -20,6 +20,7 @@
 #include "platform/dc_record.h"
 #include "platform/file.h"
 #include "platform/stdio_file.h"
+#include "shell/current_doc.h"
 
 namespace annotest {
 

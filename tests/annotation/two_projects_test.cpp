@@ -22,6 +22,7 @@
 #include "annotation_support.h"
 #include "document/vogdoc.h"
 #include "model/obarray.h"
+#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 

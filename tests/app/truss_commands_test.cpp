@@ -26,6 +26,7 @@
 #include "platform/qt/dialog.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "truss/transfer_data.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"

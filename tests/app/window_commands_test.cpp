@@ -32,6 +32,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/qt/dialog.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "widgets/file_dialog.h"
 #include "widgets/parsed_edit.h"

@@ -9,6 +9,7 @@
 #include "building/cmd_cassette.h"
 #include "document/vogdoc.h"
 #include "model/obarray.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 

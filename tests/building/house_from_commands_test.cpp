@@ -20,6 +20,7 @@
 #include "platform/qt/dialog.h"
 #include "roof/roof_plane.h"
 #include "services/macro/macro_run.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "walls/opening.h"
 #include "walls/wall.h"

@@ -21,6 +21,7 @@
 #include "model/obarray.h"
 #include "platform/keys.h"
 #include "platform/resources.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"

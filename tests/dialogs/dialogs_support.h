@@ -15,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 
 namespace dlgtest {

@@ -14,6 +14,7 @@
 #include "model/layers.h"
 #include "model/units.h"
 #include "platform/ini.h"
+#include "shell/current_doc.h"
 #include "support/doc_service_doubles.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/zipfile.h"
+#include "shell/current_doc.h"
 #include "support/doc_service_doubles.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"

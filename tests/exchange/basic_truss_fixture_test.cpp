@@ -18,6 +18,7 @@
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"

@@ -15,6 +15,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"

@@ -19,6 +19,7 @@
 #include "marks/change_set.h"
 #include "platform/ini.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"

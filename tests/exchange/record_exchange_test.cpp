@@ -16,6 +16,7 @@
 #include "exchange/load_records.h"
 #include "kbi_file_fixture.h"
 #include "platform/ini.h"
+#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

@@ -17,6 +17,7 @@
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"

@@ -21,6 +21,7 @@
 #include "exchange/load_records.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
+#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

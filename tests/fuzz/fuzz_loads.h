@@ -18,6 +18,7 @@
 #include "loads/strongbacks.h"
 #include "model/document_link.h"
 #include "platform/profile.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 

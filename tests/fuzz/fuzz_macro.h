@@ -16,6 +16,7 @@
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run.h"
 #include "services/macro/macro_truss.h"
+#include "shell/current_doc.h"
 #include "wiring/install_model.h"
 
 inline int nFuzzMacro(const uint8_t* data, size_t size) {

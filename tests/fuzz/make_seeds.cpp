@@ -27,6 +27,7 @@
 #include "platform/zipfile.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "support/archive_io.h"
 #include "truss/truss.h"
 #include "util/inilist.h"

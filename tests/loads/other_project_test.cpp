@@ -16,6 +16,7 @@
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

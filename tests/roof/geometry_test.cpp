@@ -10,6 +10,7 @@
 #include "building_fixture.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
+#include "shell/current_doc.h"
 #include "walls/truss_macro_bas.h"
 #include "walls/wall_macro.h"
 

@@ -10,6 +10,7 @@
 #include "platform/file.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_plane_index.h"
+#include "shell/current_doc.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/file.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"

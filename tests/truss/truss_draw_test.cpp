@@ -14,6 +14,7 @@
 #include "platform/dc_record.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "truss/truss_label_cache.h"
 #include "truss_fixture.h"
 

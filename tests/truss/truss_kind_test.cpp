@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/common.h"
+#include "shell/current_doc.h"
 #include "truss/truss_kind.h"
 #include "truss_fixture.h"
 

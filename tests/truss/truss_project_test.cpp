@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "shell/current_doc.h"
 #include "truss_fixture.h"
 
 namespace trusstest {

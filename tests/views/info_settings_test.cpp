@@ -15,6 +15,7 @@
 #include "platform/ini.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "views/info_settings.h"

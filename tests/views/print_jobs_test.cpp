@@ -2,6 +2,7 @@
 // read back (pages and texts), and the print preview paged through, zoomed,
 // the plan moved on its page and put back.
 #include "views/print_jobs.h"
+#include "shell/current_doc.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "views/truss_list.h"

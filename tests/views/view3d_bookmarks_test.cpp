@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "views/bookmark_dlg.h"

@@ -30,6 +30,7 @@
 #include "platform/resources.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"

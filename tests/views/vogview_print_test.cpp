@@ -10,6 +10,7 @@
 #include "model/obarray.h"
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
+#include "shell/current_doc.h"
 #include "support/print_sheet.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"

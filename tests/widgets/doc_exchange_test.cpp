@@ -1,4 +1,5 @@
 #include "widgets/doc_exchange.h"
+#include "shell/current_doc.h"
 
 #include <gtest/gtest.h>
 

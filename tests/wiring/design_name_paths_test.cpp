@@ -12,6 +12,7 @@
 #include "document/vogdoc.h"
 #include "platform/paths.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_joints.h"

@@ -13,6 +13,7 @@
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

@@ -14,6 +14,7 @@
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/document_link.h"
+#include "shell/current_doc.h"
 #include "util/host.h"
 #include "wiring/hooks.h"
 #include "wiring/install_model.h"

@@ -16,6 +16,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_services.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/macro_manager.h"

@@ -9,6 +9,7 @@
 
 #include "document/vogdoc.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_joints.h"
 #include "truss/truss_services.h"

@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"

@@ -17,6 +17,7 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"

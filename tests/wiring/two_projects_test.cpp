@@ -11,6 +11,7 @@
 #include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "wiring/install_model.h"
 

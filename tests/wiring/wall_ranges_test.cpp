@@ -9,6 +9,7 @@
 #include "document/vogdoc.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "wiring/install_model.h"

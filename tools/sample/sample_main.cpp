@@ -23,6 +23,7 @@
 #include "platform/file.h"
 #include "platform/zipfile.h"
 #include "sample.h"
+#include "shell/current_doc.h"
 #include "util/log.h"
 #include "wiring/install_model.h"
 

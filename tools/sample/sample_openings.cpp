@@ -9,6 +9,7 @@
 
 #include "document/vogdoc.h"
 #include "sample.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "walls/opening.h"
 

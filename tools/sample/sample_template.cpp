@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "sample.h"
+#include "shell/current_doc.h"
 #include "walls/wall_type.h"
 
 void vTemplateSettings(CVogDoc& doc) {

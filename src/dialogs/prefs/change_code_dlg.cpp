@@ -9,6 +9,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "shell/current_doc.h"
 #include "widgets/control_utils.h"
 
 namespace {

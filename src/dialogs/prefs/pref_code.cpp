@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

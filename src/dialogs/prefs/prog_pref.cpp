@@ -10,6 +10,7 @@
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "widgets/menus.h"

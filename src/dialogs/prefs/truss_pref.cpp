@@ -11,6 +11,7 @@
 #include "exchange/formats.h"
 #include "model/obarray.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/menus.h"

@@ -5,6 +5,7 @@
 #include "dialogs/truss_sheet/truss_sheet.h"
 #include "document/vogdoc.h"
 #include "platform/hollow.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "wiring/program/install_marks.h"
+#include "shell/current_doc.h"
 
 #include "app/doc_frames.h"
 #include "commands/cmd_split.h"

@@ -1,4 +1,5 @@
 #include "wiring/program/install_prefs.h"
+#include "shell/current_doc.h"
 
 #include "app/autosave.h"
 #include "app/mainfrm.h"

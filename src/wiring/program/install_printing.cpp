@@ -1,4 +1,5 @@
 #include "wiring/program/install_printing.h"
+#include "shell/current_doc.h"
 
 #include <QPointer>
 

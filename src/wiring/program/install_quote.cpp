@@ -1,4 +1,5 @@
 #include "wiring/program/install_quote.h"
+#include "shell/current_doc.h"
 
 #include "app/kbw_link.h"
 #include "app/mainfrm.h"

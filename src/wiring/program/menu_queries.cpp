@@ -1,4 +1,5 @@
 #include "wiring/program/menu_queries.h"
+#include "shell/current_doc.h"
 
 #include <QToolBar>
 #include <QTreeWidget>

@@ -1,4 +1,5 @@
 #include "wiring/program/shell_services.h"
+#include "shell/current_doc.h"
 
 #include "app/archive_open.h"
 #include "app/dropped_files.h"

@@ -7,6 +7,7 @@
 #include "codes_fixture.h"
 #include "dialogs/codes/design_codes.h"
 #include "exchange/kbi_exchange.h"
+#include "shell/current_doc.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 
@@ -111,6 +112,8 @@ TEST_F(CodeDataExchangeTest, TheSectionFollowsTheCodeOfTheProjectWrittenFor) {
     }
     return CTempFolder::Read(path);
   };
+  // The fixture's project is the one the user works on; the other is written for all the same.
+  const CRCurrentDocScope current(&m_doc);
   ASSERT_EQ(pGetCurrentDoc(), &m_doc);
   record.nSnowDuration = 2;
   EXPECT_EQ(written(m_doc, "current.kbi").find("SnowDuration="), std::string::npos) << "NS has no durations";

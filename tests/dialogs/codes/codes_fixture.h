@@ -23,7 +23,7 @@ namespace codestest {
 
 class CodesTest : public ::testing::Test {
  protected:
-  CodesTest() : m_scope(&m_doc) {
+  CodesTest() {
     m_savedCodes = TRService<CRDocDesignCodeServices>::Get();
     m_savedTrussCodes = TRService<CRTrussCodeServices>::Get();
     m_savedExchange = TRService<CRExchangeCodeServices>::Get();
@@ -53,7 +53,6 @@ class CodesTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRAppIniNames m_saved;
   CString m_sFolder;
   CRDesignCodesForDocument m_codes;

@@ -11,6 +11,7 @@
 #include "platform/service.h"
 #include "printing/quote/quote_print.h"
 #include "printing/records/quotation.h"
+#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"

@@ -15,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
+#include "shell/current_doc.h"
 #include "support/model_libraries_env.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "platform/dc_record.h"
 #include "printing/frame/frame_form.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "util/instr.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/vogdoc.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 
 namespace quotetest {

@@ -15,6 +15,7 @@
 #include "printing/quote/quote_writer.h"
 #include "printing/records/quotation.h"
 #include "quote_env.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

@@ -9,6 +9,7 @@
 #include "model/layers.h"
 #include "roof/roof_plane.h"
 #include "services/macro/macro_handover.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"

@@ -9,6 +9,7 @@
 #include "services/macro/macro_services.h"
 #include "services/macro/macro_truss.h"
 #include "services/records/notes.h"
+#include "shell/current_doc.h"
 #include "wiring/program/install_program.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "commands/context_menu.h"
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "wiring/program/install_program.h"
 

@@ -16,6 +16,7 @@
 #include "exchange/load_records.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_truss.h"
+#include "shell/current_doc.h"
 #include "views/view3d_menu.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"

@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "platform/service.h"
 #include "printing/records/quotation.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "wiring/program/install_program.h"
 

@@ -14,6 +14,7 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_services.h"
+#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"

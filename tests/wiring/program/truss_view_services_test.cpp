@@ -6,6 +6,7 @@
 
 #include "document/vogdoc.h"
 #include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
