@@ -18,7 +18,6 @@
 #include "loads/strongbacks.h"
 #include "model/document_link.h"
 #include "platform/profile.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 
@@ -27,8 +26,7 @@ inline int nFuzzLoads(const uint8_t* data, size_t size) {
   vForgetProfileEncodings();
   if (!bWriteScratch(path, data, size)) return 0;
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
-  CRTruss joist;
+  CRTruss joist(&doc);
   joist.m_nMainType = 8;
   joist.vSetEnd(0, CGPoint(0, 0));
   joist.vSetEnd(1, CGPoint(5000, 0));

@@ -16,7 +16,6 @@
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run.h"
 #include "services/macro/macro_truss.h"
-#include "shell/current_doc.h"
 #include "wiring/install_model.h"
 
 inline int nFuzzMacro(const uint8_t* data, size_t size) {
@@ -24,7 +23,6 @@ inline int nFuzzMacro(const uint8_t* data, size_t size) {
   static const bool bInstalled = (vInstallModel(), true);
   (void)bInstalled;
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   const int nLayers = doc.pGetLayers() ? doc.pGetLayers()->nGetCount() : 0;
   CObArray objects;
   CRTrussMacroParserAr parsers;
