@@ -299,7 +299,7 @@ void CDocFile::vSerializeTemplateExtras(CArchive& ar) {
   if (ar.IsStoring()) return;
   const int v = Doc().m_nVerToLoad;
   try {
-    if (v == 312) m_pData->m_Notes.Serialize(ar);
+    if (v == kVerJoistSpacingReal) m_pData->m_Notes.Serialize(ar);
     if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings && m_pData->m_Common.bGetBool(16))
       m_pData->m_PrintingTypes.Serialize(ar);
   } catch (const CException& e) {
@@ -342,7 +342,7 @@ void CDocFile::vSerializeTemplate(CArchive& ar) {
     ar >> code;
     m_nDesignCode = static_cast<short>(code);
   }
-  if (v >= 147) vSerializeTemplateTexts(ar);
+  if (v >= kVerTemplateTexts) vSerializeTemplateTexts(ar);
   vSerializeTemplateExtras(ar);
   m_pData->m_Common.vUpdateOldTemplate(ar);
   {
