@@ -1,6 +1,7 @@
 #include "truss/code_data.h"
 
 #include "document/common.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
 #include "truss/truss_services.h"
@@ -79,7 +80,7 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
   } else if (bLoading) {
     m_anValues[3] = m_anValues[4] = 0;
   }
-  if (v >= 382)
+  if (v >= kVerSnowZone)
     vSerializeValue(ar, m_anValues[5]);
   else if (bLoading)
     m_anValues[5] = nShort(267, 0);
@@ -87,7 +88,7 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, m_anValues[1]);
   else if (bLoading)
     m_anValues[1] = m_anValues[0];
-  if (v >= 395) {
+  if (v >= kVerBuildingSize) {
     vSerializeValue(ar, dBuildingHeight);
     vSerializeValue(ar, dBuildingWidth);
     vSerializeValue(ar, dBuildingLength);
@@ -110,13 +111,13 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, nInsideWind);
   else if (bLoading)
     nInsideWind = 0;
-  if (v >= 448) {
+  if (v >= kVerWindOnOverhang) {
     vSerializeValue(ar, nWindOvh);
     vSerializeValue(ar, nManLoad);
   } else if (bLoading) {
     nWindOvh = nManLoad = -1;
   }
-  if (v >= 453)
+  if (v >= kVerLoadAreaFlags)
     vSerializeValue(ar, nPlateModel);
   else if (bLoading)
     nPlateModel = -1;
