@@ -228,7 +228,7 @@ void CDocFile::vReadProject(CArchive& ar) {
 
   ar.m_pDocument = &Doc();
   const int v = Doc().m_nVerToLoad;
-  if (v < 125) {
+  if (v < kVerDesignCodeInHeader) {
     WORD code = 0;
     ar >> code;
     m_nDesignCode = static_cast<short>(code);
@@ -337,7 +337,7 @@ void CDocFile::vSerializeTemplate(CArchive& ar) {
   m_LoadResult.nVersion = v;
   Doc().vSerializeSettings(ar);
   vSerializeWallTypeIndex(ar, m_pWallType);
-  if (v == 125) {
+  if (v == kVerDesignCodeInHeader) {
     WORD code = 0;
     ar >> code;
     m_nDesignCode = static_cast<short>(code);

@@ -278,9 +278,9 @@ CString CRDimensions::sGetText3(int nKind) const {
 int CRDimensions::nGetDimCountForVersion(int v) {
   if (v < kVerDimensionsWide) return 26;
   if (v < kVerBuildingType) return 30;
-  if (v < 360) return 33;
-  if (v < 375) return 35;
-  if (v < 376) return 36;
+  if (v < kVerDimensions33And34) return 33;
+  if (v < kVerDimension35) return 35;
+  if (v < kVerBracingSixth) return 36;
   if (v < kVerDimension38) return 38;
   if (v < kVerBattens) return 39;
   if (v < kVerDimensions43To46) return 43;
@@ -324,13 +324,13 @@ void CRDimensions::vComplete(int v, const CVogDoc* pDoc) {
     for (int k = 26; k <= 29; ++k) add(k, bUk ? 47 : nTruncatedTimber(pDoc));
   if (v < kVerBuildingType && n() < 33)
     for (int k = 30; k <= 32; ++k) add(k, nCodeValue(k, nCode));
-  if (v < 360 && n() < 35) {
+  if (v < kVerDimensions33And34 && n() < 35) {
     const bool bWide = nCode == 2 || nCode == 104;
     add(33, bWide ? 48 : nRoundedTimber(pDoc));
     add(34, bWide ? 36 : nRoundedTimber(pDoc));
   }
-  if (v < 375 && n() < 36) add(35, nGetCodeWidth(nCode));
-  if (v < 376 && n() < 38) {
+  if (v < kVerDimension35 && n() < 36) add(35, nGetCodeWidth(nCode));
+  if (v < kVerBracingSixth && n() < 38) {
     add(36, nGetValue(0));
     add(37, nGetValue(3));
   }

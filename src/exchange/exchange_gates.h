@@ -16,7 +16,8 @@ inline constexpr int kVerDeadLoadFactor = 294;
 inline constexpr int kVerLiveLoadFlags = 445;
 // Bracing records store their fifth integer.
 inline constexpr int kVerBracingFifth = 356;
-// The default bracing list gained its sixth record (kind 5).
+// The default bracing list gained its sixth record (kind 5), and the
+// dimension records 36 and 37 are stored.
 inline constexpr int kVerBracingSixth = 376;
 // Dimension records store their second text, and the list its text flag (from 163).
 inline constexpr int kVerDimensionText2 = 163;

@@ -99,9 +99,9 @@ const CRInsertedType kInserted[] = {
     {2, 1, [](int v) { return v < 285; }},
     {2, 2, [](int v) { return v < kVerJoistSpacing; }},
     {7, 1, [](int v) { return v >= kVerJoistHeight && v < 349; }},
-    {5, 15, [](int v) { return v <= 350; }},
-    {5, 16, [](int v) { return v <= 350; }},
-    {5, 17, [](int v) { return v <= 350; }},
+    {5, 15, [](int v) { return v < kVerFormatTypes5x15To17; }},
+    {5, 16, [](int v) { return v < kVerFormatTypes5x15To17; }},
+    {5, 17, [](int v) { return v < kVerFormatTypes5x15To17; }},
     {9, 1, [](int v) { return v <= 380; }},
     {0, 7, [](int v) { return v <= 392; }},
     {0, 8, [](int v) { return v <= 392; }},
@@ -683,7 +683,7 @@ void CRFormats::vAfterRead(int v, const CVogDoc* pDoc, const CString& sIniPath) 
       if (i < m_adReals.GetSize()) m_adReals.RemoveAt(i);
     }
   }
-  if (v <= 350) {
+  if (v < kVerFormatTypes5x15To17) {
     m_adReals.SetAt(15, m_adReals.GetAt(7));
     m_adReals.SetAt(16, 72.0);
   }

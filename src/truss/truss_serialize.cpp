@@ -298,7 +298,7 @@ void CRTruss::Serialize(CArchive& ar) {
   }
   if (v >= 208) io.u16(m_nOpeningSide);
   // From 209 the C/C travels with each truss while project setting 100 is on.
-  if (v >= 209 && nCommonShort(pDoc, 100) != 0) io.r(m_dCC);
+  if (v >= kVerTrussCc && nCommonShort(pDoc, 100) != 0) io.r(m_dCC);
   if (v >= kVerTrussRoom) {
     io.flag16(m_bRoom);
     io.r(m_dRoomSize[0]);
@@ -320,10 +320,10 @@ void CRTruss::Serialize(CArchive& ar) {
     io.r(m_dPlasterBoardLoad);
   }
   if (v >= 255) io.s16(m_nTreat);
-  if (v >= 260) {
+  if (v >= kVerTrussTilt) {
     // Releases before 321 kept the tilt of main type 3 turned by 180 degrees.
     double dTilt = m_dTilt;
-    if (!bLoad && m_nMainType == 3 && v < 321) dTilt -= 180;
+    if (!bLoad && m_nMainType == 3 && v < kVerTrussTiltUnturned) dTilt -= 180;
     io.r(dTilt);
     if (bLoad) m_dTilt = dTilt;
     if (v >= 345) {
@@ -561,7 +561,7 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
   }
   for (CString& s : m_sProdText) io.txt(s);
   io.byte(m_nLoadCase);
-  if (v < 209 || nCommonShort(pDoc, 100) == 0) io.r(m_dCC);
+  if (v < kVerTrussCc || nCommonShort(pDoc, 100) == 0) io.r(m_dCC);
   m_DeadLoad.Serialize(ar);
   m_LiveLoad.Serialize(ar);
   m_Bracing.Serialize(ar);
@@ -744,10 +744,10 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
     std::swap(m_dHeight[0], m_dHeight[1]);
     std::swap(m_bHeightSet[0], m_bHeightSet[1]);
   }
-  if (v < 260) {
+  if (v < kVerTrussTilt) {
     m_dTilt = dGetDefaultTilt(m_nMainType);
     m_dTiltAxisHeight = 0;
-  } else if (v < 321 && m_nMainType == 3) {
+  } else if (v < kVerTrussTiltUnturned && m_nMainType == 3) {
     // Stored turned by 180 degrees (see Serialize); turned back so that saving
     // in such a format again keeps the tilt.
     m_dTilt += 180;
