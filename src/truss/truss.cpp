@@ -12,6 +12,7 @@
 #include "platform/exceptions.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_label_cache.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
@@ -413,11 +414,11 @@ void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
   m_dInsideWind[0] = c.dGetDouble(64);
   m_dInsideWind[1] = c.dGetDouble(65);
   m_nLoadValue = c.nGetShort(158);
-  if (m_nMainType == 0 && m_nSubType == 2) {
+  if (CRTrussKind(this).bIs0Sub2()) {
     if (c.nGetShort(182)) vSetDimensionValue(0, nGetDimensionValue(25));
   } else if (m_nMainType == 5 && (m_nSubType == 16 || m_nSubType == 18)) {
     vSetDimensionValue(13, 35);
-  } else if (m_nMainType == 5 && m_nSubType == 17) {
+  } else if (CRTrussKind(this).bIs5Sub17()) {
     vSetDimensionValue(13, nGetDimensionValue(26) + nGetJoistHeightMm());
   }
   m_bProdFlag = c.nGetShort(11);
@@ -664,7 +665,7 @@ int CRTruss::nGetJoistHeightMm() const {
 }
 
 bool CRTruss::bIsSpecialLinkKind() const {
-  return (m_nMainType == 5 && m_nSubType == 18) || m_nMainType == 9 || m_nMainType == 11;
+  return (CRTrussKind(this).bIs5Sub18()) || m_nMainType == 9 || m_nMainType == 11;
 }
 
 bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic == 1; }
@@ -933,6 +934,6 @@ bool bIsJoistCode2or4(int nCode) { return nCode == 2 || nCode == 4; }
 double dGetDefaultTilt(int nMainType) { return nMainType == 4 ? 90 : 0; }
 
 bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc) {
-  if (truss.m_nMainType == 0 && truss.m_nSubType == 6) return false;
+  if (CRTrussKind(&truss).bIs0Sub6()) return false;
   return pDoc && pDoc->nGetCommonShort(74) != 0;
 }

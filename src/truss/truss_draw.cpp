@@ -26,6 +26,7 @@
 #include "platform/string_ids.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_label_cache.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
@@ -120,7 +121,7 @@ bool bChordSideShown(int v, int c) { return c != 3 && !(v != 0 && c != 0 && v !=
 
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
   if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
-  if (truss.m_nMainType == 2 && truss.m_nSubType == 2) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
+  if (CRTrussKind(&truss).bIs2Sub2()) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
   return ctx.bIsShown(SHOW_TRUSS_CENTRE);
 }
 
@@ -644,7 +645,7 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 }
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
+  if (m_nMainType == 6 || CRTrussKind(this).bIsInfillPost()) return;
   const std::vector<CRSupportPos>& supports = PlanSupports(pDocOf(*this), ctx.nGetSetting(SHOW_VIEW_LEVEL));
   if (supports.empty()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
@@ -701,7 +702,7 @@ void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
 }
 
 void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || m_nDesignStatus <= 0) return;
+  if (CRTrussKind(this).bIsInfillPost() || m_nDesignStatus <= 0) return;
   if (!(ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) || ctx.bIsShown(SHOW_RAFTER_JOINTS) ||
         ctx.bIsShown(SHOW_CEILING_JOINTS)))
     return;
@@ -894,7 +895,7 @@ void CRTruss::vDrawMarkLeader(CRDrawContext& ctx, const CGPoint& u, double W, do
 }
 
 void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
-  if (m_nMainType == 5 && m_nSubType == 10) return;
+  if (CRTrussKind(this).bIsInfillPost()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, nColor(4)));
   ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
   const double d = dGetAngle();
@@ -912,7 +913,7 @@ void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
 }
 
 void CRTruss::vDrawCCBand(CRDrawContext& ctx, short nMode) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
+  if (CRTrussKind(this).bIsInfillPost() || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
   const double dHalf = m_dCC / 2;
   const double a = dGetAngle();
   const CGPoint c[4] = {pntMoved(m_pntEnd[0], dHalf, a - 90), pntMoved(m_pntEnd[1], dHalf, a - 90),
@@ -965,8 +966,7 @@ bool CRTruss::bLadderSide() const {
 }
 
 void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder ||
-      m_nLadderCount < 1)
+  if (CRTrussKind(this).bIsInfillPost() || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder || m_nLadderCount < 1)
     return;
   CVogDoc* pDoc = pDocOf(*this);
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
@@ -1016,7 +1016,7 @@ UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
   if (nPass == 101) return IDS_DXF_TRUSS_DRAG;
   if (nPass == kTrussPassLadderOutline) return IDS_DXF_TRUSS_LADDER;
   if (nPass == kTrussPassMarks) return m_nMainType == 5 ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
-  if (m_nMainType == 0 && m_nSubType == 4) return IDS_DXF_TRUSS_TYPE0_4;
+  if (CRTrussKind(this).bIs0Sub4()) return IDS_DXF_TRUSS_TYPE0_4;
   if (m_nMainType == 5) return IDS_DXF_TRUSS_TYPE5;
   return IDS_DXF_TRUSS;
 }
@@ -1120,7 +1120,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
         ctx.nSetColor(nOldColour);
         return;
       default:
-        if (m_nMainType == 5 && m_nSubType == 10)
+        if (CRTrussKind(this).bIsInfillPost())
           vDrawCrossMarks(ctx, nMode);
         else if (bShowCentreLines(ctx, *this))
           vDrawCentreLines(ctx, nMode, nPass);

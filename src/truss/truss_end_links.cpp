@@ -12,6 +12,7 @@
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_design_supports.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_roof_links.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool bLinksParallelDir(double a, double b) { return bParallel(a, b, 0.005); }
 
 bool bIsPanelOrFloor(const CRTruss& t) { return t.m_nMainType == 9 || t.m_nMainType == 11; }
 
-bool bIs5Sub18(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 18; }
+bool bIs5Sub18(const CRTruss& t) { return CRTrussKind(&t).bIs5Sub18(); }
 
 int nDocIndex(const CRTruss* p) {
   const CVogDoc* pDoc = p ? pDocOf(*p) : nullptr;
@@ -198,15 +199,13 @@ bool CRTruss::bTakesLinks() const { return m_nMainType != 1 && (m_nMainType != 2
 bool CRTruss::bMayAutoLink() const { return m_nMainType != 1 && m_nMainType != 4; }
 
 bool CRTruss::bLinksToRoofLines() const {
-  return !(m_nMainType == 8 && m_nSubType == 0) && !(m_nMainType == 9 && m_nSubType == 0);
+  return !(m_nMainType == 8 && m_nSubType == 0) && !(CRTrussKind(this).bIs9Sub0());
 }
 
 bool CRTruss::bCanLinkKinds(const CRTruss& l) const {
   const CVogDoc* pDoc = pDocOf(*this);
   const auto nSetting = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
-  if (m_nMainType == 0 && m_nSubType == 6 &&
-      ((l.m_nMainType == 0 && l.m_nSubType == 0) || (l.m_nMainType == 2 && l.m_nSubType == 2)))
-    return false;
+  if (CRTrussKind(this).bIs0Sub6() && (CRTrussKind(&l).bIs0Sub0() || CRTrussKind(&l).bIs2Sub2())) return false;
   if (m_nMainType == 9 || l.m_nMainType == 9) {
     if (m_nMainType != 9 || l.m_nMainType != 9 || m_nSubType != l.m_nSubType) return false;
     return nSetting(298) != 0 || nGetLayer() == l.nGetLayer();
