@@ -40,7 +40,7 @@ bool bIsSub0or13(short nSub) { return nSub == 0 || nSub == 13; }
 bool bIsType5Sub0or13(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub0or13(t.m_nSubType); }
 bool bIsSub1or14(short nSub) { return nSub == 1 || nSub == 14; }
 bool bIsType5Sub1or14(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub1or14(t.m_nSubType); }
-bool bIsBeamKind(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5); }
+bool bIsBeamKind(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub1or5(); }
 bool bIsIn1To3(int n) { return n >= 1 && n <= 3; }
 bool bIs4or15(int n) { return n == 4 || n == 15; }
 
@@ -49,12 +49,12 @@ bool bIsSkewedType4(const CRTruss& t) {
          std::fabs(t.m_dHeight[0] - t.m_dHeight[1]) > 10;
 }
 
-bool bIs5Sub15(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 15; }
+bool bIs5Sub15(const CRTruss& t) { return CRTrussKind(&t).bIs5Sub15(); }
 
 bool bNear005(double a, double b) { return std::fabs(a - b) < 0.05; }
 
 int nTiltSide(const CRTruss& t) {
-  const bool bTilted4 = t.m_nMainType == 4 && (t.m_nSubType == 1 || t.m_nSubType == 2);
+  const bool bTilted4 = CRTrussKind(&t).bIsTiltedType4();
   if (t.m_nMainType == 4 && !bTilted4) return 0;
   if (std::fabs(t.dGetTilt()) <= 0.5) return 2;
   if (t.m_nMainType == 3 || bTilted4) return t.m_nRefLine;
