@@ -489,7 +489,7 @@ void vWriteDormer(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
         w.vSet(i == 0 ? "DormerLeft" : "DormerRight", "Cheek", "0");
     }
   }
-  if (t.m_nMainType == 0 && t.m_nSubType == 6) w.vSet("Dormer", "Notch", CString::Formatted("%.2f", t.m_dDormerNotch));
+  if (CRTrussKind(&t).bIs0Sub6()) w.vSet("Dormer", "Notch", CString::Formatted("%.2f", t.m_dDormerNotch));
 }
 
 // ---------------------------------------------------------------- floor truss and rim joist
