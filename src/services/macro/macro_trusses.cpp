@@ -16,6 +16,7 @@
 #include "services/macro/macro_truss.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -395,9 +396,8 @@ void CRMacroReader::vFinishLayoutTrusses() {
   CObArray trusses;
   for (CRTruss* p : run.layoutTrusses) trusses.Add(p);
   for (const auto& bTake : std::vector<std::function<bool(const CRTruss&)>>{
-           [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 0; },
-           [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 2; },
-           [](const CRTruss&) { return true; }})
+           [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub0(); },
+           [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub2(); }, [](const CRTruss&) { return true; }})
     for (CRTruss* p : run.layoutTrusses)
       if (bTake(*p)) pMarks->nAttachEnds(*m_pDoc, trusses, p);
 }
@@ -509,7 +509,7 @@ void CRTrussMacroParser::vAdjustTrusses(CObArray& trusses) {
   bool bLadderGiven = false;
   for (CObject* o : trusses) {
     auto* p = static_cast<CRTruss*>(o);
-    const bool bMain = p->m_nMainType == 0 && p->m_nSubType == 0;
+    const bool bMain = CRTrussKind(p).bIs0Sub0();
     if (bMain) {
       p->m_nQuantity = p->bIsGirder() && m_nQtyMainGirder != -1 ? m_nQtyMainGirder : m_nQtyMain;
     } else {
