@@ -143,7 +143,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   if (CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get())
     m_dPlyThickness = pMarks->dPlyThickness(pDoc, nMain, nSub);
 
-  if (nMain == 9 && nSub == 0) {
+  if (CRTrussKind(nMain, nSub).bIs9Sub0()) {
     m_nMarkAnchor = 1;
     m_nMarkSide = 0;
   } else {
@@ -171,7 +171,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_nWedgeGrade = c.nGetShort(291);
   m_nStubSup[0] = m_nStubSup[1] = c.nGetShort(126);
   m_dCeilHeight = c.dGetDouble(60);
-  const bool bKind06 = nMain == 0 && nSub == 6;
+  const bool bKind06 = CRTrussKind(nMain, nSub).bIs0Sub6();
   m_nEndSupport[0] = m_nEndSupport[1] = bKind06 ? 0 : c.nGetShort(163);
   m_dEndSupportA[0] = m_dEndSupportA[1] = c.dGetDouble(137);
   m_dEndSupportB[0] = m_dEndSupportB[1] = c.dGetDouble(138);
@@ -211,7 +211,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
     m_dHeight[0] = m_dHeight[1] = c.dGetDouble(2);
     m_bHeightSet[0] = m_bHeightSet[1] = 0;
   }
-  if (bIsUkCode(pDoc->m_nDesignCode) && nMain == 0 && (nSub == 1 || nSub == 5)) m_nSupportOption = 1;
+  if (bIsUkCode(pDoc->m_nDesignCode) && CRTrussKind(nMain, nSub).bIs0Sub1or5()) m_nSupportOption = 1;
 
   if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
     m_pLoads->m_nBraceFlag = pBracing->nBraceFlag(*pDoc);
