@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "platform/collections.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "walls/wall.h"
 
 namespace {
@@ -95,7 +96,7 @@ int nSideOfWallAlong(const CObArray& walls, const CGPoint& a, const CGPoint& b) 
 }
 
 int nGetReferenceSide(const CObArray& walls, short nMain, short nSub, const CGPoint& a, const CGPoint& b) {
-  if ((nMain == 5 && nSub == 18) || nMain == 11) return nSideOfWallAlong(walls, a, b);
+  if (CRTrussKind(nMain, nSub).bIs5Sub18() || nMain == 11) return nSideOfWallAlong(walls, a, b);
   if (nMain == 4) return 0;
   const int r = nSideOfWalls(walls, a, b);
   if (r == 1) return 1;

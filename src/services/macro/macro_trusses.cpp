@@ -325,7 +325,7 @@ CRTruss* CRMacroReader::pReadLayoutTruss(int nStartLine) {
   pTruss->vSetGirder(nGirder != 0);
   pTruss->vSetEnd(0, ends[0]);
   pTruss->vSetEnd(1, ends[1]);
-  if (nMain == 0 && (nSub == 2 || nSub == 3 || nSub == 8)) {
+  if (CRTrussKind(nMain, nSub).bIs0Sub238()) {
     const double d = pTruss->dGetAngle();
     pTruss->m_nMarkSide = static_cast<short>(d > 90.0 && d <= 270.01 ? 2 : 0);
   }
