@@ -298,8 +298,10 @@ void CRTruss::vSetPanelDefaults(CVogDoc* pDoc) {
     return;
   }
   const CRCommon& c = *pDoc->pGetCommon();
-  m_dPanelHeight = m_nMainType == 9 ? c.dGetDouble(88) : m_nMainType == 10 ? c.dGetDouble(98) : 1000;
-  if (m_nMainType == 9 && m_nSubType == 1) {
+  m_dPanelHeight = m_nMainType == kMainTypeWallPanel    ? c.dGetDouble(88)
+                   : m_nMainType == kMainTypeFloorTruss ? c.dGetDouble(98)
+                                                        : 1000;
+  if (m_nMainType == kMainTypeWallPanel && m_nSubType == 1) {
     m_nAutoWeb = 0;
     m_nNumTC = m_nNumBC = 1;
     m_bRotTC = m_bRedTC = m_bOvlTC = m_bTreatBC = false;
@@ -397,7 +399,7 @@ void CRTruss::vResetDesignData() {
   m_nContext = 0;
   m_bSameContext = true;
   m_bActLTSource = true;
-  m_nPanelOption = m_nMainType == 9 ? 1 : 0;
+  m_nPanelOption = m_nMainType == kMainTypeWallPanel ? 1 : 0;
   for (double& d : m_dPanelValue) d = 0;
 
   vSetPanelDefaults(pDocOf(*this));
@@ -665,7 +667,7 @@ int CRTruss::nGetJoistHeightMm() const {
 }
 
 bool CRTruss::bIsSpecialLinkKind() const {
-  return (CRTrussKind(this).bIs5Sub18()) || m_nMainType == 9 || m_nMainType == 11;
+  return (CRTrussKind(this).bIs5Sub18()) || m_nMainType == kMainTypeWallPanel || m_nMainType == kMainTypeRimJoist;
 }
 
 bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic == 1; }

@@ -205,7 +205,7 @@ bool CRTruss::bTransferDiffers(CVogDoc* pDoc, const CRTruss& other) const {
 }
 
 bool CRTruss::bFloorOpeningDiffers(CVogDoc* pDoc, const CRTruss& other) const {
-  if (m_nMainType != 8 && !(CRTrussKind(this).bIs5Sub15())) return false;
+  if (m_nMainType != kMainTypeJoist && !(CRTrussKind(this).bIs5Sub15())) return false;
   CRTrussContextServices* p = pContext();
   return pDoc && p && p->bFloorOpeningDiffers(*pDoc, *this, other);
 }

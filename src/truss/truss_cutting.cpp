@@ -200,7 +200,7 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
   CGPointArray work;
   for (const CGPoint& p : basic) work.Add(p);
   m_aOutlinePnts = work;
-  if (m_nMainType == 1 || m_nMainType == 4 || CRTrussKind(this).bIsInfillPost()) {
+  if (m_nMainType == kMainTypeRafter || m_nMainType == 4 || CRTrussKind(this).bIsInfillPost()) {
     vCopyOut();
     return;
   }
@@ -224,10 +224,10 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
       auto* pOther = dynamic_cast<CRTruss*>(pObject);
       if (!pOther) continue;
       int nMitre = 0;
-      const int nPanel = m_nMainType == 9    ? m_nPanelLinkType[e]
-                         : m_nMainType == 11 ? m_pLoads->m_RimJoist.nEndType[e]
-                                             : 0;
-      if (m_nMainType == 9 || m_nMainType == 11) {
+      const int nPanel = m_nMainType == kMainTypeWallPanel  ? m_nPanelLinkType[e]
+                         : m_nMainType == kMainTypeRimJoist ? m_pLoads->m_RimJoist.nEndType[e]
+                                                            : 0;
+      if (m_nMainType == kMainTypeWallPanel || m_nMainType == kMainTypeRimJoist) {
         if (nPanel == 1) continue;
         nMitre = nPanel == 3 ? 2 : nPanel == 2 ? 1 : 0;
       }
@@ -272,9 +272,9 @@ void CRTruss::vGetCutPos(CRTruss* pT, CGPointArray& outline) {
   if (c < 0) return;
   const CGPoint s = pT->m_pntEnd[c];
   for (int e = 0; e < 2; ++e) {
-    const bool bAllowed = m_nMainType == 9    ? m_nPanelLinkType[e] == 4
-                          : m_nMainType == 11 ? m_pLoads->m_RimJoist.nEndType[e] == 4
-                                              : true;
+    const bool bAllowed = m_nMainType == kMainTypeWallPanel  ? m_nPanelLinkType[e] == 4
+                          : m_nMainType == kMainTypeRimJoist ? m_pLoads->m_RimJoist.nEndType[e] == 4
+                                                             : true;
     if (!bAllowed || !m_pntEnd[e].bSame2D(s) || m_nLinkType[e] != 10) continue;
     if (auto* pBeyond = dynamic_cast<CRTruss*>(m_pLink[e]))
       pBeyond->vCutAtTruss(static_cast<short>(c), *pT, false, outline);
@@ -334,9 +334,9 @@ void CRTruss::vCutFit(const CRTruss& t, CGPointArray& outline) const {
     const bool bNearer0 = dDistToLine(r[0], pntMoved(r[0], 1000, dGetAngle()), far) <=
                           dDistToLine(r[1], pntMoved(r[1], 1000, dGetAngle()), far);
     const int nCutEnd = bStart ? 0 : 1;
-    const bool bJoistRule =
-        ((m_nMainType == 8 || m_nMainType == 10) && m_nJoistEnd[nCutEnd] == 0 && CRTrussKind(&t).bIs5Sub15()) ||
-        (CRTrussKind(this).bIs5Sub17() && t.m_nMainType == 8);
+    const bool bJoistRule = ((m_nMainType == kMainTypeJoist || m_nMainType == kMainTypeFloorTruss) &&
+                             m_nJoistEnd[nCutEnd] == 0 && CRTrussKind(&t).bIs5Sub15()) ||
+                            (CRTrussKind(this).bIs5Sub17() && t.m_nMainType == kMainTypeJoist);
     lineStart = (bNearer0 != bJoistRule) ? r[0] : r[1];
   }
   for (const auto& [c, src] : {std::pair{c0, s0}, std::pair{c1, s1}}) {

@@ -114,7 +114,7 @@ bool bTrussesShown3D(const CRShowMode& show) {
 }
 
 bool CRTruss::bIsShownIn(const CRShowMode& show) const {
-  return show.bIsOn(m_nMainType == 9 ? SHOW_TRUSS_STANDARD : SHOW_TRUSSES) != 0;
+  return show.bIsOn(m_nMainType == kMainTypeWallPanel ? SHOW_TRUSS_STANDARD : SHOW_TRUSSES) != 0;
 }
 
 bool bChordSideShown(int v, int c) { return c != 3 && !(v != 0 && c != 0 && v != c); }
@@ -201,7 +201,7 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
     if (s != 0) {
       // Main type 9 is never designed under a code: it keeps a colour of its own.
       const CVogDoc* pDoc = pDocOf(*this);
-      if (m_nMainType == 9)
+      if (m_nMainType == kMainTypeWallPanel)
         s = -1;
       else if (!GetKind().bIsValidForCode(pDoc ? pDoc->m_nDesignCode : -2))
         s = 100;
@@ -668,7 +668,7 @@ void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
 void CRTruss::vDrawPass7(CDC*, CRDrawContext&) const {}
 
 void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType != 8 || !pDocOf(*this) || !pDC) return;
+  if (m_nMainType != kMainTypeJoist || !pDocOf(*this) || !pDC) return;
   CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
   if (!pLoads) return;
   std::vector<CRLoadMarker> markers;
@@ -945,7 +945,9 @@ bool CRTruss::bLadderSide() const {
     if (const CRTrussAr* pTrusses = const_cast<CVogDoc*>(pDoc)->pGetTrussAr())
       for (CObject* pObj : *pTrusses) {
         const auto* o = static_cast<const CRTruss*>(pObj);
-        if (o == this || o->m_nMainType == 7 || o->m_nMainType == 8 || o->m_nMainType == 9) continue;
+        if (o == this || o->m_nMainType == 7 || o->m_nMainType == kMainTypeJoist ||
+            o->m_nMainType == kMainTypeWallPanel)
+          continue;
         if (m_pPair && o->m_pPair == m_pPair) continue;
         const double r = std::fmod(std::fabs(o->dGetAngle() - d), 180.0);
         if (!(r < 0.005 || 180 - r < 0.005)) continue;

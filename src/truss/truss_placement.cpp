@@ -281,7 +281,7 @@ bool CRTruss::bGetEdgesData(const CVogDoc* pDoc, CRAvfInfo& rec) const {
 }
 
 bool CRTruss::bGetEdgesChamfer(int nEnd, CRAvfInfo& rec) const {
-  if (m_nMainType != 9 || !m_bChamfer) return false;
+  if (m_nMainType != kMainTypeWallPanel || !m_bChamfer) return false;
   CGPoint p[6];
   const int n = nGetEndOutline(nEnd, p);
   return nEnd == 0 ? rec.bSetFromOutlineStart(p, n, dGetAngle()) : rec.bSetFromOutlineEnd(p, n, dGetAngle());

@@ -14,6 +14,7 @@
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_roof_links.h"
@@ -740,7 +741,7 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
       m_nQuantity = pDef->nGetQuantity();
     }
   }
-  if (v < 189 && m_nMainType == 1) {
+  if (v < 189 && m_nMainType == kMainTypeRafter) {
     std::swap(m_dHeight[0], m_dHeight[1]);
     std::swap(m_bHeightSet[0], m_bHeightSet[1]);
   }
