@@ -156,7 +156,7 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
     const double dMiddle = (dSLow + dS) / 2;
     return dTHigh >= dSLow && (dTHigh >= dMiddle || dT >= dSLow);
   }
-  if (s.m_nMainType == 1 && t.m_nMainType == 2) {
+  if (s.m_nMainType == kMainTypeRafter && t.m_nMainType == 2) {
     const double dTop = t.m_dHeight[0];
     return !(s.m_dHeight[0] < dTop - dGetHeightValue(t) - kHeightGap || s.m_dHeight[0] > dTop + kRafterAbove);
   }
@@ -167,14 +167,14 @@ bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x) {
   const CRTrussKind kind(&x);
   if (kind == CRTrussKind(2, 2)) return false;
   if (bTypeIndex4) return !(kind == CRTrussKind(5, 4));
-  return x.m_nMainType == 1 || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
+  return x.m_nMainType == kMainTypeRafter || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
 }
 
 bool bIs0or8or10or11(const CRTruss& t) {
   const short s = t.m_nSubType;
   if (t.m_nMainType == 0) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
-  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == 8 || t.m_nMainType == 10 || t.m_nMainType == 11 ||
-         (t.m_nMainType == 5 && s == 15);
+  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == kMainTypeJoist || t.m_nMainType == kMainTypeFloorTruss ||
+         t.m_nMainType == kMainTypeRimJoist || (t.m_nMainType == 5 && s == 15);
 }
 
 bool bMayCarry(const CRTruss& x, const CRTruss& y) {

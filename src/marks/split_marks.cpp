@@ -163,7 +163,7 @@ void vMarkPieces(CVogDoc& doc, const CObArray& cut, const CObArray& pieces, cons
   bool bMiddle = static_cast<int>(piecesOf.size()) == cut.GetSize();
   for (size_t i = 0; bMiddle && i < piecesOf.size(); ++i) {
     const CRTruss* c = TrussOf(cut[static_cast<int>(i)]);
-    bMiddle = piecesOf[i].GetSize() == 1 && c->m_nMainType != 9 &&
+    bMiddle = piecesOf[i].GetSize() == 1 && c->m_nMainType != kMainTypeWallPanel &&
               std::fabs(TrussOf(piecesOf[i][0])->dGetLength2D() - c->dGetLength2D()) <= 1;
   }
   if (bMiddle) {

@@ -411,7 +411,7 @@ int nSplitTrussesAt(CVogDoc& doc, CRTruss* pBeam, const CObArray& trusses, const
       t->vSetLinkUsed(1, 0);
     }
     t->vHandOverLinks(n);
-    if (n->m_nMainType == 9) {
+    if (n->m_nMainType == kMainTypeWallPanel) {
       t->vSetLink(1, n);
       t->vSetLinkType(1, kLinkEndToEnd);
       n->vSetLink(0, t);
