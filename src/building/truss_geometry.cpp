@@ -109,7 +109,7 @@ void vSplitAtCrossings(const CObArray& trusses, bool bAll, CGPointArray& pnts) {
   const CGPoint e = pnts[1];
   for (CObject* o : trusses) {
     const auto* t = dynamic_cast<const CRTruss*>(o);
-    if (!t || (!bAll && t->m_nMainType != 8)) continue;
+    if (!t || (!bAll && t->m_nMainType != kMainTypeJoist)) continue;
     CGPoint r;
     CGPoint s;
     bool bR = bSegIntersect(d, e, t->pntGetSideEnd(0, 0, 0), t->pntGetSideEnd(0, 1, 0), r);
