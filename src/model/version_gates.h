@@ -129,6 +129,9 @@ inline constexpr int kVerTrussTilt = 260;
 inline constexpr int kVerDimensions21To24 = 276;
 // Trusses store their id, and the object section the next truss number.
 inline constexpr int kVerTrussIds = 277;
+// A placed truss stores its two bottom-chord pitches; definitions of 274 up to
+// this version hold two reals that are read and dropped.
+inline constexpr int kVerBottomChordPitches = 278;
 // A truss stores its system-truss name; dimension record 25 is stored.
 inline constexpr int kVerSystemTruss = 281;
 // The brace settings store the steel brace types (8 from here on), and common

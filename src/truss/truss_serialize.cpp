@@ -338,7 +338,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.i32(m_nId);
   else if (bLoad && pDoc)
     m_nId = pDoc->nNextTrussNo();
-  if (v >= 278) {
+  if (v >= kVerBottomChordPitches) {
     io.r(m_dPitchBC[0]);
     io.r(m_dPitchBC[1]);
   }
@@ -612,7 +612,7 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
     io.byte(m_bOverhangSup[1]);
   }
   if (v >= 270) io.i32(m_nFamilyOption);
-  if (v >= 274 && v <= 277) {
+  if (v >= 274 && v < kVerBottomChordPitches) {
     io.skipReal();
     io.skipReal();
   }
