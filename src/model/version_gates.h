@@ -84,6 +84,9 @@ inline constexpr int kVerLastWithoutShowItem52 = 310;
 // The settings section and each truss store their bracing and dimension
 // settings; a truss stores its two set heights.
 inline constexpr int kVerDesignSettings = 118;
+// Project files before this version store the design code ahead of the
+// settings; files of exactly this version store it after the wall type index.
+inline constexpr int kVerDesignCodeInHeader = 125;
 // A truss stores its depth; the truss-mark formats hold type (0, 4).
 inline constexpr int kVerTrussDepth = 132;
 // A template stores its texts, and the object section the first print settings.
@@ -96,9 +99,6 @@ inline constexpr int kVerGroupmarks = 172;
 inline constexpr int kVerPlmOrder2 = 177;
 // The object section stores the truss links, and a truss its spare flag.
 inline constexpr int kVerTrussLinks = 186;
-// Project files before this version store the design code ahead of the
-// settings; files of exactly this version store it after the wall type index.
-inline constexpr int kVerDesignCodeInHeader = 125;
 // Dimension record 12 and format type (5, 5) are stored.
 inline constexpr int kVerDimension12 = 187;
 // Dimension records 13 and 14 and format types (5, 6) and (5, 7) are stored;
@@ -110,11 +110,11 @@ inline constexpr int kVerDimension15 = 193;
 inline constexpr int kVerBraceSettings = 199;
 // Dimension record 16 and format type (5, 9) are stored.
 inline constexpr int kVerDimension16 = 202;
-// Dimension record 17 is stored; format real 10 of older files takes common real 28.
-inline constexpr int kVerDimension17 = 218;
 // A placed truss stores its C/C while common switch 100 is on; older trusses
 // and, with the switch off, every truss store it with the definition.
 inline constexpr int kVerTrussCc = 209;
+// Dimension record 17 is stored; format real 10 of older files takes common real 28.
+inline constexpr int kVerDimension17 = 218;
 // A truss stores its room; common switch 147 of older files follows switch 58.
 inline constexpr int kVerTrussRoom = 223;
 // A truss stores its uplift mode; common switch 162 of older files is set for code 4.
@@ -142,24 +142,17 @@ inline constexpr int kVerOffsetChordSide = 286;
 // A truss stores its joist spacing (a whole number until kVerJoistSpacingReal);
 // the truss-mark formats hold type (2, 2).
 inline constexpr int kVerJoistSpacing = 292;
-// Trusses of main type 3 store their tilt as it is; older files hold it turned
-// by 180 degrees.
-inline constexpr int kVerTrussTiltUnturned = 321;
 // A truss stores its room option; common switch 214 is stored.
 inline constexpr int kVerRoomOption = 311;
 // A truss stores its joist spacing as a real; files of exactly this version
 // keep the notes in the header.
 inline constexpr int kVerJoistSpacingReal = 312;
+// Trusses of main type 3 store their tilt as it is; older files hold it turned
+// by 180 degrees.
+inline constexpr int kVerTrussTiltUnturned = 321;
 // Below this version a project holds 26 dimension records and 7 groups of
 // truss-mark formats; the common reals 75 and 77 take defaults on load.
 inline constexpr int kVerDimensionsWide = 338;
-// Format types (5, 15) to (5, 17) are stored; format reals 15 and 16 of older
-// files take the defaults.
-inline constexpr int kVerFormatTypes5x15To17 = 351;
-// Dimension records 33 and 34 are stored.
-inline constexpr int kVerDimensions33And34 = 360;
-// Dimension record 35 is stored.
-inline constexpr int kVerDimension35 = 375;
 // A truss stores its joist height; the truss-mark formats hold type (7, 1).
 inline constexpr int kVerJoistHeight = 339;
 // A truss stores its dormer settings. Files of exactly this version hold one
@@ -170,6 +163,13 @@ inline constexpr int kVerDormerTypes = 344;
 // A truss stores its building type, dimension records 30 to 32 are stored,
 // and common switches 205 and 241 keep their values.
 inline constexpr int kVerBuildingType = 346;
+// Format types (5, 15) to (5, 17) are stored; format reals 15 and 16 of older
+// files take the defaults.
+inline constexpr int kVerFormatTypes5x15To17 = 351;
+// Dimension records 33 and 34 are stored.
+inline constexpr int kVerDimensions33And34 = 360;
+// Dimension record 35 is stored.
+inline constexpr int kVerDimension35 = 375;
 // The code data store the snow zone (older files: common switch 267).
 inline constexpr int kVerSnowZone = 382;
 // The roving-line settings exist, the hoist-line settings store a spacing,
