@@ -466,7 +466,7 @@ void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>&
 }
 
 bool bOmitFromUnbraced(const CRTruss* t) {
-  return t && ((t->m_nMainType == 0 && t->m_nSubType == 4) || t->bIsGirder() || t->m_nMainType == 6);
+  return t && (CRTrussKind(t).bIs0Sub4() || t->bIsGirder() || t->m_nMainType == 6);
 }
 
 void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {

@@ -6,6 +6,7 @@
 #include "bracing/bracing_gates.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/ini.h"
 #include "truss/record_errors.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kVerBraceEnabled = 201;
 constexpr int kVerBraceSteps = 227;
 constexpr int kVerBraceUkFlag = 251;
-constexpr int kVerBraceSteel = 282;
 constexpr int kVerBraceStrongback = 350;
 constexpr int kVerBraceRs = 354;
 constexpr int kVerAllTypesEnabled = 215;
@@ -82,8 +82,8 @@ void CRBraceSettings::vValidate(const CVogDoc* pDoc, int nFileVersion) {
 }
 
 int CRBraceSettings::nStoredBraceTypeCount(int v) {
-  if (v < 282) return 6;
-  if (v < 350) return 8;
+  if (v < kVerBraceSteel) return 6;
+  if (v < kVerBraceStrongback) return 8;
   if (v < 356) return 11;
   if (v == 356) return 12;
   if (v < 359) return 13;

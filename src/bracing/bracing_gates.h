@@ -1,10 +1,10 @@
 // File versions at which the stored forms of the bracing library changed.
 #pragma once
 
+#include "model/version_gates.h"
+
 // Braces store the joint, bound flag and truss of each end.
 inline constexpr int kVerBraceJoints = 198;
-// The bracing settings are stored (from 199).
-inline constexpr int kVerBraceSettings = 199;
 // Braces store whether they were placed by hand.
 inline constexpr int kVerBraceManual = 204;
 // Braces store their label offset.
@@ -25,8 +25,6 @@ inline constexpr int kVerBraceRotation = 422;
 inline constexpr int kVerCassettes = 386;
 inline constexpr int kVerCassetteOffsets = 387;
 inline constexpr int kVerCassetteBraces = 413;
-// The batten records are stored.
-inline constexpr int kVerBattens = 430;
 // Infill sections store their settings (195), support-member flag (199),
 // outline and reference points (210), opening flag (258), no-trim flag (268).
 inline constexpr int kVerInfillSettings = 195;

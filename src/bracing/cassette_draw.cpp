@@ -11,6 +11,7 @@
 #include "model/draw_utils.h"
 #include "model/text_font.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ double CRCassette::dGetMainAngle() const {
   std::vector<double> values;
   std::vector<int> counts;
   for (int i = 0; i < m_aTrusses.GetSize(); ++i)
-    if (auto* t = dynamic_cast<const CRTruss*>(m_aTrusses.GetAt(i)); t && t->m_nMainType == 8) {
+    if (auto* t = dynamic_cast<const CRTruss*>(m_aTrusses.GetAt(i)); t && t->m_nMainType == kMainTypeJoist) {
       double a = std::fmod(t->dGetAngle(), 180.0);
       if (a < 0) a += 180;
       if (a >= 90) a -= 90;

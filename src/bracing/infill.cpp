@@ -8,6 +8,7 @@
 #include "platform/archive.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "util/settingsexchange.h"
 #include "walls/opening.h"
 
@@ -115,9 +116,7 @@ bool CRInfillSection::bHasDesignedMembers() const {
 
 bool CRInfillSection::bUsesLayoutChoice() const { return m_pTruss && m_pTruss->bHasDesignStatus() ? m_bAttic : true; }
 
-bool CRInfillSection::bOnAtticMainTruss() const {
-  return m_pTruss && m_pTruss->m_nMainType == 0 && m_pTruss->m_nSubType == 1;
-}
+bool CRInfillSection::bOnAtticMainTruss() const { return m_pTruss && CRTrussKind(m_pTruss).bIs0Sub1(); }
 
 void CRInfillSection::vCollectTrusses(CObArray& trusses, CObArray& members) const {
   if (m_pTruss) trusses.Add(m_pTruss);

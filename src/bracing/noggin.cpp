@@ -76,8 +76,7 @@ void CRNogginMaker::vInit(CVogDoc& doc) {
   m_candidates.clear();
   if (const CObArray* pTrusses = doc.pGetTrussAr())
     for (CObject* o : *pTrusses)
-      if (auto* t = dynamic_cast<CRTruss*>(o); t && !(t->m_nMainType == 0 && t->m_nSubType == 4))
-        m_candidates.push_back(t);
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && !(CRTrussKind(t).bIs0Sub4())) m_candidates.push_back(t);
 }
 
 bool CRNogginMaker::bLiesOnTruss(const CGLine& L) const {

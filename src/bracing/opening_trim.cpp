@@ -530,8 +530,7 @@ void vRespaceRow(CVogDoc& doc, const CGPoint& e0, const CGPoint& e1, const CRTru
     const short nSub = first.m_nSubType;
     for (CObject* o : row) {
       const CRTruss* t = TrussOf(o);
-      const bool bWanted =
-          ((nSub == 3 || nSub == 8) && t->bIsGirder()) || (nSub == 1 && t->m_nMainType == 0 && t->m_nSubType == 0);
+      const bool bWanted = ((nSub == 3 || nSub == 8) && t->bIsGirder()) || (nSub == 1 && CRTrussKind(t).bIs0Sub0());
       if (!bWanted || dToFace1Line(*t, pntFace1(first, 0)) >= dReach) continue;
       run.InsertAt(0, o);
       break;

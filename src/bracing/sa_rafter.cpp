@@ -18,6 +18,7 @@
 #include "roof/roof_surface.h"
 #include "roof/surface_search.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "walls/wall.h"
 
 using sa::dDir;
@@ -81,8 +82,7 @@ void CRRafterSAFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
   CRTrussGroup copy = group;
   for (int i = static_cast<int>(copy.size()) - 1; i >= 0; --i) {
     const CRTruss* t = copy[static_cast<size_t>(i)];
-    if (t && t->m_nMainType == 0 && (t->m_nSubType == 3 || t->m_nSubType == 8 || t->m_nSubType == 2))
-      copy.erase(copy.begin() + i);
+    if (t && CRTrussKind(t).bIs0Sub238()) copy.erase(copy.begin() + i);
   }
   CRAlternativeFactory::vGenerate(copy, unbraced);
   added.vFinish();
@@ -100,8 +100,7 @@ void CRRafterSAFactory::vPrepareRun(const CRBraceRun& run) {
   std::vector<CRTruss*> candidates;
   if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
     for (int i = 0; i < pAll->GetSize(); ++i)
-      if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && t->m_nMainType == 0 && t->m_nSubType == 1)
-        candidates.push_back(t);
+      if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && CRTrussKind(t).bIs0Sub1()) candidates.push_back(t);
   arChainBefore.clear();
   arChainAfter.clear();
   vFindChains(run, candidates);
@@ -476,7 +475,7 @@ int CRRafterSAFactory::nSupportBetween(const CRBraceRun& run, CRTruss& A0, CRTru
   if (run.empty()) return 0;
   const CGPoint p = run.front().m_pnt0;
   const auto crossingSub2 = [&](const CRTruss& T, const CGPoint& f) -> CRTruss* {
-    if (T.m_nMainType == 0 && T.m_nSubType == 0) return nullptr;
+    if (CRTrussKind(&T).bIs0Sub0()) return nullptr;
     CRTruss* pBest = nullptr;
     double dBest = 0;
     if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())

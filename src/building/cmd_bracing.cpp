@@ -34,6 +34,7 @@
 #include "platform/string_ids.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "util/format.h"
 #include "walls/wall.h"
 
@@ -81,8 +82,7 @@ constexpr double kWallBraceLength = 1450;
 constexpr double kCompanionReach = 600;
 constexpr double kAlongside = 50;
 constexpr double kParallelDeg = 0.1;
-// Main type of floor joists; dimension value 26 is the joist brace's drop.
-constexpr short kMainTypeJoist = 8;
+// Dimension value 26 is the joist brace's drop.
 constexpr int kDimJoistDrop = 26;
 
 CRPntBuffer* pBuffer() {

@@ -168,7 +168,7 @@ CRCmdTruss::~CRCmdTruss() = default;
 bool CRCmdTruss::bInfillPostChosen() const {
   short nMain = 0, nSub = 0;
   vSplitKind(pDoc(), nGetBarComboType(), nMain, nSub);
-  return nMain == 5 && nSub == 10;
+  return CRTrussKind(nMain, nSub).bIsInfillPost();
 }
 
 void CRCmdTruss::vSyncInfillPost() {
@@ -358,7 +358,7 @@ double CRCmdTruss::dGetProposedHeight() const {
   CVogDoc* p = pDoc();
   vSplitKind(p, nGetBarComboType(), nMain, nSub);
   // A beam beside an attic truss starts at the height of that truss.
-  if (nMain == 2 && nSub == 2 && p && p->pGetTrussAr())
+  if (CRTrussKind(nMain, nSub).bIs2Sub2() && p && p->pGetTrussAr())
     return dGetMasterHeight(*p, pFindMasterTruss(*p->pGetTrussAr(), CGLine(m_pntStart, m_pntEnd)));
   if (nMain == 9 && p) return p->dGetCommonDouble(kRealPanelHeight);
   return 0;
@@ -402,7 +402,7 @@ void CRCmdTruss::vDo() {
         vGoTo(EStep::kWidth);
         return;
       }
-      if ((nMain == 2 && nSub == 2) || nMain == 9) m_dHeight = dGetProposedHeight();
+      if (CRTrussKind(nMain, nSub).bIs2Sub2() || nMain == 9) m_dHeight = dGetProposedHeight();
       vStopBand();
       vCreate(-1);
       vAfterLastTruss();

@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "platform/collections.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "walls/wall.h"
 
 namespace {
@@ -95,7 +96,7 @@ int nSideOfWallAlong(const CObArray& walls, const CGPoint& a, const CGPoint& b) 
 }
 
 int nGetReferenceSide(const CObArray& walls, short nMain, short nSub, const CGPoint& a, const CGPoint& b) {
-  if ((nMain == 5 && nSub == 18) || nMain == 11) return nSideOfWallAlong(walls, a, b);
+  if (CRTrussKind(nMain, nSub).bIs5Sub18() || nMain == 11) return nSideOfWallAlong(walls, a, b);
   if (nMain == 4) return 0;
   const int r = nSideOfWalls(walls, a, b);
   if (r == 1) return 1;
@@ -108,7 +109,7 @@ void vSplitAtCrossings(const CObArray& trusses, bool bAll, CGPointArray& pnts) {
   const CGPoint e = pnts[1];
   for (CObject* o : trusses) {
     const auto* t = dynamic_cast<const CRTruss*>(o);
-    if (!t || (!bAll && t->m_nMainType != 8)) continue;
+    if (!t || (!bAll && t->m_nMainType != kMainTypeJoist)) continue;
     CGPoint r;
     CGPoint s;
     bool bR = bSegIntersect(d, e, t->pntGetSideEnd(0, 0, 0), t->pntGetSideEnd(0, 1, 0), r);

@@ -263,11 +263,11 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
     m_pShorts[110] = 3;
     m_pShorts[104] = 0;
   }
-  if (v < 223) m_pShorts[147] = m_pShorts[58] == 12 ? 1 : 0;
-  if (v < 233 && c == 4) m_pShorts[162] = 1;
+  if (v < kVerTrussRoom) m_pShorts[147] = m_pShorts[58] == 12 ? 1 : 0;
+  if (v < kVerUpliftMode && c == 4) m_pShorts[162] = 1;
   if (v < 242) m_pDoubles[66] = bUk ? 600 : 300;
-  if (v < 282) m_pStrings[15] = m_pStrings[14];
-  if (v < 286) m_pShorts[190] = c == 7 ? 0 : 1;
+  if (v < kVerBraceSteel) m_pStrings[15] = m_pStrings[14];
+  if (v < kVerOffsetChordSide) m_pShorts[190] = c == 7 ? 0 : 1;
   if (v < 291) {
     CString section;
     CString key;
@@ -277,30 +277,30 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
     m_pShorts[193] = static_cast<short>(nGetIniInt("InfoSettings", "DrawCamber", 0, sGetProgramIni()));
     m_pShorts[194] = static_cast<short>(nGetIniInt("InfoSettings", "DrawCutBill", 1, sGetProgramIni()));
   }
-  if (v < 311) m_pShorts[214] = m_pShorts[124] == 2 ? 1 : 0;
+  if (v < kVerRoomOption) m_pShorts[214] = m_pShorts[124] == 2 ? 1 : 0;
   if (v < 316 && c == 15) {
     m_pShorts[221] = 1;
     m_pDoubles[73] = 500;
   }
   if (v < 336 && c == 15) m_pShorts[230] = 1;
-  if (v < 344 && bUk) m_pShorts[239] = 1;
-  if (v < 338) {
+  if (v < kVerDormerTypes && bUk) m_pShorts[239] = 1;
+  if (v < kVerDimensionsWide) {
     if (!bUk && pRecords) m_pDoubles[75] = pRecords->nGetDimensionValue(doc, 0);
     if (c == 7 || c == 101) m_pDoubles[77] = 600;
   }
-  if (v < 346 && c == 15) m_pShorts[241] = 1;
+  if (v < kVerBuildingType && c == 15) m_pShorts[241] = 1;
   if (v < 353) {
     if (c == 15) m_pShorts[251] = 1;
     if (m_pShorts[114] == 0) m_pShorts[253] = 1;
   }
-  if (m_pShorts[205] == -1 || (m_pShorts[205] >= 0 && c != 14 && v < 346))
+  if (m_pShorts[205] == -1 || (m_pShorts[205] >= 0 && c != 14 && v < kVerBuildingType))
     m_pShorts[205] = static_cast<short>(nCodeInt(doc, "BuildingType", "Default", -1));
   if (v < 373) {
     m_pShorts[263] = c == 15 ? 1 : 0;
     if (pRecords) m_pDoubles[97] = pRecords->nGetDimensionValue(doc, 20);
   }
-  if (v < 382) m_pShorts[267] = static_cast<short>(nCodeInt(doc, "SnowZone", "Default", -1));
-  if (v < 395) {
+  if (v < kVerSnowZone) m_pShorts[267] = static_cast<short>(nCodeInt(doc, "SnowZone", "Default", -1));
+  if (v < kVerBuildingSize) {
     const CString file = sCodeFile(doc);
     if (!file.IsEmpty()) {
       const std::pair<const char*, int> reals[] = {{"Height", 106}, {"Width", 107}, {"Length", 108}};
@@ -324,13 +324,13 @@ void CRCommon::vUpdateOldSettings(CArchive& ar) {
   }
   m_pShorts[305] = 1;
   if (v < 427 && c == 15) m_pBools[19] = 1;
-  if (v < 452) {
+  if (v < kVerPrintSettings34) {
     if (c == 13)
       m_pShorts[178] = 0;
     else if (c == 7)
       m_pShorts[315] = 0;
   }
-  if (v < 460 && !bUk && nCodeInt(doc, "Code", "DeadUplift", 0) != 0 && pRecords) {
+  if (v < kVerRimJoists && !bUk && nCodeInt(doc, "Code", "DeadUplift", 0) != 0 && pRecords) {
     const auto round90 = [](double x) { return std::floor(x * 0.9 * 0.1) * 10; };
     m_pDoubles[64] = round90(pRecords->dGetDeadLoadValue(doc, 0));
     m_pDoubles[65] = round90(pRecords->dGetDeadLoadValue(doc, 1));
@@ -347,7 +347,7 @@ void CRCommon::vUpdateOldTemplate(CArchive& ar) {
 
   if (m_pShorts[212] == -1) m_pShorts[212] = static_cast<short>(nCodeInt(doc, "SplicePin", "Default", 0));
   if (v <= 227) m_pShorts[151] = 1;
-  if (v < 276) {
+  if (v < kVerDimensions21To24) {
     if (m_pStrings[4].CompareNoCase("wall01.bmp") == 0) m_pStrings[4] = "wall03.bmp";
     if (m_pStrings[5].CompareNoCase("wall02.bmp") == 0) m_pStrings[5] = "wall04y.bmp";
     m_pStrings[8] = "wall05.bmp";
@@ -355,7 +355,7 @@ void CRCommon::vUpdateOldTemplate(CArchive& ar) {
     m_pStrings[10] = "wood01l.bmp";
   }
   if (v < 296) m_pShorts[196] = m_pDoubles[9] > 601 ? 1 : 0;
-  if (v < 448) {
+  if (v < kVerWindOnOverhang) {
     m_pShorts[314] = static_cast<short>(
         nCodeInt(doc, "Code", "WindOnOverhangActive", 0) != 0 ? nCodeInt(doc, "Code", "WindOnOverhangDefault", 1) : 0);
     if (c == 7) m_pShorts[295] = 1;

@@ -130,7 +130,7 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
   CObArray oldCircles;
 
   if (v >= 421) vSerializeBool(ar, d.m_bUseLayers);
-  if (v >= 277) {
+  if (v >= kVerTrussIds) {
     if (bLoading)
       ar >> d.m_nNextTrussNo;
     else
@@ -227,7 +227,7 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
   if (v >= 130) d.m_Spaces.Serialize(ar);
   if (v >= 142) vSerializeObArray(ar, d.m_HelpCircles, "CRHelpCircle");
   if (v >= 144) d.m_Pieces.Serialize(ar);
-  if (v >= 147) d.m_PrintSettings[0].Serialize(ar);
+  if (v >= kVerTemplateTexts) d.m_PrintSettings[0].Serialize(ar);
   if (v >= 148) vSerializeObArray(ar, m_Details, "CRDetail");
   if (v >= 149) d.m_BasicTrusses.Serialize(ar);
   if (bLoading && pExchange) pExchange->vClearTrussCaches(Doc());
@@ -240,10 +240,10 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
     d.m_PrintSettings[1].Serialize(ar);
     d.m_PrintSettings[2].Serialize(ar);
   }
-  if (v >= 172) vSerializeObArray(ar, d.m_Groupmarks, "CRGroupmark");
-  if (v >= 177) m_asPlmOrder[1].Serialize(ar);
+  if (v >= kVerGroupmarks) vSerializeObArray(ar, d.m_Groupmarks, "CRGroupmark");
+  if (v >= kVerPlmOrder2) m_asPlmOrder[1].Serialize(ar);
   if (v >= kVerSecondPlmOrder) m_asPlmOrder2[1].Serialize(ar);
-  if (v >= 186) d.m_TrussLinks.Serialize(ar);
+  if (v >= kVerTrussLinks) d.m_TrussLinks.Serialize(ar);
   if (v >= 194) {
     if (pBracingRecords)
       pBracingRecords->vSerializeInfills(Doc(), ar);
@@ -295,7 +295,7 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
     }
   }
   if (bLoading && v <= 452) vMoveOldLoadAreas();
-  if (v >= 452) {
+  if (v >= kVerPrintSettings34) {
     d.m_PrintSettings[3].Serialize(ar);
     d.m_PrintSettings[4].Serialize(ar);
   }

@@ -225,7 +225,7 @@ void CDocFile::vReadProject(CArchive& ar) {
 
   ar.m_pDocument = &Doc();
   const int v = Doc().m_nVerToLoad;
-  if (v < 125) {
+  if (v < kVerDesignCodeInHeader) {
     WORD code = 0;
     ar >> code;
     m_nDesignCode = static_cast<short>(code);
@@ -296,7 +296,7 @@ void CDocFile::vSerializeTemplateExtras(CArchive& ar) {
   if (ar.IsStoring()) return;
   const int v = Doc().m_nVerToLoad;
   try {
-    if (v == 312) m_pData->m_Notes.Serialize(ar);
+    if (v == kVerJoistSpacingReal) m_pData->m_Notes.Serialize(ar);
     if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings && m_pData->m_Common.bGetBool(16))
       m_pData->m_PrintingTypes.Serialize(ar);
   } catch (const CException& e) {
@@ -334,12 +334,12 @@ void CDocFile::vSerializeTemplate(CArchive& ar) {
   m_LoadResult.nVersion = v;
   Doc().vSerializeSettings(ar);
   vSerializeWallTypeIndex(ar, m_pWallType);
-  if (v == 125) {
+  if (v == kVerDesignCodeInHeader) {
     WORD code = 0;
     ar >> code;
     m_nDesignCode = static_cast<short>(code);
   }
-  if (v >= 147) vSerializeTemplateTexts(ar);
+  if (v >= kVerTemplateTexts) vSerializeTemplateTexts(ar);
   vSerializeTemplateExtras(ar);
   m_pData->m_Common.vUpdateOldTemplate(ar);
   {

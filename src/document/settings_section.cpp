@@ -101,7 +101,7 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
   d.m_Print.Serialize(ar);
   d.m_DeadLoad.Serialize(ar);
   d.m_LiveLoad.Serialize(ar);
-  if (v >= 118) {
+  if (v >= kVerDesignSettings) {
     d.m_Bracing.Serialize(ar);
     d.m_Dimensions.Serialize(ar);
   }
@@ -115,15 +115,15 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
     d.m_QuoTrusses.Serialize(ar);
     d.m_QuoRoofs.Serialize(ar);
   }
-  if (v >= 152) d.m_Unit.Serialize(ar);
+  if (v >= kVerUnitsAndGirders) d.m_Unit.Serialize(ar);
   if (v >= 156 && m_nDesignCode == 3) m_WindCalc.Serialize(ar);
-  if (v >= 158) d.m_Layers.Serialize(ar);
+  if (v >= kVerObjectLayer) d.m_Layers.Serialize(ar);
   if (bLoading && pFormats) pFormats->vFormatsAfterRead(Doc(), ar);
   d.m_Common.vUpdateOldSettings(ar);
-  if (v >= 199) d.m_BraceSettings.Serialize(ar);
+  if (v >= kVerBraceSettings) d.m_BraceSettings.Serialize(ar);
   d.m_LineTypes.Serialize(ar);
   if (pPrint) pPrint->vSetPricingLinks(Doc());
-  if (v >= 254) d.m_Pricing.Serialize(ar);
+  if (v >= kVerProjectPricing) d.m_Pricing.Serialize(ar);
   if (v >= 263) d.m_DocDetail.Serialize(ar);
   // The conversions of older files below change only a document being read:
   // saving in an older format leaves the document as it is.
@@ -131,12 +131,12 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
     d.m_LayoutGrid.Serialize(ar);
   else if (bLoading)
     d.m_LayoutGrid.vSetSpacing(d.m_Common.dGetDouble(9), d.m_Common.dGetDouble(9));
-  if (bLoading && v < 292 && m_nDesignCode == 4 && pFormats) pFormats->vSetFormatText(Doc(), 2, 2, "ZB%");
+  if (bLoading && v < kVerJoistSpacing && m_nDesignCode == 4 && pFormats) pFormats->vSetFormatText(Doc(), 2, 2, "ZB%");
   if (v >= kVerModuleLines) d.m_ModuleLineSettings.Serialize(ar);
   if (v >= kVerNotesInSettings) d.m_Notes.Serialize(ar);
   if (v >= kVerHoistLoadLines) d.m_HoistLineSettings.Serialize(ar);
   if (v >= 328) d.m_RoofSectionSettings.Serialize(ar);
-  if (v >= 383) d.m_RovingLineSettings.Serialize(ar);
+  if (v >= kVerRovingLines) d.m_RovingLineSettings.Serialize(ar);
   if (v >= 388) {
     int clr = static_cast<int>(m_clrTexture1);
     vSerializeInt(ar, clr);
@@ -151,11 +151,11 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
     m_asDrawPageTexts.Serialize(ar);
     vSerializeInt(ar, m_nDrawPageMode);
   }
-  if (v >= 418)
+  if (v >= kVerSteelBeamPlate)
     d.m_SteelBeamPlate.Serialize(ar);
   else if (bLoading && m_nDesignCode == 3)
     if (auto* pTrusses = pDocService<CRDocTrussServices>()) pTrusses->vSetSteelBeamPlateUsed(Doc());
-  if (v >= 430) {
+  if (v >= kVerBattens) {
     for (CRRecordSlot& batten : d.m_Battens) batten.Serialize(ar);
   } else if (bLoading) {
     if (auto* pBracingRecords = pDocService<CRDocBracingRecordServices>())
@@ -166,6 +166,6 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
     if (auto* p3D = pDocService<CRDoc3DObjectServices>()) p3D->vClearSettingsPoints(Doc());
     d.m_3DObjectSettings.Serialize(ar);
   }
-  if (v >= 460) d.m_RimJoistSettings.Serialize(ar);
+  if (v >= kVerRimJoists) d.m_RimJoistSettings.Serialize(ar);
   if (v >= 461) d.m_PolygonSettings.Serialize(ar);
 }

@@ -8,6 +8,7 @@
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_links.h"
 #include "util/log.h"
 
@@ -239,7 +240,7 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
   };
   CRDesignJobServices* pJobs = pServices();
   const auto bPlain = [](const CRTruss* x) {
-    return !x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != 9;
+    return !x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != kMainTypeWallPanel;
   };
   // Undesigned trusses the design program designs on their own, one by one.
   if (CRTruss* t = take([&](CRTruss* x) { return bPlain(x) && (!pJobs || pJobs->bIsDesignable(*pDoc, *x, true)); }))
@@ -267,7 +268,7 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
   }
   if (!batch.empty()) return bSendBatch(pDoc, batch);
   if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && bKind(x, 5, 10); })) return bSendOne(pDoc, t);
-  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && x->m_nMainType == 9; }))
+  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && x->m_nMainType == kMainTypeWallPanel; }))
     return bSendOne(pDoc, t);
   return false;
 }

@@ -12,6 +12,7 @@
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "util/stringlist.h"
 
 namespace {
@@ -63,7 +64,7 @@ int nMapDimKind(int k, const CRTruss& t) {
     case 24:
       return bIsDimKind(t, 5, 14) ? 6 : -1;
     case 26:
-      return t.m_nMainType == 8 ? 1 : -1;
+      return t.m_nMainType == kMainTypeJoist ? 1 : -1;
     case 27:
       return t.m_nMainType == 7 ? 10 : -1;
     case 28:
@@ -73,9 +74,9 @@ int nMapDimKind(int k, const CRTruss& t) {
     case 30:
       return 11;
     case 33:
-      return t.m_nMainType == 9 ? 10 : -1;
+      return t.m_nMainType == kMainTypeWallPanel ? 10 : -1;
     case 34:
-      return t.m_nMainType == 9 ? 11 : -1;
+      return t.m_nMainType == kMainTypeWallPanel ? 11 : -1;
     default:
       break;
   }
@@ -96,7 +97,7 @@ CString CRDimensions::sKindValue(const CRDimData& r, int nValue) const {
 
 CString CRDimensions::sGetWebDim(const CRTruss& t) const {
   int p = -1;
-  if (t.m_nMainType == 9)
+  if (t.m_nMainType == kMainTypeWallPanel)
     p = 34;
   else if (t.m_nMainType == 7)
     p = 29;
@@ -148,8 +149,8 @@ void CRDimensions::vExchange(CRKbiSession* pWrite, const CString& sPath, CVogDoc
     for (int i = 0; i < nGetCount(); ++i) {
       const CRDimData& r = GetAt(i);
       // The second chords of a wall panel exist only with two of them.
-      if (r.m_nKind == 39 && !(t.m_nMainType == 9 && t.m_nNumTC >= 2)) continue;
-      if (r.m_nKind == 40 && !(t.m_nMainType == 9 && t.m_nNumBC >= 2)) continue;
+      if (r.m_nKind == 39 && !(t.m_nMainType == kMainTypeWallPanel && t.m_nNumTC >= 2)) continue;
+      if (r.m_nKind == 40 && !(t.m_nMainType == kMainTypeWallPanel && t.m_nNumBC >= 2)) continue;
       const int k = nMapDimKind(i, t);
       if (k == -1) continue;
       const CString sKey = sGetDimKey(k);

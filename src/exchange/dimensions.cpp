@@ -7,6 +7,7 @@
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
+#include "model/version_gates.h"
 #include "truss/record_errors.h"
 #include "truss/truss_kind.h"
 
@@ -275,15 +276,15 @@ CString CRDimensions::sGetText3(int nKind) const {
 }
 
 int CRDimensions::nGetDimCountForVersion(int v) {
-  if (v < 338) return 26;
-  if (v < 346) return 30;
-  if (v < 360) return 33;
-  if (v < 375) return 35;
-  if (v < 376) return 36;
-  if (v < 414) return 38;
-  if (v < 430) return 39;
-  if (v < 436) return 43;
-  if (v < 460) return 47;
+  if (v < kVerDimensionsWide) return 26;
+  if (v < kVerBuildingType) return 30;
+  if (v < kVerDimensions33And34) return 33;
+  if (v < kVerDimension35) return 35;
+  if (v < kVerBracingSixth) return 36;
+  if (v < kVerDimension38) return 38;
+  if (v < kVerBattens) return 39;
+  if (v < kVerDimensions43To46) return 43;
+  if (v < kVerRimJoists) return 47;
   return 48;
 }
 
@@ -294,47 +295,47 @@ void CRDimensions::vComplete(int v, const CVogDoc* pDoc) {
   const auto add = [this](int nKind, int nValue) { m_aRecords.emplace_back(nKind, nKind + 1, nValue); };
   const auto n = [this] { return nGetCount(); };
   const auto at = [this](int i) { return m_aRecords[static_cast<size_t>(i)].m_nValue; };
-  if (v < 183) {
+  if (v < kVerDesignCodeFirst) {
     add(9, 145);
     add(10, bUk ? 72 : 145);
     add(11, bUk ? 60 : -1);
   }
-  if (v < 187) add(12, 145);
-  if (v < 191) {
+  if (v < kVerDimension12) add(12, 145);
+  if (v < kVerDimensions13And14) {
     add(13, n() > 5 ? at(5) : 145);
     add(14, n() > 6 ? at(6) : 145);
   }
-  if (v < 193) add(15, 145);
-  if (v < 202) add(16, 145);
-  if (v < 218) add(17, bUk ? 147 : nGetValue(5));
+  if (v < kVerDimension15) add(15, 145);
+  if (v < kVerDimension16) add(16, 145);
+  if (v < kVerDimension17) add(17, bUk ? 147 : nGetValue(5));
   if (v < 236) {
     add(18, bUk ? 120 : nGetValue(5));
     add(19, bUk ? 120 : nGetValue(6));
   }
   if (v < 262) add(20, nGetValue(10));
-  if (v < 276) {
+  if (v < kVerDimensions21To24) {
     add(21, nGetValue(bUk ? 18 : 0));
     add(22, nGetValue(bUk ? 19 : 20));
     add(23, nGetValue(21));
     add(24, nGetValue(22));
   }
-  if (v < 281) add(25, nGetValue(0));
-  if (v < 338 && n() < 30)
+  if (v < kVerSystemTruss) add(25, nGetValue(0));
+  if (v < kVerDimensionsWide && n() < 30)
     for (int k = 26; k <= 29; ++k) add(k, bUk ? 47 : nTruncatedTimber(pDoc));
-  if (v < 346 && n() < 33)
+  if (v < kVerBuildingType && n() < 33)
     for (int k = 30; k <= 32; ++k) add(k, nCodeValue(k, nCode));
-  if (v < 360 && n() < 35) {
+  if (v < kVerDimensions33And34 && n() < 35) {
     const bool bWide = nCode == 2 || nCode == 104;
     add(33, bWide ? 48 : nRoundedTimber(pDoc));
     add(34, bWide ? 36 : nRoundedTimber(pDoc));
   }
-  if (v < 375 && n() < 36) add(35, nGetCodeWidth(nCode));
-  if (v < 376 && n() < 38) {
+  if (v < kVerDimension35 && n() < 36) add(35, nGetCodeWidth(nCode));
+  if (v < kVerBracingSixth && n() < 38) {
     add(36, nGetValue(0));
     add(37, nGetValue(3));
   }
-  if (v < 414 && n() < 39) add(38, 219);
-  if (v < 430 && n() < 43) {
+  if (v < kVerDimension38 && n() < 39) add(38, 219);
+  if (v < kVerBattens && n() < 43) {
     add(39, nGetValue(33));
     add(40, nGetValue(33));
   }
@@ -342,7 +343,7 @@ void CRDimensions::vComplete(int v, const CVogDoc* pDoc) {
     vAddCopy(26, 41);
     vAddCopy(26, 42);
   }
-  if (v < 436 && n() < 47) {
+  if (v < kVerDimensions43To46 && n() < 47) {
     add(43, 140);
     add(44, 120);
     add(45, 140);

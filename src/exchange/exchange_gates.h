@@ -3,6 +3,8 @@
 // changed in more than one place.
 #pragma once
 
+#include "model/version_gates.h"
+
 // The record lists of a truss definition are stored from this version on.
 inline constexpr int kVerDesignRecords = 117;
 // The record lists store their active flag after the records (from 124).
@@ -14,7 +16,8 @@ inline constexpr int kVerDeadLoadFactor = 294;
 inline constexpr int kVerLiveLoadFlags = 445;
 // Bracing records store their fifth integer.
 inline constexpr int kVerBracingFifth = 356;
-// The default bracing list gained its sixth record (kind 5).
+// The default bracing list gained its sixth record (kind 5), and the
+// dimension records 36 and 37 are stored.
 inline constexpr int kVerBracingSixth = 376;
 // Dimension records store their second text, and the list its text flag (from 163).
 inline constexpr int kVerDimensionText2 = 163;
@@ -23,12 +26,7 @@ inline constexpr int kVerDimensionText2 = 163;
 inline constexpr int kVerDimensionExtras = 169;
 // Dimension records store their third text (from 391).
 inline constexpr int kVerDimensionText3 = 391;
-// Below this version a project holds 26 dimension records and 7 groups of
-// truss-mark formats.
-inline constexpr int kVerDimensionsWide = 338;
 // The stored count of the dimension records is scrambled.
 inline constexpr int kVerDimensionCountKey = 464;
 // The truss-mark formats store an own colour per type (from 417).
 inline constexpr int kVerFormatColours = 417;
-// The truss-mark formats hold the tilted sub-types 1 and 2 of main type 4 (from 435).
-inline constexpr int kVerTiltedWindBraces = 435;

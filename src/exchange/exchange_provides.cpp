@@ -7,6 +7,7 @@
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
 #include "platform/exceptions.h"
+#include "truss/truss_kind.h"
 
 void vAssignDesignRecord(CObject& dst, const CObject& src) {
   if (auto* p = dynamic_cast<CRDeadLoad*>(&dst)) {
@@ -110,7 +111,7 @@ double dGetDefaultPlyThickness(const CVogDoc* pDoc, short nMain, short nSub) {
       // A formats table without the sub-type's value: the main type's setting below.
     }
   }
-  const int nSetting = CRFormats::nGetRealSetting(nMain == 2 && nSub == 2 ? 0 : nMain);
+  const int nSetting = CRFormats::nGetRealSetting(CRTrussKind(nMain, nSub).bIs2Sub2() ? 0 : nMain);
   if (nSetting == 0 || !pDoc) return 45.0;
   return pDoc->dGetCommonDouble(nSetting);
 }

@@ -10,6 +10,7 @@
 #include "exchange/exchange_gates.h"
 #include "model/colors.h"
 #include "model/command_ids.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
@@ -78,21 +79,35 @@ struct CRInsertedType {
 // The types a reader of version v inserts, in insertion order. Whether (9, 1)
 // is inserted also depends on the group (see Serialize).
 const CRInsertedType kInserted[] = {
-    {0, 4, [](int v) { return v < 132; }},   {5, 1, [](int v) { return v < 169; }},
-    {5, 2, [](int v) { return v < 169; }},   {5, 3, [](int v) { return v < 169; }},
-    {0, 5, [](int v) { return v < 182; }},   {5, 4, [](int v) { return v < 183; }},
-    {5, 5, [](int v) { return v < 187; }},   {5, 6, [](int v) { return v <= 190; }},
-    {5, 7, [](int v) { return v <= 190; }},  {5, 8, [](int v) { return v <= 192; }},
-    {5, 9, [](int v) { return v < 202; }},   {5, 10, [](int v) { return v < 217; }},
-    {5, 11, [](int v) { return v < 230; }},  {5, 12, [](int v) { return v < 230; }},
-    {0, 6, [](int v) { return v < 276; }},   {5, 13, [](int v) { return v < 276; }},
-    {5, 14, [](int v) { return v < 276; }},  {2, 1, [](int v) { return v < 285; }},
-    {2, 2, [](int v) { return v < 292; }},   {7, 1, [](int v) { return v >= 339 && v <= 348; }},
-    {5, 15, [](int v) { return v <= 350; }}, {5, 16, [](int v) { return v <= 350; }},
-    {5, 17, [](int v) { return v <= 350; }}, {9, 1, [](int v) { return v <= 380; }},
-    {0, 7, [](int v) { return v <= 392; }},  {0, 8, [](int v) { return v <= 392; }},
-    {5, 18, [](int v) { return v < 414; }},  {4, 1, [](int v) { return v < kVerTiltedWindBraces; }},
-    {4, 2, [](int v) { return v < 436; }},
+    {0, 4, [](int v) { return v < kVerTrussDepth; }},
+    {5, 1, [](int v) { return v < 169; }},
+    {5, 2, [](int v) { return v < 169; }},
+    {5, 3, [](int v) { return v < 169; }},
+    {0, 5, [](int v) { return v < 182; }},
+    {5, 4, [](int v) { return v < kVerDesignCodeFirst; }},
+    {5, 5, [](int v) { return v < kVerDimension12; }},
+    {5, 6, [](int v) { return v < kVerDimensions13And14; }},
+    {5, 7, [](int v) { return v < kVerDimensions13And14; }},
+    {5, 8, [](int v) { return v < kVerDimension15; }},
+    {5, 9, [](int v) { return v < kVerDimension16; }},
+    {5, 10, [](int v) { return v < 217; }},
+    {5, 11, [](int v) { return v < 230; }},
+    {5, 12, [](int v) { return v < 230; }},
+    {0, 6, [](int v) { return v < kVerDimensions21To24; }},
+    {5, 13, [](int v) { return v < kVerDimensions21To24; }},
+    {5, 14, [](int v) { return v < kVerDimensions21To24; }},
+    {2, 1, [](int v) { return v < 285; }},
+    {2, 2, [](int v) { return v < kVerJoistSpacing; }},
+    {7, 1, [](int v) { return v >= kVerJoistHeight && v < 349; }},
+    {5, 15, [](int v) { return v < kVerFormatTypes5x15To17; }},
+    {5, 16, [](int v) { return v < kVerFormatTypes5x15To17; }},
+    {5, 17, [](int v) { return v < kVerFormatTypes5x15To17; }},
+    {9, 1, [](int v) { return v <= 380; }},
+    {0, 7, [](int v) { return v <= 392; }},
+    {0, 8, [](int v) { return v <= 392; }},
+    {5, 18, [](int v) { return v < kVerDimension38; }},
+    {4, 1, [](int v) { return v < kVerTiltedWindBraces; }},
+    {4, 2, [](int v) { return v < kVerDimensions43To46; }},
 };
 
 template <class T>
@@ -655,11 +670,11 @@ void CRFormats::vAfterRead(int v, const CVogDoc* pDoc, const CString& sIniPath) 
     const int i = m_anStates.GetSize();
     m_anStates.Add(static_cast<short>(bUk && (i == 0 || i == 2) ? 2 : 0));
   }
-  if (v <= 190) {
+  if (v < kVerDimensions13And14) {
     m_adReals.SetAt(6, m_adReals.GetAt(0));
     m_adReals.SetAt(7, m_adReals.GetAt(1));
   }
-  if (v < 218) m_adReals.SetAt(10, dCommon28);
+  if (v < kVerDimension17) m_adReals.SetAt(10, dCommon28);
   if (v <= kVerLastOldGroup6 && nGroup5 > 9) {
     CGroup& g = m_aGroups[5];
     for (int i = g.names.GetSize() - 1; i >= 19; --i) {
@@ -668,11 +683,11 @@ void CRFormats::vAfterRead(int v, const CVogDoc* pDoc, const CString& sIniPath) 
       if (i < m_adReals.GetSize()) m_adReals.RemoveAt(i);
     }
   }
-  if (v <= 350) {
+  if (v < kVerFormatTypes5x15To17) {
     m_adReals.SetAt(15, m_adReals.GetAt(7));
     m_adReals.SetAt(16, 72.0);
   }
-  if (v < 414) m_adReals.SetAt(18, 47.0);
+  if (v < kVerDimension38) m_adReals.SetAt(18, 47.0);
   if (!sIniPath.IsEmpty()) vReadActive(sIniPath);
 }
 

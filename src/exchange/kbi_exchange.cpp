@@ -506,7 +506,7 @@ void vWriteBattens(CVogDoc& doc, CRKbiSession& w) {
 // keys of the project's dimension parameters, and the boards of a joist.
 void vWriteTrussOutputOptions(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
   if (const CRDimensions* pDims = pDoc->pGetDimensions()) pDims->vWriteJoistDims(w, pDoc, t);
-  if (t.m_nMainType != 8) return;
+  if (t.m_nMainType != kMainTypeJoist) return;
   w.vSet("Kronfelt", "ChipBoard",
          CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(128), pDoc->dGetCommonDouble(129),
                             static_cast<int>(pDoc->nGetCommonShort(310))));
@@ -1273,11 +1273,11 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   vExchangeProfit(truss, pWrite.get(), sPath);
   if (pWrite) vWriteSpandrel(truss, pDoc, *pWrite);
   vExchangeWallPanel(truss, pDoc, pWrite.get(), sPath);
-  if (pWrite && truss.m_nMainType == 10)
+  if (pWrite && truss.m_nMainType == kMainTypeFloorTruss)
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteFloorTruss(pLoads->m_FloorTruss, *pWrite);
   vExchangeJoist(truss, pDoc, pWrite.get(), sPath);
   if (pWrite) vWriteDormer(truss, pDoc, *pWrite);
-  if (pWrite && truss.m_nMainType == 11)
+  if (pWrite && truss.m_nMainType == kMainTypeRimJoist)
     if (const CRTrussLoads* pLoads = truss.pGetLoads()) vWriteRimJoist(pLoads->m_RimJoist, *pWrite);
   vExchangeLadder(truss, pWrite.get(), sPath);
   if (pWrite) vWarnPendingTransfers(truss, *pDoc);

@@ -329,7 +329,7 @@ void vWriteBracingSections(CVogDoc& doc, CRKbiSession& general) {
 // ---------------------------------------------------------------- wall panel
 
 void vExchangeWallPanel(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
-  if (t.m_nMainType != 9) return;
+  if (t.m_nMainType != kMainTypeWallPanel) return;
   const char* s = "WallPanel";
   if (!pWrite) {
     int n = t.m_nAutoWeb;
@@ -398,7 +398,7 @@ bool bJoistTrimsOpening(CVogDoc& doc, const CRTruss& t) {
 }  // namespace
 
 void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
-  if (t.m_nMainType != 8 || !pDoc) return;
+  if (t.m_nMainType != kMainTypeJoist || !pDoc) return;
   const CString s = sGetJoistSection();
   if (pWrite) {
     CRKbiSession& w = *pWrite;
@@ -489,7 +489,7 @@ void vWriteDormer(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
         w.vSet(i == 0 ? "DormerLeft" : "DormerRight", "Cheek", "0");
     }
   }
-  if (t.m_nMainType == 0 && t.m_nSubType == 6) w.vSet("Dormer", "Notch", CString::Formatted("%.2f", t.m_dDormerNotch));
+  if (CRTrussKind(&t).bIs0Sub6()) w.vSet("Dormer", "Notch", CString::Formatted("%.2f", t.m_dDormerNotch));
 }
 
 // ---------------------------------------------------------------- floor truss and rim joist

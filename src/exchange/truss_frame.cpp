@@ -53,7 +53,7 @@ CRTruss* pGetEnd1Valley(const CRTruss& t) {
   if (nType != 2 && nType != 3) return nullptr;
   auto* p = dynamic_cast<CRTruss*>(t.pGetLink(1));
   if (!p) return nullptr;
-  const bool bValley = p->m_nSubType == 2 && (p->m_nMainType == 0 || p->m_nMainType == 5);
+  const bool bValley = CRTrussKind(p).bIsSub2Of0or5();
   return bValley ? p : nullptr;
 }
 

@@ -2,6 +2,8 @@
 // than one place.
 #pragma once
 
+#include "model/version_gates.h"
+
 // Load triples (hoist lines and their settings) store their third value, the
 // line-load intensity at the start.
 inline constexpr int kVerLoadTripleThird = 344;
@@ -12,8 +14,6 @@ inline constexpr int kVerHoistKind = 366;
 inline constexpr int kVerHoistShare = 325;
 // The hoist-line settings store a font face; older ones held a second triple.
 inline constexpr int kVerHoistFont = 330;
-// The roving-line settings exist, and the hoist-line settings store a spacing.
-inline constexpr int kVerRovingLines = 383;
 // Load areas: values per vertex and the vertex flags (older files held two
 // values per case).
 inline constexpr int kVerLoadAreaVertexValues = 446;
@@ -21,7 +21,5 @@ inline constexpr int kVerLoadAreaVertexValues = 446;
 inline constexpr int kVerLoadAreaExclusions = 449;
 // Load areas: their height, and excluded trusses resolved after reading.
 inline constexpr int kVerLoadAreaHeight = 451;
-// Load areas: the reserved flag and the hide-empty-cases option.
-inline constexpr int kVerLoadAreaFlags = 453;
 // Wind settings: building height, distances and the Sb factor.
 inline constexpr int kVerWindHeight = 159;

@@ -41,7 +41,7 @@ bool bSubIn(const CRTruss* p, std::initializer_list<short> subs) {
 // Kinds that never take part in the transfer as sources.
 bool bPassiveKind(const CRTruss& t) {
   return bKind(&t, 0, 4) || bKind(&t, 5, 10) || bKind(&t, 5, 11) || bKind(&t, 5, 12) || bKind(&t, 5, 18) ||
-         t.m_nMainType == 11;
+         t.m_nMainType == kMainTypeRimJoist;
 }
 
 CGLine lnAxis(const CRTruss& t) { return CGLine(t.pntGetEnd(0), t.pntGetEnd(1)); }
@@ -93,7 +93,7 @@ std::vector<CRTruss*> TransferTrussesOf(CVogDoc& doc) {
 // Candidate Q has a support of its own right under T's bearing at distance d
 // from Q's start and height x.
 bool bHasOwnSupportAt(CVogDoc* pDoc, const CRTruss& Q, const CRTruss& T, double d, double x) {
-  if (Q.m_nMainType == 1) return false;
+  if (Q.m_nMainType == kMainTypeRafter) return false;
   const std::vector<CRSupportResult>& sups = Q.GetSupportResults(pDoc);
   for (const CRSupportResult& s : sups) {
     if (!s.bIsBearing() || s.m_nType == -1) continue;
@@ -248,7 +248,7 @@ int nClassifyReceiver(const CRTruss& T, const CRTruss& m, CGPoint& out) {
   const CGPoint r = m.pntGetSideEndLinked(-1, 1, 1);
   const CGLine axisT = lnAxis(T);
   if (axisT.dDistToLine(q) > 1.2 * q.dDist2D(r)) return 0;
-  if (T.m_nMainType != 1 && m.m_nMainType != 1) {
+  if (T.m_nMainType != kMainTypeRafter && m.m_nMainType != kMainTypeRafter) {
     const CGLine segM(q, r);
     if (axisT.bCrossing(segM, out)) {
       for (int e = 0; e < 2; ++e)
@@ -278,8 +278,8 @@ int nClassifyReceiver(const CRTruss& T, const CRTruss& m, CGPoint& out) {
   }
   // One of them is a main-type-1 girder: the other rests on it when the
   // girder's midpoint lies within half the girder's width of it.
-  const CRTruss& G = T.m_nMainType == 1 ? T : m;
-  const CRTruss& J = T.m_nMainType == 1 ? m : T;
+  const CRTruss& G = T.m_nMainType == kMainTypeRafter ? T : m;
+  const CRTruss& J = T.m_nMainType == kMainTypeRafter ? m : T;
   const CGPoint mid = lnAxis(G).vGetMidPnt();
   if (lnAxis(J).dDistToSeg(mid) > G.dGetPlanWidth() / 2) return 0;
   out = lnAxis(J).vGetFoot(mid);
@@ -306,7 +306,7 @@ bool bSupportAt(CVogDoc* pDoc, CRTruss& T, int i, double a, const CRTruss& X) {
   const double dT = T.dGetAngle();
   const double dX = X.dGetAngle();
   double e = 0;
-  if (X.m_nMainType == 1) {
+  if (X.m_nMainType == kMainTypeRafter) {
     // The angle between both axes folded into 0..90.
     double d = std::fmod(std::fabs(dX - dT), 180.0);
     if (d > 90) d = 180 - d;
@@ -347,7 +347,7 @@ bool bSupportOnWall(const CRTruss& T, double p, double w, double h) {
 }
 
 int nFindSupportAt(CVogDoc* pDoc, CRTruss& T, double a, const CRTruss& X) {
-  if (T.m_nMainType == 1) return -1;
+  if (T.m_nMainType == kMainTypeRafter) return -1;
   CRTrussLoads* L = T.pGetLoads();
   const std::vector<CRSupportResult>& sups = T.GetSupportResults(pDoc);
   for (size_t i = 0; i < sups.size(); ++i) {
@@ -501,7 +501,7 @@ void vTakeWallPairs(CVogDoc& doc, CRTruss& T) {
 CGPoint pntTransferPoint(CVogDoc* pDoc, const CRTruss& T, const CRTruss* pReceiver, int nSupport) {
   const std::vector<CRSupportResult>& sups = T.GetSupportResults(pDoc);
   if (!pReceiver || nSupport < 0 || nSupport >= static_cast<int>(sups.size())) return CGPoint();
-  if (pReceiver->m_nMainType == 1) return lnAxis(T).vGetFoot(lnAxis(*pReceiver).vGetMidPnt());
+  if (pReceiver->m_nMainType == kMainTypeRafter) return lnAxis(T).vGetFoot(lnAxis(*pReceiver).vGetMidPnt());
   if (bParallel(T.dGetAngle(), pReceiver->dGetAngle(), 0.005))
     return pntAt(T.pntGetKbwOrigin(1, -1), T.dGetSupportPosition(pDoc, sups[static_cast<size_t>(nSupport)]),
                  T.dGetAngle());

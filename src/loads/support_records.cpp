@@ -19,6 +19,7 @@
 #include "marks/roof_queries.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_small_ops.h"
 
 namespace {
@@ -169,7 +170,7 @@ int nGetEndTypeNear(const CRTruss& s, const CRTruss& t) {
 
 void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
   const CRTriangleRef triangle(doc, t);
-  const bool bHip = t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5);
+  const bool bHip = CRTrussKind(&t).bIs0Sub1or5();
   const double dFirst = dGetFirstSupportPos(doc, t);
   const double dAngle = t.dGetAngle();
   const CGPoint o = pntGetOuterEndOnSide(t, 0, -1);
@@ -210,11 +211,8 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
       if (!bIntersectDir(p, dAngle, other.m_pntEnd[0], other.dGetAngle(), x)) continue;
     }
     if (bRaisedAbove(t, other) || triangle.bPassesGirder(other) || p.dDist2D(x) < dFirst) continue;
-    if (bHip && other.m_nMainType == 0 && (other.m_nSubType == 3 || other.m_nSubType == 8)) ++nGirders;
-    const bool bCentre =
-        other.m_nMainType == 0 &&
-        (other.m_nSubType == 1 || other.m_nSubType == 3 || other.m_nSubType == 5 || other.m_nSubType == 8) &&
-        bIsCentrePolicy(other.m_nSupportOption);
+    if (bHip && CRTrussKind(&other).bIs0Sub3or8()) ++nGirders;
+    const bool bCentre = CRTrussKind(&other).bIs0Sub1358() && bIsCentrePolicy(other.m_nSupportOption);
     int nRelation = 0;
     if (!bPost) {
       if (bLinkedHere)

@@ -337,7 +337,7 @@ bool bChooseForSupport(const CRChoiceContext& ctx, CRTruss& T, int nSupport, con
       }
     }
   }
-  if (T.m_nMainType == 1 && x < dBaseHeight(*C.front())) return false;
+  if (T.m_nMainType == kMainTypeRafter && x < dBaseHeight(*C.front())) return false;
   if (ctx.pTargets && !ctx.pTargets->bBreakReturnTransfer(*C.front(), T)) return false;
   if (C.size() != 1) return false;
   if (ctx.pTargets) {

@@ -39,7 +39,7 @@ bool bHangsOn(CVogDoc& doc, const CRTruss& t, int nEnd, const CRTruss& other) {
   const bool bCarried = t.bEndAtLink(e) && pLoads && pLoads->m_pEndSupport[e] == &other;
   if (!bCarried) {
     if (t.pGetLink(e) != &other) return false;
-    const bool bAnyCarrier = bIsUkCode(doc.m_nDesignCode) && (t.m_nMainType == 5 || t.m_nMainType == 8);
+    const bool bAnyCarrier = bIsUkCode(doc.m_nDesignCode) && (t.m_nMainType == 5 || t.m_nMainType == kMainTypeJoist);
     if (!bAnyCarrier && !other.bIsGirder()) return false;
   }
   return !bRestsOnWallOf(doc, t, other);
@@ -77,7 +77,7 @@ void vGetSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& bearings, 
   // The first truss of a pair bears where its pair places it, a rule that
   // waits for the pair's own supports: it gets none from other trusses.
   if (const CRTrussPair* pPair = t.pGetPair(); pPair && pPair->bIsFirst(&t)) return;
-  if (t.m_nMainType == 5 && t.m_nSubType == 10) return;
+  if (CRTrussKind(&t).bIsInfillPost()) return;
   double dLowest = 0;
   for (int i = 0; i < bearings.GetSize(); ++i) dLowest = i == 0 ? bearings[i].z : std::min(dLowest, bearings[i].z);
   const double dBase = t.m_dHeight[0];
@@ -121,7 +121,7 @@ void vGetSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& bearings, 
     if (rb.x < ra.x) std::swap(ra, rb);
     // Girders and beams give their own heights; the others carry at the lowest bearing.
     const bool bOwnHeight =
-        other.m_nMainType == 1 || other.m_nMainType == 2 || (other.m_nMainType == 5 && other.m_nSubType == 3);
+        other.m_nMainType == kMainTypeRafter || other.m_nMainType == 2 || CRTrussKind(&other).bIs5Sub3();
     const double g = bOwnHeight ? dBase : -dLowest;
     out.vAddSupport(CGPoint(ra.x - o.x, ra.y - o.y, a.z - g), CGPoint(rb.x - o.x, rb.y - o.y, b.z - g), other);
   }
@@ -218,7 +218,7 @@ bool bGetBearingHeightAt(CVogDoc& doc, const CRTruss& c, const CGPoint& pnt, dou
 }
 
 void vGetEndWalls(CVogDoc& doc, const CRTruss& t, CGPointArray& out, CRDoubleAr& heights) {
-  if (t.m_nMainType == 5 && t.m_nSubType == 10) return;
+  if (CRTrussKind(&t).bIsInfillPost()) return;
   CObArray walls;
   doc.vGetWallsForTruss(const_cast<CRTruss*>(&t), walls);
   const CGPoint outer[2] = {pntGetOuterEnd(t, 0), pntGetOuterEnd(t, 1)};

@@ -17,6 +17,7 @@
 #include "truss/chord.h"
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "walls/wall.h"
 
 namespace {
@@ -292,7 +293,7 @@ bool bGetRestSegment(CVogDoc& doc, const CRTruss& s, const CRTruss* pT, const CG
         if (o == pT) return false;
       }
     }
-  if (s.m_nMainType == 1) {
+  if (s.m_nMainType == kMainTypeRafter) {
     CGPoint p[4];
     s.vGetEnclosingRect(p);
     for (int i = 0; i < 4; ++i) {

@@ -40,7 +40,7 @@ bool bIsSub0or13(short nSub) { return nSub == 0 || nSub == 13; }
 bool bIsType5Sub0or13(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub0or13(t.m_nSubType); }
 bool bIsSub1or14(short nSub) { return nSub == 1 || nSub == 14; }
 bool bIsType5Sub1or14(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub1or14(t.m_nSubType); }
-bool bIsBeamKind(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5); }
+bool bIsBeamKind(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub1or5(); }
 bool bIsIn1To3(int n) { return n >= 1 && n <= 3; }
 bool bIs4or15(int n) { return n == 4 || n == 15; }
 
@@ -49,12 +49,12 @@ bool bIsSkewedType4(const CRTruss& t) {
          std::fabs(t.m_dHeight[0] - t.m_dHeight[1]) > 10;
 }
 
-bool bIs5Sub15(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 15; }
+bool bIs5Sub15(const CRTruss& t) { return CRTrussKind(&t).bIs5Sub15(); }
 
 bool bNear005(double a, double b) { return std::fabs(a - b) < 0.05; }
 
 int nTiltSide(const CRTruss& t) {
-  const bool bTilted4 = t.m_nMainType == 4 && (t.m_nSubType == 1 || t.m_nSubType == 2);
+  const bool bTilted4 = CRTrussKind(&t).bIsTiltedType4();
   if (t.m_nMainType == 4 && !bTilted4) return 0;
   if (std::fabs(t.dGetTilt()) <= 0.5) return 2;
   if (t.m_nMainType == 3 || bTilted4) return t.m_nRefLine;
@@ -156,7 +156,7 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
     const double dMiddle = (dSLow + dS) / 2;
     return dTHigh >= dSLow && (dTHigh >= dMiddle || dT >= dSLow);
   }
-  if (s.m_nMainType == 1 && t.m_nMainType == 2) {
+  if (s.m_nMainType == kMainTypeRafter && t.m_nMainType == 2) {
     const double dTop = t.m_dHeight[0];
     return !(s.m_dHeight[0] < dTop - dGetHeightValue(t) - kHeightGap || s.m_dHeight[0] > dTop + kRafterAbove);
   }
@@ -167,14 +167,14 @@ bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x) {
   const CRTrussKind kind(&x);
   if (kind == CRTrussKind(2, 2)) return false;
   if (bTypeIndex4) return !(kind == CRTrussKind(5, 4));
-  return x.m_nMainType == 1 || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
+  return x.m_nMainType == kMainTypeRafter || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
 }
 
 bool bIs0or8or10or11(const CRTruss& t) {
   const short s = t.m_nSubType;
   if (t.m_nMainType == 0) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
-  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == 8 || t.m_nMainType == 10 || t.m_nMainType == 11 ||
-         (t.m_nMainType == 5 && s == 15);
+  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == kMainTypeJoist || t.m_nMainType == kMainTypeFloorTruss ||
+         t.m_nMainType == kMainTypeRimJoist || (t.m_nMainType == 5 && s == 15);
 }
 
 bool bMayCarry(const CRTruss& x, const CRTruss& y) {

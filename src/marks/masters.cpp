@@ -9,6 +9,7 @@
 #include "marks/roof_queries.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_services.h"
 
@@ -149,7 +150,7 @@ bool bHasDimsForSide(const CRTruss& c, short nSubType) {
 CRTruss* pGetMaster(CVogDoc* pDoc, CRTruss* t) {
   if (!pDoc || !t || !pDoc->pGetTrussAr()) return nullptr;
   const CRTrussAr& all = *pDoc->pGetTrussAr();
-  if (t->m_nMainType == 2 && t->m_nSubType == 2) return pFindMasterOfLine(all, t->lnGetLine(), true);
+  if (CRTrussKind(t).bIs2Sub2()) return pFindMasterOfLine(all, t->lnGetLine(), true);
   const CGPoint m = t->pntGetEnd(0).vGetMid(t->pntGetEnd(1));
   const double d = t->dGetAngle() + 90;
   std::vector<CRTruss*> listB, listA;

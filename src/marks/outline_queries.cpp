@@ -12,6 +12,7 @@
 #include "marks/truss_geometry_functions.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 #include "walls/wall.h"
 
@@ -24,7 +25,7 @@ constexpr short kRoofLineLink = 100;
 
 using kinds::bIsKind;
 
-bool bIsFloorJoistKind(const CRTruss& t) { return t.m_nMainType == 8 || bIs5Sub15(t); }
+bool bIsFloorJoistKind(const CRTruss& t) { return t.m_nMainType == kMainTypeJoist || bIs5Sub15(t); }
 
 void vOutlineQueriesLoadLine(CVogDoc& doc, const CRTruss& truss, CGPointArray& out) {
   if (auto* p = TRService<CRTrussSupportServices>::Get()) p->vGetLoadLine(doc, truss, out, 0);
@@ -50,9 +51,9 @@ bool bGetFloorBearingHeight(const CRTruss* pTruss, const CRTruss* pJoist, double
     if (pJoist->pGetLink(e) == pTruss) nEnd = e;
   if (nEnd < 0) return false;
   dHeight = pTruss->m_dHeight[0];
-  if (pTruss->m_nMainType == 8)
+  if (pTruss->m_nMainType == kMainTypeJoist)
     dHeight -= dGetStackHeight(*pTruss);
-  else if (pJoist->m_nMainType == 8 && pJoist->nGetJoistEnd(nEnd) == 0)
+  else if (pJoist->m_nMainType == kMainTypeJoist && pJoist->nGetJoistEnd(nEnd) == 0)
     dHeight += dGetDimValue14(*pTruss);
   return true;
 }

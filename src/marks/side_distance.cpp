@@ -11,6 +11,7 @@
 #include "marks/roof_queries.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 
 namespace {
@@ -57,8 +58,7 @@ bool bGetSideDistance(CVogDoc& doc, const CRTruss& t, int nSide, double& dDistan
     if (!n) {
       const auto* pLinked = dynamic_cast<const CRTruss*>(t.pGetLink(1));
       const short nType = t.nGetLinkType(1);
-      const bool bOnCommon =
-          (nType == 2 || nType == 3) && pLinked && pLinked->m_nMainType == 0 && pLinked->m_nSubType == 0;
+      const bool bOnCommon = (nType == 2 || nType == 3) && pLinked && CRTrussKind(pLinked).bIs0Sub0();
       // A girder that runs out free or onto a common truss carries over its whole length.
       if (bOnCommon || nType == 0) {
         dDistance = t.dGetOverallLength();

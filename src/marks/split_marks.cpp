@@ -9,6 +9,7 @@
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "util/pathutil.h"
 
 namespace {
@@ -104,7 +105,7 @@ void vMarkAfterWallSplit(CVogDoc& doc, const CObArray& cut, const CObArray& chan
   const CString sFiller = sMakeMarkInDoc(doc, nTypeIndexOf(doc, 5, 0));
   for (CObject* p : changedKind) {
     CRTruss* t = TrussOf(p);
-    if (t->m_nMainType == 5 && t->m_nSubType == 0) continue;
+    if (CRTrussKind(t).bIs5Sub0()) continue;
     t->m_nMainType = 5;
     t->m_nSubType = 0;
     t->iSetMark(sFiller);
@@ -162,7 +163,7 @@ void vMarkPieces(CVogDoc& doc, const CObArray& cut, const CObArray& pieces, cons
   bool bMiddle = static_cast<int>(piecesOf.size()) == cut.GetSize();
   for (size_t i = 0; bMiddle && i < piecesOf.size(); ++i) {
     const CRTruss* c = TrussOf(cut[static_cast<int>(i)]);
-    bMiddle = piecesOf[i].GetSize() == 1 && c->m_nMainType != 9 &&
+    bMiddle = piecesOf[i].GetSize() == 1 && c->m_nMainType != kMainTypeWallPanel &&
               std::fabs(TrussOf(piecesOf[i][0])->dGetLength2D() - c->dGetLength2D()) <= 1;
   }
   if (bMiddle) {
@@ -220,7 +221,7 @@ std::vector<CRTruss*> SplitTrussesAtBeam(CVogDoc& doc, const CObArray& trusses, 
       continue;
     }
     int nType = t->nGetTypeIndex(&doc);
-    if (beam.m_nMainType == 0 && beam.m_nSubType == 1 && t->m_nMainType == 0) {
+    if (CRTrussKind(&beam).bIs0Sub1() && t->m_nMainType == 0) {
       if (t->m_nSubType == 2) nType = nTypeIndexOf(doc, 5, 2);
       if (t->m_nSubType == 3 || t->m_nSubType == 8) nType = nTypeIndexOf(doc, 5, 0);
     }

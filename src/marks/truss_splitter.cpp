@@ -16,6 +16,7 @@
 #include "marks/truss_geometry_functions.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 #include "walls/wall.h"
 
@@ -410,7 +411,7 @@ int nSplitTrussesAt(CVogDoc& doc, CRTruss* pBeam, const CObArray& trusses, const
       t->vSetLinkUsed(1, 0);
     }
     t->vHandOverLinks(n);
-    if (n->m_nMainType == 9) {
+    if (n->m_nMainType == kMainTypeWallPanel) {
       t->vSetLink(1, n);
       t->vSetLinkType(1, kLinkEndToEnd);
       n->vSetLink(0, t);
@@ -504,9 +505,7 @@ void vSplitAtFullHeightTrusses(CVogDoc& doc, const CObArray& trusses) {
   std::vector<CRTruss*> beams;
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
-    if (t && t->m_nMainType == 0 && (t->m_nSubType == 1 || t->m_nSubType == 5) &&
-        policies.nGetPolicy(*t) == kPolicyFullHeight)
-      beams.push_back(t);
+    if (t && CRTrussKind(t).bIs0Sub1or5() && policies.nGetPolicy(*t) == kPolicyFullHeight) beams.push_back(t);
   }
   for (CRTruss* b : beams) {
     CObArray snapshot;

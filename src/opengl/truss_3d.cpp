@@ -23,6 +23,7 @@
 #include "truss/plate.h"
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void vSetPlyTransform(const CRTruss& truss, const CGPoint& origin) {
     glTranslated(0, 0, -h);
     if (truss.m_nMainType == 3) vShiftTiltedType3(truss, t);
   }
-  if (truss.m_nMainType == 4 && (truss.m_nSubType == 1 || truss.m_nSubType == 2)) {
+  if (CRTrussKind(&truss).bIsTiltedType4()) {
     if (truss.m_nRefLine == 0) glTranslated(0, truss.dGetPlanWidth(), 0);
     if (truss.m_nRefLine == 1) glTranslated(0, truss.dGetPlanWidth() / 2, 0);
   }
@@ -356,7 +357,7 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
     for (int t = truss.m_nPlies - 1; t >= 0; --t) {
       CGPoint origin = truss.pntGetKbwOrigin(s, t);
       // Cross-marked trusses stand at their top centre.
-      if (truss.m_nMainType == 5 && truss.m_nSubType == 10 && !truss.bGetTopCentre(pDoc, origin)) break;
+      if (CRTrussKind(&truss).bIsInfillPost() && !truss.bGetTopCentre(pDoc, origin)) break;
       glPushMatrix();
       vSetPlyTransform(truss, origin);
       for (size_t i = 0; i < truss.m_aChords.size(); ++i) {
@@ -369,7 +370,7 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
         vSetTriangleKey(&c);
         vDrawChord3D(c, renderer, truss, request.bFaces, request.bEdges, request.nMode, truss.m_nPlies - t - 1 != 0);
       }
-      if (truss.m_nMainType == 2 && truss.m_nSubType == 1)
+      if (CRTrussKind(&truss).bIs2Sub1())
         if (const CRSteelBeamPlate* pPlate = truss.pGetSteelBeamPlate())
           vDrawSteelBeamPlate3D(*pPlate, truss, request.bFaces, request.bEdges);
       glPopMatrix();

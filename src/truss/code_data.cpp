@@ -2,6 +2,7 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
 #include "truss/truss_services.h"
@@ -80,7 +81,7 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
   } else if (bLoading) {
     m_anValues[3] = m_anValues[4] = 0;
   }
-  if (v >= 382)
+  if (v >= kVerSnowZone)
     vSerializeValue(ar, m_anValues[5]);
   else if (bLoading)
     m_anValues[5] = nShort(267, 0);
@@ -88,7 +89,7 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, m_anValues[1]);
   else if (bLoading)
     m_anValues[1] = m_anValues[0];
-  if (v >= 395) {
+  if (v >= kVerBuildingSize) {
     vSerializeValue(ar, dBuildingHeight);
     vSerializeValue(ar, dBuildingWidth);
     vSerializeValue(ar, dBuildingLength);
@@ -111,13 +112,13 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, nInsideWind);
   else if (bLoading)
     nInsideWind = 0;
-  if (v >= 448) {
+  if (v >= kVerWindOnOverhang) {
     vSerializeValue(ar, nWindOvh);
     vSerializeValue(ar, nManLoad);
   } else if (bLoading) {
     nWindOvh = nManLoad = -1;
   }
-  if (v >= 453)
+  if (v >= kVerLoadAreaFlags)
     vSerializeValue(ar, nPlateModel);
   else if (bLoading)
     nPlateModel = -1;

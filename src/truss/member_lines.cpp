@@ -14,6 +14,7 @@
 #include "truss/member_solid.h"
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -191,6 +192,6 @@ void CRTruss::vWriteMemberLines(CVogDoc* pDoc, const CGLine& section, CStringArr
   const CGPoint origin = pntGetKbwOrigin(1, -1);
   const double dAngle = dGetAngle();
   for (const auto& c : m_aChords) c->vWriteMemberLines(origin, dAngle, *this, section, out);
-  if (m_nMainType == 2 && m_nSubType == 1)
+  if (CRTrussKind(this).bIs2Sub1())
     if (const CRSteelBeamPlate* pPlate = pGetSteelBeamPlate()) pPlate->vWriteLine(*this, section, out);
 }

@@ -2,6 +2,7 @@
 
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 
 IMPLEMENT_DYNCREATE(CRPlmLayout, CObject)
@@ -43,14 +44,14 @@ void CRPlmLayout::Serialize(CArchive& ar) {
     // Every version the program writes holds both texts.
     ar << m_sText << m_sText2;
     m_asOrder.Serialize(ar);
-    if (v >= 177) m_asOrder2.Serialize(ar);
+    if (v >= kVerPlmOrder2) m_asOrder2.Serialize(ar);
     return;
   }
   for (int* p : numbers) ar >> *p;
-  if (v > 242) ar >> m_sText;
-  if (v > 246) ar >> m_sText2;
+  if (v >= 243) ar >> m_sText;
+  if (v >= 247) ar >> m_sText2;
   m_asOrder.Serialize(ar);
-  if (v >= 177) m_asOrder2.Serialize(ar);
+  if (v >= kVerPlmOrder2) m_asOrder2.Serialize(ar);
   if (v < 366) {
     vConvertOldList(m_asOrder);
     vConvertOldList(m_asOrder2);

@@ -5,9 +5,10 @@
 
 #include "geometry/point_array.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 void CRSupportData::vSetTypeFromTruss(const CRTruss& truss) {
-  const bool b2 = truss.m_nMainType == 2 || (truss.m_nMainType == 5 && truss.m_nSubType == 3);
+  const bool b2 = truss.m_nMainType == 2 || CRTrussKind(&truss).bIs5Sub3();
   m_nType = b2 ? 2 : 4;
 }
 

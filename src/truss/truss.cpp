@@ -12,6 +12,7 @@
 #include "platform/exceptions.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_label_cache.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
@@ -142,7 +143,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   if (CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get())
     m_dPlyThickness = pMarks->dPlyThickness(pDoc, nMain, nSub);
 
-  if (nMain == 9 && nSub == 0) {
+  if (CRTrussKind(nMain, nSub).bIs9Sub0()) {
     m_nMarkAnchor = 1;
     m_nMarkSide = 0;
   } else {
@@ -170,7 +171,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_nWedgeGrade = c.nGetShort(291);
   m_nStubSup[0] = m_nStubSup[1] = c.nGetShort(126);
   m_dCeilHeight = c.dGetDouble(60);
-  const bool bKind06 = nMain == 0 && nSub == 6;
+  const bool bKind06 = CRTrussKind(nMain, nSub).bIs0Sub6();
   m_nEndSupport[0] = m_nEndSupport[1] = bKind06 ? 0 : c.nGetShort(163);
   m_dEndSupportA[0] = m_dEndSupportA[1] = c.dGetDouble(137);
   m_dEndSupportB[0] = m_dEndSupportB[1] = c.dGetDouble(138);
@@ -210,7 +211,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
     m_dHeight[0] = m_dHeight[1] = c.dGetDouble(2);
     m_bHeightSet[0] = m_bHeightSet[1] = 0;
   }
-  if (bIsUkCode(pDoc->m_nDesignCode) && nMain == 0 && (nSub == 1 || nSub == 5)) m_nSupportOption = 1;
+  if (bIsUkCode(pDoc->m_nDesignCode) && CRTrussKind(nMain, nSub).bIs0Sub1or5()) m_nSupportOption = 1;
 
   if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
     m_pLoads->m_nBraceFlag = pBracing->nBraceFlag(*pDoc);
@@ -297,8 +298,10 @@ void CRTruss::vSetPanelDefaults(CVogDoc* pDoc) {
     return;
   }
   const CRCommon& c = *pDoc->pGetCommon();
-  m_dPanelHeight = m_nMainType == 9 ? c.dGetDouble(88) : m_nMainType == 10 ? c.dGetDouble(98) : 1000;
-  if (m_nMainType == 9 && m_nSubType == 1) {
+  m_dPanelHeight = m_nMainType == kMainTypeWallPanel    ? c.dGetDouble(88)
+                   : m_nMainType == kMainTypeFloorTruss ? c.dGetDouble(98)
+                                                        : 1000;
+  if (m_nMainType == kMainTypeWallPanel && m_nSubType == 1) {
     m_nAutoWeb = 0;
     m_nNumTC = m_nNumBC = 1;
     m_bRotTC = m_bRedTC = m_bOvlTC = m_bTreatBC = false;
@@ -396,7 +399,7 @@ void CRTruss::vResetDesignData() {
   m_nContext = 0;
   m_bSameContext = true;
   m_bActLTSource = true;
-  m_nPanelOption = m_nMainType == 9 ? 1 : 0;
+  m_nPanelOption = m_nMainType == kMainTypeWallPanel ? 1 : 0;
   for (double& d : m_dPanelValue) d = 0;
 
   vSetPanelDefaults(pDocOf(*this));
@@ -413,11 +416,11 @@ void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
   m_dInsideWind[0] = c.dGetDouble(64);
   m_dInsideWind[1] = c.dGetDouble(65);
   m_nLoadValue = c.nGetShort(158);
-  if (m_nMainType == 0 && m_nSubType == 2) {
+  if (CRTrussKind(this).bIs0Sub2()) {
     if (c.nGetShort(182)) vSetDimensionValue(0, nGetDimensionValue(25));
   } else if (m_nMainType == 5 && (m_nSubType == 16 || m_nSubType == 18)) {
     vSetDimensionValue(13, 35);
-  } else if (m_nMainType == 5 && m_nSubType == 17) {
+  } else if (CRTrussKind(this).bIs5Sub17()) {
     vSetDimensionValue(13, nGetDimensionValue(26) + nGetJoistHeightMm());
   }
   m_bProdFlag = c.nGetShort(11);
@@ -664,7 +667,7 @@ int CRTruss::nGetJoistHeightMm() const {
 }
 
 bool CRTruss::bIsSpecialLinkKind() const {
-  return (m_nMainType == 5 && m_nSubType == 18) || m_nMainType == 9 || m_nMainType == 11;
+  return (CRTrussKind(this).bIs5Sub18()) || m_nMainType == kMainTypeWallPanel || m_nMainType == kMainTypeRimJoist;
 }
 
 bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic == 1; }
@@ -933,6 +936,6 @@ bool bIsJoistCode2or4(int nCode) { return nCode == 2 || nCode == 4; }
 double dGetDefaultTilt(int nMainType) { return nMainType == 4 ? 90 : 0; }
 
 bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc) {
-  if (truss.m_nMainType == 0 && truss.m_nSubType == 6) return false;
+  if (CRTrussKind(&truss).bIs0Sub6()) return false;
   return pDoc && pDoc->nGetCommonShort(74) != 0;
 }

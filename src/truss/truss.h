@@ -228,7 +228,7 @@ class CRTruss : public CRMeasObj {
   // change marker; the design status is read again (and returned).
   int iSetMark(const CString& sMark);
   int nGetJoistHeightMm() const;
-  bool bIsMainType1or2() const { return m_nMainType == 1 || m_nMainType == 2; }
+  bool bIsMainType1or2() const { return m_nMainType == kMainTypeRafter || m_nMainType == 2; }
   bool bIsSpecialLinkKind() const;
   bool bIsAtticTruss() const;
   bool bIsMain0Variant() const;

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 #include "walls/opening.h"
 
@@ -64,7 +65,7 @@ bool bSamePointsX(const CGPointArray& a, const CGPointArray& b) {
 }
 
 void vKeepEndSupports(CGPointArray& points, const CRTruss& t) {
-  if (t.m_nMainType == 0 && (t.m_nSubType == 2 || t.m_nSubType == 3 || t.m_nSubType == 8)) {
+  if (CRTrussKind(&t).bIs0Sub238()) {
     if (points.GetSize() > 1) points.SetSize(1);
     return;
   }
@@ -144,7 +145,7 @@ void CRTruss::vGetBeamPositions(CVogDoc* pDoc, std::vector<double>& out) const {
 }
 
 bool CRTruss::bBeamPositionsDiffer(CVogDoc* pDoc, const CRTruss& other) const {
-  if (m_nMainType == 5 && m_nSubType == 10) return false;
+  if (CRTrussKind(this).bIsInfillPost()) return false;
   std::vector<double> a;
   std::vector<double> b;
   vGetBeamPositions(pDoc, a);
@@ -204,7 +205,7 @@ bool CRTruss::bTransferDiffers(CVogDoc* pDoc, const CRTruss& other) const {
 }
 
 bool CRTruss::bFloorOpeningDiffers(CVogDoc* pDoc, const CRTruss& other) const {
-  if (m_nMainType != 8 && !(m_nMainType == 5 && m_nSubType == 15)) return false;
+  if (m_nMainType != kMainTypeJoist && !(CRTrussKind(this).bIs5Sub15())) return false;
   CRTrussContextServices* p = pContext();
   return pDoc && p && p->bFloorOpeningDiffers(*pDoc, *this, other);
 }

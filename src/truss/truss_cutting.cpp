@@ -13,6 +13,7 @@
 #include "roof/roof_surface.h"
 #include "truss/outline_clip.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_roof_links.h"
 #include "util/log.h"
@@ -199,7 +200,7 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
   CGPointArray work;
   for (const CGPoint& p : basic) work.Add(p);
   m_aOutlinePnts = work;
-  if (m_nMainType == 1 || m_nMainType == 4 || (m_nMainType == 5 && m_nSubType == 10)) {
+  if (m_nMainType == kMainTypeRafter || m_nMainType == 4 || CRTrussKind(this).bIsInfillPost()) {
     vCopyOut();
     return;
   }
@@ -223,10 +224,10 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
       auto* pOther = dynamic_cast<CRTruss*>(pObject);
       if (!pOther) continue;
       int nMitre = 0;
-      const int nPanel = m_nMainType == 9    ? m_nPanelLinkType[e]
-                         : m_nMainType == 11 ? m_pLoads->m_RimJoist.nEndType[e]
-                                             : 0;
-      if (m_nMainType == 9 || m_nMainType == 11) {
+      const int nPanel = m_nMainType == kMainTypeWallPanel  ? m_nPanelLinkType[e]
+                         : m_nMainType == kMainTypeRimJoist ? m_pLoads->m_RimJoist.nEndType[e]
+                                                            : 0;
+      if (m_nMainType == kMainTypeWallPanel || m_nMainType == kMainTypeRimJoist) {
         if (nPanel == 1) continue;
         nMitre = nPanel == 3 ? 2 : nPanel == 2 ? 1 : 0;
       }
@@ -271,9 +272,9 @@ void CRTruss::vGetCutPos(CRTruss* pT, CGPointArray& outline) {
   if (c < 0) return;
   const CGPoint s = pT->m_pntEnd[c];
   for (int e = 0; e < 2; ++e) {
-    const bool bAllowed = m_nMainType == 9    ? m_nPanelLinkType[e] == 4
-                          : m_nMainType == 11 ? m_pLoads->m_RimJoist.nEndType[e] == 4
-                                              : true;
+    const bool bAllowed = m_nMainType == kMainTypeWallPanel  ? m_nPanelLinkType[e] == 4
+                          : m_nMainType == kMainTypeRimJoist ? m_pLoads->m_RimJoist.nEndType[e] == 4
+                                                             : true;
     if (!bAllowed || !m_pntEnd[e].bSame2D(s) || m_nLinkType[e] != 10) continue;
     if (auto* pBeyond = dynamic_cast<CRTruss*>(m_pLink[e]))
       pBeyond->vCutAtTruss(static_cast<short>(c), *pT, false, outline);
@@ -288,7 +289,7 @@ void CRTruss::vGetCutPos(CRTruss* pT, CGPointArray& outline) {
     if ((kt.bIs5Side1() && ku.bIs5Side0()) || (kt.bIs5Side0() && ku.bIs5Side1())) continue;
     if (u != pT && bCuttingParallelDir(u->dGetAngle(), pT->dGetAngle())) continue;
     if (bOnPositive(*this, pntMid(*pT)) != bOnPositive(*this, pntMid(*u))) continue;
-    if (pT->m_nMainType == 5 && u->m_nMainType == 0 && u->m_nSubType == 6) continue;
+    if (pT->m_nMainType == 5 && CRTrussKind(u).bIs0Sub6()) continue;
     cands.push_back(u);
   }
   const int n = static_cast<int>(cands.size());
@@ -324,8 +325,8 @@ void CRTruss::vCutFit(const CRTruss& t, CGPointArray& outline) const {
       !bCuttingParallelDir(dGetDirection(outline[c1], outline[s1]), dT))
     return;
   CGPoint lineStart = m_pntEnd[0];
-  const bool bToAxis = t.m_nMainType == 0 && t.m_nSubType == 4 && (m_nMainType == 0 || m_nMainType == 5) &&
-                       m_nSubType == 2 && !bPerpendicular(dT, dGetAngle(), 0.005);
+  const bool bToAxis = CRTrussKind(&t).bIs0Sub4() && (m_nMainType == 0 || m_nMainType == 5) && m_nSubType == 2 &&
+                       !bPerpendicular(dT, dGetAngle(), 0.005);
   if (!bToAxis) {
     CGPoint r[4];
     vGetBasicOutline(r);
@@ -333,9 +334,9 @@ void CRTruss::vCutFit(const CRTruss& t, CGPointArray& outline) const {
     const bool bNearer0 = dDistToLine(r[0], pntMoved(r[0], 1000, dGetAngle()), far) <=
                           dDistToLine(r[1], pntMoved(r[1], 1000, dGetAngle()), far);
     const int nCutEnd = bStart ? 0 : 1;
-    const bool bJoistRule = ((m_nMainType == 8 || m_nMainType == 10) && m_nJoistEnd[nCutEnd] == 0 &&
-                             t.m_nMainType == 5 && t.m_nSubType == 15) ||
-                            (m_nMainType == 5 && m_nSubType == 17 && t.m_nMainType == 8);
+    const bool bJoistRule = ((m_nMainType == kMainTypeJoist || m_nMainType == kMainTypeFloorTruss) &&
+                             m_nJoistEnd[nCutEnd] == 0 && CRTrussKind(&t).bIs5Sub15()) ||
+                            (CRTrussKind(this).bIs5Sub17() && t.m_nMainType == kMainTypeJoist);
     lineStart = (bNearer0 != bJoistRule) ? r[0] : r[1];
   }
   for (const auto& [c, src] : {std::pair{c0, s0}, std::pair{c1, s1}}) {
@@ -632,8 +633,7 @@ void CRTruss::vShapeStart(CVogDoc* pDoc, CGPointArray& o, int& k) const {
   const auto nSet = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
   if (k == 1) {
     int nMode = nSet(153) == 1 ? 1 : nSet(153) == 3 ? 3 : 0;
-    const bool bHipKind = (m_nMainType == 0 && (m_nSubType == 2 || m_nSubType == 3 || m_nSubType == 8)) ||
-                          (m_nMainType == 5 && m_nSubType == 2);
+    const bool bHipKind = CRTrussKind(this).bIs0Sub238() || (m_nMainType == 5 && m_nSubType == 2);
     if (bHipKind && bLinkUsed(0) && m_nLinkType[0] < 100) nMode = nSet(97) == 2 ? 1 : nSet(97) == 3 ? 3 : 0;
     if (nMode == 0 || o.GetSize() < 4) return;
     const CGPoint mid = o[0].vGetMid(o[1]);
@@ -662,7 +662,7 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
   };
   int k = nFirstLong();
   const bool bHip5 = m_nMainType == 5 && m_nSubType == 2;
-  if ((m_nMainType == 0 && (m_nSubType == 2 || m_nSubType == 3 || m_nSubType == 8)) || bHip5) {
+  if (CRTrussKind(this).bIs0Sub238() || bHip5) {
     vShapeStart(pDoc, o, k);
     if (k + 4 == o.GetSize()) {
       if (nSet(32) != 1) return;
@@ -690,7 +690,7 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
         vSquareEndAt(o, k, false);
     }
   };
-  if (m_nMainType == 0 && m_nSubType == 0) {
+  if (CRTrussKind(this).bIs0Sub0()) {
     vSquareBoth(nSet(97));
   } else if (m_nMainType == 5 && m_nSubType != 0 && m_nSubType != 13) {
     if (nSet(145) == 1) vSquareBoth(2);

@@ -16,6 +16,7 @@
 #include "truss/code_data.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_services.h"
 #include "util/fileexists.h"
@@ -333,7 +334,7 @@ void CRTruss::vGetFailFlags(const CVogDoc* pDoc, int* pFail0, int* pFail1, int* 
       if (pFail2) *pFail2 = (nFail >> 2) & 1;
     }
   }
-  if (pFail0 && pFail1 && pFail2 && m_nMainType == 8 && *pFail0 == 0 && *pFail1 == 0) *pFail2 = 1;
+  if (pFail0 && pFail1 && pFail2 && m_nMainType == kMainTypeJoist && *pFail0 == 0 && *pFail1 == 0) *pFail2 = 1;
 }
 
 double CRTruss::dGetWeight() const {

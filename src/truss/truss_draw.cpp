@@ -26,6 +26,7 @@
 #include "platform/string_ids.h"
 #include "truss/ladder.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_label_cache.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
@@ -113,14 +114,14 @@ bool bTrussesShown3D(const CRShowMode& show) {
 }
 
 bool CRTruss::bIsShownIn(const CRShowMode& show) const {
-  return show.bIsOn(m_nMainType == 9 ? SHOW_TRUSS_STANDARD : SHOW_TRUSSES) != 0;
+  return show.bIsOn(m_nMainType == kMainTypeWallPanel ? SHOW_TRUSS_STANDARD : SHOW_TRUSSES) != 0;
 }
 
 bool bChordSideShown(int v, int c) { return c != 3 && !(v != 0 && c != 0 && v != c); }
 
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
   if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
-  if (truss.m_nMainType == 2 && truss.m_nSubType == 2) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
+  if (CRTrussKind(&truss).bIs2Sub2()) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
   return ctx.bIsShown(SHOW_TRUSS_CENTRE);
 }
 
@@ -200,7 +201,7 @@ void CRTruss::vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, C
     if (s != 0) {
       // Main type 9 is never designed under a code: it keeps a colour of its own.
       const CVogDoc* pDoc = pDocOf(*this);
-      if (m_nMainType == 9)
+      if (m_nMainType == kMainTypeWallPanel)
         s = -1;
       else if (!GetKind().bIsValidForCode(pDoc ? pDoc->m_nDesignCode : -2))
         s = 100;
@@ -644,7 +645,7 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 }
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType == 6 || (m_nMainType == 5 && m_nSubType == 10)) return;
+  if (m_nMainType == 6 || CRTrussKind(this).bIsInfillPost()) return;
   const std::vector<CRSupportPos>& supports = PlanSupports(pDocOf(*this), ctx.nGetSetting(SHOW_VIEW_LEVEL));
   if (supports.empty()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
@@ -667,7 +668,7 @@ void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
 void CRTruss::vDrawPass7(CDC*, CRDrawContext&) const {}
 
 void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType != 8 || !pDocOf(*this) || !pDC) return;
+  if (m_nMainType != kMainTypeJoist || !pDocOf(*this) || !pDC) return;
   CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
   if (!pLoads) return;
   std::vector<CRLoadMarker> markers;
@@ -701,7 +702,7 @@ void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
 }
 
 void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || m_nDesignStatus <= 0) return;
+  if (CRTrussKind(this).bIsInfillPost() || m_nDesignStatus <= 0) return;
   if (!(ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) || ctx.bIsShown(SHOW_RAFTER_JOINTS) ||
         ctx.bIsShown(SHOW_CEILING_JOINTS)))
     return;
@@ -894,7 +895,7 @@ void CRTruss::vDrawMarkLeader(CRDrawContext& ctx, const CGPoint& u, double W, do
 }
 
 void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
-  if (m_nMainType == 5 && m_nSubType == 10) return;
+  if (CRTrussKind(this).bIsInfillPost()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, nColor(4)));
   ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
   const double d = dGetAngle();
@@ -912,7 +913,7 @@ void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
 }
 
 void CRTruss::vDrawCCBand(CRDrawContext& ctx, short nMode) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
+  if (CRTrussKind(this).bIsInfillPost() || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
   const double dHalf = m_dCC / 2;
   const double a = dGetAngle();
   const CGPoint c[4] = {pntMoved(m_pntEnd[0], dHalf, a - 90), pntMoved(m_pntEnd[1], dHalf, a - 90),
@@ -944,7 +945,9 @@ bool CRTruss::bLadderSide() const {
     if (const CRTrussAr* pTrusses = const_cast<CVogDoc*>(pDoc)->pGetTrussAr())
       for (CObject* pObj : *pTrusses) {
         const auto* o = static_cast<const CRTruss*>(pObj);
-        if (o == this || o->m_nMainType == 7 || o->m_nMainType == 8 || o->m_nMainType == 9) continue;
+        if (o == this || o->m_nMainType == 7 || o->m_nMainType == kMainTypeJoist ||
+            o->m_nMainType == kMainTypeWallPanel)
+          continue;
         if (m_pPair && o->m_pPair == m_pPair) continue;
         const double r = std::fmod(std::fabs(o->dGetAngle() - d), 180.0);
         if (!(r < 0.005 || 180 - r < 0.005)) continue;
@@ -965,8 +968,7 @@ bool CRTruss::bLadderSide() const {
 }
 
 void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
-  if ((m_nMainType == 5 && m_nSubType == 10) || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder ||
-      m_nLadderCount < 1)
+  if (CRTrussKind(this).bIsInfillPost() || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder || m_nLadderCount < 1)
     return;
   CVogDoc* pDoc = pDocOf(*this);
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
@@ -1016,7 +1018,7 @@ UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
   if (nPass == 101) return IDS_DXF_TRUSS_DRAG;
   if (nPass == kTrussPassLadderOutline) return IDS_DXF_TRUSS_LADDER;
   if (nPass == kTrussPassMarks) return m_nMainType == 5 ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
-  if (m_nMainType == 0 && m_nSubType == 4) return IDS_DXF_TRUSS_TYPE0_4;
+  if (CRTrussKind(this).bIs0Sub4()) return IDS_DXF_TRUSS_TYPE0_4;
   if (m_nMainType == 5) return IDS_DXF_TRUSS_TYPE5;
   return IDS_DXF_TRUSS;
 }
@@ -1120,7 +1122,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
         ctx.nSetColor(nOldColour);
         return;
       default:
-        if (m_nMainType == 5 && m_nSubType == 10)
+        if (CRTrussKind(this).bIsInfillPost())
           vDrawCrossMarks(ctx, nMode);
         else if (bShowCentreLines(ctx, *this))
           vDrawCentreLines(ctx, nMode, nPass);

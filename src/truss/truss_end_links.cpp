@@ -12,6 +12,7 @@
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_design_supports.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_roof_links.h"
 
 namespace {
@@ -21,9 +22,11 @@ bool bIsRoofLineType(short nType) { return nType >= 100; }
 // Two directions run the same way or opposite within 0.005 degrees.
 bool bLinksParallelDir(double a, double b) { return bParallel(a, b, 0.005); }
 
-bool bIsPanelOrFloor(const CRTruss& t) { return t.m_nMainType == 9 || t.m_nMainType == 11; }
+bool bIsPanelOrFloor(const CRTruss& t) {
+  return t.m_nMainType == kMainTypeWallPanel || t.m_nMainType == kMainTypeRimJoist;
+}
 
-bool bIs5Sub18(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 18; }
+bool bIs5Sub18(const CRTruss& t) { return CRTrussKind(&t).bIs5Sub18(); }
 
 int nDocIndex(const CRTruss* p) {
   const CVogDoc* pDoc = p ? pDocOf(*p) : nullptr;
@@ -40,7 +43,7 @@ void vSetPlanPnt(CGPoint& p, const CGPoint& to) {
 
 // ---------------------------------------------------------------- link state
 
-bool CRTruss::bLinkUsed(int n) const { return m_nLinkUsed[n & 1] == 1 && m_nMainType != 1; }
+bool CRTruss::bLinkUsed(int n) const { return m_nLinkUsed[n & 1] == 1 && m_nMainType != kMainTypeRafter; }
 
 void CRTruss::vSetLink(int n, CRObject* pLink) {
   n &= 1;
@@ -193,27 +196,29 @@ void CRTruss::vHandOverLinks(CRTruss* pOther) {
 
 // ---------------------------------------------------------------- linking rules
 
-bool CRTruss::bTakesLinks() const { return m_nMainType != 1 && (m_nMainType != 2 || m_nSubType == 2); }
+bool CRTruss::bTakesLinks() const { return m_nMainType != kMainTypeRafter && (m_nMainType != 2 || m_nSubType == 2); }
 
-bool CRTruss::bMayAutoLink() const { return m_nMainType != 1 && m_nMainType != 4; }
+bool CRTruss::bMayAutoLink() const { return m_nMainType != kMainTypeRafter && m_nMainType != 4; }
 
 bool CRTruss::bLinksToRoofLines() const {
-  return !(m_nMainType == 8 && m_nSubType == 0) && !(m_nMainType == 9 && m_nSubType == 0);
+  return !(m_nMainType == kMainTypeJoist && m_nSubType == 0) && !(CRTrussKind(this).bIs9Sub0());
 }
 
 bool CRTruss::bCanLinkKinds(const CRTruss& l) const {
   const CVogDoc* pDoc = pDocOf(*this);
   const auto nSetting = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
-  if (m_nMainType == 0 && m_nSubType == 6 &&
-      ((l.m_nMainType == 0 && l.m_nSubType == 0) || (l.m_nMainType == 2 && l.m_nSubType == 2)))
-    return false;
-  if (m_nMainType == 9 || l.m_nMainType == 9) {
-    if (m_nMainType != 9 || l.m_nMainType != 9 || m_nSubType != l.m_nSubType) return false;
+  if (CRTrussKind(this).bIs0Sub6() && (CRTrussKind(&l).bIs0Sub0() || CRTrussKind(&l).bIs2Sub2())) return false;
+  if (m_nMainType == kMainTypeWallPanel || l.m_nMainType == kMainTypeWallPanel) {
+    if (m_nMainType != kMainTypeWallPanel || l.m_nMainType != kMainTypeWallPanel || m_nSubType != l.m_nSubType)
+      return false;
     return nSetting(298) != 0 || nGetLayer() == l.nGetLayer();
   }
-  if (m_nMainType == 11 || l.m_nMainType == 11) return m_nMainType == 11 && l.m_nMainType == 11;
-  if ((m_nMainType == 10 || l.m_nMainType == 10) && nSetting(164) == 0 && nGetLayer() != l.nGetLayer()) return false;
-  return !(bIs5Sub18(*this) && l.m_nMainType == 8);
+  if (m_nMainType == kMainTypeRimJoist || l.m_nMainType == kMainTypeRimJoist)
+    return m_nMainType == kMainTypeRimJoist && l.m_nMainType == kMainTypeRimJoist;
+  if ((m_nMainType == kMainTypeFloorTruss || l.m_nMainType == kMainTypeFloorTruss) && nSetting(164) == 0 &&
+      nGetLayer() != l.nGetLayer())
+    return false;
+  return !(bIs5Sub18(*this) && l.m_nMainType == kMainTypeJoist);
 }
 
 // Whether end g may take a link at P: not fixed, and free or standing on a
@@ -279,7 +284,8 @@ void CRTruss::vAutoLinkEnd(int e) {
       auto* t = static_cast<CRTruss*>(pObj);
       if (t == this || !t->bTakesLinks() || !t->bCanLinkKinds(*this)) continue;
       int n = t->nGetLinkTypeAt(p, dGetAngle());
-      const bool bBeamPair = (m_nMainType == 8 && bIs5Sub18(*t)) || (bIs5Sub18(*this) && t->m_nMainType == 8);
+      const bool bBeamPair =
+          (m_nMainType == kMainTypeJoist && bIs5Sub18(*t)) || (bIs5Sub18(*this) && t->m_nMainType == kMainTypeJoist);
       if (n == 10 && !bIsPanelOrFloor(*this) && (bBeamPair || m_nPlies != t->m_nPlies || m_nRefLine != t->m_nRefLine))
         n = 2;
       if (n != 0) {
@@ -300,7 +306,7 @@ void CRTruss::vAutoLinkEnd(int e) {
     const int g = m_pntEnd[e].bSame2D(pTarget->m_pntEnd[0]) ? 0 : 1;
     pTarget->vSetLink(g, this);
     pTarget->vSetLinkType(g, 10);
-    if (m_nMainType == 9 && pTarget->m_nMainType == 9) {
+    if (m_nMainType == kMainTypeWallPanel && pTarget->m_nMainType == kMainTypeWallPanel) {
       if (pTarget->m_nPanelLinkType[g] == 1) {
         if (bPerpendicular(dGetAngle(), pTarget->dGetAngle(), 0.005)) {
           const bool bTargetShorter = pTarget->dGetLength2D() <= dGetLength2D();

@@ -23,8 +23,8 @@ CGPoint pntFacingMoved(const CGPoint& p, double dDist, double dAngle) {
 }
 
 bool bIsHip(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
-bool bIsJack(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 3 || t.m_nSubType == 8); }
-bool bIsMain0Hip(const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 2; }
+bool bIsJack(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub3or8(); }
+bool bIsMain0Hip(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub2(); }
 
 // The plan corners: P0 end 0 on face 0, P1 end 0 on face 2, P2 end 1 on face 2, P3 end 1 on face 0.
 void vCorners(const CRTruss& t, CGPoint c[4]) {
@@ -238,7 +238,7 @@ double CRTruss::dGetFacingDistance() const {
   vCleanLoadLine(line);
   if (line.GetSize() > 2) {
     const auto* pEnd1 = dynamic_cast<const CRTruss*>(m_pLink[1]);
-    if (pEnd1 && m_nLinkType[1] < 100 && pEnd1->m_nMainType == 0 && pEnd1->m_nSubType == 0 && line.GetSize() == 4) {
+    if (pEnd1 && m_nLinkType[1] < 100 && CRTrussKind(pEnd1).bIs0Sub0() && line.GetSize() == 4) {
       for (int i = 0; i < 4; i += 2)
         if (std::fabs(line[i].x) <= 0.1 && std::fabs(line[i + 1].z - line[i].z) > 1)
           return std::fabs(line[i + 1].x - line[i].x);
@@ -440,7 +440,7 @@ const CRTruss* CRTruss::pGetHipTarget() const {
 
 const CRTruss* CRTruss::pGetFacedTruss(CVogDoc* pDoc) const {
   if (bIsHip(*this)) return pGetHipTarget();
-  if (bIsJack(*this) || (m_nMainType == 5 && m_nSubType == 0)) {
+  if (bIsJack(*this) || CRTrussKind(this).bIs5Sub0()) {
     if (const CRTruss* n = pGetNearestNeighbour(pDoc)) return n;
     return pGetNearestCrossing(pDoc, 2);
   }
@@ -460,7 +460,7 @@ void CRTruss::vGetCrossingOfKind(CVogDoc* pDoc, short nMain, short nSub, std::ve
 }
 
 bool CRTruss::bIsFacedTruss(CVogDoc* pDoc) const {
-  if (!(m_nMainType == 0 && (m_nSubType == 1 || m_nSubType == 5))) return false;
+  if (!(CRTrussKind(this).bIs0Sub1or5())) return false;
   static constexpr short kKinds[][2] = {{0, 3}, {0, 8}, {5, 0}, {0, 2}, {5, 2}};
   std::vector<const CRTruss*> crossing;
   for (const auto& k : kKinds) {

@@ -12,6 +12,7 @@
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_services.h"
@@ -59,7 +60,7 @@ double CRTruss::dGetOutlineWidth() const {
 
 double CRTruss::dGetSideWidth(int nSide) const {
   double w = dGetOutlineWidth();
-  if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2)) w = m_dPlyThickness * std::fabs(dCosDeg(m_dTilt));
+  if (CRTrussKind(this).bIsTiltedType4()) w = m_dPlyThickness * std::fabs(dCosDeg(m_dTilt));
   if (nSide == 1) return w / 2;
   if (nSide == 2) return w;
   return 0;
@@ -142,7 +143,7 @@ void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
   const double w = dGetOutlineWidth();
   const double l = dGetLinkedLength();
   const double d = dGetAngle();
-  if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2) && !bIsUpright()) {
+  if (CRTrussKind(this).bIsTiltedType4() && !bIsUpright()) {
     if (m_dTilt < 0) {
       p[1] = m_pntEnd[0];
       p[0] = pntMoved(p[1], w, d - 90);
@@ -428,7 +429,7 @@ void CRTruss::vMoveHeight(double dz, CObArray* pSel, BOOL) {
     // An end held on a roof line whose surface stays behind no longer keeps its set height.
     if (m_bHeightSet[n] && bEndOnRoofLineMovedApart(n, pSel)) m_bHeightSet[n] = 0;
   }
-  if (m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2)) {
+  if (CRTrussKind(this).bIsTiltedType4()) {
     double t = std::fmod(m_dTilt, 360.0);
     if (t < 0) t += 360;
     const double dSide = std::tan(t * M_PI / 180.0) * dz;
@@ -443,11 +444,11 @@ void CRTruss::vOnAdd(CDocument* pDoc) {
   CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
   if (pArray && pArray->Find(this) < 0) {
     // Wall panels of kind (9, 0) keep together at the front of the list.
-    if (m_nMainType == 9 && m_nSubType == 0 && pArray == pVogDoc->pGetTrussAr()) {
+    if (CRTrussKind(this).bIs9Sub0() && pArray == pVogDoc->pGetTrussAr()) {
       int nAt = 0;
       for (int i = 0; i < pArray->GetSize(); ++i) {
         const auto* t = static_cast<const CRTruss*>(pArray->GetAt(i));
-        if (t->m_nMainType == 9 && t->m_nSubType == 0) nAt = i + 1;
+        if (CRTrussKind(t).bIs9Sub0()) nAt = i + 1;
       }
       pArray->InsertAt(nAt, this);
     } else {

@@ -31,7 +31,22 @@ bool CRTrussKind::bIs5In(unsigned nMask) const {
   return m_nMain == 5 && m_nSub >= 0 && m_nSub < 32 && (nMask >> m_nSub & 1u);
 }
 
+bool CRTrussKind::bIs0Sub0() const { return bIs(0, 0); }
 bool CRTrussKind::bIs0Sub1() const { return bIs(0, 1); }
+bool CRTrussKind::bIs0Sub2() const { return bIs(0, 2); }
+bool CRTrussKind::bIs0Sub4() const { return bIs(0, 4); }
+bool CRTrussKind::bIs0Sub6() const { return bIs(0, 6); }
+bool CRTrussKind::bIs0Sub238() const { return bIs0In(Bits({2, 3, 8})); }
+bool CRTrussKind::bIs2Sub1() const { return bIs(2, 1); }
+bool CRTrussKind::bIs2Sub2() const { return bIs(2, 2); }
+bool CRTrussKind::bIs5Sub0() const { return bIs(5, 0); }
+bool CRTrussKind::bIs5Sub3() const { return bIs(5, 3); }
+bool CRTrussKind::bIs5Sub15() const { return bIs(5, 15); }
+bool CRTrussKind::bIs5Sub17() const { return bIs(5, 17); }
+bool CRTrussKind::bIs5Sub18() const { return bIs(5, 18); }
+bool CRTrussKind::bIs9Sub0() const { return bIs(9, 0); }
+bool CRTrussKind::bIsInfillPost() const { return bIs(5, 10); }
+bool CRTrussKind::bIsTiltedType4() const { return m_nMain == 4 && (m_nSub == 1 || m_nSub == 2); }
 bool CRTrussKind::bIs0Sub0or4() const { return bIs0In(Bits({0, 4})); }
 bool CRTrussKind::bIs0Sub1or5() const { return bIs0In(Bits({1, 5})); }
 bool CRTrussKind::bIs0Sub3or8() const { return bIs0In(Bits({3, 8})); }

@@ -11,6 +11,13 @@
 class CRTruss;
 class CRCommon;
 
+// The main types that many places test alone, by name.
+inline constexpr short kMainTypeRafter = 1;
+inline constexpr short kMainTypeJoist = 8;  // metal-web joists
+inline constexpr short kMainTypeWallPanel = 9;
+inline constexpr short kMainTypeFloorTruss = 10;
+inline constexpr short kMainTypeRimJoist = 11;
+
 class CRTrussKind {
  public:
   CRTrussKind() = default;
@@ -23,7 +30,24 @@ class CRTrussKind {
   short nGetMain() const { return m_nMain; }
   short nGetSub() const { return m_nSub; }
 
+  bool bIs0Sub0() const;
   bool bIs0Sub1() const;
+  bool bIs0Sub2() const;
+  bool bIs0Sub4() const;
+  bool bIs0Sub6() const;
+  bool bIs0Sub238() const;
+  bool bIs2Sub1() const;
+  bool bIs2Sub2() const;
+  bool bIs5Sub0() const;
+  bool bIs5Sub3() const;
+  bool bIs5Sub15() const;
+  bool bIs5Sub17() const;
+  bool bIs5Sub18() const;
+  bool bIs9Sub0() const;
+  // An infill post: main type 5, sub-type 10.
+  bool bIsInfillPost() const;
+  // The tilted sub-types 1 and 2 of main type 4.
+  bool bIsTiltedType4() const;
   bool bIs0Sub0or4() const;
   bool bIs0Sub1or5() const;
   bool bIs0Sub3or8() const;

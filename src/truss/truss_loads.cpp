@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
 #include "truss/record_errors.h"
@@ -15,7 +16,7 @@ void CRDormerSide::Serialize(CArchive& ar) {
   vSerializeValue(ar, dSpacing);
   vSerializeValue(ar, nSize[0]);
   vSerializeValue(ar, nSize[1]);
-  if (ar.nGetVersion() == 341) {
+  if (ar.nGetVersion() == kVerDormers) {
     // Only that version holds one more real; it is read and dropped (written as zero).
     double dDropped = 0;
     vSerializeValue(ar, dDropped);

@@ -429,8 +429,7 @@ double CRTruss::dGetHeightAngle() const {
 
 CGPoint CRTruss::pntGetKbwOrigin(int nPosition, int nPly) const {
   const double d = dGetAngle();
-  CGPoint start =
-      m_nMainType == 4 && (m_nSubType == 1 || m_nSubType == 2) ? m_pntEnd[0] : pntGetSideEnd(nPly, 0, nPosition);
+  CGPoint start = CRTrussKind(this).bIsTiltedType4() ? m_pntEnd[0] : pntGetSideEnd(nPly, 0, nPosition);
   if (!bEndAtLink(0)) {
     // The start moves along the axis to the rearmost outline point.
     CGPoint pnts[6];

@@ -10,6 +10,7 @@
 #include "geometry/plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 
 namespace {
@@ -19,7 +20,7 @@ CRTrussPlacementServices* pPlacement() { return TRService<CRTrussPlacementServic
 // The project setting's 16-bit value.
 int nSetting(const CVogDoc* pDoc, int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; }
 
-bool bIs0Sub3or8(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 3 || t.m_nSubType == 8); }
+bool bIs0Sub3or8(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub3or8(); }
 
 // Where the line through p at direction d meets the nearer (to ref) of the
 // two long sides of the truss's basic rectangle.
@@ -280,7 +281,7 @@ bool CRTruss::bGetEdgesData(const CVogDoc* pDoc, CRAvfInfo& rec) const {
 }
 
 bool CRTruss::bGetEdgesChamfer(int nEnd, CRAvfInfo& rec) const {
-  if (m_nMainType != 9 || !m_bChamfer) return false;
+  if (m_nMainType != kMainTypeWallPanel || !m_bChamfer) return false;
   CGPoint p[6];
   const int n = nGetEndOutline(nEnd, p);
   return nEnd == 0 ? rec.bSetFromOutlineStart(p, n, dGetAngle()) : rec.bSetFromOutlineEnd(p, n, dGetAngle());

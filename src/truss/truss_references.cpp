@@ -15,6 +15,7 @@
 #include "model/layers.h"
 #include "model/meas_obj.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_services.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int kShowItemPlies = 8;
 }  // namespace
 
 bool CRTruss::bPerPlyReading() const {
-  if (m_nMainType == 1 || m_nMainType == 2) return false;
+  if (m_nMainType == kMainTypeRafter || m_nMainType == 2) return false;
   CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get();
   CVogDoc* pDoc = pDocOf(*this);
   return pViews && pDoc && pViews->bShowItemInActiveView(*pDoc, kShowItemPlies);

@@ -10,6 +10,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_services.h"
@@ -32,8 +33,8 @@ int nMirroredPanelLinkType(int nType) {
 
 // Kinds that keep their direction when split: floor trusses, joists and beams.
 bool bKeepsDirectionWhenSplit(const CRTruss& t) {
-  return t.m_nMainType == 8 || t.m_nMainType == 10 || t.m_nMainType == 11 ||
-         (t.m_nMainType == 5 && t.m_nSubType >= 15 && t.m_nSubType <= 18);
+  return t.m_nMainType == kMainTypeJoist || t.m_nMainType == kMainTypeFloorTruss ||
+         t.m_nMainType == kMainTypeRimJoist || (t.m_nMainType == 5 && t.m_nSubType >= 15 && t.m_nSubType <= 18);
 }
 
 // Moves a point to the plan position of another; it keeps its height.
@@ -54,7 +55,7 @@ bool bEndOffLine(const CGLine& line, const CGPoint& pnt, int nMainType) {
 // ---------------------------------------------------------------- panel link types
 
 void CRTruss::vSetPanelLinkType(int n, int nType, bool bFollow) {
-  if (m_nMainType != 9 || n < 0 || n > 1) return;
+  if (m_nMainType != kMainTypeWallPanel || n < 0 || n > 1) return;
   if (nType != m_nPanelLinkType[n]) {
     const CVogDoc* pDoc = pDocOf(*this);
     if (nType == 2) {

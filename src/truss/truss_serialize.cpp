@@ -14,6 +14,7 @@
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "truss/truss_roof_links.h"
@@ -226,7 +227,7 @@ void CRTruss::Serialize(CArchive& ar) {
 
   if (v < kVerTrussDefinitions)
     for (CString& s : m_sProdText) io.txt(s);
-  if (v >= 118)
+  if (v >= kVerDesignSettings)
     for (int n = 0; n < 2; ++n) {
       io.r(m_dHeight[n]);
       io.byte(m_bHeightSet[n]);
@@ -236,17 +237,17 @@ void CRTruss::Serialize(CArchive& ar) {
     io.r(m_dCC);
     m_DeadLoad.Serialize(ar);
     m_LiveLoad.Serialize(ar);
-    if (v >= 118) {
+    if (v >= kVerDesignSettings) {
       m_Bracing.Serialize(ar);
       m_Dimensions.Serialize(ar);
     }
   }
   if (v == 128) io.byte(m_nQuantityLock);
   if (v >= 128) io.r(m_dRefOffset);
-  if (v >= 132) io.r(m_dDepth);
+  if (v >= kVerTrussDepth) io.r(m_dDepth);
   if (v >= 136) io.pts(m_aOutlinePnts);
   if (v >= 139) io.txt(m_sSortKey);
-  if (v >= 152) io.byteFlag(m_bGirder);
+  if (v >= kVerUnitsAndGirders) io.byteFlag(m_bGirder);
   if (v >= 155) io.u16(m_nSupportOption);
   if (v >= 185) {
     io.u16(m_nEndSupport[1]);
@@ -263,12 +264,12 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v >= 211) io.flag16(m_bCeilRelative);
   if (v >= 192 && v <= 199) io.skipReal();
   if (v >= 251) io.byteFlagInt(m_pLoads->m_nBraceFlag);
-  if (v >= 158) {
+  if (v >= kVerObjectLayer) {
     int nLayer = nGetLayer();
     io.u16(nLayer);
     if (bLoad) vSetLayer(nLayer);
   }
-  if (v >= 172) io.pnt(m_pntMarkOffset);
+  if (v >= kVerGroupmarks) io.pnt(m_pntMarkOffset);
   if (v >= 179) {
     io.u16(m_nLadderCount);
     io.flag16(m_bLadder);
@@ -282,7 +283,7 @@ void CRTruss::Serialize(CArchive& ar) {
     m_bOvhCutoff = true;
     m_bOvhActive = false;
   }
-  if (v >= 186)
+  if (v >= kVerTrussLinks)
     io.flag16(m_bSpareFlag);
   else if (bLoad)
     m_bSpareFlag = true;
@@ -298,8 +299,8 @@ void CRTruss::Serialize(CArchive& ar) {
   }
   if (v >= 208) io.u16(m_nOpeningSide);
   // From 209 the C/C travels with each truss while project setting 100 is on.
-  if (v >= 209 && nCommonShort(pDoc, 100) != 0) io.r(m_dCC);
-  if (v >= 223) {
+  if (v >= kVerTrussCc && nCommonShort(pDoc, 100) != 0) io.r(m_dCC);
+  if (v >= kVerTrussRoom) {
     io.flag16(m_bRoom);
     io.r(m_dRoomSize[0]);
     io.r(m_dRoomSize[1]);
@@ -311,7 +312,7 @@ void CRTruss::Serialize(CArchive& ar) {
     m_nAttic = -1;
   }
   if (v >= 229) io.u16(m_nPanelOption);
-  if (v >= 233)
+  if (v >= kVerUpliftMode)
     io.i32(m_nUpliftMode);
   else if (bLoad)
     m_nUpliftMode = -1;
@@ -320,10 +321,10 @@ void CRTruss::Serialize(CArchive& ar) {
     io.r(m_dPlasterBoardLoad);
   }
   if (v >= 255) io.s16(m_nTreat);
-  if (v >= 260) {
+  if (v >= kVerTrussTilt) {
     // Releases before 321 kept the tilt of main type 3 turned by 180 degrees.
     double dTilt = m_dTilt;
-    if (!bLoad && m_nMainType == 3 && v < 321) dTilt -= 180;
+    if (!bLoad && m_nMainType == 3 && v < kVerTrussTiltUnturned) dTilt -= 180;
     io.r(dTilt);
     if (bLoad) m_dTilt = dTilt;
     if (v >= 345) {
@@ -333,20 +334,20 @@ void CRTruss::Serialize(CArchive& ar) {
     io.r(m_dTiltAxisHeight);
   }
   if (v >= 272) io.s16(m_nSplice);
-  if (v >= 277)
+  if (v >= kVerTrussIds)
     io.i32(m_nId);
   else if (bLoad && pDoc)
     m_nId = pDoc->nNextTrussNo();
-  if (v >= 278) {
+  if (v >= kVerBottomChordPitches) {
     io.r(m_dPitchBC[0]);
     io.r(m_dPitchBC[1]);
   }
   if (v >= 279) io.r(m_dCeilPitch);
-  if (v >= 281) io.txt(m_sSystemTruss);
+  if (v >= kVerSystemTruss) io.txt(m_sSystemTruss);
   if (v >= 283) io.i32(m_nContext);
-  if (v >= 312) {
+  if (v >= kVerJoistSpacingReal) {
     io.r(m_dIntJoist);
-  } else if (v >= 292) {
+  } else if (v >= kVerJoistSpacing) {
     int n = static_cast<int>(m_dIntJoist);
     io.i32(n);
     if (bLoad) m_dIntJoist = n;
@@ -356,14 +357,14 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v >= 303) {
     io.s16(m_nBuildingType);
     if (CRTrussCodeServices* pCodes = TRService<CRTrussCodeServices>::Get();
-        bLoad && v < 346 && (!pDoc || pDoc->m_nDesignCode != 14) && pCodes)
+        bLoad && v < kVerBuildingType && (!pDoc || pDoc->m_nDesignCode != 14) && pCodes)
       m_nBuildingType = pCodes->nDefaultBuildingType(pDoc);
   }
   if (v >= 310)
     io.s16(m_nSplicePin);
   else if (bLoad)
     m_nSplicePin = -1;
-  if (v >= 311) {
+  if (v >= kVerRoomOption) {
     io.flag16(m_bRoomOption);
     io.r(m_dRoomSize3);
   } else if (bLoad) {
@@ -380,7 +381,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.txt(m_sApprovedBy);
   }
   if (v >= 368) io.txt(m_sDesignedBy);
-  if (v == 341) {
+  if (v == kVerDormers) {
     io.skipReal();
     if (bLoad) {
       m_nDormerCheek[0] = m_nDormerCheek[1] = 0;
@@ -391,7 +392,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.s16(m_nDormerCheek[0]);
     io.s16(m_nDormerCheek[1]);
     io.r(m_dDormerNotch);
-  } else if (bLoad && v < 341) {
+  } else if (bLoad && v < kVerDormers) {
     m_nDormerCheek[0] = m_nDormerCheek[1] = 0;
     m_dDormerNotch = 0;
   }
@@ -459,7 +460,7 @@ void CRTruss::Serialize(CArchive& ar) {
     m_pLoads->m_CodeData.Serialize(ar, pDoc ? pDoc->pGetCommon() : nullptr);
   else if (bLoad && pDoc)
     m_pLoads->m_CodeData.vSetFromCommon(*pDoc->pGetCommon());
-  if (v >= 254) m_pLoads->vSerializePricing(ar);
+  if (v >= kVerProjectPricing) m_pLoads->vSerializePricing(ar);
   if (v >= 257) m_pLoads->vSerializeCuts(ar);
   if (v >= 259) {
     if (bLoad) {
@@ -488,18 +489,18 @@ void CRTruss::Serialize(CArchive& ar) {
     m_adOpeningCuts.RemoveAll();
   }
   if (v >= 261) m_pLoads->vSerializeManual(ar);
-  if (v >= 286) io.bool32(m_bOffsetChordSide);
+  if (v >= kVerOffsetChordSide) io.bool32(m_bOffsetChordSide);
   if (v >= 288) m_pLoads->vSerializeFlagList(ar);
   if (v >= 313) m_pLoads->m_PrintColor.Serialize(ar);
   if (v >= 319) io.bool32(m_bCutAtRoofLines);
-  if (v >= 341) {
+  if (v >= kVerDormers) {
     m_pLoads->m_Dormer.Serialize(ar);
-    if (v == 341) {
+    if (v == kVerDormers) {
       CRDormerSide dropped;
       dropped.Serialize(ar);
     }
   }
-  if (v >= 383) io.bool32(m_bTimeCases);
+  if (v >= kVerRovingLines) io.bool32(m_bTimeCases);
   if (v >= 389)
     io.i32(m_nChamfer);
   else if (bLoad)
@@ -517,7 +518,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.array(m_adInsideWind, [&](double& d) { io.r(d); });
     io.array(m_anValues, [&](int& n) { io.i32(n); });
   }
-  if (v >= 418) m_pLoads->m_SteelBeamPlate.Serialize(ar);
+  if (v >= kVerSteelBeamPlate) m_pLoads->m_SteelBeamPlate.Serialize(ar);
   if (v >= 423) io.bool32(m_bActLTSource);
   if (v >= 429) io.bool32i(m_bPageFlag);
   if (v >= 437) io.i32(m_nHorWeb);
@@ -545,7 +546,7 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
   short nSub = m_nSubType;
   if (!bLoad) {
     // Releases up to the one of file version 434 know no tilted sub-types of main type 4.
-    if (m_nMainType == 4 && (nSub == 1 || nSub == 2) && v <= 434) nSub = 0;
+    if (m_nMainType == 4 && (nSub == 1 || nSub == 2) && v < kVerTiltedWindBraces) nSub = 0;
     // Older releases numbered the later sub-types lower: written in their numbering,
     // so that reading (below) gives back the same kind.
     if (v < 393 && m_nMainType == 0 && nSub >= 9) nSub -= 2;
@@ -561,7 +562,7 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
   }
   for (CString& s : m_sProdText) io.txt(s);
   io.byte(m_nLoadCase);
-  if (v < 209 || nCommonShort(pDoc, 100) == 0) io.r(m_dCC);
+  if (v < kVerTrussCc || nCommonShort(pDoc, 100) == 0) io.r(m_dCC);
   m_DeadLoad.Serialize(ar);
   m_LiveLoad.Serialize(ar);
   m_Bracing.Serialize(ar);
@@ -611,15 +612,15 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
     io.byte(m_bOverhangSup[1]);
   }
   if (v >= 270) io.i32(m_nFamilyOption);
-  if (v >= 274 && v <= 277) {
+  if (v >= 274 && v < kVerBottomChordPitches) {
     io.skipReal();
     io.skipReal();
   }
-  if (v >= 339)
+  if (v >= kVerJoistHeight)
     io.i32(m_nJoistHeight);
   else if (bLoad)
     m_nJoistHeight = nCommonShort(pDoc, 231);
-  if (v >= 344) {
+  if (v >= kVerDormerTypes) {
     io.i16(m_nDormerType[0]);
     io.i16(m_nDormerType[1]);
   }
@@ -740,14 +741,14 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
       m_nQuantity = pDef->nGetQuantity();
     }
   }
-  if (v < 189 && m_nMainType == 1) {
+  if (v < 189 && m_nMainType == kMainTypeRafter) {
     std::swap(m_dHeight[0], m_dHeight[1]);
     std::swap(m_bHeightSet[0], m_bHeightSet[1]);
   }
-  if (v < 260) {
+  if (v < kVerTrussTilt) {
     m_dTilt = dGetDefaultTilt(m_nMainType);
     m_dTiltAxisHeight = 0;
-  } else if (v < 321 && m_nMainType == 3) {
+  } else if (v < kVerTrussTiltUnturned && m_nMainType == 3) {
     // Stored turned by 180 degrees (see Serialize); turned back so that saving
     // in such a format again keeps the tilt.
     m_dTilt += 180;

@@ -13,6 +13,7 @@
 #include "roof/roof_surface.h"
 
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_services.h"
 
@@ -24,7 +25,7 @@ bool bSameFramePnt(const CGPoint& a, const CGPoint& b) {
 }
 
 // A common truss of a hip end.
-bool bHipEndCommon(const CRTruss& t) { return t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 5); }
+bool bHipEndCommon(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub1or5(); }
 
 // The segment crosses a surface of the plane at its ridge: the surface's line
 // whose second point is highest (the first of equal ones), neither its first
@@ -169,7 +170,7 @@ void CRTruss::vGetCarriedTrusses(const CObArray& trusses, CObArray& out) const {
       if (t->m_pLoads->m_bEndSupported[e] && t->m_pLoads->m_pEndSupport[e] == this && bOnLoadSide(t->m_pntEnd[1 - e]))
         vAdd(p);
     // Jacks crossing the girder within their spacing (plus 200) of their end 0.
-    if (t->m_nMainType == 0 && (t->m_nSubType == 3 || t->m_nSubType == 8) && bOnLoadSide(t->m_pntEnd[0])) {
+    if (CRTrussKind(t).bIs0Sub3or8() && bOnLoadSide(t->m_pntEnd[0])) {
       CGPoint x;
       if (bSegIntersect(m_pntEnd[0], m_pntEnd[1], t->m_pntEnd[0], t->m_pntEnd[1], x) &&
           x.dDist2D(t->m_pntEnd[0]) <= t->dGetSpacing() + 200)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/common.h"
@@ -20,7 +22,22 @@ struct Named {
 #define P(x) \
   { #x, &CRTrussKind::x }
 const Named kPredicates[] = {
+    P(bIs0Sub0),
     P(bIs0Sub1),
+    P(bIs0Sub2),
+    P(bIs0Sub4),
+    P(bIs0Sub6),
+    P(bIs0Sub238),
+    P(bIs2Sub1),
+    P(bIs2Sub2),
+    P(bIs5Sub0),
+    P(bIs5Sub3),
+    P(bIs5Sub15),
+    P(bIs5Sub17),
+    P(bIs5Sub18),
+    P(bIs9Sub0),
+    P(bIsInfillPost),
+    P(bIsTiltedType4),
     P(bIs0Sub0or4),
     P(bIs0Sub1or5),
     P(bIs0Sub3or8),
@@ -83,12 +100,12 @@ const KindCase kCases[] = {
       "bIsNot1or4Nor5Sub10", "bIsNot1or3or4or6or9"}},
     {0,
      4,
-     {"bIs0Sub0or4", "bIs0Sub13458", "bIs0To8or3or9", "bIs0or5Sub0to2or13or14", "bIs0Sub4or5Sub10to12or18or11",
-      "bIs1to9Not4", "bIsNot0Sub1or5", "bIsNot1or4Nor5Sub10", "bIsNot1or3or4or6or9"}},
+     {"bIs0Sub4", "bIs0Sub0or4", "bIs0Sub13458", "bIs0To8or3or9", "bIs0or5Sub0to2or13or14",
+      "bIs0Sub4or5Sub10to12or18or11", "bIs1to9Not4", "bIsNot0Sub1or5", "bIsNot1or4Nor5Sub10", "bIsNot1or3or4or6or9"}},
     {5,
      10,
-     {"bIs0Not4or7or5", "bIs0Sub1358or5", "bIs0Sub4or5Sub10to12or18or11", "bIs5Sub1or10or14", "bIs1to9Not4",
-      "bIsNot0Sub1or5", "bIsNot3Nor0Sub4", "bIsNot3or9Nor0Sub4", "bIsNot1or3or4or6or9"}},
+     {"bIsInfillPost", "bIs0Not4or7or5", "bIs0Sub1358or5", "bIs0Sub4or5Sub10to12or18or11", "bIs5Sub1or10or14",
+      "bIs1to9Not4", "bIsNot0Sub1or5", "bIsNot3Nor0Sub4", "bIsNot3or9Nor0Sub4", "bIsNot1or3or4or6or9"}},
     {7,
      2,
      {"bIs0Not246or7", "bIs0Not23468or7", "bIsNot0Sub4or5Sub10to12or18or11", "bIs1to9Not4", "bIsNot0Sub1or5",
@@ -108,6 +125,43 @@ TEST(TrussKindTest, PredicatesHoldExactlyForTheirKinds) {
       EXPECT_EQ((kind.*p.pred)(), bExpected) << "kind " << c.main << ":" << c.sub << " " << p.name;
     }
   }
+}
+
+// The predicates of one kind or a few: each holds for exactly its kinds, over
+// every main type and sub-type a file can hold, the unset ones included.
+TEST(TrussKindTest, SingleKindPredicatesHoldForTheirKindsOnly) {
+  struct Case {
+    const char* name;
+    Pred pred;
+    std::vector<std::pair<short, short>> kinds;
+  };
+  const Case cases[] = {
+      {"bIs0Sub0", &CRTrussKind::bIs0Sub0, {{0, 0}}},
+      {"bIs0Sub1", &CRTrussKind::bIs0Sub1, {{0, 1}}},
+      {"bIs0Sub2", &CRTrussKind::bIs0Sub2, {{0, 2}}},
+      {"bIs0Sub4", &CRTrussKind::bIs0Sub4, {{0, 4}}},
+      {"bIs0Sub6", &CRTrussKind::bIs0Sub6, {{0, 6}}},
+      {"bIs0Sub238", &CRTrussKind::bIs0Sub238, {{0, 2}, {0, 3}, {0, 8}}},
+      {"bIs0Sub1or5", &CRTrussKind::bIs0Sub1or5, {{0, 1}, {0, 5}}},
+      {"bIs0Sub3or8", &CRTrussKind::bIs0Sub3or8, {{0, 3}, {0, 8}}},
+      {"bIs0Sub1358", &CRTrussKind::bIs0Sub1358, {{0, 1}, {0, 3}, {0, 5}, {0, 8}}},
+      {"bIs2Sub1", &CRTrussKind::bIs2Sub1, {{2, 1}}},
+      {"bIs2Sub2", &CRTrussKind::bIs2Sub2, {{2, 2}}},
+      {"bIs5Sub0", &CRTrussKind::bIs5Sub0, {{5, 0}}},
+      {"bIs5Sub3", &CRTrussKind::bIs5Sub3, {{5, 3}}},
+      {"bIs5Sub15", &CRTrussKind::bIs5Sub15, {{5, 15}}},
+      {"bIs5Sub17", &CRTrussKind::bIs5Sub17, {{5, 17}}},
+      {"bIs5Sub18", &CRTrussKind::bIs5Sub18, {{5, 18}}},
+      {"bIs9Sub0", &CRTrussKind::bIs9Sub0, {{9, 0}}},
+      {"bIsInfillPost", &CRTrussKind::bIsInfillPost, {{5, 10}}},
+      {"bIsTiltedType4", &CRTrussKind::bIsTiltedType4, {{4, 1}, {4, 2}}},
+  };
+  for (const Case& c : cases)
+    for (short m = -1; m <= 11; ++m)
+      for (short s = -1; s <= 31; ++s) {
+        const bool bExpected = std::find(c.kinds.begin(), c.kinds.end(), std::make_pair(m, s)) != c.kinds.end();
+        EXPECT_EQ((CRTrussKind(m, s).*c.pred)(), bExpected) << c.name << " " << m << ":" << s;
+      }
 }
 
 TEST(TrussKindTest, CoverRatioEqualityAndSides) {

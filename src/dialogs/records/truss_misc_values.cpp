@@ -6,6 +6,7 @@
 #include <string>
 
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 
 namespace {
@@ -69,9 +70,7 @@ void vClearMarkFlagOfMarks(const CRTrussList& selected, const CRMiscProject& pro
 
 }  // namespace
 
-bool bIsHipKind(const CRTruss& t) {
-  return t.m_nMainType == 0 && (t.m_nSubType == 1 || t.m_nSubType == 3 || t.m_nSubType == 5 || t.m_nSubType == 8);
-}
+bool bIsHipKind(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub1358(); }
 
 CRMiscValues MiscValuesOf(const CRTrussList& trusses, bool bCodeExtendsEnds) {
   CRMiscValues v;

@@ -9,6 +9,7 @@
 #include "exchange/dimensions.h"
 #include "marks/layout_policies.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ int nTimberGirderChoice(CVogDoc* pDoc, const CRTrussList& edited, int g) {
   bool bAgainst = false;
   auto vote = [&](bool bGirder) { (bGirder ? bFor : bAgainst) = true; };
   for (CRTruss* t : edited) {
-    const bool bHipSub = t->m_nMainType == 0 && (t->m_nSubType == 1 || t->m_nSubType == 5);
+    const bool bHipSub = CRTrussKind(t).bIs0Sub1or5();
     const bool bNamedApart = t->m_sMark.CompareNoCase(t->sGetDesignName().c_str()) != 0 || t->bIsGirder();
     if (g == -1 && !bHipSub) {
       vote(t->bIsGirder());

@@ -57,7 +57,7 @@ CRTrussPageChoice ChooseTrussPages(CRTrussSheetData& data) {
   data.m_bAnyBasic = data.m_bAnyPlan = false;
   for (const CRTruss* t : data.m_arTrusses) {
     if (bNeedsFitPage(*t)) choice.bFit = true;
-    if (t->m_nMainType == 2 && t->m_nSubType == 1 && t->pGetSteelBeamPlate()) choice.bPlates = true;
+    if (CRTrussKind(t).bIs2Sub1() && t->pGetSteelBeamPlate()) choice.bPlates = true;
     if (t->m_aInfill.GetSize() > 0) choice.bInfill = true;
     (t->bIsBasic() ? data.m_bAnyBasic : data.m_bAnyPlan) = true;
   }
@@ -143,7 +143,7 @@ void CRTrussSheet::vBuildPages() {
 
   std::vector<CRSteelBeamPlate*> plates;
   for (CRTruss* t : m_data.m_arTrusses)
-    if (t->m_nMainType == 2 && t->m_nSubType == 1)
+    if (CRTrussKind(t).bIs2Sub1())
       if (CRSteelBeamPlate* p = t->pGetSteelBeamPlate()) plates.push_back(p);
 
   m_pageKinds = TrussPagesFor(m_data, choice);

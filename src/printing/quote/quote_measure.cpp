@@ -8,6 +8,7 @@
 #include "roof/roof_provides.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "util/format.h"
 
 namespace {
@@ -88,7 +89,7 @@ int nCountJoistShoes(CVogDoc& doc) {
   const CRTrussAr* pTrusses = doc.pGetAllTrusses();
   for (int i = 0; pTrusses && i < pTrusses->GetSize(); ++i) {
     const auto* t = static_cast<const CRTruss*>(pTrusses->GetAt(i));
-    if (t && t->m_nMainType == 8) n += (t->m_bJoistFlag[0] ? 1 : 0) + (t->m_bJoistFlag[1] ? 1 : 0);
+    if (t && t->m_nMainType == kMainTypeJoist) n += (t->m_bJoistFlag[0] ? 1 : 0) + (t->m_bJoistFlag[1] ? 1 : 0);
   }
   return n;
 }

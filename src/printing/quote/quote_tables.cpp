@@ -13,6 +13,7 @@
 #include "printing/quote/quote_valleys.h"
 #include "printing/records/pricing.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "util/format.h"
 
 namespace {
@@ -118,7 +119,7 @@ void CRCalcTrussTable::vAddMarkRows(CVogDoc& doc, const CObArray& trusses, const
     CRCalcTrussRow row;
     row.sName = sMark;
     row.nNumber = ++nNumber;
-    row.nMarker = pFirst->m_nMainType == 9 ? kMarkerWallPanel : kMarkerTruss;
+    row.nMarker = pFirst->m_nMainType == kMainTypeWallPanel ? kMarkerWallPanel : kMarkerTruss;
     row.nQuantity = bLadderRow ? pFirst->nGetLadderCount() * Q : static_cast<short>(pFirst->nGetQuantity(true, 0) * Q);
     vFillFigures(doc, sMark, pFirst, bLadderRow, row);
     m_rows.push_back(row);
@@ -210,7 +211,7 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
   m_bWallPanels = false;
   for (CObject* p : all) {
     auto* t = static_cast<CRTruss*>(p);
-    if (t->m_nMainType == 9) m_bWallPanels = true;
+    if (t->m_nMainType == kMainTypeWallPanel) m_bWallPanels = true;
     const CString g = t->sGetGroup();
     if (g.IsEmpty())
       ungrouped.Add(t);
@@ -249,7 +250,7 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
       }
     }
     if (std::any_of(members.begin(), members.end(),
-                    [](CObject* p) { return static_cast<CRTruss*>(p)->m_nMainType == 9; }))
+                    [](CObject* p) { return static_cast<CRTruss*>(p)->m_nMainType == kMainTypeWallPanel; }))
       row.nMarker = kMarkerWallPanel;
     m_rows.push_back(row);
   }

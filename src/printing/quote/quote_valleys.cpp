@@ -10,6 +10,7 @@
 #include "marks/roof_queries.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr short kFirstRoofLineLink = 100;
 // The direction tolerance of parallel trusses, degrees.
 constexpr double kParallelTol = 0.005;
 
-bool bIsValley(const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 4; }
+bool bIsValley(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub4(); }
 
 // The roof line end 0 of the truss stands on: its linked line, else the line
 // of the surface highest just inside the truss that a ray back along the

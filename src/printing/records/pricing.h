@@ -4,6 +4,8 @@
 // table of its own.
 #pragma once
 
+#include "model/version_gates.h"
+
 #include "platform/object.h"
 #include "platform/tstring.h"
 
@@ -13,8 +15,6 @@ class CArchive;
 inline constexpr int kVerPricingLegacy = 380;
 // Entry 8 holds values of its own from this version on; older files give it entry 3's.
 inline constexpr int kVerPricingEntry8 = 432;
-// The pricing table of the project is stored from this version on.
-inline constexpr int kVerProjectPricing = 254;
 
 class CRPricing {
  public:

@@ -16,6 +16,7 @@
 #include "services/macro/macro_truss.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -324,7 +325,7 @@ CRTruss* CRMacroReader::pReadLayoutTruss(int nStartLine) {
   pTruss->vSetGirder(nGirder != 0);
   pTruss->vSetEnd(0, ends[0]);
   pTruss->vSetEnd(1, ends[1]);
-  if (nMain == 0 && (nSub == 2 || nSub == 3 || nSub == 8)) {
+  if (CRTrussKind(nMain, nSub).bIs0Sub238()) {
     const double d = pTruss->dGetAngle();
     pTruss->m_nMarkSide = static_cast<short>(d > 90.0 && d <= 270.01 ? 2 : 0);
   }
@@ -395,9 +396,8 @@ void CRMacroReader::vFinishLayoutTrusses() {
   CObArray trusses;
   for (CRTruss* p : run.layoutTrusses) trusses.Add(p);
   for (const auto& bTake : std::vector<std::function<bool(const CRTruss&)>>{
-           [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 0; },
-           [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 2; },
-           [](const CRTruss&) { return true; }})
+           [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub0(); },
+           [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub2(); }, [](const CRTruss&) { return true; }})
     for (CRTruss* p : run.layoutTrusses)
       if (bTake(*p)) pMarks->nAttachEnds(*m_pDoc, trusses, p);
 }
@@ -509,7 +509,7 @@ void CRTrussMacroParser::vAdjustTrusses(CObArray& trusses) {
   bool bLadderGiven = false;
   for (CObject* o : trusses) {
     auto* p = static_cast<CRTruss*>(o);
-    const bool bMain = p->m_nMainType == 0 && p->m_nSubType == 0;
+    const bool bMain = CRTrussKind(p).bIs0Sub0();
     if (bMain) {
       p->m_nQuantity = p->bIsGirder() && m_nQtyMainGirder != -1 ? m_nQtyMainGirder : m_nQtyMain;
     } else {
