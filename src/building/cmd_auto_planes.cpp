@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/auto_planes_dlg.h"
 #include "dialogs/dlg_util.h"
@@ -168,9 +169,7 @@ void CRCmdAutoPlanes::vDo() {
         vEnd();
         return;
       }
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView, new CRInpPntOrHeight(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetPlaneAngle()), true);
+      vAskInput<CRInpPntOrHeight>(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetPlaneAngle());
       vSetUndoAllowed(false);
       const CGPointArray& outline = s->rGetPolygon();
       m_pntHeight =
@@ -207,11 +206,8 @@ void CRCmdAutoPlanes::vDo() {
           nThickness = pRecords->nGetDimensionValue(*pDoc, 0);
         dProposed = dPitchHeight(dPitch, nThickness, 0, dWall);
       }
-      if (pView)
-        pPlanLink()->vSetInput(pView,
-                               new CRInpFunctionDecorator(new CRInpSurfHeight(
-                                   IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed, dPitch, dWall, 0)),
-                               true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
+                                                             dPitch, dWall, 0);
       vGoTo(EStep::kHeightValue);
       return;
     }

@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -162,11 +163,9 @@ bool CRCmdCollect::bMayPick(CRObject* pObj) { return pObj != m_pRefTruss; }
 bool CRCmdCollect::bMayDelete(CRObject* pObj) { return pObj != m_pRefTruss; }
 
 void CRCmdCollect::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain), true);
+      vAskInput<CRInpPoint>(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain);
       vGoTo(EStep::kReference);
       return;
     case EStep::kReference: {
@@ -181,7 +180,7 @@ void CRCmdCollect::vDo() {
       if (!pTruss) return;
       m_pRefTruss = pTruss;
       vDrawTruss(pTruss, kModeReference);
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
       vGoTo(EStep::kTargets);
       return;
     }

@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -70,21 +71,17 @@ CRCmdFloorMacro::~CRCmdFloorMacro() = default;
 UINT CRCmdFloorMacro::nGetMessageID(UINT nID) const { return nID == ID_CMD_FUNCTION ? IDS_MACRO_FUNCTION_BUTTON : nID; }
 
 void CRCmdFloorMacro::vEnterWall() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(
-        pView, new CRInpFunctionDecorator(new CRInpPoint(IDS_FLOOR_MACRO_PROMPT_WALL, kFloorMacroClick)), true);
+  vAskDecorated<CRInpFunctionDecorator, CRInpPoint>(IDS_FLOOR_MACRO_PROMPT_WALL, kFloorMacroClick);
   vGoTo(EStep::kWall);
 }
 
 void CRCmdFloorMacro::vEnterFirst() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_FLOOR_MACRO_PROMPT_FIRST, kKindLength), true);
+  vAskInput<CRInpPnt>(IDS_FLOOR_MACRO_PROMPT_FIRST, kKindLength);
   vGoTo(EStep::kFirst);
 }
 
 void CRCmdFloorMacro::vEnterSide() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_FLOOR_MACRO_PROMPT_SIDE, kKindLength), true);
+  vAskInput<CRInpPnt>(IDS_FLOOR_MACRO_PROMPT_SIDE, kKindLength);
   vGoTo(EStep::kSide);
 }
 

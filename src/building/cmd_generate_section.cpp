@@ -7,6 +7,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_records.h"
 #include "document/vogdoc.h"
@@ -29,11 +30,9 @@ CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : 
 }
 
 void CRCmdGenerateSection::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:

@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/plane_macro_dlg.h"
@@ -508,11 +509,8 @@ void CRCmdGuide::vHeightStep() {
       nThickness = pRecords->nGetDimensionValue(*p, 0);
     dDefault = dPitchHeight(dPitch, nThickness, 0, dWall);
   }
-  if (pView && pPlanLink())
-    pPlanLink()->vSetInput(pView,
-                           new CRInpFunctionDecorator(
-                               new CRInpSurfHeight(IDS_GUIDE_PROMPT_HEIGHT, kKindLength, dDefault, dPitch, dWall, 0)),
-                           true);
+  vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_GUIDE_PROMPT_HEIGHT, kKindLength, dDefault, dPitch, dWall,
+                                                         0);
   if (p && !bSkip && (!pUnder || !bGuideOnEavesEdge(*pUnder, m_pntPlace))) CRInput::vAutoFunction(p);
   vGoTo(EStep::kHeightGiven);
 }

@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/drag_rect.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -45,9 +46,7 @@ CRCmdInfillPost::CRCmdInfillPost(CRCmdTruss* pOwner) : m_pOwner(pOwner) {
   vDo();
 }
 
-void CRCmdInfillPost::vAsk(UINT nPrompt) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(nPrompt), true);
-}
+void CRCmdInfillPost::vAsk(UINT nPrompt) { vAskInput<CRInpSel>(nPrompt); }
 
 void CRCmdInfillPost::vDo() {
   switch (eGetStep<EStep>()) {

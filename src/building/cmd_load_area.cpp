@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/project_data.h"
@@ -105,11 +106,9 @@ bool CRCmdLoadAreaExclude::bIsCandidate(const CRTruss* pTruss) const {
 }
 
 void CRCmdLoadAreaExclude::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:

@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/select_support_dlg.h"
 #include "document/doc_frames.h"
@@ -59,13 +60,10 @@ bool CRCmdManLoadTransfer::bInUse(UINT nID) const {
 }
 
 void CRCmdManLoadTransfer::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       pFromTruss = nullptr;
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain),
-                               true);
+      vAskInput<CRInpPoint>(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain);
       vGoTo(EStep::kSupport);
       return;
     case EStep::kSupport:
@@ -74,9 +72,7 @@ void CRCmdManLoadTransfer::vDo() {
         return;
       }
       vDrawSource(kManLoadTransferModeSelected);
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain),
-                               true);
+      vAskInput<CRInpPoint>(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain);
       vGoTo(EStep::kReceiver);
       return;
     case EStep::kReceiver: {

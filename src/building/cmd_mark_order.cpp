@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -153,8 +154,7 @@ void CRCmdLittOrder::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
+      vAskInput<CRInpPoint>(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
@@ -180,8 +180,7 @@ void CRCmdLittOrder::vDo() {
       m_asNewMarks.Add(sNew);
       vSetNextText(sNextMark(sNew));
       vUpdateViews();
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
+      vAskInput<CRInpPoint>(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain);
       return;
     }
   }

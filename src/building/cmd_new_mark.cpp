@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -196,10 +197,9 @@ void CRCmdUnique::vOnComboSelect() {
 }
 
 void CRCmdUnique::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {

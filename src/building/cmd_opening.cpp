@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/doc_frames.h"
@@ -73,7 +74,7 @@ void CRCmdOpening::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kRestart:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_OPENING_PROMPT_CORNER, kKindLength);
       vSetUndoAllowed(true);
       vGoTo(EStep::kCorner);
       return;
@@ -83,7 +84,7 @@ void CRCmdOpening::vDo() {
       vSetUndoAllowed(false);
       [[fallthrough]];
     case EStep::kAskWidth:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth), true);
+      vAskInput<CRInpClick>(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth);
       vGoTo(EStep::kWidth);
       vStartBand(m_pntCorner);
       return;
@@ -92,7 +93,7 @@ void CRCmdOpening::vDo() {
       m_dWidth = LastEvent().bClicked ? dClickedSize(true) : LastEvent().dValue;
       [[fallthrough]];
     case EStep::kAskLength:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength), true);
+      vAskInput<CRInpClick>(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength);
       vGoTo(EStep::kLength);
       vStartBand(m_pntCorner);
       return;
@@ -101,8 +102,7 @@ void CRCmdOpening::vDo() {
       m_dLength = LastEvent().bClicked ? dClickedSize(false) : LastEvent().dValue;
       [[fallthrough]];
     case EStep::kAskAngle:
-      if (pView)
-        pPlanLink()->vSetInput(pView, new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner), true);
+      vAskInput<CRInpAngle>(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner);
       vGoTo(EStep::kAngle);
       vStartBand(m_pntCorner);
       return;

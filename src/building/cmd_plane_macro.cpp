@@ -8,6 +8,7 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/plane_macro_dlg.h"
 #include "document/doc_frames.h"
@@ -285,12 +286,8 @@ void CRCmdPlaneMacro::vDo() {
       const double dProposed = dProposeHeight(m_pntHeight, bDialog);
       const CRRoofSurface* pSurface = pFindSurfaceAt(p, m_pntHeight, true, nullptr);
       const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView,
-            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
-                                                           dPitch, dWallHeightAt(p, m_pntHeight), 0)),
-            true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
+                                                             dPitch, dWallHeightAt(p, m_pntHeight), 0);
       if (bDialog && p) CRInput::vAutoFunction(p);
       vGoTo(EStep::kHeightValue);
       return;

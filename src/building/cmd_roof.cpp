@@ -9,6 +9,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -155,9 +156,7 @@ bool CRCmdRoof::bHasSurface() const {
   return false;
 }
 
-void CRCmdRoof::vAsk(UINT nPrompt, short nKind) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, nKind), true);
-}
+void CRCmdRoof::vAsk(UINT nPrompt, short nKind) { vAskInput<CRInpPnt>(nPrompt, nKind); }
 
 void CRCmdRoof::vUpdateViews() { vRoofUpdateAll(); }
 
@@ -228,7 +227,7 @@ void CRCmdRoof::vDo() {
       }
       if (m_aLines.Find(pLine) < 0) m_aLines.Add(pLine);
       vAddPnt(m_pntNew);
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch), true);
+      vAskInput<CRInpClick>(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -296,12 +295,8 @@ void CRCmdRoof::vDo() {
         pAt->vSetPointHeight(q);
         m_dHeight = q.z;
       }
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView,
-            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
-                                                           dWallHeightAt(pDoc, m_pntLast), 0)),
-            true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_ROOF_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
+                                                             dWallHeightAt(pDoc, m_pntLast), 0);
       vGoTo(EStep::kHeightAtPoint);
       if (!pAt && pDoc) CRInput::vAutoFunction(pDoc);
       return;
@@ -488,9 +483,7 @@ bool CRCmdSurf::bInUse(UINT nID) const {
   return true;
 }
 
-void CRCmdSurf::vAsk(UINT nPrompt, short nKind) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPoint(nPrompt, nKind), true);
-}
+void CRCmdSurf::vAsk(UINT nPrompt, short nKind) { vAskInput<CRInpPoint>(nPrompt, nKind); }
 
 CGPoint CRCmdSurf::pntSnapToLimit(const CGPoint& click) const {
   CVogDoc* pDoc = pGetCommandDoc();

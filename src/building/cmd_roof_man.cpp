@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -86,9 +87,7 @@ bool CRCmdRoofMan::bInUse(UINT nID) const {
   return true;
 }
 
-void CRCmdRoofMan::vAsk(UINT nPrompt) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, kKindLength), true);
-}
+void CRCmdRoofMan::vAsk(UINT nPrompt) { vAskInput<CRInpPnt>(nPrompt, kKindLength); }
 
 CGPoint CRCmdRoofMan::pntSnapped() const {
   CGPoint p = LastEvent().pnt;
@@ -221,8 +220,7 @@ void CRCmdRoofMan::vDo() {
         vAsk(IDS_ROOF_MAN_PROMPT_NEXT);
         return;
       }
-      if (pView)
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch), true);
+      vAskInput<CRInpClick>(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -249,12 +247,8 @@ void CRCmdRoofMan::vDo() {
       if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
       CGPoint at = m_pntHeight;
       const bool bFound = m_pPlane && m_pPlane->bHeightAt(at, m_dHeight);
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView,
-            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_MAN_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
-                                                           dWallHeightAt(pDoc, m_pntHeight), 0)),
-            true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_ROOF_MAN_PROMPT_HEIGHT, kKindLength, m_dHeight,
+                                                             m_dPitch, dWallHeightAt(pDoc, m_pntHeight), 0);
       vGoTo(EStep::kHeightAtPoint);
       if (!bFound && pDoc) CRInput::vAutoFunction(pDoc);
       return;
@@ -336,8 +330,7 @@ void CRCmdRoofMan::vStepBack() {
       return;
     case EStep::kHeightOrPoint:
       // Asked again, the pitch takes an angle only.
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindAngle, m_dPitch), true);
+      vAskInput<CRInpClick>(IDS_ROOF_MAN_PROMPT_PITCH, kKindAngle, m_dPitch);
       vGoTo(EStep::kPitch);
       return;
     case EStep::kHeightAtPoint:

@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -209,7 +210,7 @@ void CRCmdMatchHeight::vDo() {
     case EStep::kStart: {
       CGPoint corner;
       if (pView && pPlanLink() && bHighestCommonCorner(m_Surfaces, corner)) pPlanLink()->InsertPnt(pView) = corner;
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_PITCH_PROMPT_POINT, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_PITCH_PROMPT_POINT, kKindLength);
       vGoTo(EStep::kPoint);
       return;
     }
@@ -218,7 +219,7 @@ void CRCmdMatchHeight::vDo() {
       if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntRef;
       CString sHeight;
       vFormatNumber(m_pntRef.z, sHeight, 2, 0);
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpZHeight(IDS_MATCH_PROMPT_HEIGHT, sHeight), true);
+      vAskInput<CRInpZHeight>(IDS_MATCH_PROMPT_HEIGHT, sHeight);
       vGoTo(EStep::kHeight);
       return;
     }

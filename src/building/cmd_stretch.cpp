@@ -13,6 +13,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -105,15 +106,14 @@ void CRCmdStretch::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_CUT_PROMPT_POINT, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_CUT_PROMPT_POINT, kKindLength);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
       if (pView) vSetInsertPnt(pView, m_pntBase);
       vStartBand(m_pntBase);
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection), true);
+      vAskInput<CRInpClick>(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection);
       vGoTo(EStep::kDirection);
       return;
     case EStep::kDirection: {
@@ -131,8 +131,7 @@ void CRCmdStretch::vDo() {
       }
       s_dDirection = dDirection;
       if (bBuildLine()) {
-        if (pView && pPlanLink())
-          pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain), true);
+        vAskInput<CRInpPoint>(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain);
         vGoTo(EStep::kSide);
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
         return;

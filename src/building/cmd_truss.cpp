@@ -9,6 +9,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -368,7 +369,7 @@ void CRCmdTruss::vDo() {
   CVogDoc* p = pDoc();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_START, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_TRUSS_PROMPT_START, kKindLength);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
@@ -389,15 +390,14 @@ void CRCmdTruss::vDo() {
       if ((nMain == 1 || (nMain == 2 && nSub != 2)) || (nMain == 0 && nSub == 7)) {
         vStartBand(m_pntEnd);
         const UINT nPrompt = nMain == 0 ? IDS_TRUSS_PROMPT_HEIGHT_BEAM : IDS_TRUSS_PROMPT_HEIGHT;
-        if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpFloat(nPrompt, kKindLength, 0, 0), true);
+        vAskInput<CRInpFloat>(nPrompt, kKindLength, 0, 0);
         vGoTo(EStep::kHeight);
         return;
       }
       if (nMain == 4 || nMain == 6) {
         vStartBand(m_pntEnd);
         const int nLast = nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6;
-        if (pView && pPlanLink())
-          pPlanLink()->vSetInput(pView, new CRInpClick(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast), true);
+        vAskInput<CRInpClick>(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast);
         vGoTo(EStep::kWidth);
         return;
       }

@@ -5,6 +5,7 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -175,8 +176,7 @@ void CRCmdTrussPlane::vDo() {
       vOnSurfaceClicked(LastEvent().pnt);
       return;
     case EStep::kManualSurface:
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_TRUSS_PLANE_PROMPT_SURFACE, kTrussPlaneClick), true);
+      vAskInput<CRInpPoint>(IDS_TRUSS_PLANE_PROMPT_SURFACE, kTrussPlaneClick);
       vGoTo(EStep::kManualSurfaceGiven);
       return;
     case EStep::kManualSurfaceGiven:

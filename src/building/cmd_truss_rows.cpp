@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -195,7 +196,6 @@ void CRCmdTCAnt::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void CRCmdTCAnt::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       if (!m_pModel) {
@@ -204,8 +204,7 @@ void CRCmdTCAnt::vDo() {
       }
       m_dAngle = m_pModel->dGetNormalAngle();
       vDrawDirection();
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROW_PROMPT_SPACING, kKindLength, m_dSpacing), true);
+      vAskInput<CRInpClick>(IDS_ROW_PROMPT_SPACING, kKindLength, m_dSpacing);
       vGoTo(EStep::kSpacing);
       return;
     case EStep::kSpacing: {
@@ -218,8 +217,7 @@ void CRCmdTCAnt::vDo() {
       }
       if (ev.eKind == EInputKind::kValue) m_dSpacing = ev.dValue;
       if (m_nModelCode == kClassModuleLine) s_dModuleSpacing = m_dSpacing;
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpNumClick(IDS_ROW_PROMPT_COUNT, kKindLength, 1), true);
+      vAskInput<CRInpNumClick>(IDS_ROW_PROMPT_COUNT, kKindLength, 1);
       vGoTo(EStep::kCount);
       return;
     }
@@ -355,14 +353,12 @@ void CRCmdTCWork::vDo() {
         vEnd();
         return;
       }
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpClick(m_nSpacingPrompt, kKindLength, m_dSpacing), true);
+      vAskInput<CRInpClick>(m_nSpacingPrompt, kKindLength, m_dSpacing);
       vGoTo(EStep::kSpacing);
       return;
     case EStep::kSpacing:
       if (LastEvent().eKind == EInputKind::kValue) m_dSpacing = LastEvent().dValue;
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_ROW_PROMPT_WORK_POINT, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_ROW_PROMPT_WORK_POINT, kKindLength);
       vGoTo(EStep::kWorkPoint);
       return;
     case EStep::kWorkPoint:

@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/wall_dialogs.h"
@@ -266,10 +267,7 @@ void CRCmdWall::vDo() {
       if (m_pLinkStart) m_nLinkStart = m_pLinkStart->nSnapOnWall(m_pntChainStart, kNoDirection);
       [[fallthrough]];
     case EStep::kAskNext:
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView, new CRInpWallPnt(IDS_WALL_PROMPT_NEXT, kKindLength, m_pLinkStart, pntSegmentStart(), m_pDlg.get()),
-            true);
+      vAskInput<CRInpWallPnt>(IDS_WALL_PROMPT_NEXT, kKindLength, m_pLinkStart, pntSegmentStart(), m_pDlg.get());
       vSetUndoAllowed(false);
       vStartBand(pntSegmentStart());
       vGoTo(EStep::kNext);

@@ -5,6 +5,7 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/wall_macro_dlg.h"
@@ -122,10 +123,7 @@ void CRCmdMacro::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   pDC->SetROP2(nOldRop);
 }
 
-void CRCmdMacro::vAskPoint() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_WALL_MACRO_PROMPT_POINT, kKindLength), true);
-}
+void CRCmdMacro::vAskPoint() { vAskInput<CRInpPnt>(IDS_WALL_MACRO_PROMPT_POINT, kKindLength); }
 
 void CRCmdMacro::vDo() {
   vWriteLog(0, "CRCmdMacro::vDo");

@@ -8,6 +8,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -49,8 +50,7 @@ CRCmd3DDrawingObject::CRCmd3DDrawingObject(UINT nID) : CRCmdLine(nID) {
 bool CRCmd3DDrawingObject::bInUse(UINT nID) const { return nID != ID_CMD_STEP_BACK || m_nStep > 1; }
 
 void CRCmd3DDrawingObject::vAskHeight(UINT nPrompt, double dDefault, const CGPoint& band, EHeightStep eNext) {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpClick(nPrompt, kKindLength, dDefault), true);
+  vAskInput<CRInpClick>(nPrompt, kKindLength, dDefault);
   vStartBand(band);
   vGoTo(eNext);
 }
@@ -90,8 +90,7 @@ void CRCmd3DDrawingObject::vDo() {
       return;
     case static_cast<short>(EHeightStep::kFirstHeight):
       s_dFirstHeight = LastEvent().dValue;
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_3D_PROMPT_SECOND_HEIGHT, kKindLength, s_dSecondHeight), true);
+      vAskInput<CRInpClick>(IDS_3D_PROMPT_SECOND_HEIGHT, kKindLength, s_dSecondHeight);
       vGoTo(EHeightStep::kSecondHeight);
       return;
     case static_cast<short>(EHeightStep::kSecondHeight):

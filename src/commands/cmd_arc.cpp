@@ -10,6 +10,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/circle.h"
@@ -98,7 +99,6 @@ bool CRCmdArc::bFlipped() const {
 
 void CRCmdArc::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntLast);
@@ -119,7 +119,7 @@ void CRCmdArc::vDo() {
       vAddSnapPoints();
       vStopBand();
       if (std::fabs(m_dDefRadius) < kNoRadius) m_dDefRadius = m_pntFirst.dDist2D(m_pntSecond) / std::sqrt(2.0);
-      if (pView) pLink->vSetInput(pView, new CRInp2pRadius(IDS_ARC_PROMPT_RADIUS, m_dDefRadius, true), true);
+      vAskInput<CRInp2pRadius>(IDS_ARC_PROMPT_RADIUS, m_dDefRadius, true);
       vGoTo(EStep::kRadius);
       vStartBand(m_pntFirst);
       return;

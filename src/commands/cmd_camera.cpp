@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/vogdoc.h"
@@ -66,7 +67,7 @@ void CRCmdCamera::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_CAMERA_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_CAMERA_PROMPT);
       vGoTo(EStep::kDrag);
       return;
     case EStep::kDrag:

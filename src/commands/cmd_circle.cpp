@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
@@ -82,7 +83,7 @@ void CRCmdHelpCircle::vDo() {
   CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength);
       vGoTo(EStep::kCentre);
       return;
     case EStep::kCentre:
@@ -152,7 +153,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength);
       vSetUndoAllowed(true);
       vGoTo(EStep::kFirst);
       return;
@@ -172,7 +173,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
       m_pntSecond = pnt;
       if (pView) vSetInsertPnt(pView, pnt);
       vStopBand();
-      if (pView) pLink->vSetInput(pView, new CRInp2pRadius(IDS_CIRCLE_PROMPT_RADIUS, m_dRadius, true), true);
+      vAskInput<CRInp2pRadius>(IDS_CIRCLE_PROMPT_RADIUS, m_dRadius, true);
       vGoTo(EStep::kRadius);
       vStartBand(m_pntFirst);
       return;
@@ -218,11 +219,8 @@ CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle3Pnt::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CGPoint pnt = LastEvent().pnt;
-  const auto ask = [&]() {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
-  };
+  const auto ask = [&]() { vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength); };
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       ask();

@@ -6,6 +6,7 @@
 #include "commands/ghost.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
@@ -74,7 +75,7 @@ void CRCmdCopy::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       GetCommandHost().vSetPaneText(1, CString());
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_COPY_PROMPT_BASE, kKindLength);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
@@ -193,13 +194,10 @@ void CRCmdPaste::vDrawGhost(CDC* pDC, CRDrawContext* pCtx) { ::vDrawGhost(m_aPas
 
 void CRCmdPaste::vDo() {
   CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView)
-        pLink->vSetInput(
-            pView, new CRInpCombo(IDS_PASTE_PROMPT_MIRROR, {IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120, 200),
-            true);
+      vAskInput<CRInpCombo>(IDS_PASTE_PROMPT_MIRROR, std::vector<UINT>{IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120,
+                            200);
       m_nMirror = 0;
       if (!m_bGhostShown) vDrawGhost();
       m_bGhostShown = 1;
@@ -209,7 +207,7 @@ void CRCmdPaste::vDo() {
       // Enter or a click finishes the choice; the combo's index is the one applied.
       if (LastEvent().eKind == EInputKind::kValue) vSetMirror(static_cast<int>(LastEvent().dValue));
       vHidePasteCombo();
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_COPY_PROMPT_BASE, kKindLength);
       vGoTo(EStep::kInsert);
       return;
     case EStep::kInsert: {
@@ -224,7 +222,7 @@ void CRCmdPaste::vDo() {
       }
       vRotateCopies(m_pntInsert, dGetDirection(m_pntInsert, m_pntGhost));
       vDrawGhost();
-      if (pView) pLink->vSetInput(pView, new CRInpAngle(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert), true);
+      vAskInput<CRInpAngle>(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert);
       vGoTo(EStep::kAngle);
       return;
     }

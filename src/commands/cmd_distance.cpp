@@ -5,6 +5,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -54,7 +55,7 @@ void CRCmdDistance::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_DISTANCE_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_DISTANCE_PROMPT);
       vGoTo(EStep::kFrom);
       return;
     case EStep::kFrom:

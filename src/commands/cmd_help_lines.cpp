@@ -8,6 +8,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
@@ -36,14 +37,6 @@ constexpr int kUndoSpaceLine = 5;
 constexpr double kArrowShaft = 35;
 constexpr double kArrowHeadBase = 10;
 constexpr double kArrowHeadAngle = 30;
-
-void vSetInput(CRInput* pInput) {
-  if (CVogView* pView = pActivePlanView()) {
-    pPlanLink()->vSetInput(pView, pInput, true);
-  } else {
-    delete pInput;
-  }
-}
 
 // The point of an input, snapped to the drawing when a recorded point is near.
 CGPoint pntHelpLinesSnapped(const CGPoint& pnt) {
@@ -101,13 +94,13 @@ CRHlPnt::CRHlPnt() : CRCmdHelpBase(ID_HELP_LINE_POINT) {
 void CRHlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
       m_pnt = LastEvent().pnt;
       vStartFrom(m_pnt);
-      vSetInput(new CRInpAngle(IDS_HELP_PROMPT_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
+      vSetViewInput(new CRInpAngle(IDS_HELP_PROMPT_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
       vGoTo(EStep::kAngle);
       return;
     case EStep::kAngle:
@@ -139,7 +132,7 @@ double CRHlPar::dAcrossFor(const CGPoint& side) const {
 void CRHlPar::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpLine(IDS_HELP_PROMPT_LINE));
+      vSetViewInput(new CRInpLine(IDS_HELP_PROMPT_LINE));
       vGoTo(EStep::kLine);
       return;
     case EStep::kLine: {
@@ -154,7 +147,7 @@ void CRHlPar::vDo() {
       m_pntLine = CGPoint(ev.pnt.x, ev.pnt.y, 0);
       m_dLineAngle = ev.dAngle;
       m_dAcross = dAcrossFor(m_pntSide);
-      vSetInput(new CRInpClick(IDS_HELP_PROMPT_DISTANCE, kKindLength, s_dLastDistance));
+      vSetViewInput(new CRInpClick(IDS_HELP_PROMPT_DISTANCE, kKindLength, s_dLastDistance));
       vGoTo(EStep::kDistance);
       vDrawSideArrow();
       return;
@@ -242,13 +235,13 @@ CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) {
 void CRCmdHlCenter::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_FIRST, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_FIRST, kKindLength));
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntFirst = pntHelpLinesSnapped(LastEvent().pnt);
       vStartFrom(m_pntFirst);
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
@@ -258,7 +251,7 @@ void CRCmdHlCenter::vDo() {
       // Two points in one place give no direction: the second is asked again.
       if (m_pntSecond.bSame2D(m_pntFirst)) {
         vStartBand(m_pntFirst);
-        vSetInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+        vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
         return;
       }
       const CGPoint middle((m_pntFirst.x + m_pntSecond.x) / 2, (m_pntFirst.y + m_pntSecond.y) / 2, 0);
@@ -280,23 +273,23 @@ CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) {
 void CRCmdSlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
       m_pnt = LastEvent().pnt;
       vStartFrom(m_pnt);
-      vSetInput(new CRInpClick(IDS_HELP_PROMPT_HEIGHT, kKindLength, m_pnt.z));
+      vSetViewInput(new CRInpClick(IDS_HELP_PROMPT_HEIGHT, kKindLength, m_pnt.z));
       vGoTo(EStep::kHeight);
       return;
     case EStep::kHeight:
       m_pnt.z = LastEvent().dValue;
-      vSetInput(new CRInpAngle(IDS_HELP_PROMPT_SPACE_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
+      vSetViewInput(new CRInpAngle(IDS_HELP_PROMPT_SPACE_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
       vGoTo(EStep::kAngle);
       return;
     case EStep::kAngle:
       m_dLastAngle = LastEvent().dValue;
-      vSetInput(new CRInpClick(IDS_HELP_PROMPT_SPACE_SLOPE, kKindAngle, m_dLastSlope));
+      vSetViewInput(new CRInpClick(IDS_HELP_PROMPT_SPACE_SLOPE, kKindAngle, m_dLastSlope));
       vGoTo(EStep::kSlope);
       return;
     case EStep::kSlope:

@@ -8,6 +8,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_services.h"
 #include "document/recalc.h"
@@ -102,7 +103,7 @@ void CRCmdImportPaste::vDo() {
   if (eStep == EStep::kMirror) {
     // Quick mode: only the insertion point, the ghost as read.
     vHidePasteCombo();
-    if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_IMPORT_PROMPT_POINT, kKindLength), true);
+    vAskInput<CRInpPnt>(IDS_IMPORT_PROMPT_POINT, kKindLength);
     if (!m_bGhostShown) vDrawGhost();
     m_bGhostShown = 1;
     m_nMirror = 0;

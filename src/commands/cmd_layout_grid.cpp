@@ -4,6 +4,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/draw_utils.h"
@@ -35,8 +36,6 @@ bool CRCmdLayoutGrid::bInUse(UINT nID) const {
 }
 
 void CRCmdLayoutGrid::vAsk() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRLayoutGrid* pG = pGrid();
   double dSpacingX = 600, dSpacingY = 600;
   int nMajorI = 1, nMajorJ = 1;
@@ -63,10 +62,7 @@ void CRCmdLayoutGrid::vAsk() {
     case EStep::kAngle:
       return;
   }
-  if (pView && pLink)
-    pLink->vSetInput(pView, pInput, true);
-  else
-    delete pInput;
+  vSetViewInput(pInput);
   ++m_nStep;
 }
 

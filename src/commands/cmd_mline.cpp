@@ -16,6 +16,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/numbered_settings.h"
@@ -185,13 +186,11 @@ bool CRCmdMLine::bInUse(UINT nID) const {
 }
 
 void CRCmdMLine::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   const bool bClicked = ev.eKind == EInputKind::kPoint;
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (pView) pLink->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
+      vAskDecorated<CRInpExecDecorator, CRInpSel>(IDS_MLINE_PROMPT_PICK);
       delete m_pMLine;
       m_pMLine = new CRMLine;
       vGoTo(EStep::kPress);
@@ -247,7 +246,7 @@ void CRCmdMLine::vDo() {
       return;
     }
     case EStep::kAskAlign1:
-      if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_ALIGN1, kOnRelease), true);
+      vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_ALIGN1, kOnRelease);
       vGoTo(EStep::kAlign1);
       return;
     case EStep::kAlign1:
@@ -260,7 +259,7 @@ void CRCmdMLine::vDo() {
       m_aAlignMarks.Add(p);
       if (eGetStep<EStep>() == EStep::kAlign1) {
         m_pMLine->vSnapAlignPoint1(*pMlineBuffer(), nKind);
-        if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_ALIGN2, kOnRelease), true);
+        vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_ALIGN2, kOnRelease);
         vGoTo(EStep::kAlign2);
         return;
       }
@@ -273,7 +272,7 @@ void CRCmdMLine::vDo() {
       m_pntPlace = pntCursor();
       m_pMLine->vSetRefPnt(m_pntPlace);
       vDrawLineXor();
-      if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_PLACE, kOnRelease), true);
+      vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_PLACE, kOnRelease);
       vGoTo(EStep::kPlace);
       return;
     case EStep::kPlace:
@@ -457,12 +456,11 @@ void CRCmdEditMeas::vDrawPointMarks() {
 }
 
 void CRCmdEditMeas::vDo() {
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   const bool bClicked = ev.eKind == EInputKind::kPoint;
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
+      vAskDecorated<CRInpExecDecorator, CRInpSel>(IDS_MLINE_PROMPT_PICK);
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress:

@@ -8,6 +8,7 @@
 #include "commands/ghost.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/recalc.h"
@@ -299,7 +300,7 @@ void CRCmdMoveMan::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_SYMBOLS, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_MOVE_PROMPT_SYMBOLS, kKindLength);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:

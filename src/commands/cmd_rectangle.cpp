@@ -9,6 +9,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
@@ -58,13 +59,11 @@ bool CRCmdCornerPair::bInUse(UINT nID) const {
 }
 
 void CRCmdCornerPair::nSetStep(short nStep) {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   if (nStep == static_cast<short>(EStep::kFirst)) {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_FIRST, kKindLength), true);
+    vAskInput<CRInpPnt>(IDS_RECT_PROMPT_FIRST, kKindLength);
     vSetUndoAllowed(true);
   } else if (nStep == static_cast<short>(EStep::kSecond)) {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_SECOND, kKindLength), true);
+    vAskInput<CRInpPnt>(IDS_RECT_PROMPT_SECOND, kKindLength);
     vSetUndoAllowed(false);
   }
   m_nStep = nStep;

@@ -4,6 +4,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/recalc.h"
@@ -32,7 +33,7 @@ void CRCmdRotate::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_ROTATE_PROMPT_CENTRE, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_ROTATE_PROMPT_CENTRE, kKindLength);
       vGoTo(EStep::kCentre);
       return;
     case EStep::kCentre:

@@ -4,6 +4,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/scale_transform.h"
@@ -41,7 +42,7 @@ void CRCmdScaleObject::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_SCALE_PROMPT_BASE, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_SCALE_PROMPT_BASE, kKindLength);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:

@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/drag_rect.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -153,8 +154,7 @@ CRCmdSel::CRCmdSel(UINT nID) {
 void CRCmdSel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSel>(IDS_PROMPT_SELECT);
       vGoTo(EStep::kPick);
       m_bRotateStart = 0;
       return;
@@ -319,7 +319,7 @@ CRCmdSelArea::CRCmdSelArea(UINT nID) {
 void CRCmdSelArea::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
+      vAskInput<CRInpSel>(IDS_PROMPT_SELECT);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:

@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -45,8 +46,7 @@ CRCmdSplitObject::CRCmdSplitObject(UINT nID) {
 }
 
 void CRCmdSplitObject::vAsk(UINT nPrompt, EStep eNext) {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpPnt(nPrompt, kKindLength)), true);
+  vAskDecorated<CRInpFunctionDecorator, CRInpPnt>(nPrompt, kKindLength);
   vGoTo(eNext);
 }
 

@@ -5,6 +5,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/draw_utils.h"
@@ -37,7 +38,7 @@ void CRCmdSplitCircle::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_SPLIT_CIRCLE_FIRST, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_SPLIT_CIRCLE_FIRST, kKindLength);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
@@ -62,7 +63,7 @@ void CRCmdSplitCircle::vDo() {
       // A number of no parts, or of more than can be drawn, is asked again.
       const int nParts = ev.eKind == EInputKind::kValue ? static_cast<int>(ev.dValue) : s_nParts;
       if (nParts < 1 || nParts > kMaxParts) {
-        if (pView) pLink->vSetInput(pView, new CRInpNum(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts), true);
+        vAskInput<CRInpNum>(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts);
         return;
       }
       s_nParts = static_cast<short>(nParts);

@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -90,7 +91,7 @@ void CRCmdMoveSymb::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(m_nPrompt), true);
+      vAskInput<CRInpSel>(m_nPrompt);
       m_bButtonHeld = 0;
       vGoTo(EStep::kPress);
       return;
@@ -182,7 +183,7 @@ void CRCmdMoveArr::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_SYMBOL_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_SYMBOL_PROMPT);
       m_bButtonHeld = 0;
       vGoTo(EStep::kPress);
       return;

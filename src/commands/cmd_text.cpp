@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
@@ -41,7 +42,7 @@ void CRCmdText::vDo() {
   CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
+      vAskInput<CRInpPnt>(IDS_DRAW_PROMPT_FIRST, kKindLength);
       vGoTo(EStep::kPlace);
       return;
     case EStep::kPlace: {

@@ -3,6 +3,7 @@
 #include "commands/command_host.h"
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -24,8 +25,7 @@ CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_
 void CRCmdChangeZLevel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpFloat(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0), true);
+      vAskInput<CRInpFloat>(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0);
       vGoTo(EStep::kValue);
       return;
     case EStep::kValue: {

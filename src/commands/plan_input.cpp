@@ -12,6 +12,8 @@ void vSetViewInput(CRInput* pInput) {
     delete pInput;
 }
 
+bool bHasInputView() { return pActivePlanView() != nullptr && pPlanLink() != nullptr; }
+
 bool bCarriesPoint(const CRInputEvent& ev) {
   return ev.eKind == EInputKind::kPoint || ev.eKind == EInputKind::kSnappedPoint || ev.eKind == EInputKind::kTypedPoint;
 }
