@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/auto_planes_dlg.h"
@@ -153,7 +154,6 @@ void CRCmdAutoPlanes::vAcceptGroup() {
 
 void CRCmdAutoPlanes::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kShowGroup: {
       if (m_nGroup >= m_Planes.nGetGroupCount()) {
@@ -174,7 +174,7 @@ void CRCmdAutoPlanes::vDo() {
       const CGPointArray& outline = s->rGetPolygon();
       m_pntHeight =
           s->nGetSurfaceType() == kKindEaves && outline.GetSize() > 0 ? outline[0] : m_Planes.pntGetGroupPnt(m_nGroup);
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       vGoTo(EStep::kHeightPoint);
       return;
@@ -190,7 +190,7 @@ void CRCmdAutoPlanes::vDo() {
         break;
       }
       m_pntHeight = ev.pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       const CRRoofSurface* pAt = pFindSurfaceAt(pDoc, m_pntHeight, true, nullptr);
       const double dPitch = pAt ? pAt->dGetPlaneAngle() : (pDoc ? pDoc->dGetCommonDouble(kRealPitch) : 0);

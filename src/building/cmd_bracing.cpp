@@ -421,7 +421,7 @@ void CRCmdBracing::vDo() {
       if (!bResolveEnd(ev.pnt, ev.eKind == EInputKind::kTypedPoint, pTruss, p)) return;
       pntFirst = p;
       pTruss1 = pTruss;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pntFirst);
+      vSetActiveInsertPnt(pntFirst);
       pntCurrent = pntSnapToJoint(pntFirst);
       vStartBand(pntFirst);
       if (bJointMode) {
@@ -447,7 +447,7 @@ void CRCmdBracing::vDo() {
       if (!bResolveEnd(at, ev.eKind == EInputKind::kTypedPoint, pTruss, p)) return;
       pntSecond = p;
       pTruss2 = pTruss;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pntSecond);
+      vSetActiveInsertPnt(pntSecond);
       if (bJointMode) {
         vFinishBrace();
       } else {

@@ -12,6 +12,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -84,11 +85,6 @@ double dDormerRafterDepth(CVogDoc& doc) {
 void vDormerUpdateViews(CVogDoc* pDoc) {
   if (!pDoc) return;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
-}
-
-void vDormerMoveInsert(const CGPoint& pnt) {
-  CVogView* pView = pActivePlanView();
-  if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
 }
 
 }  // namespace
@@ -288,7 +284,7 @@ void CRCmdStdDormerWizard::vEnterHeightPoint() {
     return;
   }
   m_pWallMacro->pntToReference(m_pntHeight, pDoc(), m_pntFirst, m_dAngle);
-  vDormerMoveInsert(m_pntHeight);
+  vPutActiveInsertPnt(m_pntHeight);
   vStartBand(m_pntHeight);
   vSetViewInput(new CRInpFunctionDecorator(new CRInpPnt(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength)));
   m_nStep = 3;
@@ -308,7 +304,7 @@ void CRCmdStdDormerWizard::vDo() {
       return;
     case 1:
       m_pntFirst = ev.pnt;
-      vDormerMoveInsert(m_pntFirst);
+      vPutActiveInsertPnt(m_pntFirst);
       vStartBand(m_pntFirst);
       vEnterStep(2);
       return;
@@ -318,7 +314,7 @@ void CRCmdStdDormerWizard::vDo() {
         vPolarPnt(m_pntFirst, kDormerAngleLineLength, ev.dValue, m_pntSecond);
       } else {
         m_pntSecond = ev.pnt;
-        vDormerMoveInsert(m_pntSecond);
+        vPutActiveInsertPnt(m_pntSecond);
       }
       vBuildRoof();
       vRedraw();
@@ -327,7 +323,7 @@ void CRCmdStdDormerWizard::vDo() {
     case 3:
       m_pntHeight = ev.pnt;
       if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntHeight);
-      vDormerMoveInsert(m_pntHeight);
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       vEnterStep(4);
       return;
@@ -588,7 +584,7 @@ void CRCmdUKDormerWizard::vAfterPlaneMacro() {
     return;
   }
   m_pWallMacro->pntToReference(m_pntHeight, pDoc(), m_pntCorner, m_dAngle);
-  vDormerMoveInsert(m_pntHeight);
+  vPutActiveInsertPnt(m_pntHeight);
   vStartBand(m_pntHeight);
   vSetViewInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()));
 }
@@ -633,7 +629,7 @@ void CRCmdUKDormerWizard::vDo() {
       return;
     case 1:
       m_pntCorner = ev.pnt;
-      vDormerMoveInsert(m_pntCorner);
+      vPutActiveInsertPnt(m_pntCorner);
       vEnterStep(2);
       return;
     case 2:
@@ -667,7 +663,7 @@ void CRCmdUKDormerWizard::vDo() {
         m_pntHeight = ev.pnt;
       }
       if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntHeight);
-      vDormerMoveInsert(m_pntHeight);
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       vEnterStep(6);
       return;

@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -117,7 +118,7 @@ void CRCmdFloorMacro::vDo() {
       return;
     case EStep::kSecond:
       m_pntLineEnd = pnt;
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
+      vPutActiveInsertPnt(pnt);
       vStopBand();
       vEnterSide();
       return;

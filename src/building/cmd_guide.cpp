@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -416,7 +417,6 @@ void CRCmdGuide::vRefreshTrussMacros() {
 
 void CRCmdGuide::vPlaceMacros() {
   CVogDoc* p = pDoc();
-  CVogView* pView = pActivePlanView();
   vShowPreview(false);
   m_dAngle = LastEvent().dValue;
   if (!p || !m_pWallMacro) {
@@ -448,7 +448,7 @@ void CRCmdGuide::vPlaceMacros() {
     }
     // The height is asked at the wall macro's reference point.
     m_pWallMacro->pntToReference(m_pntPlace, p, m_pntPlace, m_dAngle);
-    if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntPlace;
+    vPutActiveInsertPnt(m_pntPlace);
     vStartBand(m_pntPlace);
     vGoTo(EStep::kHeightInput);
     p->vUpdateExtents();
@@ -477,7 +477,6 @@ void CRCmdGuide::vPlaceMacros() {
 
 void CRCmdGuide::vHeightStep() {
   CVogDoc* p = pDoc();
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
   double dTyped = 0.0;
@@ -492,7 +491,7 @@ void CRCmdGuide::vHeightStep() {
     return;
   }
   m_pntPlace = ev.pnt;
-  if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntPlace;
+  vPutActiveInsertPnt(m_pntPlace);
   vStartBand(m_pntPlace);
   CRRoofSurface* pUnder = p ? pGetFirstSurfaceAt(*p, m_pntPlace) : nullptr;
   const double dPitch = pUnder ? pUnder->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kGuideRealPitch) : 0.0);
@@ -600,7 +599,7 @@ void CRCmdGuide::vOnEscape() {
   }
   vStopBand();
   vShowPreview(false);
-  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   if (m_nStep >= static_cast<short>(EStep::kHeightInput) && p) {
     // The outline was placed: the placing is undone completely.
     p->vDropUndo();

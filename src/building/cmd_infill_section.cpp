@@ -205,7 +205,7 @@ void CRCmdInfillSection::vDo() {
     case EStep::kFirstPnt:
       if (!bCarriesPoint(ev)) return;
       m_pnt1 = ev.pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt1);
+      vSetActiveInsertPnt(m_pnt1);
       vStartBand(m_pnt1);
       vSetViewInput(new CRInpPnt(IDS_INFILL_SECTION_PROMPT_SECOND, kInfillSectionKindPoint));
       vGoTo(EStep::kSecondPnt);
@@ -213,7 +213,7 @@ void CRCmdInfillSection::vDo() {
     case EStep::kSecondPnt:
       if (!bCarriesPoint(ev)) return;
       m_pnt2 = ev.pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt2);
+      vSetActiveInsertPnt(m_pnt2);
       vStopBand();
       vCreateSection();
       vRestart();

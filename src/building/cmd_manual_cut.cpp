@@ -40,7 +40,6 @@ CRCmdManCut::CRCmdManCut(UINT nID, const std::vector<CRTruss*>& trusses) : m_tru
 }
 
 void CRCmdManCut::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAskInput<CRInpPnt>(IDS_CUT_PROMPT_POINT, kKindLength);
@@ -48,7 +47,7 @@ void CRCmdManCut::vDo() {
       return;
     case EStep::kPoint:
       m_pntCut = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntCut);
+      vSetActiveInsertPnt(m_pntCut);
       vStartBand(m_pntCut);
       vAskInput<CRInpAngle>(IDS_CUT_PROMPT_DIRECTION, kKindAngle, m_dCutAngle, m_pntCut);
       vGoTo(EStep::kAngle);

@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -71,7 +72,6 @@ double dSnappedSize(const CGPoint& pntClicked, const CGPoint& pntCorner, bool bA
 double CRCmdOpening::dClickedSize(bool bAlongX) const { return dSnappedSize(LastEvent().pnt, m_pntCorner, bAlongX); }
 
 void CRCmdOpening::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kRestart:
       vAskInput<CRInpPnt>(IDS_OPENING_PROMPT_CORNER, kKindLength);
@@ -80,7 +80,7 @@ void CRCmdOpening::vDo() {
       return;
     case EStep::kCorner:
       m_pntCorner = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntCorner;
+      vPutActiveInsertPnt(m_pntCorner);
       vSetUndoAllowed(false);
       [[fallthrough]];
     case EStep::kAskWidth:

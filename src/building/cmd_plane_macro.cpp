@@ -8,6 +8,7 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/plane_macro_dlg.h"
@@ -216,7 +217,7 @@ void CRCmdPlaneMacro::vDo() {
       m_aPnts.Add(pnt);
       ++m_nPnts;
       if (!bAngle) {
-        if (pView) pPlanLink()->InsertPnt(pView) = pnt;
+        vPutActiveInsertPnt(pnt);
         vStartBand(pnt);
       }
       if (m_nPnts < m_pMacro->m_nPointCount) {
@@ -280,7 +281,7 @@ void CRCmdPlaneMacro::vDo() {
         return;
       }
       m_pntHeight = ev.pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       bool bDialog = false;
       const double dProposed = dProposeHeight(m_pntHeight, bDialog);
@@ -345,7 +346,7 @@ void CRCmdPlaneMacro::vStepBack() {
 }
 
 void CRCmdPlaneMacro::vOnEscape() {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   vStopBand();
   vShowPicture(false);
   if (m_nStep == static_cast<short>(EStep::kDialog)) {

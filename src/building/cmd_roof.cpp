@@ -9,6 +9,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -185,7 +186,6 @@ void CRCmdRoof::vAskHeight() {
 
 void CRCmdRoof::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vSetUndoAllowed(true);
@@ -287,7 +287,7 @@ void CRCmdRoof::vDo() {
         return;
       }
       m_pntLast = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntLast;
+      vPutActiveInsertPnt(m_pntLast);
       vStartBand(m_pntLast);
       const CRRoofSurface* pAt = pFindSurfaceAt(pGetCommandDoc(), m_pntLast, true, nullptr);
       if (pAt) {
@@ -520,7 +520,6 @@ void CRCmdSurf::vDropSurface() {
 
 void CRCmdSurf::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
@@ -553,7 +552,7 @@ void CRCmdSurf::vDo() {
         vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
         return;
       }
-      if (pView) pPlanLink()->InsertPnt(pView) = p;
+      vPutActiveInsertPnt(p);
       vStartBand(p);
       vAsk(IDS_SURF_PROMPT_END, kRoofKindPlain);
       vGoTo(EStep::kSecond);
@@ -565,7 +564,7 @@ void CRCmdSurf::vDo() {
         vAsk(IDS_SURF_PROMPT_END, kRoofKindPlain);
         return;
       }
-      if (pView) pPlanLink()->InsertPnt(pView) = p;
+      vPutActiveInsertPnt(p);
       vStopBand();
       if (s_bEditNewSurface && m_pSurface->nProperties(nullptr) != IDOK) {
         // Cancelled: the start stays and a new end is asked.

@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -105,7 +106,7 @@ void CRCmdRoofMan::vAccept(const CGPoint& p) {
   m_aPnts.Add(p);
   m_pntLast = p;
   m_pntBandStart = p;
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = p;
+  vPutActiveInsertPnt(p);
   vStartBand(p);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }
@@ -118,7 +119,7 @@ void CRCmdRoofMan::vDropLast() {
   vStopBand();
   if (!m_aPnts.IsEmpty()) {
     m_pntLast = m_pntBandStart = m_aPnts[m_aPnts.GetSize() - 1];
-    if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntLast;
+    vPutActiveInsertPnt(m_pntLast);
     vStartBand(m_pntLast);
   }
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
@@ -170,7 +171,6 @@ void CRCmdRoofMan::vAskHeight() {
 
 void CRCmdRoofMan::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAsk(IDS_ROOF_MAN_PROMPT_FIRST);
@@ -244,7 +244,7 @@ void CRCmdRoofMan::vDo() {
         return;
       }
       m_pntHeight = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       CGPoint at = m_pntHeight;
       const bool bFound = m_pPlane && m_pPlane->bHeightAt(at, m_dHeight);
       vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_ROOF_MAN_PROMPT_HEIGHT, kKindLength, m_dHeight,

@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -216,7 +217,7 @@ void CRCmdMatchHeight::vDo() {
     }
     case EStep::kPoint: {
       m_pntRef = LastEvent().pnt;
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntRef;
+      vPutActiveInsertPnt(m_pntRef);
       CString sHeight;
       vFormatNumber(m_pntRef.z, sHeight, 2, 0);
       vAskInput<CRInpZHeight>(IDS_MATCH_PROMPT_HEIGHT, sHeight);

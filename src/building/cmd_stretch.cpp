@@ -111,7 +111,7 @@ void CRCmdStretch::vDo() {
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vSetActiveInsertPnt(m_pntBase);
       vStartBand(m_pntBase);
       vAskInput<CRInpClick>(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection);
       vGoTo(EStep::kDirection);
@@ -127,7 +127,7 @@ void CRCmdStretch::vDo() {
             !b || !b->bSnapPnt(ev.pnt, p))
           p = ev.pnt;
         dDirection = dGetDirection(m_pntBase, p);
-        if (pView) vSetInsertPnt(pView, p);
+        vSetActiveInsertPnt(p);
       }
       s_dDirection = dDirection;
       if (bBuildLine()) {

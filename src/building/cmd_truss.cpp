@@ -9,6 +9,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
@@ -384,7 +385,7 @@ void CRCmdTruss::vDo() {
       return;
     case EStep::kSecond: {
       vOrthoSnap(m_pntStart, LastEvent().pnt, m_pntEnd);
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntEnd;
+      vPutActiveInsertPnt(m_pntEnd);
       short nMain = 0, nSub = 0;
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
       if ((nMain == 1 || (nMain == 2 && nSub != 2)) || (nMain == 0 && nSub == 7)) {

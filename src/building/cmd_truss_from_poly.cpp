@@ -83,7 +83,7 @@ void CRCmdTrussFromPoly::vCreateObject() {
     const bool bOk = bAskTrussFromPoly(sGetMenuText(m_nID, 0), m_aPnts, pDoc);
     m_bPreview = false;
     if (!bOk) {
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+      vSetActiveInsertPnt(m_pntStart);
       vTrussFromPolyUpdateAll(*pDoc);
       return;
     }

@@ -5,6 +5,7 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -157,7 +158,6 @@ void CRCmdTrussPlane::vClosePicture() { m_wndPicture.reset(); }
 void CRCmdTrussPlane::vDo() {
   vWriteLog(0, "CRCmdTrussPlane::vDo");
   CVogDoc* p = pDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kDialog: {
       vTrussPlaneTrace("vSetMode");
@@ -196,7 +196,7 @@ void CRCmdTrussPlane::vDo() {
       const CGPoint pnt = LastEvent().pnt;
       m_apntPoints.push_back(pnt);
       ++m_nPntCount;
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
+      vPutActiveInsertPnt(pnt);
       vStartBand(pnt);
       vGoTo(m_pMacro && m_nPntCount < m_pMacro->nGetPointCount() ? EStep::kAskPoint : EStep::kBuildFromPoints);
       vDo();

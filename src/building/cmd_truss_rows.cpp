@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
@@ -402,7 +403,7 @@ void CRCmdTCWork::vOnEscape() {
       return;
     case EStep::kChoice:
       vRemoveChoice();
-      if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+      vPutActiveInsertPnt(m_pntSavedInsert);
       break;
     default:
       break;

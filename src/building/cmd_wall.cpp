@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -262,7 +263,7 @@ void CRCmdWall::vDo() {
     case EStep::kStart:
       GetCommandHost().m_nNoMenuKind = 2;
       m_pntChainStart = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntChainStart;
+      vPutActiveInsertPnt(m_pntChainStart);
       m_pLinkStart = pFindWallAt(m_pntChainStart);
       if (m_pLinkStart) m_nLinkStart = m_pLinkStart->nSnapOnWall(m_pntChainStart, kNoDirection);
       [[fallthrough]];
@@ -283,7 +284,7 @@ void CRCmdWall::vDo() {
       const CGPoint s = pntSegmentStart();
       CRWall* w = m_Chain.GetSize() > 0 ? m_Chain.pGetAt(m_Chain.GetSize() - 1) : nullptr;
       CGPoint p = points[points.GetSize() - 1];
-      if (pView) pPlanLink()->InsertPnt(pView) = p;
+      vPutActiveInsertPnt(p);
       m_pLinkEnd = pFindWallAt(p);
       m_nLinkEnd = m_pLinkEnd ? m_pLinkEnd->nSnapOnWall(p, kNoDirection) : 0;
       points[points.GetSize() - 1] = p;
@@ -470,7 +471,7 @@ void CRCmdWall::vOnEscape() {
   }
   vStopBand();
   vDiscardChain();
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
   vGoTo(EStep::kRestart);
@@ -480,9 +481,8 @@ void CRCmdWall::vOnEscape() {
 void CRCmdWall::vStepBack() {
   if (eGetStep<EStep>() == EStep::kStart) return;
   vStopBand();
-  CVogView* pView = pActivePlanView();
   if (m_Chain.GetSize() == 0) {
-    if (pView) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+    vPutActiveInsertPnt(m_pntSavedInsert);
     vSetUndoAllowed(true);
     vGoTo(EStep::kRestart);
     GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
@@ -494,7 +494,7 @@ void CRCmdWall::vStepBack() {
   m_Chain.RemoveAt(m_Chain.GetSize() - 1);
   if (m_Chain.GetSize() > 0) m_Chain.pGetAt(m_Chain.GetSize() - 1)->vClearLink(1);
   delete w;
-  if (pView) pPlanLink()->InsertPnt(pView) = pntSegmentStart();
+  vPutActiveInsertPnt(pntSegmentStart());
   // The next point is asked from the new segment start.
   vGoTo(EStep::kAskNext);
   vDo();

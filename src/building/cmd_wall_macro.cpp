@@ -5,6 +5,7 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -209,7 +210,7 @@ void CRCmdMacro::vOnEscape() {
   m_dAngle = 0;
   if (m_pMacro) m_pMacro->vSetAngle(0);
   vAskPoint();
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   m_pntPlace = m_pntCursor;
   vGoTo(EStep::kPoint);
   vShowPreview(true);

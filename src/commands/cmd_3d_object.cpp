@@ -60,7 +60,7 @@ void CRCmd3DDrawingObject::vDo() {
     case static_cast<short>(EStep::kNext): {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       vStopBand();
       const bool bSame = p.bSame2D(last);
       // A chain's repeated last point ends it and adds no segment.
@@ -171,7 +171,7 @@ void CRCmd3DDrawingObject::vStepBack() {
   // The second point is asked again.
   vEraseChain();
   m_aPnts.Add(m_pntFirst);
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntFirst);
+  vSetActiveInsertPnt(m_pntFirst);
   vGoTo(EStep::kAskNext);
   GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
   vStartBand(m_pntFirst);

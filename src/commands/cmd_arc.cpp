@@ -98,7 +98,6 @@ bool CRCmdArc::bFlipped() const {
 }
 
 void CRCmdArc::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntLast);
@@ -115,7 +114,7 @@ void CRCmdArc::vDo() {
     case EStep::kSecond:
       m_pntSecond = LastEvent().pnt;
       if (m_pntSecond.bSame2D(m_pntFirst)) return;
-      if (pView) vSetInsertPnt(pView, m_pntSecond);
+      vSetActiveInsertPnt(m_pntSecond);
       vAddSnapPoints();
       vStopBand();
       if (std::fabs(m_dDefRadius) < kNoRadius) m_dDefRadius = m_pntFirst.dDist2D(m_pntSecond) / std::sqrt(2.0);
@@ -203,7 +202,7 @@ void CRCmdArc::vOnEscape() {
   switch (eGetStep<EStep>()) {
     case EStep::kSecond:
       vStopBand();
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntLast);
+      vSetActiveInsertPnt(m_pntLast);
       break;
     case EStep::kRadius:
       vStopBand();

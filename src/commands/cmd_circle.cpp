@@ -171,7 +171,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
       // A second point on the first gives no circle: it is asked again.
       if (pnt.bSame2D(m_pntFirst)) return;
       m_pntSecond = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStopBand();
       vAskInput<CRInp2pRadius>(IDS_CIRCLE_PROMPT_RADIUS, m_dRadius, true);
       vGoTo(EStep::kRadius);
@@ -218,7 +218,6 @@ void CRCmdHelpCircle2Pnt::vTerminate() {
 CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle3Pnt::vDo() {
-  CVogView* pView = pActivePlanView();
   const CGPoint pnt = LastEvent().pnt;
   const auto ask = [&]() { vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength); };
   switch (eGetStep<EStep>()) {
@@ -229,7 +228,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStartBand(m_pntFirst);
       ask();
       vSetUndoAllowed(false);
@@ -237,7 +236,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       return;
     case EStep::kSecond:
       m_pntSecond = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStopBand();
       ask();
       vGoTo(EStep::kThird);
@@ -245,7 +244,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       return;
     case EStep::kThird: {
       m_pntThird = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStopBand();
       CGPoint centre;
       double r = 0;

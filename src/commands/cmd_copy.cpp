@@ -71,7 +71,6 @@ CRCmdCopy::CRCmdCopy(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
 CRCmdCopy::~CRCmdCopy() = default;
 
 void CRCmdCopy::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       GetCommandHost().vSetPaneText(1, CString());
@@ -80,7 +79,7 @@ void CRCmdCopy::vDo() {
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vSetActiveInsertPnt(m_pntBase);
       [[fallthrough]];
     case EStep::kCopy:
       vCopyObjects();
@@ -193,7 +192,6 @@ void CRCmdPaste::vRotateCopies(const CGPoint& centre, double dAngle) {
 void CRCmdPaste::vDrawGhost(CDC* pDC, CRDrawContext* pCtx) { ::vDrawGhost(m_aPasted, CGPoint(), pDC, pCtx); }
 
 void CRCmdPaste::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskInput<CRInpCombo>(IDS_PASTE_PROMPT_MIRROR, std::vector<UINT>{IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120,
@@ -212,7 +210,7 @@ void CRCmdPaste::vDo() {
       return;
     case EStep::kInsert: {
       m_pntInsert = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntInsert);
+      vSetActiveInsertPnt(m_pntInsert);
       vDrawGhost();
       vMoveCopies(m_pntInsert.x - m_pntGhost.x, m_pntInsert.y - m_pntGhost.y);
       for (int i = 0; i < m_aPasted.GetSize(); ++i) {

@@ -79,7 +79,7 @@ void CRCmdHelpBase::vFinish(CRHelpLine* pLine, int nUndoKind) {
 }
 
 void CRCmdHelpBase::vStartFrom(const CGPoint& pnt) {
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pnt);
+  vSetActiveInsertPnt(pnt);
   vStartBand(pnt);
 }
 
@@ -246,7 +246,7 @@ void CRCmdHlCenter::vDo() {
       return;
     case EStep::kSecond: {
       vOrthoSnap(m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntSecond);
+      vSetActiveInsertPnt(m_pntSecond);
       vStopBand();
       // Two points in one place give no direction: the second is asked again.
       if (m_pntSecond.bSame2D(m_pntFirst)) {

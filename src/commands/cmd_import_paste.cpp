@@ -99,7 +99,6 @@ void CRCmdImportPaste::vDo() {
     CRCmdPaste::vDo();
     return;
   }
-  CVogView* pView = pActivePlanView();
   if (eStep == EStep::kMirror) {
     // Quick mode: only the insertion point, the ghost as read.
     vHidePasteCombo();
@@ -111,7 +110,7 @@ void CRCmdImportPaste::vDo() {
     return;
   }
   m_pntInsert = LastEvent().pnt;
-  if (pView) vSetInsertPnt(pView, m_pntInsert);
+  vSetActiveInsertPnt(m_pntInsert);
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
   vMoveCopies(m_pntInsert.x - m_pntGhost.x, m_pntInsert.y - m_pntGhost.y);

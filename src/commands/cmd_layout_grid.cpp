@@ -74,7 +74,7 @@ void CRCmdLayoutGrid::vDo() {
       return;
     case EStep::kOrigin:
       m_pntOrigin = ev.pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntOrigin);
+      vSetActiveInsertPnt(m_pntOrigin);
       vStartBand(m_pntOrigin);
       vAsk();
       return;

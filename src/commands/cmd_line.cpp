@@ -66,7 +66,6 @@ bool CRCmdLine::bInUse(UINT nID) const {
 }
 
 void CRCmdLine::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -75,7 +74,7 @@ void CRCmdLine::vDo() {
     case EStep::kFirst:
       GetCommandHost().m_nNoMenuKind = kCodeLine;
       m_pntFirst = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntFirst);
+      vSetActiveInsertPnt(m_pntFirst);
       m_aPnts.RemoveAll();
       m_aPnts.Add(m_pntFirst);
       vStartBand(m_pntFirst);
@@ -88,7 +87,7 @@ void CRCmdLine::vDo() {
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       vStopBand();
       if (p.bSame2D(last)) {
         if (!bCreateLines()) {
@@ -153,7 +152,7 @@ void CRCmdLine::vEraseChain() {
 
 void CRCmdLine::vRestart() {
   vEraseChain();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
   vGoTo(EStep::kAsk);
@@ -178,7 +177,7 @@ void CRCmdLine::vStepBack() {
     if (CRPntBuffer* b = pLineBuffer()) b->bRemoveLast();
     m_aPnts.RemoveAt(n - 1);
     const CGPoint last = m_aPnts[n - 2];
-    if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
+    vSetActiveInsertPnt(last);
     vGoTo(EStep::kAskNext);
     GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
     vStartBand(last);
@@ -202,7 +201,7 @@ void CRCmdLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdLine::vTerminate() {
   vSetUndoAllowed(true);
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntStart;
+  vPutActiveInsertPnt(m_pntStart);
   GetCommandHost().m_nNoMenuKind = 0;
   if (eGetStep<EStep>() == EStep::kFirst) GetCommandHost().vSetPrompt(CString());
   vEraseChain();

@@ -617,7 +617,6 @@ CRCmdModuleLine::CRCmdModuleLine() {
 }
 
 void CRCmdModuleLine::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -639,7 +638,7 @@ void CRCmdModuleLine::vDo() {
       vOrthoSnap(last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       m_aPnts.Add(p);
       vStopBand();
       vCreate();
@@ -666,7 +665,7 @@ void CRCmdModuleLine::vCreate() {
     CObArray list;
     for (auto& p : lines) list.Add(p.get());
     if (lines.back()->nProperties(&list) != IDOK) {
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+      vSetActiveInsertPnt(m_pntStart);
       vRestart();
       return;
     }
@@ -707,13 +706,13 @@ void CRCmdModuleLine::vOnEscape() {
     return;
   }
   vStopBand();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vRestart();
 }
 
 void CRCmdModuleLine::vTerminate() {
   vSetUndoAllowed(true);
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntStart;
+  vPutActiveInsertPnt(m_pntStart);
   GetCommandHost().m_nNoMenuKind = 0;
   vStopBand();
   m_aPnts.RemoveAll();

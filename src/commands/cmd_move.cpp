@@ -92,7 +92,7 @@ void CRCmdMove::vDo() {
     case EStep::kTarget: {
       vStopBand();
       CGPoint target = ev.pnt;
-      if (pView) vSetInsertPnt(pView, target);
+      vSetActiveInsertPnt(target);
       // With the document's ortho mode on, the target is squared to the base point.
       CGPoint squared;
       vOrthoSnap(m_pntBase, target, squared);

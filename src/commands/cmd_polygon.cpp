@@ -50,7 +50,6 @@ CRCmdPolygon::CRCmdPolygon(UINT nID) {
 void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }
 
 void CRCmdPolygon::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       m_aPnts.RemoveAll();
@@ -59,7 +58,7 @@ void CRCmdPolygon::vDo() {
       return;
     case EStep::kFirst: {
       const CGPoint p = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       m_aPnts.Add(p);
       vStartBand(p);
       vAskNextPoint();
@@ -74,7 +73,7 @@ void CRCmdPolygon::vDo() {
       vOrthoSnap(last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pPolygonBuffer()) b->vPerpSnap(last, ortho, p);
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
         if (CRPntBuffer* b = pPolygonBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
@@ -144,7 +143,7 @@ void CRCmdPolygon::vStepBack() {
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
   if (CRPntBuffer* b = pPolygonBuffer()) b->bRemoveLast();
   const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
+  vSetActiveInsertPnt(last);
   vStartBand(last);
 }
 
@@ -154,7 +153,7 @@ void CRCmdPolygon::vOnEscape() {
     return;
   }
   vStopBand();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vRestart();
 }
 

@@ -78,13 +78,13 @@ void CRCmdRectangle2Pnt::vDo() {
       return;
     case EStep::kFirst:
       m_pntCorner1 = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntCorner1);
+      vSetActiveInsertPnt(m_pntCorner1);
       vStartBand(m_pntCorner1);
       nSetStep(static_cast<short>(EStep::kSecond));
       return;
     case EStep::kSecond: {
       m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
-      if (pView) vSetInsertPnt(pView, m_pntCorner2);
+      vSetActiveInsertPnt(m_pntCorner2);
       vStopBand();
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && !m_pntCorner1.bSame2D(m_pntCorner2)) {
@@ -118,7 +118,7 @@ void CRCmdRectangle2Pnt::vOnEscape() {
     vEnd();
     return;
   }
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vStopBand();
   nSetStep(static_cast<short>(EStep::kFirst));
 }
@@ -165,7 +165,7 @@ void CRCmdImageRect2Pnt::vDo() {
       return;
     case EStep::kFirst: {
       m_pntCorner1 = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntCorner1);
+      vSetActiveInsertPnt(m_pntCorner1);
       CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
       const CString sFile = pDialogs ? pDialogs->sAskImageFile() : CString();
       vDropPending();
@@ -185,7 +185,7 @@ void CRCmdImageRect2Pnt::vDo() {
     }
     case EStep::kSecond: {
       m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
-      if (pView) vSetInsertPnt(pView, m_pntCorner2);
+      vSetActiveInsertPnt(m_pntCorner2);
       vStopBand();
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && m_pImageRect && !m_pntCorner1.bSame2D(m_pntCorner2)) {
@@ -221,7 +221,7 @@ void CRCmdImageRect2Pnt::vOnEscape() {
     vEnd();
     return;
   }
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vStopBand();
   nSetStep(static_cast<short>(EStep::kFirst));
 }

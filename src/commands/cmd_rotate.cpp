@@ -56,7 +56,7 @@ void CRCmdRotate::vDo() {
             pBuffer && pBuffer->bSnapPnt(pnt, snapped))
           pnt = snapped;
         dAngle = dGetDirection(m_pntCentre, pnt);
-        if (pView) vSetInsertPnt(pView, pnt);
+        vSetActiveInsertPnt(pnt);
       }
       s_dLastAngle = dAngle;
       vApplyRotation(dAngle);

@@ -39,7 +39,6 @@ CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pS
 }
 
 void CRCmdScaleObject::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskInput<CRInpPnt>(IDS_SCALE_PROMPT_BASE, kKindLength);
@@ -47,7 +46,7 @@ void CRCmdScaleObject::vDo() {
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vSetActiveInsertPnt(m_pntBase);
       vScaleAt();
       if (m_pSel) m_pSel->vRemoveAll();
       vEnd();

@@ -62,7 +62,6 @@ CRCmdRoofSection::CRCmdRoofSection() {
 bool CRCmdRoofSection::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_TOGGLE; }
 
 void CRCmdRoofSection::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -84,7 +83,7 @@ void CRCmdRoofSection::vDo() {
         return;
       }
       vStopBand();
-      if (pView) vSetInsertPnt(pView, end);
+      vSetActiveInsertPnt(end);
       vCreate(end);
       vGoTo(EStep::kAsk);
       GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
@@ -136,7 +135,7 @@ void CRCmdRoofSection::vOnEscape() {
     return;
   }
   vStopBand();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
   vGoTo(EStep::kAsk);
   vDo();

@@ -51,14 +51,13 @@ void CRCmdSplitObject::vAsk(UINT nPrompt, EStep eNext) {
 }
 
 void CRCmdSplitObject::vDo() {
-  CVogView* pView = pActivePlanView();
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAskPoint:
       vAsk(IDS_SPLIT_PROMPT_POINT, EStep::kPoint);
       return;
     case EStep::kPoint:
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vSplitAtPoint(pnt);
       vGoTo(EStep::kAskPoint);
       vDo();
@@ -68,13 +67,13 @@ void CRCmdSplitObject::vDo() {
       return;
     case EStep::kLineStart:
       m_pntLineStart = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vAsk(IDS_SPLIT_PROMPT_LINE2, EStep::kLineEnd);
       vStartBand(m_pntLineStart);
       return;
     case EStep::kLineEnd:
       vStopBand();
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vSplitAlongLine(CGLine(m_pntLineStart, pnt));
       vGoTo(EStep::kAskLine);
       vDo();

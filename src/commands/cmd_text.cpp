@@ -48,7 +48,7 @@ void CRCmdText::vDo() {
     case EStep::kPlace: {
       CVogDoc* pDoc = pGetCommandDoc();
       m_pntText = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntText);
+      vSetActiveInsertPnt(m_pntText);
       if (pDoc) {
         auto pText = std::make_unique<CRText>();
         pText->m_pntPos = m_pntText;
