@@ -209,8 +209,7 @@ void CRCmdCollect::vOnReturn() {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
   if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRemoveUnknown(pDoc);
-  vGoTo(EStep::kStart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kStart);
 }
 
 void CRCmdCollect::vOnEscape() {

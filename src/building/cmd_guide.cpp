@@ -117,10 +117,7 @@ bool CRCmdGuide::bInUse(UINT nID) const {
   return false;
 }
 
-void CRCmdGuide::vNext(EStep eStep) {
-  vGoTo(eStep);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
-}
+void CRCmdGuide::vNext(EStep eStep) { vGoToQueued(eStep); }
 
 void CRCmdGuide::vRecalcKeep151(int nKind) {
   if (CVogDoc* p = pDoc()) vRecalcHolding151(*p, nKind);
@@ -453,7 +450,7 @@ void CRCmdGuide::vPlaceMacros() {
     vGoTo(EStep::kHeightInput);
     p->vUpdateExtents();
     GetCommandHost().vPostCommand(ID_ZOOM_EXTENTS);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vPostNextStep();
     return;
   }
   if (p->bIsFloorMode()) {

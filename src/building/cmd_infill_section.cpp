@@ -264,16 +264,14 @@ void CRCmdInfillSection::vCreateSection() {
 
 void CRCmdInfillSection::vRestart() {
   vSetUndoAllowed(true);
-  vGoTo(EStep::kStart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kStart);
 }
 
 void CRCmdInfillSection::vStepBack() {
   switch (eGetStep<EStep>()) {
     case EStep::kSecondPnt:
       vStopBand();
-      vGoTo(EStep::kPoints);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kPoints);
       return;
     case EStep::kFirstPnt:
       vFindNeighbour();

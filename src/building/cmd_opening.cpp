@@ -200,8 +200,7 @@ void CRCmdOpening::vOnEscape() {
   }
   vStopBand();
   vSetUndoAllowed(true);
-  vGoTo(EStep::kRestart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kRestart);
 }
 
 void CRCmdOpening::vStepBack() {
@@ -214,7 +213,7 @@ void CRCmdOpening::vStepBack() {
     vGoTo(EStep::kAskLength);
   else
     vGoTo(EStep::kRestart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vPostNextStep();
 }
 
 void CRCmdOpening::vTerminate() {

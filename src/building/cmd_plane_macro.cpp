@@ -360,8 +360,7 @@ void CRCmdPlaneMacro::vOnEscape() {
   }
   m_aPnts.RemoveAll();
   m_nPnts = 0;
-  vGoTo(bBuilt ? EStep::kAskPoints : EStep::kDialog);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(bBuilt ? EStep::kAskPoints : EStep::kDialog);
 }
 
 void CRCmdPlaneMacro::vTerminate() {

@@ -76,8 +76,7 @@ CRCmdRoofMan::CRCmdRoofMan(UINT nID) {
       bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
     if (bSwitched && pDoc) pFrames->vUpdateAllViews(*pDoc);
   }
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
 
 CRCmdRoofMan::~CRCmdRoofMan() { vDeletePlane(); }
@@ -287,7 +286,7 @@ void CRCmdRoofMan::vFinish() {
   pDoc->vSetChanged();
   pDoc->vUpdateExtents();
   vUpdateViews();
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vPostNextStep();
 }
 
 void CRCmdRoofMan::vUpdateViews() {
@@ -309,8 +308,7 @@ void CRCmdRoofMan::vStepBack() {
     case EStep::kSecond:
       vDropLast();
       vStopBand();
-      vGoTo(EStep::kStart);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kStart);
       return;
     case EStep::kThird:
       vDropLast();
@@ -354,8 +352,7 @@ void CRCmdRoofMan::vOnEscape() {
   vDeletePlane();
   m_aPnts.RemoveAll();
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
-  vGoTo(EStep::kStart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kStart);
 }
 
 void CRCmdRoofMan::vTerminate() {

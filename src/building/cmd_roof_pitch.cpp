@@ -99,8 +99,7 @@ CRCmdChangePitch::CRCmdChangePitch(UINT nID, const CObArray& surfaces) {
   m_nID = nID;
   vTakeSurfaces(surfaces, m_Surfaces);
   vShowTitle(nID);
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
 
 bool CRCmdChangePitch::bInUse(UINT nID) const {
@@ -251,8 +250,7 @@ void CRCmdMatchHeight::vMatch(double dHeight) {
 
 void CRCmdMatchHeight::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kHeight) {
-    vGoTo(EStep::kStart);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vGoToQueued(EStep::kStart);
     return;
   }
   vEnd();

@@ -89,8 +89,7 @@ CRCmdStretch::CRCmdStretch(UINT nID, UINT nPrevCmd, CRSelAr* pPntSel) : m_pPntSe
   CString sTitle = sGetMenuText(nID, 0, kStretchObjectMenu);
   if (sTitle.IsEmpty()) sTitle = sGetMenuText(nID, 0);
   GetCommandHost().vSetTitle(sTitle);
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
 
 CRCmdStretch::~CRCmdStretch() { delete m_pPntSel; }

@@ -246,8 +246,7 @@ void CRCmdTrussPlane::vStartPointEntry(bool bForced) {
   }
   m_nPntCount = 0;
   m_apntPoints.clear();
-  vGoTo(bForced ? EStep::kManualSurface : EStep::kAskPoint);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(bForced ? EStep::kManualSurface : EStep::kAskPoint);
 }
 
 void CRCmdTrussPlane::vOnFunction() { vStartPointEntry(true); }

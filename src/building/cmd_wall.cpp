@@ -484,8 +484,7 @@ void CRCmdWall::vStepBack() {
   if (m_Chain.GetSize() == 0) {
     vPutActiveInsertPnt(m_pntSavedInsert);
     vSetUndoAllowed(true);
-    vGoTo(EStep::kRestart);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vGoToQueued(EStep::kRestart);
     return;
   }
   CRWall* w = m_Chain.pGetAt(m_Chain.GetSize() - 1);

@@ -75,8 +75,7 @@ void CRCmd3DDrawingObject::vDo() {
       }
       if (!bSame && bChain()) {
         vStartBand(p);
-        vGoTo(EStep::kAskNext);
-        GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+        vGoToQueued(EStep::kAskNext);
         return;
       }
       vAskHeight(IDS_3D_PROMPT_HEIGHT, s_dHeight, p, EHeightStep::kHeight);
@@ -172,8 +171,7 @@ void CRCmd3DDrawingObject::vStepBack() {
   vEraseChain();
   m_aPnts.Add(m_pntFirst);
   vSetActiveInsertPnt(m_pntFirst);
-  vGoTo(EStep::kAskNext);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAskNext);
   vStartBand(m_pntFirst);
 }
 

@@ -107,8 +107,7 @@ void CRCmdLine::vDo() {
       }
       vDrawChainSegment(last, p);
       vStartBand(p);
-      vGoTo(EStep::kAskNext);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kAskNext);
       return;
     }
   }
@@ -155,8 +154,7 @@ void CRCmdLine::vRestart() {
   vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdLine::vOnEscape() {
@@ -178,8 +176,7 @@ void CRCmdLine::vStepBack() {
     m_aPnts.RemoveAt(n - 1);
     const CGPoint last = m_aPnts[n - 2];
     vSetActiveInsertPnt(last);
-    vGoTo(EStep::kAskNext);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vGoToQueued(EStep::kAskNext);
     vStartBand(last);
     return;
   }

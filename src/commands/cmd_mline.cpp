@@ -203,8 +203,7 @@ void CRCmdMLine::vDo() {
         return;
       }
       if (!bClicked && bHasPoints()) {
-        vGoTo(EStep::kKind);
-        GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+        vGoToQueued(EStep::kKind);
       }
       return;
     case EStep::kRelease:
@@ -220,8 +219,7 @@ void CRCmdMLine::vDo() {
       }
       vGoTo(EStep::kPress);
       if (bHasPoints()) {
-        vGoTo(EStep::kKind);
-        GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+        vGoToQueued(EStep::kKind);
       }
       return;
     case EStep::kKind: {
@@ -241,8 +239,7 @@ void CRCmdMLine::vDo() {
         }
         bWriteIniString("Settings", "DimLineType", CString::Formatted("%d", m_pMLine->m_nType), sGetProgramIni());
       }
-      vGoTo(m_pMLine->bNeedsAlignPoints() ? EStep::kAskAlign1 : EStep::kAskPlace);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(m_pMLine->bNeedsAlignPoints() ? EStep::kAskAlign1 : EStep::kAskPlace);
       return;
     }
     case EStep::kAskAlign1:
@@ -387,8 +384,7 @@ void CRCmdMLine::vOnReturn() {
   }
   if (!bHasPoints()) return;
   vStopBand();
-  vGoTo(EStep::kKind);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kKind);
 }
 
 void CRCmdMLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
@@ -688,16 +684,14 @@ void CRCmdModuleLine::vCreate() {
   pDoc->vUpdateExtents();
   pDoc->vSetChanged();
   vSetUndoAllowed(true);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdModuleLine::vRestart() {
   m_aPnts.RemoveAll();
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdModuleLine::vOnEscape() {

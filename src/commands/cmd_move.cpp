@@ -47,8 +47,7 @@ CRCmdMove::CRCmdMove(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nP
   // A point selection stretches: the ghost of whole objects would show the wrong shape.
   if (m_pSel && nGetClassCode(m_pSel.get()) != kClassSelPntAr) vCollectObjects(*m_pSel, m_ghost);
   vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 CRCmdMove::~CRCmdMove() = default;

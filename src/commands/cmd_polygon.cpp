@@ -114,8 +114,7 @@ void CRCmdPolygon::vForgetSegments() {
 void CRCmdPolygon::vRestart() {
   vForgetSegments();
   vSetUndoAllowed(true);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdPolygon::vDrawBand() {

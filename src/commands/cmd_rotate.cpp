@@ -21,8 +21,7 @@ CRCmdRotate::CRCmdRotate(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), 
   m_nID = nID;
   m_bBand = 0;
   vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 CRCmdRotate::~CRCmdRotate() = default;

@@ -85,8 +85,7 @@ void CRCmdRoofSection::vDo() {
       vStopBand();
       vSetActiveInsertPnt(end);
       vCreate(end);
-      vGoTo(EStep::kAsk);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kAsk);
       return;
     }
   }

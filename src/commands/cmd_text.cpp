@@ -67,8 +67,7 @@ void CRCmdText::vDo() {
           pDoc->vUpdateExtents();
         }
       }
-      vGoTo(EStep::kAsk);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kAsk);
       return;
     }
   }

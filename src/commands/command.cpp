@@ -87,9 +87,10 @@ void CRCommand::vAbandonDrag(bool bAskAgain) {
     if (bAskAgain) vRefreshDocViews(pDoc);
   }
   if (!bAskAgain) return;
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
+
+void CRCommand::vPostNextStep() { GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP); }
 
 void CRCommand::vStartBand(const CGPoint& pnt) {
   vDrawBand();

@@ -138,6 +138,15 @@ class CRCommand : public CObject {
   void vGoTo(EStep eStep) {
     m_nStep = static_cast<short>(eStep);
   }
+  // Moves to the step and lets it run from the command queue (32813), once
+  // the event being handled is done: the way a step hands on to a step that
+  // asks for a new input.
+  template <class EStep>
+  void vGoToQueued(EStep eStep) {
+    vGoTo(eStep);
+    vPostNextStep();
+  }
+  void vPostNextStep();
   // The explicit end: the command posts 32814 (back to the selection
   // command) once and takes no more events until the frame deletes it.
   void vEnd();
