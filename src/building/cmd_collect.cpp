@@ -146,15 +146,12 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
 }
 
 CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
-  m_nID = nID;
   m_pRefTruss = nullptr;
   m_bSnap = 0;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get())
     for (int nItem : {6, 10})
       if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdCollect::vDrawTruss(CRTruss* pTruss, short nMode) const { vDrawTrussInViews(pTruss, nMode); }

@@ -22,11 +22,8 @@
 IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdSel)
 
 CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : CRCmdSel(nID), m_pSection(pSection) {
-  m_nID = nID;
   vShowItemOn(SHOW_TRUSSES);
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdGenerateSection::vDo() {

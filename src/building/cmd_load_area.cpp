@@ -93,12 +93,9 @@ void CRCmdLoadArea::vCreateObject() {
 // ---------------------------------------------------------------- excluding trusses
 
 CRCmdLoadAreaExclude::CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea) : CRCmdSel(nID), m_pArea(pArea) {
-  m_nID = nID;
   if (m_pArea) m_pArea->vGetIncludedTrusses(m_candidates);
   vShowItemOn(SHOW_TRUSSES);
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdLoadAreaExclude::bIsCandidate(const CRTruss* pTruss) const {

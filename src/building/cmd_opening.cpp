@@ -43,15 +43,12 @@ std::vector<CGPoint> OpeningRectangle(const CGPoint& p0, double w, double l, dou
 }
 
 CRCmdOpening::CRCmdOpening(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bEditNewOpening;
   CVogDoc* pDoc = pGetCommandDoc();
   // The openings must be visible while one is placed.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc)
     if (pFrames->nGetActiveViewItem(SHOW_OPENINGS) == 0) pFrames->bToggleActiveViewItem(SHOW_OPENINGS);
-  vShowTitle(nID);
-  vGoTo(EStep::kRestart);
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdOpening::bInUse(UINT nID) const {

@@ -139,14 +139,11 @@ CRTruss* pCopyTrussTo(CVogDoc& doc, const CRTruss& model, const CGPoint& a, cons
 // ---------------------------------------------------------------- CRCmdTCAnt
 
 CRCmdTCAnt::CRCmdTCAnt(CRObject* pModel, UINT nID) : m_pModel(pModel) {
-  m_nID = nID;
   m_nModelCode = nGetClassCode(pModel);
   CVogDoc* pDoc = pGetCommandDoc();
   m_dSpacing = pDoc ? pDoc->dGetCommonDouble(kRealRowSpacing) : 0;
   if (m_nModelCode == kClassModuleLine && std::fabs(s_dModuleSpacing) > 1) m_dSpacing = s_dModuleSpacing;
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdTCAnt::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }

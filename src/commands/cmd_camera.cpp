@@ -55,12 +55,8 @@ CGRect rcSnapshotArea(const CGPoint& a, const CGPoint& b) {
 }
 
 CRCmdCamera::CRCmdCamera(UINT nID) {
-  m_nID = nID;
   m_bSnap = 0;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdCamera::vDo() {

@@ -30,12 +30,8 @@ CGPoint pntSnapped(const CGPoint& pnt) {
 }  // namespace
 
 CRCmdDistance::CRCmdDistance(UINT nID) {
-  m_nID = nID;
   m_bSnap = 0;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 CString CRCmdDistance::sMeasure(const CGPoint& a, const CGPoint& b) {

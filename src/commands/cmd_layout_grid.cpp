@@ -22,13 +22,7 @@ CRLayoutGrid* pGrid() {
 
 }  // namespace
 
-CRCmdLayoutGrid::CRCmdLayoutGrid(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdLayoutGrid::CRCmdLayoutGrid(UINT nID) { vBegin(nID, false); }
 
 bool CRCmdLayoutGrid::bInUse(UINT nID) const {
   if (nID == ID_CMD_STEP_BACK) return m_nStep > static_cast<short>(EStep::kOrigin);

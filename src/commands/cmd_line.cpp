@@ -52,12 +52,8 @@ void CRCmdLine::vDrawChainSegment(const CGPoint& from, const CGPoint& to) {
 }
 
 CRCmdLine::CRCmdLine(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdLine::bInUse(UINT nID) const {

@@ -45,12 +45,8 @@ int nRectangleCurrentLayer() {
 }  // namespace
 
 CRCmdRectangle2Pnt::CRCmdRectangle2Pnt(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdCornerPair::bInUse(UINT nID) const {
@@ -132,12 +128,8 @@ void CRCmdRectangle2Pnt::vTerminate() {
 }
 
 CRCmdImageRect2Pnt::CRCmdImageRect2Pnt(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 CRCmdImageRect2Pnt::~CRCmdImageRect2Pnt() { vDropPending(); }

@@ -31,11 +31,7 @@ FnScaleDialog pSetScaleDialogHook(FnScaleDialog fn) {
 }
 
 CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdScaleObject::vDo() {

@@ -37,13 +37,7 @@ CRTrussSplitHooks SetTrussSplitHooks(const CRTrussSplitHooks& hooks) {
 
 bool bTrussSplitInstalled() { return g_trussSplit.pfnAt != nullptr && g_trussSplit.pfnAlong != nullptr; }
 
-CRCmdSplitObject::CRCmdSplitObject(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAskPoint);
-  vDo();
-}
+CRCmdSplitObject::CRCmdSplitObject(UINT nID) { vBegin(nID, false); }
 
 void CRCmdSplitObject::vAsk(UINT nPrompt, EStep eNext) {
   vAskDecorated<CRInpFunctionDecorator, CRInpPnt>(nPrompt, kKindLength);

@@ -15,11 +15,7 @@ IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCommand)
 double CRCmdChangeZLevel::s_dLastHeight = 0;
 
 CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdChangeZLevel::vDo() {
