@@ -77,12 +77,12 @@ void CRCmdFloorMacro::vEnterWall() {
 }
 
 void CRCmdFloorMacro::vEnterFirst() {
-  vAskInput<CRInpPnt>(IDS_FLOOR_MACRO_PROMPT_FIRST, kKindLength);
+  vAskPoint(IDS_FLOOR_MACRO_PROMPT_FIRST);
   vGoTo(EStep::kFirst);
 }
 
 void CRCmdFloorMacro::vEnterSide() {
-  vAskInput<CRInpPnt>(IDS_FLOOR_MACRO_PROMPT_SIDE, kKindLength);
+  vAskPoint(IDS_FLOOR_MACRO_PROMPT_SIDE);
   vGoTo(EStep::kSide);
 }
 

@@ -42,7 +42,7 @@ CRCmdManCut::CRCmdManCut(UINT nID, const std::vector<CRTruss*>& trusses) : m_tru
 void CRCmdManCut::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      vAskInput<CRInpPnt>(IDS_CUT_PROMPT_POINT, kKindLength);
+      vAskPoint(IDS_CUT_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:

@@ -71,7 +71,7 @@ double CRCmdOpening::dClickedSize(bool bAlongX) const { return dSnappedSize(Last
 void CRCmdOpening::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kRestart:
-      vAskInput<CRInpPnt>(IDS_OPENING_PROMPT_CORNER, kKindLength);
+      vAskPoint(IDS_OPENING_PROMPT_CORNER);
       vSetUndoAllowed(true);
       vGoTo(EStep::kCorner);
       return;

@@ -87,7 +87,7 @@ bool CRCmdRoofMan::bInUse(UINT nID) const {
   return true;
 }
 
-void CRCmdRoofMan::vAsk(UINT nPrompt) { vAskInput<CRInpPnt>(nPrompt, kKindLength); }
+void CRCmdRoofMan::vAsk(UINT nPrompt) { vAskPoint(nPrompt); }
 
 CGPoint CRCmdRoofMan::pntSnapped() const {
   CGPoint p = LastEvent().pnt;

@@ -210,7 +210,7 @@ void CRCmdMatchHeight::vDo() {
     case EStep::kStart: {
       CGPoint corner;
       if (pView && pPlanLink() && bHighestCommonCorner(m_Surfaces, corner)) pPlanLink()->InsertPnt(pView) = corner;
-      vAskInput<CRInpPnt>(IDS_PITCH_PROMPT_POINT, kKindLength);
+      vAskPoint(IDS_PITCH_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     }

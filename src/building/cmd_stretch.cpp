@@ -105,7 +105,7 @@ void CRCmdStretch::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      vAskInput<CRInpPnt>(IDS_CUT_PROMPT_POINT, kKindLength);
+      vAskPoint(IDS_CUT_PROMPT_POINT);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:

@@ -370,7 +370,7 @@ void CRCmdTruss::vDo() {
   CVogDoc* p = pDoc();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      vAskInput<CRInpPnt>(IDS_TRUSS_PROMPT_START, kKindLength);
+      vAskPoint(IDS_TRUSS_PROMPT_START);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:

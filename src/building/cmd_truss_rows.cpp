@@ -356,7 +356,7 @@ void CRCmdTCWork::vDo() {
       return;
     case EStep::kSpacing:
       if (LastEvent().eKind == EInputKind::kValue) m_dSpacing = LastEvent().dValue;
-      vAskInput<CRInpPnt>(IDS_ROW_PROMPT_WORK_POINT, kKindLength);
+      vAskPoint(IDS_ROW_PROMPT_WORK_POINT);
       vGoTo(EStep::kWorkPoint);
       return;
     case EStep::kWorkPoint:

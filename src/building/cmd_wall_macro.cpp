@@ -124,7 +124,7 @@ void CRCmdMacro::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   pDC->SetROP2(nOldRop);
 }
 
-void CRCmdMacro::vAskPoint() { vAskInput<CRInpPnt>(IDS_WALL_MACRO_PROMPT_POINT, kKindLength); }
+void CRCmdMacro::vAskPoint() { ::vAskPoint(IDS_WALL_MACRO_PROMPT_POINT); }
 
 void CRCmdMacro::vDo() {
   vWriteLog(0, "CRCmdMacro::vDo");

@@ -83,7 +83,7 @@ void CRCmdHelpCircle::vDo() {
   CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength);
+      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
       vGoTo(EStep::kCentre);
       return;
     case EStep::kCentre:
@@ -153,7 +153,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength);
+      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
       vSetUndoAllowed(true);
       vGoTo(EStep::kFirst);
       return;
@@ -219,7 +219,7 @@ CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle3Pnt::vDo() {
   const CGPoint pnt = LastEvent().pnt;
-  const auto ask = [&]() { vAskInput<CRInpPnt>(IDS_CIRCLE_PROMPT_CENTRE, kKindLength); };
+  const auto ask = [&]() { vAskPoint(IDS_CIRCLE_PROMPT_CENTRE); };
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       ask();

@@ -74,7 +74,7 @@ void CRCmdCopy::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       GetCommandHost().vSetPaneText(1, CString());
-      vAskInput<CRInpPnt>(IDS_COPY_PROMPT_BASE, kKindLength);
+      vAskPoint(IDS_COPY_PROMPT_BASE);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
@@ -205,7 +205,7 @@ void CRCmdPaste::vDo() {
       // Enter or a click finishes the choice; the combo's index is the one applied.
       if (LastEvent().eKind == EInputKind::kValue) vSetMirror(static_cast<int>(LastEvent().dValue));
       vHidePasteCombo();
-      vAskInput<CRInpPnt>(IDS_COPY_PROMPT_BASE, kKindLength);
+      vAskPoint(IDS_COPY_PROMPT_BASE);
       vGoTo(EStep::kInsert);
       return;
     case EStep::kInsert: {

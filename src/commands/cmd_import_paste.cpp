@@ -102,7 +102,7 @@ void CRCmdImportPaste::vDo() {
   if (eStep == EStep::kMirror) {
     // Quick mode: only the insertion point, the ghost as read.
     vHidePasteCombo();
-    vAskInput<CRInpPnt>(IDS_IMPORT_PROMPT_POINT, kKindLength);
+    vAskPoint(IDS_IMPORT_PROMPT_POINT);
     if (!m_bGhostShown) vDrawGhost();
     m_bGhostShown = 1;
     m_nMirror = 0;

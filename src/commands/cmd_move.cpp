@@ -299,7 +299,7 @@ void CRCmdMoveMan::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_MOVE_PROMPT_SYMBOLS, kKindLength);
+      vAskPoint(IDS_MOVE_PROMPT_SYMBOLS);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:

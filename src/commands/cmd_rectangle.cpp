@@ -56,10 +56,10 @@ bool CRCmdCornerPair::bInUse(UINT nID) const {
 
 void CRCmdCornerPair::nSetStep(short nStep) {
   if (nStep == static_cast<short>(EStep::kFirst)) {
-    vAskInput<CRInpPnt>(IDS_RECT_PROMPT_FIRST, kKindLength);
+    vAskPoint(IDS_RECT_PROMPT_FIRST);
     vSetUndoAllowed(true);
   } else if (nStep == static_cast<short>(EStep::kSecond)) {
-    vAskInput<CRInpPnt>(IDS_RECT_PROMPT_SECOND, kKindLength);
+    vAskPoint(IDS_RECT_PROMPT_SECOND);
     vSetUndoAllowed(false);
   }
   m_nStep = nStep;

@@ -32,7 +32,7 @@ void CRCmdRotate::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_ROTATE_PROMPT_CENTRE, kKindLength);
+      vAskPoint(IDS_ROTATE_PROMPT_CENTRE);
       vGoTo(EStep::kCentre);
       return;
     case EStep::kCentre:

@@ -37,7 +37,7 @@ CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pS
 void CRCmdScaleObject::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_SCALE_PROMPT_BASE, kKindLength);
+      vAskPoint(IDS_SCALE_PROMPT_BASE);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:

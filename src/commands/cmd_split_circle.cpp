@@ -38,7 +38,7 @@ void CRCmdSplitCircle::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_SPLIT_CIRCLE_FIRST, kKindLength);
+      vAskPoint(IDS_SPLIT_CIRCLE_FIRST);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:

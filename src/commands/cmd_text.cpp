@@ -42,7 +42,7 @@ void CRCmdText::vDo() {
   CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskInput<CRInpPnt>(IDS_DRAW_PROMPT_FIRST, kKindLength);
+      vAskPoint(IDS_DRAW_PROMPT_FIRST);
       vGoTo(EStep::kPlace);
       return;
     case EStep::kPlace: {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "commands/input_event.h"
+#include "platform/types.h"
 
 class CRInput;
 
@@ -25,5 +26,8 @@ template <class TDecorator, class TInput, class... TArgs>
 void vAskDecorated(TArgs&&... args) {
   if (bHasInputView()) vSetViewInput(new TDecorator(new TInput(std::forward<TArgs>(args)...)));
 }
+// The commonest opening: a point clicked, snapped or typed (lengths relative
+// to the insertion point), asked for with the prompt.
+void vAskPoint(UINT nPrompt);
 // The event brings a point: clicked, snapped or typed.
 bool bCarriesPoint(const CRInputEvent& ev);
