@@ -65,6 +65,32 @@ void CRCmdCornerPair::nSetStep(short nStep) {
   m_nStep = nStep;
 }
 
+void CRCmdCornerPair::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  const CGPoint& a = m_pntFix;
+  const CGPoint c = pntFitted(m_pntCur);
+  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
+  vDrawXorLine(a, c);
+}
+
+void CRCmdCornerPair::vOnEscape() {
+  if (eGetStep<EStep>() != EStep::kSecond) {
+    vEnd();
+    return;
+  }
+  vSetActiveInsertPnt(m_pntStart);
+  vStopBand();
+  nSetStep(static_cast<short>(EStep::kFirst));
+}
+
+void CRCmdCornerPair::vTerminate() {
+  if (eGetStep<EStep>() == EStep::kSecond) {
+    vSetUndoAllowed(true);
+    vStopBand();
+  }
+  m_nStep = 0;
+}
+
 void CRCmdRectangle2Pnt::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
@@ -99,32 +125,6 @@ void CRCmdRectangle2Pnt::vDo() {
       return;
     }
   }
-}
-
-void CRCmdRectangle2Pnt::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  const CGPoint& a = m_pntFix;
-  const CGPoint& c = m_pntCur;
-  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
-  vDrawXorLine(a, c);
-}
-
-void CRCmdRectangle2Pnt::vOnEscape() {
-  if (eGetStep<EStep>() != EStep::kSecond) {
-    vEnd();
-    return;
-  }
-  vSetActiveInsertPnt(m_pntStart);
-  vStopBand();
-  nSetStep(static_cast<short>(EStep::kFirst));
-}
-
-void CRCmdRectangle2Pnt::vTerminate() {
-  if (eGetStep<EStep>() == EStep::kSecond) {
-    vSetUndoAllowed(true);
-    vStopBand();
-  }
-  m_nStep = 0;
 }
 
 CRCmdImageRect2Pnt::CRCmdImageRect2Pnt(UINT nID) {
@@ -199,32 +199,14 @@ void CRCmdImageRect2Pnt::vDo() {
   }
 }
 
-void CRCmdImageRect2Pnt::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  const CGPoint& a = m_pntFix;
-  const CGPoint c = pntFitted(m_pntCur);
-  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
-  vDrawXorLine(a, c);
-}
-
 void CRCmdImageRect2Pnt::vOnEscape() {
   vDropPending();
-  if (eGetStep<EStep>() != EStep::kSecond) {
-    vEnd();
-    return;
-  }
-  vSetActiveInsertPnt(m_pntStart);
-  vStopBand();
-  nSetStep(static_cast<short>(EStep::kFirst));
+  CRCmdCornerPair::vOnEscape();
 }
 
 void CRCmdImageRect2Pnt::vTerminate() {
-  if (eGetStep<EStep>() == EStep::kSecond) {
-    vSetUndoAllowed(true);
-    vStopBand();
-  }
+  CRCmdCornerPair::vTerminate();
   vDropPending();
-  m_nStep = 0;
 }
 
 void vAddRectangleCommand(CRCommandTable& table) {
