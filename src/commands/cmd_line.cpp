@@ -154,11 +154,7 @@ void CRCmdLine::vRestart() {
 }
 
 void CRCmdLine::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
+  if (bEscapeEnds(EStep::kFirst)) return;
   vRestart();
 }
 

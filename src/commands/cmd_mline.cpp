@@ -695,11 +695,7 @@ void CRCmdModuleLine::vRestart() {
 }
 
 void CRCmdModuleLine::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
+  if (bEscapeEnds(EStep::kFirst)) return;
   vSetActiveInsertPnt(m_pntStart);
   vRestart();
 }

@@ -147,11 +147,7 @@ void CRCmdPolygon::vStepBack() {
 }
 
 void CRCmdPolygon::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
+  if (bEscapeEnds(EStep::kFirst)) return;
   vSetActiveInsertPnt(m_pntStart);
   vRestart();
 }

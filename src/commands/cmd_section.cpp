@@ -129,11 +129,7 @@ void CRCmdRoofSection::vCreate(const CGPoint& end) {
 }
 
 void CRCmdRoofSection::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
+  if (bEscapeEnds(EStep::kFirst)) return;
   vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
   vGoTo(EStep::kAsk);

@@ -147,6 +147,18 @@ class CRCommand : public CObject {
     vPostNextStep();
   }
   void vPostNextStep();
+  // Esc while an object is entered point by point: at eFirst, the step that
+  // takes the object's first point, the command ends (true); at a later step
+  // the band goes and the caller starts the object again (false).
+  template <class EStep>
+  bool bEscapeEnds(EStep eFirst) {
+    if (eGetStep<EStep>() == eFirst) {
+      vEnd();
+      return true;
+    }
+    vStopBand();
+    return false;
+  }
   // The explicit end: the command posts 32814 (back to the selection
   // command) once and takes no more events until the frame deletes it.
   void vEnd();
