@@ -67,14 +67,7 @@ void CRCmdCamera::vDo() {
       vGoTo(EStep::kDrag);
       return;
     case EStep::kDrag:
-      if (ev.eKind != EInputKind::kPoint) return;
-      m_bDrag = ev.bPressed ? 1 : 0;
-      m_pntUp = ev.pnt;
-      if (m_bDrag) {
-        m_pntDown = m_pntUp;
-        vStartBand(m_pntDown);
-        return;
-      }
+      if (!bWindowDragged(ev, m_bDrag, m_pntDown, m_pntUp)) return;
       vSnapshot();
       vGoTo(EStep::kAsk);
       vDo();

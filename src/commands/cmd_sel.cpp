@@ -329,14 +329,7 @@ void CRCmdSelArea::vDo() {
 }
 
 void CRCmdSelArea::vPick(const CRInputEvent& ev) {
-  if (ev.eKind != EInputKind::kPoint) return;
-  m_bDrag = ev.bPressed ? 1 : 0;
-  m_pntUp = ev.pnt;
-  if (m_bDrag) {
-    m_pntDown = m_pntUp;
-    vStartBand(m_pntDown);
-    return;
-  }
+  if (!bWindowDragged(ev, m_bDrag, m_pntDown, m_pntUp)) return;
   vStopBand();
   CRPntBuffer* pBuffer = pActiveBuffer();
   if (!pBuffer) return;

@@ -90,6 +90,16 @@ void CRCommand::vAbandonDrag(bool bAskAgain) {
   vGoToQueued(0);
 }
 
+bool CRCommand::bWindowDragged(const CRInputEvent& ev, int& bDrag, CGPoint& pntDown, CGPoint& pntUp) {
+  if (ev.eKind != EInputKind::kPoint) return false;
+  bDrag = ev.bPressed ? 1 : 0;
+  pntUp = ev.pnt;
+  if (!bDrag) return true;
+  pntDown = pntUp;
+  vStartBand(pntDown);
+  return false;
+}
+
 void CRCommand::vPostNextStep() { GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP); }
 
 void CRCommand::vStartBand(const CGPoint& pnt) {

@@ -147,6 +147,11 @@ class CRCommand : public CObject {
     vPostNextStep();
   }
   void vPostNextStep();
+  // A window dragged with the mouse: a press starts the band at its point
+  // (bDrag set, pntDown and pntUp there); the release clears bDrag, sets
+  // pntUp and answers true, the window being pntDown..pntUp. Events that
+  // bring no clicked point change nothing.
+  bool bWindowDragged(const CRInputEvent& ev, int& bDrag, CGPoint& pntDown, CGPoint& pntUp);
   // Esc while an object is entered point by point: at eFirst, the step that
   // takes the object's first point, the command ends (true); at a later step
   // the band goes and the caller starts the object again (false).
