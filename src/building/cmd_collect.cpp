@@ -25,6 +25,7 @@
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCollect, CRCmdSel)
+IMPLEMENT_DYNAMIC(CRCmdPickTrusses, CRCmdSel)
 
 namespace {
 
@@ -255,4 +256,42 @@ void vAddCollectCommand(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCollect(ev.nID); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
+}
+
+void CRCmdPickTrusses::vDo() {
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
+      vGoTo(EStep::kPick);
+      return;
+    case EStep::kPick:
+      vBeforePick();
+      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr, fnMayJoin());
+      return;
+  }
+}
+
+void CRCmdPickTrusses::vTerminate() {
+  vEndTrussPick();
+  vStopBand();
+}
+
+bool CRCmdPickTrusses::bPickedAtEscape(CObArray& was) const {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() == 0) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return false;
+  }
+  pSel->vGetByCode(kClassTruss, &was);
+  return true;
+}
+
+void CRCmdPickTrusses::vObjectReloaded(bool bFound) const {
+  if (!bFound) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return;
+  }
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
 }

@@ -53,6 +53,38 @@ void vEndTrussPick();
 // Draws a truss in a drawing mode in every plan view of the document.
 void vDrawTrussInViews(CRTruss* pTruss, short nMode);
 
+// The commands that pick trusses for one object (a roof section, a load
+// area) until Return: the first step asks for trusses, each click or window
+// after it toggles them (those the filter allows), and the end takes the
+// picking marks and the band away.
+class CRCmdPickTrusses : public CRCmdSel {
+  DECLARE_DYNAMIC(CRCmdPickTrusses)
+
+ public:
+  enum class EStep : short { kStart = 0, kPick = 1 };
+
+  explicit CRCmdPickTrusses(UINT nID) : CRCmdSel(nID) {}
+
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK && nID != ID_CMD_TOGGLE; }
+
+ protected:
+  // Runs before every pick, for a command whose candidates may have changed.
+  virtual void vBeforePick() {}
+  // Which trusses may join the selection; empty: every truss.
+  virtual std::function<bool(const CRTruss*)> fnMayJoin() const { return {}; }
+  // Esc: with no truss picked the command is left (the cancel id posted) and
+  // false answered; otherwise true with the picked trusses in was.
+  bool bPickedAtEscape(CObArray& was) const;
+  // After an undo or redo found the command's object again (or not): a lost
+  // object leaves the command, a found one starts with nothing picked.
+  void vObjectReloaded(bool bFound) const;
+
+ private:
+  CGPoint m_pntDown;
+};
+
 class CRCmdCollect : public CRCmdSel {
   DECLARE_DYNAMIC(CRCmdCollect)
 

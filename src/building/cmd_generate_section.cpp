@@ -19,23 +19,12 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 
-IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdSel)
+IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdPickTrusses)
 
-CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : CRCmdSel(nID), m_pSection(pSection) {
+CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection)
+    : CRCmdPickTrusses(nID), m_pSection(pSection) {
   vShowItemOn(SHOW_TRUSSES);
   vBegin(nID, false);
-}
-
-void CRCmdGenerateSection::vDo() {
-  switch (eGetStep<EStep>()) {
-    case EStep::kStart:
-      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
-      vGoTo(EStep::kPick);
-      return;
-    case EStep::kPick:
-      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr);
-      return;
-  }
 }
 
 void CRCmdGenerateSection::vOnReturn() {
@@ -51,21 +40,10 @@ void CRCmdGenerateSection::vOnReturn() {
 }
 
 void CRCmdGenerateSection::vOnEscape() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  if (!pSel || pSel->GetSize() == 0) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
   CObArray was;
-  pSel->vGetByCode(kClassTruss, &was);
+  if (!bPickedAtEscape(was)) return;
   CRCmdSel::vOnEscape();
   for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), 0);
-}
-
-void CRCmdGenerateSection::vTerminate() {
-  vEndTrussPick();
-  vStopBand();
 }
 
 void CRCmdGenerateSection::vBeforeReload() {
@@ -80,11 +58,7 @@ void CRCmdGenerateSection::vAfterReload() {
   m_pSection = pAll && m_nSectionIndex >= 0 && m_nSectionIndex < pAll->GetSize()
                    ? dynamic_cast<CRRoofSection*>(pAll->GetAt(m_nSectionIndex))
                    : nullptr;
-  if (!m_pSection) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
-  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vObjectReloaded(m_pSection != nullptr);
 }
 
 void vAddGenerateSectionCommand(CRCommandTable& table) {

@@ -27,7 +27,7 @@
 #include "util/namemaker.h"
 
 IMPLEMENT_DYNAMIC(CRCmdLoadArea, CRCmdPolygon)
-IMPLEMENT_DYNAMIC(CRCmdLoadAreaExclude, CRCmdSel)
+IMPLEMENT_DYNAMIC(CRCmdLoadAreaExclude, CRCmdPickTrusses)
 
 int CRCmdLoadArea::s_bLoadAreaPropsAfterCreate = 1;
 
@@ -92,7 +92,7 @@ void CRCmdLoadArea::vCreateObject() {
 
 // ---------------------------------------------------------------- excluding trusses
 
-CRCmdLoadAreaExclude::CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea) : CRCmdSel(nID), m_pArea(pArea) {
+CRCmdLoadAreaExclude::CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea) : CRCmdPickTrusses(nID), m_pArea(pArea) {
   if (m_pArea) m_pArea->vGetIncludedTrusses(m_candidates);
   vShowItemOn(SHOW_TRUSSES);
   vBegin(nID, false);
@@ -102,23 +102,10 @@ bool CRCmdLoadAreaExclude::bIsCandidate(const CRTruss* pTruss) const {
   return pTruss && std::find(m_candidates.begin(), m_candidates.end(), pTruss) != m_candidates.end();
 }
 
-void CRCmdLoadAreaExclude::vDo() {
-  switch (eGetStep<EStep>()) {
-    case EStep::kStart:
-      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
-      vGoTo(EStep::kPick);
-      return;
-    case EStep::kPick:
-      // The area's trusses as the last recalculation found them (an undo
-      // reads the project anew and recalculates after the command was told).
-      if (m_pArea) {
-        m_candidates.clear();
-        m_pArea->vGetIncludedTrusses(m_candidates);
-      }
-      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr,
-                     [this](const CRTruss* pTruss) { return bIsCandidate(pTruss); });
-      return;
-  }
+void CRCmdLoadAreaExclude::vBeforePick() {
+  if (!m_pArea) return;
+  m_candidates.clear();
+  m_pArea->vGetIncludedTrusses(m_candidates);
 }
 
 void CRCmdLoadAreaExclude::vOnReturn() {
@@ -137,15 +124,9 @@ void CRCmdLoadAreaExclude::vOnReturn() {
 }
 
 void CRCmdLoadAreaExclude::vOnEscape() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  if (!pSel || pSel->GetSize() == 0) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
   CObArray was;
-  pSel->vGetByCode(kClassTruss, &was);
-  pSel->vDeselectAll();
+  if (!bPickedAtEscape(was)) return;
+  pGetCommandDoc()->m_pSelection->vDeselectAll();
   for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kLoadAreaModeNormal);
   vGoTo(EStep::kStart);
   vDo();
@@ -177,17 +158,8 @@ void CRCmdLoadAreaExclude::vAfterReload() {
                      : (n - first.GetSize() < second.GetSize() ? second.GetAt(n - first.GetSize()) : nullptr);
     m_pArea = dynamic_cast<CRLoadArea*>(p);
   }
-  if (!m_pArea) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
-  m_pArea->vGetIncludedTrusses(m_candidates);
-  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-}
-
-void CRCmdLoadAreaExclude::vTerminate() {
-  vEndTrussPick();
-  vStopBand();
+  if (m_pArea) m_pArea->vGetIncludedTrusses(m_candidates);
+  vObjectReloaded(m_pArea != nullptr);
 }
 
 void vAddLoadAreaCommands(CRCommandTable& table) {
