@@ -169,12 +169,7 @@ void CRCmdCollect::vDo() {
     case EStep::kReference: {
       CRPntBuffer* b = pCollectBuffer();
       if (!b) return;
-      b->vAddKind(kTrussKind);
-      CRObject* pObj = nullptr;
-      short nCode = 0;
-      const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
-      b->vClearKinds();
-      auto* pTruss = bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+      CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);
       if (!pTruss) return;
       m_pRefTruss = pTruss;
       vDrawTruss(pTruss, kModeReference);
@@ -294,4 +289,13 @@ void CRCmdPickTrusses::vObjectReloaded(bool bFound) const {
   }
   CVogDoc* pDoc = pGetCommandDoc();
   if (pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+}
+
+CRTruss* pTrussAtPoint(CRPntBuffer& buffer, const CGPoint& pnt) {
+  buffer.vAddKind(kTrussKind);
+  CRObject* pObj = nullptr;
+  short nCode = 0;
+  const bool bFound = buffer.bFindObjAt(pnt, pObj, nCode);
+  buffer.vClearKinds();
+  return bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
 }

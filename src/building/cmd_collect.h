@@ -17,6 +17,7 @@
 #include "platform/string_ids.h"
 
 class CRCommandTable;
+class CRPntBuffer;
 class CRTruss;
 class CVogDoc;
 
@@ -50,6 +51,8 @@ T* pOnlySelectedAs() {
 // A truss-picking command that ends: the snap marks of the active view go and
 // the picked trusses leave the selection (the band is the command's own).
 void vEndTrussPick();
+// The truss whose outline the point buffer recorded at the point, or null.
+CRTruss* pTrussAtPoint(CRPntBuffer& buffer, const CGPoint& pnt);
 // Draws a truss in a drawing mode in every plan view of the document.
 void vDrawTrussInViews(CRTruss* pTruss, short nMode);
 

@@ -28,8 +28,6 @@ IMPLEMENT_DYNAMIC(CRCmdManLoadTransfer, CRCommand)
 
 namespace {
 
-// The kind trusses record their primitives with.
-constexpr WORD kManLoadTransferTrussKind = 10;
 constexpr int kManLoadTransferKindPlain = 2;
 constexpr short kManLoadTransferModeNormal = 0;
 constexpr short kManLoadTransferModeSelected = 1;
@@ -117,12 +115,7 @@ CRTruss* CRCmdManLoadTransfer::pTrussAt(const CGPoint& pnt) const {
   CVogView* pView = pActivePlanView();
   CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!b) return nullptr;
-  b->vAddKind(kManLoadTransferTrussKind);
-  CRObject* pObj = nullptr;
-  short nCode = 0;
-  const bool bFound = b->bFindObjAt(pnt, pObj, nCode);
-  b->vClearKinds();
-  return bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+  return pTrussAtPoint(*b, pnt);
 }
 
 bool CRCmdManLoadTransfer::bCanTransfer(CRTruss* pTruss) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "building/cmd_collect.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -29,7 +30,6 @@ IMPLEMENT_DYNAMIC(CRCmdLittOrder, CRCmdSel)
 
 namespace {
 
-constexpr WORD kMarkOrderTrussKind = 10;
 constexpr short kMarkOrderModeSelected = 1;
 constexpr int kMarkOrderKindPlain = 2;
 constexpr int kMarkWidth = 50;
@@ -161,12 +161,7 @@ void CRCmdLittOrder::vDo() {
       CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
-      b->vAddKind(kMarkOrderTrussKind);
-      CRObject* pObj = nullptr;
-      short nCode = 0;
-      const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
-      b->vClearKinds();
-      auto* pTruss = bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+      CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);
       if (!pTruss) return;
       const CString sOld = pTruss->m_sMark;
       for (int i = 0; i < m_asOldMarks.GetSize(); ++i)
