@@ -85,8 +85,7 @@ void CRCmdAutoPlanes::vUpdateViews() {
 
 void CRCmdAutoPlanes::vRestart(bool bRestart) {
   m_bRestart = bRestart;
-  vGoTo(EStep::kShowGroup);
-  vDo();
+  vRunStep(EStep::kShowGroup);
 }
 
 void CRCmdAutoPlanes::vShowGroup() {

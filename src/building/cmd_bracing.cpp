@@ -466,8 +466,7 @@ void CRCmdBracing::vDo() {
       nLastBraceCount = nCount;
       vStopBand();
       vMakeBraceRow(nCount);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -484,8 +483,7 @@ void CRCmdBracing::vFinishBrace() {
   }
   vStopBand();
   vMakeBrace();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdBracing::vMakeBrace() {
@@ -700,8 +698,7 @@ void CRCmdBracing::vAfterReload() {
   vBuildJointData();
   if (eGetStep<EStep>() == EStep::kFirst) return;
   vStopBand();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdBracing::vOnEscape() {
@@ -710,8 +707,7 @@ void CRCmdBracing::vOnEscape() {
     return;
   }
   vStopBand();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdBracing::vOnReturn() {

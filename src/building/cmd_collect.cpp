@@ -214,8 +214,7 @@ void CRCmdCollect::vOnEscape() {
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   vDrawTruss(m_pRefTruss, kModeNormal);
   m_pRefTruss = nullptr;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
@@ -238,8 +237,7 @@ void CRCmdCollect::vAfterReload() {
   m_pRefTruss = nullptr;
   if (pDoc && m_nRefTrussId >= 0) m_pRefTruss = pFindTrussById(pDoc->pGetAllTrusses(), m_nRefTrussId);
   if (!m_pRefTruss) {
-    vGoTo(EStep::kStart);
-    vDo();
+    vRunStep(EStep::kStart);
   }
 }
 

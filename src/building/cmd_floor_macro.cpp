@@ -63,8 +63,7 @@ CRCmdFloorMacro::CRCmdFloorMacro(UINT nID) {
     if (CVogDoc* p = pGetCommandDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdFloorMacro::~CRCmdFloorMacro() = default;
@@ -153,8 +152,7 @@ void CRCmdFloorMacro::vStepBack() {
   switch (eGetStep<EStep>()) {
     case EStep::kWall:
     case EStep::kFirst:
-      vGoTo(EStep::kDialog);
-      vDo();
+      vRunStep(EStep::kDialog);
       return;
     case EStep::kSecond:
       vStopBand();
@@ -171,8 +169,7 @@ void CRCmdFloorMacro::vStepBack() {
 
 void CRCmdFloorMacro::vOnEscape() {
   vStopBand();
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 void CRCmdFloorMacro::vTerminate() {

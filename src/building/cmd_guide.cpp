@@ -103,8 +103,7 @@ CRCmdGuide::CRCmdGuide(UINT nID) {
     pBar->vShowInfoPane(false);
   }
   vShowTitle(nID);
-  vGoTo(EStep::kPrefs);
-  vDo();
+  vRunStep(EStep::kPrefs);
 }
 
 CRCmdGuide::~CRCmdGuide() = default;
@@ -181,8 +180,7 @@ void CRCmdGuide::vDo() {
     case EStep::kHeightInput: {
       CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
       if (!s) {
-        vGoTo(EStep::kTrusses);
-        vDo();
+        vRunStep(EStep::kTrusses);
         return;
       }
       if (pView && pPlanLink())
@@ -207,8 +205,7 @@ void CRCmdGuide::vDo() {
       }
       vRecalcKeep151(kRecalcRoof);
       vRefreshTrussMacros();
-      vGoTo(EStep::kTrusses);
-      vDo();
+      vRunStep(EStep::kTrusses);
       return;
     case EStep::kTrusses:
       vCreateTrusses();
@@ -220,8 +217,7 @@ void CRCmdGuide::vDo() {
 // goes on with the wall macro. Answers whether it went on.
 bool CRCmdGuide::bSkipToWallMacro(CVogDoc* p) {
   if (p && bIsEmptyProject(*p)) return false;
-  vGoTo(EStep::kWallMacro);
-  vDo();
+  vRunStep(EStep::kWallMacro);
   return true;
 }
 
@@ -354,8 +350,7 @@ void CRCmdGuide::vRoofMacroStep() {
   }
   const int nCount = static_cast<int>(codes.size());
   if (m_nTrussStep >= nCount) {
-    vGoTo(EStep::kPoint);
-    vDo();
+    vRunStep(EStep::kPoint);
     return;
   }
   const int nKind = p && !p->bIsFloorMode() && bFloorMacroMode(*p) ? kGuideKindArea : kGuideKindRoof;
@@ -483,8 +478,7 @@ void CRCmdGuide::vHeightStep() {
     m_pntPlace.z = m_dHeight;
     if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntPlace);
     vRefreshTrussMacros();
-    vGoTo(EStep::kTrusses);
-    vDo();
+    vRunStep(EStep::kTrusses);
     return;
   }
   m_pntPlace = ev.pnt;

@@ -42,8 +42,7 @@ void vRemoveListed(CObArray& array, const CObArray& list) {
 CRCmdInfillPost::CRCmdInfillPost(CRCmdTruss* pOwner) : m_pOwner(pOwner) {
   m_nID = pOwner ? pOwner->nGetID() : 0;
   m_bBand = 0;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdInfillPost::vAsk(UINT nPrompt) { vAskInput<CRInpSel>(nPrompt); }
@@ -145,8 +144,7 @@ void CRCmdInfillPost::vOnReturn() {
       nCreatePosts();
       m_aMakers.RemoveAll();
       m_aTargets.RemoveAll();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     default:
       return;
@@ -178,8 +176,7 @@ void CRCmdInfillPost::vOnEscape() {
         return;
       }
       m_aMakers.RemoveAll();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     default:
       return;
@@ -203,8 +200,7 @@ void CRCmdInfillPost::vBeforeReload() {
 void CRCmdInfillPost::vAfterReload() {
   if (eGetStep<EStep>() != EStep::kTargets) return;
   vStopBand();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdInfillPost::vTerminate() {

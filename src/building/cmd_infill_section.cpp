@@ -67,8 +67,7 @@ CRCmdInfillSection::CRCmdInfillSection(UINT nID) {
   vShowItemOn(SHOW_TRUSSES);
   vShowTitle(nID);
   m_pToggle = &s_bOpenSheet;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 bool CRCmdInfillSection::bInUse(UINT nID) const {
@@ -227,8 +226,7 @@ void CRCmdInfillSection::vOnReturn() {
   vHideChoice();
   // Without a neighbour the first choice has no second limit: the points are asked instead.
   if (nChoice == kChoicePoints || !m_pTruss2) {
-    vGoTo(EStep::kPoints);
-    vDo();
+    vRunStep(EStep::kPoints);
     return;
   }
   vCreateSection();

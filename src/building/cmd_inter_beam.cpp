@@ -138,8 +138,7 @@ CRCmdInterBeam::CRCmdInterBeam(UINT nID, const CObArray& trusses) {
   m_aTrusses.Append(trusses);
   vShowTitle(nID);
   vShowItemOn(SHOW_TRUSSES);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdInterBeam::vDo() {

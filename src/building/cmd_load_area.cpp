@@ -128,8 +128,7 @@ void CRCmdLoadAreaExclude::vOnEscape() {
   if (!bPickedAtEscape(was)) return;
   pGetCommandDoc()->m_pSelection->vDeselectAll();
   for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kLoadAreaModeNormal);
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdLoadAreaExclude::vBeforeReload() {

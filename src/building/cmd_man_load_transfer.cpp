@@ -82,8 +82,7 @@ void CRCmdManLoadTransfer::vDo() {
       }
       vApplyTransfer(pTruss);
       if (CVogDoc* pDoc = pGetCommandDoc()) vUpdateAll(*pDoc);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -142,8 +141,7 @@ void CRCmdManLoadTransfer::vOnReturn() {
   nMessageBox(IDS_LOAD_TRANSFER_REMOVED, MB_OK | MB_ICONWARNING);
   vApplyTransfer(nullptr);
   if (CVogDoc* pDoc = pGetCommandDoc()) vUpdateAll(*pDoc);
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdManLoadTransfer::vOnEscape() {
@@ -152,8 +150,7 @@ void CRCmdManLoadTransfer::vOnEscape() {
     return;
   }
   vDrawSource(kManLoadTransferModeNormal);
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdManLoadTransfer::vDrawSource(short nMode) const { vDrawTrussInViews(pFromTruss, nMode); }
@@ -171,8 +168,7 @@ void CRCmdManLoadTransfer::vAfterReload() {
   CVogDoc* pDoc = pGetCommandDoc();
   pFromTruss = pDoc && nFromTrussId >= 0 ? pFindTrussById(pDoc->pGetTrussAr(), nFromTrussId) : nullptr;
   if (!pFromTruss) {
-    vGoTo(EStep::kStart);
-    vDo();
+    vRunStep(EStep::kStart);
   }
 }
 

@@ -56,8 +56,7 @@ void CRCmdManCut::vDo() {
       vStopBand();
       m_dCutAngle = s_dCutAngle = LastEvent().dValue;
       vApplyCut();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
   }
 }

@@ -263,8 +263,7 @@ void CRCmdUnique::vOnEscape() {
   if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
     pDoc->m_pSelection->vDeselectAll();
     if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
-    vGoTo(EStep::kStart);
-    vDo();
+    vRunStep(EStep::kStart);
     return;
   }
   vEnd();

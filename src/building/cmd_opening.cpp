@@ -108,8 +108,7 @@ void CRCmdOpening::vDo() {
       m_dAngle = LastEvent().dValue;
       bCreate();
       // The next opening starts at once.
-      vGoTo(EStep::kRestart);
-      vDo();
+      vRunStep(EStep::kRestart);
       return;
   }
 }

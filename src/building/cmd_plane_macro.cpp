@@ -99,8 +99,7 @@ CRCmdPlaneMacro::CRCmdPlaneMacro(UINT nID) {
     else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
       pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
   }
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdPlaneMacro::~CRCmdPlaneMacro() { delete m_pPicture; }
@@ -224,8 +223,7 @@ void CRCmdPlaneMacro::vDo() {
         vAskNextPnt();
         return;
       }
-      vGoTo(EStep::kBuild);
-      vDo();
+      vRunStep(EStep::kBuild);
       return;
     }
     case EStep::kBuild: {
@@ -242,8 +240,7 @@ void CRCmdPlaneMacro::vDo() {
         m_aPnts.RemoveAll();
         m_nPnts = 0;
         vShowPicture(true);
-        vGoTo(EStep::kAskPoints);
-        vDo();
+        vRunStep(EStep::kAskPoints);
         return;
       }
       m_pMacro->vSetCurrentLayer();
@@ -255,8 +252,7 @@ void CRCmdPlaneMacro::vDo() {
       }
       CRRoofSurface* pFirst = m_pMacro->pGetFirstSurface();
       if (!pFirst) {
-        vGoTo(EStep::kFinish);
-        vDo();
+        vRunStep(EStep::kFinish);
         return;
       }
       if (pView)
@@ -276,8 +272,7 @@ void CRCmdPlaneMacro::vDo() {
         m_pntHeight.z = dHeight;
         m_pMacro->vMatchHeight(m_pntHeight);
         if (p) p->vRecalc(kRecalcAll);
-        vGoTo(EStep::kFinish);
-        vDo();
+        vRunStep(EStep::kFinish);
         return;
       }
       m_pntHeight = ev.pnt;
@@ -326,8 +321,7 @@ void CRCmdPlaneMacro::vRemoveRoof() {
 void CRCmdPlaneMacro::vStepBack() {
   if (m_nPnts == 0) {
     vShowPicture(false);
-    vGoTo(EStep::kDialog);
-    vDo();
+    vRunStep(EStep::kDialog);
     return;
   }
   if (bRoofBuilt()) {

@@ -241,15 +241,13 @@ void CRCmdRoof::vDo() {
         if (pDoc) vRefreshDocViews(pDoc);
       }
       m_aSurfaces.Add(s);
-      vGoTo(EStep::kSide);
-      vDo();
+      vRunStep(EStep::kSide);
       return;
     }
     case EStep::kSide:
       m_pntLast = m_pntNew;
       if (!m_pPlane->bIsClosed()) {
-        vGoTo(EStep::kAskNext);
-        vDo();
+        vRunStep(EStep::kAskNext);
         return;
       }
       if (!bHasSurface() || !m_bNewPlane) {
@@ -257,8 +255,7 @@ void CRCmdRoof::vDo() {
         CGPoint at = m_pntLast;
         if (bHasSurface() && m_pPlane->bHeightAt(at, h)) m_pPlane->vSetHeightAt(h, m_pntLast);
         vFinishPlane();
-        vGoTo(EStep::kStart);
-        vDo();
+        vRunStep(EStep::kStart);
         return;
       }
       vGoTo(EStep::kHeightOrPoint);
@@ -282,8 +279,7 @@ void CRCmdRoof::vDo() {
           m_pPlane->vSetHeightAt(dTyped, start);
         }
         vFinishPlane();
-        vGoTo(EStep::kStart);
-        vDo();
+        vRunStep(EStep::kStart);
         return;
       }
       m_pntLast = LastEvent().pnt;
@@ -306,8 +302,7 @@ void CRCmdRoof::vDo() {
       vStopBand();
       m_pPlane->vSetHeightAt(m_dHeight, m_pntLast);
       vFinishPlane();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
   }
 }
@@ -401,16 +396,14 @@ void CRCmdRoof::vOnEscape() {
   if (e == EStep::kPitch) {
     // No pitch: a vertical side.
     m_aSurfaces.Add(nullptr);
-    vGoTo(EStep::kSide);
-    vDo();
+    vRunStep(EStep::kSide);
     return;
   }
   vStopBand();
   if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->pRefillAllTrusses();
   vDropPlane();
   vUpdateViews();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdRoof::vStepBack() {
@@ -422,27 +415,23 @@ void CRCmdRoof::vStepBack() {
       if (m_aLines.IsEmpty() || (!m_bNewPlane && m_aLines.GetSize() == 1)) {
         if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->pRefillAllTrusses();
         vDropPlane();
-        vGoTo(EStep::kStart);
-        vDo();
+        vRunStep(EStep::kStart);
         return;
       }
       vDropLastSurface();
       vDropLastLine();
       vUpdateViews();
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     case EStep::kPitch:
       vDropLastLine();
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     case EStep::kHeightOrPoint:
       vDropLastSurface();
       vDropLastLine();
       vUpdateViews();
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     case EStep::kHeightAtPoint:
       vStopBand();
@@ -584,8 +573,7 @@ void CRCmdSurf::vDo() {
       }
       vRoofUpdateAll();
       vSetUndoAllowed(true);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -599,8 +587,7 @@ void CRCmdSurf::vOnEscape() {
   }
   vDropSurface();
   vRoofUpdateAll();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdSurf::vStepBack() {

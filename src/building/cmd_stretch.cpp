@@ -257,8 +257,7 @@ void CRCmdStretch::vExecute(int nSide) {
   if (bMarksDiverge(trusses)) {
     const int n = nMessageBox(IDS_STRETCH_NEW_MARKS, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (n == IDCANCEL) {
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
     bNewMarks = n == IDYES;

@@ -182,8 +182,7 @@ void CRCmdTruss::vSyncInfillPost() {
   }
   m_pInfillPost->vTerminate();
   m_pInfillPost.reset();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 bool CRCmdTruss::bCanEditNewTrusses() { return TRService<CRTrussSheetServices>::bInstalled(); }
@@ -412,8 +411,7 @@ void CRCmdTruss::vDo() {
       m_dHeight = LastEvent().dValue;
       vStopBand();
       vCreate(-1);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     case EStep::kCrossed: {
       int nChoice = static_cast<int>(LastEvent().dValue);
@@ -434,8 +432,7 @@ void CRCmdTruss::vDo() {
       m_aCrossed.RemoveAll();
       vSetUndoAllowed(true);
       vAddBarControls();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
     case EStep::kWidth: {
@@ -461,8 +458,7 @@ void CRCmdTruss::vDo() {
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
       (nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6) = static_cast<int>(dWidth);
       vCreate(dWidth);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -491,8 +487,7 @@ void CRCmdTruss::vAfterLastTruss() {
   // Without a question nothing more is done with the last truss: it is not
   // kept for the next line, which may make none.
   m_pLastTruss = nullptr;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdTruss::vCreate(double dWidth) {
@@ -604,8 +599,7 @@ void CRCmdTruss::vOnEscape() {
   } else if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) {
     pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
   }
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdTruss::vTerminate() {

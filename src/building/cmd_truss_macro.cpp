@@ -106,8 +106,7 @@ CRCmdTrussPlane::CRCmdTrussPlane(UINT nID) {
     if (CVogDoc* p = pDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdTrussPlane::~CRCmdTrussPlane() = default;
@@ -185,8 +184,7 @@ void CRCmdTrussPlane::vDo() {
         nMessageBox(IDS_TRUSS_PLANE_NO_SURFACE, MB_OK);
         return;
       }
-      vGoTo(EStep::kAskPoint);
-      vDo();
+      vRunStep(EStep::kAskPoint);
       return;
     case EStep::kAskPoint:
       vAskPoint();
@@ -198,8 +196,7 @@ void CRCmdTrussPlane::vDo() {
       ++m_nPntCount;
       vPutActiveInsertPnt(pnt);
       vStartBand(pnt);
-      vGoTo(m_pMacro && m_nPntCount < m_pMacro->nGetPointCount() ? EStep::kAskPoint : EStep::kBuildFromPoints);
-      vDo();
+      vRunStep(m_pMacro && m_nPntCount < m_pMacro->nGetPointCount() ? EStep::kAskPoint : EStep::kBuildFromPoints);
       return;
     }
     case EStep::kBuildFromPoints:
@@ -317,8 +314,7 @@ void CRCmdTrussPlane::vAfterReload() {
   vStopBand();
   m_apntPoints.clear();
   m_nPntCount = 0;
-  vGoTo(EStep::kManualSurface);
-  vDo();
+  vRunStep(EStep::kManualSurface);
 }
 
 void CRCmdTrussPlane::vStepBack() {

@@ -405,8 +405,7 @@ void CRCmdTCWork::vOnEscape() {
     default:
       break;
   }
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdTCWork::vTerminate() {

@@ -228,8 +228,7 @@ CRCmdWall::CRCmdWall(UINT nID) : m_pDlg(std::make_unique<CRWallCmdDlg>()) {
     return;
   }
   vShowTitle(nID);
-  vGoTo(EStep::kRestart);
-  vDo();
+  vRunStep(EStep::kRestart);
 }
 
 CRCmdWall::~CRCmdWall() {
@@ -291,8 +290,7 @@ void CRCmdWall::vDo() {
       if (!p.bSame2D(s)) {
         vAddWalls(s, w, points);
       } else if (m_Chain.GetSize() == 0) {
-        vGoTo(EStep::kRestart);
-        vDo();
+        vRunStep(EStep::kRestart);
         return;
       }
       if (m_nLinkEnd != 0) {
@@ -300,8 +298,7 @@ void CRCmdWall::vDo() {
         GetCommandHost().m_nNoMenuKind = 0;
         return;
       }
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     }
   }
@@ -414,8 +411,7 @@ void CRCmdWall::vFinishChain() {
     m_nLinkStart = m_nLinkEnd = 0;
     m_pLinkStart = m_pLinkEnd = nullptr;
     vSetUndoAllowed(true);
-    vGoTo(EStep::kRestart);
-    vDo();
+    vRunStep(EStep::kRestart);
     return;
   }
   CRWallAr* pWalls = p->pGetWallAr();
@@ -446,8 +442,7 @@ void CRCmdWall::vFinishChain() {
   vSetUndoAllowed(true);
   m_nLinkStart = m_nLinkEnd = 0;
   m_pLinkStart = m_pLinkEnd = nullptr;
-  vGoTo(EStep::kRestart);
-  vDo();
+  vRunStep(EStep::kRestart);
 }
 
 void CRCmdWall::vDraw(CDC* pDC, CRDrawContext* pCtx) {
@@ -474,8 +469,7 @@ void CRCmdWall::vOnEscape() {
   vPutActiveInsertPnt(m_pntSavedInsert);
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
-  vGoTo(EStep::kRestart);
-  vDo();
+  vRunStep(EStep::kRestart);
 }
 
 void CRCmdWall::vStepBack() {
@@ -495,8 +489,7 @@ void CRCmdWall::vStepBack() {
   delete w;
   vPutActiveInsertPnt(pntSegmentStart());
   // The next point is asked from the new segment start.
-  vGoTo(EStep::kAskNext);
-  vDo();
+  vRunStep(EStep::kAskNext);
 }
 
 void CRCmdWall::vTerminate() {

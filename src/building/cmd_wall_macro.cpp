@@ -50,8 +50,7 @@ CRCmdMacro::CRCmdMacro(UINT nID) {
     return;
   }
   vShowTitle(nID);
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdMacro::~CRCmdMacro() = default;

@@ -88,8 +88,7 @@ CRCmdArc::CRCmdArc() {
   vShowItemOn(SHOW_DRAWING_OBJECTS);
   m_pToggle = &s_bArcDialog;
   m_bBand = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 bool CRCmdArc::bFlipped() const {
@@ -128,8 +127,7 @@ void CRCmdArc::vDo() {
       m_dRadius = dGetTwoPointRadius(m_pntFirst, m_pntSecond, m_pntCur, bExchange, m_dDefRadius);
       if (bExchange) std::swap(m_pntFirst, m_pntSecond);
       vCreateArc();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -211,8 +209,7 @@ void CRCmdArc::vOnEscape() {
       vEnd();
       return;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdArc::vTerminate() {

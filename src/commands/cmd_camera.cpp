@@ -69,8 +69,7 @@ void CRCmdCamera::vDo() {
     case EStep::kDrag:
       if (!bWindowDragged(ev, m_bDrag, m_pntDown, m_pntUp)) return;
       vSnapshot();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }

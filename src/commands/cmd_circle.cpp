@@ -100,8 +100,7 @@ void CRCmdHelpCircle::vDo() {
       if (ev.eKind == EInputKind::kValue) m_dRadius = std::fabs(ev.dValue);
       vStopBand();
       if (m_dRadius > 0) vCreateCircle();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -188,8 +187,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
         vAddUndo();
         vPlaceHelpCircle(*pDoc, pntTwoPointCentre(m_pntFirst, m_pntSecond, m_dRadius), std::fabs(m_dRadius));
       }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -254,8 +252,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
         vAddUndo();
         vPlaceHelpCircle(*pDoc, CGPoint(centre.x, centre.y, 0), r);
       }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }

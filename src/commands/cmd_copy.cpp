@@ -168,8 +168,7 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
   m_pntGhost = pntPasteCursor();
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
   vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CRCmdPaste::CRCmdPaste(UINT nID, bool bRecordUndo, CRNoCopies) {
@@ -308,8 +307,7 @@ void CRCmdPaste::vOnEscape() {
     }
     m_pntInsert = m_pntGhost;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdPaste::vDraw(CDC* pDC, CRDrawContext* pCtx) {

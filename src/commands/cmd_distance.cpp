@@ -75,8 +75,7 @@ void CRCmdDistance::vDo() {
         ++m_nDrawn;
       }
       GetCommandHost().vSetPaneText(0, sMeasure(m_pntFrom, m_pntTo));
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }

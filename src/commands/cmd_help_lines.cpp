@@ -87,8 +87,7 @@ void CRCmdHelpBase::vStartFrom(const CGPoint& pnt) {
 
 CRHlPnt::CRHlPnt() : CRCmdHelpBase(ID_HELP_LINE_POINT) {
   vEnableMarker();
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRHlPnt::vDo() {
@@ -107,18 +106,14 @@ void CRHlPnt::vDo() {
       m_dLastAngle = LastEvent().dValue;
       vStopBand();
       vFinish(new CRHelpLine(m_pnt, dNormAngle360(m_dLastAngle)), kUndoHelpLine);
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }
 
 // ------------------------------------------------------------ parallel
 
-CRHlPar::CRHlPar() : CRCmdHelpBase(ID_HELP_LINE_PARALLEL) {
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRHlPar::CRHlPar() : CRCmdHelpBase(ID_HELP_LINE_PARALLEL) { vRunStep(EStep::kAsk); }
 
 bool CRHlPar::bInUse(UINT nID) const {
   if (nID == ID_CMD_ESCAPE) return true;
@@ -139,8 +134,7 @@ void CRHlPar::vDo() {
       const CRInputEvent& ev = LastEvent();
       // Only a picked line carries a line; anything else asks again.
       if (ev.eKind != EInputKind::kPick) {
-        vGoTo(EStep::kAsk);
-        vDo();
+        vRunStep(EStep::kAsk);
         return;
       }
       m_pntSide = ev.pntClick;
@@ -158,8 +152,7 @@ void CRHlPar::vDo() {
       vDrawSideArrow();
       if (ev.bClicked) m_pntSide = ev.pnt;
       vCreateLine();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -176,8 +169,7 @@ void CRHlPar::vOnEscape() {
     return;
   }
   if (eGetStep<EStep>() == EStep::kDistance) vDrawSideArrow();
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRHlPar::vTerminate() {
@@ -227,10 +219,7 @@ void CRHlPar::vDrawSideArrow() {
 
 // ------------------------------------------------------------ through the middle
 
-CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) {
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) { vRunStep(EStep::kAsk); }
 
 void CRCmdHlCenter::vDo() {
   switch (eGetStep<EStep>()) {
@@ -256,8 +245,7 @@ void CRCmdHlCenter::vDo() {
       }
       const CGPoint middle((m_pntFirst.x + m_pntSecond.x) / 2, (m_pntFirst.y + m_pntSecond.y) / 2, 0);
       vFinish(new CRHelpLine(middle, dNormAngle360(dGetDirection(m_pntFirst, m_pntSecond) + 90.0)), kUndoHelpLine);
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -265,10 +253,7 @@ void CRCmdHlCenter::vDo() {
 
 // ------------------------------------------------------------ space line
 
-CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) {
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) { vRunStep(EStep::kAsk); }
 
 void CRCmdSlPnt::vDo() {
   switch (eGetStep<EStep>()) {
@@ -296,8 +281,7 @@ void CRCmdSlPnt::vDo() {
       m_dLastSlope = LastEvent().dValue;
       vStopBand();
       vFinish(new CRSpaceLine(m_pnt, m_dLastAngle, m_dLastSlope), kUndoSpaceLine);
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }

@@ -85,8 +85,7 @@ CRCmdImportPaste::CRCmdImportPaste(UINT nID, const CString& sFile, bool bQuick, 
   m_pntGhost = pntPasteCursor();
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
   vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
-  vGoTo(m_bQuick ? EStep::kMirror : EStep::kAsk);
-  vDo();
+  vRunStep(m_bQuick ? EStep::kMirror : EStep::kAsk);
 }
 
 CRCmdImportPaste::~CRCmdImportPaste() {
@@ -169,8 +168,7 @@ void CRCmdImportPaste::vOnFunction() {
   GetCommandHost().vShowFunctionButton(false);
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdImportPaste::vOnBackspace(UINT, UINT, UINT) { GetCommandHost().vPostCommand(ID_EDIT_UNDO); }

@@ -95,8 +95,7 @@ void CRCmdLayoutGrid::vDo() {
       m_dAngle = ev.eKind == EInputKind::kValue ? ev.dValue : 0;
       vStopBand();
       vApply();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }
@@ -122,8 +121,7 @@ void CRCmdLayoutGrid::vOnEscape() {
     vEnd();
     return;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdLayoutGrid::vStepBack() {

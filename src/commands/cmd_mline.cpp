@@ -162,8 +162,7 @@ CRCmdMLine::CRCmdMLine() {
   m_pToggle = &s_bOption;
   m_bBand = 0;
   m_nFace = 1;
-  vGoTo(EStep::kSetUp);
-  vDo();
+  vRunStep(EStep::kSetUp);
 }
 
 CRCmdMLine::~CRCmdMLine() { delete m_pMLine; }
@@ -261,8 +260,7 @@ void CRCmdMLine::vDo() {
         return;
       }
       m_pMLine->vSnapAlignPoint2(*pMlineBuffer(), nKind);
-      vGoTo(EStep::kAskPlace);
-      vDo();
+      vRunStep(EStep::kAskPlace);
       return;
     }
     case EStep::kAskPlace:
@@ -281,8 +279,7 @@ void CRCmdMLine::vDo() {
         m_pMLine->vSetRefPnt(m_pntPlace);
       }
       vCreate();
-      vGoTo(EStep::kSetUp);
-      vDo();
+      vRunStep(EStep::kSetUp);
       return;
   }
 }
@@ -359,8 +356,7 @@ void CRCmdMLine::vRestart() {
   delete m_pMLine;
   m_pMLine = nullptr;
   vSetUndoAllowed(true);
-  vGoTo(EStep::kSetUp);
-  vDo();
+  vRunStep(EStep::kSetUp);
 }
 
 void CRCmdMLine::vOnEscape() {
@@ -378,8 +374,7 @@ void CRCmdMLine::vOnReturn() {
   if (eGetStep<EStep>() == EStep::kPlace) {
     vDrawLineXor();
     vCreate();
-    vGoTo(EStep::kSetUp);
-    vDo();
+    vRunStep(EStep::kSetUp);
     return;
   }
   if (!bHasPoints()) return;
@@ -608,8 +603,7 @@ CRCmdModuleLine::CRCmdModuleLine() {
   vShowItemOn(SHOW_DRAWING_OBJECTS);
   m_pToggle = &s_bOption;
   m_bBand = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdModuleLine::vDo() {

@@ -267,8 +267,7 @@ CRCmdMoveMan::CRCmdMoveMan(UINT nID, UINT, CRSelAr* pSel) {
   }
   vShowTitle(nID);
   vAddUndo();
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CRCmdMoveMan::~CRCmdMoveMan() = default;

@@ -43,8 +43,7 @@ CRCmdPolygon::CRCmdPolygon(UINT nID) {
   vShowObjects();
   m_pToggle = &s_bOption;
   m_bBand = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }

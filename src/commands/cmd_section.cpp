@@ -55,8 +55,7 @@ CRCmdRoofSection::CRCmdRoofSection() {
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection)
     for (int i = 0; i < pDoc->m_pSelection->GetSize(); ++i)
       if (CObject* p = pDoc->m_pSelection->GetAt(i); nGetClassCode(p) == kClassTruss) m_aTrusses.Add(p);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 bool CRCmdRoofSection::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_TOGGLE; }
@@ -132,8 +131,7 @@ void CRCmdRoofSection::vOnEscape() {
   if (bEscapeEnds(EStep::kFirst)) return;
   vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdRoofSection::vTerminate() {

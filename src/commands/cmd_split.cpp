@@ -53,8 +53,7 @@ void CRCmdSplitObject::vDo() {
     case EStep::kPoint:
       vSetActiveInsertPnt(pnt);
       vSplitAtPoint(pnt);
-      vGoTo(EStep::kAskPoint);
-      vDo();
+      vRunStep(EStep::kAskPoint);
       return;
     case EStep::kAskLine:
       vAsk(IDS_SPLIT_PROMPT_LINE1, EStep::kLineStart);
@@ -69,8 +68,7 @@ void CRCmdSplitObject::vDo() {
       vStopBand();
       vSetActiveInsertPnt(pnt);
       vSplitAlongLine(CGLine(m_pntLineStart, pnt));
-      vGoTo(EStep::kAskLine);
-      vDo();
+      vRunStep(EStep::kAskLine);
       return;
   }
 }
@@ -149,15 +147,13 @@ void CRCmdSplitObject::vSplit(CObArray& objects, const std::vector<CGPoint>& poi
 
 void CRCmdSplitObject::vOnFunction() {
   vStopBand();
-  vGoTo(m_nStep < static_cast<short>(EStep::kAskLine) ? EStep::kAskLine : EStep::kAskPoint);
-  vDo();
+  vRunStep(m_nStep < static_cast<short>(EStep::kAskLine) ? EStep::kAskLine : EStep::kAskPoint);
 }
 
 void CRCmdSplitObject::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kLineEnd) {
     vStopBand();
-    vGoTo(EStep::kAskLine);
-    vDo();
+    vRunStep(EStep::kAskLine);
     return;
   }
   vEnd();

@@ -28,8 +28,7 @@ CRCmdSplitCircle::CRCmdSplitCircle(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
   if (m_pSel)
     for (int i = 0; i < m_pSel->GetSize() && !m_pCircle; ++i)
       m_pCircle = dynamic_cast<CRHelpCircle*>(m_pSel->pGetItem(i));
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdSplitCircle::vDo() {

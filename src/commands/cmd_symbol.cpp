@@ -74,8 +74,7 @@ CRCmdMoveSymb::CRCmdMoveSymb(UINT nID, CRSelAr* pSel) {
     pSel->vRemoveAll();
     delete pSel;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CRCmdMoveSymb::~CRCmdMoveSymb() = default;
@@ -161,8 +160,7 @@ bool CRCmdMoveSymb::bMayPick(CRObject* pObj) { return !m_pMover || m_pMover->pGe
 CRCmdMoveTrussmark::CRCmdMoveTrussmark(UINT nID) : CRCmdMoveSymb(nID, nullptr) {
   m_nPrompt = IDS_TRUSSMARK_PROMPT;
   // The prompt of this command: ask again with it.
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CGMoveObject* CRCmdMoveTrussmark::pFindMover(const CGPoint& pnt) {

@@ -33,8 +33,7 @@ CRCmdText::CRCmdText() {
   m_nID = ID_DRAW_TEXT;
   vShowTitle(m_nID);
   vShowItemOn(SHOW_TEXTS);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdText::vDo() {

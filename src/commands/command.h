@@ -138,6 +138,13 @@ class CRCommand : public CObject {
   void vGoTo(EStep eStep) {
     m_nStep = static_cast<short>(eStep);
   }
+  // Moves to the step and runs it at once: the way a step that is done asks
+  // for the next value (or the next object) without waiting for an event.
+  template <class EStep>
+  void vRunStep(EStep eStep) {
+    vGoTo(eStep);
+    vDo();
+  }
   // Moves to the step and lets it run from the command queue (32813), once
   // the event being handled is done: the way a step hands on to a step that
   // asks for a new input.
