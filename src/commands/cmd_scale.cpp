@@ -11,7 +11,7 @@
 #include "model/draw_utils.h"
 #include "widgets/menus.h"
 
-IMPLEMENT_DYNAMIC(CRCmdScaleObject, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdScaleObject, CRCmdOnTaken)
 
 double CRCmdScaleObject::s_dFactor = 1.0;
 
@@ -30,7 +30,7 @@ FnScaleDialog pSetScaleDialogHook(FnScaleDialog fn) {
   return old;
 }
 
-CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
+CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : CRCmdOnTaken(nPrevID, pSel) {
   vBegin(nID, false);
 }
 
@@ -44,9 +44,7 @@ void CRCmdScaleObject::vDo() {
       m_pntBase = LastEvent().pnt;
       vSetActiveInsertPnt(m_pntBase);
       vScaleAt();
-      if (m_pSel) m_pSel->vRemoveAll();
-      vEnd();
-      vReturnToSelection(m_nPrevID);
+      vFinishTaken();
       return;
   }
 }
@@ -64,14 +62,4 @@ void CRCmdScaleObject::vScaleAt() {
   // Scaled objects are a change of the project like any other.
   pDoc->vSetChanged();
   vRefreshDocViews(pDoc);
-}
-
-void CRCmdScaleObject::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  vDrawTaken(m_pSel, pDC, pCtx);
-  CRCommand::vDraw(pDC, pCtx);
-}
-
-void CRCmdScaleObject::vTerminate() {
-  vLetGoTaken(m_pSel);
-  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }

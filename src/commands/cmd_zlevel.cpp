@@ -10,11 +10,11 @@
 #include "model/draw_utils.h"
 #include "platform/messages.h"
 
-IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCmdOnTaken)
 
 double CRCmdChangeZLevel::s_dLastHeight = 0;
 
-CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
+CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : CRCmdOnTaken(nPrevID, pSel) {
   vBegin(nID, false);
 }
 
@@ -28,9 +28,7 @@ void CRCmdChangeZLevel::vDo() {
       const CRInputEvent& ev = LastEvent();
       s_dLastHeight = ev.eKind == EInputKind::kValue ? ev.dValue : s_dLastHeight;
       vApplyHeight(s_dLastHeight);
-      if (m_pSel) m_pSel->vRemoveAll();
-      vEnd();
-      vReturnToSelection(m_nPrevID);
+      vFinishTaken();
       return;
     }
   }
@@ -50,14 +48,4 @@ void CRCmdChangeZLevel::vApplyHeight(double dz) {
   pDoc->vRecalc(kRecalcAll);
   pDoc->vSetChanged();
   vRefreshDocViews(pDoc);
-}
-
-void CRCmdChangeZLevel::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  vDrawTaken(m_pSel, pDC, pCtx);
-  CRCommand::vDraw(pDC, pCtx);
-}
-
-void CRCmdChangeZLevel::vTerminate() {
-  vLetGoTaken(m_pSel);
-  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }
