@@ -159,16 +159,21 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
     const short nCode = nGetClassCode(pObj);
     if (nCode == kClassWall || nCode == kClassPlaneLimitLine) m_aJoin.Add(pObj);
   }
+  if (!bHangOnCursor(buffer)) return;
+  vRunStep(EStep::kAsk);
+}
+
+bool CRCmdPaste::bHangOnCursor(const CRClipboard& buffer) {
   // A basic truss is inserted without placing.
   if (bIsSingleBasicTruss(buffer)) {
     vInsertObjects();
     vEnd();
-    return;
+    return false;
   }
   m_pntGhost = pntPasteCursor();
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
   vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
-  vRunStep(EStep::kAsk);
+  return true;
 }
 
 CRCmdPaste::CRCmdPaste(UINT nID, bool bRecordUndo, CRNoCopies) {

@@ -77,14 +77,7 @@ CRCmdImportPaste::CRCmdImportPaste(UINT nID, const CString& sFile, bool bQuick, 
     // A roof plane's copy knows its surfaces at once.
     if (nGetClassCode(pObj) == kClassRoofPlane) pObj->vUpdate();
   }
-  if (bIsSingleBasicTruss(buffer)) {
-    vInsertObjects();
-    vEnd();
-    return;
-  }
-  m_pntGhost = pntPasteCursor();
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
-  vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
+  if (!bHangOnCursor(buffer)) return;
   vRunStep(m_bQuick ? EStep::kMirror : EStep::kAsk);
 }
 
