@@ -79,8 +79,6 @@ void vPlaceHelpCircle(CVogDoc& doc, const CGPoint& centre, double dRadius) {
 CRCmdHelpCircle::CRCmdHelpCircle(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
@@ -88,10 +86,8 @@ void CRCmdHelpCircle::vDo() {
       return;
     case EStep::kCentre:
       m_pntCentre = LastEvent().pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntCentre);
-        pLink->vSetInput(pView, new CRInpRadius(IDS_CIRCLE_PROMPT_RADIUS, kKindRadius, m_dRadius, m_pntCentre), true);
-      }
+      vSetActiveInsertPnt(m_pntCentre);
+      vAskInput<CRInpRadius>(IDS_CIRCLE_PROMPT_RADIUS, kKindRadius, m_dRadius, m_pntCentre);
       vStartBand(m_pntCentre);
       vGoTo(EStep::kRadius);
       return;
@@ -147,8 +143,6 @@ void CRCmdCircle::vCreateCircle() {
 CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle2Pnt::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -158,10 +152,8 @@ void CRCmdHelpCircle2Pnt::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = pnt;
-      if (pView) {
-        vSetInsertPnt(pView, pnt);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
-      }
+      vSetActiveInsertPnt(pnt);
+      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
       vSetUndoAllowed(false);
       vStartBand(m_pntFirst);
       vGoTo(EStep::kSecond);

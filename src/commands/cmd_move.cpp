@@ -68,7 +68,6 @@ void CRCmdMove::vAskFirst(int nMode) {
 }
 
 void CRCmdMove::vDo() {
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -81,10 +80,8 @@ void CRCmdMove::vDo() {
         return;
       }
       m_pntBase = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntBase);
-        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
-      }
+      vSetActiveInsertPnt(m_pntBase);
+      vAskPoint(IDS_MOVE_PROMPT_TARGET);
       vStartBand(m_pntBase);
       vGoTo(EStep::kTarget);
       return;
@@ -294,7 +291,6 @@ void CRCmdMoveMan::vPlaceAll(const CGPoint& d, bool bPlace) {
 }
 
 void CRCmdMoveMan::vDo() {
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -304,10 +300,8 @@ void CRCmdMoveMan::vDo() {
     case EStep::kBase:
       m_pntBase = ev.pnt;
       m_pntCur = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntBase);
-        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
-      }
+      vSetActiveInsertPnt(m_pntBase);
+      vAskPoint(IDS_MOVE_PROMPT_TARGET);
       vDrawObjects();
       vGoTo(EStep::kTarget);
       return;

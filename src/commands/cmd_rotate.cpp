@@ -37,10 +37,8 @@ void CRCmdRotate::vDo() {
       return;
     case EStep::kCentre:
       m_pntCentre = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntCentre);
-        pLink->vSetInput(pView, new CRInpClick(IDS_ROTATE_PROMPT_ANGLE, kKindLength, s_dLastAngle), true);
-      }
+      vSetActiveInsertPnt(m_pntCentre);
+      vAskInput<CRInpClick>(IDS_ROTATE_PROMPT_ANGLE, kKindLength, s_dLastAngle);
       vStartBand(m_pntCentre);
       vGoTo(EStep::kAngle);
       return;

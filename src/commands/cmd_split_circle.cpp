@@ -32,8 +32,6 @@ CRCmdSplitCircle::CRCmdSplitCircle(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
 }
 
 void CRCmdSplitCircle::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -42,19 +40,15 @@ void CRCmdSplitCircle::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntFirst);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_SPLIT_CIRCLE_SECOND, kKindLength), true);
-      }
+      vSetActiveInsertPnt(m_pntFirst);
+      vAskPoint(IDS_SPLIT_CIRCLE_SECOND);
       vStartBand(m_pntFirst);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:
       m_pntSecond = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntSecond);
-        pLink->vSetInput(pView, new CRInpNum(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts), true);
-      }
+      vSetActiveInsertPnt(m_pntSecond);
+      vAskInput<CRInpNum>(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts);
       vStopBand();
       vGoTo(EStep::kParts);
       return;
