@@ -212,11 +212,7 @@ void CRCmdArc::vOnEscape() {
   vRunStep(EStep::kAsk);
 }
 
-void CRCmdArc::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdArc::vTerminate() { vDropObject(); }
 
 void vAddArcCommand(CRCommandTable& table) {
   table.vAdd(

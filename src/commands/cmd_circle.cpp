@@ -199,11 +199,7 @@ void CRCmdHelpCircle2Pnt::vDrawBand() {
   if (std::fabs(r) > 0) vDrawXorCircle(pntTwoPointCentre(a, b, r), std::fabs(r));
 }
 
-void CRCmdHelpCircle2Pnt::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdHelpCircle2Pnt::vTerminate() { vDropObject(); }
 
 CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
@@ -261,11 +257,7 @@ void CRCmdHelpCircle3Pnt::vDrawBand() {
   if (bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntCur, centre, r)) vDrawXorCircle(centre, r);
 }
 
-void CRCmdHelpCircle3Pnt::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdHelpCircle3Pnt::vTerminate() { vDropObject(); }
 
 void vAddCircleCommands(CRCommandTable& table) {
   table.vAdd(

@@ -131,11 +131,7 @@ void CRCmdLayoutGrid::vStepBack() {
   vAsk();
 }
 
-void CRCmdLayoutGrid::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdLayoutGrid::vTerminate() { vDropObject(); }
 
 void vAddLayoutGridCommand(CRCommandTable& table) {
   table.vAdd(

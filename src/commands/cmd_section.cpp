@@ -135,10 +135,8 @@ void CRCmdRoofSection::vOnEscape() {
 }
 
 void CRCmdRoofSection::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
+  vDropObject();
   m_aTrusses.RemoveAll();
-  m_nStep = 0;
 }
 
 void vAddRoofSectionCommand(CRCommandTable& table) {

@@ -100,6 +100,12 @@ bool CRCommand::bWindowDragged(const CRInputEvent& ev, int& bDrag, CGPoint& pntD
   return false;
 }
 
+void CRCommand::vDropObject() {
+  vStopBand();
+  vSetUndoAllowed(true);
+  m_nStep = 0;
+}
+
 void CRCommand::vPostNextStep() { GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP); }
 
 void CRCommand::vStartBand(const CGPoint& pnt) {

@@ -159,6 +159,9 @@ class CRCommand : public CObject {
   // pntUp and answers true, the window being pntDown..pntUp. Events that
   // bring no clicked point change nothing.
   bool bWindowDragged(const CRInputEvent& ev, int& bDrag, CGPoint& pntDown, CGPoint& pntUp);
+  // The command is replaced while an object may be half entered: the band
+  // goes, undo is allowed again and the command is back at its set-up step.
+  void vDropObject();
   // Esc while an object is entered point by point: at eFirst, the step that
   // takes the object's first point, the command ends (true); at a later step
   // the band goes and the caller starts the object again (false).
