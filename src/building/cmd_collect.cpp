@@ -8,6 +8,7 @@
 #include "commands/inputs.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
+#include "commands/tool_entry.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -296,4 +297,10 @@ CRTruss* pTrussAtPoint(CRPntBuffer& buffer, const CGPoint& pnt) {
   const bool bFound = buffer.bFindObjAt(pnt, pObj, nCode);
   buffer.vClearKinds();
   return bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+}
+
+void vEndFieldPick(bool bAtPick) {
+  vHideToolEntryFields();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  if (bAtPick) GetCommandHost().vSetPrompt(CString());
 }

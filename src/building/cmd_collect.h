@@ -51,6 +51,10 @@ T* pOnlySelectedAs() {
 // A truss-picking command that ends: the snap marks of the active view go and
 // the picked trusses leave the selection (the band is the command's own).
 void vEndTrussPick();
+// A command that picks trusses with fields in the command bar ends: the
+// fields go, the selection is emptied and, when it ends while picking
+// (bAtPick), the prompt too.
+void vEndFieldPick(bool bAtPick);
 // The truss whose outline the point buffer recorded at the point, or null.
 CRTruss* pTrussAtPoint(CRPntBuffer& buffer, const CGPoint& pnt);
 // Draws a truss in a drawing mode in every plan view of the document.

@@ -269,9 +269,7 @@ void CRCmdLittOrder::vOnEscape() {
 }
 
 void CRCmdLittOrder::vTerminate() {
-  vHideToolEntryFields();
-  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-  if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
+  vEndFieldPick(eGetStep<EStep>() == EStep::kPick);
   vStopBand();
 }
 

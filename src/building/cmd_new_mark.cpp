@@ -270,9 +270,7 @@ void CRCmdUnique::vOnEscape() {
 }
 
 void CRCmdUnique::vTerminate() {
-  vHideToolEntryFields();
-  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-  if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
+  vEndFieldPick(eGetStep<EStep>() == EStep::kPick);
   vStopBand();
 }
 
