@@ -587,6 +587,23 @@ bool bHasModel(UINT nID) {
 
 }  // namespace
 
+namespace {
+
+// A row command that starts from the first selected truss as its model.
+template <class TCmd>
+void vAddTrussModelCommand(CRCommandTable& table, UINT nID) {
+  table.vAdd(
+      nID,
+      [](const CRInputEvent& ev) {
+        auto* pModel = dynamic_cast<CRTruss*>(pTakeFirstSelected());
+        if (!pModel) return;
+        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new TCmd(pModel); });
+      },
+      &bHasModel);
+}
+
+}  // namespace
+
 void vAddTrussRowCommands(CRCommandTable& table) {
   table.vAdd(
       ID_TC_ANT,
@@ -596,20 +613,6 @@ void vAddTrussRowCommands(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdTCAnt(pModel, ev.nID); });
       },
       &bHasModel);
-  table.vAdd(
-      ID_TC_AREA,
-      [](const CRInputEvent& ev) {
-        auto* pModel = dynamic_cast<CRTruss*>(pTakeFirstSelected());
-        if (!pModel) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdTCArea(pModel); });
-      },
-      &bHasModel);
-  table.vAdd(
-      ID_TC_DIST,
-      [](const CRInputEvent& ev) {
-        auto* pModel = dynamic_cast<CRTruss*>(pTakeFirstSelected());
-        if (!pModel) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdTCDist(pModel); });
-      },
-      &bHasModel);
+  vAddTrussModelCommand<CRCmdTCArea>(table, ID_TC_AREA);
+  vAddTrussModelCommand<CRCmdTCDist>(table, ID_TC_DIST);
 }
