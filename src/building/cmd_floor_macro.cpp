@@ -263,11 +263,4 @@ void CRCmdFloorMacro::vCreateFloor(CVogDoc& doc, const CGPoint& pntSide) {
   }
 }
 
-void vAddFloorMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_FLOOR_MACRO,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdFloorMacro(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddFloorMacroCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdFloorMacro>(table, ID_BUILD_FLOOR_MACRO); }

@@ -618,11 +618,4 @@ void CRCmdGuide::vTerminate() {
   vSetUndoAllowed(true);
 }
 
-void vAddGuideCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_GUIDE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdGuide(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddGuideCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdGuide>(table, ID_BUILD_GUIDE); }

@@ -162,12 +162,7 @@ void CRCmdLoadAreaExclude::vAfterReload() {
 }
 
 void vAddLoadAreaCommands(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_LOAD_AREA,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLoadArea(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdLoadArea>(table, ID_BUILD_LOAD_AREA);
   table.vAdd(
       ID_LOAD_AREA_EXCLUDE,
       [](const CRInputEvent& ev) {

@@ -173,10 +173,5 @@ void CRCmdManLoadTransfer::vAfterReload() {
 }
 
 void vAddManLoadTransferCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_LOAD_TRANSFER,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdManLoadTransfer(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdManLoadTransfer>(table, ID_BUILD_LOAD_TRANSFER);
 }

@@ -219,10 +219,5 @@ void CRCmdOpening::vTerminate() {
 
 void vAddOpeningCommand(CRCommandTable& table) {
   for (UINT nID : {static_cast<UINT>(ID_CMD_OPENING), static_cast<UINT>(ID_CMD_FLOOR_OPENING)})
-    table.vAdd(
-        nID,
-        [](const CRInputEvent& ev) {
-          GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdOpening(ev.nID); });
-        },
-        &bHasCommandDoc, &bIsCurrentCommand);
+    vAddPlanCommand<CRCmdOpening>(table, nID);
 }

@@ -129,10 +129,5 @@ void vCreatePolyTrusses(CVogDoc& doc, const std::vector<CGLine>& lines, std::vec
 }
 
 void vAddTrussFromPolyCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_TRUSSES_FROM_POLYGON,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdTrussFromPoly(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdTrussFromPoly>(table, ID_BUILD_TRUSSES_FROM_POLYGON);
 }

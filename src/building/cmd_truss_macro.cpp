@@ -354,11 +354,4 @@ void CRCmdTrussPlane::vTerminate() {
   m_pMacro.reset();
 }
 
-void vAddTrussMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_TRUSS_PLANE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdTrussPlane(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddTrussMacroCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdTrussPlane>(table, ID_CMD_TRUSS_PLANE); }

@@ -504,11 +504,4 @@ void CRCmdWall::vTerminate() {
   m_nStep = 0;
 }
 
-void vAddWallCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_WALL,
-      [](const CRInputEvent& ev) {
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdWall(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddWallCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdWall>(table, ID_CMD_WALL); }

@@ -221,11 +221,4 @@ void CRCmdMacro::vTerminate() {
   GetCommandHost().vSetPrompt(CString());
 }
 
-void vAddWallMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_WALL_MACRO,
-      [](const CRInputEvent& ev) {
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMacro(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddWallMacroCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdMacro>(table, ID_CMD_WALL_MACRO); }

@@ -179,10 +179,5 @@ bool CRCmd3DDrawingObject::bCreateLines() { return bCreateObjects(false); }
 
 void vAdd3DObjectCommands(CRCommandTable& table) {
   for (UINT nID : {ID_DRAW_3D_OBJECTS, ID_DRAW_3D_OBJECT, ID_DRAW_3D_OBJECT_UPRIGHT})
-    table.vAdd(
-        nID,
-        [](const CRInputEvent& ev) {
-          GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmd3DDrawingObject(ev.nID); });
-        },
-        &bHasCommandDoc, &bIsCurrentCommand);
+    vAddPlanCommand<CRCmd3DDrawingObject>(table, nID);
 }

@@ -260,28 +260,8 @@ void CRCmdHelpCircle3Pnt::vDrawBand() {
 void CRCmdHelpCircle3Pnt::vTerminate() { vDropObject(); }
 
 void vAddCircleCommands(CRCommandTable& table) {
-  table.vAdd(
-      ID_HELP_CIRCLE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_DRAW_CIRCLE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCircle(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_HELP_CIRCLE_2PNT,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle2Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_HELP_CIRCLE_3PNT,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle3Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdHelpCircle>(table, ID_HELP_CIRCLE);
+  vAddPlanCommand<CRCmdCircle>(table, ID_DRAW_CIRCLE);
+  vAddPlanCommand<CRCmdHelpCircle2Pnt>(table, ID_HELP_CIRCLE_2PNT);
+  vAddPlanCommand<CRCmdHelpCircle3Pnt>(table, ID_HELP_CIRCLE_3PNT);
 }

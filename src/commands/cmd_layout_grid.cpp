@@ -133,11 +133,4 @@ void CRCmdLayoutGrid::vStepBack() {
 
 void CRCmdLayoutGrid::vTerminate() { vDropObject(); }
 
-void vAddLayoutGridCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_LAYOUT_GRID,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLayoutGrid(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddLayoutGridCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdLayoutGrid>(table, ID_BUILD_LAYOUT_GRID); }

@@ -199,11 +199,5 @@ void CRCmdLine::vTerminate() {
 }
 
 void vAddLineCommands(CRCommandTable& table) {
-  for (UINT nID : {ID_DRAW_LINES, ID_DRAW_LINE})
-    table.vAdd(
-        nID,
-        [](const CRInputEvent& ev) {
-          GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLine(ev.nID); });
-        },
-        &bHasCommandDoc, &bIsCurrentCommand);
+  for (UINT nID : {ID_DRAW_LINES, ID_DRAW_LINE}) vAddPlanCommand<CRCmdLine>(table, nID);
 }

@@ -158,11 +158,4 @@ void CRCmdPolygon::vTerminate() {
   m_nStep = 0;
 }
 
-void vAddPolygonCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_POLYGON,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdPolygon(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddPolygonCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdPolygon>(table, ID_BUILD_POLYGON); }

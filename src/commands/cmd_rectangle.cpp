@@ -210,16 +210,6 @@ void CRCmdImageRect2Pnt::vTerminate() {
 }
 
 void vAddRectangleCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_DRAW_RECTANGLE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRectangle2Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_DRAW_IMAGE_RECT,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdImageRect2Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdRectangle2Pnt>(table, ID_DRAW_RECTANGLE);
+  vAddPlanCommand<CRCmdImageRect2Pnt>(table, ID_DRAW_IMAGE_RECT);
 }

@@ -161,11 +161,4 @@ void CRCmdSplitObject::vOnEscape() {
 
 void CRCmdSplitObject::vTerminate() { vStopBand(); }
 
-void vAddSplitCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_SPLIT_OBJECTS,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdSplitObject(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddSplitCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdSplitObject>(table, ID_SPLIT_OBJECTS); }

@@ -262,18 +262,8 @@ void vAddSymbolCommands(CRCommandTable& table) {
         GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveSymb(ev.nID, nullptr); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_MOVE_TRUSS_MARK,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveTrussmark(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_MOVE_SURFACE_ARROW,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveArr(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdMoveTrussmark>(table, ID_MOVE_TRUSS_MARK);
+  vAddPlanCommand<CRCmdMoveArr>(table, ID_MOVE_SURFACE_ARROW);
 }
 
 bool CRCommandKeysForMovers::bIsCtrlDown() { return GetCommandHost().bIsKeyDown(VK_CONTROL); }

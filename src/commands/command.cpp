@@ -293,6 +293,15 @@ CString CRCommand::sGetCoordText(const CGPoint& pnt, bool bThree) const {
 
 bool bIsCurrentCommand(UINT nID) { return pGetCommandDoc() && GetCommandHost().pGetCommand()->m_nID == nID; }
 
+void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID)) {
+  table.vAdd(
+      nID,
+      [pfnCreate](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev, pfnCreate]() { return pfnCreate(ev.nID); });
+      },
+      &bHasCommandDoc, &bIsCurrentCommand);
+}
+
 void vAddStepCommands(CRCommandTable& table) {
   const auto step = [](const CRInputEvent& ev) { GetCommandHost().pGetCommand()->vOnEvent(ev); };
   const auto inUse = [](UINT nID) { return GetCommandHost().pGetCommand()->bInUse(nID); };

@@ -216,6 +216,14 @@ class CRCommand : public CObject {
 // 32799, 32801) and the option (32800), each enabled when the command uses
 // it (bInUse).
 void vAddStepCommands(CRCommandTable& table);
+// Registers a plan command the usual way: its id starts a new command made
+// by pfnCreate (a running one is replaced), offered while a document is open
+// and checked while it runs.
+void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID));
+template <class TCmd>
+void vAddPlanCommand(CRCommandTable& table, UINT nID) {
+  vAddPlanCommand(table, nID, [](UINT n) -> CRCommand* { return new TCmd(n); });
+}
 // The check mark of a command's menu item: a document is open and the current
 // command was started with this id.
 bool bIsCurrentCommand(UINT nID);
