@@ -365,10 +365,5 @@ void CRCmdPlaneMacro::vTerminate() {
 }
 
 void vAddPlaneMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_PLANE_MACRO,
-      [](const CRInputEvent& ev) {
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdPlaneMacro(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdPlaneMacro>(table, ID_CMD_PLANE_MACRO, &bNotFloorMode);
 }

@@ -606,16 +606,6 @@ void CRCmdSurf::vTerminate() {
 }
 
 void vAddRoofCommands(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_ROOF,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRoof(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
-  table.vAdd(
-      ID_CMD_SURFACE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdSurf(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdRoof>(table, ID_CMD_ROOF, &bNotFloorMode);
+  vAddPlanCommand<CRCmdSurf>(table, ID_CMD_SURFACE, &bNotFloorMode);
 }

@@ -401,10 +401,5 @@ void CRCmdRoofMan::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void vAddManualRoofCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_MANUAL_ROOF,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRoofMan(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdRoofMan>(table, ID_CMD_MANUAL_ROOF, &bNotFloorMode);
 }

@@ -293,13 +293,14 @@ CString CRCommand::sGetCoordText(const CGPoint& pnt, bool bThree) const {
 
 bool bIsCurrentCommand(UINT nID) { return pGetCommandDoc() && GetCommandHost().pGetCommand()->m_nID == nID; }
 
-void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID)) {
+void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID),
+                     FnPlanCommandState pfnEnabled) {
   table.vAdd(
       nID,
       [pfnCreate](const CRInputEvent& ev) {
         GetCommandHost().vStartCommand(ev.nID, false, [&ev, pfnCreate]() { return pfnCreate(ev.nID); });
       },
-      &bHasCommandDoc, &bIsCurrentCommand);
+      pfnEnabled ? pfnEnabled : &bHasCommandDoc, &bIsCurrentCommand);
 }
 
 void vAddStepCommands(CRCommandTable& table) {

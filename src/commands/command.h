@@ -218,11 +218,14 @@ class CRCommand : public CObject {
 void vAddStepCommands(CRCommandTable& table);
 // Registers a plan command the usual way: its id starts a new command made
 // by pfnCreate (a running one is replaced), offered while a document is open
-// and checked while it runs.
-void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID));
+// (or as pfnEnabled says) and checked while it runs.
+using FnPlanCommandState = bool (*)(UINT nID);
+void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID),
+                     FnPlanCommandState pfnEnabled = nullptr);
 template <class TCmd>
-void vAddPlanCommand(CRCommandTable& table, UINT nID) {
-  vAddPlanCommand(table, nID, [](UINT n) -> CRCommand* { return new TCmd(n); });
+void vAddPlanCommand(CRCommandTable& table, UINT nID, FnPlanCommandState pfnEnabled = nullptr) {
+  vAddPlanCommand(
+      table, nID, [](UINT n) -> CRCommand* { return new TCmd(n); }, pfnEnabled);
 }
 // The check mark of a command's menu item: a document is open and the current
 // command was started with this id.
