@@ -1,14 +1,16 @@
-// The step opening every plan command shares: an input built from the
-// arguments goes to the active plan view, and without a view nothing is
-// built at all (building an input already touches the cursor, the marker and
-// the command bar).
+// What every plan command shares: the step opening, whose input built from
+// the arguments goes to the active plan view (without a view nothing is
+// built at all: building an input already touches the cursor, the marker and
+// the command bar), and the usual registration of a command's id.
 #include "commands/plan_input.h"
 
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "harness.h"
+#include "model/command_ids.h"
 
 namespace cmdtest {
 namespace {
@@ -63,6 +65,36 @@ TEST_F(PlanInputTest, WithoutAnActiveViewNothingIsBuilt) {
   vAskDecorated<CTracingDecorator, CTracingInput>(std::string("decorated"), 2);
   EXPECT_TRUE(g_trace.empty());
   EXPECT_EQ(Input(), pBefore);
+}
+
+}  // namespace
+}  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+// A command that only knows its id.
+class CBareCommand : public CRCommand {
+ public:
+  explicit CBareCommand(UINT nID) { m_nID = nID; }
+};
+
+using PlanCommandRegistrationTest = CommandHarness;
+
+TEST_F(PlanCommandRegistrationTest, TheIdStartsTheCommandOfferedWithADocumentAndCheckedWhileItRuns) {
+  CRCommandTable table;
+  vAddPlanCommand<CBareCommand>(table, ID_BUILD_FIRST);
+  vAddPlanCommand<CBareCommand>(table, ID_BUILD_FIRST + 1, [](UINT) { return false; });
+  EXPECT_TRUE(table.bIsEnabled(ID_BUILD_FIRST));
+  EXPECT_FALSE(table.bIsEnabled(ID_BUILD_FIRST + 1)) << "a state of its own replaces the document check";
+  EXPECT_FALSE(table.bIsChecked(ID_BUILD_FIRST));
+
+  EXPECT_TRUE(table.bRun(CRInputEvent::Command(ID_BUILD_FIRST)));
+  auto* pCommand = dynamic_cast<CBareCommand*>(Cmd());
+  ASSERT_NE(pCommand, nullptr);
+  EXPECT_EQ(pCommand->nGetID(), static_cast<UINT>(ID_BUILD_FIRST));
+  EXPECT_TRUE(table.bIsChecked(ID_BUILD_FIRST));
+  EXPECT_FALSE(table.bIsChecked(ID_BUILD_FIRST + 1));
 }
 
 }  // namespace
