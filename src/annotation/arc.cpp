@@ -205,7 +205,7 @@ void CRCircle::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
 
 void CRCircle::vWriteMacro(CStdioFile& file) const {
   CRLineTypeValues values;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc || !bGetDocLineTypeValues(*pDoc, m_nLineType, values)) values = CRLineTypeValues();
   file.WriteString(CString::Formatted("LineType %i, %i, %.2f, %.2f, %.2f\n", values.nType,
                                       nGetMacroThickness(m_nThickness), static_cast<double>(values.nDash),

@@ -117,7 +117,9 @@ void CRGroupObject::vSetGroupLayer(int nLayer, BOOL bOwn) {
 
 void CRGroupObject::vAddMember(CRObject* pObj, BOOL bFromDocument) {
   if (bFromDocument) {
-    CVogDoc* pDoc = pGetCurrentDoc();
+    // The object leaves its own project (the group's when it knows none).
+    CVogDoc* pDoc = pDocOf(*pObj);
+    if (!pDoc) pDoc = pDocOf(*this);
     if (nGetClassCode(pObj) == kClassText)
       pObj->vRemove(pDoc);
     else
@@ -128,19 +130,19 @@ void CRGroupObject::vAddMember(CRObject* pObj, BOOL bFromDocument) {
 
 void CRGroupObject::vRemoveMember(CRObject* pObj) {
   if (POSITION pos = m_Members.Find(pObj)) m_Members.RemoveAt(pos);
-  if (m_Members.IsEmpty()) vDissolve(pGetCurrentDoc());
+  if (m_Members.IsEmpty()) vDissolve(pGetDoc());
 }
 
 void CRGroupObject::vDissolve(CDocument* pDoc) {
-  CVogDoc* pCurrent = pGetCurrentDoc();
+  auto* pVog = dynamic_cast<CVogDoc*>(pDoc);
   while (!m_Members.IsEmpty()) {
     CRObject* p = m_Members.RemoveHead();
     if (nGetClassCode(p) == kClassText)
-      p->vAdd(pCurrent);
-    else if (pCurrent)
-      pCurrent->vAddToDrawList(p, 2);
+      p->vAdd(pVog);
+    else if (pVog)
+      pVog->vAddToDrawList(p, 2);
   }
-  if (auto* pVog = dynamic_cast<CVogDoc*>(pDoc)) {
+  if (pVog) {
     if (POSITION pos = pVog->m_BackgroundObjs.Find(this))
       pVog->m_BackgroundObjs.RemoveAt(pos);
     else
@@ -190,7 +192,7 @@ void CRGroupObject::vDeleteMembersOnLayers(const CArray<int>& layers) {
     if (bAll && m_Members.GetCount() == 1) {
       m_Members.RemoveAll();
       delete p;
-      vDissolve(pGetCurrentDoc());
+      vDissolve(pGetDoc());
       return;
     }
     vRemoveMember(p);

@@ -41,12 +41,12 @@ class CRGroupObject : public CRObject {
   // bOwn: the group's layer; else the layer all members share, -1 when they differ or none.
   virtual int nGetGroupLayer(BOOL bOwn) const;
   virtual void vSetGroupLayer(int nLayer, BOOL bOwn);
-  // With bFromDocument the object first leaves the current document.
+  // With bFromDocument the object first leaves its project (the group's when it knows none).
   virtual void vAddMember(CRObject* pObj, BOOL bFromDocument);
   virtual void vTakeMember(CRObject* pObj) { vAddMember(pObj, TRUE); }
   // The last member leaving dissolves the group.
   virtual void vRemoveMember(CRObject* pObj);
-  // Every member back into the current document; the group leaves the given one and is deleted.
+  // Every member back into the given project, which the group leaves; then the group is deleted.
   virtual void vDissolve(CDocument* pDoc);
   virtual int nGetColorIndex() const { return 35; }
   virtual CRDrawingObList* pGetMembers() { return &m_Members; }

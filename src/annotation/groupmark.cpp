@@ -55,26 +55,21 @@ bool bSameDirection(double a, double b, double dTol) {
 
 CRTruss* Truss(CObject* p) { return static_cast<CRTruss*>(p); }
 
-bool bLayerShown(const CRTruss& truss) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
+bool bLayerShown(CVogDoc* pDoc, const CRTruss& truss) {
+  const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
   return !pLayers || pLayers->bIsVisible(truss.nGetLayer(), 0);
 }
 
 // Same mark (no case), direction, kind and layer visibility.
-bool bSameKind(const CRTruss& a, const CRTruss& b) {
+bool bSameKind(CVogDoc* pDoc, const CRTruss& a, const CRTruss& b) {
   return a.m_sMark.CompareNoCase(b.m_sMark) == 0 && bSameDirection(a.dGetAngle(), b.dGetAngle(), kSameDir) &&
          a.GetKind().nGetMain() == b.GetKind().nGetMain() && a.GetKind().nGetSub() == b.GetKind().nGetSub() &&
-         bLayerShown(a) == bLayerShown(b);
+         bLayerShown(pDoc, a) == bLayerShown(pDoc, b);
 }
 
-bool bSpacingMode() {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc && pDoc->bGetCommonBool(kCommonSpacingMode) != 0;
-}
+bool bSpacingMode(const CVogDoc* pDoc) { return pDoc && pDoc->bGetCommonBool(kCommonSpacingMode) != 0; }
 
-double dCommonReach() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+double dCommonReach(const CVogDoc* pDoc) {
   return pDoc ? std::fabs(pDoc->dGetCommonDouble(kCommonGroupmarkReach)) : 0.0;
 }
 
@@ -97,12 +92,15 @@ double dNearestParallelDistance(const CGLine& line, const CObArray& trusses, dou
   return bFound ? dBest : dDefault;
 }
 
-double dGroupSpacing(const CObArray& trusses) { return dGetTrussSpacing(pGetCurrentDoc(), trusses); }
+double dGroupSpacing(CVogDoc* pDoc, const CObArray& trusses) { return dGetTrussSpacing(pDoc, trusses); }
 
 }  // namespace
 
-CRGroupmark::CRGroupmark() {
-  if (CVogDoc* pDoc = pGetCurrentDoc()) m_nOrientation = pDoc->nGetCommonShort(kCommonGroupmarkOrientation);
+CRGroupmark::CRGroupmark() = default;
+
+CRGroupmark::CRGroupmark(CVogDoc* pDoc) {
+  vSetDoc(pDoc);
+  if (pDoc) m_nOrientation = pDoc->nGetCommonShort(kCommonGroupmarkOrientation);
 }
 
 CRGroupmark::~CRGroupmark() {
@@ -154,6 +152,8 @@ void CRGroupmark::Serialize(CArchive& ar) {
     if (ar.nGetVersion() >= kVerGroupmarkOrientation) ar << static_cast<short>(m_nOrientation);
     return;
   }
+  // A file without the orientation gives the default of the project read into.
+  if (pDoc) m_nOrientation = pDoc->nGetCommonShort(kCommonGroupmarkOrientation);
   int nCount = 0;
   ar >> nCount;
   if (nCount < 0) ar.Fail(CArchiveException::badIndex, CString::Formatted("CRGroupmark: %d trusses", nCount));
@@ -199,20 +199,21 @@ void CRGroupmark::vCollect(CObArray& candidates) {
     vAddTruss(pFirst);
   }
   const CRTruss& ref = *Truss(m_aTrusses[0]);
-  const bool bSpacing = bSpacingMode();
-  double dReach = dCommonReach();
+  CVogDoc* pDoc = pDocOf(*this);
+  const bool bSpacing = bSpacingMode(pDoc);
+  double dReach = dCommonReach(pDoc);
   if (bSpacing) {
     if (m_aTrusses.GetSize() == 1)
       dReach = std::min(dReach, dNearestParallelDistance(ref.lnGetOuterLineOrAxis(), candidates, dReach));
     else
-      dReach = dGroupSpacing(m_aTrusses);
+      dReach = dGroupSpacing(pDoc, m_aTrusses);
   }
   dReach += 1.0;
   for (bool bAdded = true; bAdded;) {
     bAdded = false;
     for (int i = candidates.GetSize() - 1; i >= 0; --i) {
       CRTruss* c = Truss(candidates[i]);
-      if (!bSameKind(ref, *c) || !bIsAdjacent(*c, dReach)) continue;
+      if (!bSameKind(pDoc, ref, *c) || !bIsAdjacent(*c, dReach)) continue;
       if (bSpacing &&
           std::fabs(dNearestParallelDistance(c->lnGetOuterLineOrAxis(), m_aTrusses, dReach) - dReach) >= 1.5)
         continue;
@@ -247,10 +248,12 @@ bool CRGroupmark::bMerge(CRGroupmark& other) {
     return true;
   }
   if (other.m_aTrusses.GetSize() == 0) return true;
-  if (!bSameKind(*Truss(m_aTrusses[0]), *Truss(other.m_aTrusses[0]))) return false;
-  const bool bSpacing = bSpacingMode();
-  if (bSpacing && std::fabs(dGroupSpacing(m_aTrusses) - dGroupSpacing(other.m_aTrusses)) >= 0.5) return false;
-  const double dReach = (bSpacing ? dGroupSpacing(m_aTrusses) : dCommonReach()) + 1.0;
+  CVogDoc* pDoc = pDocOf(*this);
+  if (!bSameKind(pDoc, *Truss(m_aTrusses[0]), *Truss(other.m_aTrusses[0]))) return false;
+  const bool bSpacing = bSpacingMode(pDoc);
+  if (bSpacing && std::fabs(dGroupSpacing(pDoc, m_aTrusses) - dGroupSpacing(pDoc, other.m_aTrusses)) >= 0.5)
+    return false;
+  const double dReach = (bSpacing ? dGroupSpacing(pDoc, m_aTrusses) : dCommonReach(pDoc)) + 1.0;
   for (CObject* p : m_aTrusses) {
     const CRTruss& t = *Truss(p);
     if (!other.bIsAdjacent(t, dReach)) continue;
@@ -264,13 +267,14 @@ bool CRGroupmark::bMerge(CRGroupmark& other) {
 }
 
 bool CRGroupmark::bKeep() const {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   return m_aTrusses.GetSize() >= (pDoc ? pDoc->nGetCommonShort(kCommonGroupmarkMin) : 0);
 }
 
 void vRebuildGroupmarks(CVogDoc& doc) {
-  const CRCurrentDocScope scope(&doc);
   CRGroupmarkTypedAr& marks = doc.m_pData->m_Groupmarks;
+  // The project's marks belong to it, whichever way they came into its list.
+  for (int i = 0; i < marks.GetSize(); ++i) marks[i]->vSetDoc(&doc);
   const auto vDeleteAt = [&marks](int i) {
     CRGroupmark* p = marks[i];
     marks.RemoveAt(i);
@@ -295,7 +299,7 @@ void vRebuildGroupmarks(CVogDoc& doc) {
   CObArray free;
   vFree(free);
   while (free.GetSize() > 0) {
-    auto* p = new CRGroupmark;
+    auto* p = new CRGroupmark(&doc);
     p->vCollect(free);
     marks.Add(p);
   }
@@ -415,9 +419,10 @@ double CRGroupmark::dLabelAngle(double dLineDir) const {
 CString CRGroupmark::sGetLabel() const {
   if (m_aTrusses.GetSize() == 0) return CString();
   const CString& sMark = Truss(m_aTrusses[0])->m_sMark;
-  if (bSpacingMode())
+  CVogDoc* pDoc = pDocOf(*this);
+  if (bSpacingMode(pDoc))
     return CString::Formatted(sLoadString(kIdsLabelSpacing).c_str(), nGetTrussCount(), sMark.c_str(),
-                              static_cast<int>(std::lround(dGroupSpacing(m_aTrusses))));
+                              static_cast<int>(std::lround(dGroupSpacing(pDoc, m_aTrusses))));
   return CString::Formatted(sLoadString(kIdsLabel).c_str(), nGetTrussCount(), sMark.c_str());
 }
 
@@ -525,7 +530,7 @@ void CRGroupmark::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
   if (nMode == 4) w *= 2.1;
   // The box, turned by the label angle, on the side away from the project's centre.
   const CGPoint m((s.x + e.x) / 2, (s.y + e.y) / 2);
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   double f = a + 90.0;
   if (pDoc) {
     const CGRect ext = pDoc->rcGetExtents();

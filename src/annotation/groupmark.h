@@ -19,9 +19,12 @@ class CRGroupmark : public CRObject {
   DECLARE_SERIAL(CRGroupmark)
 
  public:
-  // No trusses; the orientation is the current project's default (common
-  // short 309), 0 without a project.
+  // Loading: no trusses, orientation 0; reading takes the default of the
+  // project read into before the stored value.
   CRGroupmark();
+  // A new mark of the project pDoc, which it knows from now on: no trusses,
+  // the project's default orientation (common short 309), 0 without a project.
+  explicit CRGroupmark(CVogDoc* pDoc);
   // Every truss of the group forgets the mark.
   ~CRGroupmark() override;
   CRGroupmark(const CRGroupmark&) = delete;

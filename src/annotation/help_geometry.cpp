@@ -203,7 +203,7 @@ void CRSpaceLine::vUpdate() {
   const double s = dSlope * M_PI / 180.0;
   const CGPoint d(std::cos(s) * std::cos(a), std::cos(s) * std::sin(a), std::sin(s));
   double dBest = kFar;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (const CObArray* pPlanes = pDoc ? pDoc->m_RoofPlanes.pGetObArray() : nullptr)
     for (CObject* o : *pPlanes) {
       const auto* pPlane = dynamic_cast<const CRRoofPlane*>(o);

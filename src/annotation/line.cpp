@@ -18,11 +18,8 @@ namespace {
 // A line stores its line type and thickness from this file version on.
 constexpr int kVerLineType = 123;
 
-// The current document's point selection, when the selection holds points.
-CRSelPntAr* pCurrentPointSelection() {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
-}
+// The project's point selection, when the selection holds points.
+CRSelPntAr* pPointSelectionOf(CVogDoc* pDoc) { return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr; }
 
 void vMirrorPnt(const CGPoint& pnt, double dAngle, CGPoint& p) {
   vRotateAbout(pnt, p, 2.0 * (dAngle - dGetDirection(pnt, p)), p);
@@ -32,9 +29,13 @@ void vMirrorPnt(const CGPoint& pnt, double dAngle, CGPoint& p) {
 
 CRLine::CRLine() = default;
 
-CRLine::CRLine(const CGPoint& start, const CGPoint& end) : m_pntStart(start), m_pntEnd(end), m_nThickness(1) {
+CRLine::CRLine(const CGPoint& start, const CGPoint& end) : CRLine(nullptr, start, end) {}
+
+CRLine::CRLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end)
+    : m_pntStart(start), m_pntEnd(end), m_nThickness(1) {
+  vSetDoc(pDoc);
   m_nLineType = 0;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+  if (pDoc) {
     m_nLineType = pDoc->nGetCommonShort(21);
     m_nThickness = pDoc->nGetCommonShort(22);
   }
@@ -120,14 +121,14 @@ void CRLine::vTransform(const CGScaleTransform& transform) {
 }
 
 void CRLine::vSelectPntsInRect(const CGRect& rect) {
-  CRSelPntAr* pSel = pCurrentPointSelection();
+  CRSelPntAr* pSel = pPointSelectionOf(pDocOf(*this));
   if (!pSel) return;
   if (rect.bContains(m_pntStart)) pSel->vAddPnt(this, 0);
   if (rect.bContains(m_pntEnd)) pSel->vAddPnt(this, 1);
 }
 
 void CRLine::vSelectNearestPnt(const CGPoint& pnt) {
-  CRSelPntAr* pSel = pCurrentPointSelection();
+  CRSelPntAr* pSel = pPointSelectionOf(pDocOf(*this));
   if (!pSel) return;
   pSel->vAddPnt(this, pnt.dDist2D(m_pntStart) < pnt.dDist2D(m_pntEnd) ? 0 : 1);
 }

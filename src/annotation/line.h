@@ -7,14 +7,20 @@
 #include "model/meas_obj.h"
 #include "model/print_color.h"
 
+class CVogDoc;
+
 class CRLine : public CRMeasObj {
   DECLARE_SERIAL(CRLine)
 
  public:
   // Loading: both ends at the origin, line type 1, thickness 0.
   CRLine();
-  // Line type and thickness from the current project's common settings 21 and 22.
+  // A line of no project: line type 0, thickness 1.
   CRLine(const CGPoint& start, const CGPoint& end);
+  // A line made for the project pDoc, which it knows from now on (before it
+  // is added): line type and thickness from the project's common settings 21
+  // and 22; without a project as above.
+  CRLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end);
   // Ends, line type, thickness and print colour; not the layer.
   CRLine(const CRLine& other);
 

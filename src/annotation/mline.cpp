@@ -94,9 +94,11 @@ CRScaleRatio::CRScaleRatio(const CString& sText) {
 
 // --------------------------------------------------------------------- CRMLine
 
-CRMLine::CRMLine() {
-  m_bMovesBySymbol = 1;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+CRMLine::CRMLine() { m_bMovesBySymbol = 1; }
+
+CRMLine::CRMLine(CVogDoc* pDoc) : CRMLine() {
+  vSetDoc(pDoc);
+  if (pDoc) {
     m_dTextHeight = pDoc->dGetCommonDouble(5);
     m_dLegLength = pDoc->dGetCommonDouble(6);
   }
@@ -178,7 +180,7 @@ void CRMLine::vMirror(const CGPoint& pnt, double dAngle) {
 }
 
 CRObject* CRMLine::pCopy(CObArray*, CObArray*, CObArray*) const {
-  auto* pNew = new CRMLine;
+  auto* pNew = new CRMLine(pDocOf(*this));
   pNew->m_dOffset = m_dOffset;
   pNew->m_nRefPoint = m_nRefPoint;
   pNew->m_PntAlignAbs = m_PntAlignAbs;

@@ -18,6 +18,7 @@
 #include "platform/dc.h"
 
 class CRID;
+class CVogDoc;
 class CRMPoint;
 class CRPntBuffer;
 
@@ -49,9 +50,13 @@ class CRMLine : public CRObject {
   DECLARE_SERIAL(CRMLine)
 
  public:
-  // No points, kind 1, text height and leg length from the current project's
-  // common reals 5 and 6; moved by its position.
+  // Loading: no points, kind 1, the default text height and leg length;
+  // moved by its position.
   CRMLine();
+  // A new line made for the project pDoc, which it knows from now on (before
+  // it is added): as above, with text height and leg length from the
+  // project's common reals 5 and 6 (the defaults without a project).
+  explicit CRMLine(CVogDoc* pDoc);
   // Deletes the align points that are not measure points, then the measure points.
   ~CRMLine() override;
   CRMLine(const CRMLine&) = delete;

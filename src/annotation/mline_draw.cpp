@@ -38,17 +38,13 @@ CGPoint Polar(const CGPoint& p, double d, double a) {
   return out;
 }
 
-// A length in whole millimetres or in metres with three decimals, by the document's dimension unit.
-CString sLength(double d) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
+// A length in whole millimetres or in metres with three decimals, by the project's dimension unit.
+CString sLength(const CVogDoc* pDoc, double d) {
   const bool bMillimetres = !pDoc || pDoc->m_nDisplayFactor == 1000;
   return bMillimetres ? sFormatFixed(d, 0) : sFormatFixed(d / 1000.0, 3);
 }
 
-bool bMillimetres() {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  return !pDoc || pDoc->m_nDisplayFactor == 1000;
-}
+bool bMillimetres(const CVogDoc* pDoc) { return !pDoc || pDoc->m_nDisplayFactor == 1000; }
 
 }  // namespace
 
@@ -86,14 +82,15 @@ class CRDimTextBuilder {
     const double r = m_line.m_Scale.dGetValue();
     const double d1 = g[0].dDist2D(g[1]);
     const int p = static_cast<int>(g.size());
-    if (p == 2 && nKind < 3) return sLength(d1 / r);
+    const CVogDoc* pDoc = pDocOf(m_line);
+    if (p == 2 && nKind < 3) return sLength(pDoc, d1 / r);
     if (nKind == 2) {
       const int nSpacing = nRound(d1 / r);
-      return bMillimetres() ? CString::Formatted("%dx%d", p - 1, nSpacing)
-                            : CString::Formatted("%dx%s", p - 1, sFormatFixed(nSpacing / 1000.0, 3));
+      return bMillimetres(pDoc) ? CString::Formatted("%dx%d", p - 1, nSpacing)
+                                : CString::Formatted("%dx%s", p - 1, sFormatFixed(nSpacing / 1000.0, 3));
     }
     const CGPoint& end = m_line.bIsReversed() ? g[0] : g[1];
-    return sLength(origin.dDist2D(end) / r);
+    return sLength(pDoc, origin.dDist2D(end) / r);
   }
 
   int nUserTextGroup(const std::vector<Group>& groups) const {
@@ -265,7 +262,7 @@ class CRDimTextBuilder {
 void CRMLine::vDrawTexts(CRDrawContext* pCtx, CDC* pDC, int nMode, const CGPointArray& feet, double dAngle) {
   CRDrawContext& ctx = *pCtx;
   CDC& dc = *pDC;
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   CString sOldLayer;
   if (nMode == 4 && pDoc) {
     sOldLayer = pDoc->m_sDxfLayer;
@@ -501,7 +498,8 @@ void CRMLine::vDrawLevel(CDC& dc, CRDrawContext& ctx, int nMode) {
   if (nMode == 3 || !m_arrMPoints[0]->bIsBuildingPart()) return;
   const char sign = s.z < 0 ? '-' : '+';
   const CString value = CString::Formatted(
-      "%c%s", sign, bMillimetres() ? sFormatFixed(std::fabs(s.z), 0) : sFormatFixed(std::fabs(s.z) / 1000.0, 3));
+      "%c%s", sign,
+      bMillimetres(pDocOf(*this)) ? sFormatFixed(std::fabs(s.z), 0) : sFormatFixed(std::fabs(s.z) / 1000.0, 3));
   const double hf = mm(1.5 * m_dTextHeight);
   const CFont oldFont = dc.SelectObject(vCreateTypeFont(dc, t, hf, 0.0, 0, 0, 2));
   const int nOldBk = dc.SetBkMode(TRANSPARENT);

@@ -70,7 +70,7 @@ const CRModuleLineSettings& SettingsOf(CVogDoc* pDoc) {
 
 }  // namespace
 
-CRModuleLine::CRModuleLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end) : CRLine(start, end) {
+CRModuleLine::CRModuleLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end) : CRLine(pDoc, start, end) {
   const CRModuleLineSettings& settings = SettingsOf(pDoc);
   m_nLineType = static_cast<short>(settings.nLineType);
   m_nThickness = static_cast<short>(settings.nThickness);
@@ -84,7 +84,7 @@ int CRModuleLine::nProperties(CObArray* pSel) {
     for (CObject* p : *pSel)
       if (dynamic_cast<CRModuleLine*>(p)) lines.Add(p);
   if (!nRunAnnotationDialog(ERAnnotationDialog::moduleLine, lines.GetSize() > 0 ? &lines : nullptr, this)) return FALSE;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) vRenumberModuleLines(*pDoc);
+  if (CVogDoc* pDoc = pDocOf(*this)) vRenumberModuleLines(*pDoc);
   return TRUE;
 }
 
@@ -111,7 +111,7 @@ void CRModuleLine::vSetLabelEnds(const CRModuleLineSettings& settings) {
 void CRModuleLine::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (nMode != 3 && !pCtx->bLayerVisible(nGetLayer())) return;
   CRLine::vDraw(pDC, pCtx, nMode, nPass);
-  const CRModuleLineSettings& settings = SettingsOf(pGetCurrentDoc());
+  const CRModuleLineSettings& settings = SettingsOf(pDocOf(*this));
   if (m_bLabelStart) vDrawLabel(*pDC, *pCtx, settings, m_pntStart);
   if (m_bLabelEnd) vDrawLabel(*pDC, *pCtx, settings, m_pntEnd);
 }

@@ -113,10 +113,10 @@ constexpr short kTextPrimitiveKind = 15;
 
 CRMoveText::CRMoveText(CRText& text) : m_pText(&text), m_pntSaved(text.m_pntPos) {}
 
-double CRMoveText::dTextPickDistance() {
+double CRMoveText::dTextPickDistance(CDocument* pDoc) {
   int dx = 0;
   int dy = 0;
-  CRPickMode* pPick = pGetDocPickMode(pGetLinkedDoc());
+  CRPickMode* pPick = pGetDocPickMode(pDoc);
   if (!pPick) return 1000.0;
   // The box follows the active view's zoom; without a view it stays as it was.
   pPick->vUpdatePickBox();
@@ -150,7 +150,7 @@ CGPoint CRMoveText::pntAligned(const CGPoint& target, CRPntBuffer* pBuffer, bool
 }
 
 CGPoint CRMoveText::pntDragged(const CGPoint& delta) {
-  return pntAligned(m_pntSaved + delta, pActiveBuffer(), bFreeDrag(), dTextPickDistance());
+  return pntAligned(m_pntSaved + delta, pActiveBuffer(), bFreeDrag(), dTextPickDistance(m_pText->pGetDoc()));
 }
 
 void CRMoveText::vDrawDrag(const CGPoint& delta) {

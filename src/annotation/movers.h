@@ -11,6 +11,7 @@
 #include "model/move_object.h"
 #include "truss/truss_services.h"
 
+class CDocument;
 class CObject;
 class CRGroupObject;
 class CRPntBuffer;
@@ -85,8 +86,8 @@ class CRMoveText : public CRMoveSnapObject {
   // nearest text of pBuffer when none is remembered), when it lies closer
   // than dPickDist; else the target, and the remembered text is forgotten.
   CGPoint pntAligned(const CGPoint& target, CRPntBuffer* pBuffer, bool bFree, double dPickDist);
-  // The length of the document's pick box, or 1000 when picking has no box.
-  static double dTextPickDistance();
+  // The length of the project's pick box, or 1000 without a project or when picking has no box.
+  static double dTextPickDistance(CDocument* pDoc);
 
   CRText* m_pText;
   CGPoint m_pntSaved;

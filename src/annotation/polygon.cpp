@@ -27,8 +27,7 @@ bool bSameDir(double a, double b) {
   return d < 0.005 || std::fabs(d - 360.0) < 0.005;
 }
 
-CRSelPntAr* pPolygonPointSelection() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+CRSelPntAr* pPolygonPointSelection(CVogDoc* pDoc) {
   return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
 }
 
@@ -228,14 +227,14 @@ void CRPolygon::vTransform(const CGScaleTransform& transform) {
 }
 
 void CRPolygon::vSelectPntsInRect(const CGRect& rect) {
-  CRSelPntAr* pSel = pPolygonPointSelection();
+  CRSelPntAr* pSel = pPolygonPointSelection(pDocOf(*this));
   if (!pSel) return;
   for (int i = 0; i < m_aVertices.GetSize(); ++i)
     if (rect.bContains(m_aVertices[i])) pSel->vAddPnt(this, i);
 }
 
 void CRPolygon::vSelectNearestPnt(const CGPoint& pnt) {
-  CRSelPntAr* pSel = pPolygonPointSelection();
+  CRSelPntAr* pSel = pPolygonPointSelection(pDocOf(*this));
   if (!pSel) return;
   for (int i = 0; i < m_aVertices.GetSize(); ++i)
     if (m_aVertices[i].bSame2D(pnt)) pSel->vAddPnt(this, i);

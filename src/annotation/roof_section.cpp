@@ -15,8 +15,9 @@ IMPLEMENT_SERIAL(CRRoofSectionSettings, CObject, 1)
 
 IMPLEMENT_DOC_RECORD(CRRoofSectionSettings, pGetRoofSectionSettings, m_pData->m_RoofSectionSettings)
 
-CRRoofSection::CRRoofSection() {
-  CVogDoc* pDoc = pGetCurrentDoc();
+CRRoofSection::CRRoofSection() = default;
+
+void CRRoofSection::vTakeSettings(CVogDoc* pDoc) {
   const CRRoofSectionSettings* pSettings = pDoc ? pDoc->pGetRoofSectionSettings() : nullptr;
   if (!pSettings) return;
   m_nMarkStyle = pSettings->nMarkStyle;
@@ -29,6 +30,8 @@ CRRoofSection::CRRoofSection() {
 
 void CRRoofSection::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
+  // What a file does not hold comes from the settings of the project read into.
+  if (!ar.IsStoring()) vTakeSettings(dynamic_cast<CVogDoc*>(ar.m_pDocument));
   CRLine::Serialize(ar);
   if (ar.IsStoring())
     ar << m_sName << m_nMarkStyle << m_dMarkSize;
@@ -81,9 +84,8 @@ constexpr WORD kColorMarks = 29;
 // Lengths of the marks' arrow parts in model units.
 constexpr double kArrow = 100.0;
 
-const CRRoofSectionSettings& SectionSettings() {
+const CRRoofSectionSettings& SectionSettings(CVogDoc* pDoc) {
   static const CRRoofSectionSettings s_defaults;
-  CVogDoc* pDoc = pGetCurrentDoc();
   const CRRoofSectionSettings* p = pDoc ? pDoc->pGetRoofSectionSettings() : nullptr;
   return p ? *p : s_defaults;
 }
@@ -96,10 +98,14 @@ CGPoint Along(const CGPoint& p, double dDist, double dAngle) {
 
 }  // namespace
 
-CRRoofSection::CRRoofSection(const CGPoint& start, const CGPoint& end) : CRRoofSection() {
+CRRoofSection::CRRoofSection(const CGPoint& start, const CGPoint& end) : CRRoofSection(nullptr, start, end) {}
+
+CRRoofSection::CRRoofSection(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end) {
+  vSetDoc(pDoc);
+  vTakeSettings(pDoc);
   m_pntStart = start;
   m_pntEnd = end;
-  m_sName = SectionSettings().sName;
+  m_sName = SectionSettings(pDoc).sName;
 }
 
 int CRRoofSection::nProperties(CObArray* pSel) {
@@ -114,7 +120,7 @@ int CRRoofSection::nProperties(CObArray* pSel) {
 CRObject* CRRoofSection::pCopy(CObArray*, CObArray*, CObArray*) const { return new CRRoofSection(*this); }
 
 void CRRoofSection::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  const CRRoofSectionSettings& settings = SectionSettings();
+  const CRRoofSectionSettings& settings = SectionSettings(pDocOf(*this));
   CRDrawContext& ctx = *pCtx;
   CDC& dc = *pDC;
   m_nLineType = static_cast<short>(settings.nLineType);

@@ -38,12 +38,16 @@ class CRRoofSection : public CRLine {
   DECLARE_SERIAL(CRRoofSection)
 
  public:
-  // Loading: the line's defaults, name "A", both marks on, the settings' mark
-  // style, size and limits of the current project (the defaults without one).
+  // Loading: the line's defaults, name "A", both marks on, the default
+  // settings' mark style, size and limits; reading takes those of the project
+  // read into before the stored values.
   CRRoofSection();
   CRRoofSection(const CRRoofSection& other) = default;
-  // A new section between two points: the settings' name, mark style and
-  // size and limits, both marks on.
+  // A new section between two points, made for the project pDoc, which it
+  // knows from now on: the project's settings' name, mark style and size and
+  // limits (the defaults without a project), both marks on.
+  CRRoofSection(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end);
+  // The same for no project.
   CRRoofSection(const CGPoint& start, const CGPoint& end);
 
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
@@ -51,8 +55,8 @@ class CRRoofSection : public CRLine {
   int nProperties(CObArray* pSel) override;
 
   // The section drawing: the trusses of the array are drawn whole when they
-  // lie along or across the section. Without a current document nothing
-  // happens. Returns 0.
+  // lie along or across the section. Outside a project nothing happens.
+  // Returns 0.
   int nExport(const CObArray& trusses);
   // How the drawing is handed over: 1, written to a temporary file and opened
   // in the DXF program.
@@ -81,6 +85,10 @@ class CRRoofSection : public CRLine {
   BOOL m_bMarkStart = TRUE;
   BOOL m_bMarkEnd = TRUE;
   CRSectionLimits m_Limits;
+
+ private:
+  // The mark style and size and the limits of the project's section settings; nothing without them.
+  void vTakeSettings(CVogDoc* pDoc);
 };
 
 // The project's section settings, stored from file version 328 on.

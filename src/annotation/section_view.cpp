@@ -212,7 +212,8 @@ UINT CRSectionView::nSetTextAlign(UINT nAlign) { return m_dc.SetTextAlign(nAlign
 
 void CRSectionView::vSetLayer(UINT nStringId, int nColour) {
   const CString sName = sLoadString(nStringId);
-  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->m_sDxfLayer = sName;
+  // The layer is named through the drawn project's DXF layer text.
+  if (auto* pDoc = dynamic_cast<CVogDoc*>(m_ctx.GetView().m_pDoc)) pDoc->m_sDxfLayer = sName;
   if (m_pWriter) m_pWriter->nSetLayer(sName, nColour);
 }
 
@@ -295,13 +296,13 @@ CGPoint CRRoofSection::pntTitle(CVogDoc& doc) const {
 }
 
 bool CRRoofSection::bWriteDxf(CVogDoc& doc, const CString& sFile, const CObArray& trusses) {
-  const CRCurrentDocScope scope(&doc);
   // Numbers go into the file with a decimal point, whatever the user's locale
   // says; the user's separator comes back when the export ends.
   CGLocale locale(kLocaleUserDefault);
   locale.vSetInfo(kLocaleDecimalSeparator, ".");
   CRDrawView view;
   if (auto* pFrames = pDocService<CRDocFrameLink>()) pFrames->bGetActiveDrawView(view);
+  view.m_pDoc = &doc;
   // The layer the document names stays the export's own for the time of it.
   const CString sOldLayer = doc.m_sDxfLayer;
   CDxfWriter writer;
@@ -379,7 +380,7 @@ void CRRoofSection::vShowDxf(CVogDoc& doc, const CString& sFile, const CObArray&
 }
 
 int CRRoofSection::nExport(const CObArray& trusses) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc) return 0;
   // Only the hand-over to the DXF program is in use; asking for a file of
   // one's own belongs to modes no caller chooses.

@@ -93,7 +93,7 @@ void vCreateWallDimLine(CVogDoc& doc, CObArray& run, CObArray& made) {
   }
   CGPoint at;
   vPolarPnt(r, doc.dGetCommonDouble(kCommonWallDimDistance), a - 90.0, at);
-  auto* pLine = new CRMLine;
+  auto* pLine = new CRMLine(&doc);
   pLine->vSetFromPoints(&points, at, pFirst->pGetID(pFirst->pntGetEnd(0)), pFirst->pGetID(pFirst->pntGetEnd(1)));
   // The line owns the points now: equal ones (a shared end offered twice) cancelled out.
   if (bSameAngle(pLine->dGetAngle(), a, 0.005)) pLine->m_nSide = 1;

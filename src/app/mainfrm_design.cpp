@@ -710,7 +710,7 @@ void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
     });
   }
   if (nGetIniInt("BuildingType", "Show", 0, sCodeFile) != 0) {
-    const short nType = nGetDefaultBuildingType();
+    const short nType = nGetDefaultBuildingType(&doc);
     if (nCode == kCodeD6) doc.vSetCommonShort(205, nType);
     eachTruss([nType](CRTruss& t) {
       t.m_nBuildingType = nType;

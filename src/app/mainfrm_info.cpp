@@ -14,7 +14,6 @@ namespace {
 // The status-bar pane of the object info.
 constexpr int kInfoPane = 1;
 // Shows and hides the info pane (its menu item is ticked while it shows).
-constexpr UINT ID_SHOW_OBJECT_INFO = 33050;
 
 }  // namespace
 

@@ -33,8 +33,8 @@ CGPoint pntAway(const CGLine& edge, const CGPoint& centre, double x) {
   return out;
 }
 
-CRMLine* pNewDim(CObArray& points, const CGPoint& at, CRID* pAlign0, CRID* pAlign1, short nType) {
-  auto* pLine = new CRMLine;
+CRMLine* pNewDim(CVogDoc* pDoc, CObArray& points, const CGPoint& at, CRID* pAlign0, CRID* pAlign1, short nType) {
+  auto* pLine = new CRMLine(pDoc);
   if (nType) pLine->m_nType = nType;
   pLine->vSetFromPoints(&points, at, pAlign0, pAlign1);
   pLine->vUpdateSide(kTextAwayFromPoints);
@@ -58,7 +58,7 @@ CRMLine* pMakeEdgeDim(CRCassette& c, const CGLine& edge, const CGPoint& centre, 
   CObArray points;
   points.Add(new CRMPointEnd(r0));
   points.Add(new CRMPointEnd(r1));
-  return pNewDim(points, pntAway(edge, centre, x), c.pGetID(edge.m_pntStart), c.pGetID(edge.m_pntEnd), 0);
+  return pNewDim(pDocOf(c), points, pntAway(edge, centre, x), c.pGetID(edge.m_pntStart), c.pGetID(edge.m_pntEnd), 0);
 }
 
 CRMLine* pMakeChainDim(CRCassette& c, CObArray& points, const CGLine& edge, const CGPoint& centre, double x) {
@@ -66,7 +66,7 @@ CRMLine* pMakeChainDim(CRCassette& c, CObArray& points, const CGLine& edge, cons
     vDeleteAll(points);
     return nullptr;
   }
-  return pNewDim(points, pntAway(edge, centre, x), c.pGetID(edge.m_pntStart), c.pGetID(edge.m_pntEnd),
+  return pNewDim(pDocOf(c), points, pntAway(edge, centre, x), c.pGetID(edge.m_pntStart), c.pGetID(edge.m_pntEnd),
                  kChainEqualSpacings);
 }
 
@@ -154,7 +154,8 @@ CRMLine* CRCassetteSpan::pMakeDim(double x) const {
   CGPoint at;
   vPolarPnt(CGLine(m_min.pnt, m_max.pnt).vGetMidPnt(), x, dGetDirection(m_min.pnt, m_max.pnt) + 90, at);
   at.z = CGLine(m_min.pnt, m_max.pnt).vGetMidPnt().z;
-  return pNewDim(points, at, m_min.pObj->pGetID(m_min.pnt), m_max.pObj->pGetID(m_max.pnt), kChainEqualSpacings);
+  return pNewDim(pDocOf(m_cassette), points, at, m_min.pObj->pGetID(m_min.pnt), m_max.pObj->pGetID(m_max.pnt),
+                 kChainEqualSpacings);
 }
 
 void vCreateCassetteDimensions(CRCassette& c, double dist, const CRCassetteDimOptions& options,

@@ -518,11 +518,7 @@ bool CRCmdUKDormerWizard::bCreateOpening() {
   if (!p) return false;
   vRecordUndo();
   vSetUndoAllowed(false);
-  CROpening* pOpening = nullptr;
-  {
-    const CRCurrentDocScope scope(p);
-    pOpening = new CROpening(m_pntCorner, m_dAngle);
-  }
+  auto* pOpening = new CROpening(p, m_pntCorner, m_dAngle);
   pOpening->vSetWidth(m_dWidth);
   pOpening->vSetLength(m_dLength);
   pOpening->vBuildOutline();

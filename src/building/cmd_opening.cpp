@@ -118,13 +118,10 @@ bool CRCmdOpening::bCreate() {
   if (!pDoc) return false;
   vAddUndo();
   CROpening* pOpening = nullptr;
-  {
-    const CRCurrentDocScope scope(pDoc);
-    if (m_nID == ID_CMD_OPENING)
-      pOpening = new CROpening(m_pntCorner, m_dAngle);
-    else if (m_nID == ID_CMD_FLOOR_OPENING)
-      pOpening = new CRFloorOpening(m_pntCorner, m_dAngle);
-  }
+  if (m_nID == ID_CMD_OPENING)
+    pOpening = new CROpening(pDoc, m_pntCorner, m_dAngle);
+  else if (m_nID == ID_CMD_FLOOR_OPENING)
+    pOpening = new CRFloorOpening(pDoc, m_pntCorner, m_dAngle);
   if (!pOpening) {
     pDoc->vDropUndo();
     return false;

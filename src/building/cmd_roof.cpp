@@ -210,7 +210,7 @@ void CRCmdRoof::vDo() {
       CGPoint p = LastEvent().pnt;
       if (m_aPnts.GetSize() > 0) {
         CGPoint r = p;
-        vOrthoSnap(m_aPnts[m_aPnts.GetSize() - 1], p, r);
+        vOrthoSnap(pGetCommandDoc(), m_aPnts[m_aPnts.GetSize() - 1], p, r);
         p = r;
         if (p.bSame2D(m_aPnts[m_aPnts.GetSize() - 1])) p = m_aPnts[0];
       }

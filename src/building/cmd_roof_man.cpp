@@ -93,7 +93,7 @@ CGPoint CRCmdRoofMan::pntSnapped() const {
   CGPoint p = LastEvent().pnt;
   if (m_aPnts.GetSize() > 0) {
     CGPoint r = p;
-    vOrthoSnap(m_aPnts[m_aPnts.GetSize() - 1], p, r);
+    vOrthoSnap(pGetCommandDoc(), m_aPnts[m_aPnts.GetSize() - 1], p, r);
     p = r;
   }
   return p;

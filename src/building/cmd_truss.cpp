@@ -383,7 +383,7 @@ void CRCmdTruss::vDo() {
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
-      vOrthoSnap(m_pntStart, LastEvent().pnt, m_pntEnd);
+      vOrthoSnap(pGetCommandDoc(), m_pntStart, LastEvent().pnt, m_pntEnd);
       vPutActiveInsertPnt(m_pntEnd);
       short nMain = 0, nSub = 0;
       vSplitKind(p, nGetBarComboType(), nMain, nSub);

@@ -95,7 +95,7 @@ bool CRInpWallPnt::bOnLButtonUp(UINT nFlags, CPoint point) {
   const bool bSnapped = bSnap(m_pnt, snapped);
   if (bSnapped) m_pnt = snapped;
   CGPoint ortho;
-  vOrthoSnap(m_pntStart, m_pnt, ortho);
+  vOrthoSnap(pGetCommandDoc(), m_pntStart, m_pnt, ortho);
   m_pnt = ortho;
   CRInputEvent ev = MakeEvent(ID_CMD_NEXT_STEP, EInputKind::kSnappedPoint);
   ev.bSnapped = bSnapped;
@@ -309,10 +309,7 @@ void CRCmdWall::vAddWalls(const CGPoint& s, CRWall* pPrev, const CGPointArray& p
   CGPoint from = s;
   for (int i = 0; i < points.GetSize(); ++i) {
     auto* w = new CRWall;
-    {
-      const CRCurrentDocScope scope(p);
-      w->vSetDefaults();
-    }
+    w->vSetDefaults(p);
     if (p && p->m_pWallType) w->vSetWallType(static_cast<CRWallType*>(p->m_pWallType));
     w->vSetEnd(0, from);
     w->vSetEnd(1, points[i]);

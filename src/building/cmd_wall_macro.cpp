@@ -186,7 +186,7 @@ void CRCmdMacro::vOnMouseMove(UINT nFlags, CPoint point) {
   m_pntCursor = snapped;
   if (eGetStep<EStep>() == EStep::kAngle) {
     CGPoint ortho;
-    vOrthoSnap(m_pntPlace, m_pntCursor, ortho);
+    vOrthoSnap(pGetCommandDoc(), m_pntPlace, m_pntCursor, ortho);
     m_pntCursor = ortho;
     if (m_pMacro && !m_pntCursor.bSame2D(m_pntPlace)) m_pMacro->vSetAngle(dGetDirection(m_pntPlace, m_pntCursor));
   }

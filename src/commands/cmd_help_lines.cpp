@@ -71,7 +71,8 @@ void CRCmdHelpBase::vFinish(CRHelpLine* pLine, int nUndoKind) {
   }
   vAddUndo(nUndoKind);
   pLine->vSetLayer(nActiveLayer());
-  // A space line finds its end on the roof before it shows.
+  // A space line finds its end on the project's roof before it shows.
+  pLine->vSetDoc(pDoc);
   pLine->vUpdate();
   pLine->vAdd(pDoc);
   pDoc->vSetChanged();
@@ -234,7 +235,7 @@ void CRCmdHlCenter::vDo() {
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
-      vOrthoSnap(m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
+      vOrthoSnap(pGetCommandDoc(), m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
       vSetActiveInsertPnt(m_pntSecond);
       vStopBand();
       // Two points in one place give no direction: the second is asked again.

@@ -40,7 +40,7 @@ CRPntBuffer* pLineBuffer() {
 
 CGPoint CRCmdLine::pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   CGPoint ortho;
-  vOrthoSnap(fixed, pnt, ortho);
+  vOrthoSnap(pGetCommandDoc(), fixed, pnt, ortho);
   CGPoint out = ortho;
   if (CRPntBuffer* b = pLineBuffer()) b->vPerpSnap(fixed, ortho, out);
   return out;
@@ -114,7 +114,7 @@ bool CRCmdLine::bCreateLines() {
   if (!pDoc) return false;
   std::vector<std::unique_ptr<CRLine>> lines;
   for (int i = 1; i < m_aPnts.GetSize(); ++i)
-    if (!m_aPnts[i - 1].bEqual(m_aPnts[i])) lines.push_back(std::make_unique<CRLine>(m_aPnts[i - 1], m_aPnts[i]));
+    if (!m_aPnts[i - 1].bEqual(m_aPnts[i])) lines.push_back(std::make_unique<CRLine>(pDoc, m_aPnts[i - 1], m_aPnts[i]));
   if (lines.empty()) return true;
   if (s_bOption) {
     CObArray list;

@@ -191,7 +191,7 @@ void CRCmdMLine::vDo() {
     case EStep::kSetUp:
       vAskDecorated<CRInpExecDecorator, CRInpSel>(IDS_MLINE_PROMPT_PICK);
       delete m_pMLine;
-      m_pMLine = new CRMLine;
+      m_pMLine = new CRMLine(pGetCommandDoc());
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress:
@@ -625,7 +625,7 @@ void CRCmdModuleLine::vDo() {
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       CGPoint ortho;
-      vOrthoSnap(last, LastEvent().pnt, ortho);
+      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
       vSetActiveInsertPnt(p);

@@ -91,7 +91,7 @@ void CRCmdMove::vDo() {
       vSetActiveInsertPnt(target);
       // With the document's ortho mode on, the target is squared to the base point.
       CGPoint squared;
-      vOrthoSnap(m_pntBase, target, squared);
+      vOrthoSnap(pGetCommandDoc(), m_pntBase, target, squared);
       target = squared;
       vApplyMove(target.x - m_pntBase.x, target.y - m_pntBase.y);
       return;

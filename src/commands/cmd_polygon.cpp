@@ -69,7 +69,7 @@ void CRCmdPolygon::vDo() {
       vStopBand();
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       CGPoint ortho;
-      vOrthoSnap(last, LastEvent().pnt, ortho);
+      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pPolygonBuffer()) b->vPerpSnap(last, ortho, p);
       vSetActiveInsertPnt(p);

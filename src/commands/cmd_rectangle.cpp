@@ -28,7 +28,7 @@ namespace {
 
 CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   CGPoint ortho;
-  vOrthoSnap(fixed, pnt, ortho);
+  vOrthoSnap(pGetCommandDoc(), fixed, pnt, ortho);
   CGPoint out = ortho;
   CVogView* pView = pActivePlanView();
   if (CRPntBuffer* b = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr) b->vPerpSnap(fixed, ortho, out);

@@ -109,7 +109,7 @@ void CRCmdRoofSection::vAfterReload() {
 void CRCmdRoofSection::vCreate(const CGPoint& end) {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  auto pSection = std::make_unique<CRRoofSection>(m_pntFirst, end);
+  auto pSection = std::make_unique<CRRoofSection>(pDoc, m_pntFirst, end);
   pSection->m_sName = sNewSectionName(*pDoc);
   if (s_bOption && pSection->nProperties(nullptr) != IDOK) {
     vSetUndoAllowed(true);

@@ -241,7 +241,7 @@ void CRCommand::vOnMouseMove(UINT, CPoint point) {
     // Ortho follows the command's snap flag while the band is on.
     if (m_bBand && m_bSnap) {
       CGPoint ortho;
-      vOrthoSnap(m_pntFix, pnt, ortho);
+      vOrthoSnap(pGetCommandDoc(), m_pntFix, pnt, ortho);
       pnt = ortho;
     }
     vSetCurPnt(pnt);

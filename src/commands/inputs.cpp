@@ -161,7 +161,7 @@ bool CRInpAngle::bOnLButtonUp(UINT nFlags, CPoint point) {
   CGPoint snapped;
   if (bSnap(raw, snapped)) pnt = snapped;
   CGPoint ortho;
-  vOrthoSnap(m_pntStart, pnt, ortho);
+  vOrthoSnap(pGetCommandDoc(), m_pntStart, pnt, ortho);
   m_pnt = ortho;
   if (!m_pnt.bSame2D(m_pntStart)) m_dDefault = dGetDirection(m_pntStart, m_pnt);
   if (nFlags & MK_CONTROL) {
@@ -187,7 +187,7 @@ bool CRInpRadius::bOnLButtonUp(UINT nFlags, CPoint point) {
   CGPoint snapped;
   if (bSnap(m_pnt, snapped)) pnt = snapped;
   CGPoint ortho;
-  vOrthoSnap(m_pntCentre, pnt, ortho);
+  vOrthoSnap(pGetCommandDoc(), m_pntCentre, pnt, ortho);
   m_pnt = ortho;
   if (!m_pnt.bSame2D(m_pntCentre)) m_dDefault = std::hypot(m_pnt.x - m_pntCentre.x, m_pnt.y - m_pntCentre.y);
   m_sText.Empty();

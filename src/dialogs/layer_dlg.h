@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "widgets/dlg_help.h"
 #include "widgets/prop_sheet.h"
@@ -38,7 +39,7 @@ class CRLayerBase : public CRPropPage {
   // The list's column titles, split at "|": name, objects, visible.
   static constexpr UINT kIdsColumns = 64241;
   // The name of layer 0 of a new table.
-  static constexpr UINT kIdsLayerZero = 64242;
+  static constexpr UINT kIdsLayerZero = IDS_LAYER_ZERO;
 
   struct CRow {
     CString sName;

@@ -55,7 +55,6 @@ void CDocDesignFiles::vExportMacroText(const CString& path) {
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite, &error)) throw error;
   // The drawing objects write their line types through the current project
   // until they ask their own.
-  const CRCurrentDocScope scope(&Doc());
   if (auto* p = pDocService<CRDocWallServices>()) p->vWriteWallMacros(Doc(), file);
   if (auto* p = pDocService<CRDocRoofServices>()) p->vWriteRoofMacros(Doc(), file);
   if (auto* p = pDocService<CRDocAnnotationServices>()) p->vWriteTextMacros(Doc(), file);

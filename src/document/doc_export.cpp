@@ -86,13 +86,13 @@ void CDocExport::vWriteDxf(const CString& path, const CGRect* pRegion) {
   auto* pFrames = pDocService<CRDocFrameLink>();
   CRDrawView view;
   if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return;
+  view.m_pDoc = &Doc();
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
   vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
   if (!pFrameShowMode) return;
 
   // The passes name their layers through the current document's DXF layer text.
-  const CRCurrentDocScope scope(&Doc());
   CDxfWriter writer;
   {
     CRDxfDrawContext dxf(view, writer);
@@ -169,12 +169,12 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
   auto* pFrames = pDocService<CRDocFrameLink>();
   CRDrawView view;
   if (!pFrames || !pFrames->bGetActiveDrawView(view) || !view.m_pShowMode) return false;
+  view.m_pDoc = &Doc();
   CObject* pFrameShowMode = nullptr;
   int* pFrameLayer = nullptr;
   vGetDocFrameSettings(Doc(), &pFrameShowMode, &pFrameLayer);
   if (!pFrameShowMode) return false;
 
-  const CRCurrentDocScope scope(&Doc());
   auto* pExport = pDocService<CRDocObjectExportServices>();
   // The export set: the objects and their members, each sorted by its kind.
   CRObAr set;
@@ -203,7 +203,7 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
     }
   // The project's own lines that measure only what is exported, when asked
   // for; the cassettes' own lines in any case (their kinds have options of their own).
-  if (bGetOption(kOptionCassetteDimIncluded)) nCollectBoundMLines(set, mlines);
+  if (bGetOption(kOptionCassetteDimIncluded)) nCollectBoundMLines(Doc(), set, mlines);
   CROwnedLines made;
   if (pExport)
     for (CObject* p : cassettes) pExport->vCreateCassetteDimensions(p, made.m_lines);

@@ -76,8 +76,6 @@ CObArray* CRVogDocLink::pGetArray(CDocument* pDocument, ERDocArray eArray) const
   return nullptr;
 }
 
-CDocument* CRVogDocServices::pGetCurrentDoc() { return ::pGetCurrentDoc(); }
-
 CString CRVogDocServices::sGetProjectDir(CDocument* pDoc) {
   auto* p = dynamic_cast<CVogDoc*>(pDoc);
   return p ? p->sGetProjectDir() : CString();

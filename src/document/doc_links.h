@@ -29,10 +29,11 @@ class CRVogDocLink : public CRDocumentLink {
   CObArray* pGetArray(CDocument* pDocument, ERDocArray eArray) const override;
 };
 
-// The project document as the shared helpers reach it.
+// The project document as the shared helpers reach it. Which project the
+// user works on is the shell's to say: the composition root answers
+// pGetCurrentDoc.
 class CRVogDocServices : public CRDocServices {
  public:
-  CDocument* pGetCurrentDoc() override;
   CString sGetProjectDir(CDocument* pDoc) override;
   CString sGetProjectName(CDocument* pDoc) override;
   short nGetCommonShort(const CDocument* pDoc, int n) override;

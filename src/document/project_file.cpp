@@ -99,9 +99,6 @@ void CVogDoc::Serialize(CArchive& ar) {
   else
     m_sSaveError.Empty();
   try {
-    // Readers of the libraries that still ask for the current project find
-    // this one while it is read or written.
-    CRCurrentDocScope scope(this);
     vSerializeProject(ar);
     const CString sFile = ar.GetFile() ? ar.GetFile()->GetFilePath() : CString();
     if (!m_bDeferTempSaveRemoval && !sFile.IsEmpty() && sFile.Find("$$$") < 0)

@@ -246,6 +246,7 @@ void CRProjectData::vCollectDrawObjects() {
 }
 
 void CVogDoc::vAddToDrawList(CRObject* pObj, int nKind) {
+  if (pObj) pObj->vSetDoc(this);
   if (nKind == 0)
     m_DrawObjs.AddTail(pObj);
   else if (nKind == 1 || nKind == 2)

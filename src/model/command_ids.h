@@ -478,3 +478,8 @@ enum : UINT {
   ID_BUILD_BEAM_MACRO = 33139,   // the beam macro (a truss-macro dialog mode)
   ID_BUILD_FLOOR_MACRO = 33335,  // the floor macro (a truss-macro dialog mode)
 };
+
+// Commands of more than one window.
+enum : UINT {
+  ID_SHOW_OBJECT_INFO = 33050,  // shows or hides the object-info pane of the plan and the 3-D view
+};

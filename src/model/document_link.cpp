@@ -1,9 +1,5 @@
 #include "model/document_link.h"
 
-#include "util/host.h"
-
-CDocument* pGetLinkedDoc() { return DocServices().pGetCurrentDoc(); }
-
 CObArray* pGetDocArray(CDocument* pDoc, ERDocArray eArray) {
   const CRDocumentLink* pLink = TRService<CRDocumentLink>::Get();
   return (pLink && pDoc) ? pLink->pGetArray(pDoc, eArray) : nullptr;

@@ -5,8 +5,9 @@
 // implements a CRDocumentLink, a service of platform/service.h that the
 // composition root installs, so that the object base, the selections, the
 // references and CRIndex find the project's arrays without the model
-// depending on it. Without a link there is no array. The current document
-// itself comes from the document services (util/host.h), its one route.
+// depending on it. Without a link there is no array. The model never asks
+// for the current document: objects know their project (CRObject::pGetDoc)
+// and its functions take the document from their caller.
 #pragma once
 
 #include "platform/service.h"
@@ -38,7 +39,5 @@ class CRDocumentLink {
   virtual CObArray* pGetArray(CDocument* pDoc, ERDocArray eArray) const = 0;
 };
 
-// The current document (DocServices().pGetCurrentDoc()); null without one.
-CDocument* pGetLinkedDoc();
 // pDoc's array of that kind through the link; null without a link, a document or such an array.
 CObArray* pGetDocArray(CDocument* pDoc, ERDocArray eArray);

@@ -221,7 +221,7 @@ void CRDrawContext::vSetLineType(int nType, double dDash, double dGap, double dD
 
 void CRDrawContext::vUseLineType(int nIndex) {
   CRLineTypeValues values;
-  if (!bGetDocLineType(pGetLinkedDoc(), nIndex, values)) return;
+  if (!bGetDocLineType(m_view.m_pDoc, nIndex, values)) return;
   vSetLineType(values.nType, values.nDash, values.nGap, values.nDot, 0);
 }
 

@@ -126,7 +126,7 @@ class CRDrawContext {
   // In DXF mode with a drawable pen the layer and the line type are also
   // announced to the DXF writer. The flag has no effect.
   void vSetLineType(int nType, double dDash, double dGap, double dDot, int nFlag = 0);
-  // Entry nIndex of the current document's line-type table; nothing outside the table.
+  // Entry nIndex of the line-type table of the project drawn (CRDrawView::m_pDoc); nothing outside the table.
   void vUseLineType(int nIndex);
   // The colour of a DXF layer: "DXF2.INI", then "DXF.INI", section "Colour"
   // (key "All", then the layer's own key); 7 when neither names one. From the

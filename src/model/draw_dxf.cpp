@@ -7,6 +7,7 @@
 #include "geometry/circle.h"
 #include "geometry/plane.h"
 #include "model/draw_context.h"
+#include "model/draw_link.h"
 #include "model/draw_utils.h"
 #include "model/dxf_settings.h"
 #include "platform/dxf_writer.h"
@@ -32,7 +33,7 @@ const CRDxfSettings& CRDrawContext::DxfSettings() const {
 
 void CRDrawContext::vDxfAnnounceLayer() const {
   if (!m_pDxfWriter) return;
-  const CString sName = sGetDxfLayerName();
+  const CString sName = sGetDocDxfLayerName(m_view.m_pDoc);
   // Every announcement reaches the writer with the layer's colour; the
   // settings are searched for it once, when the layer is new to the file,
   // not again for every entity drawn on it.

@@ -179,8 +179,6 @@ double dDist2D(const CGPoint& p, const CGPoint& q) { return dDistXY(p.x, p.y, q.
 
 bool bClearlyLess(double a, double b, double dTolerance) { return a < b && std::fabs(a - b) >= dTolerance; }
 
-CString sGetDxfLayerName() { return sGetDocDxfLayerName(pGetLinkedDoc()); }
-
 void vRefreshDocViews(CDocument* pDoc) {
   if (CRViewLink* pLink = TRService<CRViewLink>::Get()) pLink->vRefreshDocViews(pDoc);
 }

@@ -66,6 +66,3 @@ inline CGPoint pntMoved(const CGPoint& p, double dDist, double dAngle) {
 double dDist2D(const CGPoint& p, const CGPoint& q);
 // a < b and the two differ by at least the tolerance.
 bool bClearlyLess(double a, double b, double dTolerance);
-
-// A copy of the current document's DXF layer name.
-CString sGetDxfLayerName();

@@ -4,6 +4,7 @@
 // change the view makes during the pass (its painting flag) is seen at once.
 #pragma once
 
+class CDocument;
 class CGViewTransform;
 class CRLayers;
 class CRPntBuffer;
@@ -12,6 +13,7 @@ class CVogView;
 
 struct CRDrawView {
   CVogView* m_pView = nullptr;              // the plan view itself, when there is one
+  CDocument* m_pDoc = nullptr;              // the project drawn: its line types and DXF layer name
   CGViewTransform* m_pTransform = nullptr;  // its current transformation
   const bool* m_pbPainting = nullptr;       // its painting flag; no flag means painting
   CRPntBuffer* m_pPntBuffer = nullptr;      // its point buffer; none means nothing is recorded

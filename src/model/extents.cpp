@@ -61,8 +61,8 @@ bool bGetCommonExtent(const CRObAr& objects, CGMinMax& xRange, CGMinMax& yRange)
   return e.m_X.m_Min.m_bHeld && e.m_Y.m_Min.m_bHeld;
 }
 
-int nCollectBoundMLines(const CRObAr& set, CRObAr& target) {
-  CObArray* pMLines = pGetDocArray(pGetLinkedDoc(), ERDocArray::mlines);
+int nCollectBoundMLines(CDocument& doc, const CRObAr& set, CRObAr& target) {
+  CObArray* pMLines = pGetDocArray(&doc, ERDocArray::mlines);
   CRModelAnnotationServices* pAnnotation = TRService<CRModelAnnotationServices>::Get();
   if (!pMLines || !pAnnotation) return 0;
   int nAdded = 0;

@@ -4,6 +4,7 @@
 #include "geometry/point.h"
 #include "geometry/rect.h"
 
+class CDocument;
 class CRObAr;
 class CRObject;
 
@@ -20,8 +21,8 @@ bool bGetNearestExtentCorner(const CRObAr& objects, const CGPoint& ptRef, CGPoin
 // The ranges covering the extents of all objects; true when both were set.
 bool bGetCommonExtent(const CRObAr& objects, CGMinMax& xRange, CGMinMax& yRange);
 
-// Appends each dimension line of the current document that the target does not
+// Appends each dimension line of the document that the target does not
 // hold yet and whose measure points all refer to the set (the annotation
 // library's CRModelAnnotationServices::bMLineBoundTo); answers how many.
 // Without dimension lines (or before their class is there) nothing is added.
-int nCollectBoundMLines(const CRObAr& set, CRObAr& target);
+int nCollectBoundMLines(CDocument& doc, const CRObAr& set, CRObAr& target);

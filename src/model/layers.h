@@ -6,6 +6,7 @@
 
 #include "platform/collections.h"
 #include "platform/object.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 class CRLayers : public CObject {
@@ -68,4 +69,3 @@ class CRLayers : public CObject {
 };
 
 // The catalogue text that names layer 0.
-inline constexpr UINT IDS_LAYER_ZERO = 64242;

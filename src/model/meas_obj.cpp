@@ -445,6 +445,7 @@ void CRIndex::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_nType << m_nIndex;
   } else {
+    m_pDoc = ar.m_pDocument;
     ar >> m_nType >> m_nIndex;
   }
 }
@@ -460,7 +461,7 @@ CRObject* CRIndex::pGetObject() const {
   const auto* pType =
       std::find_if(std::begin(kTypes), std::end(kTypes), [this](const auto& type) { return type.first == m_nType; });
   if (pType == std::end(kTypes)) return nullptr;
-  const CObArray* pArray = pGetDocArray(pGetLinkedDoc(), pType->second);
+  const CObArray* pArray = pGetDocArray(m_pDoc, pType->second);
   if (!pArray || m_nIndex < 0 || m_nIndex >= pArray->GetSize()) return nullptr;
   return dynamic_cast<CRObject*>(pArray->GetAt(m_nIndex));
 }

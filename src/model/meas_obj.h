@@ -270,13 +270,15 @@ class CRIndex : public CObject {
 
  public:
   CRIndex() = default;
-  CRIndex(short nType, short nIndex) : m_nType(nType), m_nIndex(nIndex) {}
+  CRIndex(CDocument* pDoc, short nType, short nIndex) : m_pDoc(pDoc), m_nType(nType), m_nIndex(nIndex) {}
 
+  // Reading also takes the archive's document as the one named.
   void Serialize(CArchive& ar) override;
-  // The object in the current document; null for an unknown type or a position outside the array.
+  // The object in its document; null without one, for an unknown type or a position outside the array.
   virtual CRObject* pGetObject() const;
   virtual BOOL bIsValid() const;
 
+  CDocument* m_pDoc = nullptr;  // the document whose arrays the positions name; never stored
   short m_nType = -1;
   short m_nIndex = -1;
 };

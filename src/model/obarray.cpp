@@ -65,13 +65,24 @@ bool CRObAr::bAnyUsedBy(CRObject* pObj) const {
 
 // -------------------------------------------------------------------- CRSelAr
 
+namespace {
+
+// The project of the selected objects (the first that knows one); null when none does.
+CDocument* pDocOfItems(const CRSelAr& sel) {
+  for (int i = 0; i < sel.GetSize(); ++i)
+    if (const CRObject* pObj = sel.pGetItem(i); pObj && pObj->pGetDoc()) return pObj->pGetDoc();
+  return nullptr;
+}
+
+}  // namespace
+
 CRObject* CRSelAr::pGetItem(int i) const { return pAsObject(GetAt(i)); }
 CRObject* CRSelAr::pGetObject(int i) const { return pAsObject(GetAt(i)); }
 
 void CRSelAr::vDeselectAll() {
   CRViewLink* pLink = TRService<CRViewLink>::Get();
   const CDeselecting deselecting(pLink);
-  CDocument* pDoc = pGetLinkedDoc();
+  CDocument* pDoc = pDocOfItems(*this);
   if (!IsEmpty() && pDoc && pLink) {
     pLink->vRefreshOtherViews(pDoc);
     pLink->vForEachPlanView(pDoc, [this](CDC& dc, const CRDrawView& view) {
@@ -207,7 +218,7 @@ CRObject* CRSelPntAr::pGetObject(int i) const { return pGetSelPnt(i)->m_pObj; }
 
 void CRSelPntAr::vDeselectAll() {
   CRViewLink* pLink = TRService<CRViewLink>::Get();
-  CDocument* pDoc = pGetLinkedDoc();
+  CDocument* pDoc = pDocOfItems(*this);
   if (!IsEmpty() && pDoc && pLink) {
     pLink->vForEachPlanView(pDoc, [this](CDC& dc, const CRDrawView& view) {
       CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
@@ -254,7 +265,7 @@ void CRSelPntAr::vAddPnt(CRObject* pObj, int nPnt) {
     vRemoveAt(nFound);
   }
   CRViewLink* pLink = TRService<CRViewLink>::Get();
-  CDocument* pDoc = pGetLinkedDoc();
+  CDocument* pDoc = pObj->pGetDoc();
   if (bShared || !pLink || !pDoc) return;
   pLink->vForEachPlanView(pDoc, [&p](CDC& dc, const CRDrawView& view) {
     if (view.m_pTransform) vToggleMarks(dc, *view.m_pTransform, {p});

@@ -49,7 +49,7 @@ class CRSelAr : public CRObAr {
   virtual CRObject* pGetItem(int i) const;
   virtual CRObject* pGetObject(int i) const;
   // Draws every selected object again without its highlight in every plan view
-  // of the current document (other views are asked to refresh), then empties
+  // of the selected objects' project (other views are asked to refresh), then empties
   // the selection.
   virtual void vDeselectAll();
   // vDraw with the same arguments on every element in order.

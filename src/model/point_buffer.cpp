@@ -54,26 +54,26 @@ bool bIsLine(short nShape) { return nShape == CRPntBufItem::kSegment || nShape =
 
 double dDistOf(const CGPoint& a, const CGPoint& b) { return dDistXY(a.x, a.y, b.x, b.y); }
 
-// The snap word of the current document; a new document's without one.
-WORD nCurrentSnapFlags() {
-  const CRSnapMode* pSnap = pGetDocSnapMode(pGetLinkedDoc());
+// The snap word of the document; a new document's without one.
+WORD nDocSnapFlags(CDocument* pDoc) {
+  const CRSnapMode* pSnap = pGetDocSnapMode(pDoc);
   return pSnap ? pSnap->nGetFlags() : CRSnapMode().nGetFlags();
 }
 
-void vRefreshPickBox() {
-  if (CRPickMode* pPick = pGetDocPickMode(pGetLinkedDoc())) pPick->vUpdatePickBox();
+void vRefreshPickBox(CDocument* pDoc) {
+  if (CRPickMode* pPick = pGetDocPickMode(pDoc)) pPick->vUpdatePickBox();
 }
 
-bool bGetDocPickBox(int& dx, int& dy) {
-  const CRPickMode* pPick = pGetDocPickMode(pGetLinkedDoc());
+bool bGetDocPickBox(CDocument* pDoc, int& dx, int& dy) {
+  const CRPickMode* pPick = pGetDocPickMode(pDoc);
   return pPick != nullptr && pPick->bGetPickBox(dx, dy);
 }
 
-void vSetQuery(const CGPoint& q) {
+void vSetQuery(CDocument* pDoc, const CGPoint& q) {
   g_query.pnt = q;
-  g_query.nSnapFlags = nCurrentSnapFlags();
+  g_query.nSnapFlags = nDocSnapFlags(pDoc);
   int dx = 0, dy = 0;
-  if (bGetDocPickBox(dx, dy)) {
+  if (bGetDocPickBox(pDoc, dx, dy)) {
     g_query.left = q.x - dx;
     g_query.right = q.x + dx;
     g_query.bottom = q.y - dy;
@@ -245,7 +245,8 @@ CRPntBuffer::CRPntBuffer(const CRPntBuffer& other)
     : m_entries(other.m_entries),
       m_nUsed(other.m_nUsed),
       m_pfnFilter(other.m_pfnFilter),
-      m_nFilterUser(other.m_nFilterUser) {}
+      m_nFilterUser(other.m_nFilterUser),
+      m_pDoc(other.m_pDoc) {}
 
 CRPntBufItem& CRPntBuffer::NewEntry(short nShape, short nKind, CRObject* pObject, const CGPoint& p1,
                                     const CGPoint& p2) {
@@ -364,7 +365,7 @@ bool CRPntBuffer::bAccepts(const CRPntBufItem& e, int nFlags) const {
 bool CRPntBuffer::bFindNearest(const CGPoint& q, CGPoint& p1, CGPoint& p2, CGPoint& pnt, CRObject*& pObject,
                                int nFlags) {
   if (m_nUsed == 0) return false;
-  vSetQuery(q);
+  vSetQuery(m_pDoc, q);
   const bool bIntersections = (nFlags & PNTBUF_SNAP) && (g_query.nSnapFlags & SNAP_INTERSECTION);
 
   int nBest = -1;
@@ -449,11 +450,11 @@ bool CRPntBuffer::bFindNearest(const CGPoint& q, CGPoint& p1, CGPoint& p2, CGPoi
 }
 
 bool CRPntBuffer::bSnapPnt(const CGPoint& q, CGPoint& snapped) {
-  vRefreshPickBox();
+  vRefreshPickBox(m_pDoc);
   CGPoint p1, p2;
   CRObject* pObject = nullptr;
   bool bFound = bFindNearest(q, p1, p2, snapped, pObject, PNTBUF_SNAP | PNTBUF_WINDOW | PNTBUF_NO_7_20_28);
-  const CRLayoutGrid* pGrid = pGetDocLayoutGrid(pGetLinkedDoc());
+  const CRLayoutGrid* pGrid = pGetDocLayoutGrid(m_pDoc);
   if (pGrid == nullptr || !pGrid->bIsOn()) return bFound;
   const CGPoint grid = pGrid->pntSnap(q);
   if (!bFound) {
@@ -463,12 +464,13 @@ bool CRPntBuffer::bSnapPnt(const CGPoint& q, CGPoint& snapped) {
     snapped = grid;
   }
   int dx = 0, dy = 0;
-  if (bGetDocPickBox(dx, dy) && (std::fabs(snapped.x - q.x) > dx || std::fabs(snapped.y - q.y) > dy)) return false;
+  if (bGetDocPickBox(m_pDoc, dx, dy) && (std::fabs(snapped.x - q.x) > dx || std::fabs(snapped.y - q.y) > dy))
+    return false;
   return bFound;
 }
 
 bool CRPntBuffer::bSnapStructural(CGPoint& pnt, short& nHow) {
-  vRefreshPickBox();
+  vRefreshPickBox(m_pDoc);
   CGPoint p1, p2, found;
   CRObject* pObject = nullptr;
   if (!bFindNearest(pnt, p1, p2, found, pObject, PNTBUF_SNAP | PNTBUF_WINDOW | PNTBUF_NO_7_20_28 | PNTBUF_STRUCTURAL)) {
@@ -480,7 +482,7 @@ bool CRPntBuffer::bSnapStructural(CGPoint& pnt, short& nHow) {
 }
 
 bool CRPntBuffer::bSnapToKinds(const CGPoint& q, CGPoint& snapped) {
-  vRefreshPickBox();
+  vRefreshPickBox(m_pDoc);
   CGPoint p1, p2;
   CRObject* pObject = nullptr;
   return bFindNearest(q, p1, p2, snapped, pObject,
@@ -494,7 +496,7 @@ bool CRPntBuffer::bNearestSegment(const CGPoint& q, CGPoint& p1, CGPoint& p2) {
 }
 
 bool CRPntBuffer::bFindObjAt(const CGPoint& q, CRObject*& pObject, short& nClassCode) {
-  vRefreshPickBox();
+  vRefreshPickBox(m_pDoc);
   CGPoint p1, p2, pnt;
   pObject = nullptr;
   if (!bFindNearest(q, p1, p2, pnt, pObject, PNTBUF_SNAP | PNTBUF_WINDOW | PNTBUF_PICK | PNTBUF_KIND_LIST)) {
@@ -505,8 +507,8 @@ bool CRPntBuffer::bFindObjAt(const CGPoint& q, CRObject*& pObject, short& nClass
 }
 
 bool CRPntBuffer::bPickObjAt(const CGPoint& q, bool bAnywhere, CRObject*& pObject, short& nClassCode) {
-  vRefreshPickBox();
-  CRPickMode* pPick = pGetDocPickMode(pGetLinkedDoc());
+  vRefreshPickBox(m_pDoc);
+  CRPickMode* pPick = pGetDocPickMode(m_pDoc);
   short nMode = 0, nPercent = 0;
   int nNoBox = 0;
   if (pPick) {
@@ -547,7 +549,7 @@ void CRPntBuffer::vGetSnapDetail(double& dDist, CGPoint& pnt, CGPoint& p1, CGPoi
 
 void CRPntBuffer::vPerpSnap(const CGPoint& from, const CGPoint& q, CGPoint& r) const {
   r = q;
-  if (!(nCurrentSnapFlags() & SNAP_PERPENDICULAR)) return;
+  if (!(nDocSnapFlags(m_pDoc) & SNAP_PERPENDICULAR)) return;
   if (m_nLastFound < 0 || m_nLastFound >= m_nUsed) return;
   const CRPntBufItem& e = m_entries[static_cast<size_t>(m_nLastFound)];
   bPerpFoot(e.P1, e.P2, from, r);
@@ -675,9 +677,9 @@ void CRPntBuffer::vRotateAll(const CGPoint& centre, double dAngle) {
   }
 }
 
-void vOrthoSnap(const CGPoint& a, const CGPoint& q, CGPoint& r) {
+void vOrthoSnap(CDocument* pDoc, const CGPoint& a, const CGPoint& q, CGPoint& r) {
   r = q;
-  if (!(nCurrentSnapFlags() & SNAP_ORTHO)) return;
+  if (!(nDocSnapFlags(pDoc) & SNAP_ORTHO)) return;
   const double dir = dGetDirection(a, q);
   if ((dir > 45.0 && dir < 135.0) || (dir > 225.0 && dir < 315.0)) {
     r.x = a.x;

@@ -23,6 +23,7 @@
 #include "platform/collections.h"
 #include "platform/types.h"
 
+class CDocument;
 class CRObject;
 
 // The kind the layout grid records its lines with (kind 27 above).
@@ -59,9 +60,15 @@ class CRPntBuffer {
   using Filter = bool (*)(const CRPntBufItem& item, int nUser);
 
   CRPntBuffer();
-  // Copies the entries and the filter; the kind list starts empty.
+  // Copies the entries, the filter and the document; the kind list starts empty.
   CRPntBuffer(const CRPntBuffer& other);
   CRPntBuffer& operator=(const CRPntBuffer&) = delete;
+
+  // The project of the view the buffer records for: its snap and pick modes
+  // and its layout grid steer the searches. Without one the searches use a
+  // new project's snap mode, no pick box and no grid.
+  void vSetDoc(CDocument* pDoc) { m_pDoc = pDoc; }
+  CDocument* pGetDoc() const { return m_pDoc; }
 
   // Recording.
   void vAddSeg(short nKind, CRObject* pObject, const CGPoint& a, const CGPoint& b);
@@ -132,8 +139,10 @@ class CRPntBuffer {
   int m_nSnapPartner = -1;
   CGPoint m_pntSnap;
   double m_dSnapDist = 0.0;
+  CDocument* m_pDoc = nullptr;
 };
 
-// R = Q; with the orthogonal snap bit of the current document, R keeps the x of
-// A for directions strictly between 45 and 135 or 225 and 315 degrees, else its y.
-void vOrthoSnap(const CGPoint& a, const CGPoint& q, CGPoint& r);
+// R = Q; with the orthogonal snap bit of the document (a new document's
+// snap word without one), R keeps the x of A for directions strictly between
+// 45 and 135 or 225 and 315 degrees, else its y.
+void vOrthoSnap(CDocument* pDoc, const CGPoint& a, const CGPoint& q, CGPoint& r);

@@ -323,3 +323,28 @@ enum : UINT {
   IDS_PRINTING_LATER = 65456,         // "The printing comes with a later version of the program."
   IDS_OUTPUT = 65531,                 // "Output"
 };
+
+// Texts shown by more than one dialog or window.
+enum : UINT {
+  IDS_INFO_REMARKS = 62019,          // "Remarks"
+  IDS_CHOICE_LEFT = 62627,           // "Left"
+  IDS_CHOICE_RIGHT = 62629,          // "Right"
+  IDS_CUT_LENGTHS = 63007,           // string block: the cut lengths of infills, stubs and single hip rafters
+  IDS_CALC_SUMMARY_HEADERS = 63047,  // "Timber|Plate|...": the quotation summary's captions
+  IDS_QUOTATION_TITLE = 63088,       // "Quotation"
+  IDS_CHOICE_ABOVE = 63103,          // "Above"
+  IDS_CHOICE_BOTH = 63107,           // "Both"
+  IDS_LAYER_ZERO = 64242,            // "Layer 0"
+  IDS_GROUP_ROOF_SURFACES = 64334,   // "Roof surfaces"
+  IDS_GROUP_WALLS = 64335,           // "Walls"
+  IDS_OBJECT_INFO = 64341,           // "Object info"
+  IDS_LINES_SHOWN = 64344,           // "Lines shown"
+  IDS_END_SUPPORT_TYPES = 64507,     // string block: the end-support types of stubs and fits
+  IDS_INFO_SPACING = 64599,          // "Spacing"
+  IDS_INFO_WALL_TYPE = 64602,        // "Wall type"
+  IDS_INFO_ROOF_ANGLE = 64604,       // "Angle"
+  IDS_POSTPROC_FILTER = 64919,       // "Programs (*)|*|All files (*.*)|*.*||"
+  IDS_RAISED_TIE_SUPPORTS = 65204,   // string block: the supports of a raised tie
+  IDS_INFO_PIECE_COUNTS = 65444,     // "Piece counts"
+  IDS_SCALE_PREFIX = 65530,          // "Scale 1:"
+};

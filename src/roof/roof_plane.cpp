@@ -40,14 +40,16 @@ double dBaseHeightThrough(const CGPoint& s, const CGPoint& e, const CGPoint& p, 
 // ---------------------------------------------------------------- index
 
 void CRRoofPlaneIndex::Serialize(CArchive& ar) {
-  if (ar.IsStoring())
+  if (ar.IsStoring()) {
     ar << m_nPlane << m_nSurface << m_nLine;
-  else
+  } else {
+    m_pDoc = ar.m_pDocument;
     ar >> m_nPlane >> m_nSurface >> m_nLine;
+  }
 }
 
 CRObject* CRRoofPlaneIndex::pGetObject() const {
-  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetLinkedDoc());
+  const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(m_pDoc);
   if (!pPlanes || m_nPlane < 0 || m_nPlane >= pPlanes->GetSize()) return nullptr;
   const CRRoofPlane* pPlane = pPlanes->pGetAt(m_nPlane);
   if (m_nSurface < 0) {

@@ -18,8 +18,10 @@ class CRRoofPlaneIndex : public CRIndex {
     m_nLine = nLine;
   }
   bool bIsEmpty() const { return m_nPlane < 0; }
-  // Three 16-bit values; the base's two are not stored.
+  // Three 16-bit values; the base's two are not stored. Reading takes the
+  // archive's document as the one named.
   void Serialize(CArchive& ar) override;
+  // The plane, surface or limit line in the index's document (m_pDoc); null without one.
   CRObject* pGetObject() const override;
   BOOL bIsValid() const override { return 2; }
 

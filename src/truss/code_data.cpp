@@ -1,6 +1,7 @@
 #include "truss/code_data.h"
 
 #include "document/common.h"
+#include "document/vogdoc.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
 #include "truss/truss_services.h"
@@ -124,9 +125,11 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, nSnowDuration);
     vSerializeValue(ar, nWindDuration);
   } else if (bLoading) {
+    // The defaults of the design code of the project being read.
     CRTrussCodeServices* pCodes = TRService<CRTrussCodeServices>::Get();
-    nSnowDuration = pCodes ? pCodes->nDefaultSnowDuration() : -1;
-    nWindDuration = pCodes ? pCodes->nDefaultWindDuration() : -1;
+    const auto* pDoc = dynamic_cast<const CVogDoc*>(ar.m_pDocument);
+    nSnowDuration = pCodes ? pCodes->nDefaultSnowDuration(pDoc) : -1;
+    nWindDuration = pCodes ? pCodes->nDefaultWindDuration(pDoc) : -1;
   }
 }
 

@@ -357,7 +357,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.s16(m_nBuildingType);
     if (CRTrussCodeServices* pCodes = TRService<CRTrussCodeServices>::Get();
         bLoad && v < 346 && (!pDoc || pDoc->m_nDesignCode != 14) && pCodes)
-      m_nBuildingType = pCodes->nDefaultBuildingType();
+      m_nBuildingType = pCodes->nDefaultBuildingType(pDoc);
   }
   if (v >= 310)
     io.s16(m_nSplicePin);

@@ -305,10 +305,11 @@ class CRTrussCodeServices {
  public:
   static constexpr const char* kServiceName = "trusses <- design codes";
   virtual ~CRTrussCodeServices() = default;
-  // The design code's default building type and duration classes.
-  virtual short nDefaultBuildingType() = 0;
-  virtual int nDefaultSnowDuration() = 0;
-  virtual int nDefaultWindDuration() = 0;
+  // The default building type and duration classes of the project's design
+  // code (the defaults without a project).
+  virtual short nDefaultBuildingType(const CVogDoc* pDoc) = 0;
+  virtual int nDefaultSnowDuration(const CVogDoc* pDoc) = 0;
+  virtual int nDefaultWindDuration(const CVogDoc* pDoc) = 0;
 };
 
 // The 3-D drawing library's cross-section profiles of members.

@@ -32,7 +32,7 @@ class CRDocServices {
   static constexpr const char* kServiceName = "helpers <- document";
   virtual ~CRDocServices() = default;
   // The document being worked on; nullptr when there is none. The one route
-  // to it below the document (pGetLinkedDoc asks it too).
+  // to it below the document.
   virtual CDocument* pGetCurrentDoc() = 0;
   virtual CString sGetProjectDir(CDocument* pDoc) = 0;
   virtual CString sGetProjectName(CDocument* pDoc) = 0;

@@ -15,6 +15,7 @@
 #include "model/class_codes.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -44,7 +45,7 @@ constexpr UINT kIdsHeights = 64613;
 constexpr UINT kIdsTop = 64632;
 constexpr UINT kIdsAboveEaves = 64905;
 constexpr UINT kIdsArea = 61878;
-constexpr UINT kIdsBraceType = 65422;
+constexpr UINT kIdsBraceType = IDS_LIST_BRACE_TYPE_FIRST;
 // The project's 16-bit setting that multiplies the quantity.
 constexpr int kCommonQuantityFactor = 155;
 

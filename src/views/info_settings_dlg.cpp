@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "views/info_settings.h"
 
 namespace {
@@ -21,9 +22,9 @@ constexpr int kCodeFactor = 256;
 
 // The nodes of the tree: trusses, walls, roof surfaces; braces and hoist-load
 // lines are single rows.
-constexpr UINT kIdsTrusses = 64169;
-constexpr UINT kIdsWalls = 64335;
-constexpr UINT kIdsRoofs = 64334;
+constexpr UINT kIdsTrusses = IDS_LIST_TRUSSES;
+constexpr UINT kIdsWalls = IDS_GROUP_WALLS;
+constexpr UINT kIdsRoofs = IDS_GROUP_ROOF_SURFACES;
 
 // The row texts of the lines.
 enum : UINT {
@@ -35,20 +36,15 @@ enum : UINT {
   IDS_INFO_PITCH = 64596,
   IDS_INFO_THICKNESS = 64597,
   IDS_INFO_HEELS = 64598,
-  IDS_INFO_SPACING = 64599,
   IDS_INFO_DESIGN_SPAN = 64600,
   IDS_INFO_DESIGN_NAME = 64601,
   IDS_INFO_HEIGHTS = 64693,
   IDS_INFO_OVERHANGS = 64904,
-  IDS_INFO_INT_JOIST = 62782,
+  IDS_INFO_INT_JOIST = IDS_FORMAT_MAIN_BEAM,
   IDS_INFO_TOP_CHORD = 65142,
   IDS_INFO_BOTTOM_CHORD = 65201,
-  IDS_INFO_PIECE_COUNTS = 65444,
   IDS_INFO_SAME_MARK = 62110,
-  IDS_INFO_REMARKS = 62019,
-  IDS_INFO_WALL_TYPE = 64602,
   IDS_INFO_WALL_HEIGHTS = 64603,
-  IDS_INFO_ROOF_ANGLE = 64604,
   IDS_INFO_ROOF_BASE_HEIGHTS = 64605,
   IDS_INFO_ROOF_TOP = 64631,
   IDS_INFO_ROOF_ABOVE_EAVES = 64903,
@@ -64,8 +60,8 @@ constexpr UINT kTrussLineTexts[19] = {
 constexpr UINT kWallLineTexts[2] = {IDS_INFO_WALL_TYPE, IDS_INFO_WALL_HEIGHTS};
 constexpr UINT kRoofLineTexts[6] = {IDS_INFO_ROOF_ANGLE,       IDS_INFO_ROOF_BASE_HEIGHTS, IDS_INFO_ROOF_TOP,
                                     IDS_INFO_ROOF_ABOVE_EAVES, IDS_INFO_ROOF_AREA,         IDS_INFO_ROOF_OVERLAP};
-constexpr UINT kBraceText = 65462;
-constexpr UINT kHoistText = 65530;
+constexpr UINT kBraceText = IDS_LIST_BRACES;
+constexpr UINT kHoistText = IDS_SCALE_PREFIX;
 
 }  // namespace
 

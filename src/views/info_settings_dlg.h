@@ -3,6 +3,7 @@
 // keeps. OK writes the checks into the settings; they apply to the next text.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class CRInfoSettings;
@@ -18,8 +19,8 @@ class CRInfoSettingsDlg : public CRDialog {
   static constexpr int kIdTree = 4097;
   static constexpr int kIdSlider = 1512;
   // The tree's column title and its root.
-  static constexpr UINT kIdsColumn = 64341;
-  static constexpr UINT kIdsRoot = 64344;
+  static constexpr UINT kIdsColumn = IDS_OBJECT_INFO;
+  static constexpr UINT kIdsRoot = IDS_LINES_SHOWN;
 
   CRInfoSettingsDlg(CRInfoSettings& settings, QWidget* pParent = nullptr);
 

@@ -23,6 +23,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
@@ -72,7 +73,7 @@ constexpr int kNavigationMs = 500;
 // The hover timer: the highlight after the cursor rested over a truss.
 constexpr int kTimerHover = 102;
 // Shows and hides the status bar's info pane in the 3-D windows.
-constexpr UINT kIdShowObjectInfo = 33050;
+constexpr UINT kIdShowObjectInfo = ID_SHOW_OBJECT_INFO;
 // The animation timer: the next step of a play or of the sun.
 constexpr int kTimerAnimation = 101;
 constexpr int kHoverMs = 600;

@@ -112,6 +112,7 @@ void vSetActiveVogView(CVogView* pView) { g_pActiveView = pView; }
 const std::vector<CVogView*>& GetAllVogViews() { return g_views; }
 
 CVogView::CVogView(CVogDoc* pDoc, QWidget* pParent) : QAbstractScrollArea(pParent), m_pDoc(pDoc) {
+  m_PntBuffer.vSetDoc(pDoc);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -163,6 +164,7 @@ void CVogView::OnPrepareDC(CDC& dc) const {
 CRDrawView CVogView::GetDrawView() {
   CRDrawView view;
   view.m_pView = this;
+  view.m_pDoc = m_pDoc;
   view.m_pTransform = m_pActiveTransform;
   view.m_pbPainting = &m_bScreen;
   view.m_pPntBuffer = &m_PntBuffer;

@@ -33,8 +33,9 @@ constexpr int kFloorVariantMark = 10;
 
 CROpening::CROpening() = default;
 
-CROpening::CROpening(const CGPoint& pntInsert, double dAngle) {
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+CROpening::CROpening(CVogDoc* pDoc, const CGPoint& pntInsert, double dAngle) {
+  vSetDoc(pDoc);
+  if (pDoc) {
     m_nMethod = pDoc->nGetCommonShort(kCommonOpeningMethod);
     m_nSide = pDoc->nGetCommonShort(kCommonOpeningSide);
     m_bInfillLoad = pDoc->nGetCommonShort(kCommonOpeningInfillLoad) != 0;
@@ -133,9 +134,10 @@ void vGetOpeningCorner(const CRIDOpening& ref, CGPoint& pnt) {
 
 CRFloorOpening::CRFloorOpening() { vSetFloorDefaults(); }
 
-CRFloorOpening::CRFloorOpening(const CGPoint& pntInsert, double dAngle) : CROpening(pntInsert, dAngle) {
+CRFloorOpening::CRFloorOpening(CVogDoc* pDoc, const CGPoint& pntInsert, double dAngle)
+    : CROpening(pDoc, pntInsert, dAngle) {
   vSetFloorDefaults();
-  if (CVogDoc* pDoc = pGetCurrentDoc()) m_nVariant = pDoc->nGetCommonShort(kCommonFloorOpeningVariant);
+  if (pDoc) m_nVariant = pDoc->nGetCommonShort(kCommonFloorOpeningVariant);
 }
 
 void CRFloorOpening::vSetFloorDefaults() {

@@ -33,10 +33,11 @@ class CROpening : public CRMeasObj {
   // Loading and copying: angle 0, both chord sides, 1200 by 1200, method 1
   // (double), infill load, trimmers, edge trusses moved, new marks.
   CROpening();
-  // The defaults above, then the method, side, infill load, variant,
-  // move-to-edges and trimmer switches of the current project's last choices
-  // (common shorts 127 to 131 and 134); the outline is built.
-  CROpening(const CGPoint& pntInsert, double dAngle);
+  // An opening made for the project pDoc, which it knows from now on (before
+  // it is added): the defaults above, then the method, side, infill load,
+  // variant, move-to-edges and trimmer switches of the project's last choices
+  // (common shorts 127 to 131 and 134); without a project only the defaults.
+  CROpening(CVogDoc* pDoc, const CGPoint& pntInsert, double dAngle);
   CROpening(const CROpening&) = delete;
   CROpening& operator=(const CROpening&) = delete;
 
@@ -161,8 +162,8 @@ class CRFloorOpening : public CROpening {
   // load offsets 50, no loads, side length and spans 1200, area loads 410 and 1500.
   CRFloorOpening();
   // The opening's constructor from the project, then the defaults above, the
-  // variant from common short 325.
-  CRFloorOpening(const CGPoint& pntInsert, double dAngle);
+  // variant from the project's common short 325.
+  CRFloorOpening(CVogDoc* pDoc, const CGPoint& pntInsert, double dAngle);
 
   int nGetHeaderMode() const override { return m_nHeaderMode; }
   void vSetHeaderMode(int n) override { m_nHeaderMode = n; }

@@ -52,7 +52,7 @@ int CROpening::nProperties(CObArray* pSel) {
   else
     openings.Add(this);
   if (!pDialogs->bEditOpenings(openings)) return FALSE;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+  if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);
   return TRUE;
 }
 
@@ -66,13 +66,13 @@ int CRFloorOpening::nProperties(CObArray* pSel) {
     openings.Add(this);
   if (!pDialogs->bEditFloorOpenings(openings)) return FALSE;
   vBuildOutline();
-  if (CVogDoc* pDoc = pGetCurrentDoc()) pDoc->vRecalc(kRecalcLoads);
+  if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);
   return TRUE;
 }
 
 void CRFloorOpening::vResetLoadTruss() {
   auto* pTrusses = TRService<CROpeningTrussServices>::Get();
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*this);
   if (pTrusses && pDoc) pTrusses->vResetLoadTruss(*pDoc, *this);
 }
 
@@ -322,7 +322,7 @@ void CRFloorOpening::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass
   if (r1 < 1 && r2 < 1) return;
   bool bCarried = false;
   if (auto* pTrusses = TRService<CROpeningTrussServices>::Get())
-    if (CVogDoc* pDoc = pGetCurrentDoc()) bCarried = pTrusses->pGetLoadTruss(*pDoc, *this) != nullptr;
+    if (CVogDoc* pDoc = pDocOf(*this)) bCarried = pTrusses->pGetLoadTruss(*pDoc, *this) != nullptr;
   const short nWasRecording = pCtx->nSetRecord(0);
   pCtx->vSelectPen(CPen(PS_SOLID, 1, bCarried ? RGB(0, 255, 0) : RGB(255, 0, 0)));
   if (r1 > 1) pCtx->vDrawCircle(s1, r1, false);

@@ -123,7 +123,7 @@ void CRWall::vReplaceLink(CRWall* pOld, CRWall* pNew) {
 }
 
 int CRWall::nGetWallTypeIndex() const {
-  const CObArray* pTypes = pGetDocWallTypes(pGetLinkedDoc());
+  const CObArray* pTypes = pGetDocWallTypes(pGetDoc());
   return pTypes && m_pWallType ? pTypes->Find(m_pWallType) : -1;
 }
 
@@ -144,10 +144,8 @@ void CRWall::vReverse() {
   m_bCornersValid = 0;
 }
 
-void CRWall::vSetDefaults() {
-  // The wall's own project when it has one (a macro run builds walls for a
-  // project that need not be the current one).
-  CVogDoc* pDoc = pDocOf(*this) ? pDocOf(*this) : pGetCurrentDoc();
+void CRWall::vSetDefaults(CVogDoc* pDoc) {
+  vSetDoc(pDoc);
   bOpen = 0;
   m_pWallType = pDoc ? static_cast<CRWallType*>(pDoc->m_pWallType) : nullptr;
   nDir = pDoc ? pDoc->nGetCommonShort(2) : 0;

@@ -123,8 +123,10 @@ class CRWall : public CRMeasObj {
 
   CGLine lnGetLine() const { return CGLine(PntStart, PntEnd); }
   void vReverse();
-  // Defaults of a wall made by a command or a macro, from the current document.
-  void vSetDefaults();
+  // Defaults of a wall made by a command or a macro, from the project it is
+  // made for, which it then knows (before it is added); null takes neutral
+  // values and no project.
+  void vSetDefaults(CVogDoc* pDoc);
   // After reading: links from the stored indices (an index outside the array fails the archive).
   void vResolveLinks(const CObArray& walls, CArchive* pArchive);
 

@@ -23,8 +23,7 @@ namespace {
 // The main frame's test flag that marks walls needing gable straps.
 constexpr int kTestFlagStrapWalls = 23;
 
-void vSelectDxfLayer(UINT nId) {
-  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+void vSelectDxfLayer(CVogDoc* pDoc, UINT nId) {
   const char* psz = pszGetCatalogueText(nId);
   if (pDoc && psz) pDoc->m_sDxfLayer = psz;
 }
@@ -58,15 +57,15 @@ void CRWall::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   const CRShowMode* pShow = pCtx->pGetShowMode();
   const bool bDxf = pCtx->nGetOutputMode() == DRAWOUT_DXF;
   if (bShowsWallPart(pShow, 1) && (nPass == kPassAll || nPass == kWallPassOutline)) {
-    if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_OUTLINE);
+    if (bDxf) vSelectDxfLayer(pDocOf(*this), IDS_DXF_WALL_OUTLINE);
     vDrawParts(pDC, pCtx, 1, nMode);
   }
   if (bShowsWallPart(pShow, 2) && (nPass == kPassAll || nPass == kWallPassLayers)) {
-    if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_LAYERS);
+    if (bDxf) vSelectDxfLayer(pDocOf(*this), IDS_DXF_WALL_LAYERS);
     vDrawParts(pDC, pCtx, 2, nMode);
   }
   if (bShowsWallPart(pShow, 3) && (nPass == kPassAll || nPass == kWallPassAxis)) {
-    if (bDxf) vSelectDxfLayer(IDS_DXF_WALL_AXIS);
+    if (bDxf) vSelectDxfLayer(pDocOf(*this), IDS_DXF_WALL_AXIS);
     vDrawParts(pDC, pCtx, 4, nMode);
   }
   // The plan view asks for the T-joint marks in a pass of their own, and only
@@ -126,7 +125,7 @@ void CRWall::vDrawParts(CDC* /*pDC*/, CRDrawContext* pCtx, int nParts, int nMode
   if (!m_bSupport && nKind != 2) nColor = 28;
   // Under test flag 23 walls with trusses running beside them stand out.
   if (auto* pShell = TRService<CRDocShellServices>::Get(); pShell && pShell->nGetTestFlag(kTestFlagStrapWalls) > 0)
-    if (auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc()); pDoc && nParallelTrussSides(*pDoc) > 0) nColor = 2;
+    if (CVogDoc* pDoc = pDocOf(*this); pDoc && nParallelTrussSides(*pDoc) > 0) nColor = 2;
   const CRPrintColor& own = m_PrintColor.bGetOwnColor() || !m_pWallType ? m_PrintColor : m_pWallType->rGetPrintColor();
   const COLORREF fill = own.nGetDrawColor(nColor);
   const CBrush white(RGB(255, 255, 255));

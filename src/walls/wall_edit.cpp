@@ -101,7 +101,7 @@ int CRWall::nProperties(CObArray* pSel) {
     walls.Add(this);
   const int nResult = pDialogs->nEditProperties(walls);
   if (nResult == 0) return FALSE;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+  if (CVogDoc* pDoc = pDocOf(*this)) {
     pDoc->vRecalc(kRecalcWalls);
     if (nResult == 2) pDoc->vRecalc(kRecalcLoads);
   }
@@ -113,7 +113,7 @@ void CRWall::vBeginRotate() { m_bMoving = 1; }
 
 void CRWall::vEndMove() {
   m_bMoving = 0;
-  CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc());
+  CRWallAr* pWalls = pGetDocWalls(pGetDoc());
   if (pWalls && pWalls->Find(this) >= 0) vLinkFreeEnds();
 }
 
@@ -124,7 +124,7 @@ void CRWall::vEndRotate() {
 
 void CRWall::vGetVisibleWalls(const CObArray& walls, CObArray& out) const {
   out.RemoveAll();
-  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  CVogDoc* pDoc = pDocOf(*this);
   const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
   for (CObject* o : walls) {
     const auto* w = dynamic_cast<const CRWall*>(o);
@@ -134,7 +134,7 @@ void CRWall::vGetVisibleWalls(const CObArray& walls, CObArray& out) const {
 }
 
 void CRWall::vLinkFreeEnds() {
-  const CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc());
+  const CRWallAr* pWalls = pGetDocWalls(pGetDoc());
   if (!pWalls) return;
   CObArray visible;
   vGetVisibleWalls(*pWalls, visible);
@@ -238,7 +238,7 @@ void CRWall::vOffset(double dAngle, double dDist) {
       n->vLinkCorner(0, c);
       vLinkCorner(1, c);
     }
-    c->vAdd(pGetLinkedDoc());
+    c->vAdd(pGetDoc());
   }
   m_bCornersValid = 0;
 }
@@ -287,7 +287,7 @@ CRObject* CRWall::pCopy(CObArray* /*pCopied*/, CObArray* /*pOld*/, CObArray* /*p
   w->bOpen = bOpen;
   w->m_bSupport = m_bSupport;
   const CRWallTypeAr* pTypes = nullptr;
-  if (auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc())) pTypes = pDoc->pGetWallTypeAr();
+  if (CVogDoc* pDoc = pDocOf(*this)) pTypes = pDoc->pGetWallTypeAr();
   const bool bInDoc = pTypes && pTypes->Find(m_pWallType) >= 0;
   const CRWallType* pSource = bInDoc || !m_pWallTypeCopy ? m_pWallType : m_pWallTypeCopy;
   w->m_pWallTypeCopy = pSource ? pSource->pClone() : nullptr;
@@ -345,23 +345,21 @@ bool CRWall::bExceedsHalfHeight(double dz) const {
 
 namespace {
 
-// The document's selection of single points, when points are being picked.
-CRSelPntAr* pPointSelection() {
-  auto* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
-  return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr;
-}
+// The project's selection of single points, when points are being picked.
+CRSelPntAr* pPointSelection(CVogDoc* pDoc) { return pDoc ? dynamic_cast<CRSelPntAr*>(pDoc->m_pSelection) : nullptr; }
 
 }  // namespace
 
 void CRWall::vSelectPntsInRect(const CGRect& rect) {
-  CRSelPntAr* pSel = pPointSelection();
+  CRSelPntAr* pSel = pPointSelection(pDocOf(*this));
   if (!pSel) return;
   if (rect.bContains(PntEnd)) pSel->vAddPnt(this, 1);
   if (rect.bContains(PntStart)) pSel->vAddPnt(this, 0);
 }
 
 void CRWall::vSelectNearestPnt(const CGPoint& pnt) {
-  if (CRSelPntAr* pSel = pPointSelection()) pSel->vAddPnt(this, pnt.dDist2D(PntEnd) < pnt.dDist2D(PntStart) ? 1 : 0);
+  if (CRSelPntAr* pSel = pPointSelection(pDocOf(*this)))
+    pSel->vAddPnt(this, pnt.dDist2D(PntEnd) < pnt.dDist2D(PntStart) ? 1 : 0);
 }
 
 void CRWall::vUnmarkPnts() {
@@ -418,8 +416,7 @@ void CRWall::vJoin() {
     n->m_aAbutting.RemoveAll();
     vSetEnd(i, n->pntGetEnd(i));
     n->vClearLink(1 - i);
-    CDocument* pDoc = pGetLinkedDoc();
-    n->vRemove(pDoc);
+    n->vRemove(pGetDoc());
     delete n;
   }
   m_bCornersValid = 0;

@@ -309,7 +309,7 @@ void CRWall::vExtendToWalls(const CObArray& walls) {
     }
   }
   vUpdate();
-  CVogDoc* pDoc = dynamic_cast<CVogDoc*>(pGetLinkedDoc());
+  CVogDoc* pDoc = pDocOf(*this);
   if (CRWallTrussServices* pTrusses = TRService<CRWallTrussServices>::Get();
       pDoc && (bIsFireWall() || m_bCutTruss) && pTrusses)
     pTrusses->vSplitTrussesOver(*pDoc, *this);

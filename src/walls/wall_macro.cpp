@@ -56,7 +56,7 @@ void vFill(CRDoubleAr& a, std::initializer_list<double> values) {
 // ---------------------------------------------------------------- base
 
 CRWallMacroBas::CRWallMacroBas(CVogDoc* pDoc, int nMacroNumber, short nValueCount)
-    : m_nValueCount(nValueCount), m_nMacroNumber(nMacroNumber), m_pDoc(pDoc ? pDoc : pGetCurrentDoc()) {
+    : m_nValueCount(nValueCount), m_nMacroNumber(nMacroNumber), m_pDoc(pDoc) {
   const CRDoubleAr* pList = m_pDoc ? m_pDoc->pGetMacroValues(nMacroNumber) : nullptr;
   // A list too short for the macro (a damaged file) leaves the dimensions
   // empty; placing the macro then refuses, and its defaults can still be stored.
@@ -161,10 +161,7 @@ void CRWallMacroBas::vMakeWalls() {
   CRWall* pPrev = nullptr;
   for (int i = 0; i + 1 < m_aCorners.GetSize(); ++i) {
     auto* w = new CRWall;
-    {
-      const CRCurrentDocScope scope(m_pDoc);
-      w->vSetDefaults();
-    }
+    w->vSetDefaults(m_pDoc);
     w->vSetEnd(0, m_aCorners[i]);
     w->vSetEnd(1, m_aCorners[i + 1]);
     if (m_pDoc) w->vSetWallType(static_cast<CRWallType*>(m_pDoc->m_pWallType));

@@ -31,8 +31,6 @@ bool bParallelDir(double a, double b) {
   return d <= 0.005 || 180.0 - d <= 0.005;
 }
 
-CVogDoc* pDocOf() { return dynamic_cast<CVogDoc*>(pGetLinkedDoc()); }
-
 }  // namespace
 
 int CRWall::nParallelTrussSides(const std::vector<CRWallTrussLine>& trusses) const {
@@ -138,7 +136,7 @@ int CRWall::nWallplateStraps(CVogDoc& doc) const {
 }
 
 int CRWall::nRefreshStraps(int nKind) {
-  CVogDoc* pDoc = pDocOf();
+  CVogDoc* pDoc = pDocOf(*this);
   if (!pDoc) return nGetStrapCount(nKind);
   const int n = nKind == 1 ? nGableStrapsLength(*pDoc) : nKind == 2 ? nGableStrapsTop(*pDoc) : nWallplateStraps(*pDoc);
   vSetStrapCount(nKind, n);

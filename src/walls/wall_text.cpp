@@ -27,7 +27,7 @@ CString CRWall::sGetMacroText() const {
 }
 
 bool CRWall::bIdentical(int nProp, const CObArray& walls) const {
-  if (!pGetLinkedDoc()) return false;
+  if (!pGetDoc()) return false;
   if (walls.GetSize() <= 1) return true;
   const auto value = [nProp](const CRWall& w) -> double {
     switch (nProp) {
@@ -113,6 +113,6 @@ bool CRWall::bIdentical(int nProp, const CObArray& walls) const {
 
 bool CRWall::bAllowCommand(UINT nCmd) const {
   if (nCmd != ID_EXTEND_WALLS) return false;
-  const CRWallAr* pWalls = pGetDocWalls(pGetLinkedDoc());
+  const CRWallAr* pWalls = pGetDocWalls(pGetDoc());
   return pWalls && (pFindExtendTarget(0, *pWalls) || pFindExtendTarget(1, *pWalls));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/dc.h"
 #include "platform/resources.h"
+#include "platform/string_ids.h"
 #include "util/stringlist.h"
 
 namespace {
@@ -75,12 +76,8 @@ long nGetComboSelData(const QComboBox* pCombo) {
 
 void vFillChoiceCombos(QComboBox* pFirst, QComboBox* pSecond) {
   enum : UINT {
-    IDS_CHOICE_ABOVE = 63103,
     IDS_CHOICE_MIDDLE = 63104,
     IDS_CHOICE_BELOW = 63105,
-    IDS_CHOICE_LEFT = 62627,
-    IDS_CHOICE_BOTH = 63107,
-    IDS_CHOICE_RIGHT = 62629,
   };
   if (pSecond) vAddStrings(pSecond, {IDS_CHOICE_ABOVE, IDS_CHOICE_MIDDLE, IDS_CHOICE_BELOW});
   if (pFirst) vAddStrings(pFirst, {IDS_CHOICE_LEFT, IDS_CHOICE_BOTH, IDS_CHOICE_RIGHT});

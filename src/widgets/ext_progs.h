@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "widgets/dlg_help.h"
 
@@ -21,7 +22,7 @@ class QListWidget;
 class QLineEdit;
 
 // Catalogue texts.
-inline constexpr UINT kIdsExtProgFilter = 64919;
+inline constexpr UINT kIdsExtProgFilter = IDS_POSTPROC_FILTER;
 inline constexpr UINT kIdsExtProgStartFailed = 64922;  // "%s", "%d"
 inline constexpr UINT kCmdExtProgSettings = 33296;
 

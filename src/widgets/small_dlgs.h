@@ -112,7 +112,7 @@ class CRCameraDlg : public CRDialog {
   static constexpr UINT kIdsOrientation = 65527;
   static constexpr UINT kIdsPortrait = 65528;
   static constexpr UINT kIdsLandscape = 65529;
-  static constexpr UINT kIdsScale = 65530;
+  static constexpr UINT kIdsScale = IDS_SCALE_PREFIX;
   static constexpr UINT kIdsOutput = IDS_OUTPUT;
   static constexpr UINT kIdsOutputPrinter = 65532;
   static constexpr UINT kIdsOutputFile = 65533;

@@ -204,13 +204,9 @@ void CQueryTree::vSaveQueries() const {
 // The query tree's texts: its columns, root and groups, and each row's label
 // by the query it sets (queries 0 and 1 share theirs).
 enum : UINT {
-  IDS_QUERY_COLUMN_QUERY = 64341,
   IDS_QUERY_COLUMN_VALUE = 64342,
-  IDS_QUERY_ROOT = 64344,
   IDS_QUERY_GROUP_TRUSSES = IDS_LIST_TRUSSES,
   IDS_QUERY_GROUP_JOISTS = IDS_JOIST_PRODUCTS,  // "Joist products", also the label of query 21
-  IDS_QUERY_GROUP_3 = 64335,
-  IDS_QUERY_GROUP_4 = 64334,
   IDS_QUERY_LABEL_0_AND_1 = 64343,
   IDS_QUERY_LABEL_2 = 63127,
   IDS_QUERY_LABEL_3 = 63128,
@@ -228,11 +224,11 @@ enum : UINT {
   IDS_QUERY_LABEL_STUB_TRUSS = IDS_FORMAT_STUB_TRUSS,  // query 15
   IDS_QUERY_LABEL_16 = 65129,
   IDS_QUERY_LABEL_17 = 65130,
-  IDS_QUERY_LABEL_18 = 64604,
-  IDS_QUERY_LABEL_19 = 64599,
-  IDS_QUERY_LABEL_20 = 65444,
+  IDS_QUERY_LABEL_18 = IDS_INFO_ROOF_ANGLE,
+  IDS_QUERY_LABEL_19 = IDS_INFO_SPACING,
+  IDS_QUERY_LABEL_20 = IDS_INFO_PIECE_COUNTS,
   IDS_QUERY_LABEL_22 = IDS_LIST_CASSETTES,
-  IDS_QUERY_LABEL_23 = 62019,
+  IDS_QUERY_LABEL_23 = IDS_INFO_REMARKS,
   IDS_QUERY_LABEL_24 = 61996,
   IDS_QUERY_LABEL_25 = 64326,
   IDS_QUERY_LABEL_26 = 64325,
@@ -269,12 +265,12 @@ void CQueryTree::vFillTree() {
         {IDS_QUERY_LABEL_20, 20, 1},
         {IDS_QUERY_LABEL_23, 23, 0}}},
       {IDS_QUERY_GROUP_JOISTS, {{IDS_QUERY_GROUP_JOISTS, 21, 0}, {IDS_QUERY_LABEL_22, 22, 0}}},
-      {IDS_QUERY_GROUP_3,
+      {IDS_GROUP_WALLS,
        {{IDS_QUERY_LABEL_0_AND_1, 0, 1},
         {IDS_QUERY_LABEL_25, 25, 0},
         {IDS_QUERY_LABEL_26, 26, 0},
         {IDS_QUERY_LABEL_27, 27, 0}}},
-      {IDS_QUERY_GROUP_4,
+      {IDS_GROUP_ROOF_SURFACES,
        {{IDS_QUERY_LABEL_0_AND_1, 1, 1},
         {IDS_QUERY_LABEL_18, 18, 1},
         {IDS_QUERY_LABEL_16, 16, 0},
@@ -284,14 +280,14 @@ void CQueryTree::vFillTree() {
   vLoadQueries();
   clear();
   setColumnCount(2);
-  setHeaderLabels({QText(sLoadString(IDS_QUERY_COLUMN_QUERY)), QText(sLoadString(IDS_QUERY_COLUMN_VALUE))});
+  setHeaderLabels({QText(sLoadString(IDS_OBJECT_INFO)), QText(sLoadString(IDS_QUERY_COLUMN_VALUE))});
   setColumnWidth(0, 200);
   setColumnWidth(1, 70);
   auto sLabel = [](UINT nId) {
     CString text = sLoadString(nId);
     return QText(sStripMenuText(text));
   };
-  auto* pRoot = new QTreeWidgetItem(this, QStringList{sLabel(IDS_QUERY_ROOT)});
+  auto* pRoot = new QTreeWidgetItem(this, QStringList{sLabel(IDS_LINES_SHOWN)});
   for (const Group& group : kGroups) {
     auto* pGroup = new QTreeWidgetItem(pRoot, QStringList{sLabel(group.nTitle)});
     for (const Row& row : group.rows) {

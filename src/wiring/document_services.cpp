@@ -290,7 +290,13 @@ CRVogDocLink g_docLink;
 CRDesignCodesForDocument g_codesForDocument;
 CRDesignCodesForTrusses g_codesForTrusses;
 CRCodeExchangeServices g_codeExchange;
-CRVogDocServices g_docServices;
+// The shared helpers' current project is the one the shell reports.
+class CRShellDocServices : public CRVogDocServices {
+ public:
+  CDocument* pGetCurrentDoc() override { return ::pGetCurrentDoc(); }
+};
+
+CRShellDocServices g_docServices;
 CRDocDrawLink g_drawLink;
 CRWallsForDocument g_walls;
 CRRoofForDocument g_roof;

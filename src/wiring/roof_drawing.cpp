@@ -30,7 +30,7 @@ bool bOwnColourLineThere(const CRDrawingObList& list, const CGPoint& a, const CG
 }  // namespace
 
 void CRAnnotationForRoof::vAddDebugLine(CVogDoc& doc, const CGPoint& a, const CGPoint& b, COLORREF colour) {
-  auto* pLine = new CRLine(a, b);
+  auto* pLine = new CRLine(&doc, a, b);
   pLine->m_nThickness = kThin;
   if (colour != 0 && (bOwnColourLineThere(doc.m_DrawObjs, a, b) || bOwnColourLineThere(doc.m_DrawObjs2, a, b)))
     pLine->m_nThickness = kThick;

@@ -1,5 +1,6 @@
 // What the annotation tests share: the library installed once, a project
-// document made current, and a drawing pass into a recording device.
+// document (never made current: the objects find it themselves), and a
+// drawing pass into a recording device.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +23,15 @@
 
 namespace annotest {
 
-// A current document for the test's lifetime.
+// A project document for the test's lifetime; it is not the current one.
+class CProject {
+ public:
+  CVogDoc m_doc;
+};
+
+// A project document made current for the test's lifetime, for the tests of
+// libraries that still ask for the current document (the 3-D drawing object's
+// plan test); the annotation tests use CProject.
 class CDocScope {
  public:
   CDocScope() : m_scope(&m_doc) {}
@@ -51,9 +60,12 @@ class CMeasured {
 };
 
 // One drawing pass into a recording device and a point buffer; 1 model unit is
-// 0.1 logical units (1:100), a paper millimetre is 100 model units.
+// 0.1 logical units (1:100), a paper millimetre is 100 model units. The pass
+// draws for the given project (its line types and DXF layer), none by default.
 struct CDrawPass {
-  CDrawPass(int nOutputMode = DRAWOUT_SCREEN) {
+  explicit CDrawPass(int nOutputMode = DRAWOUT_SCREEN, CVogDoc* pDoc = nullptr) {
+    m_view.m_pDoc = pDoc;
+    m_buffer.vSetDoc(pDoc);
     m_view.m_pTransform = &m_transform;
     m_view.m_pPntBuffer = &m_buffer;
     m_pCtx = std::make_unique<CRDrawContext>(m_dc, m_view, nOutputMode, nullptr);

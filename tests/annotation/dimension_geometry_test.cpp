@@ -16,8 +16,8 @@
 
 namespace {
 
-using annotest::CDocScope;
 using annotest::CMeasured;
+using annotest::CProject;
 
 // Two measure points within 0.1 in y make the line horizontal (direction 2,
 // angle 0), within 0.1 in x vertical (1, angle 90); both or neither leave it
@@ -49,7 +49,7 @@ TEST(DimensionDirection, FromTheMeasurePoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
-    CDocScope scope;
+    CProject scope;
     CMeasured m(c.points);
     CRMLine& d = *m.m_pDim;
     d.m_nDirection = 7;
@@ -66,7 +66,7 @@ TEST(DimensionDirection, FromTheMeasurePoints) {
 TEST(DimensionDirection, SingleMeasurePoint) {
   for (const size_t nPoints : {size_t{0}, size_t{1}, size_t{2}}) {
     SCOPED_TRACE(nPoints);
-    CDocScope scope;
+    CProject scope;
     std::vector<CGPoint> points = {{1500, 700}, {1500, 900}};
     points.resize(nPoints);
     CMeasured m(points);
@@ -78,7 +78,7 @@ TEST(DimensionDirection, SingleMeasurePoint) {
     EXPECT_EQ(d.m_nDirection, nPoints == 1 ? 2 : 1);
     EXPECT_DOUBLE_EQ(d.dGetAngle(), nPoints == 1 ? 0.0 : 90.0);
   }
-  CDocScope scope;
+  CProject scope;
   CMeasured m({{1500, 700}});
   CRMLine& d = *m.m_pDim;
   d.m_nDirection = 2;
@@ -115,7 +115,7 @@ TEST(DimensionDirection, PointsOnOneLineNeedNoAlignPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
-    CDocScope scope;
+    CProject scope;
     CMeasured m(c.points);
     CRMLine& d = *m.m_pDim;
     d.m_bNoAlignPoints = 1;

@@ -20,8 +20,8 @@
 
 namespace {
 
-using annotest::CDocScope;
 using annotest::CDrawPass;
+using annotest::CProject;
 using annotest::MacroOf;
 
 // ------------------------------------------------------------------ hatches
@@ -168,9 +168,10 @@ TEST(DimensionTextTest, ChainsShowTheirValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CDocScope scope;
+    CProject scope;
     scope.m_doc.m_nDisplayFactor = c.nUnit;
     CChain chain(c.xs, c.nKind);
+    chain.m_pDim->vSetDoc(&scope.m_doc);
     chain.m_pDim->m_Scale = c.scale;
     EXPECT_EQ(chain.Texts(), c.texts);
   }
@@ -190,7 +191,7 @@ TEST(DimensionTextTest, UserTextJoinsTheValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszText + std::to_string(c.nPos));
-    CDocScope scope;
+    CProject scope;
     CChain chain({0, 1000, 3000}, 1);
     chain.m_pDim->m_sText = c.pszText;
     chain.m_pDim->m_nTextPos = c.nPos;
@@ -199,7 +200,7 @@ TEST(DimensionTextTest, UserTextJoinsTheValue) {
 }
 
 TEST(DimensionTextTest, AngleShowsItsSweepInDegrees) {
-  CDocScope scope;
+  CProject scope;
   CRLine a(CGPoint(1000, 0), CGPoint(0, 0));
   CRLine b(CGPoint(0, 0), CGPoint(0, 1000));
   CRMLine dim;
@@ -215,7 +216,7 @@ TEST(DimensionTextTest, AngleShowsItsSweepInDegrees) {
 // ------------------------------------------------------------------- macros
 
 TEST(MacroTest, ShapesWriteALineTypeLineBeforeTheirShape) {
-  CDocScope scope;
+  CProject scope;
   CRLineTypeAr& types = *scope.m_doc.pGetLineTypeAr();
   types.vSetDefaults();
 
@@ -234,6 +235,7 @@ TEST(MacroTest, ShapesWriteALineTypeLineBeforeTheirShape) {
   EXPECT_EQ(MacroOf(major), "LineType 0, 1\nArc 0.00,0.00,1000.00,0.00,270.000000000\n");
 
   CRCircle circle(CGPoint(5, 6), 7);
+  circle.vSetDoc(&scope.m_doc);
   circle.m_nLineType = 7;
   circle.m_nThickness = 2;
   EXPECT_EQ(MacroOf(circle), "LineType 2, 3, 100.00, 100.00, 25.00\nCircle 5.00,6.00,7.00\n");

@@ -33,7 +33,7 @@ class GroupmarkTest : public ::testing::Test {
     return p;
   }
   CRGroupmarkTypedAr& Marks() { return Doc().m_pData->m_Groupmarks; }
-  CDocScope m_scope;
+  CProject m_scope;
 };
 
 TEST_F(GroupmarkTest, ARowWithinReachFormsOneGroupAndLoneTrussesGetNone) {
@@ -100,8 +100,8 @@ TEST_F(GroupmarkTest, ATrussTakenOutOfTheProjectLeavesItsGroupAndAnEmptyGroupGoe
 }
 
 TEST_F(GroupmarkTest, TwoGroupsThatMeetAreMerged) {
-  CRGroupmark a;
-  CRGroupmark b;
+  CRGroupmark a(&m_scope.m_doc);
+  CRGroupmark b(&m_scope.m_doc);
   a.vAddTruss(Add(0));
   a.vAddTruss(Add(600));
   b.vAddTruss(Add(1200));
@@ -109,7 +109,7 @@ TEST_F(GroupmarkTest, TwoGroupsThatMeetAreMerged) {
   EXPECT_TRUE(a.bMerge(b));
   EXPECT_EQ(a.m_aTrusses.GetSize(), 4);
   EXPECT_EQ(b.m_aTrusses.GetSize(), 0);
-  CRGroupmark c;
+  CRGroupmark c(&m_scope.m_doc);
   c.vAddTruss(Add(9000));
   EXPECT_FALSE(a.bMerge(c)) << "out of reach";
 }

@@ -92,7 +92,7 @@ class SpaceLineRoof : public ::testing::Test {
   ~SpaceLineRoof() override {
     for (auto& p : m_owned) p->vRemove(&m_doc.m_doc);
   }
-  CDocScope m_doc;
+  CProject m_doc;
   std::vector<std::unique_ptr<CRSpaceLine>> m_owned;
 };
 
@@ -121,7 +121,7 @@ TEST_F(SpaceLineRoof, AStartOnTheRoofFindsNoHitAtItself) {
 }
 
 TEST(HelpDrawing, LinesAndCirclesAreRecordedForSnappingOnShownLayersOnly) {
-  CDocScope doc;
+  CProject doc;
   CDrawPass pass;
   CRHelpLine line(CGPoint(0, 0), 0);
   line.vDraw(&pass.m_dc, &pass.ctx(), 0, 0);

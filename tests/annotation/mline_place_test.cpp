@@ -13,8 +13,8 @@
 
 namespace {
 
-using annotest::CDocScope;
 using annotest::CMeasured;
+using annotest::CProject;
 
 TEST(MLinePlaceTest, TheOffsetIsTheDistanceWhereverTheFootFalls) {
   struct Case {
@@ -40,7 +40,7 @@ TEST(MLinePlaceTest, TheOffsetIsTheDistanceWhereverTheFootFalls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
-    CDocScope scope;
+    CProject scope;
     CMeasured measured(c.points, c.nDirection);
     CRMLine& dim = *measured.m_pDim;
     dim.vPlaceAt(c.place);

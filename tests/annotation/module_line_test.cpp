@@ -58,7 +58,7 @@ class ModuleLineDoc : public ::testing::Test {
     return p;
   }
   CRModuleLineSettings& Settings() { return *m_scope.m_doc.pGetModuleLineSettings(); }
-  CDocScope m_scope;
+  CProject m_scope;
 };
 
 TEST_F(ModuleLineDoc, NewLinesTakeTheNextFreeLabelOfTheirFamily) {

@@ -199,12 +199,12 @@ const CRStoredCase kCases[] = {
 };
 
 TEST(PlanRecordsTest, StoredFormsReadAndWriteBack) {
-  annotest::CDocScope scope;
+  annotest::CProject scope;
   for (const CRStoredCase& c : kCases) vRunStoredCase(c, scope.m_doc);
 }
 
 TEST(PlanRecordsTest, ATruncatedRecordFailsToRead) {
-  annotest::CDocScope scope;
+  annotest::CProject scope;
   for (const CRStoredCase& c : kCases) vExpectTruncationsFail(c, scope.m_doc);
 }
 
@@ -227,21 +227,48 @@ TEST(PlanRecordsTest, NewSettingsHoldTheirDefaults) {
 }
 
 TEST(PlanRecordsTest, AnOldSectionTakesTheLimitsOfTheProjectItIsReadInto) {
-  annotest::CDocScope scope;
+  annotest::CProject scope;
   CRRoofSectionSettings* pSettings = scope.m_doc.pGetRoofSectionSettings();
   ASSERT_NE(pSettings, nullptr);
   pSettings->bUpperLimit = 1;
   pSettings->dUpperLimit = 4200;
   pSettings->nMarkStyle = 2;
-  const CRRoofSection section;
+  // Made for no project, the section has the default settings.
+  const CRRoofSection made;
+  EXPECT_FALSE(made.m_Limits.bUpper);
+  EXPECT_EQ(made.m_nMarkStyle, 0);
+  // A file below 328 holds no limits: they come from the project read into;
+  // the mark style the file holds stays the file's.
+  std::vector<BYTE> bytes;
+  {
+    annotest::CProject writer;
+    writer.m_doc.m_nVerToLoad = 327;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = &writer.m_doc;
+    CRRoofSection(made).Serialize(ar);
+    ar.Close();
+    bytes = file.Detach();
+  }
+  scope.m_doc.m_nVerToLoad = 327;
+  CRRoofSection section;
+  CMemFile file(bytes);
+  CArchive ar(&file, CArchive::load);
+  ar.m_pDocument = &scope.m_doc;
+  section.Serialize(ar);
   EXPECT_TRUE(section.m_Limits.bUpper);
   EXPECT_DOUBLE_EQ(section.m_Limits.dUpper, 4200);
-  EXPECT_EQ(section.m_nMarkStyle, 2);
+  EXPECT_EQ(section.m_nMarkStyle, 0);
+  // Made for the project, it takes all of them.
+  const CRRoofSection own(&scope.m_doc, CGPoint(0, 0), CGPoint(1000, 0));
+  EXPECT_TRUE(own.m_Limits.bUpper);
+  EXPECT_EQ(own.m_nMarkStyle, 2);
+  EXPECT_EQ(own.pGetDoc(), &scope.m_doc);
 }
 
 TEST(PlanRecordsTest, ASectionWrittenBelow329ReadsBackInStep) {
   // The old list is written empty, so that the section after it still reads.
-  annotest::CDocScope scope;
+  annotest::CProject scope;
   CRRoofSection section;
   section.m_sName = "E";
   std::vector<BYTE> bytes;
@@ -279,7 +306,7 @@ class GroupmarkStoredTest : public ::testing::Test {
     }
   }
   CRTruss* pTruss(int i) { return m_scope.m_doc.pGetTrussAr()->pGetTruss(i); }
-  annotest::CDocScope m_scope;
+  annotest::CProject m_scope;
 };
 
 TEST_F(GroupmarkStoredTest, TrussIndexesOffsetsAndOrientation) {

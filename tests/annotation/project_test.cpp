@@ -24,8 +24,8 @@
 
 namespace project_test {
 
-using annotest::CDocScope;
 using annotest::CDrawPass;
+using annotest::CProject;
 
 std::vector<BYTE> Save(CVogDoc& doc) {
   CMemFile file;
@@ -67,7 +67,7 @@ std::vector<double> FeetX(const CRMLine& dim) {
 TEST(AnnotationProjectTest, EveryKindSurvivesSavingAndLoading) {
   std::vector<BYTE> bytes;
   {
-    CDocScope scope;
+    CProject scope;
     CVogDoc& doc = scope.m_doc;
     auto* pLine = new CRLine(CGPoint(0, 0), CGPoint(3000, 0));
     pLine->vAdd(&doc);
@@ -88,7 +88,7 @@ TEST(AnnotationProjectTest, EveryKindSurvivesSavingAndLoading) {
     pMeasure({pLine})->vAdd(&doc);
     bytes = Save(doc);
   }
-  CDocScope scope;
+  CProject scope;
   CVogDoc& doc = scope.m_doc;
   Load(doc, bytes);
   ASSERT_FALSE(doc.bLastSerializeFailed());
@@ -105,7 +105,7 @@ TEST(AnnotationProjectTest, EveryKindSurvivesSavingAndLoading) {
 }
 
 TEST(AnnotationProjectTest, DimensionLineFollowsAMovedLineAndIsPurgedWithIt) {
-  CDocScope scope;
+  CProject scope;
   CVogDoc& doc = scope.m_doc;
   auto* pLeft = new CRLine(CGPoint(0, 0), CGPoint(1000, 0));
   auto* pRight = new CRLine(CGPoint(2000, 0), CGPoint(3000, 0));
@@ -122,7 +122,7 @@ TEST(AnnotationProjectTest, DimensionLineFollowsAMovedLineAndIsPurgedWithIt) {
   set.Add(pLeft);
   set.Add(pRight);
   CRObAr bound;
-  EXPECT_EQ(nCollectBoundMLines(set, bound), 1) << "the extents hook finds the line bound to both";
+  EXPECT_EQ(nCollectBoundMLines(doc, set, bound), 1) << "the extents hook finds the line bound to both";
 
   // The right line goes: its two points drop, the left line's remain.
   pRight->vRemove(&doc);
@@ -139,7 +139,7 @@ TEST(AnnotationProjectTest, DimensionLineFollowsAMovedLineAndIsPurgedWithIt) {
 }
 
 TEST(AnnotationProjectTest, DimensionLineFollowsAMovedWallAndIsPurgedWithIt) {
-  CDocScope scope;
+  CProject scope;
   CVogDoc& doc = scope.m_doc;
   auto* pType = new CRWallType("Outer wall 300", 300.0, 45.0, 10.0, CRWallType::kOuter);
   doc.pGetWallTypeAr()->Add(pType);
@@ -178,7 +178,7 @@ TEST(AnnotationProjectTest, DimensionLineFollowsAMovedWallAndIsPurgedWithIt) {
 }
 
 TEST(AnnotationProjectTest, CopiedDimensionLineMeasuresTheCopies) {
-  CDocScope scope;
+  CProject scope;
   CRLine line(CGPoint(0, 0), CGPoint(1000, 0));
   const std::unique_ptr<CRMLine> pDim(pMeasure({&line}));
   CObArray oldSet;
@@ -200,7 +200,7 @@ TEST(AnnotationProjectTest, TextOutsideLatin1IsDrawnAndSaved) {
   const CString sText = "Крыша 屋根 Ω\r\nsecond";
   std::vector<BYTE> bytes;
   {
-    CDocScope scope;
+    CProject scope;
     auto* pText = new CRText;
     pText->m_sText = sText;
     pText->m_dHeight = 3;
@@ -210,7 +210,7 @@ TEST(AnnotationProjectTest, TextOutsideLatin1IsDrawnAndSaved) {
     EXPECT_EQ(pass.Texts(), (std::vector<std::string>{"Крыша 屋根 Ω", "second"}));
     bytes = Save(scope.m_doc);
   }
-  CDocScope scope;
+  CProject scope;
   Load(scope.m_doc, bytes);
   ASSERT_EQ(scope.m_doc.pGetTextAr()->GetSize(), 1);
   EXPECT_EQ(scope.m_doc.pGetTextAr()->pGetText(0)->m_sText, sText);

@@ -16,7 +16,7 @@ namespace {
 struct CArrowRoof {
   // One face on the south side of a 10 x 8 m plane, rising at 45 degrees;
   // its base line sloped when the end is raised.
-  explicit CArrowRoof(double dEndHeight) : scope(&doc) {
+  explicit CArrowRoof(double dEndHeight) {
     auto* pPlane = new CRRoofPlane;
     const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
     for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
@@ -27,7 +27,6 @@ struct CArrowRoof {
     surface->vUpdate();
   }
   CVogDoc doc;
-  CRCurrentDocScope scope;
   CRRoofSurface* surface = nullptr;
 };
 

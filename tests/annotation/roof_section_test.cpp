@@ -10,7 +10,7 @@ namespace {
 class RoofSectionDraw : public ::testing::Test {
  protected:
   CRRoofSectionSettings& Settings() { return *m_scope.m_doc.pGetRoofSectionSettings(); }
-  CDocScope m_scope;
+  CProject m_scope;
 };
 
 TEST_F(RoofSectionDraw, EachMarkStyleDrawsItsStrokesAndTheNameAtEachMarkedEnd) {
@@ -21,7 +21,7 @@ TEST_F(RoofSectionDraw, EachMarkStyleDrawsItsStrokesAndTheNameAtEachMarkedEnd) {
   Settings().sName = "B";
   for (const Case& c : {Case{0, 2}, Case{1, 4}, Case{2, 3}}) {
     Settings().nMarkStyle = c.nStyle;
-    CRRoofSection section(CGPoint(0, 0), CGPoint(10000, 0));
+    CRRoofSection section(&m_scope.m_doc, CGPoint(0, 0), CGPoint(10000, 0));
     EXPECT_EQ(section.m_sName, "B");
     CDrawPass both;
     section.vDraw(&both.m_dc, &both.ctx(), 0, 0);
@@ -37,7 +37,7 @@ TEST_F(RoofSectionDraw, EachMarkStyleDrawsItsStrokesAndTheNameAtEachMarkedEnd) {
 
 TEST_F(RoofSectionDraw, TheMarkLooksToTheLeftOfTheLine) {
   Settings().nMarkStyle = 1;
-  CRRoofSection section(CGPoint(0, 0), CGPoint(10000, 0));
+  CRRoofSection section(&m_scope.m_doc, CGPoint(0, 0), CGPoint(10000, 0));
   section.m_bMarkEnd = FALSE;
   CDrawPass pass;
   section.vDraw(&pass.m_dc, &pass.ctx(), 0, 0);

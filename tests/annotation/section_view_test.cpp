@@ -162,7 +162,7 @@ class SectionDrawing : public ::testing::Test {
     return p;
   }
   void Draw(const CGLine& section, const CRSectionLimits& limits, const CString& sName = "A") {
-    CDrawPass pass(DRAWOUT_DXF);
+    CDrawPass pass(DRAWOUT_DXF, &Doc());
     pass.ctx().vSetDxfWriter(&m_writer);
     pass.ctx().vSetClipping(false);
     pass.ctx().vSelectPen(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
@@ -172,7 +172,7 @@ class SectionDrawing : public ::testing::Test {
     view.vDrawTrusses(Doc(), CObArray());
     view.vDrawTitle(sName, CGPoint(view.dLength() / 2, 0));
   }
-  CDocScope m_scope;
+  CProject m_scope;
   CRWallType* m_pType = nullptr;
   CRecordingWriter m_writer;
 };

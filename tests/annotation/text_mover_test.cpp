@@ -19,8 +19,11 @@ namespace {
 // its first line recorded in a point buffer as the plan drawing records it;
 // picking has no box, so the nearest text line anywhere is found.
 struct CTextPair {
-  CTextPair() : scope(&doc) {
+  CTextPair() {
     pGetDocPickMode(&doc)->vSet(0, 5, 1);
+    dragged.vSetDoc(&doc);
+    other.vSetDoc(&doc);
+    buffer.vSetDoc(&doc);
     dragged.m_pntPos = CGPoint(-5000, -5000);
     other.m_pntPos = CGPoint(1000, 2000);
   }
@@ -29,7 +32,6 @@ struct CTextPair {
     if (bOther) buffer.vAddKind4(15, &other, CGPoint(1000, 2000), CGPoint(1600, 2000));
   }
   CVogDoc doc;
-  CRCurrentDocScope scope;
   CRText dragged;
   CRText other;
   CRPntBuffer buffer;
@@ -91,7 +93,7 @@ TEST(TextMover, TheFoundTextIsKeptUntilTheTargetLeavesItsLines) {
 
   // Without a plan view the drag uses the document's pick distance, 1000 when
   // picking has no box, and no buffer: the text goes where it is dragged.
-  EXPECT_EQ(CRMoveText::dTextPickDistance(), 1000.0);
+  EXPECT_EQ(CRMoveText::dTextPickDistance(pair.dragged.pGetDoc()), 1000.0);
   mover.vDrawDrag(CGPoint(250, 400));
   EXPECT_TRUE(pair.dragged.m_pntPos.bSame2D(CGPoint(-4750, -4600)));
   mover.vDragTo(CGPoint(300, 500));

@@ -55,7 +55,7 @@ class WallDims : public ::testing::Test {
     return out;
   }
 
-  CDocScope m_scope;
+  CProject m_scope;
   CRWallType* m_pType = nullptr;
   CObArray m_lines;
 };

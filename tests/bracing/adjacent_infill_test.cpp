@@ -38,7 +38,7 @@ struct CInfillRoof {
   }
   // An infill opening 900 wide and 1000 long from (x, 2000), doubling at its edges.
   CROpening* AddInfill(double x) {
-    auto* p = new CROpening(CGPoint(x, 2000), 0);
+    auto* p = new CROpening(&doc, CGPoint(x, 2000), 0);
     p->m_nMethod = 2;
     p->m_nVariant = 0;
     p->m_bMoveToEdges = true;

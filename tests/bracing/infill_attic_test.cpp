@@ -285,7 +285,7 @@ TEST_F(InfillAttic, CollarsRunBetweenTheTwoAtticJointsAndNeedSomethingAtBothEnds
 // spacing on towards the boundary's face, on both sides of the opening.
 TEST_F(InfillAttic, LinesBesideAnOpeningRunBetweenThePostsAroundIt) {
   CRInfillSection& s = *m_pSection;
-  auto* o = new CROpening(CGPoint(-1500, 2000), 0.0);
+  auto* o = new CROpening(&m_doc, CGPoint(-1500, 2000), 0.0);
   o->vSetSide(1);
   o->vSetWidth(400);
   o->vSetLength(400);

@@ -256,7 +256,7 @@ TEST_F(InfillMembers, RaftersAroundTwoSideAOpenings) {
 // section with its truss (a closing document) touches no opening.
 TEST_F(InfillMembers, ReleasingASectionStopsTheOpeningsBetweenItsBoundaries) {
   const auto opening = [&](double x, double y) {
-    auto* p = new CROpening(CGPoint(x, y), 0);
+    auto* p = new CROpening(&m_doc, CGPoint(x, y), 0);
     p->m_dWidth = 900;
     p->m_dLength = 1000;
     p->vBuildOutline();

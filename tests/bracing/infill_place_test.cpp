@@ -68,7 +68,7 @@ TEST_F(InfillPlace, OnlyOpeningsInTheSectionGiveIntervals) {
   ASSERT_TRUE(s.bMakeOutline(0));
   std::vector<CROpening*> openings;
   for (const CGPoint& centre : {CGPoint(1500, 4000), CGPoint(6000, 2000)}) {
-    auto* o = new CROpening(centre, 0.0);
+    auto* o = new CROpening(&m_doc, centre, 0.0);
     o->m_nSide = 1;
     o->m_dWidth = 700;
     o->m_dLength = 1000;

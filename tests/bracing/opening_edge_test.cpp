@@ -25,7 +25,7 @@ struct CFace {
     doc.pGetRoofPlaneAr()->vRecutSurfaces();
   }
   CROpening* Add(double x, double y, double dAngle) {
-    auto* p = new CROpening(CGPoint(x, y), dAngle);
+    auto* p = new CROpening(&doc, CGPoint(x, y), dAngle);
     p->m_dWidth = 900;
     p->m_dLength = 1000;
     p->vBuildOutline();

@@ -96,7 +96,7 @@ struct CTrussedRoof {
   // An opening 900 wide from x 2850 (across the trusses at 3000 and 3600),
   // 1000 long from y 2000.
   CROpening* AddOpening(int nSide, int nMethod, bool bTrimmers) {
-    auto* p = new CROpening(CGPoint(2850, 2000), 0);
+    auto* p = new CROpening(&doc, CGPoint(2850, 2000), 0);
     p->m_nSide = nSide;
     p->m_nMethod = nMethod;
     p->m_bTrimmers = bTrimmers;
@@ -225,7 +225,7 @@ TEST(OpeningTrimCasesTest, OpeningsThatMayNotTouchTheTrussesLeaveThemAsTheyAre) 
        }},
       {"a later opening beside it treats both",
        [](CTrussedRoof& r, CROpening& o) {
-         auto* p = new CROpening(CGPoint(3750, 2000), 0);
+         auto* p = new CROpening(&r.doc, CGPoint(3750, 2000), 0);
          p->m_nSide = 2;
          p->m_nMethod = 1;
          p->m_nVariant = 2;
@@ -269,7 +269,7 @@ struct CLoadedOpening {
     truss->m_pntEnd[0] = CGPoint(0, dTrussStartY);
     truss->m_pntEnd[1] = CGPoint(0, 1800);
     doc.pGetTrussAr()->Add(truss);
-    opening = new CRFloorOpening(CGPoint(0, 0), 0);
+    opening = new CRFloorOpening(&doc, CGPoint(0, 0), 0);
     opening->m_dWidth = 1200;
     opening->m_dLength = 1200;
     opening->m_bInfillLoad = true;
@@ -325,7 +325,7 @@ TEST(FloorOpeningLoadsTest, LoadsDifferByValueAndPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CLoadedOpening o;
-    auto* b = new CRFloorOpening(CGPoint(0, c.dShift), 0);
+    auto* b = new CRFloorOpening(&o.doc, CGPoint(0, c.dShift), 0);
     b->m_dWidth = 1200;
     b->m_dLength = 1200;
     b->m_bInfillLoad = true;
@@ -452,7 +452,7 @@ struct CJoistFloor {
       doc.pGetTrussAr()->Add(t);
       joists.push_back(t);
     }
-    opening = new CRFloorOpening(CGPoint(700, 1500), 0);
+    opening = new CRFloorOpening(&doc, CGPoint(700, 1500), 0);
     opening->m_dWidth = 1000;
     opening->m_dLength = 1000;
     opening->m_nVariant = 0;
@@ -608,7 +608,7 @@ TEST(TrussRespacingTest, TheRunBesideAnEdgeGoesOutwardsToAGapOrAFixedTruss) {
 TEST(OpeningTrimRowTest, OpeningsOfOneRowShareOneRectangle) {
   CTrussedRoof roof;
   const auto add = [&](double x, double y, int nVariant) {
-    auto* p = new CROpening(CGPoint(x, y), 0);
+    auto* p = new CROpening(&roof.doc, CGPoint(x, y), 0);
     p->m_dWidth = 900;
     p->m_dLength = 1000;
     p->m_nVariant = nVariant;

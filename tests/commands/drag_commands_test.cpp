@@ -275,7 +275,7 @@ TEST_F(DragCommandTest, ATextLinesUpWithAnotherTextItPassedUnlessCtrlIsHeld) {
     auto* pCmd = dynamic_cast<CRCmdMoveSymb*>(Cmd());
     ASSERT_NE(pCmd, nullptr) << c.pszWhat;
     const int nUndoBefore = nUndo();
-    const double dPick = CRMoveText::dTextPickDistance();
+    const double dPick = CRMoveText::dTextPickDistance(pMoved->pGetDoc());
     ASSERT_GT(dPick, 300) << c.pszWhat;
     ASSERT_LT(dPick, 3000) << c.pszWhat;
     if (c.bCtrl) m_keys.insert(VK_CONTROL);

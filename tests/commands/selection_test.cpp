@@ -304,7 +304,7 @@ class PlanObjectPickTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    m_pOpening = new CROpening(CGPoint(2000, 1000), 0);
+    m_pOpening = new CROpening(m_pDoc.get(), CGPoint(2000, 1000), 0);
     m_pOpening->vAdd(m_pDoc.get());
     Redraw();
   }

@@ -217,7 +217,7 @@ class PointThresholdTest : public CommandHarness {
     w->vSetEnd(1, CGPoint(6000, 0));
     w->vSetHeight(0, 1, 2500.0);
     w->vSetHeight(1, 1, 2500.0);
-    Doc().pGetWallAr()->Add(w);
+    w->vAdd(&Doc());
     w->vUpdate();
     m_pView->m_ShowMode.vSetValue(SHOW_WALLS, 1);
     m_pView->m_ShowMode.vSetValue(SHOW_WALL_OUTSIDE, 1);

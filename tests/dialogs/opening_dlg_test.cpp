@@ -16,6 +16,7 @@ class OpeningDlgTest : public DialogTest {
  protected:
   OpeningDlgTest() {
     for (CROpening* o : {&m_a, &m_b}) {
+      o->vSetDoc(&m_doc);
       o->m_dWidth = 1200;
       o->m_dLength = 800;
       o->vBuildOutline();
@@ -76,7 +77,7 @@ TEST_F(OpeningDlgTest, TheMethodRulesTheVariantAndNewMarks) {
   EXPECT_EQ(m_b.m_nMethod, 2);
   EXPECT_EQ(m_b.m_nSide, 0);
   EXPECT_EQ(m_b.m_nVariant, 1);
-  const CROpening next(CGPoint(0, 0), 0);
+  const CROpening next(&m_doc, CGPoint(0, 0), 0);
   EXPECT_EQ(next.m_nMethod, 2);
   EXPECT_EQ(next.m_nSide, 0);
   EXPECT_EQ(next.m_nVariant, 1);

@@ -32,7 +32,7 @@ TEST_F(DocumentTest, CurrentDocumentFollowsTheInnermostScope) {
   {
     CRCurrentDocScope outer(&first);
     EXPECT_EQ(pGetCurrentDoc(), &first);
-    EXPECT_EQ(pGetLinkedDoc(), &first) << "the model reaches the same document";
+    EXPECT_EQ(DocServices().pGetCurrentDoc(), &first) << "the helpers reach the same document";
     {
       CRCurrentDocScope inner(&second);
       EXPECT_EQ(pGetCurrentDoc(), &first) << "a scope inside another keeps the current document";

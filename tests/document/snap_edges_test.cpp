@@ -14,8 +14,6 @@ namespace {
 
 TEST(OrthoSnap, EveryQuadrantAndTheStraightDirections) {
   CVogDoc doc;
-  // The snap mode still reads the current project's settings, until the model asks its own.
-  const CRCurrentDocScope scope(&doc);
   CRSnapMode* pSnap = pGetDocSnapMode(&doc);
   ASSERT_NE(pSnap, nullptr);
   pSnap->vSetFlags(SNAP_ORTHO);
@@ -34,7 +32,7 @@ TEST(OrthoSnap, EveryQuadrantAndTheStraightDirections) {
     const double r = c.dDegrees * 3.14159265359 / 180.0;
     const CGPoint q(a.x + 500 * std::cos(r), a.y + 500 * std::sin(r), 7);
     CGPoint out;
-    vOrthoSnap(a, q, out);
+    vOrthoSnap(&doc, a, q, out);
     if (c.bKeepsX) {
       EXPECT_DOUBLE_EQ(out.x, a.x);
       EXPECT_DOUBLE_EQ(out.y, q.y);
@@ -46,12 +44,12 @@ TEST(OrthoSnap, EveryQuadrantAndTheStraightDirections) {
   }
   // Straight down, given exactly.
   CGPoint out;
-  vOrthoSnap(a, CGPoint(a.x + 0.0001, a.y - 300), out);
+  vOrthoSnap(&doc, a, CGPoint(a.x + 0.0001, a.y - 300), out);
   EXPECT_DOUBLE_EQ(out.x, a.x);
   EXPECT_DOUBLE_EQ(out.y, a.y - 300);
   // Without the bit nothing moves.
   pSnap->vSetFlags(0);
-  vOrthoSnap(a, CGPoint(1100, 2600), out);
+  vOrthoSnap(&doc, a, CGPoint(1100, 2600), out);
   EXPECT_DOUBLE_EQ(out.x, 1100);
   EXPECT_DOUBLE_EQ(out.y, 2600);
 }

@@ -848,7 +848,7 @@ TEST_F(KbiExchangeTest, AFloorTrussListsThePointLoadsOfTheFloorOpeningItCarries)
   beam.m_pntEnd[0] = CGPoint(0, -600);
   beam.m_pntEnd[1] = CGPoint(0, 1800);
   m_doc.pGetTrussAr()->Add(&beam);
-  auto* pOpening = new CRFloorOpening(CGPoint(0, 0), 0);
+  auto* pOpening = new CRFloorOpening(&m_doc, CGPoint(0, 0), 0);
   pOpening->m_dWidth = 1200;
   pOpening->m_dLength = 1200;
   pOpening->m_bInfillLoad = true;

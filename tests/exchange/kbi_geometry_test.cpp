@@ -173,7 +173,7 @@ TEST_F(KbiGeometryTest, AFireWallTheTrussEndsInGivesOneEntryPerLayer) {
 
 TEST_F(KbiGeometryTest, OpeningsCutByTheOuterLineAreListedAndTrimmersCarryTheirInfillLoad) {
   const auto vAddOpening = [&](CGPoint pnt, int nSide, int nMethod, bool bLoad) {
-    auto* o = new CROpening(pnt, 0);
+    auto* o = new CROpening(&m_doc, pnt, 0);
     o->vSetSide(nSide);
     o->vSetMethod(nMethod);
     o->vSetInfillLoad(bLoad);

@@ -286,7 +286,7 @@ TEST_F(KbiSpecialTest, AJoistWritesItsEndTypesFromOne) {
 // points go along from its origin, with their heights above it and states.
 TEST_F(KbiSpecialTest, AJoistTellsTheOpeningItTrimsAndItsStrongbacks) {
   m_doc.vSetCommonShort(264, 0);
-  auto* o = new CROpening(CGPoint(3000, -600), 0);
+  auto* o = new CROpening(&m_doc, CGPoint(3000, -600), 0);
   const std::unique_ptr<CROpening> opening(o);
   o->vSetWidth(1200);
   o->vSetLength(1200);

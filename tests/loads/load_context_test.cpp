@@ -165,7 +165,7 @@ TEST(LoadContextFloorOpenings, TheCarriedOpeningComparesItselfWithTheOther) {
       return t;
     };
     const auto addOpening = [&](double x, double y) {
-      auto* o = new CRFloorOpening(CGPoint(x, y), 0);
+      auto* o = new CRFloorOpening(&doc, CGPoint(x, y), 0);
       o->m_dWidth = 1200;
       o->m_dLength = 1200;
       o->m_bInfillLoad = true;

@@ -92,7 +92,7 @@ TEST(InfillGeometryTest, CrossLinesClippingAndOverlaps) {
 }
 
 TEST(InfillGeometryTest, LinesThroughAnOpeningAreCutAtItsBoxWithTheClearance) {
-  CROpening opening(CGPoint(1000, -500), 0);
+  CROpening opening(nullptr, CGPoint(1000, -500), 0);
   opening.vSetWidth(1000);
   opening.vSetLength(1000);
   opening.vBuildOutline();

@@ -278,15 +278,25 @@ TEST_F(CRDrawContextTest, ShowAllLayersShowsNormalLayersOnly) {
   EXPECT_TRUE(ctx->bLayerVisible(2));
 }
 
-TEST_F(CRDrawContextTest, UserLineTypesComeFromTheDocumentTable) {
+TEST_F(CRDrawContextTest, UserLineTypesComeFromTheTableOfTheProjectDrawn) {
   objtest::CTestProject project;
+  CDocument other;
   drawtest::CFakeDrawLink link;
   link.m_lineTypes = {{0, 0, 0, 0}, {3, 40, 20, 5}};
+  link.m_pOnly = &project.m_doc;
+  m_view.m_pDoc = &project.m_doc;
   auto ctx = Make();
   ctx->vUseLineType(1);
   EXPECT_EQ(ctx->nGetLineType(), 3);
   ctx->vUseLineType(2);  // outside the table: unchanged
   EXPECT_EQ(ctx->nGetLineType(), 3);
+  // A pass for another project (or for none) never takes this project's table.
+  for (CDocument* pDoc : {&other, static_cast<CDocument*>(nullptr)}) {
+    m_view.m_pDoc = pDoc;
+    auto otherCtx = Make();
+    otherCtx->vUseLineType(1);
+    EXPECT_EQ(otherCtx->nGetLineType(), LINETYPE_CONTINUOUS);
+  }
 }
 
 TEST_F(CRDrawContextTest, DxfLayerColourComesFromTheSettingsFiles) {

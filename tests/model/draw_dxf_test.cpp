@@ -91,6 +91,8 @@ class CRDrawContextDxfTest : public ::testing::Test {
     m_view.m_pbPainting = &m_bPainting;
     m_view.m_pPntBuffer = &m_buffer;
     m_view.m_pShowMode = &m_show;
+    m_view.m_pDoc = &m_project.m_doc;
+    m_link.m_pOnly = &m_project.m_doc;
     m_link.m_sDxfLayer = "Walls";
     m_ctx = std::make_unique<CRDrawContext>(m_dc, m_view, DRAWOUT_DXF, nullptr);
     m_ctx->vSetClipRect(CGRect(0, 100, 100, 0));
@@ -310,12 +312,7 @@ TEST_F(CRDrawContextDxfTest, TheBackgroundPassWritesNothing) {
 // export began (a layer new to the file, a changed "All") waits for the next one.
 TEST_F(CRDrawContextDxfTest, SettingsAreReadOncePerExport) {
   CTempFolder folder;
-  // The project's document stays current, so that the layer names still come from the link.
-  struct CServices : drawtest::CFakeDocServices {
-    CDocument* m_pDoc = nullptr;
-    CDocument* pGetCurrentDoc() override { return m_pDoc; }
-  } services;
-  services.m_pDoc = &m_project.m_doc;
+  drawtest::CFakeDocServices services;  // the settings folder; no current document is needed
   services.m_sSettingsFolder = (folder.Path().string() + "/").c_str();
   const std::string dxf = folder / "DXF.INI";
   const std::string dxf2 = folder / "DXF2.INI";

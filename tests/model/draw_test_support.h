@@ -26,9 +26,9 @@ class CFakeDrawLink : public CRDrawLink, public CRDrawViewServices {
   CRPickMode* pGetPickMode(CDocument*) override { return &m_pick; }
   CRLayoutGrid* pGetLayoutGrid(CDocument*) override { return &m_grid; }
   CRLayers* pGetLayers(CDocument*) override { return &m_layers; }
-  CString sGetDxfLayerName(CDocument*) override { return m_sDxfLayer; }
-  bool bGetLineType(CDocument*, int nIndex, CRLineTypeValues& values) override {
-    if (nIndex < 0 || nIndex >= static_cast<int>(m_lineTypes.size())) return false;
+  CString sGetDxfLayerName(CDocument* pDoc) override { return bAnswers(pDoc) ? m_sDxfLayer : CString(); }
+  bool bGetLineType(CDocument* pDoc, int nIndex, CRLineTypeValues& values) override {
+    if (!bAnswers(pDoc) || nIndex < 0 || nIndex >= static_cast<int>(m_lineTypes.size())) return false;
     values = m_lineTypes[static_cast<size_t>(nIndex)];
     return true;
   }
@@ -50,8 +50,11 @@ class CFakeDrawLink : public CRDrawLink, public CRDrawViewServices {
   bool m_bActiveView = false;
   CGRect m_viewRect;
   const CGViewTransform* m_pFrameTransform = nullptr;
+  // When set, only this document has a DXF layer name and line types.
+  CDocument* m_pOnly = nullptr;
 
  private:
+  bool bAnswers(CDocument* pDoc) const { return m_pOnly == nullptr || pDoc == m_pOnly; }
   TRServiceScope<CRDrawLink> m_linkScope;
   TRServiceScope<CRDrawViewServices> m_viewScope;
 };

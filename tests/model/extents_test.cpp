@@ -77,7 +77,7 @@ TEST(ExtentsTest, BoundDimensionLinesAreCollectedOnce) {
   set.Add(&wall);
   target.Add(&already);
 
-  EXPECT_EQ(nCollectBoundMLines(set, target), 0) << "without the dimension-line class nothing is bound";
+  EXPECT_EQ(nCollectBoundMLines(project.m_doc, set, target), 0) << "without the dimension-line class nothing is bound";
   static const CRObject* s_pLoose = &loose;
   class CBoundUnlessLoose : public CRModelAnnotationServices {
    public:
@@ -86,7 +86,7 @@ TEST(ExtentsTest, BoundDimensionLinesAreCollectedOnce) {
     bool bMLineBoundTo(const CRObject* p, const CRObAr&) override { return p != s_pLoose; }
   } annotation;
   const TRServiceScope<CRModelAnnotationServices> scope(&annotation);
-  EXPECT_EQ(nCollectBoundMLines(set, target), 1);
+  EXPECT_EQ(nCollectBoundMLines(project.m_doc, set, target), 1);
   ASSERT_EQ(target.GetSize(), 2);
   EXPECT_EQ(target[1], &bound);
 }

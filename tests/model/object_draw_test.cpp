@@ -20,7 +20,8 @@ using objtest::CTestObj;
 using objtest::CTestProject;
 
 // One plan view that records what is drawn on it; it counts the refreshes of
-// the other views and follows the main frame's deselecting flag.
+// the other views and follows the main frame's deselecting flag. With a
+// document set it shows that document only.
 class CTestViews : public CRViewLink {
  public:
   CTestViews() {
@@ -31,7 +32,9 @@ class CTestViews : public CRViewLink {
   CTestViews(const CTestViews&) = delete;
   CTestViews& operator=(const CTestViews&) = delete;
 
-  void vForEachPlanView(CDocument*, const FnDraw& fn) override { fn(m_dc, m_view); }
+  void vForEachPlanView(CDocument* pDoc, const FnDraw& fn) override {
+    if (!m_pShown || pDoc == m_pShown) fn(m_dc, m_view);
+  }
   void vRefreshOtherViews(CDocument*) override { ++m_nRefreshed; }
   bool bWithEraseDC(const FnDraw& fn) override {
     const int nOld = m_dc.SetROP2(R2_XORPEN);
@@ -50,6 +53,7 @@ class CTestViews : public CRViewLink {
   CRecordingDC m_dc;
   CGViewTransform m_transform;  // 0.1 device units per millimetre, origin at the device origin
   CRDrawView m_view;
+  CDocument* m_pShown = nullptr;
   int m_nRefreshed = 0;
   bool m_bDeselecting = false;
   std::vector<bool> m_flagChanges;
@@ -124,11 +128,14 @@ TEST(ObjectDraw, UnmarkingWithoutViewsStillEmptiesTheMarks) {
   EXPECT_TRUE(obj.m_aMarkedPnts.IsEmpty());
 }
 
+// The selected objects belong to the project whose plan view is open.
 class SelectionDraw : public testing::Test {
  protected:
-  std::unique_ptr<CTestObj> pMake(const char* pszName) {
+  SelectionDraw() { m_views.m_pShown = &m_project.m_doc; }
+  std::unique_ptr<CTestObj> pMake(const char* pszName, CDocument* pDoc = nullptr) {
     auto p = std::make_unique<CTestObj>("CRLine", &m_log);
     p->m_sName = pszName;
+    p->vSetDoc(pDoc ? pDoc : &m_project.m_doc);
     return p;
   }
   CTestProject m_project;
@@ -152,6 +159,23 @@ TEST_F(SelectionDraw, DeselectingRedrawsTheObjectsPlainAndEmptiesTheSelection) {
   sel.vDeselectAll();
   EXPECT_TRUE(m_log.empty());
   EXPECT_EQ(m_views.m_nRefreshed, 1);
+}
+
+// Objects of another project are drawn in that project's views, never in
+// these; the selection empties all the same. A point picked on such an object
+// marks no view of this project either.
+TEST_F(SelectionDraw, ObjectsOfAnotherProjectAreRedrawnInItsViewsOnly) {
+  CDocument other;
+  const auto a = pMake("a", &other);
+  CRSelAr sel;
+  sel.Add(a.get());
+  sel.vDeselectAll();
+  EXPECT_TRUE(m_log.empty());
+  EXPECT_TRUE(sel.IsEmpty());
+  CRSelPntAr points;
+  points.vAddPnt(a.get(), 20);
+  EXPECT_TRUE(m_views.Marks().empty());
+  EXPECT_EQ(points.GetSize(), 1);
 }
 
 TEST_F(SelectionDraw, PickingThePointTwiceLeavesNoMark) {

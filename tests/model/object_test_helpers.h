@@ -21,11 +21,13 @@
 
 namespace objtest {
 
-// A document that is current, and whose arrays the model reaches through the
-// document link, while the fixture lives. Archives made by StoreAt/LoadAt belong to it.
+// A document whose arrays the model reaches through the document link while
+// the fixture lives. It is never the current document (there is none): the
+// model finds it through its objects and its callers only. Archives made by
+// StoreAt/LoadAt belong to it.
 class CTestProject : public CRDocumentLink {
  public:
-  CTestProject() : m_services(m_doc) {
+  CTestProject() {
     m_pPrevious = TRService<CRDocumentLink>::Set(this);
     m_pPreviousServices = TRService<CRDocServices>::Set(&m_services);
   }
@@ -52,17 +54,8 @@ class CTestProject : public CRDocumentLink {
   CDocument m_doc;
 
  private:
-  class CServices : public CRDefaultDocServices {
-   public:
-    explicit CServices(CDocument& doc) : m_doc(doc) {}
-    CDocument* pGetCurrentDoc() override { return &m_doc; }
-
-   private:
-    CDocument& m_doc;
-  };
-
   mutable std::map<ERDocArray, CObArray> m_arrays;
-  CServices m_services;
+  CRDefaultDocServices m_services;  // without a current document
   CRDocumentLink* m_pPrevious = nullptr;
   CRDocServices* m_pPreviousServices = nullptr;
 };

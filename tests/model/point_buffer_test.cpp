@@ -9,11 +9,12 @@
 
 namespace {
 
-// A buffer of the current document, whose pick box is 100 model units
+// A buffer of the project's view, whose pick box is 100 model units
 // (5 % of a view 2000 units high) unless a test changes it.
 class CRPntBufferTest : public ::testing::Test {
  protected:
   CRPntBufferTest() {
+    m_buffer.vSetDoc(&m_project.m_doc);
     m_link.m_bActiveView = true;
     m_link.m_viewRect = CGRect(0, 2000, 3000, 0);
   }
@@ -48,6 +49,23 @@ TEST_F(CRPntBufferTest, EmptyBufferFindsOnlyTheGrid) {
   // A grid point beyond the pick box is no snap.
   Snap(CGPoint(300, 300), &bFound);
   EXPECT_FALSE(bFound);
+}
+
+// The grid, the snap word and the pick box are those of the buffer's own
+// project: a buffer of no project (a view of none) has none of them, even
+// while the project's are on.
+TEST_F(CRPntBufferTest, OnlyTheBuffersOwnProjectSteersTheSearch) {
+  m_link.m_grid.vSetOn(true);
+  bool bFound = false;
+  EXPECT_DOUBLE_EQ(Snap(CGPoint(590, 20), &bFound).x, 600);
+  EXPECT_TRUE(bFound);
+  CRPntBuffer alone;
+  CGPoint snapped;
+  EXPECT_EQ(alone.pGetDoc(), nullptr);
+  EXPECT_FALSE(alone.bSnapPnt(CGPoint(590, 20), snapped)) << "no project, no grid";
+  // A copy records for the same view: it keeps the project.
+  const CRPntBuffer copy(m_buffer);
+  EXPECT_EQ(copy.pGetDoc(), &m_project.m_doc);
 }
 
 TEST_F(CRPntBufferTest, GridPointReplacesAFartherCandidate) {
@@ -309,15 +327,17 @@ TEST_F(CRPntBufferTest, ObjectsAtAnEndAndCrossingALine) {
 
 TEST_F(CRPntBufferTest, OrthogonalAndPerpendicularSnaps) {
   CGPoint r;
-  vOrthoSnap(CGPoint(0, 0), CGPoint(10, 30), r);
+  vOrthoSnap(&m_project.m_doc, CGPoint(0, 0), CGPoint(10, 30), r);
   EXPECT_DOUBLE_EQ(r.x, 10);  // bit 8 off: unchanged
   m_link.m_snap.vSetFlags(SNAP_END | SNAP_ORTHO);
-  vOrthoSnap(CGPoint(0, 0), CGPoint(10, 30), r);
+  vOrthoSnap(&m_project.m_doc, CGPoint(0, 0), CGPoint(10, 30), r);
   EXPECT_DOUBLE_EQ(r.x, 0);
   EXPECT_DOUBLE_EQ(r.y, 30);
-  vOrthoSnap(CGPoint(0, 0), CGPoint(-30, 10), r);
+  vOrthoSnap(&m_project.m_doc, CGPoint(0, 0), CGPoint(-30, 10), r);
   EXPECT_DOUBLE_EQ(r.x, -30);
   EXPECT_DOUBLE_EQ(r.y, 0);
+  vOrthoSnap(nullptr, CGPoint(0, 0), CGPoint(10, 30), r);
+  EXPECT_DOUBLE_EQ(r.x, 10) << "without a document a new document's snap word: no orthogonal snap";
 
   m_buffer.vAddSeg(1, &m_a, CGPoint(0, 100), CGPoint(100, 100));
   m_buffer.vPerpSnap(CGPoint(40, 0), CGPoint(41, 99), r);

@@ -239,24 +239,36 @@ TEST_F(RefPositions, OldLineReferencesNameTheirLineByPosition) {
   EXPECT_EQ(pRead<CRIDLine>(238, Shorts({1, 0xFFFF}))->pGetObj(), nullptr);
 }
 
-TEST_F(RefPositions, IndexResolvesAgainstTheCurrentDocument) {
+TEST_F(RefPositions, IndexResolvesAgainstItsOwnDocument) {
+  CDocument* pDoc = &m_project.m_doc;
   m_project.rArray(ERDocArray::braces).Add(pAt(ERDocArray::walls, 0));
-  EXPECT_EQ(CRIndex(0, 1).pGetObject(), pAt(ERDocArray::walls, 1));
-  EXPECT_EQ(CRIndex(1, 2).pGetObject(), pAt(ERDocArray::trusses, 2));
-  EXPECT_EQ(CRIndex(11, 0).pGetObject(), pAt(ERDocArray::openings, 0));
-  EXPECT_EQ(CRIndex(10, 0).pGetObject(), pAt(ERDocArray::walls, 0));
+  EXPECT_EQ(CRIndex(pDoc, 0, 1).pGetObject(), pAt(ERDocArray::walls, 1));
+  EXPECT_EQ(CRIndex(pDoc, 1, 2).pGetObject(), pAt(ERDocArray::trusses, 2));
+  EXPECT_EQ(CRIndex(pDoc, 11, 0).pGetObject(), pAt(ERDocArray::openings, 0));
+  EXPECT_EQ(CRIndex(pDoc, 10, 0).pGetObject(), pAt(ERDocArray::walls, 0));
   for (const auto& [nType, nIndex] : {std::pair{4, 0}, {9, 0}, {0, -1}, {0, 3}, {12, 0}, {-1, -1}}) {
-    EXPECT_EQ(CRIndex(static_cast<short>(nType), static_cast<short>(nIndex)).pGetObject(), nullptr)
+    EXPECT_EQ(CRIndex(pDoc, static_cast<short>(nType), static_cast<short>(nIndex)).pGetObject(), nullptr)
         << nType << "," << nIndex;
   }
   EXPECT_TRUE(CRIndex().bIsValid());
 
-  CRIndex index(7, 2);
+  CRIndex index(pDoc, 7, 2);
   const auto bytes = m_project.StoreAt(466, [&](CArchive& ar) { index.Serialize(ar); });
   EXPECT_EQ(bytes, Shorts({7, 2}));
+
+  // Read, an index names the positions of the document read into.
+  CRIndex read;
+  m_project.LoadAt(466, Shorts({0, 1}), [&](CArchive& ar) { read.Serialize(ar); });
+  EXPECT_EQ(read.m_pDoc, pDoc);
+  EXPECT_EQ(read.pGetObject(), pAt(ERDocArray::walls, 1));
 }
 
-TEST(RefIndex, NoDocumentResolvesToNull) { EXPECT_EQ(CRIndex(0, 0).pGetObject(), nullptr); }
+TEST_F(RefPositions, IndexWithoutADocumentResolvesToNull) {
+  // Even while the project's arrays are reachable, an index of no document names nothing.
+  EXPECT_EQ(CRIndex(nullptr, 0, 0).pGetObject(), nullptr);
+  CDocument other;
+  EXPECT_EQ(CRIndex(&other, 0, 0).pGetObject(), nullptr);
+}
 
 // Roof surfaces are found through their roof plane.
 class CTestPlane : public CObject {

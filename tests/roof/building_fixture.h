@@ -27,6 +27,7 @@ inline CRWall* AddWall(CVogDoc& doc, CRWallType* pType, CGPoint a, CGPoint b) {
     w->vSetHeight(e, 0, 0.0);
     w->vSetHeight(e, 1, 2500.0);
   }
+  w->vSetDoc(&doc);
   doc.pGetWallAr()->Add(w);
   return w;
 }

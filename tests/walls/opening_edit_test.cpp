@@ -101,8 +101,6 @@ TEST(OpeningEditTest, CopiesKeepTheSettingsButNotTheLayerOrTheNoTrimSwitch) {
 }
 
 TEST(OpeningEditTest, TheDiagonalsShowTheChordSides) {
-  CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRecordingDC dc;
   CGViewTransform transform;
   CRShowMode show;
@@ -236,11 +234,11 @@ TEST(OpeningEditTest, SettingsShowWhatAgreeAndWriteOnlyWhatIsSet) {
   EXPECT_EQ(doc.nGetCommonShort(128), 0);
   EXPECT_EQ(doc.nGetCommonShort(130), 1);
   {
-    const CRCurrentDocScope scope(&doc);
-    const CROpening next(CGPoint(0, 0), 0);
+    const CROpening next(&doc, CGPoint(0, 0), 0);
     EXPECT_EQ(next.m_nMethod, 2);
     EXPECT_EQ(next.m_nSide, 0);
     EXPECT_EQ(next.m_nVariant, 1);
+    EXPECT_EQ(next.pGetDoc(), &doc);
   }
   // A length of 0 would make an opening of no size: it is not written.
   s.m_dLength = 0;

@@ -195,7 +195,6 @@ TEST(OpeningTest, DefaultsOfTheTwoConstructors) {
   EXPECT_DOUBLE_EQ(emptyFloor.m_dSpan[1], 1200);
 
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   doc.vSetCommonShort(127, 0);  // method
   doc.vSetCommonShort(128, 1);  // side
   doc.vSetCommonShort(129, 0);  // infill load
@@ -203,7 +202,8 @@ TEST(OpeningTest, DefaultsOfTheTwoConstructors) {
   doc.vSetCommonShort(131, 0);  // move to edges
   doc.vSetCommonShort(134, 0);  // trimmers
   doc.vSetCommonShort(325, 1);  // floor openings' variant
-  const CROpening o(CGPoint(10, 20), 90);
+  const CROpening o(&doc, CGPoint(10, 20), 90);
+  EXPECT_EQ(o.pGetDoc(), &doc) << "an opening knows the project it is made for before it is added";
   EXPECT_EQ(o.nGetMethod(), 0);
   EXPECT_EQ(o.nGetSide(), 1);
   EXPECT_FALSE(o.bGetInfillLoad());
@@ -216,9 +216,15 @@ TEST(OpeningTest, DefaultsOfTheTwoConstructors) {
   EXPECT_NEAR(o.pntGetCorner(1).y, 1220, 1e-9);
   EXPECT_NEAR(o.pntGetCorner(3).x, -1190, 1e-9);
   EXPECT_NEAR(o.pntGetCorner(2).y, 1220, 1e-9);
-  const CRFloorOpening f(CGPoint(0, 0), 0);
+  const CRFloorOpening f(&doc, CGPoint(0, 0), 0);
   EXPECT_EQ(f.nGetVariant(), 1);
   EXPECT_EQ(f.nGetSide(), 1);
+  // Without a project: the defaults of the loading constructor.
+  const CROpening none(nullptr, CGPoint(10, 20), 90);
+  EXPECT_EQ(none.nGetMethod(), 1);
+  EXPECT_EQ(none.nGetSide(), 2);
+  EXPECT_TRUE(none.bGetTrimmers());
+  EXPECT_EQ(none.pGetDoc(), nullptr);
 }
 
 TEST(OpeningTest, AReferenceNamesTheCornerWithinHalfAUnit) {

@@ -18,7 +18,7 @@ namespace {
 
 class WallCutLine : public ::testing::Test {
  protected:
-  WallCutLine() : m_scope(&m_doc) {
+  WallCutLine() {
     m_pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_doc.pGetWallTypeAr()->Add(m_pType);
     m_doc.m_pWallType = m_pType;
@@ -31,7 +31,6 @@ class WallCutLine : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRWallType* m_pType = nullptr;
   CRWall* m_pWall = nullptr;
   double m_dFirst = 0, m_dSecond = 0, m_dMiddle = 0;

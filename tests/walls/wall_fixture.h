@@ -1,6 +1,6 @@
 // A wall of the given type between two points, its outer face on the axis and
 // its body to the right, of the same height at both ends, added to the
-// document's walls.
+// document's walls; the wall knows the document.
 #pragma once
 
 #include "document/vogdoc.h"
@@ -19,6 +19,7 @@ inline CRWall* AddWall(CVogDoc& doc, CRWallType* pType, const CGPoint& a, const 
     w->vSetHeight(e, 0, dBottom);
     w->vSetHeight(e, 1, dTop);
   }
+  w->vSetDoc(&doc);
   doc.pGetWallAr()->Add(w);
   return w;
 }

@@ -32,7 +32,7 @@ CGPoint Turned(const CGPoint& p, double dDir) {
 
 class WallGeometry : public ::testing::Test {
  protected:
-  WallGeometry() : m_scope(&m_doc) {
+  WallGeometry() {
     // 300 wide; the outer face (side 1) on the axis (nRef 1), the body to the right (nDir 1).
     m_pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_doc.pGetWallTypeAr()->Add(m_pType);
@@ -43,7 +43,6 @@ class WallGeometry : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRWallType* m_pType = nullptr;
 };
 
@@ -211,11 +210,11 @@ TEST_F(WallGeometry, ClosedBuildingChainWalkedBothWays) {
   for (const bool bAsMade : {true, false}) {
     SCOPED_TRACE(bAsMade ? "linked as each wall is made" : "linked after the last wall");
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     doc.pGetWallTypeAr()->Add(new CRWallType(*m_pType));
     const auto make = [&](const CGPoint& a, const CGPoint& b) {
       CRWall* w = Wall(a, b);
       m_doc.pGetWallAr()->RemoveAt(m_doc.pGetWallAr()->GetSize() - 1);
+      w->vSetDoc(&doc);
       doc.pGetWallAr()->Add(w);
       if (bAsMade) w->vAutoLink(*doc.pGetWallAr());
       return w;

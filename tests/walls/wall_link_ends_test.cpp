@@ -19,7 +19,7 @@ constexpr int kShownLayer = 2;
 
 class WallLinkEnds : public ::testing::Test {
  protected:
-  WallLinkEnds() : m_scope(&m_doc), m_linkScope(&m_link), m_docScope(&m_docServices) {
+  WallLinkEnds() : m_linkScope(&m_link), m_docScope(&m_docServices) {
     m_pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_doc.pGetWallTypeAr()->Add(m_pType);
     m_doc.m_pWallType = m_pType;
@@ -35,11 +35,13 @@ class WallLinkEnds : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   // The document's wall array, reached as the program reaches it.
   CRVogDocLink m_link;
   TRServiceScope<CRDocumentLink> m_linkScope;
-  CRVogDocServices m_docServices;
+  // No project is current: the walls ask their own.
+  struct CDocServices : CRVogDocServices {
+    CDocument* pGetCurrentDoc() override { return nullptr; }
+  } m_docServices;
   TRServiceScope<CRDocServices> m_docScope;
   CRWallType* m_pType = nullptr;
 };

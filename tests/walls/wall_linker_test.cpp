@@ -41,7 +41,7 @@ struct CRWallSpec {
 
 class WallLinkerTest : public ::testing::Test {
  protected:
-  WallLinkerTest() : m_scope(&m_doc) {
+  WallLinkerTest() {
     // One leaf 300 wide; two leaves; a type without layers.
     m_types.push_back(std::make_unique<CRWallType>("T300", 300.0, 45.0, 10.0, CRWallType::kOuter));
     auto pTwo = std::make_unique<CRWallType>("Two", 400.0, 45.0, 10.0, CRWallType::kOuter);
@@ -68,6 +68,7 @@ class WallLinkerTest : public ::testing::Test {
     auto batch = std::make_unique<CRBatch>();
     for (const CRWallSpec& s : specs) {
       auto* w = new CRWall;
+      w->vSetDoc(&m_doc);
       w->vSetWallType(s.nType >= 0 ? m_types[static_cast<size_t>(s.nType)].get() : nullptr);
       w->vSetEnd(0, s.a);
       w->vSetEnd(1, s.b);
@@ -122,7 +123,6 @@ class WallLinkerTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<std::unique_ptr<CRWallType>> m_types;
 };
 

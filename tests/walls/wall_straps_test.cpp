@@ -35,12 +35,7 @@ class CFixedRoof : public CRWallRoofServices {
 
 class WallStraps : public ::testing::Test {
  protected:
-  WallStraps()
-      : m_scope(&m_doc),
-        m_linkScope(&m_link),
-        m_docScope(&m_docServices),
-        m_trussScope(&m_trusses),
-        m_roofScope(&m_roof) {
+  WallStraps() : m_linkScope(&m_link), m_docScope(&m_docServices), m_trussScope(&m_trusses), m_roofScope(&m_roof) {
     m_pOuter = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_pInner = new CRWallType("I100", 100.0, 45.0, 10.0, CRWallType::kInner);
     m_doc.pGetWallTypeAr()->Add(m_pOuter);
@@ -52,11 +47,13 @@ class WallStraps : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   // The wall reaches its document as the program does.
   CRVogDocLink m_link;
   TRServiceScope<CRDocumentLink> m_linkScope;
-  CRVogDocServices m_docServices;
+  // No project is current: the walls ask their own.
+  struct CDocServices : CRVogDocServices {
+    CDocument* pGetCurrentDoc() override { return nullptr; }
+  } m_docServices;
   TRServiceScope<CRDocServices> m_docScope;
   CFixedTrusses m_trusses;
   CFixedRoof m_roof;

@@ -99,7 +99,6 @@ TEST(ModelRootTest, TheCurrentDocumentIsTheSameOnEveryRoute) {
   auto doc = std::make_unique<CVogDoc>();
   const CRCurrentDocScope scope(doc.get());
   EXPECT_EQ(pGetCurrentDoc(), doc.get());
-  EXPECT_EQ(pGetLinkedDoc(), doc.get());
   EXPECT_EQ(DocServices().pGetCurrentDoc(), doc.get());
 }
 

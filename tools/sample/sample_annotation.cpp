@@ -19,7 +19,7 @@ constexpr double kDoorX = 5000.0;
 // A chain of the wall ends with one foot per distinct x (horizontal, direction
 // 2) or y (vertical, 1), placed through the point.
 void vDimensionWalls(CVogDoc& doc, short nDirection, const CGPoint& place) {
-  auto* pDim = new CRMLine;
+  auto* pDim = new CRMLine(&doc);
   pDim->m_nDirection = nDirection;
   std::vector<double> seen;
   for (CObject* p : *doc.pGetWallAr()) {
@@ -74,7 +74,7 @@ void vSampleAnnotation(CVogDoc& doc) {
   pText(doc, CGPoint(5500.0, -2850.0), "Terrace", 2.5)->m_nHAlign = 6;
 
   // The garden path to the door and the door's swing.
-  auto* pPath = new CRLine(CGPoint(kDoorX, -2200.0), CGPoint(kDoorX, -4800.0));
+  auto* pPath = new CRLine(&doc, CGPoint(kDoorX, -2200.0), CGPoint(kDoorX, -4800.0));
   pPath->m_nThickness = 2;
   pPath->vAdd(&doc);
   (new CRArc(CGPoint(kDoorX + 900.0, 0.0), CGPoint(kDoorX, -900.0), 900.0))->vAdd(&doc);

@@ -30,7 +30,7 @@ void vSampleOpenings(CVogDoc& doc) {
   const CRCurrentDocScope scope(&doc);
   // A roof window on the front face: the truss through it is cut at its
   // edges and trimmers across it rest on the trusses either side.
-  auto* pWindow = new CROpening(CGPoint(2000.0, 1200.0), 0.0);
+  auto* pWindow = new CROpening(&doc, CGPoint(2000.0, 1200.0), 0.0);
   pWindow->m_nSide = 2;
   pWindow->m_nMethod = 0;
   pWindow->m_bTrimmers = true;
@@ -40,7 +40,7 @@ void vSampleOpenings(CVogDoc& doc) {
   pWindow->vAdd(&doc);
   // The loft door: a hatch through the ceiling, with trimmers across the
   // bottom chords between the two trusses beside it.
-  auto* pHatch = new CROpening(CGPoint(7000.0, 5000.0), 0.0);
+  auto* pHatch = new CROpening(&doc, CGPoint(7000.0, 5000.0), 0.0);
   pHatch->m_nSide = 1;
   pHatch->m_nMethod = 0;
   pHatch->m_bTrimmers = true;
@@ -49,7 +49,7 @@ void vSampleOpenings(CVogDoc& doc) {
   pHatch->vBuildOutline();
   pHatch->vAdd(&doc);
   // A stairwell in the floor beside the inner wall, its loads on the side trusses.
-  auto* pStairs = new CRFloorOpening(CGPoint(kInnerWallX + 500.0, 800.0), 0.0);
+  auto* pStairs = new CRFloorOpening(&doc, CGPoint(kInnerWallX + 500.0, 800.0), 0.0);
   pStairs->m_dWidth = 1000.0;
   pStairs->m_dLength = 2600.0;
   pStairs->vBuildOutline();

@@ -21,8 +21,8 @@ constexpr const char* kShippedCodeFolder = "codes";
 constexpr int kCodeNameChars = 62;
 constexpr int kDataSetChars = 79;
 
-int nCodeFileInt(const char* pszSection, const char* pszKey, int nDefault) {
-  const CString sFile = sCurrentCodeFile();
+int nCodeFileInt(const CVogDoc* pDoc, const char* pszSection, const char* pszKey, int nDefault) {
+  const CString sFile = sCodeFileOf(pDoc);
   return sFile.IsEmpty() ? nDefault : nGetIniInt(pszSection, pszKey, nDefault, sFile);
 }
 
@@ -33,13 +33,13 @@ bool bFolderHasCodeFiles(const CString& sFolder) {
 }
 
 // The data folder of a key: the code's data set's environment section first.
-CString sCodeDataFolder(const char* pszKey, bool bCodeSection) {
+CString sCodeDataFolder(const CVogDoc* pDoc, const char* pszKey, bool bCodeSection) {
   CString sFolder;
   if (bCodeSection) {
     CString sSet;
-    const CString sFile = sCurrentCodeFile();
+    const CString sFile = sCodeFileOf(pDoc);
     if (!sFile.IsEmpty()) sSet = sGetIniString("KBW", "Code", "", sFile).Left(kDataSetChars);
-    if (sSet.IsEmpty()) sSet = sGetCodeName(pGetCurrentDoc() ? pGetCurrentDoc()->m_nDesignCode : 0);
+    if (sSet.IsEmpty()) sSet = sGetCodeName(pDoc ? pDoc->m_nDesignCode : 0);
     sFolder = sFindInKbwEnv("ENV" + sSet, pszKey, CString());
   }
   if (sFolder.IsEmpty()) sFolder = sFindInKbwEnv("ENV", pszKey, CString());
@@ -63,32 +63,28 @@ CString sGetCodeFolder() {
 
 CString sCodeFileOfName(const CString& sShortName) { return sGetCodeFolder() + "code_" + sShortName + ".int"; }
 
-CString sCurrentCodeFile() {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc ? pDoc->sGetCodeFilePath() : CString();
+CString sCodeFileOf(const CVogDoc* pDoc) { return pDoc ? pDoc->sGetCodeFilePath() : CString(); }
+
+bool bDurationsActive(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "Durations", "Active", 0) != 0; }
+int nGetDefaultSnowDuration(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "Durations", "Snow", -1); }
+int nGetDefaultWindDuration(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "Durations", "Wind", -1); }
+bool bShowBuildingDimensions(const CVogDoc* pDoc) { return bShowBuildingDimensionsIn(sCodeFileOf(pDoc)); }
+bool bHasBuildingWidth(const CVogDoc* pDoc) { return bHasBuildingWidthIn(sCodeFileOf(pDoc)); }
+short nGetDefaultSnowZone(const CVogDoc* pDoc) {
+  return static_cast<short>(nCodeFileInt(pDoc, "SnowZone", "Default", -1));
+}
+bool bWindOnOverhangActive(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "Code", "WindOnOverhangActive", 0) != 0; }
+
+short nGetWindOnOverhangDefault(const CVogDoc* pDoc) {
+  if (!bWindOnOverhangActive(pDoc)) return 0;
+  return static_cast<short>(nCodeFileInt(pDoc, "Code", "WindOnOverhangDefault", 1));
 }
 
-bool bDurationsActive() { return nCodeFileInt("Durations", "Active", 0) != 0; }
-int nGetDefaultSnowDuration() { return nCodeFileInt("Durations", "Snow", -1); }
-int nGetDefaultWindDuration() { return nCodeFileInt("Durations", "Wind", -1); }
-bool bShowBuildingDimensions() { return bShowBuildingDimensionsIn(sCurrentCodeFile()); }
-bool bHasBuildingWidth() { return bHasBuildingWidthIn(sCurrentCodeFile()); }
-short nGetDefaultSnowZone() { return static_cast<short>(nCodeFileInt("SnowZone", "Default", -1)); }
-// The design exchange reads the same keys of a given project.
-bool bGableWind() { return ::bGableWind(pGetCurrentDoc()); }
-bool bDeadUplift() { return ::bDeadUplift(pGetCurrentDoc()); }
-bool bWindOnOverhangActive() { return nCodeFileInt("Code", "WindOnOverhangActive", 0) != 0; }
+bool bManLoadActive(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "Code", "ManLoadActive", 0) != 0; }
+bool bPlateStaticModel(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "Code", "PlateStaticModel", 0) != 0; }
 
-short nGetWindOnOverhangDefault() {
-  if (!bWindOnOverhangActive()) return 0;
-  return static_cast<short>(nCodeFileInt("Code", "WindOnOverhangDefault", 1));
-}
-
-bool bManLoadActive() { return nCodeFileInt("Code", "ManLoadActive", 0) != 0; }
-bool bPlateStaticModel() { return nCodeFileInt("Code", "PlateStaticModel", 0) != 0; }
-
-void vGetSplicePinTypes(CDWordArray& types) {
-  const CString sFile = sCurrentCodeFile();
+void vGetSplicePinTypes(const CVogDoc* pDoc, CDWordArray& types) {
+  const CString sFile = sCodeFileOf(pDoc);
   if (sFile.IsEmpty()) return;
   CStringArray pieces;
   vTokenize(sGetIniString("Types", "SplicePin", "", sFile), ',', pieces, TRUE);
@@ -99,9 +95,13 @@ void vGetSplicePinTypes(CDWordArray& types) {
   }
 }
 
-int bShowBuildingType() { return nCodeFileInt("BuildingType", "Show", 0); }
-short nGetDefaultBuildingType() { return static_cast<short>(nCodeFileInt("BuildingType", "Default", -1)); }
-short nGetDefaultSplicePin() { return static_cast<short>(nCodeFileInt("SplicePin", "Default", 0)); }
+int bShowBuildingType(const CVogDoc* pDoc) { return nCodeFileInt(pDoc, "BuildingType", "Show", 0); }
+short nGetDefaultBuildingType(const CVogDoc* pDoc) {
+  return static_cast<short>(nCodeFileInt(pDoc, "BuildingType", "Default", -1));
+}
+short nGetDefaultSplicePin(const CVogDoc* pDoc) {
+  return static_cast<short>(nCodeFileInt(pDoc, "SplicePin", "Default", 0));
+}
 
 bool bIsSteelCode(const CVogDoc* pDoc) {
   if (!pDoc) return false;
@@ -151,17 +151,17 @@ int nListCodeFiles(CStringArray& names, std::vector<short>& codes) {
   return static_cast<int>(names.GetSize());
 }
 
-bool bGetCodeDataPath(CString& sFolder) {
-  sFolder = sCodeDataFolder("KBW2", true);
+bool bGetCodeDataPath(const CVogDoc* pDoc, CString& sFolder) {
+  sFolder = sCodeDataFolder(pDoc, "KBW2", true);
   return true;
 }
 
-bool bGetCodeDataPath3(CString& sFolder) {
-  sFolder = sCodeDataFolder("KBW3", true);
+bool bGetCodeDataPath3(const CVogDoc* pDoc, CString& sFolder) {
+  sFolder = sCodeDataFolder(pDoc, "KBW3", true);
   return true;
 }
 
 bool bGetKbwDataPath(CString& sFolder) {
-  sFolder = sCodeDataFolder("KBW2", false);
+  sFolder = sCodeDataFolder(nullptr, "KBW2", false);
   return true;
 }

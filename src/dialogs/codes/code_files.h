@@ -42,28 +42,27 @@ CString sGetCodeFolder();
 // The code file of a short name in the code folder.
 CString sCodeFileOfName(const CString& sShortName);
 
-// The current document's code file; empty without a document.
-CString sCurrentCodeFile();
+// The project's code file; empty without a project. The readers below read
+// the project's code file and answer their defaults without one.
+CString sCodeFileOf(const CVogDoc* pDoc);
 
-bool bDurationsActive();
-int nGetDefaultSnowDuration();
-int nGetDefaultWindDuration();
-bool bShowBuildingDimensions();
+bool bDurationsActive(const CVogDoc* pDoc);
+int nGetDefaultSnowDuration(const CVogDoc* pDoc);
+int nGetDefaultWindDuration(const CVogDoc* pDoc);
+bool bShowBuildingDimensions(const CVogDoc* pDoc);
 // False without building dimensions and for the building types 2 and 3.
-bool bHasBuildingWidth();
-short nGetDefaultSnowZone();
-bool bGableWind();
-bool bDeadUplift();
-bool bWindOnOverhangActive();
+bool bHasBuildingWidth(const CVogDoc* pDoc);
+short nGetDefaultSnowZone(const CVogDoc* pDoc);
+bool bWindOnOverhangActive(const CVogDoc* pDoc);
 // 0 while the switch does not apply.
-short nGetWindOnOverhangDefault();
-bool bManLoadActive();
-bool bPlateStaticModel();
+short nGetWindOnOverhangDefault(const CVogDoc* pDoc);
+bool bManLoadActive(const CVogDoc* pDoc);
+bool bPlateStaticModel(const CVogDoc* pDoc);
 // Appends the splice-pin types the code allows.
-void vGetSplicePinTypes(CDWordArray& types);
-int bShowBuildingType();
-short nGetDefaultBuildingType();
-short nGetDefaultSplicePin();
+void vGetSplicePinTypes(const CVogDoc* pDoc, CDWordArray& types);
+int bShowBuildingType(const CVogDoc* pDoc);
+short nGetDefaultBuildingType(const CVogDoc* pDoc);
+short nGetDefaultSplicePin(const CVogDoc* pDoc);
 // The given document's code is for steel trusses ("Steel" exactly 1).
 bool bIsSteelCode(const CVogDoc* pDoc);
 
@@ -84,9 +83,9 @@ struct CRCodeFileEntry {
 };
 std::vector<CRCodeFileEntry> ListCodeFileEntries();
 
-// The design program's data folders for the document's code (keys "KBW2" and
+// The design program's data folders for the project's code (keys "KBW2" and
 // "KBW3" of section "ENV" + the code's data-set name, else of "ENV"), and its
 // general data folder; each ends with a backslash. Always true.
-bool bGetCodeDataPath(CString& sFolder);
-bool bGetCodeDataPath3(CString& sFolder);
+bool bGetCodeDataPath(const CVogDoc* pDoc, CString& sFolder);
+bool bGetCodeDataPath3(const CVogDoc* pDoc, CString& sFolder);
 bool bGetKbwDataPath(CString& sFolder);

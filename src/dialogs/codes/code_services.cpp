@@ -10,8 +10,8 @@ CString CRDesignCodesForDocument::sGetCodeFilePath(const CVogDoc& doc) { return 
 
 int CRDesignCodesForDocument::nCodeFromName(const CString& sName) { return ::nCodeFromName(sName); }
 
-short CRDesignCodesForTrusses::nDefaultBuildingType() { return nGetDefaultBuildingType(); }
+short CRDesignCodesForTrusses::nDefaultBuildingType(const CVogDoc* pDoc) { return nGetDefaultBuildingType(pDoc); }
 
-int CRDesignCodesForTrusses::nDefaultSnowDuration() { return nGetDefaultSnowDuration(); }
+int CRDesignCodesForTrusses::nDefaultSnowDuration(const CVogDoc* pDoc) { return nGetDefaultSnowDuration(pDoc); }
 
-int CRDesignCodesForTrusses::nDefaultWindDuration() { return nGetDefaultWindDuration(); }
+int CRDesignCodesForTrusses::nDefaultWindDuration(const CVogDoc* pDoc) { return nGetDefaultWindDuration(pDoc); }

@@ -15,7 +15,7 @@ class CRDesignCodesForDocument final : public CRDocDesignCodeServices {
 
 class CRDesignCodesForTrusses final : public CRTrussCodeServices {
  public:
-  short nDefaultBuildingType() override;
-  int nDefaultSnowDuration() override;
-  int nDefaultWindDuration() override;
+  short nDefaultBuildingType(const CVogDoc* pDoc) override;
+  int nDefaultSnowDuration(const CVogDoc* pDoc) override;
+  int nDefaultWindDuration(const CVogDoc* pDoc) override;
 };

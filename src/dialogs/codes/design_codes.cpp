@@ -61,9 +61,9 @@ bool bReadCodeFromFile(const CString& sPath, int& nCode) {
   return bReadKbpDesignCode(sPath, nCode);
 }
 
-bool bIsUkCodeOrCurrent(int nCode) {
+bool bIsUkCodeOrProjects(const CVogDoc* pDoc, int nCode) {
   const short n = nCut(nCode);
-  if (n == kCodeOfCurrentDoc) return bIsUkShort(nDocCode(pGetCurrentDoc()));
+  if (n == kCodeOfCurrentDoc) return bIsUkShort(nDocCode(pDoc));
   return bIsUkShort(n);
 }
 
@@ -91,10 +91,10 @@ double dGetMatchTolerance(int nCode) { return bIsUkShort(nCut(nCode)) ? 250 : 50
 
 double dGetDefaultCommonReal66(int nCode) { return bIsUkShort(nCut(nCode)) ? 600 : 300; }
 
-double dGetMinPlateTolerance() {
+double dGetMinPlateTolerance(const CVogDoc* pDoc) {
   auto* pShell = pDocService<CRDocShellServices>();
   if (pShell && pShell->nGetTestFlag(kTestFlagAnyPlateTolerance) == 1) return 0;
-  return dGetMinPlateTolerance(nDocCode(pGetCurrentDoc()));
+  return dGetMinPlateTolerance(nDocCode(pDoc));
 }
 
 double dGetDefaultFormatValue(const CVogDoc* pDoc) {

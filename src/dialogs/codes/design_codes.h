@@ -43,8 +43,8 @@ int nCodeFromName(const CString& sName);
 bool bReadCodeFromFile(const CString& sPath, int& nCode);
 // The code's tag of window titles is the document's (document/project_texts.h).
 
-// The UK test of a code, where -2 stands for the current document's code.
-bool bIsUkCodeOrCurrent(int nCode);
+// The UK test of a code, where -2 stands for the project's code.
+bool bIsUkCodeOrProjects(const CVogDoc* pDoc, int nCode);
 bool bIsUkNationalCode(int nCode);
 bool bIsNotDnCode(int nCode);
 // The plan view's context-menu command 33392 is offered.
@@ -57,8 +57,8 @@ bool bCodeAllowsBraceOption(const CVogDoc* pDoc, int nBracingKind);
 int nGetUkMode(int nCode);
 double dGetMatchTolerance(int nCode);
 double dGetDefaultCommonReal66(int nCode);
-// The least plate tolerance of the current document's code (0 while test flag 55 is 1).
-double dGetMinPlateTolerance();
+// The least plate tolerance of the project's code (0 while test flag 55 is 1).
+double dGetMinPlateTolerance(const CVogDoc* pDoc);
 double dGetDefaultFormatValue(const CVogDoc* pDoc);
 int nGetDefaultFormatMode(const CVogDoc* pDoc, int nEntry);
 int nGetDefaultReal95(int nCode);

@@ -13,6 +13,7 @@
 // Each page reads the project when it opens and writes it only in its OK.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "widgets/prop_sheet.h"
 
 class CGSpread;
@@ -30,9 +31,9 @@ enum : UINT {
   IDS_PREF_BRACING_CAPTION = 60527,
   IDS_PREF_BRACING_LABELS = 60528,
   IDS_PREF_BATTENS_CAPTION = 60529,
-  IDS_PREF_VALUE_NOT_NUMBER = 60530,  // "%s" the text, "%s" where it was typed
-  IDS_PREF_UK_STEP_RANGE = 60531,     // "%s" typed, "%d".."%d" the range
-  IDS_BRACE_POSITIONS = 65421,        // the number of positions of the type list
+  IDS_PREF_VALUE_NOT_NUMBER = 60530,                // "%s" the text, "%s" where it was typed
+  IDS_PREF_UK_STEP_RANGE = 60531,                   // "%s" typed, "%d".."%d" the range
+  IDS_BRACE_POSITIONS = IDS_LIST_BRACE_TYPE_COUNT,  // the number of positions of the type list
   IDS_BRACE_SA_TYPE2 = 65480,
   IDS_BRACE_SA_TYPE5 = 65481,
   IDS_BRACE_FLOOR_LABEL1 = 65432,

@@ -865,7 +865,8 @@ void CRPrefCode::vWriteCommon(const CRValues& v, bool& bProjectChanged) {
   // The plate tolerance: empty is "none" (-1); a value below the code's least
   // tolerance is raised to it.
   double dTolerance = v.bPlateToleranceEmpty || !v.plateTolerance ? kNoPlateTolerance : *v.plateTolerance;
-  if (dTolerance != kNoPlateTolerance && dTolerance < dGetMinPlateTolerance()) dTolerance = dGetMinPlateTolerance();
+  if (dTolerance != kNoPlateTolerance && dTolerance < dGetMinPlateTolerance(pDoc()))
+    dTolerance = dGetMinPlateTolerance(pDoc());
   const double dOld = d.dGetCommonDouble(kRealPlateTolerance);
   if (std::fabs(dTolerance - dOld) > 0.01) {
     d.vSetCommonDouble(kRealPlateTolerance, dTolerance);

@@ -17,6 +17,7 @@
 
 #include "dialogs/prefs/pref_sheet.h"
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 
 class CParsedEdit;
 class CVogDoc;
@@ -31,7 +32,7 @@ enum : UINT {
   IDS_PREF_HIP_LABELS = 60565,
   IDS_PREF_HIP2_CAPTION = 60566,
   IDS_PREF_HIP2_LABELS = 60567,
-  IDS_HIP_REFERENCES = 64579,  // string block, then the two strings below
+  IDS_HIP_REFERENCES = IDS_POSITION_TEXTS,  // string block, then the two strings below
   IDS_HIP_REFERENCE_4 = 64583,
   IDS_HIP_REFERENCE_5 = 64584,
   IDS_HIP_TYPES = 62952,         // string block
@@ -39,7 +40,7 @@ enum : UINT {
   IDS_HIP_RANGE_FORMAT = 62988,  // "%g", "%g": the series' range
   IDS_WEBDEF_FIXED_KEY = 62989,  // a web's switch of the fixed dimension
   IDS_WEBDEF_ALLOWS_KEY = 62990,
-  IDS_HIP_NO_SERIES = 62239,
+  IDS_HIP_NO_SERIES = IDS_NOT_PRINTED,
 };
 
 // The preview of a web series: a framed white field (drawing the webs from

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogs/prefs/pref_sheet.h"
+#include "platform/string_ids.h"
 
 class CGSpread;
 class CParsedEdit;
@@ -24,9 +25,9 @@ class QComboBox;
 enum : UINT {
   IDS_PREF_INFILL_CAPTION = 60551,
   IDS_PREF_INFILL_LABELS = 60552,
-  IDS_INFILL_SPLICES = 64313,      // string block: the splice methods
-  IDS_INFILL_CUT_LENGTHS = 63007,  // string block: the cut lengths
-  IDS_INFILL_CHOICES = 64299,      // string block: the per-kind choices
+  IDS_INFILL_SPLICES = 64313,                // string block: the splice methods
+  IDS_INFILL_CUT_LENGTHS = IDS_CUT_LENGTHS,  // string block: the cut lengths
+  IDS_INFILL_CHOICES = 64299,                // string block: the per-kind choices
   IDS_INFILL_HEADERS = 64304,
 };
 

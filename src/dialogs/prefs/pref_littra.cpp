@@ -134,9 +134,9 @@ int CRPrefLittra::nExtraSlot(int nGroup) {
 BOOL CRPrefLittra::OnInitDialog() {
   CRPrefNoApply::OnInitDialog();
   m_pAlong->clear();
-  for (UINT n : {IDS_LITTRA_ALONG_1, IDS_LITTRA_ALONG_2, IDS_LITTRA_ALONG_3}) m_pAlong->addItem(QText(sLoadString(n)));
+  for (UINT n : {IDS_CHOICE_LEFT, IDS_CHOICE_BOTH, IDS_CHOICE_RIGHT}) m_pAlong->addItem(QText(sLoadString(n)));
   m_pAcross->clear();
-  for (UINT n = IDS_LITTRA_ACROSS_1; n < IDS_LITTRA_ACROSS_1 + 3; ++n) m_pAcross->addItem(QText(sLoadString(n)));
+  for (UINT n = IDS_CHOICE_ABOVE; n < IDS_CHOICE_ABOVE + 3; ++n) m_pAcross->addItem(QText(sLoadString(n)));
 
   CRFormats* pFormats = m_doc.pGetFormats();
   const bool bFloor = m_doc.bIsFloorMode();

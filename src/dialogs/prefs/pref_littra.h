@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/prefs/pref_sheet.h"
+#include "platform/string_ids.h"
 
 class CGSpread;
 class CParsedEdit;
@@ -27,10 +28,6 @@ enum : UINT {
   IDS_PREF_LITTRA_LABELS = 60562,
   IDS_LITTRA_GROUP_FIRST = 65183,  // + the group: its name
   IDS_LITTRA_HEADERS = 64239,
-  IDS_LITTRA_ALONG_1 = 62627,
-  IDS_LITTRA_ALONG_2 = 63107,
-  IDS_LITTRA_ALONG_3 = 62629,
-  IDS_LITTRA_ACROSS_1 = 63103,  // .. 63105
 };
 
 class CRPrefLittra : public CRPrefNoApply {

@@ -266,7 +266,7 @@ void CRPrefMain::vFillFamilies(bool bOpening) {
 
 void CRPrefMain::vFillSpliceTypes(bool bOpening) {
   CDWordArray types;
-  vGetSplicePinTypes(types);
+  vGetSplicePinTypes(&m_doc, types);
   m_pSplicePin->setVisible(types.GetSize() > 0);
   m_pSplicePinLabel->setVisible(types.GetSize() > 0);
   if (types.GetSize() == 0) return;

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "platform/string_ids.h"
 #include "widgets/prop_sheet.h"
 
 class CGSpread;
@@ -33,7 +34,6 @@ enum : UINT {
   IDS_PDF_TABLE_HEADERS = 62069,
   IDS_PRINTING_TYPE_NAME0 = 62070,   // + the printing type, types up to 9
   IDS_PRINTING_TYPE_NAME10 = 62049,  // + the printing type, types above 9
-  IDS_POSTPROC_FILTER = 64919,
 };
 
 class CRPrefPDF : public CRPropPage {

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "platform/string_ids.h"
 #include "widgets/prop_sheet.h"
 
 class CRPrefPDF;
@@ -26,7 +27,7 @@ enum : UINT {
   IDS_PREF_PRN_LABELS = 60545,
   IDS_PREF_PRN_SCALE_RANGE = 60546,  // "%s" typed, "%d" the largest scale
   IDS_PREF_PRN_SCALE_LIST = 60547,   // "%s" typed
-  IDS_PRN_NO_FILE = 62239,
+  IDS_PRN_NO_FILE = IDS_NOT_PRINTED,
 };
 
 class CRPrefPrn : public CRPropPage {

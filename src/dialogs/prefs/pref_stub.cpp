@@ -79,7 +79,7 @@ BOOL CRPrefStub::OnInitDialog() {
   for (int i = 0; i < m_pCutLength->count() && i < 4; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
   // A stored code of no entry selects nothing, and OK then keeps it.
   m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortCutLength))));
-  vFillIndexCombo(m_pSupportType, IDS_STUB_SUPPORT_TYPES, m_doc.nGetCommonShort(kShortSupportType));
+  vFillIndexCombo(m_pSupportType, IDS_END_SUPPORT_TYPES, m_doc.nGetCommonShort(kShortSupportType));
   vFillIndexCombo(m_pRaisedSupport, IDS_RAISED_TIE_SUPPORTS, m_doc.nGetCommonShort(kShortRaisedSupport));
   m_pTolerance->vSetValue(m_doc.dGetCommonDouble(kRealTolerance), 1);
   m_pWedgeLength->vSetValue(m_doc.dGetCommonDouble(kRealWedgeLength), 1);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dialogs/prefs/pref_sheet.h"
+#include "platform/string_ids.h"
 
 class CParsedEdit;
 class CVogDoc;
@@ -17,9 +18,6 @@ enum : UINT {
   IDS_PREF_STUB_CAPTION = 60549,
   IDS_PREF_STUB_LABELS = 60550,
   IDS_STUB_END_CHOICES = 64372,  // string block: the stub's end choices
-  IDS_CUT_LENGTHS = 63007,       // string block: the cut lengths
-  IDS_STUB_SUPPORT_TYPES = 64507,
-  IDS_RAISED_TIE_SUPPORTS = 65204,
 };
 
 class CRPrefStub : public CRPrefNoApply {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "widgets/prop_sheet.h"
 
 class CRPrefWallTypeAr;
@@ -20,11 +21,11 @@ class CVogDoc;
 class QListWidget;
 
 enum : UINT {
-  IDS_WALL_SET_TYPE_KEY = 62277,   // "%d": a wall type's key in its set
-  IDS_WALL_SET_COUNT_KEY = 62279,  // the number of wall types of a set
-  IDS_WALL_SET_UPDATE = 62286,     // "%s": a loaded type of a kept type's name, take its values?
-  IDS_WALL_SET_OVERWRITE = 64243,  // "%s": a set of that name exists, replace it?
-  IDS_WALL_TYPES_COLUMN = 64602,   // the list's column title
+  IDS_WALL_SET_TYPE_KEY = 62277,               // "%d": a wall type's key in its set
+  IDS_WALL_SET_COUNT_KEY = 62279,              // the number of wall types of a set
+  IDS_WALL_SET_UPDATE = 62286,                 // "%s": a loaded type of a kept type's name, take its values?
+  IDS_WALL_SET_OVERWRITE = 64243,              // "%s": a set of that name exists, replace it?
+  IDS_WALL_TYPES_COLUMN = IDS_INFO_WALL_TYPE,  // the list's column title
   IDS_PREF_TYPE_CAPTION = 60507,
   IDS_PREF_TYPE_BUTTONS = 60508,  // New, Edit, Delete, Load set, Save set, "|"-separated
 };

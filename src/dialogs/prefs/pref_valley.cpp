@@ -227,7 +227,7 @@ BOOL CRPrefHipRaft::OnInitDialog() {
   CRPrefNoApply::OnInitDialog();
   m_pLimit->vSetValue(m_doc.dGetCommonDouble(kRealLimit), 2);
   m_pHorn->vSetValue(m_doc.dGetCommonDouble(kRealHorn), 2);
-  vFill(m_pSingle, IDS_HIPRAFT_SINGLE);
+  vFill(m_pSingle, IDS_CUT_LENGTHS);
   for (int i = 0; i < m_pSingle->count() && i < 4; ++i) m_pSingle->setItemData(i, kSingleCodes[i]);
   vFill(m_pDouble, IDS_HIPRAFT_DOUBLE);
   for (int i = 0; i < m_pDouble->count() && i < 3; ++i) m_pDouble->setItemData(i, kDoubleCodes[i]);

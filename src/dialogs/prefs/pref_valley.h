@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "dialogs/prefs/pref_sheet.h"
+#include "platform/string_ids.h"
 
 class CParsedEdit;
 class CVogDoc;
@@ -30,7 +31,6 @@ enum : UINT {
   IDS_VALLEY_TYPES = 62981,       // string block
   IDS_VALLEY_WEBS = 64381,        // string block: the web kinds
   IDS_HIPRAFT_CASES = 63126,      // string block: the chord cases
-  IDS_HIPRAFT_SINGLE = 63007,     // string block: the single cut lengths
   IDS_HIPRAFT_DOUBLE = 60557,     // string block: the double cut lengths
   IDS_HIPRAFT_DIAGONAL = 64836,   // string block: the diagonal cut heights
   IDS_HIPRAFT_CHOICE230 = 65174,  // string block

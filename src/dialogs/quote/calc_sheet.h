@@ -4,6 +4,7 @@
 // model (printing/quote/quote_tables.h); the sheet shows it and stores it on OK.
 #pragma once
 
+#include "platform/string_ids.h"
 #include "printing/quote/quote_tables.h"
 #include "widgets/prop_sheet.h"
 
@@ -15,8 +16,8 @@ class CVogDoc;
 class QPushButton;
 
 // Catalogue texts of the sheet.
-inline constexpr UINT kIdsCalcTitle = 63088;
-inline constexpr UINT kIdsCalcSummaryHeaders = 63047;
+inline constexpr UINT kIdsCalcTitle = IDS_QUOTATION_TITLE;
+inline constexpr UINT kIdsCalcSummaryHeaders = IDS_CALC_SUMMARY_HEADERS;
 inline constexpr UINT kIdsCalcCopied = 63131;
 inline constexpr UINT kIdsCalcCopy = 63086;
 inline constexpr UINT kIdsCalcPrint = 63087;

@@ -26,8 +26,8 @@ class CRTrussFit : public CRTrussPage {
   static constexpr UINT kEndTypeTexts = IDS_MAIN_HEEL_TYPES;
   static constexpr UINT kNoFittingText = IDS_MAIN_NO_OVERHANG;
   static constexpr UINT kFittingTexts = IDS_MAIN_OVERHANG_TYPES;
-  static constexpr UINT kEndOptionTexts = 64507;
-  static constexpr UINT kRaisedTieTexts = 65204;
+  static constexpr UINT kEndOptionTexts = IDS_END_SUPPORT_TYPES;
+  static constexpr UINT kRaisedTieTexts = IDS_RAISED_TIE_SUPPORTS;
   static constexpr UINT kEndTypePictures = 436;  // + the end type
   static constexpr UINT kFittingPictures = 911;  // + the end fitting
   static constexpr UINT kFitPictureA = 466;

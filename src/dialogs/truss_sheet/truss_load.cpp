@@ -135,7 +135,8 @@ CRTrussLoad::CRTrussLoad()
   connect(m_pCCBox, &QCheckBox::stateChanged, this, [this](int s) { m_pCC->setEnabled(s != Qt::Unchecked); });
   connect(m_pPlasterBox, &QCheckBox::stateChanged, this, [this](int s) { m_pPlaster->setEnabled(s != Qt::Unchecked); });
   connect(m_pBuildingType, &QComboBox::activated, this, [this](int) {
-    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0) vApplyBuildingType(false);
+    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(pData() ? &Doc() : nullptr)) != 0)
+      vApplyBuildingType(false);
   });
 }
 
@@ -210,7 +211,7 @@ void CRTrussLoad::vFillGrids() {
   m_pDead->vShowCol(kDeadFactor, bDeadFactorKey(&Doc()));
 
   // Live loads: the distinct numbers, ascending.
-  const CString sCodeFile = sCurrentCodeFile();
+  const CString sCodeFile = sCodeFileOf(pData() ? &Doc() : nullptr);
   const bool bAllSubKinds = nGetIniInt(sCodeFileName(IDS_CODE_LIVE_SECTION).c_str(),
                                        sCodeFileName(IDS_CODE_LIVE_SWITCH2_KEY).c_str(), 0, sCodeFile) != 0;
   std::vector<int> numbers;
@@ -258,7 +259,7 @@ void CRTrussLoad::vFillGrids() {
 
 void CRTrussLoad::vFillBuildingTypes() {
   m_pBuildingType->clear();
-  const CString sFile = sCurrentCodeFile();
+  const CString sFile = sCodeFileOf(pData() ? &Doc() : nullptr);
   const int nCount = nGetIniInt("BuildingType", "TextNr", 0, sFile);
   for (int i = 1; i <= nCount; ++i) {
     char buf[256] = {0};
@@ -316,12 +317,13 @@ BOOL CRTrussLoad::OnInitDialog() {
 
   m_nInitCode = doc.m_nDesignCode;
   m_nInitBuildingType = -1;
-  if (bShowBuildingType()) {
+  if (bShowBuildingType(pData() ? &Doc() : nullptr)) {
     vFillBuildingTypes();
     vShowCombo(kIdBuildingType, bAllSame([](const CRTruss& t) { return t.m_nBuildingType; }), first.m_nBuildingType,
                false);
     m_nInitBuildingType = static_cast<short>(m_pBuildingType->currentIndex());
-    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0) vApplyBuildingType(true);
+    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(pData() ? &Doc() : nullptr)) != 0)
+      vApplyBuildingType(true);
   }
   vShowForCode(false, false);
   return TRUE;
@@ -335,7 +337,7 @@ LRESULT CRTrussLoad::OnQuerySiblings(UINT nCode, LPARAM) {
 void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType) {
   if (!pData()) return;
   const short nCode = Doc().m_nDesignCode;
-  const bool bUpdate = nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCurrentCodeFile()) != 0;
+  const bool bUpdate = nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(pData() ? &Doc() : nullptr)) != 0;
   if (bApplyBuildingType && bUpdate) vApplyBuildingType(false);
   if (nCode == m_nShownCode) return;
   const bool bUk = bIsUkCode(nCode);
@@ -345,13 +347,14 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
         static_cast<QWidget*>(m_pTank), static_cast<QWidget*>(m_pTankLabel)})
     p->setVisible(bUk);
   m_pGableWind->setVisible(bGableWind(&Doc()));
-  const bool bTypes = bShowBuildingType() != 0;
+  const bool bTypes = bShowBuildingType(pData() ? &Doc() : nullptr) != 0;
   m_pBuildingType->setVisible(bTypes);
   m_pBuildingDesc->setVisible(bTypes);
   m_pPsi2->setVisible(bTypes && bUpdate);
   if (bRefillBuildingType) {
     vFillBuildingTypes();
-    m_pBuildingType->setCurrentIndex(nCode == m_nInitCode ? m_nInitBuildingType : nGetDefaultBuildingType());
+    m_pBuildingType->setCurrentIndex(nCode == m_nInitCode ? m_nInitBuildingType
+                                                          : nGetDefaultBuildingType(pData() ? &Doc() : nullptr));
   }
   m_nShownCode = nCode;
 }
@@ -516,7 +519,7 @@ void CRTrussLoad::OnOK() {
   if (bGableWind(&doc))
     if (const std::optional<bool> b = dlgutil::Determined(m_pGableWind))
       for (CRTruss* t : edited) t->m_nGableWind = *b ? 1 : 0;
-  if (bShowBuildingType() && m_pBuildingType->currentIndex() >= 0) {
+  if (bShowBuildingType(pData() ? &Doc() : nullptr) && m_pBuildingType->currentIndex() >= 0) {
     const short nType = static_cast<short>(m_pBuildingType->currentIndex());
     for (CRTruss* t : writeSet)
       if (t->m_nBuildingType != nType) {

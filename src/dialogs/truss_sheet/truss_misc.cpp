@@ -183,7 +183,7 @@ BOOL CRTrussMisc::OnInitDialog() {
   vSelectMiscData(m_pSplice, v.nSplice);
 
   CDWordArray pins;
-  vGetSplicePinTypes(pins);
+  vGetSplicePinTypes(pData() ? &Doc() : nullptr, pins);
   m_pSplicePin->clear();
   m_pSplicePin->addItem(dlgutil::Text(kNoneText, "None"), 0);
   for (int i = 0; i < pins.GetSize(); ++i) {

@@ -46,8 +46,6 @@ constexpr int kEntriesLettered = 2;
 constexpr int kRealSpanA = 13;
 constexpr int kRealSpanB = 14;
 constexpr int kRealPitch = 9;
-// At most this many characters of a caption.
-constexpr int kFrameCaptionMax = 79;
 // The currency sign stands for the current layer's name in project texts.
 constexpr const char* kFrameLayerMark = "\xC2\xA4";
 
@@ -166,8 +164,9 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
       CString sFormat;
       CString sKey;
       sKey.LoadString(kIdsFrameDateKey);
-      const bool bFound = !sKey.IsEmpty() && (m_pDoc ? bGetFrameCaptionEx(sKey, m_pDoc->sGetLanguageFilePath(), sFormat)
-                                                     : bGetFrameLangText(sKey, sFormat));
+      // The date format is a caption of the sheet's own project; without one, the default.
+      const bool bFound =
+          !sKey.IsEmpty() && m_pDoc && bGetFrameCaptionEx(sKey, m_pDoc->sGetLanguageFilePath(), sFormat);
       if (!bFound) sFormat = "YYYYMMDD";
       return sFrameFormatDate(sFormat);
     }
@@ -344,29 +343,12 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
 
 // ------------------------------------------------------------ captions
 
-bool bGetFrameCaption(const CString& sKey, CString& sText) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  sText.Empty();
-  if (!pDoc) return false;
-  sText = sGetIniString("Frame", sKey.c_str(), "", pDoc->sGetLanguageFilePath().c_str()).Left(kFrameCaptionMax);
-  return !sText.IsEmpty();
-}
-
 bool bGetFrameCaptionEx(const CString& sKey, const CString& sLangFile, CString& sText) {
   CString sDefault;
   for (const CFallbackKey& f : kFrameFallbackKeys)
     if (sKey == f.pszKey) sDefault = sGetIniString("Frame", f.pszFallback, "", sLangFile.c_str());
   sText = sGetIniString("Frame", sKey.c_str(), sDefault.c_str(), sLangFile.c_str());
   return !sText.IsEmpty();
-}
-
-bool bGetFrameLangText(const CString& sKey, CString& sText) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) {
-    sText.Empty();
-    return false;
-  }
-  return bGetFrameCaptionEx(sKey, pDoc->sGetLanguageFilePath(), sText);
 }
 
 CString sGetTaggedSection(const CString& sText, int n) {

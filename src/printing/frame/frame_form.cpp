@@ -622,9 +622,8 @@ void CRFrameForm::vDoText(const CWords& words, bool bCaption) {
   job.m_nWeightType = code[3] == '1' ? 1 : code[3] == '2' ? 2 : 0;
   job.m_nAlign = code[4] == '1' ? TA_RIGHT : code[4] == '2' ? TA_CENTER : TA_LEFT;
   if (bCaption) {
-    // The captions of the sheet's own document.
-    const bool bFound = m_pDoc ? bGetFrameCaptionEx(words[3], m_pDoc->sGetLanguageFilePath(), job.m_sText)
-                               : bGetFrameLangText(words[3], job.m_sText);
+    // The captions of the sheet's own document; a sheet of no project has none.
+    const bool bFound = m_pDoc && bGetFrameCaptionEx(words[3], m_pDoc->sGetLanguageFilePath(), job.m_sText);
     if (!bFound) return;
   } else {
     for (size_t i = 3; i < words.size(); ++i) {

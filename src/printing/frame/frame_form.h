@@ -193,12 +193,8 @@ class CRFrameForm {
   int m_nTextLinesLeft = kMaxFrameTextLines;
 };
 
-// The captions of section "Frame" of the current document's language file.
-// At most 79 characters; false when empty.
-bool bGetFrameCaption(const CString& sKey, CString& sText);
 // The key's value with the fallback key's value as default; false when empty.
 bool bGetFrameCaptionEx(const CString& sKey, const CString& sLangFile, CString& sText);
-bool bGetFrameLangText(const CString& sKey, CString& sText);
 // The part of the text after the first tag <n> up to the next '<' or the end.
 CString sGetTaggedSection(const CString& sText, int n);
 // The first non-empty tagged section n of project texts 0 to 3.

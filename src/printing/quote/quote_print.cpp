@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "model/view_transform.h"
 #include "platform/dc.h"
+#include "platform/string_ids.h"
 #include "printing/frame/frame_form.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
@@ -16,9 +17,9 @@
 namespace {
 
 // The title of the job: the quotation.
-constexpr unsigned kIdsQuoteTitle = 63088;
+constexpr unsigned kIdsQuoteTitle = IDS_QUOTATION_TITLE;
 // The totals' captions.
-constexpr unsigned kIdsQuoteTotalsCaptions = 63047;
+constexpr unsigned kIdsQuoteTotalsCaptions = IDS_CALC_SUMMARY_HEADERS;
 constexpr unsigned kIdsQuoteNotes = 63038;
 constexpr const char* kFrameTemplate = "quote.sqe";
 // The print settings of the quotation.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "printing/quote/quote_prices.h"
 #include "printing/records/quotation.h"
@@ -24,7 +25,7 @@ inline constexpr unsigned kIdsQuoNoDesignResults = 63084;
 inline constexpr unsigned kIdsQuoDamagedPrices = 63085;
 // Captions of the valley subtotal, the special trusses and the metal work.
 inline constexpr unsigned kIdsQuoValleySubtotal = 61913;
-inline constexpr unsigned kIdsQuoSpecialSubtotal = 64480;
+inline constexpr unsigned kIdsQuoSpecialSubtotal = IDS_LIST_TYPE5_GROUP;
 inline constexpr unsigned kIdsQuoMetalWorkSubtotal = 64648;
 
 // The sheet's totals.

@@ -11,6 +11,7 @@
 #include "model/object.h"
 #include "platform/collections.h"
 #include "platform/object.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 // Roof lines store their mark-up after this version.
@@ -29,7 +30,7 @@ inline constexpr int kQuoOwnItem = 18;
 // Catalogue texts: the kinds' names (the base + kind; the base itself names
 // the own item) and the name of index 0.
 inline constexpr unsigned kIdsQuoKindNameBase = 63050;
-inline constexpr unsigned kIdsQuoNoQuantity = 62239;
+inline constexpr unsigned kIdsQuoNoQuantity = IDS_NOT_PRINTED;
 
 // The measured quantities of one project as texts, the quantity multiplier
 // included, by kind (index 0 and kinds outside 1 to 17 empty). Measured once

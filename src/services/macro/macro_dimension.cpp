@@ -239,7 +239,7 @@ CRMLine* CRDimensionParser::pBuildLine(const CObArray& objects) {
     for (CObject* p : points) delete p;
     return nullptr;
   }
-  auto* pLine = pMadeFor(m_pDoc, new CRMLine);
+  auto* pLine = new CRMLine(m_pDoc);
   pLine->vSetMPoints(points);
   vApplyCommon(*pLine);
   switch (m_nDirection) {
@@ -285,7 +285,7 @@ CRMLine* CRDimensionParser::pBuildAngle(const CObArray& objects) {
     for (CObject* p : points) delete p;
     return nullptr;
   }
-  auto* pLine = pMadeFor(m_pDoc, new CRMLine);
+  auto* pLine = new CRMLine(m_pDoc);
   pLine->vSetMPoints(points);
   vApplyCommon(*pLine);
   pLine->m_nType = 5;
@@ -299,7 +299,7 @@ CRMLine* CRDimensionParser::pBuildZLevel(const CObArray& objects) {
   if (!p) return nullptr;
   CObArray points;
   points.Add(p);
-  auto* pLine = pMadeFor(m_pDoc, new CRMLine);
+  auto* pLine = new CRMLine(m_pDoc);
   pLine->vSetMPoints(points);
   vApplyCommon(*pLine);
   pLine->m_nType = 6;

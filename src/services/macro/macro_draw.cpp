@@ -65,8 +65,8 @@ bool CRMacroReader::bDrawKeyword(const CString& sKeyword, const CString& sArgs) 
   } else if (bIs(sKeyword, "LINE")) {
     const CRMacroArgs args(sArgs);
     args.vExpectCount(4, 4);
-    auto* pLine = pMadeFor(
-        m_pDoc, new CRLine(CGPoint(args.dReal(0), args.dReal(1), 0.0), CGPoint(args.dReal(2), args.dReal(3), 0.0)));
+    auto* pLine =
+        new CRLine(m_pDoc, CGPoint(args.dReal(0), args.dReal(1), 0.0), CGPoint(args.dReal(2), args.dReal(3), 0.0));
     vFinishLine(pLine);
   } else if (bIs(sKeyword, "STARTPOLYLINE") || bIs(sKeyword, "POLYLINE") || bIs(sKeyword, "ENDPOLYLINE")) {
     vPolyline(sKeyword, sArgs);
@@ -140,8 +140,8 @@ void CRMacroReader::vPolyline(const CString& sKeyword, const CString& sArgs) {
     vWarn("a polyline of fewer than 2 points draws nothing");
     return;
   }
-  for (int i = 0; i + 1 < n; ++i) vFinishLine(pMadeFor(m_pDoc, new CRLine(run.polyline[i], run.polyline[i + 1])));
-  if (nClosed == 1) vFinishLine(pMadeFor(m_pDoc, new CRLine(run.polyline[n - 1], run.polyline[0])));
+  for (int i = 0; i + 1 < n; ++i) vFinishLine(new CRLine(m_pDoc, run.polyline[i], run.polyline[i + 1]));
+  if (nClosed == 1) vFinishLine(new CRLine(m_pDoc, run.polyline[n - 1], run.polyline[0]));
 }
 
 void CRMacroReader::vAddArc(const CString& sArgs) {

@@ -115,8 +115,8 @@ void CRMacroReader::vStartWall(const CString& sArgs) {
     adHeights[0] = args.dReal(2);
     adHeights[1] = args.dReal(3);
   }
-  auto* pWall = pMadeFor(m_pDoc, new CRWall);
-  pWall->vSetDefaults();
+  auto* pWall = new CRWall;
+  pWall->vSetDefaults(m_pDoc);
   pWall->vSetLayer(m_nLayer);
   // Until its end is given the wall has no length, so a wall never ended
   // is dropped at the end of the run.
@@ -278,8 +278,8 @@ void CRMacroReader::vChimney(const CString& sArgs) {
   corners[2] = CGPoint(corners[1].x + nDepth * across.x, corners[1].y + nDepth * across.y, z);
   corners[3] = CGPoint(x + nDepth * across.x, y + nDepth * across.y, z);
   for (int i = 0; i < 4; ++i) {
-    auto* pWall = pMadeFor(m_pDoc, new CRWall);
-    pWall->vSetDefaults();
+    auto* pWall = new CRWall;
+    pWall->vSetDefaults(m_pDoc);
     pWall->vSetEnd(0, corners[i]);
     pWall->vSetEnd(1, corners[(i + 1) % 4]);
     pWall->vSetRef(4);

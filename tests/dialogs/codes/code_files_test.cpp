@@ -15,16 +15,16 @@ using codestest::CodesTest;
 TEST_F(CodesTest, MissingFileGivesTheDefaults) {
   // DS: no code file here and none comes with the program.
   m_doc.m_nDesignCode = 5;
-  EXPECT_FALSE(bDurationsActive());
-  EXPECT_EQ(nGetDefaultSnowDuration(), -1);
-  EXPECT_EQ(nGetDefaultBuildingType(), -1);
-  EXPECT_EQ(nGetDefaultSnowZone(), -1);
-  EXPECT_EQ(nGetWindOnOverhangDefault(), 0);
-  EXPECT_EQ(nGetDefaultSplicePin(), 0);
+  EXPECT_FALSE(bDurationsActive(&m_doc));
+  EXPECT_EQ(nGetDefaultSnowDuration(&m_doc), -1);
+  EXPECT_EQ(nGetDefaultBuildingType(&m_doc), -1);
+  EXPECT_EQ(nGetDefaultSnowZone(&m_doc), -1);
+  EXPECT_EQ(nGetWindOnOverhangDefault(&m_doc), 0);
+  EXPECT_EQ(nGetDefaultSplicePin(&m_doc), 0);
   // An unnamed code leads to "code_.int", which reads every default too.
   m_doc.m_nDesignCode = 16;
-  EXPECT_TRUE(sCurrentCodeFile().Right(9) == "code_.int");
-  EXPECT_FALSE(bShowBuildingDimensions());
+  EXPECT_TRUE(sCodeFileOf(&m_doc).Right(9) == "code_.int");
+  EXPECT_FALSE(bShowBuildingDimensions(&m_doc));
 }
 
 TEST_F(CodesTest, KeyReadersOfTheProjectsCode) {
@@ -34,24 +34,24 @@ TEST_F(CodesTest, KeyReadersOfTheProjectsCode) {
             "[Durations]\nActive=1\nSnow=4\nWind=5\n"
             "[Types]\nSplicePin= 2 , 5,9 \n"
             "[BuildingType]\nDefault=2\n[KBW]\nSteel=2\n");
-  EXPECT_EQ(nGetWindOnOverhangDefault(), 0);
-  EXPECT_TRUE(bDurationsActive());
-  EXPECT_EQ(nGetDefaultSnowDuration(), 4);
-  EXPECT_EQ(nGetDefaultWindDuration(), 5);
-  EXPECT_EQ(nGetDefaultBuildingType(), 2);
+  EXPECT_EQ(nGetWindOnOverhangDefault(&m_doc), 0);
+  EXPECT_TRUE(bDurationsActive(&m_doc));
+  EXPECT_EQ(nGetDefaultSnowDuration(&m_doc), 4);
+  EXPECT_EQ(nGetDefaultWindDuration(&m_doc), 5);
+  EXPECT_EQ(nGetDefaultBuildingType(&m_doc), 2);
   EXPECT_FALSE(bIsSteelCode(&m_doc));
   CDWordArray pins;
-  vGetSplicePinTypes(pins);
+  vGetSplicePinTypes(&m_doc, pins);
   ASSERT_EQ(pins.GetSize(), 3);
   EXPECT_EQ(pins[0], 2u);
   EXPECT_EQ(pins[1], 5u);
   EXPECT_EQ(pins[2], 9u);
 
   vCodeFile("NS", "[Code]\nWindOnOverhangActive=1\nWindOnOverhangDefault=3\n[KBW]\nSteel=1\n");
-  EXPECT_EQ(nGetWindOnOverhangDefault(), 3);
+  EXPECT_EQ(nGetWindOnOverhangDefault(&m_doc), 3);
   EXPECT_TRUE(bIsSteelCode(&m_doc));
   pins.RemoveAll();
-  vGetSplicePinTypes(pins);
+  vGetSplicePinTypes(&m_doc, pins);
   EXPECT_EQ(pins.GetSize(), 0);
 }
 
@@ -65,8 +65,8 @@ TEST_F(CodesTest, BuildingWidthByType) {
   for (const Case& c : cases) {
     vCodeFile("DN",
               "[BuildingDimensions]\nShow=" + std::to_string(c.nShow) + "\nType=" + std::to_string(c.nType) + "\n");
-    EXPECT_EQ(bHasBuildingWidth(), c.bWidth) << c.nShow << " " << c.nType;
-    EXPECT_EQ(bShowBuildingDimensions(), c.nShow != 0);
+    EXPECT_EQ(bHasBuildingWidth(&m_doc), c.bWidth) << c.nShow << " " << c.nType;
+    EXPECT_EQ(bShowBuildingDimensions(&m_doc), c.nShow != 0);
   }
 }
 
@@ -94,9 +94,19 @@ TEST_F(CodesTest, ServicesAnswerForTheDocumentAndTheTrusses) {
   EXPECT_EQ(pDocCodes->sGetCodeFilePath(m_doc), m_sFolder + "code_ECSE.int");
   auto* pTrussCodes = TRService<CRTrussCodeServices>::Get();
   ASSERT_NE(pTrussCodes, nullptr);
-  EXPECT_EQ(pTrussCodes->nDefaultBuildingType(), 3);
-  EXPECT_EQ(pTrussCodes->nDefaultSnowDuration(), 3);
-  EXPECT_EQ(pTrussCodes->nDefaultWindDuration(), 5);
+  EXPECT_EQ(pTrussCodes->nDefaultBuildingType(&m_doc), 3);
+  EXPECT_EQ(pTrussCodes->nDefaultSnowDuration(&m_doc), 3);
+  EXPECT_EQ(pTrussCodes->nDefaultWindDuration(&m_doc), 5);
+  // A truss read into another project takes that project's defaults, not the current one's.
+  vCodeFile("NS", "[BuildingType]\nDefault=1\n[Durations]\nSnow=4\nWind=6\n");
+  CVogDoc other;
+  other.m_nDesignCode = 2;
+  other.pGetData()->m_sProjectDir = m_sFolder;
+  EXPECT_EQ(pTrussCodes->nDefaultBuildingType(&other), 1);
+  EXPECT_EQ(pTrussCodes->nDefaultSnowDuration(&other), 4);
+  EXPECT_EQ(pTrussCodes->nDefaultWindDuration(&other), 6);
+  EXPECT_EQ(pTrussCodes->nDefaultSnowDuration(&m_doc), 3) << "the current project's own";
+  EXPECT_EQ(pTrussCodes->nDefaultSnowDuration(nullptr), -1) << "no project, no code file";
 }
 
 }  // namespace

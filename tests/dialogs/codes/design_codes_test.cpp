@@ -56,8 +56,8 @@ TEST(DesignCodesTest, CodeTestsAndConstants) {
 
 TEST_F(CodesTest, CurrentDocumentsCodeDecides) {
   m_doc.m_nDesignCode = 102;
-  EXPECT_TRUE(bIsUkCodeOrCurrent(kCodeOfCurrentDoc));
-  EXPECT_FALSE(bIsUkCodeOrCurrent(2));
+  EXPECT_TRUE(bIsUkCodeOrProjects(&m_doc, kCodeOfCurrentDoc));
+  EXPECT_FALSE(bIsUkCodeOrProjects(&m_doc, 2));
   EXPECT_DOUBLE_EQ(dGetDefaultFormatValue(&m_doc), 35);
   EXPECT_EQ(nGetDefaultFormatMode(&m_doc, 2), 2);
   EXPECT_EQ(nGetDefaultFormatMode(&m_doc, 1), 0);
@@ -80,14 +80,14 @@ TEST_F(CodesTest, PlateToleranceFollowsCodeAndTestFlag55) {
   } flags;
   const TRServiceScope<CRDocShellServices> scope(&flags);
   m_doc.m_nDesignCode = 15;
-  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(), 10);
+  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(&m_doc), 10);
   m_doc.m_nDesignCode = 3;
-  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(), 5);
+  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(&m_doc), 5);
   m_doc.m_nDesignCode = 2;
-  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(), 0);
+  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(&m_doc), 0);
   flags.m_bOn = true;
   m_doc.m_nDesignCode = 15;
-  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(), 0);
+  EXPECT_DOUBLE_EQ(dGetMinPlateTolerance(&m_doc), 0);
 }
 
 // A design-program file: a 16-bit version, then a 45-byte header whose text

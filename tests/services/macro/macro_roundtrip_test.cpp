@@ -177,6 +177,7 @@ TEST_F(MacroRoundTripTest, DrawingObjects) {
   const double adRadius[] = {707.1067811865476, -707.1067811865476, 500.0, 2000.0, -650.0};
   for (double r : adRadius) doc.m_DrawObjs.AddTail(new CRArc(CGPoint(1000, 0), CGPoint(0, 0), r));
   auto* pCircle = new CRCircle(CGPoint(5, 6), 700);
+  pCircle->vSetDoc(&doc);  // its line type is an entry of this project's table
   pCircle->m_nLineType = 4;
   pCircle->m_nThickness = 2;
   doc.m_DrawObjs.AddTail(pCircle);
