@@ -7,6 +7,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/auto_planes_dlg.h"
 #include "dialogs/dlg_util.h"
@@ -83,8 +85,7 @@ void CRCmdAutoPlanes::vUpdateViews() {
 
 void CRCmdAutoPlanes::vRestart(bool bRestart) {
   m_bRestart = bRestart;
-  vGoTo(EStep::kShowGroup);
-  vDo();
+  vRunStep(EStep::kShowGroup);
 }
 
 void CRCmdAutoPlanes::vShowGroup() {
@@ -152,7 +153,6 @@ void CRCmdAutoPlanes::vAcceptGroup() {
 
 void CRCmdAutoPlanes::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kShowGroup: {
       if (m_nGroup >= m_Planes.nGetGroupCount()) {
@@ -168,14 +168,12 @@ void CRCmdAutoPlanes::vDo() {
         vEnd();
         return;
       }
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView, new CRInpPntOrHeight(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetPlaneAngle()), true);
+      vAskInput<CRInpPntOrHeight>(IDS_PLANE_MACRO_PROMPT_PNT_OR_HEIGHT, kKindLength, s->dGetPlaneAngle());
       vSetUndoAllowed(false);
       const CGPointArray& outline = s->rGetPolygon();
       m_pntHeight =
           s->nGetSurfaceType() == kKindEaves && outline.GetSize() > 0 ? outline[0] : m_Planes.pntGetGroupPnt(m_nGroup);
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       vGoTo(EStep::kHeightPoint);
       return;
@@ -191,7 +189,7 @@ void CRCmdAutoPlanes::vDo() {
         break;
       }
       m_pntHeight = ev.pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       const CRRoofSurface* pAt = pFindSurfaceAt(pDoc, m_pntHeight, true, nullptr);
       const double dPitch = pAt ? pAt->dGetPlaneAngle() : (pDoc ? pDoc->dGetCommonDouble(kRealPitch) : 0);
@@ -207,11 +205,8 @@ void CRCmdAutoPlanes::vDo() {
           nThickness = pRecords->nGetDimensionValue(*pDoc, 0);
         dProposed = dPitchHeight(dPitch, nThickness, 0, dWall);
       }
-      if (pView)
-        pPlanLink()->vSetInput(pView,
-                               new CRInpFunctionDecorator(new CRInpSurfHeight(
-                                   IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed, dPitch, dWall, 0)),
-                               true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
+                                                             dPitch, dWall, 0);
       vGoTo(EStep::kHeightValue);
       return;
     }

@@ -422,7 +422,7 @@ void CRCmdBracing::vDo() {
       if (!bResolveEnd(ev.pnt, ev.eKind == EInputKind::kTypedPoint, pTruss, p)) return;
       pntFirst = p;
       pTruss1 = pTruss;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pntFirst);
+      vSetActiveInsertPnt(pntFirst);
       pntCurrent = pntSnapToJoint(pntFirst);
       vStartBand(pntFirst);
       if (bJointMode) {
@@ -448,7 +448,7 @@ void CRCmdBracing::vDo() {
       if (!bResolveEnd(at, ev.eKind == EInputKind::kTypedPoint, pTruss, p)) return;
       pntSecond = p;
       pTruss2 = pTruss;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pntSecond);
+      vSetActiveInsertPnt(pntSecond);
       if (bJointMode) {
         vFinishBrace();
       } else {
@@ -467,8 +467,7 @@ void CRCmdBracing::vDo() {
       nLastBraceCount = nCount;
       vStopBand();
       vMakeBraceRow(nCount);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -485,8 +484,7 @@ void CRCmdBracing::vFinishBrace() {
   }
   vStopBand();
   vMakeBrace();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdBracing::vMakeBrace() {
@@ -701,8 +699,7 @@ void CRCmdBracing::vAfterReload() {
   vBuildJointData();
   if (eGetStep<EStep>() == EStep::kFirst) return;
   vStopBand();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdBracing::vOnEscape() {
@@ -711,8 +708,7 @@ void CRCmdBracing::vOnEscape() {
     return;
   }
   vStopBand();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdBracing::vOnReturn() {

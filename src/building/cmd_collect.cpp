@@ -6,7 +6,9 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
+#include "commands/tool_entry.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -25,6 +27,7 @@
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCollect, CRCmdSel)
+IMPLEMENT_DYNAMIC(CRCmdPickTrusses, CRCmdSel)
 
 namespace {
 
@@ -146,15 +149,12 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
 }
 
 CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
-  m_nID = nID;
   m_pRefTruss = nullptr;
   m_bSnap = 0;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get())
     for (int nItem : {6, 10})
       if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdCollect::vDrawTruss(CRTruss* pTruss, short nMode) const { vDrawTrussInViews(pTruss, nMode); }
@@ -163,26 +163,19 @@ bool CRCmdCollect::bMayPick(CRObject* pObj) { return pObj != m_pRefTruss; }
 bool CRCmdCollect::bMayDelete(CRObject* pObj) { return pObj != m_pRefTruss; }
 
 void CRCmdCollect::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain), true);
+      vAskInput<CRInpPoint>(IDS_COLLECT_PROMPT_REFERENCE, kKindPlain);
       vGoTo(EStep::kReference);
       return;
     case EStep::kReference: {
       CRPntBuffer* b = pCollectBuffer();
       if (!b) return;
-      b->vAddKind(kTrussKind);
-      CRObject* pObj = nullptr;
-      short nCode = 0;
-      const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
-      b->vClearKinds();
-      auto* pTruss = bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+      CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);
       if (!pTruss) return;
       m_pRefTruss = pTruss;
       vDrawTruss(pTruss, kModeReference);
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
       vGoTo(EStep::kTargets);
       return;
     }
@@ -211,8 +204,7 @@ void CRCmdCollect::vOnReturn() {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
   if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
   if (CRKbpOrder* pOrder = pDoc->pGetKbpOrder()) pOrder->vRemoveUnknown(pDoc);
-  vGoTo(EStep::kStart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kStart);
 }
 
 void CRCmdCollect::vOnEscape() {
@@ -224,8 +216,7 @@ void CRCmdCollect::vOnEscape() {
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   vDrawTruss(m_pRefTruss, kModeNormal);
   m_pRefTruss = nullptr;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
@@ -248,8 +239,7 @@ void CRCmdCollect::vAfterReload() {
   m_pRefTruss = nullptr;
   if (pDoc && m_nRefTrussId >= 0) m_pRefTruss = pFindTrussById(pDoc->pGetAllTrusses(), m_nRefTrussId);
   if (!m_pRefTruss) {
-    vGoTo(EStep::kStart);
-    vDo();
+    vRunStep(EStep::kStart);
   }
 }
 
@@ -261,4 +251,57 @@ void vAddCollectCommand(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCollect(ev.nID); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
+}
+
+void CRCmdPickTrusses::vDo() {
+  switch (eGetStep<EStep>()) {
+    case EStep::kStart:
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
+      vGoTo(EStep::kPick);
+      return;
+    case EStep::kPick:
+      vBeforePick();
+      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr, fnMayJoin());
+      return;
+  }
+}
+
+void CRCmdPickTrusses::vTerminate() {
+  vEndTrussPick();
+  vStopBand();
+}
+
+bool CRCmdPickTrusses::bPickedAtEscape(CObArray& was) const {
+  CVogDoc* pDoc = pGetCommandDoc();
+  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
+  if (!pSel || pSel->GetSize() == 0) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return false;
+  }
+  pSel->vGetByCode(kClassTruss, &was);
+  return true;
+}
+
+void CRCmdPickTrusses::vObjectReloaded(bool bFound) const {
+  if (!bFound) {
+    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
+    return;
+  }
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+}
+
+CRTruss* pTrussAtPoint(CRPntBuffer& buffer, const CGPoint& pnt) {
+  buffer.vAddKind(kTrussKind);
+  CRObject* pObj = nullptr;
+  short nCode = 0;
+  const bool bFound = buffer.bFindObjAt(pnt, pObj, nCode);
+  buffer.vClearKinds();
+  return bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+}
+
+void vEndFieldPick(bool bAtPick) {
+  vHideToolEntryFields();
+  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  if (bAtPick) GetCommandHost().vSetPrompt(CString());
 }

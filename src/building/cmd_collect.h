@@ -17,6 +17,7 @@
 #include "platform/string_ids.h"
 
 class CRCommandTable;
+class CRPntBuffer;
 class CRTruss;
 class CVogDoc;
 
@@ -50,8 +51,46 @@ T* pOnlySelectedAs() {
 // A truss-picking command that ends: the snap marks of the active view go and
 // the picked trusses leave the selection (the band is the command's own).
 void vEndTrussPick();
+// A command that picks trusses with fields in the command bar ends: the
+// fields go, the selection is emptied and, when it ends while picking
+// (bAtPick), the prompt too.
+void vEndFieldPick(bool bAtPick);
+// The truss whose outline the point buffer recorded at the point, or null.
+CRTruss* pTrussAtPoint(CRPntBuffer& buffer, const CGPoint& pnt);
 // Draws a truss in a drawing mode in every plan view of the document.
 void vDrawTrussInViews(CRTruss* pTruss, short nMode);
+
+// The commands that pick trusses for one object (a roof section, a load
+// area) until Return: the first step asks for trusses, each click or window
+// after it toggles them (those the filter allows), and the end takes the
+// picking marks and the band away.
+class CRCmdPickTrusses : public CRCmdSel {
+  DECLARE_DYNAMIC(CRCmdPickTrusses)
+
+ public:
+  enum class EStep : short { kStart = 0, kPick = 1 };
+
+  explicit CRCmdPickTrusses(UINT nID) : CRCmdSel(nID) {}
+
+  void vDo() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK && nID != ID_CMD_TOGGLE; }
+
+ protected:
+  // Runs before every pick, for a command whose candidates may have changed.
+  virtual void vBeforePick() {}
+  // Which trusses may join the selection; empty: every truss.
+  virtual std::function<bool(const CRTruss*)> fnMayJoin() const { return {}; }
+  // Esc: with no truss picked the command is left (the cancel id posted) and
+  // false answered; otherwise true with the picked trusses in was.
+  bool bPickedAtEscape(CObArray& was) const;
+  // After an undo or redo found the command's object again (or not): a lost
+  // object leaves the command, a found one starts with nothing picked.
+  void vObjectReloaded(bool bFound) const;
+
+ private:
+  CGPoint m_pntDown;
+};
 
 class CRCmdCollect : public CRCmdSel {
   DECLARE_DYNAMIC(CRCmdCollect)

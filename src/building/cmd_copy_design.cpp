@@ -4,6 +4,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
@@ -45,10 +46,9 @@ bool CRCmdCopyKbp::bIsCopyTarget(const CRTruss* pTruss) const {
 }
 
 void CRCmdCopyKbp::vDo() {
-  CVogView* pView = pActivePlanView();
   if (m_nStep == 0) {
     vDrawTruss(m_pRefTruss, kModeSource);
-    if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+    vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
     vGoTo(EStep::kTargets);
     return;
   }

@@ -12,6 +12,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/truss_macro_dlg.h"
@@ -83,19 +85,6 @@ double dDormerRafterDepth(CVogDoc& doc) {
 void vDormerUpdateViews(CVogDoc* pDoc) {
   if (!pDoc) return;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
-}
-
-void vDormerSetInput(CRInput* pInput) {
-  CVogView* pView = pActivePlanView();
-  if (pView && pPlanLink())
-    pPlanLink()->vSetInput(pView, pInput, true);
-  else
-    delete pInput;
-}
-
-void vDormerMoveInsert(const CGPoint& pnt) {
-  CVogView* pView = pActivePlanView();
-  if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
 }
 
 }  // namespace
@@ -175,7 +164,7 @@ void CRCmdDormerBase::vAskHeight(UINT nPrompt) {
   double dPitch = 0;
   double dBefore = 0;
   const double dDefault = dDefaultHeight(m_pntHeight, dPitch, dBefore);
-  vDormerSetInput(new CRInpFunctionDecorator(new CRInpSurfHeight(nPrompt, kKindLength, dDefault, dPitch, dBefore, 0)));
+  vSetViewInput(new CRInpFunctionDecorator(new CRInpSurfHeight(nPrompt, kKindLength, dDefault, dPitch, dBefore, 0)));
 }
 
 void CRCmdDormerBase::vApplyHeight() {
@@ -266,13 +255,13 @@ bool CRCmdStdDormerWizard::bPlaneMacroStep() {
 void CRCmdStdDormerWizard::vEnterStep(short nStep) {
   switch (nStep) {
     case 1:
-      vDormerSetInput(new CRInpPnt(IDS_DORMER_PROMPT_FIRST, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_DORMER_PROMPT_FIRST, kKindLength));
       break;
     case 2:
       if (m_pPlaneMacro && m_pPlaneMacro->bAngleInput(1))
-        vDormerSetInput(new CRInpAngle(IDS_GUIDE_PROMPT_ANGLE, kKindAngle, 0, m_pntFirst));
+        vSetViewInput(new CRInpAngle(IDS_GUIDE_PROMPT_ANGLE, kKindAngle, 0, m_pntFirst));
       else
-        vDormerSetInput(new CRInpPnt(IDS_DORMER_PROMPT_SECOND, kKindLength));
+        vSetViewInput(new CRInpPnt(IDS_DORMER_PROMPT_SECOND, kKindLength));
       break;
     case 3:
       vEnterHeightPoint();
@@ -281,7 +270,7 @@ void CRCmdStdDormerWizard::vEnterStep(short nStep) {
       vAskHeight(IDS_GUIDE_PROMPT_HEIGHT);
       break;
     case 5:
-      vDormerSetInput(new CRInpFunctionDecorator(new CRInpFloat(IDS_DORMER_PROMPT_DEPTH, kKindLength)));
+      vSetViewInput(new CRInpFunctionDecorator(new CRInpFloat(IDS_DORMER_PROMPT_DEPTH, kKindLength)));
       break;
     default:
       break;
@@ -295,9 +284,9 @@ void CRCmdStdDormerWizard::vEnterHeightPoint() {
     return;
   }
   m_pWallMacro->pntToReference(m_pntHeight, pDoc(), m_pntFirst, m_dAngle);
-  vDormerMoveInsert(m_pntHeight);
+  vPutActiveInsertPnt(m_pntHeight);
   vStartBand(m_pntHeight);
-  vDormerSetInput(new CRInpFunctionDecorator(new CRInpPnt(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength)));
+  vSetViewInput(new CRInpFunctionDecorator(new CRInpPnt(IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, kKindLength)));
   m_nStep = 3;
 }
 
@@ -315,7 +304,7 @@ void CRCmdStdDormerWizard::vDo() {
       return;
     case 1:
       m_pntFirst = ev.pnt;
-      vDormerMoveInsert(m_pntFirst);
+      vPutActiveInsertPnt(m_pntFirst);
       vStartBand(m_pntFirst);
       vEnterStep(2);
       return;
@@ -325,7 +314,7 @@ void CRCmdStdDormerWizard::vDo() {
         vPolarPnt(m_pntFirst, kDormerAngleLineLength, ev.dValue, m_pntSecond);
       } else {
         m_pntSecond = ev.pnt;
-        vDormerMoveInsert(m_pntSecond);
+        vPutActiveInsertPnt(m_pntSecond);
       }
       vBuildRoof();
       vRedraw();
@@ -334,7 +323,7 @@ void CRCmdStdDormerWizard::vDo() {
     case 3:
       m_pntHeight = ev.pnt;
       if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntHeight);
-      vDormerMoveInsert(m_pntHeight);
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       vEnterStep(4);
       return;
@@ -591,26 +580,26 @@ void CRCmdUKDormerWizard::vAfterPlaneMacro() {
     return;
   }
   m_pWallMacro->pntToReference(m_pntHeight, pDoc(), m_pntCorner, m_dAngle);
-  vDormerMoveInsert(m_pntHeight);
+  vPutActiveInsertPnt(m_pntHeight);
   vStartBand(m_pntHeight);
-  vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()));
+  vSetViewInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s->dGetBaseHeight(0), s->pGetParent()));
 }
 
 void CRCmdUKDormerWizard::vEnterStep(short nStep) {
   switch (nStep) {
     case 1:
-      vDormerSetInput(new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength));
       break;
     case 2:
-      vDormerSetInput(new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth));
+      vSetViewInput(new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth));
       vStartBand(m_pntCorner);
       break;
     case 3:
-      vDormerSetInput(new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength));
+      vSetViewInput(new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength));
       vStartBand(m_pntCorner);
       break;
     case 4:
-      vDormerSetInput(new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner));
+      vSetViewInput(new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner));
       vStartBand(m_pntCorner);
       break;
     case 6:
@@ -636,7 +625,7 @@ void CRCmdUKDormerWizard::vDo() {
       return;
     case 1:
       m_pntCorner = ev.pnt;
-      vDormerMoveInsert(m_pntCorner);
+      vPutActiveInsertPnt(m_pntCorner);
       vEnterStep(2);
       return;
     case 2:
@@ -670,7 +659,7 @@ void CRCmdUKDormerWizard::vDo() {
         m_pntHeight = ev.pnt;
       }
       if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntHeight);
-      vDormerMoveInsert(m_pntHeight);
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       vEnterStep(6);
       return;
@@ -725,8 +714,8 @@ void CRCmdUKDormerWizard::vStepBack() {
       m_nStep = 5;
       CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
       vStartBand(m_pntHeight);
-      vDormerSetInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s ? s->dGetBaseHeight(0) : 0,
-                                           s ? s->pGetParent() : nullptr));
+      vSetViewInput(pNewPntOrHeightInput(pDoc(), IDS_GUIDE_PROMPT_PNT_OR_HEIGHT, s ? s->dGetBaseHeight(0) : 0,
+                                         s ? s->pGetParent() : nullptr));
       return;
     }
     default:

@@ -10,6 +10,8 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -61,8 +63,7 @@ CRCmdFloorMacro::CRCmdFloorMacro(UINT nID) {
     if (CVogDoc* p = pGetCommandDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdFloorMacro::~CRCmdFloorMacro() = default;
@@ -70,21 +71,17 @@ CRCmdFloorMacro::~CRCmdFloorMacro() = default;
 UINT CRCmdFloorMacro::nGetMessageID(UINT nID) const { return nID == ID_CMD_FUNCTION ? IDS_MACRO_FUNCTION_BUTTON : nID; }
 
 void CRCmdFloorMacro::vEnterWall() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(
-        pView, new CRInpFunctionDecorator(new CRInpPoint(IDS_FLOOR_MACRO_PROMPT_WALL, kFloorMacroClick)), true);
+  vAskDecorated<CRInpFunctionDecorator, CRInpPoint>(IDS_FLOOR_MACRO_PROMPT_WALL, kFloorMacroClick);
   vGoTo(EStep::kWall);
 }
 
 void CRCmdFloorMacro::vEnterFirst() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_FLOOR_MACRO_PROMPT_FIRST, kKindLength), true);
+  vAskPoint(IDS_FLOOR_MACRO_PROMPT_FIRST);
   vGoTo(EStep::kFirst);
 }
 
 void CRCmdFloorMacro::vEnterSide() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_FLOOR_MACRO_PROMPT_SIDE, kKindLength), true);
+  vAskPoint(IDS_FLOOR_MACRO_PROMPT_SIDE);
   vGoTo(EStep::kSide);
 }
 
@@ -120,7 +117,7 @@ void CRCmdFloorMacro::vDo() {
       return;
     case EStep::kSecond:
       m_pntLineEnd = pnt;
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
+      vPutActiveInsertPnt(pnt);
       vStopBand();
       vEnterSide();
       return;
@@ -155,8 +152,7 @@ void CRCmdFloorMacro::vStepBack() {
   switch (eGetStep<EStep>()) {
     case EStep::kWall:
     case EStep::kFirst:
-      vGoTo(EStep::kDialog);
-      vDo();
+      vRunStep(EStep::kDialog);
       return;
     case EStep::kSecond:
       vStopBand();
@@ -173,8 +169,7 @@ void CRCmdFloorMacro::vStepBack() {
 
 void CRCmdFloorMacro::vOnEscape() {
   vStopBand();
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 void CRCmdFloorMacro::vTerminate() {
@@ -268,11 +263,4 @@ void CRCmdFloorMacro::vCreateFloor(CVogDoc& doc, const CGPoint& pntSide) {
   }
 }
 
-void vAddFloorMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_FLOOR_MACRO,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdFloorMacro(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddFloorMacroCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdFloorMacro>(table, ID_BUILD_FLOOR_MACRO); }

@@ -7,6 +7,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_records.h"
 #include "document/vogdoc.h"
@@ -18,28 +19,12 @@
 #include "platform/service.h"
 #include "truss/truss.h"
 
-IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdSel)
+IMPLEMENT_DYNAMIC(CRCmdGenerateSection, CRCmdPickTrusses)
 
-CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection) : CRCmdSel(nID), m_pSection(pSection) {
-  m_nID = nID;
+CRCmdGenerateSection::CRCmdGenerateSection(UINT nID, CRRoofSection* pSection)
+    : CRCmdPickTrusses(nID), m_pSection(pSection) {
   vShowItemOn(SHOW_TRUSSES);
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
-}
-
-void CRCmdGenerateSection::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
-  switch (eGetStep<EStep>()) {
-    case EStep::kStart:
-      if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
-      vGoTo(EStep::kPick);
-      return;
-    case EStep::kPick:
-      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr);
-      return;
-  }
+  vBegin(nID, false);
 }
 
 void CRCmdGenerateSection::vOnReturn() {
@@ -55,21 +40,10 @@ void CRCmdGenerateSection::vOnReturn() {
 }
 
 void CRCmdGenerateSection::vOnEscape() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  if (!pSel || pSel->GetSize() == 0) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
   CObArray was;
-  pSel->vGetByCode(kClassTruss, &was);
+  if (!bPickedAtEscape(was)) return;
   CRCmdSel::vOnEscape();
   for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), 0);
-}
-
-void CRCmdGenerateSection::vTerminate() {
-  vEndTrussPick();
-  vStopBand();
 }
 
 void CRCmdGenerateSection::vBeforeReload() {
@@ -84,11 +58,7 @@ void CRCmdGenerateSection::vAfterReload() {
   m_pSection = pAll && m_nSectionIndex >= 0 && m_nSectionIndex < pAll->GetSize()
                    ? dynamic_cast<CRRoofSection*>(pAll->GetAt(m_nSectionIndex))
                    : nullptr;
-  if (!m_pSection) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
-  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
+  vObjectReloaded(m_pSection != nullptr);
 }
 
 void vAddGenerateSectionCommand(CRCommandTable& table) {

@@ -4,25 +4,20 @@
 // them. It starts only on a selection of exactly one roof section.
 #pragma once
 
-#include "commands/cmd_sel.h"
+#include "building/cmd_collect.h"
 #include "model/command_ids.h"
 
 class CRCommandTable;
 class CRRoofSection;
 
-class CRCmdGenerateSection : public CRCmdSel {
+class CRCmdGenerateSection : public CRCmdPickTrusses {
   DECLARE_DYNAMIC(CRCmdGenerateSection)
 
  public:
-  enum class EStep : short { kStart = 0, kPick = 1 };
-
   CRCmdGenerateSection(UINT nID, CRRoofSection* pSection);
 
-  void vDo() override;
   void vOnReturn() override;
   void vOnEscape() override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK && nID != ID_CMD_TOGGLE; }
   // An undo or redo reads the project anew: the section is found again by
   // its place among the roof sections; when it is gone the command ends.
   void vBeforeReload() override;
@@ -33,7 +28,6 @@ class CRCmdGenerateSection : public CRCmdSel {
  private:
   CRRoofSection* m_pSection;
   int m_nSectionIndex = -1;
-  CGPoint m_pntDown;
 };
 
 void vAddGenerateSectionCommand(CRCommandTable& table);

@@ -7,6 +7,8 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/plane_macro_dlg.h"
@@ -101,8 +103,7 @@ CRCmdGuide::CRCmdGuide(UINT nID) {
     pBar->vShowInfoPane(false);
   }
   vShowTitle(nID);
-  vGoTo(EStep::kPrefs);
-  vDo();
+  vRunStep(EStep::kPrefs);
 }
 
 CRCmdGuide::~CRCmdGuide() = default;
@@ -115,10 +116,7 @@ bool CRCmdGuide::bInUse(UINT nID) const {
   return false;
 }
 
-void CRCmdGuide::vNext(EStep eStep) {
-  vGoTo(eStep);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
-}
+void CRCmdGuide::vNext(EStep eStep) { vGoToQueued(eStep); }
 
 void CRCmdGuide::vRecalcKeep151(int nKind) {
   if (CVogDoc* p = pDoc()) vRecalcHolding151(*p, nKind);
@@ -182,8 +180,7 @@ void CRCmdGuide::vDo() {
     case EStep::kHeightInput: {
       CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
       if (!s) {
-        vGoTo(EStep::kTrusses);
-        vDo();
+        vRunStep(EStep::kTrusses);
         return;
       }
       if (pView && pPlanLink())
@@ -208,8 +205,7 @@ void CRCmdGuide::vDo() {
       }
       vRecalcKeep151(kRecalcRoof);
       vRefreshTrussMacros();
-      vGoTo(EStep::kTrusses);
-      vDo();
+      vRunStep(EStep::kTrusses);
       return;
     case EStep::kTrusses:
       vCreateTrusses();
@@ -221,8 +217,7 @@ void CRCmdGuide::vDo() {
 // goes on with the wall macro. Answers whether it went on.
 bool CRCmdGuide::bSkipToWallMacro(CVogDoc* p) {
   if (p && bIsEmptyProject(*p)) return false;
-  vGoTo(EStep::kWallMacro);
-  vDo();
+  vRunStep(EStep::kWallMacro);
   return true;
 }
 
@@ -355,8 +350,7 @@ void CRCmdGuide::vRoofMacroStep() {
   }
   const int nCount = static_cast<int>(codes.size());
   if (m_nTrussStep >= nCount) {
-    vGoTo(EStep::kPoint);
-    vDo();
+    vRunStep(EStep::kPoint);
     return;
   }
   const int nKind = p && !p->bIsFloorMode() && bFloorMacroMode(*p) ? kGuideKindArea : kGuideKindRoof;
@@ -415,7 +409,6 @@ void CRCmdGuide::vRefreshTrussMacros() {
 
 void CRCmdGuide::vPlaceMacros() {
   CVogDoc* p = pDoc();
-  CVogView* pView = pActivePlanView();
   vShowPreview(false);
   m_dAngle = LastEvent().dValue;
   if (!p || !m_pWallMacro) {
@@ -447,12 +440,12 @@ void CRCmdGuide::vPlaceMacros() {
     }
     // The height is asked at the wall macro's reference point.
     m_pWallMacro->pntToReference(m_pntPlace, p, m_pntPlace, m_dAngle);
-    if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntPlace;
+    vPutActiveInsertPnt(m_pntPlace);
     vStartBand(m_pntPlace);
     vGoTo(EStep::kHeightInput);
     p->vUpdateExtents();
     GetCommandHost().vPostCommand(ID_ZOOM_EXTENTS);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vPostNextStep();
     return;
   }
   if (p->bIsFloorMode()) {
@@ -476,7 +469,6 @@ void CRCmdGuide::vPlaceMacros() {
 
 void CRCmdGuide::vHeightStep() {
   CVogDoc* p = pDoc();
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetFirstSurface() : nullptr;
   double dTyped = 0.0;
@@ -486,12 +478,11 @@ void CRCmdGuide::vHeightStep() {
     m_pntPlace.z = m_dHeight;
     if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntPlace);
     vRefreshTrussMacros();
-    vGoTo(EStep::kTrusses);
-    vDo();
+    vRunStep(EStep::kTrusses);
     return;
   }
   m_pntPlace = ev.pnt;
-  if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntPlace;
+  vPutActiveInsertPnt(m_pntPlace);
   vStartBand(m_pntPlace);
   CRRoofSurface* pUnder = p ? pGetFirstSurfaceAt(*p, m_pntPlace) : nullptr;
   const double dPitch = pUnder ? pUnder->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kGuideRealPitch) : 0.0);
@@ -508,11 +499,8 @@ void CRCmdGuide::vHeightStep() {
       nThickness = pRecords->nGetDimensionValue(*p, 0);
     dDefault = dPitchHeight(dPitch, nThickness, 0, dWall);
   }
-  if (pView && pPlanLink())
-    pPlanLink()->vSetInput(pView,
-                           new CRInpFunctionDecorator(
-                               new CRInpSurfHeight(IDS_GUIDE_PROMPT_HEIGHT, kKindLength, dDefault, dPitch, dWall, 0)),
-                           true);
+  vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_GUIDE_PROMPT_HEIGHT, kKindLength, dDefault, dPitch, dWall,
+                                                         0);
   if (p && !bSkip && (!pUnder || !bGuideOnEavesEdge(*pUnder, m_pntPlace))) CRInput::vAutoFunction(p);
   vGoTo(EStep::kHeightGiven);
 }
@@ -602,7 +590,7 @@ void CRCmdGuide::vOnEscape() {
   }
   vStopBand();
   vShowPreview(false);
-  if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   if (m_nStep >= static_cast<short>(EStep::kHeightInput) && p) {
     // The outline was placed: the placing is undone completely.
     p->vDropUndo();
@@ -630,11 +618,4 @@ void CRCmdGuide::vTerminate() {
   vSetUndoAllowed(true);
 }
 
-void vAddGuideCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_GUIDE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdGuide(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddGuideCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdGuide>(table, ID_BUILD_GUIDE); }

@@ -102,11 +102,4 @@ bool CRCmdHoistLoad::bCreateLines() {
   return true;
 }
 
-void vAddHoistLoadCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_HOIST_LOAD,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHoistLoad(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddHoistLoadCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdHoistLoad>(table, ID_BUILD_HOIST_LOAD); }

@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/drag_rect.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -42,13 +43,10 @@ void vRemoveListed(CObArray& array, const CObArray& list) {
 CRCmdInfillPost::CRCmdInfillPost(CRCmdTruss* pOwner) : m_pOwner(pOwner) {
   m_nID = pOwner ? pOwner->nGetID() : 0;
   m_bBand = 0;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
-void CRCmdInfillPost::vAsk(UINT nPrompt) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(nPrompt), true);
-}
+void CRCmdInfillPost::vAsk(UINT nPrompt) { vAskInput<CRInpSel>(nPrompt); }
 
 void CRCmdInfillPost::vDo() {
   switch (eGetStep<EStep>()) {
@@ -147,8 +145,7 @@ void CRCmdInfillPost::vOnReturn() {
       nCreatePosts();
       m_aMakers.RemoveAll();
       m_aTargets.RemoveAll();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     default:
       return;
@@ -180,8 +177,7 @@ void CRCmdInfillPost::vOnEscape() {
         return;
       }
       m_aMakers.RemoveAll();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     default:
       return;
@@ -205,8 +201,7 @@ void CRCmdInfillPost::vBeforeReload() {
 void CRCmdInfillPost::vAfterReload() {
   if (eGetStep<EStep>() != EStep::kTargets) return;
   vStopBand();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdInfillPost::vTerminate() {

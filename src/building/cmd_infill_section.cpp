@@ -68,8 +68,7 @@ CRCmdInfillSection::CRCmdInfillSection(UINT nID) {
   vShowItemOn(SHOW_TRUSSES);
   vShowTitle(nID);
   m_pToggle = &s_bOpenSheet;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 bool CRCmdInfillSection::bInUse(UINT nID) const {
@@ -206,7 +205,7 @@ void CRCmdInfillSection::vDo() {
     case EStep::kFirstPnt:
       if (!bCarriesPoint(ev)) return;
       m_pnt1 = ev.pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt1);
+      vSetActiveInsertPnt(m_pnt1);
       vStartBand(m_pnt1);
       vSetViewInput(new CRInpPnt(IDS_INFILL_SECTION_PROMPT_SECOND, kInfillSectionKindPoint));
       vGoTo(EStep::kSecondPnt);
@@ -214,7 +213,7 @@ void CRCmdInfillSection::vDo() {
     case EStep::kSecondPnt:
       if (!bCarriesPoint(ev)) return;
       m_pnt2 = ev.pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pnt2);
+      vSetActiveInsertPnt(m_pnt2);
       vStopBand();
       vCreateSection();
       vRestart();
@@ -228,8 +227,7 @@ void CRCmdInfillSection::vOnReturn() {
   vHideChoice();
   // Without a neighbour the first choice has no second limit: the points are asked instead.
   if (nChoice == kChoicePoints || !m_pTruss2) {
-    vGoTo(EStep::kPoints);
-    vDo();
+    vRunStep(EStep::kPoints);
     return;
   }
   vCreateSection();
@@ -265,16 +263,14 @@ void CRCmdInfillSection::vCreateSection() {
 
 void CRCmdInfillSection::vRestart() {
   vSetUndoAllowed(true);
-  vGoTo(EStep::kStart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kStart);
 }
 
 void CRCmdInfillSection::vStepBack() {
   switch (eGetStep<EStep>()) {
     case EStep::kSecondPnt:
       vStopBand();
-      vGoTo(EStep::kPoints);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kPoints);
       return;
     case EStep::kFirstPnt:
       vFindNeighbour();

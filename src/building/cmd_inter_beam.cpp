@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -137,24 +138,19 @@ CRCmdInterBeam::CRCmdInterBeam(UINT nID, const CObArray& trusses) {
   m_aTrusses.Append(trusses);
   vShowTitle(nID);
   vShowItemOn(SHOW_TRUSSES);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdInterBeam::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView && pLink)
-        pLink->vSetInput(pView, new CRInpNum(IDS_INTER_BEAM_PROMPT_COUNT, kKindLength, s_nBeamCount), true);
+      vAskInput<CRInpNum>(IDS_INTER_BEAM_PROMPT_COUNT, kKindLength, s_nBeamCount);
       vGoTo(EStep::kCount);
       return;
     case EStep::kCount:
       if (ev.eKind == EInputKind::kValue) s_nBeamCount = std::max(0, static_cast<int>(ev.dValue));
-      if (pView && pLink)
-        pLink->vSetInput(pView, new CRInpFloat(IDS_INTER_BEAM_PROMPT_OVERHANG, kKindLength, s_dOverhang, 0), true);
+      vAskInput<CRInpFloat>(IDS_INTER_BEAM_PROMPT_OVERHANG, kKindLength, s_dOverhang, 0);
       vGoTo(EStep::kOverhang);
       return;
     case EStep::kOverhang:

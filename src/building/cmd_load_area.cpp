@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/project_data.h"
@@ -27,7 +28,7 @@
 #include "util/namemaker.h"
 
 IMPLEMENT_DYNAMIC(CRCmdLoadArea, CRCmdPolygon)
-IMPLEMENT_DYNAMIC(CRCmdLoadAreaExclude, CRCmdSel)
+IMPLEMENT_DYNAMIC(CRCmdLoadAreaExclude, CRCmdPickTrusses)
 
 int CRCmdLoadArea::s_bLoadAreaPropsAfterCreate = 1;
 
@@ -92,38 +93,20 @@ void CRCmdLoadArea::vCreateObject() {
 
 // ---------------------------------------------------------------- excluding trusses
 
-CRCmdLoadAreaExclude::CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea) : CRCmdSel(nID), m_pArea(pArea) {
-  m_nID = nID;
+CRCmdLoadAreaExclude::CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea) : CRCmdPickTrusses(nID), m_pArea(pArea) {
   if (m_pArea) m_pArea->vGetIncludedTrusses(m_candidates);
   vShowItemOn(SHOW_TRUSSES);
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdLoadAreaExclude::bIsCandidate(const CRTruss* pTruss) const {
   return pTruss && std::find(m_candidates.begin(), m_candidates.end(), pTruss) != m_candidates.end();
 }
 
-void CRCmdLoadAreaExclude::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
-  switch (eGetStep<EStep>()) {
-    case EStep::kStart:
-      if (pView && pLink) pLink->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
-      vGoTo(EStep::kPick);
-      return;
-    case EStep::kPick:
-      // The area's trusses as the last recalculation found them (an undo
-      // reads the project anew and recalculates after the command was told).
-      if (m_pArea) {
-        m_candidates.clear();
-        m_pArea->vGetIncludedTrusses(m_candidates);
-      }
-      bPickTrussStep(*this, LastEvent(), m_pntDown, nullptr,
-                     [this](const CRTruss* pTruss) { return bIsCandidate(pTruss); });
-      return;
-  }
+void CRCmdLoadAreaExclude::vBeforePick() {
+  if (!m_pArea) return;
+  m_candidates.clear();
+  m_pArea->vGetIncludedTrusses(m_candidates);
 }
 
 void CRCmdLoadAreaExclude::vOnReturn() {
@@ -142,18 +125,11 @@ void CRCmdLoadAreaExclude::vOnReturn() {
 }
 
 void CRCmdLoadAreaExclude::vOnEscape() {
-  CVogDoc* pDoc = pGetCommandDoc();
-  CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  if (!pSel || pSel->GetSize() == 0) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
   CObArray was;
-  pSel->vGetByCode(kClassTruss, &was);
-  pSel->vDeselectAll();
+  if (!bPickedAtEscape(was)) return;
+  pGetCommandDoc()->m_pSelection->vDeselectAll();
   for (CObject* o : was) vDrawTrussInViews(dynamic_cast<CRTruss*>(o), kLoadAreaModeNormal);
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdLoadAreaExclude::vBeforeReload() {
@@ -182,26 +158,12 @@ void CRCmdLoadAreaExclude::vAfterReload() {
                      : (n - first.GetSize() < second.GetSize() ? second.GetAt(n - first.GetSize()) : nullptr);
     m_pArea = dynamic_cast<CRLoadArea*>(p);
   }
-  if (!m_pArea) {
-    GetCommandHost().vPostCommand(ID_CMD_CANCEL);
-    return;
-  }
-  m_pArea->vGetIncludedTrusses(m_candidates);
-  if (pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-}
-
-void CRCmdLoadAreaExclude::vTerminate() {
-  vEndTrussPick();
-  vStopBand();
+  if (m_pArea) m_pArea->vGetIncludedTrusses(m_candidates);
+  vObjectReloaded(m_pArea != nullptr);
 }
 
 void vAddLoadAreaCommands(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_LOAD_AREA,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLoadArea(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdLoadArea>(table, ID_BUILD_LOAD_AREA);
   table.vAdd(
       ID_LOAD_AREA_EXCLUDE,
       [](const CRInputEvent& ev) {

@@ -7,10 +7,11 @@
 // still loads those it shall not load; Enter excludes them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "building/cmd_collect.h"
 #include "commands/cmd_polygon.h"
-#include "commands/cmd_sel.h"
 
 class CRCommandTable;
 class CRLoadArea;
@@ -34,19 +35,14 @@ class CRCmdLoadArea : public CRCmdPolygon {
 // the project's load areas.
 CString sNewLoadAreaName(CVogDoc& doc, const CString& sPattern);
 
-class CRCmdLoadAreaExclude : public CRCmdSel {
+class CRCmdLoadAreaExclude : public CRCmdPickTrusses {
   DECLARE_DYNAMIC(CRCmdLoadAreaExclude)
 
  public:
-  enum class EStep : short { kStart = 0, kPick = 1 };
-
   CRCmdLoadAreaExclude(UINT nID, CRLoadArea* pArea);
 
-  void vDo() override;
   void vOnReturn() override;
   void vOnEscape() override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID != ID_CMD_STEP_BACK && nID != ID_CMD_TOGGLE; }
   // An undo or redo reads the project anew: the area is found again by its
   // place among the load areas, and its trusses with it; when it is gone the
   // command ends.
@@ -60,7 +56,14 @@ class CRCmdLoadAreaExclude : public CRCmdSel {
   CRLoadArea* m_pArea;
   int m_nAreaIndex = -1;
   std::vector<const CRTruss*> m_candidates;
-  CGPoint m_pntDown;
+
+ protected:
+  // The area's trusses as the last recalculation found them (an undo reads
+  // the project anew and recalculates after the command was told).
+  void vBeforePick() override;
+  std::function<bool(const CRTruss*)> fnMayJoin() const override {
+    return [this](const CRTruss* pTruss) { return bIsCandidate(pTruss); };
+  }
 };
 
 void vAddLoadAreaCommands(CRCommandTable& table);

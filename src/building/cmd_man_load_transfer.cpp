@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/select_support_dlg.h"
 #include "document/doc_frames.h"
@@ -28,8 +29,6 @@ IMPLEMENT_DYNAMIC(CRCmdManLoadTransfer, CRCommand)
 
 namespace {
 
-// The kind trusses record their primitives with.
-constexpr WORD kManLoadTransferTrussKind = 10;
 constexpr int kManLoadTransferKindPlain = 2;
 constexpr short kManLoadTransferModeNormal = 0;
 constexpr short kManLoadTransferModeSelected = 1;
@@ -60,13 +59,10 @@ bool CRCmdManLoadTransfer::bInUse(UINT nID) const {
 }
 
 void CRCmdManLoadTransfer::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       pFromTruss = nullptr;
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain),
-                               true);
+      vAskInput<CRInpPoint>(IDS_LOAD_TRANSFER_PROMPT_SUPPORT, kManLoadTransferKindPlain);
       vGoTo(EStep::kSupport);
       return;
     case EStep::kSupport:
@@ -75,9 +71,7 @@ void CRCmdManLoadTransfer::vDo() {
         return;
       }
       vDrawSource(kManLoadTransferModeSelected);
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain),
-                               true);
+      vAskInput<CRInpPoint>(IDS_LOAD_TRANSFER_PROMPT_RECEIVER, kManLoadTransferKindPlain);
       vGoTo(EStep::kReceiver);
       return;
     case EStep::kReceiver: {
@@ -89,8 +83,7 @@ void CRCmdManLoadTransfer::vDo() {
       }
       vApplyTransfer(pTruss);
       if (CVogDoc* pDoc = pGetCommandDoc()) vUpdateAll(*pDoc);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -122,12 +115,7 @@ CRTruss* CRCmdManLoadTransfer::pTrussAt(const CGPoint& pnt) const {
   CVogView* pView = pActivePlanView();
   CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
   if (!b) return nullptr;
-  b->vAddKind(kManLoadTransferTrussKind);
-  CRObject* pObj = nullptr;
-  short nCode = 0;
-  const bool bFound = b->bFindObjAt(pnt, pObj, nCode);
-  b->vClearKinds();
-  return bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+  return pTrussAtPoint(*b, pnt);
 }
 
 bool CRCmdManLoadTransfer::bCanTransfer(CRTruss* pTruss) const {
@@ -154,8 +142,7 @@ void CRCmdManLoadTransfer::vOnReturn() {
   nMessageBox(IDS_LOAD_TRANSFER_REMOVED, MB_OK | MB_ICONWARNING);
   vApplyTransfer(nullptr);
   if (CVogDoc* pDoc = pGetCommandDoc()) vUpdateAll(*pDoc);
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdManLoadTransfer::vOnEscape() {
@@ -164,8 +151,7 @@ void CRCmdManLoadTransfer::vOnEscape() {
     return;
   }
   vDrawSource(kManLoadTransferModeNormal);
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdManLoadTransfer::vDrawSource(short nMode) const { vDrawTrussInViews(pFromTruss, nMode); }
@@ -183,16 +169,10 @@ void CRCmdManLoadTransfer::vAfterReload() {
   CVogDoc* pDoc = pGetCommandDoc();
   pFromTruss = pDoc && nFromTrussId >= 0 ? pFindTrussById(pDoc->pGetTrussAr(), nFromTrussId) : nullptr;
   if (!pFromTruss) {
-    vGoTo(EStep::kStart);
-    vDo();
+    vRunStep(EStep::kStart);
   }
 }
 
 void vAddManLoadTransferCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_LOAD_TRANSFER,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdManLoadTransfer(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdManLoadTransfer>(table, ID_BUILD_LOAD_TRANSFER);
 }

@@ -5,6 +5,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -39,27 +40,23 @@ CRCmdManCut::CRCmdManCut(UINT nID, const std::vector<CRTruss*>& trusses) : m_tru
 }
 
 void CRCmdManCut::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pLink) pLink->vSetInput(pView, new CRInpPnt(IDS_CUT_PROMPT_POINT, kKindLength), true);
+      vAskPoint(IDS_CUT_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
       m_pntCut = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntCut);
+      vSetActiveInsertPnt(m_pntCut);
       vStartBand(m_pntCut);
-      if (pView && pLink)
-        pLink->vSetInput(pView, new CRInpAngle(IDS_CUT_PROMPT_DIRECTION, kKindAngle, m_dCutAngle, m_pntCut), true);
+      vAskInput<CRInpAngle>(IDS_CUT_PROMPT_DIRECTION, kKindAngle, m_dCutAngle, m_pntCut);
       vGoTo(EStep::kAngle);
       return;
     case EStep::kAngle:
       vStopBand();
       m_dCutAngle = s_dCutAngle = LastEvent().dValue;
       vApplyCut();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
   }
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "building/cmd_collect.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -28,7 +30,6 @@ IMPLEMENT_DYNAMIC(CRCmdLittOrder, CRCmdSel)
 
 namespace {
 
-constexpr WORD kMarkOrderTrussKind = 10;
 constexpr short kMarkOrderModeSelected = 1;
 constexpr int kMarkOrderKindPlain = 2;
 constexpr int kMarkWidth = 50;
@@ -153,20 +154,14 @@ void CRCmdLittOrder::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
+      vAskInput<CRInpPoint>(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
       CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
-      b->vAddKind(kMarkOrderTrussKind);
-      CRObject* pObj = nullptr;
-      short nCode = 0;
-      const bool bFound = b->bFindObjAt(LastEvent().pnt, pObj, nCode);
-      b->vClearKinds();
-      auto* pTruss = bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObj) : nullptr;
+      CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);
       if (!pTruss) return;
       const CString sOld = pTruss->m_sMark;
       for (int i = 0; i < m_asOldMarks.GetSize(); ++i)
@@ -180,8 +175,7 @@ void CRCmdLittOrder::vDo() {
       m_asNewMarks.Add(sNew);
       vSetNextText(sNextMark(sNew));
       vUpdateViews();
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain), true);
+      vAskInput<CRInpPoint>(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain);
       return;
     }
   }
@@ -275,9 +269,7 @@ void CRCmdLittOrder::vOnEscape() {
 }
 
 void CRCmdLittOrder::vTerminate() {
-  vHideToolEntryFields();
-  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-  if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
+  vEndFieldPick(eGetStep<EStep>() == EStep::kPick);
   vStopBand();
 }
 

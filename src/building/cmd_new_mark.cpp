@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -197,10 +198,9 @@ void CRCmdUnique::vOnComboSelect() {
 }
 
 void CRCmdUnique::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_COLLECT_PROMPT_TARGETS), true);
+      vAskInput<CRInpSel>(IDS_COLLECT_PROMPT_TARGETS);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
@@ -264,17 +264,14 @@ void CRCmdUnique::vOnEscape() {
   if (pDoc && pDoc->m_pSelection && pDoc->m_pSelection->GetSize() > 0) {
     pDoc->m_pSelection->vDeselectAll();
     if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->vRedraw(pView);
-    vGoTo(EStep::kStart);
-    vDo();
+    vRunStep(EStep::kStart);
     return;
   }
   vEnd();
 }
 
 void CRCmdUnique::vTerminate() {
-  vHideToolEntryFields();
-  if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
-  if (eGetStep<EStep>() == EStep::kPick) GetCommandHost().vSetPrompt(CString());
+  vEndFieldPick(eGetStep<EStep>() == EStep::kPick);
   vStopBand();
 }
 

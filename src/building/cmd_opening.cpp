@@ -7,6 +7,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/doc_frames.h"
@@ -41,15 +43,12 @@ std::vector<CGPoint> OpeningRectangle(const CGPoint& p0, double w, double l, dou
 }
 
 CRCmdOpening::CRCmdOpening(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bEditNewOpening;
   CVogDoc* pDoc = pGetCommandDoc();
   // The openings must be visible while one is placed.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc)
     if (pFrames->nGetActiveViewItem(SHOW_OPENINGS) == 0) pFrames->bToggleActiveViewItem(SHOW_OPENINGS);
-  vShowTitle(nID);
-  vGoTo(EStep::kRestart);
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdOpening::bInUse(UINT nID) const {
@@ -70,20 +69,19 @@ double dSnappedSize(const CGPoint& pntClicked, const CGPoint& pntCorner, bool bA
 double CRCmdOpening::dClickedSize(bool bAlongX) const { return dSnappedSize(LastEvent().pnt, m_pntCorner, bAlongX); }
 
 void CRCmdOpening::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kRestart:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength), true);
+      vAskPoint(IDS_OPENING_PROMPT_CORNER);
       vSetUndoAllowed(true);
       vGoTo(EStep::kCorner);
       return;
     case EStep::kCorner:
       m_pntCorner = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntCorner;
+      vPutActiveInsertPnt(m_pntCorner);
       vSetUndoAllowed(false);
       [[fallthrough]];
     case EStep::kAskWidth:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth), true);
+      vAskInput<CRInpClick>(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth);
       vGoTo(EStep::kWidth);
       vStartBand(m_pntCorner);
       return;
@@ -92,7 +90,7 @@ void CRCmdOpening::vDo() {
       m_dWidth = LastEvent().bClicked ? dClickedSize(true) : LastEvent().dValue;
       [[fallthrough]];
     case EStep::kAskLength:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength), true);
+      vAskInput<CRInpClick>(IDS_OPENING_PROMPT_LENGTH, kKindLength, m_dLength);
       vGoTo(EStep::kLength);
       vStartBand(m_pntCorner);
       return;
@@ -101,8 +99,7 @@ void CRCmdOpening::vDo() {
       m_dLength = LastEvent().bClicked ? dClickedSize(false) : LastEvent().dValue;
       [[fallthrough]];
     case EStep::kAskAngle:
-      if (pView)
-        pPlanLink()->vSetInput(pView, new CRInpAngle(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner), true);
+      vAskInput<CRInpAngle>(IDS_OPENING_PROMPT_ANGLE, kKindAngle, 0, m_pntCorner);
       vGoTo(EStep::kAngle);
       vStartBand(m_pntCorner);
       return;
@@ -111,8 +108,7 @@ void CRCmdOpening::vDo() {
       m_dAngle = LastEvent().dValue;
       bCreate();
       // The next opening starts at once.
-      vGoTo(EStep::kRestart);
-      vDo();
+      vRunStep(EStep::kRestart);
       return;
   }
 }
@@ -197,8 +193,7 @@ void CRCmdOpening::vOnEscape() {
   }
   vStopBand();
   vSetUndoAllowed(true);
-  vGoTo(EStep::kRestart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kRestart);
 }
 
 void CRCmdOpening::vStepBack() {
@@ -211,7 +206,7 @@ void CRCmdOpening::vStepBack() {
     vGoTo(EStep::kAskLength);
   else
     vGoTo(EStep::kRestart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vPostNextStep();
 }
 
 void CRCmdOpening::vTerminate() {
@@ -221,10 +216,5 @@ void CRCmdOpening::vTerminate() {
 
 void vAddOpeningCommand(CRCommandTable& table) {
   for (UINT nID : {static_cast<UINT>(ID_CMD_OPENING), static_cast<UINT>(ID_CMD_FLOOR_OPENING)})
-    table.vAdd(
-        nID,
-        [](const CRInputEvent& ev) {
-          GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdOpening(ev.nID); });
-        },
-        &bHasCommandDoc, &bIsCurrentCommand);
+    vAddPlanCommand<CRCmdOpening>(table, nID);
 }

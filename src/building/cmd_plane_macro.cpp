@@ -8,6 +8,8 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "dialogs/plane_macro_dlg.h"
 #include "document/doc_frames.h"
@@ -97,8 +99,7 @@ CRCmdPlaneMacro::CRCmdPlaneMacro(UINT nID) {
     else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
       pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
   }
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdPlaneMacro::~CRCmdPlaneMacro() { delete m_pPicture; }
@@ -215,15 +216,14 @@ void CRCmdPlaneMacro::vDo() {
       m_aPnts.Add(pnt);
       ++m_nPnts;
       if (!bAngle) {
-        if (pView) pPlanLink()->InsertPnt(pView) = pnt;
+        vPutActiveInsertPnt(pnt);
         vStartBand(pnt);
       }
       if (m_nPnts < m_pMacro->m_nPointCount) {
         vAskNextPnt();
         return;
       }
-      vGoTo(EStep::kBuild);
-      vDo();
+      vRunStep(EStep::kBuild);
       return;
     }
     case EStep::kBuild: {
@@ -240,8 +240,7 @@ void CRCmdPlaneMacro::vDo() {
         m_aPnts.RemoveAll();
         m_nPnts = 0;
         vShowPicture(true);
-        vGoTo(EStep::kAskPoints);
-        vDo();
+        vRunStep(EStep::kAskPoints);
         return;
       }
       m_pMacro->vSetCurrentLayer();
@@ -253,8 +252,7 @@ void CRCmdPlaneMacro::vDo() {
       }
       CRRoofSurface* pFirst = m_pMacro->pGetFirstSurface();
       if (!pFirst) {
-        vGoTo(EStep::kFinish);
-        vDo();
+        vRunStep(EStep::kFinish);
         return;
       }
       if (pView)
@@ -274,23 +272,18 @@ void CRCmdPlaneMacro::vDo() {
         m_pntHeight.z = dHeight;
         m_pMacro->vMatchHeight(m_pntHeight);
         if (p) p->vRecalc(kRecalcAll);
-        vGoTo(EStep::kFinish);
-        vDo();
+        vRunStep(EStep::kFinish);
         return;
       }
       m_pntHeight = ev.pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       bool bDialog = false;
       const double dProposed = dProposeHeight(m_pntHeight, bDialog);
       const CRRoofSurface* pSurface = pFindSurfaceAt(p, m_pntHeight, true, nullptr);
       const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView,
-            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
-                                                           dPitch, dWallHeightAt(p, m_pntHeight), 0)),
-            true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
+                                                             dPitch, dWallHeightAt(p, m_pntHeight), 0);
       if (bDialog && p) CRInput::vAutoFunction(p);
       vGoTo(EStep::kHeightValue);
       return;
@@ -328,8 +321,7 @@ void CRCmdPlaneMacro::vRemoveRoof() {
 void CRCmdPlaneMacro::vStepBack() {
   if (m_nPnts == 0) {
     vShowPicture(false);
-    vGoTo(EStep::kDialog);
-    vDo();
+    vRunStep(EStep::kDialog);
     return;
   }
   if (bRoofBuilt()) {
@@ -348,7 +340,7 @@ void CRCmdPlaneMacro::vStepBack() {
 }
 
 void CRCmdPlaneMacro::vOnEscape() {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   vStopBand();
   vShowPicture(false);
   if (m_nStep == static_cast<short>(EStep::kDialog)) {
@@ -362,8 +354,7 @@ void CRCmdPlaneMacro::vOnEscape() {
   }
   m_aPnts.RemoveAll();
   m_nPnts = 0;
-  vGoTo(bBuilt ? EStep::kAskPoints : EStep::kDialog);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(bBuilt ? EStep::kAskPoints : EStep::kDialog);
 }
 
 void CRCmdPlaneMacro::vTerminate() {
@@ -374,10 +365,5 @@ void CRCmdPlaneMacro::vTerminate() {
 }
 
 void vAddPlaneMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_PLANE_MACRO,
-      [](const CRInputEvent& ev) {
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdPlaneMacro(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdPlaneMacro>(table, ID_CMD_PLANE_MACRO, &bNotFloorMode);
 }

@@ -9,6 +9,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -155,9 +157,7 @@ bool CRCmdRoof::bHasSurface() const {
   return false;
 }
 
-void CRCmdRoof::vAsk(UINT nPrompt, short nKind) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, nKind), true);
-}
+void CRCmdRoof::vAsk(UINT nPrompt, short nKind) { vAskInput<CRInpPnt>(nPrompt, nKind); }
 
 void CRCmdRoof::vUpdateViews() { vRoofUpdateAll(); }
 
@@ -186,7 +186,6 @@ void CRCmdRoof::vAskHeight() {
 
 void CRCmdRoof::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vSetUndoAllowed(true);
@@ -228,7 +227,7 @@ void CRCmdRoof::vDo() {
       }
       if (m_aLines.Find(pLine) < 0) m_aLines.Add(pLine);
       vAddPnt(m_pntNew);
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch), true);
+      vAskInput<CRInpClick>(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -242,15 +241,13 @@ void CRCmdRoof::vDo() {
         if (pDoc) vRefreshDocViews(pDoc);
       }
       m_aSurfaces.Add(s);
-      vGoTo(EStep::kSide);
-      vDo();
+      vRunStep(EStep::kSide);
       return;
     }
     case EStep::kSide:
       m_pntLast = m_pntNew;
       if (!m_pPlane->bIsClosed()) {
-        vGoTo(EStep::kAskNext);
-        vDo();
+        vRunStep(EStep::kAskNext);
         return;
       }
       if (!bHasSurface() || !m_bNewPlane) {
@@ -258,8 +255,7 @@ void CRCmdRoof::vDo() {
         CGPoint at = m_pntLast;
         if (bHasSurface() && m_pPlane->bHeightAt(at, h)) m_pPlane->vSetHeightAt(h, m_pntLast);
         vFinishPlane();
-        vGoTo(EStep::kStart);
-        vDo();
+        vRunStep(EStep::kStart);
         return;
       }
       vGoTo(EStep::kHeightOrPoint);
@@ -283,12 +279,11 @@ void CRCmdRoof::vDo() {
           m_pPlane->vSetHeightAt(dTyped, start);
         }
         vFinishPlane();
-        vGoTo(EStep::kStart);
-        vDo();
+        vRunStep(EStep::kStart);
         return;
       }
       m_pntLast = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntLast;
+      vPutActiveInsertPnt(m_pntLast);
       vStartBand(m_pntLast);
       const CRRoofSurface* pAt = pFindSurfaceAt(pGetCommandDoc(), m_pntLast, true, nullptr);
       if (pAt) {
@@ -296,12 +291,8 @@ void CRCmdRoof::vDo() {
         pAt->vSetPointHeight(q);
         m_dHeight = q.z;
       }
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView,
-            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
-                                                           dWallHeightAt(pDoc, m_pntLast), 0)),
-            true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_ROOF_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
+                                                             dWallHeightAt(pDoc, m_pntLast), 0);
       vGoTo(EStep::kHeightAtPoint);
       if (!pAt && pDoc) CRInput::vAutoFunction(pDoc);
       return;
@@ -311,8 +302,7 @@ void CRCmdRoof::vDo() {
       vStopBand();
       m_pPlane->vSetHeightAt(m_dHeight, m_pntLast);
       vFinishPlane();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
   }
 }
@@ -406,16 +396,14 @@ void CRCmdRoof::vOnEscape() {
   if (e == EStep::kPitch) {
     // No pitch: a vertical side.
     m_aSurfaces.Add(nullptr);
-    vGoTo(EStep::kSide);
-    vDo();
+    vRunStep(EStep::kSide);
     return;
   }
   vStopBand();
   if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->pRefillAllTrusses();
   vDropPlane();
   vUpdateViews();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdRoof::vStepBack() {
@@ -427,27 +415,23 @@ void CRCmdRoof::vStepBack() {
       if (m_aLines.IsEmpty() || (!m_bNewPlane && m_aLines.GetSize() == 1)) {
         if (CVogDoc* pDoc = pGetCommandDoc()) pDoc->pRefillAllTrusses();
         vDropPlane();
-        vGoTo(EStep::kStart);
-        vDo();
+        vRunStep(EStep::kStart);
         return;
       }
       vDropLastSurface();
       vDropLastLine();
       vUpdateViews();
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     case EStep::kPitch:
       vDropLastLine();
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     case EStep::kHeightOrPoint:
       vDropLastSurface();
       vDropLastLine();
       vUpdateViews();
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     case EStep::kHeightAtPoint:
       vStopBand();
@@ -488,9 +472,7 @@ bool CRCmdSurf::bInUse(UINT nID) const {
   return true;
 }
 
-void CRCmdSurf::vAsk(UINT nPrompt, short nKind) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPoint(nPrompt, nKind), true);
-}
+void CRCmdSurf::vAsk(UINT nPrompt, short nKind) { vAskInput<CRInpPoint>(nPrompt, nKind); }
 
 CGPoint CRCmdSurf::pntSnapToLimit(const CGPoint& click) const {
   CVogDoc* pDoc = pGetCommandDoc();
@@ -527,7 +509,6 @@ void CRCmdSurf::vDropSurface() {
 
 void CRCmdSurf::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
@@ -560,7 +541,7 @@ void CRCmdSurf::vDo() {
         vAsk(IDS_SURF_PROMPT_START, kRoofKindPlain);
         return;
       }
-      if (pView) pPlanLink()->InsertPnt(pView) = p;
+      vPutActiveInsertPnt(p);
       vStartBand(p);
       vAsk(IDS_SURF_PROMPT_END, kRoofKindPlain);
       vGoTo(EStep::kSecond);
@@ -572,7 +553,7 @@ void CRCmdSurf::vDo() {
         vAsk(IDS_SURF_PROMPT_END, kRoofKindPlain);
         return;
       }
-      if (pView) pPlanLink()->InsertPnt(pView) = p;
+      vPutActiveInsertPnt(p);
       vStopBand();
       if (s_bEditNewSurface && m_pSurface->nProperties(nullptr) != IDOK) {
         // Cancelled: the start stays and a new end is asked.
@@ -592,8 +573,7 @@ void CRCmdSurf::vDo() {
       }
       vRoofUpdateAll();
       vSetUndoAllowed(true);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -607,8 +587,7 @@ void CRCmdSurf::vOnEscape() {
   }
   vDropSurface();
   vRoofUpdateAll();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdSurf::vStepBack() {
@@ -627,16 +606,6 @@ void CRCmdSurf::vTerminate() {
 }
 
 void vAddRoofCommands(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_ROOF,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRoof(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
-  table.vAdd(
-      ID_CMD_SURFACE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdSurf(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdRoof>(table, ID_CMD_ROOF, &bNotFloorMode);
+  vAddPlanCommand<CRCmdSurf>(table, ID_CMD_SURFACE, &bNotFloorMode);
 }

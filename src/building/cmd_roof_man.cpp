@@ -8,6 +8,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -75,8 +77,7 @@ CRCmdRoofMan::CRCmdRoofMan(UINT nID) {
       bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
     if (bSwitched && pDoc) pFrames->vUpdateAllViews(*pDoc);
   }
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
 
 CRCmdRoofMan::~CRCmdRoofMan() { vDeletePlane(); }
@@ -87,9 +88,7 @@ bool CRCmdRoofMan::bInUse(UINT nID) const {
   return true;
 }
 
-void CRCmdRoofMan::vAsk(UINT nPrompt) {
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpPnt(nPrompt, kKindLength), true);
-}
+void CRCmdRoofMan::vAsk(UINT nPrompt) { vAskPoint(nPrompt); }
 
 CGPoint CRCmdRoofMan::pntSnapped() const {
   CGPoint p = LastEvent().pnt;
@@ -107,7 +106,7 @@ void CRCmdRoofMan::vAccept(const CGPoint& p) {
   m_aPnts.Add(p);
   m_pntLast = p;
   m_pntBandStart = p;
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = p;
+  vPutActiveInsertPnt(p);
   vStartBand(p);
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }
@@ -120,7 +119,7 @@ void CRCmdRoofMan::vDropLast() {
   vStopBand();
   if (!m_aPnts.IsEmpty()) {
     m_pntLast = m_pntBandStart = m_aPnts[m_aPnts.GetSize() - 1];
-    if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntLast;
+    vPutActiveInsertPnt(m_pntLast);
     vStartBand(m_pntLast);
   }
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
@@ -172,7 +171,6 @@ void CRCmdRoofMan::vAskHeight() {
 
 void CRCmdRoofMan::vDo() {
   CVogDoc* pDoc = pGetCommandDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAsk(IDS_ROOF_MAN_PROMPT_FIRST);
@@ -222,8 +220,7 @@ void CRCmdRoofMan::vDo() {
         vAsk(IDS_ROOF_MAN_PROMPT_NEXT);
         return;
       }
-      if (pView)
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch), true);
+      vAskInput<CRInpClick>(IDS_ROOF_MAN_PROMPT_PITCH, kRoofManKindPitch, m_dPitch);
       vGoTo(EStep::kPitch);
       return;
     }
@@ -247,15 +244,11 @@ void CRCmdRoofMan::vDo() {
         return;
       }
       m_pntHeight = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntHeight;
+      vPutActiveInsertPnt(m_pntHeight);
       CGPoint at = m_pntHeight;
       const bool bFound = m_pPlane && m_pPlane->bHeightAt(at, m_dHeight);
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView,
-            new CRInpFunctionDecorator(new CRInpSurfHeight(IDS_ROOF_MAN_PROMPT_HEIGHT, kKindLength, m_dHeight, m_dPitch,
-                                                           dWallHeightAt(pDoc, m_pntHeight), 0)),
-            true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_ROOF_MAN_PROMPT_HEIGHT, kKindLength, m_dHeight,
+                                                             m_dPitch, dWallHeightAt(pDoc, m_pntHeight), 0);
       vGoTo(EStep::kHeightAtPoint);
       if (!bFound && pDoc) CRInput::vAutoFunction(pDoc);
       return;
@@ -294,7 +287,7 @@ void CRCmdRoofMan::vFinish() {
   pDoc->vSetChanged();
   pDoc->vUpdateExtents();
   vUpdateViews();
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vPostNextStep();
 }
 
 void CRCmdRoofMan::vUpdateViews() {
@@ -316,8 +309,7 @@ void CRCmdRoofMan::vStepBack() {
     case EStep::kSecond:
       vDropLast();
       vStopBand();
-      vGoTo(EStep::kStart);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kStart);
       return;
     case EStep::kThird:
       vDropLast();
@@ -337,8 +329,7 @@ void CRCmdRoofMan::vStepBack() {
       return;
     case EStep::kHeightOrPoint:
       // Asked again, the pitch takes an angle only.
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROOF_MAN_PROMPT_PITCH, kKindAngle, m_dPitch), true);
+      vAskInput<CRInpClick>(IDS_ROOF_MAN_PROMPT_PITCH, kKindAngle, m_dPitch);
       vGoTo(EStep::kPitch);
       return;
     case EStep::kHeightAtPoint:
@@ -362,8 +353,7 @@ void CRCmdRoofMan::vOnEscape() {
   vDeletePlane();
   m_aPnts.RemoveAll();
   if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
-  vGoTo(EStep::kStart);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kStart);
 }
 
 void CRCmdRoofMan::vTerminate() {
@@ -412,10 +402,5 @@ void CRCmdRoofMan::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void vAddManualRoofCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_MANUAL_ROOF,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRoofMan(ev.nID); });
-      },
-      &bNotFloorMode, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdRoofMan>(table, ID_CMD_MANUAL_ROOF, &bNotFloorMode);
 }

@@ -6,6 +6,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -97,8 +99,7 @@ CRCmdChangePitch::CRCmdChangePitch(UINT nID, const CObArray& surfaces) {
   m_nID = nID;
   vTakeSurfaces(surfaces, m_Surfaces);
   vShowTitle(nID);
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
 
 bool CRCmdChangePitch::bInUse(UINT nID) const {
@@ -209,16 +210,16 @@ void CRCmdMatchHeight::vDo() {
     case EStep::kStart: {
       CGPoint corner;
       if (pView && pPlanLink() && bHighestCommonCorner(m_Surfaces, corner)) pPlanLink()->InsertPnt(pView) = corner;
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_PITCH_PROMPT_POINT, kKindLength), true);
+      vAskPoint(IDS_PITCH_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     }
     case EStep::kPoint: {
       m_pntRef = LastEvent().pnt;
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntRef;
+      vPutActiveInsertPnt(m_pntRef);
       CString sHeight;
       vFormatNumber(m_pntRef.z, sHeight, 2, 0);
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpZHeight(IDS_MATCH_PROMPT_HEIGHT, sHeight), true);
+      vAskInput<CRInpZHeight>(IDS_MATCH_PROMPT_HEIGHT, sHeight);
       vGoTo(EStep::kHeight);
       return;
     }
@@ -249,8 +250,7 @@ void CRCmdMatchHeight::vMatch(double dHeight) {
 
 void CRCmdMatchHeight::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kHeight) {
-    vGoTo(EStep::kStart);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vGoToQueued(EStep::kStart);
     return;
   }
   vEnd();

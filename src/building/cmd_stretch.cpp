@@ -13,6 +13,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -89,8 +90,7 @@ CRCmdStretch::CRCmdStretch(UINT nID, UINT nPrevCmd, CRSelAr* pPntSel) : m_pPntSe
   CString sTitle = sGetMenuText(nID, 0, kStretchObjectMenu);
   if (sTitle.IsEmpty()) sTitle = sGetMenuText(nID, 0);
   GetCommandHost().vSetTitle(sTitle);
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
 
 CRCmdStretch::~CRCmdStretch() { delete m_pPntSel; }
@@ -106,15 +106,14 @@ void CRCmdStretch::vDo() {
   CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_CUT_PROMPT_POINT, kKindLength), true);
+      vAskPoint(IDS_CUT_PROMPT_POINT);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vSetActiveInsertPnt(m_pntBase);
       vStartBand(m_pntBase);
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection), true);
+      vAskInput<CRInpClick>(IDS_CUT_PROMPT_DIRECTION, kKindLength, s_dDirection);
       vGoTo(EStep::kDirection);
       return;
     case EStep::kDirection: {
@@ -128,12 +127,11 @@ void CRCmdStretch::vDo() {
             !b || !b->bSnapPnt(ev.pnt, p))
           p = ev.pnt;
         dDirection = dGetDirection(m_pntBase, p);
-        if (pView) vSetInsertPnt(pView, p);
+        vSetActiveInsertPnt(p);
       }
       s_dDirection = dDirection;
       if (bBuildLine()) {
-        if (pView && pPlanLink())
-          pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain), true);
+        vAskInput<CRInpPoint>(IDS_STRETCH_PROMPT_SIDE, kStretchKindPlain);
         vGoTo(EStep::kSide);
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
         return;
@@ -260,8 +258,7 @@ void CRCmdStretch::vExecute(int nSide) {
   if (bMarksDiverge(trusses)) {
     const int n = nMessageBox(IDS_STRETCH_NEW_MARKS, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (n == IDCANCEL) {
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
     bNewMarks = n == IDYES;

@@ -9,6 +9,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -181,8 +183,7 @@ void CRCmdTruss::vSyncInfillPost() {
   }
   m_pInfillPost->vTerminate();
   m_pInfillPost.reset();
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 bool CRCmdTruss::bCanEditNewTrusses() { return TRService<CRTrussSheetServices>::bInstalled(); }
@@ -369,7 +370,7 @@ void CRCmdTruss::vDo() {
   CVogDoc* p = pDoc();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
-      if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_TRUSS_PROMPT_START, kKindLength), true);
+      vAskPoint(IDS_TRUSS_PROMPT_START);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
@@ -384,21 +385,20 @@ void CRCmdTruss::vDo() {
       return;
     case EStep::kSecond: {
       vOrthoSnap(pGetCommandDoc(), m_pntStart, LastEvent().pnt, m_pntEnd);
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntEnd;
+      vPutActiveInsertPnt(m_pntEnd);
       short nMain = 0, nSub = 0;
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
       if ((nMain == 1 || (nMain == 2 && nSub != 2)) || (nMain == 0 && nSub == 7)) {
         vStartBand(m_pntEnd);
         const UINT nPrompt = nMain == 0 ? IDS_TRUSS_PROMPT_HEIGHT_BEAM : IDS_TRUSS_PROMPT_HEIGHT;
-        if (pView && pPlanLink()) pPlanLink()->vSetInput(pView, new CRInpFloat(nPrompt, kKindLength, 0, 0), true);
+        vAskInput<CRInpFloat>(nPrompt, kKindLength, 0, 0);
         vGoTo(EStep::kHeight);
         return;
       }
       if (nMain == 4 || nMain == 6) {
         vStartBand(m_pntEnd);
         const int nLast = nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6;
-        if (pView && pPlanLink())
-          pPlanLink()->vSetInput(pView, new CRInpClick(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast), true);
+        vAskInput<CRInpClick>(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast);
         vGoTo(EStep::kWidth);
         return;
       }
@@ -412,8 +412,7 @@ void CRCmdTruss::vDo() {
       m_dHeight = LastEvent().dValue;
       vStopBand();
       vCreate(-1);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     case EStep::kCrossed: {
       int nChoice = static_cast<int>(LastEvent().dValue);
@@ -434,8 +433,7 @@ void CRCmdTruss::vDo() {
       m_aCrossed.RemoveAll();
       vSetUndoAllowed(true);
       vAddBarControls();
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
     case EStep::kWidth: {
@@ -461,8 +459,7 @@ void CRCmdTruss::vDo() {
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
       (nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6) = static_cast<int>(dWidth);
       vCreate(dWidth);
-      vGoTo(EStep::kStart);
-      vDo();
+      vRunStep(EStep::kStart);
       return;
     }
   }
@@ -491,8 +488,7 @@ void CRCmdTruss::vAfterLastTruss() {
   // Without a question nothing more is done with the last truss: it is not
   // kept for the next line, which may make none.
   m_pLastTruss = nullptr;
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdTruss::vCreate(double dWidth) {
@@ -604,8 +600,7 @@ void CRCmdTruss::vOnEscape() {
   } else if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) {
     pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
   }
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdTruss::vTerminate() {

@@ -84,7 +84,7 @@ void CRCmdTrussFromPoly::vCreateObject() {
     const bool bOk = bAskTrussFromPoly(sGetMenuText(m_nID, 0), m_aPnts, pDoc);
     m_bPreview = false;
     if (!bOk) {
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+      vSetActiveInsertPnt(m_pntStart);
       vTrussFromPolyUpdateAll(*pDoc);
       return;
     }
@@ -130,10 +130,5 @@ void vCreatePolyTrusses(CVogDoc& doc, const std::vector<CGLine>& lines, std::vec
 }
 
 void vAddTrussFromPolyCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_TRUSSES_FROM_POLYGON,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdTrussFromPoly(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdTrussFromPoly>(table, ID_BUILD_TRUSSES_FROM_POLYGON);
 }

@@ -5,6 +5,8 @@
 #include "commands/command_table.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -104,8 +106,7 @@ CRCmdTrussPlane::CRCmdTrussPlane(UINT nID) {
     if (CVogDoc* p = pDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdTrussPlane::~CRCmdTrussPlane() = default;
@@ -156,7 +157,6 @@ void CRCmdTrussPlane::vClosePicture() { m_wndPicture.reset(); }
 void CRCmdTrussPlane::vDo() {
   vWriteLog(0, "CRCmdTrussPlane::vDo");
   CVogDoc* p = pDoc();
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kDialog: {
       vTrussPlaneTrace("vSetMode");
@@ -175,8 +175,7 @@ void CRCmdTrussPlane::vDo() {
       vOnSurfaceClicked(LastEvent().pnt);
       return;
     case EStep::kManualSurface:
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPoint(IDS_TRUSS_PLANE_PROMPT_SURFACE, kTrussPlaneClick), true);
+      vAskInput<CRInpPoint>(IDS_TRUSS_PLANE_PROMPT_SURFACE, kTrussPlaneClick);
       vGoTo(EStep::kManualSurfaceGiven);
       return;
     case EStep::kManualSurfaceGiven:
@@ -185,8 +184,7 @@ void CRCmdTrussPlane::vDo() {
         nMessageBox(IDS_TRUSS_PLANE_NO_SURFACE, MB_OK);
         return;
       }
-      vGoTo(EStep::kAskPoint);
-      vDo();
+      vRunStep(EStep::kAskPoint);
       return;
     case EStep::kAskPoint:
       vAskPoint();
@@ -196,10 +194,9 @@ void CRCmdTrussPlane::vDo() {
       const CGPoint pnt = LastEvent().pnt;
       m_apntPoints.push_back(pnt);
       ++m_nPntCount;
-      if (pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = pnt;
+      vPutActiveInsertPnt(pnt);
       vStartBand(pnt);
-      vGoTo(m_pMacro && m_nPntCount < m_pMacro->nGetPointCount() ? EStep::kAskPoint : EStep::kBuildFromPoints);
-      vDo();
+      vRunStep(m_pMacro && m_nPntCount < m_pMacro->nGetPointCount() ? EStep::kAskPoint : EStep::kBuildFromPoints);
       return;
     }
     case EStep::kBuildFromPoints:
@@ -246,8 +243,7 @@ void CRCmdTrussPlane::vStartPointEntry(bool bForced) {
   }
   m_nPntCount = 0;
   m_apntPoints.clear();
-  vGoTo(bForced ? EStep::kManualSurface : EStep::kAskPoint);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(bForced ? EStep::kManualSurface : EStep::kAskPoint);
 }
 
 void CRCmdTrussPlane::vOnFunction() { vStartPointEntry(true); }
@@ -318,8 +314,7 @@ void CRCmdTrussPlane::vAfterReload() {
   vStopBand();
   m_apntPoints.clear();
   m_nPntCount = 0;
-  vGoTo(EStep::kManualSurface);
-  vDo();
+  vRunStep(EStep::kManualSurface);
 }
 
 void CRCmdTrussPlane::vStepBack() {
@@ -359,11 +354,4 @@ void CRCmdTrussPlane::vTerminate() {
   m_pMacro.reset();
 }
 
-void vAddTrussMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_TRUSS_PLANE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdTrussPlane(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddTrussMacroCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdTrussPlane>(table, ID_CMD_TRUSS_PLANE); }

@@ -8,6 +8,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/doc_frames.h"
@@ -138,14 +140,11 @@ CRTruss* pCopyTrussTo(CVogDoc& doc, const CRTruss& model, const CGPoint& a, cons
 // ---------------------------------------------------------------- CRCmdTCAnt
 
 CRCmdTCAnt::CRCmdTCAnt(CRObject* pModel, UINT nID) : m_pModel(pModel) {
-  m_nID = nID;
   m_nModelCode = nGetClassCode(pModel);
   CVogDoc* pDoc = pGetCommandDoc();
   m_dSpacing = pDoc ? pDoc->dGetCommonDouble(kRealRowSpacing) : 0;
   if (m_nModelCode == kClassModuleLine && std::fabs(s_dModuleSpacing) > 1) m_dSpacing = s_dModuleSpacing;
-  vShowTitle(nID);
-  m_nStep = 0;
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdTCAnt::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
@@ -196,7 +195,6 @@ void CRCmdTCAnt::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void CRCmdTCAnt::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       if (!m_pModel) {
@@ -205,8 +203,7 @@ void CRCmdTCAnt::vDo() {
       }
       m_dAngle = m_pModel->dGetNormalAngle();
       vDrawDirection();
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_ROW_PROMPT_SPACING, kKindLength, m_dSpacing), true);
+      vAskInput<CRInpClick>(IDS_ROW_PROMPT_SPACING, kKindLength, m_dSpacing);
       vGoTo(EStep::kSpacing);
       return;
     case EStep::kSpacing: {
@@ -219,8 +216,7 @@ void CRCmdTCAnt::vDo() {
       }
       if (ev.eKind == EInputKind::kValue) m_dSpacing = ev.dValue;
       if (m_nModelCode == kClassModuleLine) s_dModuleSpacing = m_dSpacing;
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpNumClick(IDS_ROW_PROMPT_COUNT, kKindLength, 1), true);
+      vAskInput<CRInpNumClick>(IDS_ROW_PROMPT_COUNT, kKindLength, 1);
       vGoTo(EStep::kCount);
       return;
     }
@@ -356,14 +352,12 @@ void CRCmdTCWork::vDo() {
         vEnd();
         return;
       }
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpClick(m_nSpacingPrompt, kKindLength, m_dSpacing), true);
+      vAskInput<CRInpClick>(m_nSpacingPrompt, kKindLength, m_dSpacing);
       vGoTo(EStep::kSpacing);
       return;
     case EStep::kSpacing:
       if (LastEvent().eKind == EInputKind::kValue) m_dSpacing = LastEvent().dValue;
-      if (pView && pPlanLink())
-        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_ROW_PROMPT_WORK_POINT, kKindLength), true);
+      vAskPoint(IDS_ROW_PROMPT_WORK_POINT);
       vGoTo(EStep::kWorkPoint);
       return;
     case EStep::kWorkPoint:
@@ -407,13 +401,12 @@ void CRCmdTCWork::vOnEscape() {
       return;
     case EStep::kChoice:
       vRemoveChoice();
-      if (CVogView* pView = pActivePlanView(); pView && pPlanLink()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+      vPutActiveInsertPnt(m_pntSavedInsert);
       break;
     default:
       break;
   }
-  vGoTo(EStep::kStart);
-  vDo();
+  vRunStep(EStep::kStart);
 }
 
 void CRCmdTCWork::vTerminate() {
@@ -595,6 +588,23 @@ bool bHasModel(UINT nID) {
 
 }  // namespace
 
+namespace {
+
+// A row command that starts from the first selected truss as its model.
+template <class TCmd>
+void vAddTrussModelCommand(CRCommandTable& table, UINT nID) {
+  table.vAdd(
+      nID,
+      [](const CRInputEvent& ev) {
+        auto* pModel = dynamic_cast<CRTruss*>(pTakeFirstSelected());
+        if (!pModel) return;
+        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new TCmd(pModel); });
+      },
+      &bHasModel);
+}
+
+}  // namespace
+
 void vAddTrussRowCommands(CRCommandTable& table) {
   table.vAdd(
       ID_TC_ANT,
@@ -604,20 +614,6 @@ void vAddTrussRowCommands(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdTCAnt(pModel, ev.nID); });
       },
       &bHasModel);
-  table.vAdd(
-      ID_TC_AREA,
-      [](const CRInputEvent& ev) {
-        auto* pModel = dynamic_cast<CRTruss*>(pTakeFirstSelected());
-        if (!pModel) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdTCArea(pModel); });
-      },
-      &bHasModel);
-  table.vAdd(
-      ID_TC_DIST,
-      [](const CRInputEvent& ev) {
-        auto* pModel = dynamic_cast<CRTruss*>(pTakeFirstSelected());
-        if (!pModel) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdTCDist(pModel); });
-      },
-      &bHasModel);
+  vAddTrussModelCommand<CRCmdTCArea>(table, ID_TC_AREA);
+  vAddTrussModelCommand<CRCmdTCDist>(table, ID_TC_DIST);
 }

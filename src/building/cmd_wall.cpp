@@ -6,6 +6,8 @@
 #include "commands/command_table.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/wall_dialogs.h"
@@ -226,8 +228,7 @@ CRCmdWall::CRCmdWall(UINT nID) : m_pDlg(std::make_unique<CRWallCmdDlg>()) {
     return;
   }
   vShowTitle(nID);
-  vGoTo(EStep::kRestart);
-  vDo();
+  vRunStep(EStep::kRestart);
 }
 
 CRCmdWall::~CRCmdWall() {
@@ -261,15 +262,12 @@ void CRCmdWall::vDo() {
     case EStep::kStart:
       GetCommandHost().m_nNoMenuKind = 2;
       m_pntChainStart = LastEvent().pnt;
-      if (pView) pPlanLink()->InsertPnt(pView) = m_pntChainStart;
+      vPutActiveInsertPnt(m_pntChainStart);
       m_pLinkStart = pFindWallAt(m_pntChainStart);
       if (m_pLinkStart) m_nLinkStart = m_pLinkStart->nSnapOnWall(m_pntChainStart, kNoDirection);
       [[fallthrough]];
     case EStep::kAskNext:
-      if (pView)
-        pPlanLink()->vSetInput(
-            pView, new CRInpWallPnt(IDS_WALL_PROMPT_NEXT, kKindLength, m_pLinkStart, pntSegmentStart(), m_pDlg.get()),
-            true);
+      vAskInput<CRInpWallPnt>(IDS_WALL_PROMPT_NEXT, kKindLength, m_pLinkStart, pntSegmentStart(), m_pDlg.get());
       vSetUndoAllowed(false);
       vStartBand(pntSegmentStart());
       vGoTo(EStep::kNext);
@@ -285,15 +283,14 @@ void CRCmdWall::vDo() {
       const CGPoint s = pntSegmentStart();
       CRWall* w = m_Chain.GetSize() > 0 ? m_Chain.pGetAt(m_Chain.GetSize() - 1) : nullptr;
       CGPoint p = points[points.GetSize() - 1];
-      if (pView) pPlanLink()->InsertPnt(pView) = p;
+      vPutActiveInsertPnt(p);
       m_pLinkEnd = pFindWallAt(p);
       m_nLinkEnd = m_pLinkEnd ? m_pLinkEnd->nSnapOnWall(p, kNoDirection) : 0;
       points[points.GetSize() - 1] = p;
       if (!p.bSame2D(s)) {
         vAddWalls(s, w, points);
       } else if (m_Chain.GetSize() == 0) {
-        vGoTo(EStep::kRestart);
-        vDo();
+        vRunStep(EStep::kRestart);
         return;
       }
       if (m_nLinkEnd != 0) {
@@ -301,8 +298,7 @@ void CRCmdWall::vDo() {
         GetCommandHost().m_nNoMenuKind = 0;
         return;
       }
-      vGoTo(EStep::kAskNext);
-      vDo();
+      vRunStep(EStep::kAskNext);
       return;
     }
   }
@@ -412,8 +408,7 @@ void CRCmdWall::vFinishChain() {
     m_nLinkStart = m_nLinkEnd = 0;
     m_pLinkStart = m_pLinkEnd = nullptr;
     vSetUndoAllowed(true);
-    vGoTo(EStep::kRestart);
-    vDo();
+    vRunStep(EStep::kRestart);
     return;
   }
   CRWallAr* pWalls = p->pGetWallAr();
@@ -444,8 +439,7 @@ void CRCmdWall::vFinishChain() {
   vSetUndoAllowed(true);
   m_nLinkStart = m_nLinkEnd = 0;
   m_pLinkStart = m_pLinkEnd = nullptr;
-  vGoTo(EStep::kRestart);
-  vDo();
+  vRunStep(EStep::kRestart);
 }
 
 void CRCmdWall::vDraw(CDC* pDC, CRDrawContext* pCtx) {
@@ -469,22 +463,19 @@ void CRCmdWall::vOnEscape() {
   }
   vStopBand();
   vDiscardChain();
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
-  vGoTo(EStep::kRestart);
-  vDo();
+  vRunStep(EStep::kRestart);
 }
 
 void CRCmdWall::vStepBack() {
   if (eGetStep<EStep>() == EStep::kStart) return;
   vStopBand();
-  CVogView* pView = pActivePlanView();
   if (m_Chain.GetSize() == 0) {
-    if (pView) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+    vPutActiveInsertPnt(m_pntSavedInsert);
     vSetUndoAllowed(true);
-    vGoTo(EStep::kRestart);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vGoToQueued(EStep::kRestart);
     return;
   }
   CRWall* w = m_Chain.pGetAt(m_Chain.GetSize() - 1);
@@ -493,10 +484,9 @@ void CRCmdWall::vStepBack() {
   m_Chain.RemoveAt(m_Chain.GetSize() - 1);
   if (m_Chain.GetSize() > 0) m_Chain.pGetAt(m_Chain.GetSize() - 1)->vClearLink(1);
   delete w;
-  if (pView) pPlanLink()->InsertPnt(pView) = pntSegmentStart();
+  vPutActiveInsertPnt(pntSegmentStart());
   // The next point is asked from the new segment start.
-  vGoTo(EStep::kAskNext);
-  vDo();
+  vRunStep(EStep::kAskNext);
 }
 
 void CRCmdWall::vTerminate() {
@@ -511,11 +501,4 @@ void CRCmdWall::vTerminate() {
   m_nStep = 0;
 }
 
-void vAddWallCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_WALL,
-      [](const CRInputEvent& ev) {
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdWall(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddWallCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdWall>(table, ID_CMD_WALL); }

@@ -5,6 +5,8 @@
 #include "commands/engine.h"
 #include "commands/input.h"
 #include "commands/inputs.h"
+#include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "dialogs/wall_macro_dlg.h"
@@ -48,8 +50,7 @@ CRCmdMacro::CRCmdMacro(UINT nID) {
     return;
   }
   vShowTitle(nID);
-  vGoTo(EStep::kDialog);
-  vDo();
+  vRunStep(EStep::kDialog);
 }
 
 CRCmdMacro::~CRCmdMacro() = default;
@@ -122,10 +123,7 @@ void CRCmdMacro::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   pDC->SetROP2(nOldRop);
 }
 
-void CRCmdMacro::vAskPoint() {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_WALL_MACRO_PROMPT_POINT, kKindLength), true);
-}
+void CRCmdMacro::vAskPoint() { ::vAskPoint(IDS_WALL_MACRO_PROMPT_POINT); }
 
 void CRCmdMacro::vDo() {
   vWriteLog(0, "CRCmdMacro::vDo");
@@ -211,7 +209,7 @@ void CRCmdMacro::vOnEscape() {
   m_dAngle = 0;
   if (m_pMacro) m_pMacro->vSetAngle(0);
   vAskPoint();
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntSavedInsert;
+  vPutActiveInsertPnt(m_pntSavedInsert);
   m_pntPlace = m_pntCursor;
   vGoTo(EStep::kPoint);
   vShowPreview(true);
@@ -223,11 +221,4 @@ void CRCmdMacro::vTerminate() {
   GetCommandHost().vSetPrompt(CString());
 }
 
-void vAddWallMacroCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_WALL_MACRO,
-      [](const CRInputEvent& ev) {
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMacro(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddWallMacroCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdMacro>(table, ID_CMD_WALL_MACRO); }

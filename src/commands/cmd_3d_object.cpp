@@ -8,6 +8,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -49,8 +50,7 @@ CRCmd3DDrawingObject::CRCmd3DDrawingObject(UINT nID) : CRCmdLine(nID) {
 bool CRCmd3DDrawingObject::bInUse(UINT nID) const { return nID != ID_CMD_STEP_BACK || m_nStep > 1; }
 
 void CRCmd3DDrawingObject::vAskHeight(UINT nPrompt, double dDefault, const CGPoint& band, EHeightStep eNext) {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpClick(nPrompt, kKindLength, dDefault), true);
+  vAskInput<CRInpClick>(nPrompt, kKindLength, dDefault);
   vStartBand(band);
   vGoTo(eNext);
 }
@@ -60,7 +60,7 @@ void CRCmd3DDrawingObject::vDo() {
     case static_cast<short>(EStep::kNext): {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       vStopBand();
       const bool bSame = p.bSame2D(last);
       // A chain's repeated last point ends it and adds no segment.
@@ -75,8 +75,7 @@ void CRCmd3DDrawingObject::vDo() {
       }
       if (!bSame && bChain()) {
         vStartBand(p);
-        vGoTo(EStep::kAskNext);
-        GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+        vGoToQueued(EStep::kAskNext);
         return;
       }
       vAskHeight(IDS_3D_PROMPT_HEIGHT, s_dHeight, p, EHeightStep::kHeight);
@@ -90,8 +89,7 @@ void CRCmd3DDrawingObject::vDo() {
       return;
     case static_cast<short>(EHeightStep::kFirstHeight):
       s_dFirstHeight = LastEvent().dValue;
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpClick(IDS_3D_PROMPT_SECOND_HEIGHT, kKindLength, s_dSecondHeight), true);
+      vAskInput<CRInpClick>(IDS_3D_PROMPT_SECOND_HEIGHT, kKindLength, s_dSecondHeight);
       vGoTo(EHeightStep::kSecondHeight);
       return;
     case static_cast<short>(EHeightStep::kSecondHeight):
@@ -172,9 +170,8 @@ void CRCmd3DDrawingObject::vStepBack() {
   // The second point is asked again.
   vEraseChain();
   m_aPnts.Add(m_pntFirst);
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntFirst);
-  vGoTo(EStep::kAskNext);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vSetActiveInsertPnt(m_pntFirst);
+  vGoToQueued(EStep::kAskNext);
   vStartBand(m_pntFirst);
 }
 
@@ -182,10 +179,5 @@ bool CRCmd3DDrawingObject::bCreateLines() { return bCreateObjects(false); }
 
 void vAdd3DObjectCommands(CRCommandTable& table) {
   for (UINT nID : {ID_DRAW_3D_OBJECTS, ID_DRAW_3D_OBJECT, ID_DRAW_3D_OBJECT_UPRIGHT})
-    table.vAdd(
-        nID,
-        [](const CRInputEvent& ev) {
-          GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmd3DDrawingObject(ev.nID); });
-        },
-        &bHasCommandDoc, &bIsCurrentCommand);
+    vAddPlanCommand<CRCmd3DDrawingObject>(table, nID);
 }

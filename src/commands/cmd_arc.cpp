@@ -10,6 +10,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/circle.h"
@@ -87,8 +88,7 @@ CRCmdArc::CRCmdArc() {
   vShowItemOn(SHOW_DRAWING_OBJECTS);
   m_pToggle = &s_bArcDialog;
   m_bBand = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 bool CRCmdArc::bFlipped() const {
@@ -97,8 +97,6 @@ bool CRCmdArc::bFlipped() const {
 }
 
 void CRCmdArc::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntLast);
@@ -115,11 +113,11 @@ void CRCmdArc::vDo() {
     case EStep::kSecond:
       m_pntSecond = LastEvent().pnt;
       if (m_pntSecond.bSame2D(m_pntFirst)) return;
-      if (pView) vSetInsertPnt(pView, m_pntSecond);
+      vSetActiveInsertPnt(m_pntSecond);
       vAddSnapPoints();
       vStopBand();
       if (std::fabs(m_dDefRadius) < kNoRadius) m_dDefRadius = m_pntFirst.dDist2D(m_pntSecond) / std::sqrt(2.0);
-      if (pView) pLink->vSetInput(pView, new CRInp2pRadius(IDS_ARC_PROMPT_RADIUS, m_dDefRadius, true), true);
+      vAskInput<CRInp2pRadius>(IDS_ARC_PROMPT_RADIUS, m_dDefRadius, true);
       vGoTo(EStep::kRadius);
       vStartBand(m_pntFirst);
       return;
@@ -129,8 +127,7 @@ void CRCmdArc::vDo() {
       m_dRadius = dGetTwoPointRadius(m_pntFirst, m_pntSecond, m_pntCur, bExchange, m_dDefRadius);
       if (bExchange) std::swap(m_pntFirst, m_pntSecond);
       vCreateArc();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -203,7 +200,7 @@ void CRCmdArc::vOnEscape() {
   switch (eGetStep<EStep>()) {
     case EStep::kSecond:
       vStopBand();
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntLast);
+      vSetActiveInsertPnt(m_pntLast);
       break;
     case EStep::kRadius:
       vStopBand();
@@ -212,15 +209,10 @@ void CRCmdArc::vOnEscape() {
       vEnd();
       return;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
-void CRCmdArc::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdArc::vTerminate() { vDropObject(); }
 
 void vAddArcCommand(CRCommandTable& table) {
   table.vAdd(

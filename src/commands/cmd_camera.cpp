@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "document/vogdoc.h"
@@ -54,33 +55,21 @@ CGRect rcSnapshotArea(const CGPoint& a, const CGPoint& b) {
 }
 
 CRCmdCamera::CRCmdCamera(UINT nID) {
-  m_nID = nID;
   m_bSnap = 0;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 void CRCmdCamera::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_CAMERA_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_CAMERA_PROMPT);
       vGoTo(EStep::kDrag);
       return;
     case EStep::kDrag:
-      if (ev.eKind != EInputKind::kPoint) return;
-      m_bDrag = ev.bPressed ? 1 : 0;
-      m_pntUp = ev.pnt;
-      if (m_bDrag) {
-        m_pntDown = m_pntUp;
-        vStartBand(m_pntDown);
-        return;
-      }
+      if (!bWindowDragged(ev, m_bDrag, m_pntDown, m_pntUp)) return;
       vSnapshot();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }

@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
@@ -78,19 +79,15 @@ void vPlaceHelpCircle(CVogDoc& doc, const CGPoint& centre, double dRadius) {
 CRCmdHelpCircle::CRCmdHelpCircle(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
       vGoTo(EStep::kCentre);
       return;
     case EStep::kCentre:
       m_pntCentre = LastEvent().pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntCentre);
-        pLink->vSetInput(pView, new CRInpRadius(IDS_CIRCLE_PROMPT_RADIUS, kKindRadius, m_dRadius, m_pntCentre), true);
-      }
+      vSetActiveInsertPnt(m_pntCentre);
+      vAskInput<CRInpRadius>(IDS_CIRCLE_PROMPT_RADIUS, kKindRadius, m_dRadius, m_pntCentre);
       vStartBand(m_pntCentre);
       vGoTo(EStep::kRadius);
       return;
@@ -99,8 +96,7 @@ void CRCmdHelpCircle::vDo() {
       if (ev.eKind == EInputKind::kValue) m_dRadius = std::fabs(ev.dValue);
       vStopBand();
       if (m_dRadius > 0) vCreateCircle();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -147,21 +143,17 @@ void CRCmdCircle::vCreateCircle() {
 CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle2Pnt::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
+      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
       vSetUndoAllowed(true);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntFirst = pnt;
-      if (pView) {
-        vSetInsertPnt(pView, pnt);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
-      }
+      vSetActiveInsertPnt(pnt);
+      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
       vSetUndoAllowed(false);
       vStartBand(m_pntFirst);
       vGoTo(EStep::kSecond);
@@ -170,9 +162,9 @@ void CRCmdHelpCircle2Pnt::vDo() {
       // A second point on the first gives no circle: it is asked again.
       if (pnt.bSame2D(m_pntFirst)) return;
       m_pntSecond = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStopBand();
-      if (pView) pLink->vSetInput(pView, new CRInp2pRadius(IDS_CIRCLE_PROMPT_RADIUS, m_dRadius, true), true);
+      vAskInput<CRInp2pRadius>(IDS_CIRCLE_PROMPT_RADIUS, m_dRadius, true);
       vGoTo(EStep::kRadius);
       vStartBand(m_pntFirst);
       return;
@@ -187,8 +179,7 @@ void CRCmdHelpCircle2Pnt::vDo() {
         vAddUndo();
         vPlaceHelpCircle(*pDoc, pntTwoPointCentre(m_pntFirst, m_pntSecond, m_dRadius), std::fabs(m_dRadius));
       }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -208,21 +199,13 @@ void CRCmdHelpCircle2Pnt::vDrawBand() {
   if (std::fabs(r) > 0) vDrawXorCircle(pntTwoPointCentre(a, b, r), std::fabs(r));
 }
 
-void CRCmdHelpCircle2Pnt::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdHelpCircle2Pnt::vTerminate() { vDropObject(); }
 
 CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle3Pnt::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CGPoint pnt = LastEvent().pnt;
-  const auto ask = [&]() {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_CIRCLE_PROMPT_CENTRE, kKindLength), true);
-  };
+  const auto ask = [&]() { vAskPoint(IDS_CIRCLE_PROMPT_CENTRE); };
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       ask();
@@ -231,7 +214,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       return;
     case EStep::kFirst:
       m_pntFirst = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStartBand(m_pntFirst);
       ask();
       vSetUndoAllowed(false);
@@ -239,7 +222,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       return;
     case EStep::kSecond:
       m_pntSecond = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStopBand();
       ask();
       vGoTo(EStep::kThird);
@@ -247,7 +230,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
       return;
     case EStep::kThird: {
       m_pntThird = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vStopBand();
       CGPoint centre;
       double r = 0;
@@ -257,8 +240,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
         vAddUndo();
         vPlaceHelpCircle(*pDoc, CGPoint(centre.x, centre.y, 0), r);
       }
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -275,35 +257,11 @@ void CRCmdHelpCircle3Pnt::vDrawBand() {
   if (bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntCur, centre, r)) vDrawXorCircle(centre, r);
 }
 
-void CRCmdHelpCircle3Pnt::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdHelpCircle3Pnt::vTerminate() { vDropObject(); }
 
 void vAddCircleCommands(CRCommandTable& table) {
-  table.vAdd(
-      ID_HELP_CIRCLE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_DRAW_CIRCLE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCircle(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_HELP_CIRCLE_2PNT,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle2Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_HELP_CIRCLE_3PNT,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdHelpCircle3Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdHelpCircle>(table, ID_HELP_CIRCLE);
+  vAddPlanCommand<CRCmdCircle>(table, ID_DRAW_CIRCLE);
+  vAddPlanCommand<CRCmdHelpCircle2Pnt>(table, ID_HELP_CIRCLE_2PNT);
+  vAddPlanCommand<CRCmdHelpCircle3Pnt>(table, ID_HELP_CIRCLE_3PNT);
 }

@@ -6,6 +6,7 @@
 #include "commands/ghost.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
@@ -70,16 +71,15 @@ CRCmdCopy::CRCmdCopy(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
 CRCmdCopy::~CRCmdCopy() = default;
 
 void CRCmdCopy::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       GetCommandHost().vSetPaneText(1, CString());
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      vAskPoint(IDS_COPY_PROMPT_BASE);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vSetActiveInsertPnt(m_pntBase);
       [[fallthrough]];
     case EStep::kCopy:
       vCopyObjects();
@@ -159,17 +159,21 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
     const short nCode = nGetClassCode(pObj);
     if (nCode == kClassWall || nCode == kClassPlaneLimitLine) m_aJoin.Add(pObj);
   }
+  if (!bHangOnCursor(buffer)) return;
+  vRunStep(EStep::kAsk);
+}
+
+bool CRCmdPaste::bHangOnCursor(const CRClipboard& buffer) {
   // A basic truss is inserted without placing.
   if (bIsSingleBasicTruss(buffer)) {
     vInsertObjects();
     vEnd();
-    return;
+    return false;
   }
   m_pntGhost = pntPasteCursor();
   for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
   vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
-  vGoTo(EStep::kAsk);
-  vDo();
+  return true;
 }
 
 CRCmdPaste::CRCmdPaste(UINT nID, bool bRecordUndo, CRNoCopies) {
@@ -192,14 +196,10 @@ void CRCmdPaste::vRotateCopies(const CGPoint& centre, double dAngle) {
 void CRCmdPaste::vDrawGhost(CDC* pDC, CRDrawContext* pCtx) { ::vDrawGhost(m_aPasted, CGPoint(), pDC, pCtx); }
 
 void CRCmdPaste::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView)
-        pLink->vSetInput(
-            pView, new CRInpCombo(IDS_PASTE_PROMPT_MIRROR, {IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120, 200),
-            true);
+      vAskInput<CRInpCombo>(IDS_PASTE_PROMPT_MIRROR, std::vector<UINT>{IDS_PASTE_AS_COPIED, IDS_PASTE_MIRRORED}, 0, 120,
+                            200);
       m_nMirror = 0;
       if (!m_bGhostShown) vDrawGhost();
       m_bGhostShown = 1;
@@ -209,12 +209,12 @@ void CRCmdPaste::vDo() {
       // Enter or a click finishes the choice; the combo's index is the one applied.
       if (LastEvent().eKind == EInputKind::kValue) vSetMirror(static_cast<int>(LastEvent().dValue));
       vHidePasteCombo();
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_COPY_PROMPT_BASE, kKindLength), true);
+      vAskPoint(IDS_COPY_PROMPT_BASE);
       vGoTo(EStep::kInsert);
       return;
     case EStep::kInsert: {
       m_pntInsert = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntInsert);
+      vSetActiveInsertPnt(m_pntInsert);
       vDrawGhost();
       vMoveCopies(m_pntInsert.x - m_pntGhost.x, m_pntInsert.y - m_pntGhost.y);
       for (int i = 0; i < m_aPasted.GetSize(); ++i) {
@@ -224,7 +224,7 @@ void CRCmdPaste::vDo() {
       }
       vRotateCopies(m_pntInsert, dGetDirection(m_pntInsert, m_pntGhost));
       vDrawGhost();
-      if (pView) pLink->vSetInput(pView, new CRInpAngle(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert), true);
+      vAskInput<CRInpAngle>(IDS_PASTE_PROMPT_ANGLE, kKindLength, 0, m_pntInsert);
       vGoTo(EStep::kAngle);
       return;
     }
@@ -312,8 +312,7 @@ void CRCmdPaste::vOnEscape() {
     }
     m_pntInsert = m_pntGhost;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdPaste::vDraw(CDC* pDC, CRDrawContext* pCtx) {

@@ -18,6 +18,8 @@
 #include "model/obarray.h"
 #include "platform/string_ids.h"
 
+class CRClipboard;
+
 enum : UINT {
   IDS_COPY_PROMPT_BASE = IDS_PROMPT_BASE_POINT,        // the base point (copy) and the insertion point (paste)
   IDS_PASTE_PROMPT_MIRROR = 62237,                     // as copied or mirrored
@@ -107,6 +109,10 @@ class CRCmdPaste : public CRCommand {
   // The walls and limit lines of m_aJoin joined to their neighbours, each
   // chain once; m_aJoin is empty after.
   void vJoinCopies();
+  // The copies are ready: a single basic truss goes in at once and the
+  // command ends (false); anything else hangs on the cursor, moved from the
+  // buffer's base point, for placing (true).
+  bool bHangOnCursor(const CRClipboard& buffer);
 };
 
 // The id of the paste buffer's commands, with their menu state.

@@ -5,6 +5,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -29,12 +30,8 @@ CGPoint pntSnapped(const CGPoint& pnt) {
 }  // namespace
 
 CRCmdDistance::CRCmdDistance(UINT nID) {
-  m_nID = nID;
   m_bSnap = 0;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 CString CRCmdDistance::sMeasure(const CGPoint& a, const CGPoint& b) {
@@ -54,7 +51,7 @@ void CRCmdDistance::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_DISTANCE_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_DISTANCE_PROMPT);
       vGoTo(EStep::kFrom);
       return;
     case EStep::kFrom:
@@ -78,8 +75,7 @@ void CRCmdDistance::vDo() {
         ++m_nDrawn;
       }
       GetCommandHost().vSetPaneText(0, sMeasure(m_pntFrom, m_pntTo));
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }

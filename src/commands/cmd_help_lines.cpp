@@ -8,6 +8,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
@@ -36,14 +37,6 @@ constexpr int kUndoSpaceLine = 5;
 constexpr double kArrowShaft = 35;
 constexpr double kArrowHeadBase = 10;
 constexpr double kArrowHeadAngle = 30;
-
-void vSetInput(CRInput* pInput) {
-  if (CVogView* pView = pActivePlanView()) {
-    pPlanLink()->vSetInput(pView, pInput, true);
-  } else {
-    delete pInput;
-  }
-}
 
 // The point of an input, snapped to the drawing when a recorded point is near.
 CGPoint pntHelpLinesSnapped(const CGPoint& pnt) {
@@ -87,7 +80,7 @@ void CRCmdHelpBase::vFinish(CRHelpLine* pLine, int nUndoKind) {
 }
 
 void CRCmdHelpBase::vStartFrom(const CGPoint& pnt) {
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, pnt);
+  vSetActiveInsertPnt(pnt);
   vStartBand(pnt);
 }
 
@@ -95,38 +88,33 @@ void CRCmdHelpBase::vStartFrom(const CGPoint& pnt) {
 
 CRHlPnt::CRHlPnt() : CRCmdHelpBase(ID_HELP_LINE_POINT) {
   vEnableMarker();
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRHlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
       m_pnt = LastEvent().pnt;
       vStartFrom(m_pnt);
-      vSetInput(new CRInpAngle(IDS_HELP_PROMPT_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
+      vSetViewInput(new CRInpAngle(IDS_HELP_PROMPT_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
       vGoTo(EStep::kAngle);
       return;
     case EStep::kAngle:
       m_dLastAngle = LastEvent().dValue;
       vStopBand();
       vFinish(new CRHelpLine(m_pnt, dNormAngle360(m_dLastAngle)), kUndoHelpLine);
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }
 
 // ------------------------------------------------------------ parallel
 
-CRHlPar::CRHlPar() : CRCmdHelpBase(ID_HELP_LINE_PARALLEL) {
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRHlPar::CRHlPar() : CRCmdHelpBase(ID_HELP_LINE_PARALLEL) { vRunStep(EStep::kAsk); }
 
 bool CRHlPar::bInUse(UINT nID) const {
   if (nID == ID_CMD_ESCAPE) return true;
@@ -140,22 +128,21 @@ double CRHlPar::dAcrossFor(const CGPoint& side) const {
 void CRHlPar::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpLine(IDS_HELP_PROMPT_LINE));
+      vSetViewInput(new CRInpLine(IDS_HELP_PROMPT_LINE));
       vGoTo(EStep::kLine);
       return;
     case EStep::kLine: {
       const CRInputEvent& ev = LastEvent();
       // Only a picked line carries a line; anything else asks again.
       if (ev.eKind != EInputKind::kPick) {
-        vGoTo(EStep::kAsk);
-        vDo();
+        vRunStep(EStep::kAsk);
         return;
       }
       m_pntSide = ev.pntClick;
       m_pntLine = CGPoint(ev.pnt.x, ev.pnt.y, 0);
       m_dLineAngle = ev.dAngle;
       m_dAcross = dAcrossFor(m_pntSide);
-      vSetInput(new CRInpClick(IDS_HELP_PROMPT_DISTANCE, kKindLength, s_dLastDistance));
+      vSetViewInput(new CRInpClick(IDS_HELP_PROMPT_DISTANCE, kKindLength, s_dLastDistance));
       vGoTo(EStep::kDistance);
       vDrawSideArrow();
       return;
@@ -166,8 +153,7 @@ void CRHlPar::vDo() {
       vDrawSideArrow();
       if (ev.bClicked) m_pntSide = ev.pnt;
       vCreateLine();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -184,8 +170,7 @@ void CRHlPar::vOnEscape() {
     return;
   }
   if (eGetStep<EStep>() == EStep::kDistance) vDrawSideArrow();
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRHlPar::vTerminate() {
@@ -235,37 +220,33 @@ void CRHlPar::vDrawSideArrow() {
 
 // ------------------------------------------------------------ through the middle
 
-CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) {
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) { vRunStep(EStep::kAsk); }
 
 void CRCmdHlCenter::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_FIRST, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_FIRST, kKindLength));
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntFirst = pntHelpLinesSnapped(LastEvent().pnt);
       vStartFrom(m_pntFirst);
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
       vOrthoSnap(pGetCommandDoc(), m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntSecond);
+      vSetActiveInsertPnt(m_pntSecond);
       vStopBand();
       // Two points in one place give no direction: the second is asked again.
       if (m_pntSecond.bSame2D(m_pntFirst)) {
         vStartBand(m_pntFirst);
-        vSetInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+        vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
         return;
       }
       const CGPoint middle((m_pntFirst.x + m_pntSecond.x) / 2, (m_pntFirst.y + m_pntSecond.y) / 2, 0);
       vFinish(new CRHelpLine(middle, dNormAngle360(dGetDirection(m_pntFirst, m_pntSecond) + 90.0)), kUndoHelpLine);
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
     }
   }
@@ -273,39 +254,35 @@ void CRCmdHlCenter::vDo() {
 
 // ------------------------------------------------------------ space line
 
-CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) {
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) { vRunStep(EStep::kAsk); }
 
 void CRCmdSlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
       m_pnt = LastEvent().pnt;
       vStartFrom(m_pnt);
-      vSetInput(new CRInpClick(IDS_HELP_PROMPT_HEIGHT, kKindLength, m_pnt.z));
+      vSetViewInput(new CRInpClick(IDS_HELP_PROMPT_HEIGHT, kKindLength, m_pnt.z));
       vGoTo(EStep::kHeight);
       return;
     case EStep::kHeight:
       m_pnt.z = LastEvent().dValue;
-      vSetInput(new CRInpAngle(IDS_HELP_PROMPT_SPACE_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
+      vSetViewInput(new CRInpAngle(IDS_HELP_PROMPT_SPACE_ANGLE, kKindAngle, m_dLastAngle, m_pnt));
       vGoTo(EStep::kAngle);
       return;
     case EStep::kAngle:
       m_dLastAngle = LastEvent().dValue;
-      vSetInput(new CRInpClick(IDS_HELP_PROMPT_SPACE_SLOPE, kKindAngle, m_dLastSlope));
+      vSetViewInput(new CRInpClick(IDS_HELP_PROMPT_SPACE_SLOPE, kKindAngle, m_dLastSlope));
       vGoTo(EStep::kSlope);
       return;
     case EStep::kSlope:
       m_dLastSlope = LastEvent().dValue;
       vStopBand();
       vFinish(new CRSpaceLine(m_pnt, m_dLastAngle, m_dLastSlope), kUndoSpaceLine);
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }

@@ -8,6 +8,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_services.h"
 #include "document/recalc.h"
@@ -76,16 +77,8 @@ CRCmdImportPaste::CRCmdImportPaste(UINT nID, const CString& sFile, bool bQuick, 
     // A roof plane's copy knows its surfaces at once.
     if (nGetClassCode(pObj) == kClassRoofPlane) pObj->vUpdate();
   }
-  if (bIsSingleBasicTruss(buffer)) {
-    vInsertObjects();
-    vEnd();
-    return;
-  }
-  m_pntGhost = pntPasteCursor();
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vBeginMove();
-  vMoveCopies(m_pntGhost.x - buffer.m_pntBase.x, m_pntGhost.y - buffer.m_pntBase.y);
-  vGoTo(m_bQuick ? EStep::kMirror : EStep::kAsk);
-  vDo();
+  if (!bHangOnCursor(buffer)) return;
+  vRunStep(m_bQuick ? EStep::kMirror : EStep::kAsk);
 }
 
 CRCmdImportPaste::~CRCmdImportPaste() {
@@ -98,11 +91,10 @@ void CRCmdImportPaste::vDo() {
     CRCmdPaste::vDo();
     return;
   }
-  CVogView* pView = pActivePlanView();
   if (eStep == EStep::kMirror) {
     // Quick mode: only the insertion point, the ghost as read.
     vHidePasteCombo();
-    if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_IMPORT_PROMPT_POINT, kKindLength), true);
+    vAskPoint(IDS_IMPORT_PROMPT_POINT);
     if (!m_bGhostShown) vDrawGhost();
     m_bGhostShown = 1;
     m_nMirror = 0;
@@ -110,7 +102,7 @@ void CRCmdImportPaste::vDo() {
     return;
   }
   m_pntInsert = LastEvent().pnt;
-  if (pView) vSetInsertPnt(pView, m_pntInsert);
+  vSetActiveInsertPnt(m_pntInsert);
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
   vMoveCopies(m_pntInsert.x - m_pntGhost.x, m_pntInsert.y - m_pntGhost.y);
@@ -169,8 +161,7 @@ void CRCmdImportPaste::vOnFunction() {
   GetCommandHost().vShowFunctionButton(false);
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdImportPaste::vOnBackspace(UINT, UINT, UINT) { GetCommandHost().vPostCommand(ID_EDIT_UNDO); }

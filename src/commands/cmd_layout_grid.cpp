@@ -4,6 +4,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/draw_utils.h"
@@ -21,13 +22,7 @@ CRLayoutGrid* pGrid() {
 
 }  // namespace
 
-CRCmdLayoutGrid::CRCmdLayoutGrid(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
-}
+CRCmdLayoutGrid::CRCmdLayoutGrid(UINT nID) { vBegin(nID, false); }
 
 bool CRCmdLayoutGrid::bInUse(UINT nID) const {
   if (nID == ID_CMD_STEP_BACK) return m_nStep > static_cast<short>(EStep::kOrigin);
@@ -35,8 +30,6 @@ bool CRCmdLayoutGrid::bInUse(UINT nID) const {
 }
 
 void CRCmdLayoutGrid::vAsk() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRLayoutGrid* pG = pGrid();
   double dSpacingX = 600, dSpacingY = 600;
   int nMajorI = 1, nMajorJ = 1;
@@ -63,10 +56,7 @@ void CRCmdLayoutGrid::vAsk() {
     case EStep::kAngle:
       return;
   }
-  if (pView && pLink)
-    pLink->vSetInput(pView, pInput, true);
-  else
-    delete pInput;
+  vSetViewInput(pInput);
   ++m_nStep;
 }
 
@@ -78,7 +68,7 @@ void CRCmdLayoutGrid::vDo() {
       return;
     case EStep::kOrigin:
       m_pntOrigin = ev.pnt;
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntOrigin);
+      vSetActiveInsertPnt(m_pntOrigin);
       vStartBand(m_pntOrigin);
       vAsk();
       return;
@@ -105,8 +95,7 @@ void CRCmdLayoutGrid::vDo() {
       m_dAngle = ev.eKind == EInputKind::kValue ? ev.dValue : 0;
       vStopBand();
       vApply();
-      vGoTo(EStep::kAsk);
-      vDo();
+      vRunStep(EStep::kAsk);
       return;
   }
 }
@@ -132,8 +121,7 @@ void CRCmdLayoutGrid::vOnEscape() {
     vEnd();
     return;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdLayoutGrid::vStepBack() {
@@ -143,17 +131,6 @@ void CRCmdLayoutGrid::vStepBack() {
   vAsk();
 }
 
-void CRCmdLayoutGrid::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
-  m_nStep = 0;
-}
+void CRCmdLayoutGrid::vTerminate() { vDropObject(); }
 
-void vAddLayoutGridCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_LAYOUT_GRID,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLayoutGrid(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddLayoutGridCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdLayoutGrid>(table, ID_BUILD_LAYOUT_GRID); }

@@ -52,12 +52,8 @@ void CRCmdLine::vDrawChainSegment(const CGPoint& from, const CGPoint& to) {
 }
 
 CRCmdLine::CRCmdLine(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdLine::bInUse(UINT nID) const {
@@ -66,7 +62,6 @@ bool CRCmdLine::bInUse(UINT nID) const {
 }
 
 void CRCmdLine::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -75,7 +70,7 @@ void CRCmdLine::vDo() {
     case EStep::kFirst:
       GetCommandHost().m_nNoMenuKind = kCodeLine;
       m_pntFirst = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntFirst);
+      vSetActiveInsertPnt(m_pntFirst);
       m_aPnts.RemoveAll();
       m_aPnts.Add(m_pntFirst);
       vStartBand(m_pntFirst);
@@ -88,7 +83,7 @@ void CRCmdLine::vDo() {
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
       const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       vStopBand();
       if (p.bSame2D(last)) {
         if (!bCreateLines()) {
@@ -108,8 +103,7 @@ void CRCmdLine::vDo() {
       }
       vDrawChainSegment(last, p);
       vStartBand(p);
-      vGoTo(EStep::kAskNext);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kAskNext);
       return;
     }
   }
@@ -153,19 +147,14 @@ void CRCmdLine::vEraseChain() {
 
 void CRCmdLine::vRestart() {
   vEraseChain();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdLine::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
+  if (bEscapeEnds(EStep::kFirst)) return;
   vRestart();
 }
 
@@ -178,9 +167,8 @@ void CRCmdLine::vStepBack() {
     if (CRPntBuffer* b = pLineBuffer()) b->bRemoveLast();
     m_aPnts.RemoveAt(n - 1);
     const CGPoint last = m_aPnts[n - 2];
-    if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
-    vGoTo(EStep::kAskNext);
-    GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+    vSetActiveInsertPnt(last);
+    vGoToQueued(EStep::kAskNext);
     vStartBand(last);
     return;
   }
@@ -202,7 +190,7 @@ void CRCmdLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdLine::vTerminate() {
   vSetUndoAllowed(true);
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntStart;
+  vPutActiveInsertPnt(m_pntStart);
   GetCommandHost().m_nNoMenuKind = 0;
   if (eGetStep<EStep>() == EStep::kFirst) GetCommandHost().vSetPrompt(CString());
   vEraseChain();
@@ -211,11 +199,5 @@ void CRCmdLine::vTerminate() {
 }
 
 void vAddLineCommands(CRCommandTable& table) {
-  for (UINT nID : {ID_DRAW_LINES, ID_DRAW_LINE})
-    table.vAdd(
-        nID,
-        [](const CRInputEvent& ev) {
-          GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdLine(ev.nID); });
-        },
-        &bHasCommandDoc, &bIsCurrentCommand);
+  for (UINT nID : {ID_DRAW_LINES, ID_DRAW_LINE}) vAddPlanCommand<CRCmdLine>(table, nID);
 }

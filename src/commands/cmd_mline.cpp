@@ -16,6 +16,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/numbered_settings.h"
@@ -161,8 +162,7 @@ CRCmdMLine::CRCmdMLine() {
   m_pToggle = &s_bOption;
   m_bBand = 0;
   m_nFace = 1;
-  vGoTo(EStep::kSetUp);
-  vDo();
+  vRunStep(EStep::kSetUp);
 }
 
 CRCmdMLine::~CRCmdMLine() { delete m_pMLine; }
@@ -185,13 +185,11 @@ bool CRCmdMLine::bInUse(UINT nID) const {
 }
 
 void CRCmdMLine::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   const bool bClicked = ev.eKind == EInputKind::kPoint;
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (pView) pLink->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
+      vAskDecorated<CRInpExecDecorator, CRInpSel>(IDS_MLINE_PROMPT_PICK);
       delete m_pMLine;
       m_pMLine = new CRMLine(pGetCommandDoc());
       vGoTo(EStep::kPress);
@@ -204,8 +202,7 @@ void CRCmdMLine::vDo() {
         return;
       }
       if (!bClicked && bHasPoints()) {
-        vGoTo(EStep::kKind);
-        GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+        vGoToQueued(EStep::kKind);
       }
       return;
     case EStep::kRelease:
@@ -221,8 +218,7 @@ void CRCmdMLine::vDo() {
       }
       vGoTo(EStep::kPress);
       if (bHasPoints()) {
-        vGoTo(EStep::kKind);
-        GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+        vGoToQueued(EStep::kKind);
       }
       return;
     case EStep::kKind: {
@@ -242,12 +238,11 @@ void CRCmdMLine::vDo() {
         }
         bWriteIniString("Settings", "DimLineType", CString::Formatted("%d", m_pMLine->m_nType), sGetProgramIni());
       }
-      vGoTo(m_pMLine->bNeedsAlignPoints() ? EStep::kAskAlign1 : EStep::kAskPlace);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(m_pMLine->bNeedsAlignPoints() ? EStep::kAskAlign1 : EStep::kAskPlace);
       return;
     }
     case EStep::kAskAlign1:
-      if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_ALIGN1, kOnRelease), true);
+      vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_ALIGN1, kOnRelease);
       vGoTo(EStep::kAlign1);
       return;
     case EStep::kAlign1:
@@ -260,20 +255,19 @@ void CRCmdMLine::vDo() {
       m_aAlignMarks.Add(p);
       if (eGetStep<EStep>() == EStep::kAlign1) {
         m_pMLine->vSnapAlignPoint1(*pMlineBuffer(), nKind);
-        if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_ALIGN2, kOnRelease), true);
+        vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_ALIGN2, kOnRelease);
         vGoTo(EStep::kAlign2);
         return;
       }
       m_pMLine->vSnapAlignPoint2(*pMlineBuffer(), nKind);
-      vGoTo(EStep::kAskPlace);
-      vDo();
+      vRunStep(EStep::kAskPlace);
       return;
     }
     case EStep::kAskPlace:
       m_pntPlace = pntCursor();
       m_pMLine->vSetRefPnt(m_pntPlace);
       vDrawLineXor();
-      if (pView) pLink->vSetInput(pView, new CRInpPoint(IDS_MLINE_PROMPT_PLACE, kOnRelease), true);
+      vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_PLACE, kOnRelease);
       vGoTo(EStep::kPlace);
       return;
     case EStep::kPlace:
@@ -285,8 +279,7 @@ void CRCmdMLine::vDo() {
         m_pMLine->vSetRefPnt(m_pntPlace);
       }
       vCreate();
-      vGoTo(EStep::kSetUp);
-      vDo();
+      vRunStep(EStep::kSetUp);
       return;
   }
 }
@@ -363,8 +356,7 @@ void CRCmdMLine::vRestart() {
   delete m_pMLine;
   m_pMLine = nullptr;
   vSetUndoAllowed(true);
-  vGoTo(EStep::kSetUp);
-  vDo();
+  vRunStep(EStep::kSetUp);
 }
 
 void CRCmdMLine::vOnEscape() {
@@ -382,14 +374,12 @@ void CRCmdMLine::vOnReturn() {
   if (eGetStep<EStep>() == EStep::kPlace) {
     vDrawLineXor();
     vCreate();
-    vGoTo(EStep::kSetUp);
-    vDo();
+    vRunStep(EStep::kSetUp);
     return;
   }
   if (!bHasPoints()) return;
   vStopBand();
-  vGoTo(EStep::kKind);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kKind);
 }
 
 void CRCmdMLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
@@ -457,12 +447,11 @@ void CRCmdEditMeas::vDrawPointMarks() {
 }
 
 void CRCmdEditMeas::vDo() {
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   const bool bClicked = ev.eKind == EInputKind::kPoint;
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpExecDecorator(new CRInpSel(IDS_MLINE_PROMPT_PICK)), true);
+      vAskDecorated<CRInpExecDecorator, CRInpSel>(IDS_MLINE_PROMPT_PICK);
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress:
@@ -614,12 +603,10 @@ CRCmdModuleLine::CRCmdModuleLine() {
   vShowItemOn(SHOW_DRAWING_OBJECTS);
   m_pToggle = &s_bOption;
   m_bBand = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdModuleLine::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -641,7 +628,7 @@ void CRCmdModuleLine::vDo() {
       vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       m_aPnts.Add(p);
       vStopBand();
       vCreate();
@@ -668,7 +655,7 @@ void CRCmdModuleLine::vCreate() {
     CObArray list;
     for (auto& p : lines) list.Add(p.get());
     if (lines.back()->nProperties(&list) != IDOK) {
-      if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+      vSetActiveInsertPnt(m_pntStart);
       vRestart();
       return;
     }
@@ -691,31 +678,25 @@ void CRCmdModuleLine::vCreate() {
   pDoc->vUpdateExtents();
   pDoc->vSetChanged();
   vSetUndoAllowed(true);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdModuleLine::vRestart() {
   m_aPnts.RemoveAll();
   vSetUndoAllowed(true);
   GetCommandHost().m_nNoMenuKind = 0;
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdModuleLine::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  if (bEscapeEnds(EStep::kFirst)) return;
+  vSetActiveInsertPnt(m_pntStart);
   vRestart();
 }
 
 void CRCmdModuleLine::vTerminate() {
   vSetUndoAllowed(true);
-  if (CVogView* pView = pActivePlanView()) pPlanLink()->InsertPnt(pView) = m_pntStart;
+  vPutActiveInsertPnt(m_pntStart);
   GetCommandHost().m_nNoMenuKind = 0;
   vStopBand();
   m_aPnts.RemoveAll();

@@ -8,6 +8,7 @@
 #include "commands/ghost.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/recalc.h"
@@ -46,8 +47,7 @@ CRCmdMove::CRCmdMove(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nP
   // A point selection stretches: the ghost of whole objects would show the wrong shape.
   if (m_pSel && nGetClassCode(m_pSel.get()) != kClassSelPntAr) vCollectObjects(*m_pSel, m_ghost);
   vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 CRCmdMove::~CRCmdMove() = default;
@@ -68,7 +68,6 @@ void CRCmdMove::vAskFirst(int nMode) {
 }
 
 void CRCmdMove::vDo() {
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -81,17 +80,15 @@ void CRCmdMove::vDo() {
         return;
       }
       m_pntBase = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntBase);
-        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
-      }
+      vSetActiveInsertPnt(m_pntBase);
+      vAskPoint(IDS_MOVE_PROMPT_TARGET);
       vStartBand(m_pntBase);
       vGoTo(EStep::kTarget);
       return;
     case EStep::kTarget: {
       vStopBand();
       CGPoint target = ev.pnt;
-      if (pView) vSetInsertPnt(pView, target);
+      vSetActiveInsertPnt(target);
       // With the document's ortho mode on, the target is squared to the base point.
       CGPoint squared;
       vOrthoSnap(pGetCommandDoc(), m_pntBase, target, squared);
@@ -267,8 +264,7 @@ CRCmdMoveMan::CRCmdMoveMan(UINT nID, UINT, CRSelAr* pSel) {
   }
   vShowTitle(nID);
   vAddUndo();
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CRCmdMoveMan::~CRCmdMoveMan() = default;
@@ -295,20 +291,17 @@ void CRCmdMoveMan::vPlaceAll(const CGPoint& d, bool bPlace) {
 }
 
 void CRCmdMoveMan::vDo() {
-  CVogView* pView = pActivePlanView();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_SYMBOLS, kKindLength), true);
+      vAskPoint(IDS_MOVE_PROMPT_SYMBOLS);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
       m_pntBase = ev.pnt;
       m_pntCur = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntBase);
-        pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_MOVE_PROMPT_TARGET, kKindLength), true);
-      }
+      vSetActiveInsertPnt(m_pntBase);
+      vAskPoint(IDS_MOVE_PROMPT_TARGET);
       vDrawObjects();
       vGoTo(EStep::kTarget);
       return;

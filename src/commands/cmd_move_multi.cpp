@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -53,7 +54,7 @@ void CRCmdMoveMulti::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_MOVE_MULTI_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_MOVE_MULTI_PROMPT);
       vGoTo(EStep::kPress);
       return;
     case EStep::kPress: {

@@ -43,14 +43,12 @@ CRCmdPolygon::CRCmdPolygon(UINT nID) {
   vShowObjects();
   m_pToggle = &s_bOption;
   m_bBand = 0;
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }
 
 void CRCmdPolygon::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       m_aPnts.RemoveAll();
@@ -59,7 +57,7 @@ void CRCmdPolygon::vDo() {
       return;
     case EStep::kFirst: {
       const CGPoint p = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       m_aPnts.Add(p);
       vStartBand(p);
       vAskNextPoint();
@@ -74,7 +72,7 @@ void CRCmdPolygon::vDo() {
       vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
       if (CRPntBuffer* b = pPolygonBuffer()) b->vPerpSnap(last, ortho, p);
-      if (pView) vSetInsertPnt(pView, p);
+      vSetActiveInsertPnt(p);
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
         if (CRPntBuffer* b = pPolygonBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
@@ -115,8 +113,7 @@ void CRCmdPolygon::vForgetSegments() {
 void CRCmdPolygon::vRestart() {
   vForgetSegments();
   vSetUndoAllowed(true);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 void CRCmdPolygon::vDrawBand() {
@@ -144,17 +141,13 @@ void CRCmdPolygon::vStepBack() {
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
   if (CRPntBuffer* b = pPolygonBuffer()) b->bRemoveLast();
   const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, last);
+  vSetActiveInsertPnt(last);
   vStartBand(last);
 }
 
 void CRCmdPolygon::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  if (bEscapeEnds(EStep::kFirst)) return;
+  vSetActiveInsertPnt(m_pntStart);
   vRestart();
 }
 
@@ -165,11 +158,4 @@ void CRCmdPolygon::vTerminate() {
   m_nStep = 0;
 }
 
-void vAddPolygonCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BUILD_POLYGON,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdPolygon(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddPolygonCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdPolygon>(table, ID_BUILD_POLYGON); }

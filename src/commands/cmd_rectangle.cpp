@@ -9,6 +9,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
@@ -44,12 +45,8 @@ int nRectangleCurrentLayer() {
 }  // namespace
 
 CRCmdRectangle2Pnt::CRCmdRectangle2Pnt(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 bool CRCmdCornerPair::bInUse(UINT nID) const {
@@ -58,16 +55,40 @@ bool CRCmdCornerPair::bInUse(UINT nID) const {
 }
 
 void CRCmdCornerPair::nSetStep(short nStep) {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   if (nStep == static_cast<short>(EStep::kFirst)) {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_FIRST, kKindLength), true);
+    vAskPoint(IDS_RECT_PROMPT_FIRST);
     vSetUndoAllowed(true);
   } else if (nStep == static_cast<short>(EStep::kSecond)) {
-    if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_RECT_PROMPT_SECOND, kKindLength), true);
+    vAskPoint(IDS_RECT_PROMPT_SECOND);
     vSetUndoAllowed(false);
   }
   m_nStep = nStep;
+}
+
+void CRCmdCornerPair::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
+  const CGPoint& a = m_pntFix;
+  const CGPoint c = pntFitted(m_pntCur);
+  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
+  vDrawXorLine(a, c);
+}
+
+void CRCmdCornerPair::vOnEscape() {
+  if (eGetStep<EStep>() != EStep::kSecond) {
+    vEnd();
+    return;
+  }
+  vSetActiveInsertPnt(m_pntStart);
+  vStopBand();
+  nSetStep(static_cast<short>(EStep::kFirst));
+}
+
+void CRCmdCornerPair::vTerminate() {
+  if (eGetStep<EStep>() == EStep::kSecond) {
+    vSetUndoAllowed(true);
+    vStopBand();
+  }
+  m_nStep = 0;
 }
 
 void CRCmdRectangle2Pnt::vDo() {
@@ -79,13 +100,13 @@ void CRCmdRectangle2Pnt::vDo() {
       return;
     case EStep::kFirst:
       m_pntCorner1 = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntCorner1);
+      vSetActiveInsertPnt(m_pntCorner1);
       vStartBand(m_pntCorner1);
       nSetStep(static_cast<short>(EStep::kSecond));
       return;
     case EStep::kSecond: {
       m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
-      if (pView) vSetInsertPnt(pView, m_pntCorner2);
+      vSetActiveInsertPnt(m_pntCorner2);
       vStopBand();
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && !m_pntCorner1.bSame2D(m_pntCorner2)) {
@@ -106,39 +127,9 @@ void CRCmdRectangle2Pnt::vDo() {
   }
 }
 
-void CRCmdRectangle2Pnt::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  const CGPoint& a = m_pntFix;
-  const CGPoint& c = m_pntCur;
-  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
-  vDrawXorLine(a, c);
-}
-
-void CRCmdRectangle2Pnt::vOnEscape() {
-  if (eGetStep<EStep>() != EStep::kSecond) {
-    vEnd();
-    return;
-  }
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
-  vStopBand();
-  nSetStep(static_cast<short>(EStep::kFirst));
-}
-
-void CRCmdRectangle2Pnt::vTerminate() {
-  if (eGetStep<EStep>() == EStep::kSecond) {
-    vSetUndoAllowed(true);
-    vStopBand();
-  }
-  m_nStep = 0;
-}
-
 CRCmdImageRect2Pnt::CRCmdImageRect2Pnt(UINT nID) {
-  m_nID = nID;
   m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vBegin(nID, false);
 }
 
 CRCmdImageRect2Pnt::~CRCmdImageRect2Pnt() { vDropPending(); }
@@ -166,7 +157,7 @@ void CRCmdImageRect2Pnt::vDo() {
       return;
     case EStep::kFirst: {
       m_pntCorner1 = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntCorner1);
+      vSetActiveInsertPnt(m_pntCorner1);
       CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
       const CString sFile = pDialogs ? pDialogs->sAskImageFile() : CString();
       vDropPending();
@@ -186,7 +177,7 @@ void CRCmdImageRect2Pnt::vDo() {
     }
     case EStep::kSecond: {
       m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
-      if (pView) vSetInsertPnt(pView, m_pntCorner2);
+      vSetActiveInsertPnt(m_pntCorner2);
       vStopBand();
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && m_pImageRect && !m_pntCorner1.bSame2D(m_pntCorner2)) {
@@ -208,45 +199,17 @@ void CRCmdImageRect2Pnt::vDo() {
   }
 }
 
-void CRCmdImageRect2Pnt::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  const CGPoint& a = m_pntFix;
-  const CGPoint c = pntFitted(m_pntCur);
-  vDrawXorPolyline({a, CGPoint(c.x, a.y), c, CGPoint(a.x, c.y), a});
-  vDrawXorLine(a, c);
-}
-
 void CRCmdImageRect2Pnt::vOnEscape() {
   vDropPending();
-  if (eGetStep<EStep>() != EStep::kSecond) {
-    vEnd();
-    return;
-  }
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
-  vStopBand();
-  nSetStep(static_cast<short>(EStep::kFirst));
+  CRCmdCornerPair::vOnEscape();
 }
 
 void CRCmdImageRect2Pnt::vTerminate() {
-  if (eGetStep<EStep>() == EStep::kSecond) {
-    vSetUndoAllowed(true);
-    vStopBand();
-  }
+  CRCmdCornerPair::vTerminate();
   vDropPending();
-  m_nStep = 0;
 }
 
 void vAddRectangleCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_DRAW_RECTANGLE,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdRectangle2Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_DRAW_IMAGE_RECT,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdImageRect2Pnt(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdRectangle2Pnt>(table, ID_DRAW_RECTANGLE);
+  vAddPlanCommand<CRCmdImageRect2Pnt>(table, ID_DRAW_IMAGE_RECT);
 }

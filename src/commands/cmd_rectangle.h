@@ -25,6 +25,17 @@ class CRCmdCornerPair : public CRCommand {
   enum class EStep : short { kAsk = 0, kFirst = 1, kSecond = 2 };
 
   bool bInUse(UINT nID) const override;
+  // Esc at the second corner puts the insertion point back and asks for the
+  // first corner again; at any other step it leaves the command.
+  void vOnEscape() override;
+  // A rectangle half entered gives undo back and takes its band away.
+  void vTerminate() override;
+  // The band: the rectangle from the first corner to the cursor's corner
+  // (pntFitted) with its diagonal.
+  void vDrawBand() override;
+  // The second corner for a cursor position: the position itself unless the
+  // command fits the rectangle to something.
+  virtual CGPoint pntFitted(const CGPoint& pnt) const { return pnt; }
   // Hands the view the input of the step and stores it.
   void nSetStep(short nStep);
 
@@ -39,11 +50,8 @@ class CRCmdRectangle2Pnt : public CRCmdCornerPair {
  public:
   explicit CRCmdRectangle2Pnt(UINT nID);
 
-  void vOnEscape() override;
   void vOnReturn() override { vDo(); }
-  void vDrawBand() override;
   void vDo() override;
-  void vTerminate() override;
 
   static int s_bOption;
 };
@@ -61,11 +69,10 @@ class CRCmdImageRect2Pnt : public CRCmdCornerPair {
 
   void vOnEscape() override;
   void vOnReturn() override { vDo(); }
-  void vDrawBand() override;
   void vDo() override;
   void vTerminate() override;
   // The second corner moved so that the rectangle has the picture's proportions.
-  CGPoint pntFitted(const CGPoint& pnt) const;
+  CGPoint pntFitted(const CGPoint& pnt) const override;
 
   // The option of its own (nothing reads it).
   static int s_bOption;

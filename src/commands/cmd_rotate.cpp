@@ -4,6 +4,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/recalc.h"
@@ -20,8 +21,7 @@ CRCmdRotate::CRCmdRotate(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), 
   m_nID = nID;
   m_bBand = 0;
   vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(EStep::kAsk);
 }
 
 CRCmdRotate::~CRCmdRotate() = default;
@@ -32,15 +32,13 @@ void CRCmdRotate::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_ROTATE_PROMPT_CENTRE, kKindLength), true);
+      vAskPoint(IDS_ROTATE_PROMPT_CENTRE);
       vGoTo(EStep::kCentre);
       return;
     case EStep::kCentre:
       m_pntCentre = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntCentre);
-        pLink->vSetInput(pView, new CRInpClick(IDS_ROTATE_PROMPT_ANGLE, kKindLength, s_dLastAngle), true);
-      }
+      vSetActiveInsertPnt(m_pntCentre);
+      vAskInput<CRInpClick>(IDS_ROTATE_PROMPT_ANGLE, kKindLength, s_dLastAngle);
       vStartBand(m_pntCentre);
       vGoTo(EStep::kAngle);
       return;
@@ -55,7 +53,7 @@ void CRCmdRotate::vDo() {
             pBuffer && pBuffer->bSnapPnt(pnt, snapped))
           pnt = snapped;
         dAngle = dGetDirection(m_pntCentre, pnt);
-        if (pView) vSetInsertPnt(pView, pnt);
+        vSetActiveInsertPnt(pnt);
       }
       s_dLastAngle = dAngle;
       vApplyRotation(dAngle);

@@ -4,13 +4,14 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/scale_transform.h"
 #include "model/draw_utils.h"
 #include "widgets/menus.h"
 
-IMPLEMENT_DYNAMIC(CRCmdScaleObject, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdScaleObject, CRCmdOnTaken)
 
 double CRCmdScaleObject::s_dFactor = 1.0;
 
@@ -29,28 +30,21 @@ FnScaleDialog pSetScaleDialogHook(FnScaleDialog fn) {
   return old;
 }
 
-CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+CRCmdScaleObject::CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel) : CRCmdOnTaken(nPrevID, pSel) {
+  vBegin(nID, false);
 }
 
 void CRCmdScaleObject::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_SCALE_PROMPT_BASE, kKindLength), true);
+      vAskPoint(IDS_SCALE_PROMPT_BASE);
       vGoTo(EStep::kBase);
       return;
     case EStep::kBase:
       m_pntBase = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntBase);
+      vSetActiveInsertPnt(m_pntBase);
       vScaleAt();
-      if (m_pSel) m_pSel->vRemoveAll();
-      vEnd();
-      vReturnToSelection(m_nPrevID);
+      vFinishTaken();
       return;
   }
 }
@@ -68,14 +62,4 @@ void CRCmdScaleObject::vScaleAt() {
   // Scaled objects are a change of the project like any other.
   pDoc->vSetChanged();
   vRefreshDocViews(pDoc);
-}
-
-void CRCmdScaleObject::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  vDrawTaken(m_pSel, pDC, pCtx);
-  CRCommand::vDraw(pDC, pCtx);
-}
-
-void CRCmdScaleObject::vTerminate() {
-  vLetGoTaken(m_pSel);
-  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }

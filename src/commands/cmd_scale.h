@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "commands/command.h"
+#include "commands/edit_selection.h"
 #include "model/obarray.h"
 
 enum : UINT {
@@ -19,7 +19,7 @@ enum : UINT {
 using FnScaleDialog = bool (*)(const CString& sCaption, double& dFactor);
 FnScaleDialog pSetScaleDialogHook(FnScaleDialog fn);
 
-class CRCmdScaleObject : public CRCommand {
+class CRCmdScaleObject : public CRCmdOnTaken {
   DECLARE_DYNAMIC(CRCmdScaleObject)
 
  public:
@@ -28,25 +28,9 @@ class CRCmdScaleObject : public CRCommand {
   CRCmdScaleObject(UINT nID, UINT nPrevID, CRSelAr* pSel);
 
   void vDo() override;
-  void vOnReturn() override { vDo(); }
-  void vOnEscape() override { vEnd(); }
-  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
-  // Undo stays open while the command waits, but an undo reads the project
-  // anew: the objects taken go with it and the command ends. Nor may they
-  // be deleted from under it.
-  bool bMayDelete(CRObject* pObj) override { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }
-  void vBeforeReload() override {
-    if (m_pSel) m_pSel->RemoveAll();
-  }
-  void vAfterReload() override { vEnd(); }
   // Asks the factor and scales every object about the base point.
   void vScaleAt();
 
   static double s_dFactor;
-
-  std::unique_ptr<CRSelAr> m_pSel;
-  UINT m_nPrevID = 0;
   CGPoint m_pntBase;
 };

@@ -55,14 +55,12 @@ CRCmdRoofSection::CRCmdRoofSection() {
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection)
     for (int i = 0; i < pDoc->m_pSelection->GetSize(); ++i)
       if (CObject* p = pDoc->m_pSelection->GetAt(i); nGetClassCode(p) == kClassTruss) m_aTrusses.Add(p);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 bool CRCmdRoofSection::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_TOGGLE; }
 
 void CRCmdRoofSection::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
       vAskFirstPoint(m_pntStart);
@@ -84,10 +82,9 @@ void CRCmdRoofSection::vDo() {
         return;
       }
       vStopBand();
-      if (pView) vSetInsertPnt(pView, end);
+      vSetActiveInsertPnt(end);
       vCreate(end);
-      vGoTo(EStep::kAsk);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kAsk);
       return;
     }
   }
@@ -131,22 +128,15 @@ void CRCmdRoofSection::vCreate(const CGPoint& end) {
 }
 
 void CRCmdRoofSection::vOnEscape() {
-  if (eGetStep<EStep>() == EStep::kFirst) {
-    vEnd();
-    return;
-  }
-  vStopBand();
-  if (CVogView* pView = pActivePlanView()) vSetInsertPnt(pView, m_pntStart);
+  if (bEscapeEnds(EStep::kFirst)) return;
+  vSetActiveInsertPnt(m_pntStart);
   vSetUndoAllowed(true);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdRoofSection::vTerminate() {
-  vStopBand();
-  vSetUndoAllowed(true);
+  vDropObject();
   m_aTrusses.RemoveAll();
-  m_nStep = 0;
 }
 
 void vAddRoofSectionCommand(CRCommandTable& table) {

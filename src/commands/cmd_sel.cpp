@@ -8,6 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/drag_rect.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -153,8 +154,7 @@ CRCmdSel::CRCmdSel(UINT nID) {
 void CRCmdSel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpSel(IDS_PROMPT_SELECT)), true);
+      vAskDecorated<CRInpFunctionDecorator, CRInpSel>(IDS_PROMPT_SELECT);
       vGoTo(EStep::kPick);
       m_bRotateStart = 0;
       return;
@@ -319,7 +319,7 @@ CRCmdSelArea::CRCmdSelArea(UINT nID) {
 void CRCmdSelArea::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kSetUp:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_PROMPT_SELECT), true);
+      vAskInput<CRInpSel>(IDS_PROMPT_SELECT);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick:
@@ -329,14 +329,7 @@ void CRCmdSelArea::vDo() {
 }
 
 void CRCmdSelArea::vPick(const CRInputEvent& ev) {
-  if (ev.eKind != EInputKind::kPoint) return;
-  m_bDrag = ev.bPressed ? 1 : 0;
-  m_pntUp = ev.pnt;
-  if (m_bDrag) {
-    m_pntDown = m_pntUp;
-    vStartBand(m_pntDown);
-    return;
-  }
+  if (!bWindowDragged(ev, m_bDrag, m_pntDown, m_pntUp)) return;
   vStopBand();
   CRPntBuffer* pBuffer = pActiveBuffer();
   if (!pBuffer) return;

@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -36,48 +37,38 @@ CRTrussSplitHooks SetTrussSplitHooks(const CRTrussSplitHooks& hooks) {
 
 bool bTrussSplitInstalled() { return g_trussSplit.pfnAt != nullptr && g_trussSplit.pfnAlong != nullptr; }
 
-CRCmdSplitObject::CRCmdSplitObject(UINT nID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAskPoint);
-  vDo();
-}
+CRCmdSplitObject::CRCmdSplitObject(UINT nID) { vBegin(nID, false); }
 
 void CRCmdSplitObject::vAsk(UINT nPrompt, EStep eNext) {
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vSetInput(pView, new CRInpFunctionDecorator(new CRInpPnt(nPrompt, kKindLength)), true);
+  vAskDecorated<CRInpFunctionDecorator, CRInpPnt>(nPrompt, kKindLength);
   vGoTo(eNext);
 }
 
 void CRCmdSplitObject::vDo() {
-  CVogView* pView = pActivePlanView();
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAskPoint:
       vAsk(IDS_SPLIT_PROMPT_POINT, EStep::kPoint);
       return;
     case EStep::kPoint:
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vSplitAtPoint(pnt);
-      vGoTo(EStep::kAskPoint);
-      vDo();
+      vRunStep(EStep::kAskPoint);
       return;
     case EStep::kAskLine:
       vAsk(IDS_SPLIT_PROMPT_LINE1, EStep::kLineStart);
       return;
     case EStep::kLineStart:
       m_pntLineStart = pnt;
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vAsk(IDS_SPLIT_PROMPT_LINE2, EStep::kLineEnd);
       vStartBand(m_pntLineStart);
       return;
     case EStep::kLineEnd:
       vStopBand();
-      if (pView) vSetInsertPnt(pView, pnt);
+      vSetActiveInsertPnt(pnt);
       vSplitAlongLine(CGLine(m_pntLineStart, pnt));
-      vGoTo(EStep::kAskLine);
-      vDo();
+      vRunStep(EStep::kAskLine);
       return;
   }
 }
@@ -156,15 +147,13 @@ void CRCmdSplitObject::vSplit(CObArray& objects, const std::vector<CGPoint>& poi
 
 void CRCmdSplitObject::vOnFunction() {
   vStopBand();
-  vGoTo(m_nStep < static_cast<short>(EStep::kAskLine) ? EStep::kAskLine : EStep::kAskPoint);
-  vDo();
+  vRunStep(m_nStep < static_cast<short>(EStep::kAskLine) ? EStep::kAskLine : EStep::kAskPoint);
 }
 
 void CRCmdSplitObject::vOnEscape() {
   if (eGetStep<EStep>() == EStep::kLineEnd) {
     vStopBand();
-    vGoTo(EStep::kAskLine);
-    vDo();
+    vRunStep(EStep::kAskLine);
     return;
   }
   vEnd();
@@ -172,11 +161,4 @@ void CRCmdSplitObject::vOnEscape() {
 
 void CRCmdSplitObject::vTerminate() { vStopBand(); }
 
-void vAddSplitCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_SPLIT_OBJECTS,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdSplitObject(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+void vAddSplitCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdSplitObject>(table, ID_SPLIT_OBJECTS); }

@@ -5,6 +5,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/draw_utils.h"
@@ -27,34 +28,27 @@ CRCmdSplitCircle::CRCmdSplitCircle(UINT nID, CRSelAr* pSel) : m_pSel(pSel) {
   if (m_pSel)
     for (int i = 0; i < m_pSel->GetSize() && !m_pCircle; ++i)
       m_pCircle = dynamic_cast<CRHelpCircle*>(m_pSel->pGetItem(i));
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdSplitCircle::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_SPLIT_CIRCLE_FIRST, kKindLength), true);
+      vAskPoint(IDS_SPLIT_CIRCLE_FIRST);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntFirst = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntFirst);
-        pLink->vSetInput(pView, new CRInpPnt(IDS_SPLIT_CIRCLE_SECOND, kKindLength), true);
-      }
+      vSetActiveInsertPnt(m_pntFirst);
+      vAskPoint(IDS_SPLIT_CIRCLE_SECOND);
       vStartBand(m_pntFirst);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:
       m_pntSecond = ev.pnt;
-      if (pView) {
-        vSetInsertPnt(pView, m_pntSecond);
-        pLink->vSetInput(pView, new CRInpNum(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts), true);
-      }
+      vSetActiveInsertPnt(m_pntSecond);
+      vAskInput<CRInpNum>(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts);
       vStopBand();
       vGoTo(EStep::kParts);
       return;
@@ -62,7 +56,7 @@ void CRCmdSplitCircle::vDo() {
       // A number of no parts, or of more than can be drawn, is asked again.
       const int nParts = ev.eKind == EInputKind::kValue ? static_cast<int>(ev.dValue) : s_nParts;
       if (nParts < 1 || nParts > kMaxParts) {
-        if (pView) pLink->vSetInput(pView, new CRInpNum(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts), true);
+        vAskInput<CRInpNum>(IDS_SPLIT_CIRCLE_PARTS, 0, s_nParts);
         return;
       }
       s_nParts = static_cast<short>(nParts);

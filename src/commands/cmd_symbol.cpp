@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
@@ -73,8 +74,7 @@ CRCmdMoveSymb::CRCmdMoveSymb(UINT nID, CRSelAr* pSel) {
     pSel->vRemoveAll();
     delete pSel;
   }
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CRCmdMoveSymb::~CRCmdMoveSymb() = default;
@@ -90,7 +90,7 @@ void CRCmdMoveSymb::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(m_nPrompt), true);
+      vAskInput<CRInpSel>(m_nPrompt);
       m_bButtonHeld = 0;
       vGoTo(EStep::kPress);
       return;
@@ -160,8 +160,7 @@ bool CRCmdMoveSymb::bMayPick(CRObject* pObj) { return !m_pMover || m_pMover->pGe
 CRCmdMoveTrussmark::CRCmdMoveTrussmark(UINT nID) : CRCmdMoveSymb(nID, nullptr) {
   m_nPrompt = IDS_TRUSSMARK_PROMPT;
   // The prompt of this command: ask again with it.
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 CGMoveObject* CRCmdMoveTrussmark::pFindMover(const CGPoint& pnt) {
@@ -182,7 +181,7 @@ void CRCmdMoveArr::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView()) pPlanLink()->vSetInput(pView, new CRInpSel(IDS_SYMBOL_PROMPT), true);
+      vAskInput<CRInpSel>(IDS_SYMBOL_PROMPT);
       m_bButtonHeld = 0;
       vGoTo(EStep::kPress);
       return;
@@ -263,18 +262,8 @@ void vAddSymbolCommands(CRCommandTable& table) {
         GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveSymb(ev.nID, nullptr); });
       },
       &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_MOVE_TRUSS_MARK,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveTrussmark(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-  table.vAdd(
-      ID_MOVE_SURFACE_ARROW,
-      [](const CRInputEvent& ev) {
-        GetCommandHost().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdMoveArr(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdMoveTrussmark>(table, ID_MOVE_TRUSS_MARK);
+  vAddPlanCommand<CRCmdMoveArr>(table, ID_MOVE_SURFACE_ARROW);
 }
 
 bool CRCommandKeysForMovers::bIsCtrlDown() { return GetCommandHost().bIsKeyDown(VK_CONTROL); }

@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
@@ -32,8 +33,7 @@ CRCmdText::CRCmdText() {
   m_nID = ID_DRAW_TEXT;
   vShowTitle(m_nID);
   vShowItemOn(SHOW_TEXTS);
-  vGoTo(EStep::kAsk);
-  vDo();
+  vRunStep(EStep::kAsk);
 }
 
 void CRCmdText::vDo() {
@@ -41,13 +41,13 @@ void CRCmdText::vDo() {
   CRPlanLink* pLink = pPlanLink();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) pLink->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_FIRST, kKindLength), true);
+      vAskPoint(IDS_DRAW_PROMPT_FIRST);
       vGoTo(EStep::kPlace);
       return;
     case EStep::kPlace: {
       CVogDoc* pDoc = pGetCommandDoc();
       m_pntText = LastEvent().pnt;
-      if (pView) vSetInsertPnt(pView, m_pntText);
+      vSetActiveInsertPnt(m_pntText);
       if (pDoc) {
         auto pText = std::make_unique<CRText>();
         pText->m_pntPos = m_pntText;
@@ -66,8 +66,7 @@ void CRCmdText::vDo() {
           pDoc->vUpdateExtents();
         }
       }
-      vGoTo(EStep::kAsk);
-      GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+      vGoToQueued(EStep::kAsk);
       return;
     }
   }

@@ -3,38 +3,32 @@
 #include "commands/command_host.h"
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
+#include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/draw_utils.h"
 #include "platform/messages.h"
 
-IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdChangeZLevel, CRCmdOnTaken)
 
 double CRCmdChangeZLevel::s_dLastHeight = 0;
 
-CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {
-  m_nID = nID;
-  m_bBand = 0;
-  vShowTitle(nID);
-  vGoTo(EStep::kAsk);
-  vDo();
+CRCmdChangeZLevel::CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel) : CRCmdOnTaken(nPrevID, pSel) {
+  vBegin(nID, false);
 }
 
 void CRCmdChangeZLevel::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (CVogView* pView = pActivePlanView())
-        pPlanLink()->vSetInput(pView, new CRInpFloat(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0), true);
+      vAskInput<CRInpFloat>(IDS_ZLEVEL_PROMPT, kKindLength, s_dLastHeight, 0);
       vGoTo(EStep::kValue);
       return;
     case EStep::kValue: {
       const CRInputEvent& ev = LastEvent();
       s_dLastHeight = ev.eKind == EInputKind::kValue ? ev.dValue : s_dLastHeight;
       vApplyHeight(s_dLastHeight);
-      if (m_pSel) m_pSel->vRemoveAll();
-      vEnd();
-      vReturnToSelection(m_nPrevID);
+      vFinishTaken();
       return;
     }
   }
@@ -54,14 +48,4 @@ void CRCmdChangeZLevel::vApplyHeight(double dz) {
   pDoc->vRecalc(kRecalcAll);
   pDoc->vSetChanged();
   vRefreshDocViews(pDoc);
-}
-
-void CRCmdChangeZLevel::vDraw(CDC* pDC, CRDrawContext* pCtx) {
-  vDrawTaken(m_pSel, pDC, pCtx);
-  CRCommand::vDraw(pDC, pCtx);
-}
-
-void CRCmdChangeZLevel::vTerminate() {
-  vLetGoTaken(m_pSel);
-  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
 }

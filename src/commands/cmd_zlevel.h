@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "commands/command.h"
+#include "commands/edit_selection.h"
 #include "model/obarray.h"
 
 enum : UINT {
@@ -16,7 +16,7 @@ enum : UINT {
   IDS_ZLEVEL_WHOLE_WALLS = 62129,  // the change exceeds half a wall's height: move the bottoms too?
 };
 
-class CRCmdChangeZLevel : public CRCommand {
+class CRCmdChangeZLevel : public CRCmdOnTaken {
   DECLARE_DYNAMIC(CRCmdChangeZLevel)
 
  public:
@@ -25,23 +25,7 @@ class CRCmdChangeZLevel : public CRCommand {
   CRCmdChangeZLevel(UINT nID, UINT nPrevID, CRSelAr* pSel);
 
   void vDo() override;
-  void vOnReturn() override { vDo(); }
-  void vOnEscape() override { vEnd(); }
-  void vDraw(CDC* pDC, CRDrawContext* pCtx) override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
-  // Undo stays open while the command waits, but an undo reads the project
-  // anew: the objects taken go with it and the command ends. Nor may they
-  // be deleted from under it.
-  bool bMayDelete(CRObject* pObj) override { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }
-  void vBeforeReload() override {
-    if (m_pSel) m_pSel->RemoveAll();
-  }
-  void vAfterReload() override { vEnd(); }
   void vApplyHeight(double dz);
 
   static double s_dLastHeight;
-
-  std::unique_ptr<CRSelAr> m_pSel;
-  UINT m_nPrevID = 0;
 };

@@ -87,9 +87,26 @@ void CRCommand::vAbandonDrag(bool bAskAgain) {
     if (bAskAgain) vRefreshDocViews(pDoc);
   }
   if (!bAskAgain) return;
-  m_nStep = 0;
-  GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP);
+  vGoToQueued(0);
 }
+
+bool CRCommand::bWindowDragged(const CRInputEvent& ev, int& bDrag, CGPoint& pntDown, CGPoint& pntUp) {
+  if (ev.eKind != EInputKind::kPoint) return false;
+  bDrag = ev.bPressed ? 1 : 0;
+  pntUp = ev.pnt;
+  if (!bDrag) return true;
+  pntDown = pntUp;
+  vStartBand(pntDown);
+  return false;
+}
+
+void CRCommand::vDropObject() {
+  vStopBand();
+  vSetUndoAllowed(true);
+  m_nStep = 0;
+}
+
+void CRCommand::vPostNextStep() { GetCommandHost().vPostCommand(ID_CMD_NEXT_STEP); }
 
 void CRCommand::vStartBand(const CGPoint& pnt) {
   vDrawBand();
@@ -275,6 +292,16 @@ CString CRCommand::sGetCoordText(const CGPoint& pnt, bool bThree) const {
 }
 
 bool bIsCurrentCommand(UINT nID) { return pGetCommandDoc() && GetCommandHost().pGetCommand()->m_nID == nID; }
+
+void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID),
+                     FnPlanCommandState pfnEnabled) {
+  table.vAdd(
+      nID,
+      [pfnCreate](const CRInputEvent& ev) {
+        GetCommandHost().vStartCommand(ev.nID, false, [&ev, pfnCreate]() { return pfnCreate(ev.nID); });
+      },
+      pfnEnabled ? pfnEnabled : &bHasCommandDoc, &bIsCurrentCommand);
+}
 
 void vAddStepCommands(CRCommandTable& table) {
   const auto step = [](const CRInputEvent& ev) { GetCommandHost().pGetCommand()->vOnEvent(ev); };

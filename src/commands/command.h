@@ -138,6 +138,42 @@ class CRCommand : public CObject {
   void vGoTo(EStep eStep) {
     m_nStep = static_cast<short>(eStep);
   }
+  // Moves to the step and runs it at once: the way a step that is done asks
+  // for the next value (or the next object) without waiting for an event.
+  template <class EStep>
+  void vRunStep(EStep eStep) {
+    vGoTo(eStep);
+    vDo();
+  }
+  // Moves to the step and lets it run from the command queue (32813), once
+  // the event being handled is done: the way a step hands on to a step that
+  // asks for a new input.
+  template <class EStep>
+  void vGoToQueued(EStep eStep) {
+    vGoTo(eStep);
+    vPostNextStep();
+  }
+  void vPostNextStep();
+  // A window dragged with the mouse: a press starts the band at its point
+  // (bDrag set, pntDown and pntUp there); the release clears bDrag, sets
+  // pntUp and answers true, the window being pntDown..pntUp. Events that
+  // bring no clicked point change nothing.
+  bool bWindowDragged(const CRInputEvent& ev, int& bDrag, CGPoint& pntDown, CGPoint& pntUp);
+  // The command is replaced while an object may be half entered: the band
+  // goes, undo is allowed again and the command is back at its set-up step.
+  void vDropObject();
+  // Esc while an object is entered point by point: at eFirst, the step that
+  // takes the object's first point, the command ends (true); at a later step
+  // the band goes and the caller starts the object again (false).
+  template <class EStep>
+  bool bEscapeEnds(EStep eFirst) {
+    if (eGetStep<EStep>() == eFirst) {
+      vEnd();
+      return true;
+    }
+    vStopBand();
+    return false;
+  }
   // The explicit end: the command posts 32814 (back to the selection
   // command) once and takes no more events until the frame deletes it.
   void vEnd();
@@ -180,6 +216,17 @@ class CRCommand : public CObject {
 // 32799, 32801) and the option (32800), each enabled when the command uses
 // it (bInUse).
 void vAddStepCommands(CRCommandTable& table);
+// Registers a plan command the usual way: its id starts a new command made
+// by pfnCreate (a running one is replaced), offered while a document is open
+// (or as pfnEnabled says) and checked while it runs.
+using FnPlanCommandState = bool (*)(UINT nID);
+void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID),
+                     FnPlanCommandState pfnEnabled = nullptr);
+template <class TCmd>
+void vAddPlanCommand(CRCommandTable& table, UINT nID, FnPlanCommandState pfnEnabled = nullptr) {
+  vAddPlanCommand(
+      table, nID, [](UINT n) -> CRCommand* { return new TCmd(n); }, pfnEnabled);
+}
 // The check mark of a command's menu item: a document is open and the current
 // command was started with this id.
 bool bIsCurrentCommand(UINT nID);

@@ -3,6 +3,7 @@
 #include "commands/command_host.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/draw_utils.h"
 #include "model/obarray.h"
 
 CRSelAr* pTakeSelection(CVogDoc* pDoc, UINT nCmd) {
@@ -35,4 +36,34 @@ void vLetGoTaken(std::unique_ptr<CRSelAr>& pSel) {
   if (!pSel) return;
   if (pSel->GetSize() > 0) pSel->vDeselectAll();
   pSel.reset();
+}
+
+IMPLEMENT_DYNAMIC(CRCmdOnTaken, CRCommand)
+
+CRCmdOnTaken::CRCmdOnTaken(UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), m_nPrevID(nPrevID) {}
+
+CRCmdOnTaken::~CRCmdOnTaken() = default;
+
+void CRCmdOnTaken::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  vDrawTaken(m_pSel, pDC, pCtx);
+  CRCommand::vDraw(pDC, pCtx);
+}
+
+void CRCmdOnTaken::vTerminate() {
+  vLetGoTaken(m_pSel);
+  if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
+}
+
+bool CRCmdOnTaken::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_RETURN; }
+
+bool CRCmdOnTaken::bMayDelete(CRObject* pObj) { return !m_pSel || nFindPtr(*m_pSel, pObj) < 0; }
+
+void CRCmdOnTaken::vBeforeReload() {
+  if (m_pSel) m_pSel->RemoveAll();
+}
+
+void CRCmdOnTaken::vFinishTaken() {
+  if (m_pSel) m_pSel->vRemoveAll();
+  vEnd();
+  vReturnToSelection(m_nPrevID);
 }

@@ -37,3 +37,10 @@ void vSetInsertPnt(CVogView* pView, const CGPoint& pnt) {
   });
   GetCommandHost().vSetPaneText(2, sLoadFormat(IDS_INSERT_POINT_FORMAT, pnt.x, pnt.y));
 }
+
+void vSetActiveInsertPnt(const CGPoint& pnt) { vSetInsertPnt(pActivePlanView(), pnt); }
+
+void vPutActiveInsertPnt(const CGPoint& pnt) {
+  CVogView* pView = pActivePlanView();
+  if (CRPlanLink* pLink = pPlanLink(); pView && pLink) pLink->InsertPnt(pView) = pnt;
+}

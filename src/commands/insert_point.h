@@ -16,5 +16,10 @@ class CVogView;
 // Moves the view's insertion point: the old cross erased, the point stored,
 // pane 2 showing it (catalogue format 62882 with x and y), the new cross drawn.
 void vSetInsertPnt(CVogView* pView, const CGPoint& pnt);
+// The same on the active plan view; nothing without one.
+void vSetActiveInsertPnt(const CGPoint& pnt);
+// Stores the active plan view's insertion point as it is, without redrawing
+// the cross or the pane (a point put back while nothing is drawn).
+void vPutActiveInsertPnt(const CGPoint& pnt);
 // Draws the insertion cross at the point in XOR when the view shows its markers.
 void vDrawInsertPnt(const CGPoint& pnt, CDC* pDC, CVogView* pView);

@@ -1,6 +1,7 @@
 #include "commands/plan_input.h"
 
 #include "commands/input.h"
+#include "commands/inputs.h"
 #include "commands/plan_link.h"
 
 void vSetViewInput(CRInput* pInput) {
@@ -11,6 +12,10 @@ void vSetViewInput(CRInput* pInput) {
   else
     delete pInput;
 }
+
+bool bHasInputView() { return pActivePlanView() != nullptr && pPlanLink() != nullptr; }
+
+void vAskPoint(UINT nPrompt) { vAskInput<CRInpPnt>(nPrompt, kKindLength); }
 
 bool bCarriesPoint(const CRInputEvent& ev) {
   return ev.eKind == EInputKind::kPoint || ev.eKind == EInputKind::kSnappedPoint || ev.eKind == EInputKind::kTypedPoint;
