@@ -18,7 +18,6 @@
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
@@ -132,7 +131,6 @@ class CHandBasicTruss : public CRBasicTruss {
 Bytes BuildBasicTrusses(int v) {
   const auto pDoc = fixtures::pHostDocument(v);
   CVogDoc& doc = *pDoc;
-  const CRCurrentDocScope scope(&doc);
   // A placed truss whose mark is neither entry's.
   auto* pPlaced = new CRTruss(&doc, CRTrussKind(0, 0));
   pPlaced->vSetupDesignValues(false);
@@ -161,7 +159,6 @@ Bytes BuildBasicTrusses(int v) {
 }
 
 void ExpectBasicTrusses(CVogDoc& doc, int v) {
-  const CRCurrentDocScope scope(&doc);
   ASSERT_EQ(doc.pGetTrussAr()->GetSize(), 1);
   EXPECT_EQ(doc.pGetTrussAr()->pGetTruss(0)->m_sMark, CString("T1"));
   const CRTrussAr& basic = *doc.pGetBasicTrussAr();

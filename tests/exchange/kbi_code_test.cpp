@@ -15,7 +15,6 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
@@ -78,8 +77,6 @@ class KbiCodeTest : public ::testing::Test {
 };
 
 TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
-  // The trusses still ask for the current project here, until their library asks each truss's own.
-  const CRCurrentDocScope current(&m_doc);
   m_doc.m_nDesignCode = 7;
   CRTruss& plain = Truss(0, 0, "A1");
   EXPECT_EQ(Written(plain),
@@ -128,8 +125,6 @@ TEST_F(KbiCodeTest, TheWrittenKeysForAPlainCodeAUkCodeAndASubCode) {
 }
 
 TEST_F(KbiCodeTest, ACodeOfTheFileChangesTheProjectsAndResetsTheDesign) {
-  // The trusses still ask for the current project here, until their library asks each truss's own.
-  const CRCurrentDocScope current(&m_doc);
   m_doc.m_nDesignCode = 7;
   CRTruss& t = Truss(0, 0, "A1");
   t.m_nDesignStatus = 3;

@@ -19,7 +19,6 @@
 #include "marks/change_set.h"
 #include "platform/ini.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
@@ -276,8 +275,6 @@ TEST_F(KbiExchangeTest, LinkedVariantsListTheirDesignNamesSortedInGeneralKbi) {
 // Sub-group "n" holds the first two, "s" the third. The per-group keys count
 // the truss's own sub-group; the project multiplier doubles every figure.
 TEST_F(KbiExchangeTest, TheQuantityKeysCountTheTrussesSubGroupWhenAsked) {
-  // The trusses still ask for the current project here, until their library asks each truss's own.
-  const CRCurrentDocScope current(&m_doc);
   m_doc.vSetCommonShort(100, 1);
   CRTruss& a = Truss(0, 0, "Q");
   CRTruss& b = Truss(0, 0, "Q");
@@ -807,8 +804,6 @@ class CRGroupChoice final : public CRExchangeFrameServices {
 // "s" in group 2: counted per sub-group, only the current group's count when
 // the parts ask for it and a group is chosen.
 TEST_F(KbiExchangeTest, AGroupOnlyQuantityCountsTheMainWindowsCurrentGroup) {
-  // The trusses still ask for the current project here, until their library asks each truss's own.
-  const CRCurrentDocScope current(&m_doc);
   CRTruss& a = Truss(0, 0, "G");
   CRTruss& b = Truss(0, 0, "G");
   CRTruss& c = Truss(0, 0, "G");

@@ -16,7 +16,6 @@
 #include "exchange/load_records.h"
 #include "kbi_file_fixture.h"
 #include "platform/ini.h"
-#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -255,8 +254,6 @@ TEST_F(RecordExchangeTest, TheOutputOptionsListTheProjectsFourBattenRecords) {
 }
 
 TEST_F(RecordExchangeTest, APlacedTrussCountsInThePlanOnlyWithoutQuantitiesPerGroup) {
-  // The trusses still ask for the current project here, until their library asks each truss's own.
-  const CRCurrentDocScope current(&m_doc);
   CRTruss* t = Truss(0, 0);
   m_doc.vSetCommonShort(254, 0);
   EXPECT_TRUE(t->bCountInPlan());

@@ -17,7 +17,6 @@
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/record_fixtures.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
@@ -238,7 +237,6 @@ void ExpectRecords(CRRecordSlot& deadSlot, CRRecordSlot& liveSlot, CRRecordSlot&
 
 CRTruss* pHostTruss(CVogDoc& doc, const char* pszMark, double x) {
   // A truss as the program makes one for the project (its number, its design values).
-  const CRCurrentDocScope scope(&doc);
   auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
   p->vSetupDesignValues(false);
   p->m_sMark = pszMark;

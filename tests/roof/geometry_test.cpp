@@ -10,7 +10,6 @@
 #include "building_fixture.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
-#include "shell/current_doc.h"
 #include "walls/truss_macro_bas.h"
 #include "walls/wall_macro.h"
 
@@ -25,7 +24,7 @@ using rooftest::AddWall;
 
 class WallFixture : public ::testing::Test {
  protected:
-  WallFixture() : m_scope(&m_doc) {
+  WallFixture() {
     // 300 wide, one 45 plate 10 from the outer face; a second type with two leaves.
     m_pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     m_doc.pGetWallTypeAr()->Add(m_pType);
@@ -39,7 +38,6 @@ class WallFixture : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRWallType* m_pType = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "platform/file.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
@@ -314,8 +313,6 @@ CRRoofPlane* AddRoof(CVogDoc& doc, double dPitch) {
 }
 
 TEST_F(TrussTest, LadderNogginsAreSpacedAlongTheRoof) {
-  // The roof's surface lookup still searches the current project's roof.
-  const CRCurrentDocScope scope(&Doc());
   CRLadder ladder(45);
   EXPECT_DOUBLE_EQ(ladder.dGetPlanSpacing(&Doc(), CGPoint(5000, 3000)), 600) << "no roof: spacing in plan";
   AddRoof(Doc(), 60);

@@ -14,7 +14,6 @@
 #include "platform/dc_record.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/truss_label_cache.h"
 #include "truss_fixture.h"
 
@@ -380,8 +379,6 @@ TEST_F(TrussPlanTest, ModeFourNamesThePassAndTheKind) {
 // Noggins are spaced along the roof: over a roof pitched at 60 degrees their
 // plan spacing halves, so a 6 m ladder gets 21 noggins instead of 11.
 TEST_F(TrussPlanTest, LadderNogginsFollowTheRoofPitch) {
-  // The roof's surface lookup still searches the current project's roof.
-  const CRCurrentDocScope scope(&Doc());
   const auto polygons = [&](CRTruss& t) { return Count(Draw(t, 0, 0), CDCRecord::kPolygon); };
   CRTruss* t = Add(0, 0, "L", {1000, 3000}, {7000, 3000});
   t->m_bLadder = true;

@@ -12,7 +12,6 @@
 #include "document/vogdoc.h"
 #include "platform/paths.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_joints.h"
@@ -30,7 +29,7 @@ const char* const kJoints =
 
 class DesignNamePathsTest : public ::testing::Test {
  protected:
-  DesignNamePathsTest() : m_scope(&m_doc) {
+  DesignNamePathsTest() {
     vInstallModel();
     m_sOldDrives = sGetDriveRoot();
     vSetDriveRoot(CString((m_root.Path() / "drives").string().c_str()));
@@ -45,7 +44,6 @@ class DesignNamePathsTest : public ::testing::Test {
   CTempFolder m_root;
   CString m_sOldDrives;
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope;
 };
 
 TEST_F(DesignNamePathsTest, ANameThatIsAPathReachesNoFile) {

@@ -13,7 +13,6 @@
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -26,7 +25,7 @@ namespace {
 
 class DesignOrderTest : public ::testing::Test {
  protected:
-  DesignOrderTest() : m_scope(&m_doc) {
+  DesignOrderTest() {
     vInstallModel();
     m_doc.m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
   }
@@ -59,7 +58,6 @@ class DesignOrderTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<CRTruss*> m_trusses;
 };
 

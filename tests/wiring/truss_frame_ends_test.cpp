@@ -9,7 +9,6 @@
 
 #include "document/vogdoc.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_joints.h"
 #include "truss/truss_services.h"
@@ -50,7 +49,6 @@ class TrussFrameEndsTest : public ::testing::Test {
   static CRTrussExchangeServices& Exchange() { return *TRService<CRTrussExchangeServices>::Get(); }
 
   CVogDoc m_doc;
-  const CRCurrentDocScope m_scope{&m_doc};
   CRTruss* m_pTruss = nullptr;
 };
 

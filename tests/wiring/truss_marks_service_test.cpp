@@ -7,7 +7,6 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"
@@ -17,7 +16,7 @@ namespace {
 
 class TrussMarkServicesTest : public ::testing::Test {
  protected:
-  TrussMarkServicesTest() : m_scope(&m_doc) { vInstallModel(); }
+  TrussMarkServicesTest() { vInstallModel(); }
   ~TrussMarkServicesTest() override { m_doc.pGetTrussAr()->RemoveAll(); }
 
   CRTruss* Truss(const char* pszMark) {
@@ -29,7 +28,6 @@ class TrussMarkServicesTest : public ::testing::Test {
   static CRTrussMarkServices& Marks() { return *TRService<CRTrussMarkServices>::Get(); }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 // Without the service a deleted truss stayed in its group mark's row and the

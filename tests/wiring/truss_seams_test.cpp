@@ -17,7 +17,6 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -30,7 +29,6 @@ class TrussSeamsTest : public ::testing::Test {
  protected:
   void SetUp() override { vInstallModel(); }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope{&m_doc};
 };
 
 TEST_F(TrussSeamsTest, TheDocumentAsksTheRoofForLimitLinesSurfacesAndTextures) {

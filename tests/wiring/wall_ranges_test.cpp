@@ -9,7 +9,6 @@
 #include "document/vogdoc.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "wiring/install_model.h"
@@ -51,7 +50,6 @@ CRWall* pAddWall(CVogDoc& doc, CRWallType* pType, CGPoint a, CGPoint b) {
 TEST(WallRangesTest, RecalculatingTheWallsRunsTheWallRangesStep) {
   vInstallModel();
   auto doc = std::make_unique<CVogDoc>();
-  const CRCurrentDocScope scope(doc.get());
   vAddRoof(*doc);
   auto* pType = new CRWallType("Inner", 120.0, 45.0, 0.0, CRWallType::kInner);
   doc->pGetWallTypeAr()->Add(pType);

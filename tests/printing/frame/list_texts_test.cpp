@@ -14,7 +14,6 @@
 #include "document/vogdoc.h"
 #include "platform/dc_record.h"
 #include "printing/frame/frame_form.h"
-#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "util/instr.h"
@@ -112,7 +111,7 @@ TEST_F(NoteColumns, TheFramePrintsTheColumnsOfItsFields) {
 
 class PlateList : public ::testing::Test {
  protected:
-  PlateList() : m_scope(&m_doc) {
+  PlateList() {
     m_doc.m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
     m_doc.vSetCommonShort(155, 1);
   }
@@ -133,7 +132,6 @@ class PlateList : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<std::unique_ptr<CRTruss>> m_trusses;
 };
 
