@@ -18,9 +18,9 @@
 
 namespace {
 
-QString Text(const CString& s) { return QString::fromUtf8(s.c_str()); }
-CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
-CString Catalogue(UINT nId) {
+QString LayerText(const CString& s) { return QString::fromUtf8(s.c_str()); }
+CString LayerFromQ(const QString& s) { return CString(s.toUtf8().constData()); }
+CString LayerCatalogue(UINT nId) {
   const char* psz = pszGetCatalogueText(nId);
   return psz ? CString(psz) : CString();
 }
@@ -31,7 +31,7 @@ constexpr int kColCount = 1;
 constexpr int kColVisible = 2;
 
 bool bLessNoCase(const CString& a, const CString& b) {
-  return QString::compare(Text(a), Text(b), Qt::CaseInsensitive) < 0;
+  return QString::compare(LayerText(a), LayerText(b), Qt::CaseInsensitive) < 0;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ CRLayerBase::CRLayerBase(UINT nTemplate, CVogDoc* pDoc, CRLayers* pLayers, bool 
   vSetDlgCtrlId(m_pList, kIdList);
   m_pList->setRootIsDecorated(false);
   m_pList->setColumnCount(3);
-  QStringList titles = Text(Catalogue(kIdsColumns)).split('|');
+  QStringList titles = LayerText(LayerCatalogue(kIdsColumns)).split('|');
   while (titles.size() < 3) titles << QString();
   m_pList->setHeaderLabels(titles.mid(0, 3));
   m_pList->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -86,7 +86,7 @@ CRLayerBase::CRLayerBase(UINT nTemplate, CVogDoc* pDoc, CRLayers* pLayers, bool 
   });
   connect(m_pList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* pItem, int nColumn) {
     if (m_bFilling || nColumn != kColName) return;
-    vRenameRow(m_pList->indexOfTopLevelItem(pItem), FromQ(pItem->text(kColName)));
+    vRenameRow(m_pList->indexOfTopLevelItem(pItem), LayerFromQ(pItem->text(kColName)));
   });
 }
 
@@ -132,7 +132,7 @@ void CRLayerBase::vShowRows() {
   for (size_t i = 0; i < m_rows.size(); ++i) {
     const CRow& r = m_rows[i];
     auto* pItem = new QTreeWidgetItem(m_pList);
-    pItem->setText(kColName, Text(r.sName));
+    pItem->setText(kColName, LayerText(r.sName));
     pItem->setText(kColCount, QString::number(r.nCount));
     pItem->setText(kColVisible, r.bVisible ? "x" : " ");
     pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
@@ -183,7 +183,7 @@ void CRLayerBase::vRenameRow(int nRow, const CString& sName) {
   if (!sName.IsEmpty()) m_rows[static_cast<size_t>(nRow)].sName = sName;
   // Only the row's text: the rows stay, as the edit that ends here owns one.
   m_bFilling = true;
-  if (QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow)) pItem->setText(kColName, Text(Row(nRow).sName));
+  if (QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow)) pItem->setText(kColName, LayerText(Row(nRow).sName));
   m_bFilling = false;
 }
 
@@ -215,7 +215,7 @@ CRLayerPage::CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bo
       m_nCurrentLayer(nCurrentLayer),
       m_bShowAll(bShowAll),
       m_bLayersOnly(bLayersOnly) {
-  vSetCaption(Catalogue(CRLayerDlg::kIdsCaption));
+  vSetCaption(LayerCatalogue(CRLayerDlg::kIdsCaption));
   auto* pChecks = new QVBoxLayout;
   m_pOnlyCurrent = new QCheckBox("&Only the current layer", this);
   vSetDlgCtrlId(m_pOnlyCurrent, kIdOnlyCurrent);
@@ -368,7 +368,7 @@ void CRBackgroundPage::vApply(CRLayers& layers) {
 // ---------------------------------------------------------------- sheet
 
 CRLayerDlg::CRLayerDlg(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bool bAllLayers, QWidget* pParent)
-    : CRPropertySheet(Catalogue(kIdsCaption), pParent),
+    : CRPropertySheet(LayerCatalogue(kIdsCaption), pParent),
       m_nCurrentLayer(nCurrentLayer),
       m_bAllLayers(bAllLayers),
       m_bLayersOnly(pDoc && pLayers != pDoc->pGetLayers()),
@@ -414,7 +414,7 @@ void CRLayerDlg::vOnSheetOK() {
   CArray<int> normal;
   layers.vGetNormalNumbers(normal);
   if (normal.GetSize() == 0) {
-    layers.vSet(0, Catalogue(CRLayerBase::kIdsLayerZero), true, false);
+    layers.vSet(0, LayerCatalogue(CRLayerBase::kIdsLayerZero), true, false);
     m_nCurrentLayer = 0;
   } else if (layers.sGetName(m_nCurrentLayer).IsEmpty() || layers.bIsBackground(m_nCurrentLayer)) {
     // No row is current any more: the first normal layer is.
@@ -462,7 +462,7 @@ void CRChooseLayerDlg::vFill() {
   CArray<int> numbers;
   pLayers->vGetNormalNumbers(numbers);
   for (int i = 0; i < numbers.GetSize(); ++i) {
-    m_pCombo->addItem(Text(pLayers->sGetName(numbers[i])), numbers[i]);
+    m_pCombo->addItem(LayerText(pLayers->sGetName(numbers[i])), numbers[i]);
     if (numbers[i] == m_nLayer) m_pCombo->setCurrentIndex(i);
   }
   if (m_nLayer < 0) m_pCombo->setCurrentIndex(-1);

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Text(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString BookmarkText(const CString& s) { return QString::fromUtf8(s.c_str()); }
 CString FromQ(const QString& s) { return CString(s.toUtf8().constData()); }
 
 // The digit keys of the 3-D view reach the first ten bookmarks.
@@ -74,13 +74,13 @@ void CRBookmarkDragListCtrl::mouseReleaseEvent(QMouseEvent* e) {
 
 CREditBookmarkDlg::CREditBookmarkDlg(CVogDoc* pDoc, CR3DView* pView, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pDoc(pDoc), m_pView(pView) {
-  setWindowTitle(Text(CString(pszGetCatalogueText(kIdsNameColumn))));
+  setWindowTitle(BookmarkText(CString(pszGetCatalogueText(kIdsNameColumn))));
   auto* pLayout = new QHBoxLayout(this);
   m_pList = new CRBookmarkDragListCtrl(this);
   vSetDlgCtrlId(m_pList, kIdList);
   m_pList->setColumnCount(2);
-  m_pList->setHeaderLabels(
-      {Text(CString(pszGetCatalogueText(kIdsNameColumn))), Text(CString(pszGetCatalogueText(kIdsKeyColumn)))});
+  m_pList->setHeaderLabels({BookmarkText(CString(pszGetCatalogueText(kIdsNameColumn))),
+                            BookmarkText(CString(pszGetCatalogueText(kIdsKeyColumn)))});
   m_pList->setMinimumSize(260, 200);
   pLayout->addWidget(m_pList, 1);
   auto* pButtons = new QVBoxLayout;
@@ -112,7 +112,7 @@ CREditBookmarkDlg::CREditBookmarkDlg(CVogDoc* pDoc, CR3DView* pView, QWidget* pP
     bEndLabelEdit(nRow, sText);
     // The row shows the name the bookmark has now.
     m_bFilling = true;
-    pItem->setText(0, Text(rGetRow(nRow).m_sName));
+    pItem->setText(0, BookmarkText(rGetRow(nRow).m_sName));
     m_bFilling = false;
   });
   connect(m_pList, &CRBookmarkDragListCtrl::rowDropped, this, [this](int nSource, int nTarget, bool bOutside) {
@@ -147,7 +147,7 @@ void CREditBookmarkDlg::vFillRows() {
   m_pList->clear();
   for (const auto& p : m_aWorking) {
     auto* pItem = new QTreeWidgetItem(m_pList);
-    pItem->setText(0, Text(p->m_sName));
+    pItem->setText(0, BookmarkText(p->m_sName));
     pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
   }
   m_bFilling = false;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString Text(UINT nId) {
+QString InfoText(UINT nId) {
   const char* psz = pszGetCatalogueText(nId);
   return QString::fromUtf8(psz ? psz : "");
 }
@@ -84,12 +84,12 @@ UINT nInfoLineTextId(int nGroup, int nLine) {
 
 CRInfoSettingsDlg::CRInfoSettingsDlg(CRInfoSettings& settings, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_settings(settings) {
-  setWindowTitle(Text(kIdsColumn));
+  setWindowTitle(InfoText(kIdsColumn));
   auto* pLayout = new QVBoxLayout(this);
   m_pTree = new QTreeWidget(this);
   vSetDlgCtrlId(m_pTree, kIdTree);
   m_pTree->setColumnCount(1);
-  m_pTree->setHeaderLabels({Text(kIdsColumn)});
+  m_pTree->setHeaderLabels({InfoText(kIdsColumn)});
   m_pTree->setColumnWidth(0, 250);
   m_pTree->setMinimumSize(280, 360);
   m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -103,7 +103,7 @@ CRInfoSettingsDlg::CRInfoSettingsDlg(CRInfoSettings& settings, QWidget* pParent)
 
 void CRInfoSettingsDlg::vAddRow(QTreeWidgetItem* pParent, int nGroup, int nLine) {
   auto* pRow = new QTreeWidgetItem(pParent);
-  pRow->setText(0, Text(nInfoLineTextId(nGroup, nLine)));
+  pRow->setText(0, InfoText(nInfoLineTextId(nGroup, nLine)));
   pRow->setFlags(pRow->flags() | Qt::ItemIsUserCheckable);
   pRow->setCheckState(0, m_settings.bGetLine(nGroup, nLine) ? Qt::Checked : Qt::Unchecked);
   pRow->setData(0, kCodeRole, nGroup * kCodeFactor + nLine);
@@ -113,7 +113,7 @@ BOOL CRInfoSettingsDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   m_pTree->clear();
   auto* pRoot = new QTreeWidgetItem(m_pTree);
-  pRoot->setText(0, Text(kIdsRoot));
+  pRoot->setText(0, InfoText(kIdsRoot));
   const struct {
     int nGroup;
     UINT nText;
@@ -122,7 +122,7 @@ BOOL CRInfoSettingsDlg::OnInitDialog() {
                {CRInfoSettings::kRoofs, kIdsRoofs}};
   for (const auto& node : nodes) {
     auto* pNode = new QTreeWidgetItem(pRoot);
-    pNode->setText(0, Text(node.nText));
+    pNode->setText(0, InfoText(node.nText));
     const std::vector<int>* pOrder = m_settings.pGetLineOrder(node.nGroup);
     for (int nLine : *pOrder)
       if (CRInfoSettings::bOfferInfoLine(node.nGroup, nLine)) vAddRow(pNode, node.nGroup, nLine);

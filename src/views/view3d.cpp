@@ -74,8 +74,6 @@ constexpr int kNavigationMs = 500;
 constexpr int kTimerHover = 102;
 // Shows and hides the status bar's info pane in the 3-D windows.
 constexpr UINT kIdShowObjectInfo = ID_SHOW_OBJECT_INFO;
-// The animation timer: the next step of a play or of the sun.
-constexpr int kTimerAnimation = 101;
 constexpr int kHoverMs = 600;
 // A mouse jump larger than this (after the cursor wrapped) is no navigation.
 constexpr int kMaxJump = 300;

@@ -68,6 +68,9 @@ enum : int {
   MOTION_RUBBER = 7,
 };
 
+// The 3-D view's animation timer: the next step of a bookmark play or of the sun.
+inline constexpr int kTimerAnimation = 101;
+
 class CR3DView : public CGOpenGLView {
   Q_OBJECT
 

@@ -25,8 +25,7 @@ namespace {
 
 // The status text of a bookmark reached, with its name.
 constexpr UINT kIdsBookmarkShown = 64661;
-// The animation timer and its periods after a bookmark and after a sun step.
-constexpr int kTimerAnimation = 101;
+// The animation timer's periods after a bookmark and after a sun step.
 constexpr int kBookmarkStepMs = 10;
 constexpr int kSunStepMs = 300;
 // The status-bar panes of the bookmark's name and of a cycle's time.

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString Text(const CString& s) { return QString::fromUtf8(s.c_str()); }
+QString MenuText(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
 // Menu texts are kept to this length.
 constexpr int kMaxItemText = 1024;
@@ -44,11 +44,11 @@ BOOL CR3DMenu::bFillMenu() {
       addSeparator();
     } else if (item.eKind == CRMenuItem::kPopup) {
       if (nBookmarks == 0) continue;
-      QMenu* pPopup = addMenu(Text(item.sText));
+      QMenu* pPopup = addMenu(MenuText(item.sText));
       vAddBookmarkItems(pPopup);
     } else {
       if (item.nId == ID_3D_PLAY_BOOKMARKS && nBookmarks < 2) continue;
-      QString s = Text(item.sText).left(kMaxItemText);
+      QString s = MenuText(item.sText).left(kMaxItemText);
       QAction* pAction = addAction(s);
       vSetActionCommand(pAction, static_cast<int>(item.nId));
     }
@@ -73,6 +73,6 @@ void CR3DMenu::vAddBookmarkItems(QMenu* pPopup) {
       add(ID_3D_EDIT_BOOKMARKS, QString::fromUtf8(pszGetCatalogueText(kIdMoreBookmarksText)));
       break;
     }
-    add(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(i), Text(pList->pGetAt(i)->m_sName));
+    add(ID_3D_BOOKMARK_FIRST + static_cast<UINT>(i), MenuText(pList->pGetAt(i)->m_sName));
   }
 }

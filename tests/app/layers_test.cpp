@@ -31,7 +31,7 @@
 
 namespace {
 
-std::string S(const CString& s) { return s.c_str(); }
+std::string LayerStr(const CString& s) { return s.c_str(); }
 
 class LayersTest : public apptest::SampleProgramTest {
  protected:
@@ -139,7 +139,7 @@ TEST_F(LayersTest, CancelTakesNoUndoStepAndAnEmptiedPageLeavesLayerZero) {
     sheet.OnCommand(IDOK);
   });
   ASSERT_EQ(Layers().nGetCount(), 1);
-  EXPECT_EQ(S(Layers().sGetName(0)), "Layer 0");
+  EXPECT_EQ(LayerStr(Layers().sGetName(0)), "Layer 0");
   EXPECT_TRUE(Layers().bIsShown(0));
   EXPECT_EQ(Frame().m_nCurrentLayer, 0);
 }
@@ -338,14 +338,14 @@ TEST_F(LayersTest, RenamingARowKeepsItsNameForAnEmptyTextAndOkWritesTheNewName) 
       if (page.Row(i).sName == "Eaves") nRow = i;
     ASSERT_GE(nRow, 0);
     page.vRenameRow(nRow, "");
-    EXPECT_EQ(S(page.Row(nRow).sName), "Eaves");
+    EXPECT_EQ(LayerStr(page.Row(nRow).sName), "Eaves");
     // Typed into the list, as the user's edit ends.
     auto* pList = static_cast<QTreeWidget*>(page.GetDlgItem(CRLayerBase::kIdList));
     pList->topLevelItem(nRow)->setText(0, "Gables");
-    EXPECT_EQ(S(page.Row(nRow).sName), "Gables");
+    EXPECT_EQ(LayerStr(page.Row(nRow).sName), "Gables");
     sheet.OnCommand(IDOK);
   });
-  EXPECT_EQ(S(Layers().sGetName(nNumber)), "Gables");
+  EXPECT_EQ(LayerStr(Layers().sGetName(nNumber)), "Gables");
 }
 
 }  // namespace

@@ -1335,7 +1335,7 @@ TEST_F(PrefHip2Test, TheAutomaticProposalTradesTheSeriesForTheBayLength) {
 
 namespace {
 
-class CToldLines final : public CGPlatformReports {
+class CPageToldLines final : public CGPlatformReports {
  public:
   void vReport(const CString& sLine) override { m_lines.push_back(sLine.str()); }
   std::vector<std::string> m_lines;
@@ -1344,7 +1344,7 @@ class CToldLines final : public CGPlatformReports {
 }  // namespace
 
 TEST_F(PrefPrnTest, DamagedOrOutOfRangeIniValuesReadAsTheirDefaultsAndAreToldOnce) {
-  CToldLines told;
+  CPageToldLines told;
   const TRServiceScope<CGPlatformReports> scope(&told);
   struct Case {
     const char* pszIni;

@@ -39,7 +39,7 @@
 
 namespace {
 
-std::string S(const CString& s) { return s.c_str(); }
+std::string BookmarkStr(const CString& s) { return s.c_str(); }
 
 // Lets the event loop run (timers included) until the condition holds or two
 // seconds passed.
@@ -82,7 +82,7 @@ class BookmarkTest : public ::testing::Test {
   CRBookmarkAr& List() { return *m_pDoc->pGetBookmarkAr(); }
   std::vector<std::string> Names() {
     std::vector<std::string> v;
-    for (int i = 0; i < List().GetSize(); ++i) v.push_back(S(List().pGetAt(i)->m_sName));
+    for (int i = 0; i < List().GetSize(); ++i) v.push_back(BookmarkStr(List().pGetAt(i)->m_sName));
     return v;
   }
   // A bookmark of the view with angle Z set to tell it apart.
@@ -122,7 +122,7 @@ TEST_F(BookmarkTest, ANewBookmarkHoldsTheViewAndANameNotYetUsed) {
   }
   std::unique_ptr<CRBookmark> p(m_pView->pNewBookmark(list));
   list.vDeleteAll();
-  EXPECT_EQ(S(p->m_sName), "View 3");
+  EXPECT_EQ(BookmarkStr(p->m_sName), "View 3");
   EXPECT_DOUBLE_EQ(p->m_dAngleX, -90);
   EXPECT_DOUBLE_EQ(p->m_dTransY, 1234);
   EXPECT_DOUBLE_EQ(p->m_dTilt, 7);
@@ -139,7 +139,7 @@ TEST_F(BookmarkTest, ANewBookmarkHoldsTheViewAndANameNotYetUsed) {
     q->m_sName = psz;
     taken.Add(q);
   }
-  EXPECT_EQ(S(taken.sNewName()), "View 4");
+  EXPECT_EQ(BookmarkStr(taken.sNewName()), "View 4");
   taken.vDeleteAll();
 }
 
@@ -295,7 +295,7 @@ class BookmarkDialogTest : public BookmarkTest {
   }
   static std::vector<std::string> Rows(const CREditBookmarkDlg& dlg) {
     std::vector<std::string> v;
-    for (int i = 0; i < dlg.nGetRowCount(); ++i) v.push_back(S(dlg.rGetRow(i).m_sName));
+    for (int i = 0; i < dlg.nGetRowCount(); ++i) v.push_back(BookmarkStr(dlg.rGetRow(i).m_sName));
     return v;
   }
 };

@@ -19,7 +19,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes ReadFile(const std::string& name) {
+Bytes ReadProjectFile(const std::string& name) {
   CFile file;
   const std::string path = std::string(TEGVALD_SOURCE_DIR) + "/tests/data/" + name;
   EXPECT_TRUE(file.Open(path.c_str(), CFile::modeRead)) << path;
@@ -28,7 +28,7 @@ Bytes ReadFile(const std::string& name) {
   return bytes;
 }
 
-Bytes Save(CVogDoc& doc) {
+Bytes SavedBytes(CVogDoc& doc) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
@@ -38,7 +38,7 @@ Bytes Save(CVogDoc& doc) {
   return file.Detach();
 }
 
-void Load(CVogDoc& doc, const Bytes& bytes) {
+void LoadBytes(CVogDoc& doc, const Bytes& bytes) {
   CMemFile file(bytes);
   CArchive ar(&file, CArchive::load);
   doc.Serialize(ar);
@@ -82,34 +82,34 @@ class TwoProjectsTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(TwoProjectsTest, WorkOnOneLeavesTheOtherAsItWasAndDoesNotDependOnWhichIsCurrent) {
   const Case& c = GetParam();
-  const Bytes source = ReadFile(c.pszProject);
+  const Bytes source = ReadProjectFile(c.pszProject);
   // The result when the project worked on is the current one.
   Bytes expected;
   {
     CVogDoc a;
     CRCurrentDocScope current(&a);
-    Load(a, source);
+    LoadBytes(a, source);
     c.work(a);
-    expected = Save(a);
+    expected = SavedBytes(a);
   }
   // The same work while another project is current.
   CVogDoc a, b;
   {
     CRCurrentDocScope current(&b);
-    Load(b, ReadFile("trusses_466.vgp"));
+    LoadBytes(b, ReadProjectFile("trusses_466.vgp"));
   }
   const Bytes before = [&] {
     CRCurrentDocScope current(&b);
-    return Save(b);
+    return SavedBytes(b);
   }();
   {
     CRCurrentDocScope other(&b);
-    Load(a, source);
+    LoadBytes(a, source);
     c.work(a);
-    EXPECT_TRUE(Save(a) == expected) << "project A came out different while B was current";
+    EXPECT_TRUE(SavedBytes(a) == expected) << "project A came out different while B was current";
   }
   CRCurrentDocScope current(&b);
-  EXPECT_TRUE(Save(b) == before) << "project B was changed by work on A";
+  EXPECT_TRUE(SavedBytes(b) == before) << "project B was changed by work on A";
 }
 
 INSTANTIATE_TEST_SUITE_P(Work, TwoProjectsTest, ::testing::ValuesIn(kCases), [](const auto& info) {

@@ -29,7 +29,7 @@ enum : int {
   kShortType = 25,
   kRealTypeDim = 32,
   kRealDim = 18,
-  kShortCutLength = 36,
+  kShortHipCutLength = 36,
   kShortShort2Ply = 62,
   kShort60 = 60,
   kShortSmart = 142,
@@ -116,7 +116,7 @@ BOOL CRPrefHip::OnInitDialog() {
   m_pCutLength->clear();
   vFillComboFromStrings(IDS_HIP_CUT_LENGTHS, m_pCutLength, true, false, false);
   for (int i = 0; i < m_pCutLength->count() && i < 5; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
-  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortCutLength))));
+  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortHipCutLength))));
   m_pType->clear();
   vFillComboFromStrings(IDS_HIP_TYPES, m_pType, true, false, false);
   const int nType = m_doc.nGetCommonShort(kShortType);
@@ -157,7 +157,7 @@ void CRPrefHip::OnOK() {
   if (m_pReference->currentIndex() >= 0) m_doc.vSetCommonShort(kShortReference, m_pReference->currentIndex());
   if (m_pType->currentIndex() >= 0) m_doc.vSetCommonShort(kShortType, m_pType->currentIndex());
   m_doc.vSetCommonDouble(kRealTypeDim, dFieldValue(m_pTypeDim));
-  if (m_pCutLength->currentIndex() >= 0) m_doc.vSetCommonShort(kShortCutLength, m_pCutLength->currentData().toInt());
+  if (m_pCutLength->currentIndex() >= 0) m_doc.vSetCommonShort(kShortHipCutLength, m_pCutLength->currentData().toInt());
   m_doc.vSetCommonDouble(kRealDim, dFieldValue(m_pDim));
   if (!m_pUkCheck->isHidden()) m_doc.vSetCommonShort(kShortUk, m_pUkCheck->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShortTcMatch, m_pTcMatch->isChecked() ? 1 : 0);

@@ -23,7 +23,7 @@ enum : int {
   kRealValue66 = 66,
   kRealValue73 = 73,
   kShortSplice = 66,
-  kShortCutLength = 145,
+  kShortInfillCutLength = 145,
   kBoolSplice2 = 8,
   kBoolSpliceOther = 9,
 };
@@ -86,7 +86,7 @@ BOOL CRPrefInfill::OnInitDialog() {
   m_pCutLength->clear();
   vFillComboFromStrings(IDS_INFILL_CUT_LENGTHS, m_pCutLength, true, false, false);
   for (int i = 0; i < m_pCutLength->count() && i < 4; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
-  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortCutLength))));
+  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortInfillCutLength))));
   for (int i = 0; i < 3; ++i) m_apDim[i]->vSetValue(m_doc.dGetCommonDouble(kRealDim1 + i), 3);
   m_pValue66->vSetValue(m_doc.dGetCommonDouble(kRealValue66), 3);
   m_pValue73->vSetValue(m_doc.dGetCommonDouble(kRealValue73), 3);
@@ -160,8 +160,8 @@ void CRPrefInfill::OnOK() {
   // A stored cut length of no entry is kept while no entry is chosen.
   if (m_pCutLength->currentIndex() >= 0) {
     const short nCode = static_cast<short>(m_pCutLength->currentData().toInt());
-    if (nCode != m_doc.nGetCommonShort(kShortCutLength)) {
-      m_doc.vSetCommonShort(kShortCutLength, nCode);
+    if (nCode != m_doc.nGetCommonShort(kShortInfillCutLength)) {
+      m_doc.vSetCommonShort(kShortInfillCutLength, nCode);
       m_bViewsChanged = true;
       m_doc.vRecalc(kRecalcLoads);
     }

@@ -53,7 +53,7 @@ enum : int {
   kRealHeelDim2 = 138,
   kShortSpliceMethod = 180,
   kShortSplicePin = 212,
-  kShortLinkMatching = 100,
+  kShortMainLinkMatching = 100,
   kBoolFamily91 = 29,
 };
 constexpr int kEventAttic = 11;
@@ -372,7 +372,7 @@ void CRPrefMain::OnOK() {
   m_doc.vSetCommonShort(kShortSplicePin, m_pSplicePin->currentIndex() >= 0 ? m_pSplicePin->currentData().toInt() : -1);
   vCheck(kShortIntLayout, m_pIntLayout);
   vCheck(kShort151, m_pCheck151);
-  if (bSupChanged && m_doc.nGetCommonShort(kShortLinkMatching) != 0) {
+  if (bSupChanged && m_doc.nGetCommonShort(kShortMainLinkMatching) != 0) {
     m_doc.vRecalc(kRecalcAll);
     m_bViewsChanged = true;
   }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "dialogs/prefs/page_helpers.h"
 #include "document/doc_frames.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -19,6 +20,10 @@
 #include "widgets/parsed_edit.h"
 
 namespace {
+
+using prefpage::pNewControl;
+using prefpage::pNewField;
+using prefpage::QText;
 
 // Numbered project settings the pages edit.
 enum : int {
@@ -55,22 +60,6 @@ CStringArray PageLabels(UINT nId, int nCount) {
   vSplitString(sLoadString(nId), "|", texts);
   while (texts.GetSize() < nCount) texts.Add(CString());
   return texts;
-}
-
-QString QText(const CString& s) { return QString::fromUtf8(s.c_str()); }
-
-CParsedEdit* pNewField(QWidget* pPage, int nId, WORD nStyle) {
-  auto* p = new CParsedEdit(pPage);
-  vSetDlgCtrlId(p, nId);
-  p->vSetStyle(nStyle);
-  return p;
-}
-
-template <class T>
-T* pNewControl(QWidget* pPage, int nId, const CString& sText) {
-  auto* p = new T(QText(sText), pPage);
-  vSetDlgCtrlId(p, nId);
-  return p;
 }
 
 void vRefreshViews(CVogDoc& doc) {

@@ -20,7 +20,7 @@ enum : int {
   kRealHornToGirder = 47,
   kShortEnd1 = 98,
   kShortEnd2 = 99,
-  kShortCutLength = 97,
+  kShortStubCutLength = 97,
   kShortSupportType = 126,
   kShortReduction = 234,
   kRealTolerance = 80,
@@ -78,7 +78,7 @@ BOOL CRPrefStub::OnInitDialog() {
   vFillComboFromStrings(IDS_CUT_LENGTHS, m_pCutLength, true, false, false);
   for (int i = 0; i < m_pCutLength->count() && i < 4; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
   // A stored code of no entry selects nothing, and OK then keeps it.
-  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortCutLength))));
+  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortStubCutLength))));
   vFillIndexCombo(m_pSupportType, IDS_END_SUPPORT_TYPES, m_doc.nGetCommonShort(kShortSupportType));
   vFillIndexCombo(m_pRaisedSupport, IDS_RAISED_TIE_SUPPORTS, m_doc.nGetCommonShort(kShortRaisedSupport));
   m_pTolerance->vSetValue(m_doc.dGetCommonDouble(kRealTolerance), 1);
@@ -113,8 +113,8 @@ void CRPrefStub::OnOK() {
     m_doc.vSetCommonShort(kShortSupportType, static_cast<short>(m_pSupportType->currentIndex()));
   if (m_pCutLength->currentIndex() >= 0) {
     const short nCode = static_cast<short>(m_pCutLength->currentData().toInt());
-    if (nCode != m_doc.nGetCommonShort(kShortCutLength)) {
-      m_doc.vSetCommonShort(kShortCutLength, nCode);
+    if (nCode != m_doc.nGetCommonShort(kShortStubCutLength)) {
+      m_doc.vSetCommonShort(kShortStubCutLength, nCode);
       m_doc.vRecalc(kRecalcLoads);
       m_bViewsChanged = true;
     }

@@ -28,7 +28,7 @@ using dlgutil::ToQ;
 
 namespace {
 
-CString sPart(const CString& sList, int n) {
+CString sExePart(const CString& sList, int n) {
   CString s = sList;
   for (int i = 0; i < n; ++i) {
     const int k = s.Find('|');
@@ -39,7 +39,7 @@ CString sPart(const CString& sList, int n) {
   return k < 0 ? s : s.Left(k);
 }
 
-CString sIni() { return GetAppIniNames().m_sIniPath; }
+CString sExeIni() { return GetAppIniNames().m_sIniPath; }
 
 // Without the program's shell: no design program, nothing opened, every layer shown.
 class CRNoShell final : public CRQuoteExportShell {
@@ -61,15 +61,15 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
       m_pPieces(new QCheckBox(this)),
       m_pExport(new QPushButton(this)) {
   const CString t = sLoadString(kIdsCalcExeTexts);
-  m_pAutoExport->setText(ToQ(sPart(t, 1)));
-  m_pAutoRun->setText(ToQ(sPart(t, 2)));
+  m_pAutoExport->setText(ToQ(sExePart(t, 1)));
+  m_pAutoRun->setText(ToQ(sExePart(t, 2)));
   const int ids[3] = {kIdAll, kIdVisible, kIdSelected};
   for (int i = 0; i < 3; ++i) {
-    m_pScope[i] = new QRadioButton(ToQ(sPart(t, 4 + i)), this);
+    m_pScope[i] = new QRadioButton(ToQ(sExePart(t, 4 + i)), this);
     vSetDlgCtrlId(m_pScope[i], ids[i]);
   }
-  m_pPieces->setText(ToQ(sPart(t, 7)));
-  m_pExport->setText(ToQ(sPart(t, 8)));
+  m_pPieces->setText(ToQ(sExePart(t, 7)));
+  m_pExport->setText(ToQ(sExePart(t, 8)));
   vSetDlgCtrlId(m_pFiles, kIdFiles);
   vSetDlgCtrlId(m_pAutoExport, kIdAutoExport);
   vSetDlgCtrlId(m_pAutoRun, kIdAutoRun);
@@ -83,14 +83,14 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
 
   auto* pGrid = new QGridLayout;
   int r = 0;
-  pGrid->addWidget(new QLabel(ToQ(sPart(t, 0)), this), r++, 0, 1, 2);
+  pGrid->addWidget(new QLabel(ToQ(sExePart(t, 0)), this), r++, 0, 1, 2);
   pGrid->addWidget(m_pFiles, r++, 0, 1, 2);
   for (QRadioButton* p : m_pScope) pGrid->addWidget(p, r++, 0, 1, 2);
   pGrid->addWidget(m_pPieces, r++, 0, 1, 2);
   pGrid->addWidget(m_pExport, r++, 0);
   pGrid->addWidget(m_pAutoExport, r++, 0, 1, 2);
   pGrid->addWidget(m_pAutoRun, r++, 0, 1, 2);
-  pGrid->addWidget(new QLabel(ToQ(sPart(t, 3)), this), r, 0);
+  pGrid->addWidget(new QLabel(ToQ(sExePart(t, 3)), this), r, 0);
   pGrid->addWidget(m_pAutoRunPath, r++, 1);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addLayout(pGrid);
@@ -118,7 +118,7 @@ BOOL CRCalcExe::OnInitDialog() {
     for (CObject* p : *pAll)
       if (static_cast<CRTruss*>(p)->bHasKbiFile(&doc)) bAnyKbi = true;
   m_pExport->setEnabled(bSelected || bAnyKbi || (doc.pGetPieceAr() && doc.pGetPieceAr()->GetSize() > 0));
-  const CString sIniPath = sIni();
+  const CString sIniPath = sExeIni();
   m_bAutoExportAtStart = nGetIniInt("Quote", "AutoExport", 0, sIniPath.c_str()) == 1;
   m_pAutoExport->setChecked(m_bAutoExportAtStart);
   m_pAutoRun->setChecked(nGetIniInt("Quote", "AutoRun", 0, sIniPath.c_str()) == 1);
@@ -169,7 +169,7 @@ void CRCalcExe::OnOK() {
     const CString sFiles = FromQ(m_pFiles->text());
     vSetSettingString(kSettingQuoteFilesType, kSettingQuoteFilesNumber,
                       sFiles.Find('"') >= 0 ? "\"" + sFiles + "\"" : sFiles);
-    const CString sIniPath = sIni();
+    const CString sIniPath = sExeIni();
     if (m_pAutoExport->isChecked() != m_bAutoExportAtStart) {
       bWriteIniString("Quote", "AutoExport", m_pAutoExport->isChecked() ? "1" : "0", sIniPath.c_str());
       if (auto* pServices = TRService<CRQuoteShellServices>::Get())

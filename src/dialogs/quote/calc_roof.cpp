@@ -14,7 +14,7 @@
 
 namespace {
 
-CString sPart(const CString& sList, int n) {
+CString sRoofPart(const CString& sList, int n) {
   CString s = sList;
   for (int i = 0; i < n; ++i) {
     const int k = s.Find('|');
@@ -57,7 +57,7 @@ BOOL CRCalcRoof::OnInitDialog() {
   m_table.vLoad(m_sheet.Doc());
   m_pTable->vSetMaxCols(11);
   const CString sHeaders = sLoadString(kIdsCalcRoofHeaders);
-  for (int c = 1; c <= 11; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sPart(sHeaders, c - 1));
+  for (int c = 1; c <= 11; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sRoofPart(sHeaders, c - 1));
   // The kinds in the page's order, each "name|index".
   CStringArray names;
   vGetQuoRoofTypeNames(names);

@@ -27,12 +27,12 @@ constexpr int kBoxDefaults[6] = {1, 1, 1, 0, 0, 0};
 // The table's columns 3 to 12 by figure.
 constexpr int kFigureColumn[kFigCount] = {3, 4, 5, 8, 9, 6, 7, 10, 11, 12};
 
-CString sIni() { return GetAppIniNames().m_sIniPath; }
+CString sTrussIni() { return GetAppIniNames().m_sIniPath; }
 
 // Notes shown under the table; the rest are in its tip.
 constexpr int kShownNotes = 3;
 
-CString sPart(const CString& sList, int n) {
+CString sTrussPart(const CString& sList, int n) {
   CString s = sList;
   for (int i = 0; i < n; ++i) {
     const int k = s.Find('|');
@@ -52,7 +52,7 @@ CRCalcTruss::CRCalcTruss(CRCalcSheet& sheet)
   const CString sBoxes = sLoadString(kIdsCalcTrussBoxes);
   auto* pBoxes = new QHBoxLayout;
   for (int i = 0; i < 6; ++i) {
-    m_pBoxes[i] = new QCheckBox(ToQ(sPart(sBoxes, i)), this);
+    m_pBoxes[i] = new QCheckBox(ToQ(sTrussPart(sBoxes, i)), this);
     vSetDlgCtrlId(m_pBoxes[i], kBoxIds[i]);
     pBoxes->addWidget(m_pBoxes[i]);
     QObject::connect(m_pBoxes[i], &QCheckBox::toggled, this, [this] {
@@ -86,11 +86,11 @@ BOOL CRCalcTruss::OnInitDialog() {
   m_table.vBuild(m_sheet.Doc());
   m_pTable->vSetMaxCols(14);
   const CString sHeaders = sLoadString(kIdsCalcTrussHeaders);
-  for (int c = 1; c <= 13; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sPart(sHeaders, c - 1));
+  for (int c = 1; c <= 13; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sTrussPart(sHeaders, c - 1));
   m_pTable->vShowCol(14, false);
   vFillRows();
   m_bFilling = true;
-  const CString sIniPath = sIni();
+  const CString sIniPath = sTrussIni();
   for (int i = 0; i < 6; ++i)
     m_pBoxes[i]->setChecked(nGetIniInt("Quote", kBoxKeys[i], kBoxDefaults[i], sIniPath.c_str()) != 0);
   if (!m_table.m_bWallPanels) {
@@ -189,7 +189,7 @@ void CRCalcTruss::vApplyShowFlags() {
 void CRCalcTruss::OnOK() {
   if (m_bInitialised) {
     m_table.vStoreRecords(m_sheet.Doc());
-    const CString sIniPath = sIni();
+    const CString sIniPath = sTrussIni();
     for (int i = 0; i < 6; ++i)
       if (i < 5 || m_pBoxes[i]->isEnabled())
         bWriteIniString("Quote", kBoxKeys[i], CString::Formatted("%i", m_pBoxes[i]->isChecked() ? 1 : 0).c_str(),

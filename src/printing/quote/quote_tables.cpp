@@ -16,12 +16,12 @@
 #include "truss/truss_kind.h"
 #include "util/format.h"
 
-namespace {
-
-CString sGeneralKbi(CVogDoc& doc) {
+CString sQuoteGeneralKbi(CVogDoc& doc) {
   auto* pExchange = pDocService<CRDocExchangeServices>();
   return pExchange ? pExchange->sGetGeneralKbiPath(doc) : CString();
 }
+
+namespace {
 
 void vAllTrusses(CVogDoc& doc, CObArray& out) {
   if (const CRTrussAr* pAll = doc.pGetAllTrusses())
@@ -176,7 +176,7 @@ void CRCalcTrussTable::vAddMetalWork(CVogDoc& doc, int Q) {
   std::stable_sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) {
     return sPadDigits(desc(a), 3, '0') < sPadDigits(desc(b), 3, '0');
   });
-  const CString sKbi = sGeneralKbi(doc);
+  const CString sKbi = sQuoteGeneralKbi(doc);
   int nProfMet = sKbi.IsEmpty() ? 1 : nGetIniInt("General", "ProfMet", 1, sKbi.c_str());
   const CRPricingTable* pPricing = doc.pGetPricing();
   const double p = pPricing && pPricing->pGetEntry(5) ? pPricing->pGetEntry(5)->dValue / 100.0 : 0.0;

@@ -17,6 +17,9 @@
 class CRTruss;
 class CVogDoc;
 
+// The project's general design-settings file, whose price sections the quote reads.
+CString sQuoteGeneralKbi(CVogDoc& doc);
+
 // Catalogue texts of the truss table: the subtotal of the groups, and the
 // notes the quote carries for figures that are not the design program's.
 inline constexpr unsigned kIdsQuoGroupsSubtotal = 63079;

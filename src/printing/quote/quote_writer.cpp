@@ -19,6 +19,7 @@
 #include "platform/registry.h"
 #include "printing/quote/quote_measure.h"
 #include "printing/quote/quote_prices.h"
+#include "printing/quote/quote_tables.h"
 #include "printing/quote/quote_valleys.h"
 #include "printing/records/pricing.h"
 #include "roof/roof_measure.h"
@@ -31,11 +32,6 @@ using CRIniLines = std::vector<std::pair<CString, CString>>;
 
 CString sKey(unsigned nId) { return sLoadString(nId); }
 CString sKeyOf(unsigned nId, int n) { return sLoadFormat(nId, n); }
-
-CString sGeneralKbi(CVogDoc& doc) {
-  auto* pExchange = pDocService<CRDocExchangeServices>();
-  return pExchange ? pExchange->sGetGeneralKbiPath(doc) : CString();
-}
 
 // The pieces of a truss mark among the trusses: count x plies of the first x Q.
 int nPieces(const CObArray& trusses, const CString& sMark, int Q) {
@@ -183,7 +179,7 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
   CRMetalWorkCounts counts;
   CRMetalWorkNames names;
   vCountAllMetalWork(m_doc, trusses, counts, &names);
-  const CString sKbi = sGeneralKbi(m_doc);
+  const CString sKbi = sQuoteGeneralKbi(m_doc);
   const CRPricingTable* pPricing = m_doc.pGetPricing();
   CRIniLines metal;
   metal.emplace_back(
@@ -320,6 +316,6 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
 
 void CRQuoteWriter::vWritePiecesFlag(bool bWithPieces) {
   if (bWithPieces) return;
-  const CString sKbi = sGeneralKbi(m_doc);
+  const CString sKbi = sQuoteGeneralKbi(m_doc);
   if (!sKbi.IsEmpty()) bWriteIniString(sKey(kIdsPiecesSection).c_str(), sKey(kIdsPiecesKey).c_str(), "0", sKbi.c_str());
 }
