@@ -175,3 +175,14 @@ void vSortByReference(CStringArray& items, const CStringArray& reference) {
 }
 
 int nFindPtrIndex(const CObArray& objects, const CObject* pObject) { return objects.Find(pObject); }
+
+CString sListPart(const CString& sList, int n) {
+  CString s = sList;
+  for (int i = 0; i < n; ++i) {
+    const int k = s.Find('|');
+    if (k < 0) return CString();
+    s = s.Mid(k + 1);
+  }
+  const int k = s.Find('|');
+  return k < 0 ? s : s.Left(k);
+}

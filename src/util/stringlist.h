@@ -16,6 +16,8 @@ void vSplitString(const CString& text, const CString& separator, CStringArray& p
 // Appends the pieces between separators with blanks (spaces only) trimmed; a
 // separator at the very end adds nothing, and a blank text appends nothing.
 void vTokenize(const CString& text, char separator, CStringArray& pieces, BOOL bClear);
+// Part n (from 0) of a "|"-separated list; empty past its end.
+CString sListPart(const CString& sList, int n);
 CString sJoinStrings(const CStringArray& items, const CString& separator);
 // Removes every occurrence of the character from the end of the text.
 void vTrimRightChar(CString& text, CString::XCHAR ch);

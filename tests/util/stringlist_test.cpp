@@ -43,6 +43,17 @@ TEST(SplitStringTest, AppendsToTheArray) {
   EXPECT_EQ(ListItems(pieces), (std::vector<std::string>{"old", "x", "y"}));
 }
 
+TEST(ListPartTest, ThePartBetweenBarsAndNothingPastTheEnd) {
+  struct Case {
+    const char* pszList;
+    int n;
+    const char* pszPart;
+  };
+  for (const Case& c : {Case{"a|bb|c", 0, "a"}, Case{"a|bb|c", 1, "bb"}, Case{"a|bb|c", 2, "c"}, Case{"a|bb|c", 3, ""},
+                        Case{"a||c", 1, ""}, Case{"", 0, ""}, Case{"only", 0, "only"}, Case{"x|", 1, ""}})
+    EXPECT_EQ(sListPart(c.pszList, c.n), c.pszPart) << c.pszList << " " << c.n;
+}
+
 TEST(TokenizeTest, TrimmedPieces) {
   const SplitCase cases[] = {
       {"  a ;b  ;  ", ";", {"a", "b"}},

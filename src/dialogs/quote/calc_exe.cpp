@@ -21,23 +21,13 @@
 #include "truss/truss_kind.h"
 #include "util/format.h"
 #include "util/host.h"
+#include "util/stringlist.h"
 #include "widgets/spread.h"
 
 using dlgutil::FromQ;
 using dlgutil::ToQ;
 
 namespace {
-
-CString sExePart(const CString& sList, int n) {
-  CString s = sList;
-  for (int i = 0; i < n; ++i) {
-    const int k = s.Find('|');
-    if (k < 0) return CString();
-    s = s.Mid(k + 1);
-  }
-  const int k = s.Find('|');
-  return k < 0 ? s : s.Left(k);
-}
 
 CString sExeIni() { return GetAppIniNames().m_sIniPath; }
 
@@ -61,15 +51,15 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
       m_pPieces(new QCheckBox(this)),
       m_pExport(new QPushButton(this)) {
   const CString t = sLoadString(kIdsCalcExeTexts);
-  m_pAutoExport->setText(ToQ(sExePart(t, 1)));
-  m_pAutoRun->setText(ToQ(sExePart(t, 2)));
+  m_pAutoExport->setText(ToQ(sListPart(t, 1)));
+  m_pAutoRun->setText(ToQ(sListPart(t, 2)));
   const int ids[3] = {kIdAll, kIdVisible, kIdSelected};
   for (int i = 0; i < 3; ++i) {
-    m_pScope[i] = new QRadioButton(ToQ(sExePart(t, 4 + i)), this);
+    m_pScope[i] = new QRadioButton(ToQ(sListPart(t, 4 + i)), this);
     vSetDlgCtrlId(m_pScope[i], ids[i]);
   }
-  m_pPieces->setText(ToQ(sExePart(t, 7)));
-  m_pExport->setText(ToQ(sExePart(t, 8)));
+  m_pPieces->setText(ToQ(sListPart(t, 7)));
+  m_pExport->setText(ToQ(sListPart(t, 8)));
   vSetDlgCtrlId(m_pFiles, kIdFiles);
   vSetDlgCtrlId(m_pAutoExport, kIdAutoExport);
   vSetDlgCtrlId(m_pAutoRun, kIdAutoRun);
@@ -83,14 +73,14 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
 
   auto* pGrid = new QGridLayout;
   int r = 0;
-  pGrid->addWidget(new QLabel(ToQ(sExePart(t, 0)), this), r++, 0, 1, 2);
+  pGrid->addWidget(new QLabel(ToQ(sListPart(t, 0)), this), r++, 0, 1, 2);
   pGrid->addWidget(m_pFiles, r++, 0, 1, 2);
   for (QRadioButton* p : m_pScope) pGrid->addWidget(p, r++, 0, 1, 2);
   pGrid->addWidget(m_pPieces, r++, 0, 1, 2);
   pGrid->addWidget(m_pExport, r++, 0);
   pGrid->addWidget(m_pAutoExport, r++, 0, 1, 2);
   pGrid->addWidget(m_pAutoRun, r++, 0, 1, 2);
-  pGrid->addWidget(new QLabel(ToQ(sExePart(t, 3)), this), r, 0);
+  pGrid->addWidget(new QLabel(ToQ(sListPart(t, 3)), this), r, 0);
   pGrid->addWidget(m_pAutoRunPath, r++, 1);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addLayout(pGrid);

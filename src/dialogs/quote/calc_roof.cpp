@@ -10,22 +10,8 @@
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
 #include "util/format.h"
+#include "util/stringlist.h"
 #include "widgets/spread.h"
-
-namespace {
-
-CString sRoofPart(const CString& sList, int n) {
-  CString s = sList;
-  for (int i = 0; i < n; ++i) {
-    const int k = s.Find('|');
-    if (k < 0) return CString();
-    s = s.Mid(k + 1);
-  }
-  const int k = s.Find('|');
-  return k < 0 ? s : s.Left(k);
-}
-
-}  // namespace
 
 CRCalcRoof::CRCalcRoof(CRCalcSheet& sheet)
     : CRCalcPage(sheet, kTemplate, kIdsCalcRoofCaption), m_pPicture(new QLabel(this)) {
@@ -57,7 +43,7 @@ BOOL CRCalcRoof::OnInitDialog() {
   m_table.vLoad(m_sheet.Doc());
   m_pTable->vSetMaxCols(11);
   const CString sHeaders = sLoadString(kIdsCalcRoofHeaders);
-  for (int c = 1; c <= 11; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sRoofPart(sHeaders, c - 1));
+  for (int c = 1; c <= 11; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sListPart(sHeaders, c - 1));
   // The kinds in the page's order, each "name|index".
   CStringArray names;
   vGetQuoRoofTypeNames(names);

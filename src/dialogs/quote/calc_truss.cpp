@@ -13,6 +13,7 @@
 #include "platform/qt/ddx.h"
 #include "util/format.h"
 #include "util/host.h"
+#include "util/stringlist.h"
 #include "widgets/spread.h"
 
 using dlgutil::ToQ;
@@ -32,17 +33,6 @@ CString sTrussIni() { return GetAppIniNames().m_sIniPath; }
 // Notes shown under the table; the rest are in its tip.
 constexpr int kShownNotes = 3;
 
-CString sTrussPart(const CString& sList, int n) {
-  CString s = sList;
-  for (int i = 0; i < n; ++i) {
-    const int k = s.Find('|');
-    if (k < 0) return CString();
-    s = s.Mid(k + 1);
-  }
-  const int k = s.Find('|');
-  return k < 0 ? s : s.Left(k);
-}
-
 }  // namespace
 
 CRCalcTruss::CRCalcTruss(CRCalcSheet& sheet)
@@ -52,7 +42,7 @@ CRCalcTruss::CRCalcTruss(CRCalcSheet& sheet)
   const CString sBoxes = sLoadString(kIdsCalcTrussBoxes);
   auto* pBoxes = new QHBoxLayout;
   for (int i = 0; i < 6; ++i) {
-    m_pBoxes[i] = new QCheckBox(ToQ(sTrussPart(sBoxes, i)), this);
+    m_pBoxes[i] = new QCheckBox(ToQ(sListPart(sBoxes, i)), this);
     vSetDlgCtrlId(m_pBoxes[i], kBoxIds[i]);
     pBoxes->addWidget(m_pBoxes[i]);
     QObject::connect(m_pBoxes[i], &QCheckBox::toggled, this, [this] {
@@ -86,7 +76,7 @@ BOOL CRCalcTruss::OnInitDialog() {
   m_table.vBuild(m_sheet.Doc());
   m_pTable->vSetMaxCols(14);
   const CString sHeaders = sLoadString(kIdsCalcTrussHeaders);
-  for (int c = 1; c <= 13; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sTrussPart(sHeaders, c - 1));
+  for (int c = 1; c <= 13; ++c) m_pTable->Model().vSetText(c, kSpreadHeaderRow, sListPart(sHeaders, c - 1));
   m_pTable->vShowCol(14, false);
   vFillRows();
   m_bFilling = true;
