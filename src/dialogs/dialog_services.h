@@ -55,7 +55,7 @@ class CRTextTableQuotationServices {
  public:
   static constexpr const char* kServiceName = "text tables <- quotation";
   virtual ~CRTextTableQuotationServices() = default;
-  virtual CString sQuoRoofList(bool bFixedFont) = 0;
+  virtual CString sQuoRoofList(CVogDoc& doc, bool bFixedFont) = 0;
 };
 
 // 33384: every cassette of the project.

@@ -80,7 +80,7 @@ bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont) {
       return true;
     case ID_TABLE_QUOTATION_ROOFS:
       if (CRTextTableQuotationServices* pQuotation = TRService<CRTextTableQuotationServices>::Get())
-        sText = pQuotation->sQuoRoofList(false);
+        sText = pQuotation->sQuoRoofList(*pDoc, false);
       else
         return false;
       return true;

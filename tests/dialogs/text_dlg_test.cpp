@@ -271,7 +271,7 @@ TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
   } lists;
   class CQuotation : public CRTextTableQuotationServices {
    public:
-    CString sQuoRoofList(bool bFixed) override { return sCall("roofs " + Flag(bFixed)); }
+    CString sQuoRoofList(CVogDoc&, bool bFixed) override { return sCall("roofs " + Flag(bFixed)); }
   } quotation;
   class CCassettes : public CRTextTableCassetteServices {
    public:

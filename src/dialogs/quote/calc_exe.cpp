@@ -31,15 +31,6 @@ namespace {
 
 CString sExeIni() { return GetAppIniNames().m_sIniPath; }
 
-// Without the program's shell: no design program, nothing opened, every layer shown.
-class CRNoShell final : public CRQuoteExportShell {
- public:
-  bool bHasDesignProgram() override { return false; }
-  bool bSendToKbw(int, const CString&, bool) override { return false; }
-  void vOpenDocument(const CString&) override {}
-  bool bLayerVisible(CVogDoc&, int) override { return true; }
-};
-
 }  // namespace
 
 CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
@@ -127,11 +118,11 @@ void CRCalcExe::vUpdateAutoRun() {
 }
 
 bool CRCalcExe::bExport() {
-  CRNoShell none;
-  CRQuoteExportShell* pShell = m_pShell;
-  if (!pShell)
-    if (auto* pServices = TRService<CRQuoteShellServices>::Get()) pShell = &pServices->Shell();
-  if (!pShell) pShell = &none;
+  // The export talks to the design program through the program's shell; the
+  // program's root installs it, so without it there is no program to export to.
+  auto* pServices = TRService<CRQuoteShellServices>::Get();
+  if (!pServices) return false;
+  CRQuoteExportShell* pShell = &pServices->Shell();
   CVogDoc& doc = m_sheet.Doc();
   const ERQuoteScope eScope = m_pScope[2]->isChecked()   ? ERQuoteScope::kSelected
                               : m_pScope[1]->isChecked() ? ERQuoteScope::kVisible

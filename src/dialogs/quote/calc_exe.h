@@ -41,7 +41,6 @@ class CRCalcExe : public CRCalcPage {
   // The export button: false with the reason shown when the quote could not be written.
   bool bExport();
   // The shell's part of the export; the program's shell unless one is given.
-  void vSetShell(CRQuoteExportShell* pShell) { m_pShell = pShell; }
 
  private:
   QLineEdit* m_pFiles;
@@ -52,7 +51,6 @@ class CRCalcExe : public CRCalcPage {
   QCheckBox* m_pPieces;
   QPushButton* m_pExport;
   bool m_bAutoExportAtStart = false;
-  CRQuoteExportShell* m_pShell = nullptr;
 };
 
 // The program's shell of the export (the design program's window, opening

@@ -1,5 +1,4 @@
 #include "wiring/program/install_quote.h"
-#include "shell/current_doc.h"
 
 #include "app/kbw_link.h"
 #include "app/mainfrm.h"
@@ -56,10 +55,7 @@ class CRProgramQuoteShell final : public CRQuoteExportShell, public CRQuoteShell
 
 class CRQuoRoofListText final : public CRTextTableQuotationServices {
  public:
-  CString sQuoRoofList(bool bFixedFont) override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    return pDoc ? sQuoRoofListText(*pDoc, bFixedFont) : CString();
-  }
+  CString sQuoRoofList(CVogDoc& doc, bool bFixedFont) override { return sQuoRoofListText(doc, bFixedFont); }
 };
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(TextTables, TheQuotationTableListsTheRoofLines) {
   pLine->m_dUnitPrice = 250;
   doc.pGetQuoRoofAr()->Add(pLine);
   EXPECT_TRUE(queries.bHasQuoRoofs(&doc));
-  const CString sText = pTable->sQuoRoofList(true);
+  const CString sText = pTable->sQuoRoofList(doc, true);
   EXPECT_EQ(sText.Left(11), CString("<FIXEDFONT>"));
   EXPECT_GE(sText.Find("Scaffold"), 0) << sText.c_str();
   EXPECT_GE(sText.Find("250.00"), 0) << sText.c_str();
