@@ -39,6 +39,7 @@
 #include "platform/paths.h"
 #include "platform/reports.h"
 #include "platform/service.h"
+#include "pref_support.h"
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
@@ -69,24 +70,9 @@ class PrefPagesTest : public DialogTest {
   }
   template <class T>
   static T* PageOf(CDialog& dlg) {
-    auto& sheet = static_cast<CPropertySheet&>(dlg);
-    for (int i = 0; i < sheet.GetPageCount(); ++i)
-      if (auto* p = dynamic_cast<T*>(sheet.GetPage(i))) {
-        sheet.SetActivePage(i);
-        return p;
-      }
-    ADD_FAILURE() << "no such page";
-    return nullptr;
+    return preftest::PageOf<T>(dlg);
   }
-  std::vector<BYTE> ProjectBytes() {
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      m_doc.Serialize(ar);
-      ar.Close();
-    }
-    return file.Detach();
-  }
+  std::vector<BYTE> ProjectBytes() { return preftest::ProjectBytes(m_doc); }
   CRTruss* AddTruss(const char* pszMark, int nSet, bool bLocked = true) {
     auto* p = new CRTruss(&m_doc, CRTrussKind(0, 0));
     p->m_sMark = pszMark;
@@ -1335,11 +1321,7 @@ TEST_F(PrefHip2Test, TheAutomaticProposalTradesTheSeriesForTheBayLength) {
 
 namespace {
 
-class CPageToldLines final : public CGPlatformReports {
- public:
-  void vReport(const CString& sLine) override { m_lines.push_back(sLine.str()); }
-  std::vector<std::string> m_lines;
-};
+using CPageToldLines = preftest::CToldLines;
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/reports.h"
+#include "pref_support.h"
 #include "roof/plane_macro.h"
 #include "support/temp_folder.h"
 #include "util/host.h"
@@ -37,12 +38,7 @@ namespace {
 
 using dlgtest::DialogTest;
 
-// The lines the platform layer tells.
-class CToldLines final : public CGPlatformReports {
- public:
-  void vReport(const CString& sLine) override { m_lines.push_back(sLine.str()); }
-  std::vector<std::string> m_lines;
-};
+using preftest::CToldLines;
 
 class ProgPrefTest : public DialogTest {
  protected:
@@ -68,26 +64,11 @@ class ProgPrefTest : public DialogTest {
 
   template <class T>
   static T* PageOf(CDialog& dlg) {
-    auto& sheet = static_cast<CPropertySheet&>(dlg);
-    for (int i = 0; i < sheet.GetPageCount(); ++i)
-      if (auto* p = dynamic_cast<T*>(sheet.GetPage(i))) {
-        sheet.SetActivePage(i);
-        return p;
-      }
-    ADD_FAILURE() << "no such page";
-    return nullptr;
+    return preftest::PageOf<T>(dlg);
   }
 
   // The project as its file holds it.
-  std::vector<BYTE> ProjectBytes() {
-    CMemFile file;
-    {
-      CArchive ar(&file, CArchive::store);
-      m_doc.Serialize(ar);
-      ar.Close();
-    }
-    return file.Detach();
-  }
+  std::vector<BYTE> ProjectBytes() { return preftest::ProjectBytes(m_doc); }
   CRWallType* AddWallType(const char* pszName, double dWidth) {
     auto* p = new CRWallType(pszName, dWidth, 45, 0, 0);
     m_doc.pGetWallTypeAr()->Add(p);
