@@ -138,6 +138,10 @@ inline int nFuzzIni(const uint8_t* data, size_t size) {
   if (linearSections != sections) std::abort();
   for (size_t i = 0; i < sections.size() && i < 8; ++i) {
     const CString& section = sections[i];
+    // A name holding a zero byte stays its own name (an edit never merges it
+    // with the name before the byte), so the helpers that take C strings
+    // cannot ask for it.
+    if (section.str().find('\0') != std::string::npos) continue;
     std::vector<std::pair<CString, CString>> values;
     bGetIniValues(section.c_str(), values, file);
     for (size_t k = 0; k < values.size() && k < 16 && section != sCheck; ++k) {
