@@ -3,6 +3,7 @@
 // test runs every file of corpus/<name>/ through them in the ordinary build.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -131,7 +132,9 @@ inline int nFuzzIni(const uint8_t* data, size_t size) {
   // The kept text's index answers as a pass over the lines does (an edited
   // copy has none): the first section and the first key of a name count.
   CGProfileText linear = text;
-  const CString sCheck("\x01fuzz-check");
+  // A section name the file does not hold (a file may hold any name).
+  CString sCheck("fuzz-check");
+  while (std::find(sections.begin(), sections.end(), sCheck) != sections.end()) sCheck += "!";
   if (!linear.bSetValue(sCheck, "k", "v")) std::abort();
   std::vector<CString> linearSections = linear.SectionNames();
   if (!linearSections.empty() && linearSections.back() == sCheck) linearSections.pop_back();
