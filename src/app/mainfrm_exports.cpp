@@ -172,18 +172,6 @@ bool bExportVge(CChildFrame& frame, const CString& sPath) {
   return bWritten;
 }
 
-CString sViewerPackagePath(const CString& sIniPath) {
-  CString sPath = sGetIniString("Viewer", "OutputPath", "%p", sIniPath.c_str()).Left(255);
-  if (sPath.Right(1) != "\\") sPath += "\\";
-  sPath += sGetIniString("Viewer", "OutputFile", "%f", sIniPath.c_str()).Left(255);
-  CString sEnd = sPath.Right(4);
-  sEnd.MakeLower();
-  if (sEnd != ".vgv") sPath += ".vgv";
-  sPath = sExpandPathMacros(sPath);
-  while (sPath.GetLength() > 1 && sPath.Right(1) == "\\") sPath = sPath.Left(sPath.GetLength() - 1);
-  return sPath;
-}
-
 void CMainFrame::vAddExportCommands() {
   const auto withWindow = [this](UINT) { return pGetActiveChildFrame() != nullptr; };
   m_commands.vAdd(
@@ -218,7 +206,7 @@ void CMainFrame::vAddExportCommands() {
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument()) {
           const CRCurrentDocScope scope(pDoc);
-          pDoc->vExportViewerPackage(sViewerPackagePath(m_pApp->sGetIniPath(true)));
+          pDoc->vExportViewerPackage(sGetViewerOutputPath(pDoc, m_pApp->sGetIniPath(true)));
         }
       },
       withWindow);

@@ -26,10 +26,6 @@ CString sQuickDxfPath(const CVogDoc& doc);
 // settings and layer, as polygon text ("Version 103", then a "Poly 0,0"
 // line per filled polygon); false when the file could not be written.
 bool bExportVge(CChildFrame& frame, const CString& sPath);
-// The viewer package's path: [Viewer] "OutputPath" (default "%p") and
-// "OutputFile" (default "%f") of the program INI, ".vgv" added unless there,
-// the project macros expanded and trailing backslashes cut.
-CString sViewerPackagePath(const CString& sIniPath);
 // Command 33383: every selected cassette as a DXF drawing named after it in
 // the project folder (the selection emptied, common setting 70 off for the
 // time of the export); the files that could not be written.

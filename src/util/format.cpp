@@ -156,10 +156,8 @@ int nIntFieldWidth(int n, int nLeast) { return nMaxLength(CString::Formatted("%i
 
 int nRealFieldWidth(double d, int nLeast) { return nMaxLength(CString::Formatted("%.0f", d), nLeast); }
 
-CString sGetLoadUnit(BOOL bPerLength) {
-  CRDocServices& services = DocServices();
-  CDocument* pDoc = services.pGetCurrentDoc();
-  CString s = (!pDoc || services.nGetLoadUnit(pDoc) == 0) ? "kN" : "N";
+CString sGetLoadUnit(CDocument* pDoc, BOOL bPerLength) {
+  CString s = (!pDoc || DocServices().nGetLoadUnit(pDoc) == 0) ? "kN" : "N";
   if (bPerLength) s += "/m";
   return s;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/tstring.h"
 
+class CDocument;
+
 // Every number shown to the user goes through this rounding: at most nMaxDec
 // (up to 10) decimals, rounded half away from zero, trailing zeros beyond
 // nMinDec and a trailing point dropped ("2.50" with 3/0 gives "2.5").
@@ -37,8 +39,9 @@ int nMaxLength(const CString& text, int nLeast);
 int nIntFieldWidth(int n, int nLeast);
 int nRealFieldWidth(double d, int nLeast);
 
-// "kN" or "N" by the current document's load unit, with "/m" when per length.
-CString sGetLoadUnit(BOOL bPerLength);
+// "kN" or "N" by the project's load unit ("kN" without a project), with "/m"
+// when per length.
+CString sGetLoadUnit(CDocument* pDoc, BOOL bPerLength);
 // Turns a slope typed as "30%" or "1/2" into degrees written back into the text
 // ("%f"): 1. A text with neither is left as it is: 0. A zero denominator leaves
 // the text as it is: 2.

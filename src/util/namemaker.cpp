@@ -36,7 +36,7 @@ int nGetPlaceholderKind(const CString& pattern, int& nPos) {
   return kLetterPlaceholder;
 }
 
-int nMatchNamePattern(const CString& name, const CString& pattern, CString& middle) {
+int nMatchNamePattern(const CString& name, const CString& pattern, CString& middle, const CDocument* pDoc) {
   CString plain = pattern;
   plain.Remove('#');
   int nPos = -1;
@@ -48,9 +48,8 @@ int nMatchNamePattern(const CString& name, const CString& pattern, CString& midd
   if (nMiddle < 0) return 0;
   if (name.Left(prefix.GetLength()).CompareNoCase(prefix) != 0 || name.Right(suffix.GetLength()) != suffix) return 0;
   CString part = name.Mid(prefix.GetLength(), nMiddle);
-  CRDocServices& services = DocServices();
-  if (part.GetLength() > 1 && part.GetAt(part.GetLength() - 1) == 'b' &&
-      services.nGetDesignCode(services.pGetCurrentDoc()) == kUkCode) {
+  if (part.GetLength() > 1 && part.GetAt(part.GetLength() - 1) == 'b' && pDoc &&
+      DocServices().nGetDesignCode(pDoc) == kUkCode) {
     part.Truncate(part.GetLength() - 1);
   }
   if (part.IsEmpty()) return 0;
@@ -62,14 +61,14 @@ int nMatchNamePattern(const CString& name, const CString& pattern, CString& midd
 }
 
 CRNameMaker::CRNameMaker(const CDocument* pDoc)
-    : m_bCapitals(pDoc && DocServices().nGetCommonShort(pDoc, 69) != 0 ? TRUE : FALSE) {}
+    : m_pDoc(pDoc), m_bCapitals(pDoc && DocServices().nGetCommonShort(pDoc, 69) != 0 ? TRUE : FALSE) {}
 
 CString CRNameMaker::sGetFreeName(const CString& pattern, const CStringArray& namesInUse) const {
   CArray<int> kinds;
   CStringArray middles;
   for (const CString& name : namesInUse) {
     CString middle;
-    const int nKind = nMatchNamePattern(name, pattern, middle);
+    const int nKind = nMatchNamePattern(name, pattern, middle, m_pDoc);
     if (nKind == kNoPlaceholder) continue;
     kinds.Add(nKind);
     middles.Add(middle);

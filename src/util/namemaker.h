@@ -13,9 +13,9 @@ int nGetPlaceholderKind(const CString& pattern, int& nPos);
 // Matches a name against a pattern with its "#" characters removed: the name
 // begins with the text before the placeholder (case ignored) and ends with the
 // text after it, and the part between is all digits (kind 1) or all letters
-// (kind 2). With the current document's design code 3, a trailing "b" of a
-// part longer than one character is dropped first. The kind, or 0.
-int nMatchNamePattern(const CString& name, const CString& pattern, CString& middle);
+// (kind 2). With the project's design code 3, a trailing "b" of a part longer
+// than one character is dropped first. The kind, or 0.
+int nMatchNamePattern(const CString& name, const CString& pattern, CString& middle, const CDocument* pDoc);
 
 class CRNameMaker {
  public:
@@ -33,6 +33,7 @@ class CRNameMaker {
   CString sNextLetters(const CString& letters) const;
 
  private:
+  const CDocument* m_pDoc = nullptr;  // whose design code reads the names in use
   BOOL m_bCapitals = FALSE;
 };
 

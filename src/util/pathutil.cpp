@@ -17,15 +17,9 @@ namespace {
 
 bool HasDrive(const CString& path) { return path.GetLength() > 2 && path.Mid(1, 2) == ":\\"; }
 
-CString sProjectDir() {
-  CRDocServices& services = DocServices();
-  return services.sGetProjectDir(services.pGetCurrentDoc());
-}
+CString sProjectDir(CDocument* pDoc) { return DocServices().sGetProjectDir(pDoc); }
 
-CString sProjectName() {
-  CRDocServices& services = DocServices();
-  return services.sGetProjectName(services.pGetCurrentDoc());
-}
+CString sProjectName(CDocument* pDoc) { return DocServices().sGetProjectName(pDoc); }
 
 CString sFolderSetting(int nNumber) {
   CString s;
@@ -138,11 +132,11 @@ BOOL bSameFolder(const CString& folder1, const CString& folder2) {
   return a.CompareNoCase(b) == 0 ? TRUE : FALSE;
 }
 
-CString sExpandPathMacros(const CString& text) {
+CString sExpandPathMacros(const CString& text, CDocument* pDoc) {
   CString s = text;
-  const CString dir = sProjectDir();
+  const CString dir = sProjectDir(pDoc);
   s = sReplaceText(sReplaceText(s, "%p", dir), "%P", dir);
-  const CString name = sProjectName();
+  const CString name = sProjectName(pDoc);
   s = sReplaceText(sReplaceText(s, "%f", name), "%F", name);
   const CString projects = sGetProjectsFolder();
   return sReplaceText(sReplaceText(s, "%j", projects), "%J", projects);
@@ -177,17 +171,18 @@ void vSetArchiveDumpDir(const CString& folder) {
   bWriteIniString("Directories", "ArchiveDump", folder, GetAppIniNames().m_sIniPath);
 }
 
-CString sGetViewerOutputPath() {
-  const CString ini = GetAppIniNames().m_sIniPath;
+CString sGetViewerOutputPath(CDocument* pDoc) { return sGetViewerOutputPath(pDoc, GetAppIniNames().m_sIniPath); }
+
+CString sGetViewerOutputPath(CDocument* pDoc, const CString& ini) {
   CString path = sPathutilIniValue("Viewer", "OutputPath", "%p", ini, 256);
   if (path.IsEmpty()) path = "%p";
   if (path.GetAt(path.GetLength() - 1) != '\\') path += '\\';
   CString file = sPathutilIniValue("Viewer", "OutputFile", "%f", ini, 256);
   if (file.IsEmpty()) file = "%f";
   path += file;
-  const CString name = sProjectName();
+  const CString name = sProjectName(pDoc);
   path = sReplaceText(path, "%f", name);
-  path = sReplaceText(path, "%p", sProjectDir());
+  path = sReplaceText(path, "%p", sProjectDir(pDoc));
   path.Remove('*');
   path = sReplaceText(path, "%", name);
   if (!bEndsWithNoCase(path, ".vgv")) path += ".vgv";

@@ -11,6 +11,8 @@
 #include "platform/paths.h"  // sQuoteIfBlank
 #include "platform/tstring.h"
 
+class CDocument;
+
 // Path texts.
 // The text after the last point (trailing double quotes trimmed); empty without a point.
 CString sGetExtension(const CString& path);
@@ -32,8 +34,8 @@ CString sCombinePath(const CString& base, const CString& path);
 CString sCompleteProjectPath(int nKind, const CString& fileName);
 BOOL bSameFolder(const CString& folder1, const CString& folder2);
 // "%p"/"%P" the project folder, "%f"/"%F" the project name, "%j"/"%J" the
-// projects folder, of the current document.
-CString sExpandPathMacros(const CString& text);
+// projects folder, of the given project.
+CString sExpandPathMacros(const CString& text, CDocument* pDoc);
 // Whether a name (a truss mark, a design name) can be used as one file name:
 // not empty, no separator, no ".." and no drive.
 BOOL bIsPlainName(const CString& name);
@@ -45,9 +47,11 @@ CString sGetDirectorySetting(const CString& key);
 CString sGetArchiveDir();
 CString sGetArchiveDumpDir();
 void vSetArchiveDumpDir(const CString& folder);
-// Where a new viewer package of the current project goes ([Viewer] "OutputPath"
-// and "OutputFile" with their placeholders), ending in ".vgv".
-CString sGetViewerOutputPath();
+// Where a new viewer package of the project goes ([Viewer] "OutputPath" and
+// "OutputFile" of the program INI, or of the INI given, with their
+// placeholders), ending in ".vgv".
+CString sGetViewerOutputPath(CDocument* pDoc);
+CString sGetViewerOutputPath(CDocument* pDoc, const CString& iniPath);
 // The hand-over INI of the converter and macro runs.
 CString sGetConvIniPath();
 // The folder of the shared INI files, where the setup INI lives (the Windows

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
+#include "util/pathutil.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
 
@@ -129,11 +130,11 @@ TEST_F(PlanExportsTest, TheQuickPolygonsGoIntoTheProjectFolderOrNothingIsLeft) {
 TEST_F(PlanExportsTest, TheViewerPackagePathComesFromTheProgramIni) {
   CTempFolder folder;
   const std::string empty = folder.Write("empty.ini", "");
-  EXPECT_EQ(sViewerPackagePath(CString(empty.c_str())),
+  EXPECT_EQ(sGetViewerOutputPath(m_pDoc, CString(empty.c_str())),
             m_pDoc->sGetProjectDir() + "\\" + m_pDoc->sGetProjectName() + ".vgv")
       << "the project folder and name by default";
   const std::string named = folder.Write("named.ini", "[Viewer]\nOutputPath=/out/\\\nOutputFile=house.VGV\n");
-  EXPECT_EQ(sViewerPackagePath(CString(named.c_str())), "/out/\\house.VGV");
+  EXPECT_EQ(sGetViewerOutputPath(m_pDoc, CString(named.c_str())), "/out/\\house.VGV");
 }
 
 }  // namespace

@@ -222,14 +222,19 @@ TEST(SlopeTest, PercentAndRatio) {
   }
 }
 
-TEST(LoadUnitTest, FollowsTheCurrentProject) {
+// The unit is the given project's, whichever project is current.
+TEST(LoadUnitTest, FollowsTheProjectGiven) {
   FakeDocServices doc;
-  EXPECT_EQ(sGetLoadUnit(FALSE), "kN");
-  EXPECT_EQ(sGetLoadUnit(TRUE), "kN/m");
+  doc.m_bHasDoc = false;  // no current project
+  EXPECT_EQ(sGetLoadUnit(&doc.m_doc, FALSE), "kN");
+  EXPECT_EQ(sGetLoadUnit(&doc.m_doc, TRUE), "kN/m");
   doc.m_nLoadUnit = 1;
-  EXPECT_EQ(sGetLoadUnit(TRUE), "N/m");
-  doc.m_bHasDoc = false;
-  EXPECT_EQ(sGetLoadUnit(FALSE), "kN");
+  EXPECT_EQ(sGetLoadUnit(&doc.m_doc, TRUE), "N/m");
+  EXPECT_EQ(sGetLoadUnit(&doc.m_doc, FALSE), "N");
+  doc.m_bHasDoc = true;
+  CDocument other;
+  EXPECT_EQ(sGetLoadUnit(&other, FALSE), "kN") << "another project's unit, not the current one's";
+  EXPECT_EQ(sGetLoadUnit(nullptr, TRUE), "kN/m");
 }
 
 class CatalogueTextTest : public utiltest::UtilTest {};

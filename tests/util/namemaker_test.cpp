@@ -81,19 +81,27 @@ TEST_F(NameMakerTest, NextLetters) {
 
 TEST_F(NameMakerTest, PatternMatching) {
   CString middle;
-  EXPECT_EQ(nMatchNamePattern("w12", "W#%", middle), kNumberPlaceholder);
+  EXPECT_EQ(nMatchNamePattern("w12", "W#%", middle, &m_doc.m_doc), kNumberPlaceholder);
   EXPECT_EQ(middle, "12");
-  EXPECT_EQ(nMatchNamePattern("W12b", "W%", middle), 0);
-  EXPECT_EQ(nMatchNamePattern("W", "W%", middle), 0);
-  EXPECT_EQ(nMatchNamePattern("Tab-x", "T&-x", middle), kLetterPlaceholder);
+  EXPECT_EQ(nMatchNamePattern("W12b", "W%", middle, &m_doc.m_doc), 0);
+  EXPECT_EQ(nMatchNamePattern("W", "W%", middle, &m_doc.m_doc), 0);
+  EXPECT_EQ(nMatchNamePattern("Tab-x", "T&-x", middle, &m_doc.m_doc), kLetterPlaceholder);
   EXPECT_EQ(middle, "ab");
-  EXPECT_EQ(nMatchNamePattern("Tab-X", "T&-x", middle), 0);  // the suffix counts case
-  EXPECT_EQ(nMatchNamePattern("T1", "T", middle), 0);
+  EXPECT_EQ(nMatchNamePattern("Tab-X", "T&-x", middle, &m_doc.m_doc), 0);  // the suffix counts case
+  EXPECT_EQ(nMatchNamePattern("T1", "T", middle, &m_doc.m_doc), 0);
 
   m_doc.m_nDesignCode = 3;  // marks of this code may end in "b"
-  EXPECT_EQ(nMatchNamePattern("W12b", "W%", middle), kNumberPlaceholder);
+  EXPECT_EQ(nMatchNamePattern("W12b", "W%", middle, &m_doc.m_doc), kNumberPlaceholder);
   EXPECT_EQ(middle, "12");
   EXPECT_EQ(sFree("W%", {"W1b", "W2"}), "W3");
+  // The names in use are read by the maker's own project's code, whichever
+  // project is current.
+  const CRNameMaker maker(&m_doc.m_doc);
+  m_doc.m_bHasDoc = false;
+  EXPECT_EQ(maker.sGetFreeName("W%", Array({"W1b", "W2"})), "W3");
+  CDocument other;
+  m_doc.m_bHasDoc = true;
+  EXPECT_EQ(CRNameMaker(&other).sGetFreeName("W%", Array({"W1b", "W2"})), "W1") << "another project's code has no suffix";
 
   int nPos = 0;
   EXPECT_EQ(nGetPlaceholderKind("A&%", nPos), kLetterPlaceholder);

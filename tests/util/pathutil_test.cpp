@@ -115,23 +115,25 @@ TEST_F(ProjectPathTest, CompleteProjectPath) {
   for (const auto& c : cases) EXPECT_EQ(sCompleteProjectPath(c.nKind, c.name), c.expected) << c.name;
 }
 
-TEST_F(ProjectPathTest, PlaceholdersOfTheCurrentProject) {
-  EXPECT_EQ(sExpandPathMacros("%p\\%f.pdf|%P|%F|%j|%J"),
+TEST_F(ProjectPathTest, PlaceholdersOfTheProjectGiven) {
+  m_doc.m_bHasDoc = false;  // no current project: the one given counts
+  EXPECT_EQ(sExpandPathMacros("%p\\%f.pdf|%P|%F|%j|%J", &m_doc.m_doc),
             "C:\\proj\\House\\House.pdf|C:\\proj\\House|House|P:\\proj\\|P:\\proj\\");
   EXPECT_EQ(sGetProjectsFolder(), "P:\\proj\\");
   EXPECT_EQ(sGetConvIniPath(), "C:\\conv\\vog_conv.ini");
 }
 
 TEST_F(ProjectPathTest, ViewerOutputPath) {
-  EXPECT_EQ(sGetViewerOutputPath(), "C:\\proj\\House\\House.vgv");
+  m_doc.m_bHasDoc = false;
+  EXPECT_EQ(sGetViewerOutputPath(&m_doc.m_doc), "C:\\proj\\House\\House.vgv");
   bWriteIniString("Viewer", "OutputFile", "%f_*%", sIni());
-  EXPECT_EQ(sGetViewerOutputPath(), "C:\\proj\\House\\House_House.vgv");
+  EXPECT_EQ(sGetViewerOutputPath(&m_doc.m_doc), "C:\\proj\\House\\House_House.vgv");
   bWriteIniString("Viewer", "OutputPath", "D:\\out\\", sIni());
   bWriteIniString("Viewer", "OutputFile", "pkg.VGV", sIni());
-  EXPECT_EQ(sGetViewerOutputPath(), "D:\\out\\pkg.VGV");
+  EXPECT_EQ(sGetViewerOutputPath(&m_doc.m_doc), "D:\\out\\pkg.VGV");
   bWriteIniString("Viewer", "OutputPath", "", sIni());
   bWriteIniString("Viewer", "OutputFile", "", sIni());
-  EXPECT_EQ(sGetViewerOutputPath(), "C:\\proj\\House\\House.vgv");
+  EXPECT_EQ(sGetViewerOutputPath(&m_doc.m_doc), "C:\\proj\\House\\House.vgv");
 }
 
 TEST_F(ProjectPathTest, DirectorySettings) {

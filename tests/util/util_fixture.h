@@ -20,20 +20,23 @@ namespace utiltest {
 namespace fs = std::filesystem;
 
 // Records what the helpers read and write of the document and its settings.
+// It answers for its own document only: another (or no) project has no folder,
+// name, design code or load unit, so a helper that asks about the wrong
+// project is seen.
 class FakeDocServices : public CRDocServices {
  public:
   FakeDocServices() : m_pPrevious(TRService<CRDocServices>::Set(this)) {}
   ~FakeDocServices() override { TRService<CRDocServices>::Set(m_pPrevious); }
 
   CDocument* pGetCurrentDoc() override { return m_bHasDoc ? &m_doc : nullptr; }
-  CString sGetProjectDir(CDocument*) override { return m_sProjectDir; }
-  CString sGetProjectName(CDocument*) override { return m_sProjectName; }
+  CString sGetProjectDir(CDocument* pDoc) override { return pDoc == &m_doc ? m_sProjectDir : CString(); }
+  CString sGetProjectName(CDocument* pDoc) override { return pDoc == &m_doc ? m_sProjectName : CString(); }
   short nGetCommonShort(const CDocument*, int n) override {
     const auto it = m_common.find(n);
     return it == m_common.end() ? 0 : it->second;
   }
-  int nGetDesignCode(const CDocument*) override { return m_nDesignCode; }
-  int nGetLoadUnit(CDocument*) override { return m_nLoadUnit; }
+  int nGetDesignCode(const CDocument* pDoc) override { return pDoc == &m_doc ? m_nDesignCode : 0; }
+  int nGetLoadUnit(CDocument* pDoc) override { return pDoc == &m_doc ? m_nLoadUnit : 0; }
   CString sGetSiteFile(BOOL bSecond) override { return m_siteFiles[bSecond ? 1 : 0]; }
   CString sGetCodeName(int nCode) override { return nCode == m_nDesignCode ? m_sCodeName : CString(); }
   void vGetSettingString(int nType, int nNumber, CString& sValue) override {
