@@ -101,7 +101,8 @@ TEST_F(NameMakerTest, PatternMatching) {
   EXPECT_EQ(maker.sGetFreeName("W%", Array({"W1b", "W2"})), "W3");
   CDocument other;
   m_doc.m_bHasDoc = true;
-  EXPECT_EQ(CRNameMaker(&other).sGetFreeName("W%", Array({"W1b", "W2"})), "W1") << "another project's code has no suffix";
+  EXPECT_EQ(CRNameMaker(&other).sGetFreeName("W%", Array({"W1b", "W2"})), "W1")
+      << "another project's code has no suffix";
 
   int nPos = 0;
   EXPECT_EQ(nGetPlaceholderKind("A&%", nPos), kLetterPlaceholder);
