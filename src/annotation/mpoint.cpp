@@ -124,7 +124,7 @@ bool bRefsValidForVersion(int nVersion, const CRID* const* ppRefs, int nCount) {
   for (int i = 0; i < nCount; ++i) {
     const CRID* p = ppRefs[i];
     if (!p) return false;
-    if (nVersion < kVerArcReferences && nGetClassCode(p) == kClassIDArc) return false;
+    if (nVersion < kVerTiltUnturnedArcPoints && nGetClassCode(p) == kClassIDArc) return false;
     if (!p->bIsValid()) return false;
   }
   return true;

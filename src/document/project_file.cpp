@@ -266,7 +266,7 @@ void CDocFile::vReadTrailer(CArchive& ar, int v) {
     int y = 0;
     ar >> x >> y;
     m_ptPrintOffset = CPoint(x, y);
-  } else if (v >= 120) {
+  } else if (v >= kVerPrintOffsetEndCorners) {
     short x = 0;
     short y = 0;
     ar >> x >> y;

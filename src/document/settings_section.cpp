@@ -115,7 +115,7 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
     d.m_QuoTrusses.Serialize(ar);
     d.m_QuoRoofs.Serialize(ar);
   }
-  if (v >= kVerUnitsAndGirders) d.m_Unit.Serialize(ar);
+  if (v >= kVerUnitsGirdersWallLayers) d.m_Unit.Serialize(ar);
   if (v >= 156 && m_nDesignCode == 3) m_WindCalc.Serialize(ar);
   if (v >= kVerObjectLayer) d.m_Layers.Serialize(ar);
   if (bLoading && pFormats) pFormats->vFormatsAfterRead(Doc(), ar);

@@ -141,11 +141,11 @@ void CRIDWall::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   if (ar.IsStoring()) {
     ar << m_nSide << m_nCorner << wPositionOf(ar, ERDocArray::walls, m_pObj);
-    if (v >= kVerWallRefLayer) ar << m_nLayer;
+    if (v >= kVerUnitsGirdersWallLayers) ar << m_nLayer;
   } else {
     WORD wPos = kNoPosition;
     ar >> m_nSide >> m_nCorner >> wPos;
-    if (v >= kVerWallRefLayer) {
+    if (v >= kVerUnitsGirdersWallLayers) {
       ar >> m_nLayer;
     } else {
       m_nLayer = (m_nCorner == 2 || m_nCorner == 3) ? 0 : -1;
@@ -183,13 +183,14 @@ void CRIDTruss::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   // Before 120 the second selector of end 1 was counted from the other side.
   if (ar.IsStoring()) {
-    const short nCorner = (v < 120 && m_nEnd == 1) ? static_cast<short>(2 - m_nCorner) : m_nCorner;
+    const short nCorner =
+        (v < kVerPrintOffsetEndCorners && m_nEnd == 1) ? static_cast<short>(2 - m_nCorner) : m_nCorner;
     ar << m_nEnd << nCorner << wPositionOf(ar, ERDocArray::trusses, m_pObj);
     if (v > 100) ar << m_nPly;  // from 101 on the third selector is stored
   } else {
     WORD wPos = kNoPosition;
     ar >> m_nEnd >> m_nCorner >> wPos;
-    if (v < 120 && m_nEnd == 1) m_nCorner = static_cast<short>(2 - m_nCorner);
+    if (v < kVerPrintOffsetEndCorners && m_nEnd == 1) m_nCorner = static_cast<short>(2 - m_nCorner);
     if (v > 100) {
       ar >> m_nPly;
     } else {
@@ -257,7 +258,7 @@ CGPoint& CRIDArc::vGetPnt(CGPoint& pnt) const {
 CRID* CRIDArc::pCopy() const { return new CRIDArc(*this); }
 
 void CRIDArc::Serialize(CArchive& ar) {
-  if (ar.nGetVersion() < kVerArcReferences) return;
+  if (ar.nGetVersion() < kVerTiltUnturnedArcPoints) return;
   if (ar.IsStoring()) {
     ar << static_cast<short>(m_nPoint);
     ar.WriteObject(m_pObj);

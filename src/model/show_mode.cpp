@@ -70,15 +70,16 @@ constexpr CRCommandItem kCommandItems[] = {
     {ID_SHOW_3D_ROOF_STYLE_C, SHOW_3D_ROOF_STYLE_C},
 };
 
-// The highest item index written for the file version being saved.
+// The highest item index written for the file version being saved: each
+// version named here is the first that stores more items.
 int nHighestItemFor(int nVersion) {
-  if (nVersion <= 289) return 47;
-  if (nVersion <= 300) return 49;
-  if (nVersion <= 312) return 52;
-  if (nVersion <= 349) return 53;
-  if (nVersion <= 380) return 56;
-  if (nVersion <= 434) return 59;
-  if (nVersion <= 453) return 61;
+  if (nVersion < 290) return 47;
+  if (nVersion < 301) return 49;
+  if (nVersion < kVerTrussPrintColour) return 52;
+  if (nVersion < 350) return 53;
+  if (nVersion < kVerGableWind) return 56;
+  if (nVersion < 435) return 59;
+  if (nVersion < kVerLoadDurations) return 61;
   return 63;
 }
 

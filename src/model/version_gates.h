@@ -71,10 +71,6 @@ inline constexpr int kVerLoadAreasFirst = 451;
 // Model records.
 // The layout grid stores whether it is drawn as lines; older grids show dots.
 inline constexpr int kVerGridLineStyle = 295;
-// A wall reference stores its third selector, the wall layer.
-inline constexpr int kVerWallRefLayer = 152;
-// Arc references store their point; older ones hold nothing and stay unbound.
-inline constexpr int kVerArcReferences = 321;
 // Files up to this version lack show item 52 and the type-2 centre-line
 // switch; both take their defaults on load.
 inline constexpr int kVerLastWithoutShowItem52 = 310;
@@ -84,6 +80,9 @@ inline constexpr int kVerLastWithoutShowItem52 = 310;
 // The settings section and each truss store their bracing and dimension
 // settings; a truss stores its two set heights.
 inline constexpr int kVerDesignSettings = 118;
+// The trailer stores the print offset (as two 16-bit values), and a truss
+// reference counts the second selector of end 1 from the same side as end 0.
+inline constexpr int kVerPrintOffsetEndCorners = 120;
 // Project files before this version store the design code ahead of the
 // settings; files of exactly this version store it after the wall type index.
 inline constexpr int kVerDesignCodeInHeader = 125;
@@ -91,8 +90,9 @@ inline constexpr int kVerDesignCodeInHeader = 125;
 inline constexpr int kVerTrussDepth = 132;
 // A template stores its texts, and the object section the first print settings.
 inline constexpr int kVerTemplateTexts = 147;
-// The settings section stores the units, and a truss its girder flag.
-inline constexpr int kVerUnitsAndGirders = 152;
+// The settings section stores the units, a truss its girder flag, and a wall
+// reference its third selector, the wall layer.
+inline constexpr int kVerUnitsGirdersWallLayers = 152;
 // Group marks have a list of their own, and a truss stores its mark's offset.
 inline constexpr int kVerGroupmarks = 172;
 // Production-list layouts store their second order.
@@ -147,9 +147,17 @@ inline constexpr int kVerRoomOption = 311;
 // A truss stores its joist spacing as a real; files of exactly this version
 // keep the notes in the header.
 inline constexpr int kVerJoistSpacingReal = 312;
-// Trusses of main type 3 store their tilt as it is; older files hold it turned
-// by 180 degrees.
-inline constexpr int kVerTrussTiltUnturned = 321;
+// Trusses of main type 3 store their tilt as it is (older files hold it turned
+// by 180 degrees), and arc references store their point (older ones hold
+// nothing and stay unbound).
+inline constexpr int kVerTiltUnturnedArcPoints = 321;
+// A truss stores its print colour, and the display settings item 53.
+inline constexpr int kVerTrussPrintColour = 313;
+// A truss stores its gable-wind setting, and the display settings items 57 to 59.
+inline constexpr int kVerGableWind = 381;
+// The per-truss design-code record stores the snow and wind load durations,
+// and the display settings items 62 and 63.
+inline constexpr int kVerLoadDurations = 454;
 // Below this version a project holds 26 dimension records and 7 groups of
 // truss-mark formats; the common reals 75 and 77 take defaults on load.
 inline constexpr int kVerDimensionsWide = 338;

@@ -122,7 +122,7 @@ void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {
     vSerializeValue(ar, nPlateModel);
   else if (bLoading)
     nPlateModel = -1;
-  if (v >= 454) {
+  if (v >= kVerLoadDurations) {
     vSerializeValue(ar, nSnowDuration);
     vSerializeValue(ar, nWindDuration);
   } else if (bLoading) {

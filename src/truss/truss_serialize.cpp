@@ -247,7 +247,7 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v >= kVerTrussDepth) io.r(m_dDepth);
   if (v >= 136) io.pts(m_aOutlinePnts);
   if (v >= 139) io.txt(m_sSortKey);
-  if (v >= kVerUnitsAndGirders) io.byteFlag(m_bGirder);
+  if (v >= kVerUnitsGirdersWallLayers) io.byteFlag(m_bGirder);
   if (v >= 155) io.u16(m_nSupportOption);
   if (v >= 185) {
     io.u16(m_nEndSupport[1]);
@@ -324,7 +324,7 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v >= kVerTrussTilt) {
     // Releases before 321 kept the tilt of main type 3 turned by 180 degrees.
     double dTilt = m_dTilt;
-    if (!bLoad && m_nMainType == 3 && v < kVerTrussTiltUnturned) dTilt -= 180;
+    if (!bLoad && m_nMainType == 3 && v < kVerTiltUnturnedArcPoints) dTilt -= 180;
     io.r(dTilt);
     if (bLoad) m_dTilt = dTilt;
     if (v >= 345) {
@@ -423,7 +423,7 @@ void CRTruss::Serialize(CArchive& ar) {
     io.i32(m_nPanelLinkType[1]);
   }
   if (v >= 378) io.i32(m_nChangeMark);
-  if (v >= 381) io.i32(m_nGableWind);
+  if (v >= kVerGableWind) io.i32(m_nGableWind);
   if (v >= 403) io.s16(m_nWedgeGrade);
   if (v >= 404) {
     io.s16(m_nPanelCorner[0]);
@@ -491,7 +491,7 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v >= 261) m_pLoads->vSerializeManual(ar);
   if (v >= kVerOffsetChordSide) io.bool32(m_bOffsetChordSide);
   if (v >= 288) m_pLoads->vSerializeFlagList(ar);
-  if (v >= 313) m_pLoads->m_PrintColor.Serialize(ar);
+  if (v >= kVerTrussPrintColour) m_pLoads->m_PrintColor.Serialize(ar);
   if (v >= 319) io.bool32(m_bCutAtRoofLines);
   if (v >= kVerDormers) {
     m_pLoads->m_Dormer.Serialize(ar);
@@ -748,7 +748,7 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
   if (v < kVerTrussTilt) {
     m_dTilt = dGetDefaultTilt(m_nMainType);
     m_dTiltAxisHeight = 0;
-  } else if (v < kVerTrussTiltUnturned && m_nMainType == 3) {
+  } else if (v < kVerTiltUnturnedArcPoints && m_nMainType == 3) {
     // Stored turned by 180 degrees (see Serialize); turned back so that saving
     // in such a format again keeps the tilt.
     m_dTilt += 180;

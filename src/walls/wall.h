@@ -21,6 +21,7 @@
 #include "geometry/point.h"
 #include "geometry/point_array.h"
 #include "geometry/rect.h"
+#include "model/class_codes.h"
 #include "model/meas_obj.h"
 #include "model/obarray.h"
 #include "model/print_color.h"
@@ -300,7 +301,7 @@ class CRWall : public CRMeasObj {
   void vSelectNearestPnt(const CGPoint& pnt) override;
   void vUnmarkPnts() override;
   void vGetPnt(int nPnt, CGPoint& pnt) const override { pnt = pntGetEnd(nPnt == 0 ? 0 : 1); }
-  bool bCanAttachTo(short nClassCode) const override { return nClassCode == 2; }
+  bool bCanAttachTo(short nClassCode) const override { return nClassCode == kClassWall; }
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   bool bAcceptsType(int nMode, short nClassCode) const override;
   void vSplit(CDocument* pDoc, const CGPoint& pnt) override;

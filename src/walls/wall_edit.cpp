@@ -372,7 +372,7 @@ void CRWall::vUnmarkPnts() {
 
 bool CRWall::bAcceptsType(int nMode, short nClassCode) const {
   if (nMode == 1) return false;
-  return nClassCode == 1 || nClassCode == 2 || nClassCode == 5;
+  return nClassCode == kClassHelpLine || nClassCode == kClassWall || nClassCode == kClassMLine;
 }
 
 bool CRWall::bSameTopHeights(const CRWall& other) const {
