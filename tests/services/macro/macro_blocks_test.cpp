@@ -173,6 +173,35 @@ TEST_F(MacroTest, ChordDepthsLastFromRunToRun) {
   CRMacroReader::s_nBCDepth = 0;
 }
 
+// The depths reach the list trusses of later blocks: the top chord's on the
+// first member kind, the bottom chord's on the third; a depth of 0 leaves the
+// truss's own depth alone.
+TEST_F(MacroTest, ChordDepthsReachTheListTrussesOnTheirKinds) {
+  const std::vector<std::string> block = {"TrussStart", "Qty:=1", "Type:=0", "Span:=6000", "Pitch:=30", "TrussEnd"};
+  auto plain = RunLines(doc, block);
+  ASSERT_EQ(plain->Of<CRBasicTruss>().size(), 1u);
+  const int nOwnTop = plain->Of<CRBasicTruss>()[0]->nGetDimensionValue(0);
+  const int nOwnBottom = plain->Of<CRBasicTruss>()[0]->nGetDimensionValue(2);
+  const int nOwnWeb = plain->Of<CRBasicTruss>()[0]->nGetDimensionValue(1);
+  ASSERT_NE(nOwnTop, 95);
+  ASSERT_NE(nOwnBottom, 120);
+
+  RunLines(doc, {"TCDepth:=95", "BCDepth:=120"});
+  auto both = RunLines(doc, block);  // a later run keeps the depths
+  ASSERT_EQ(both->Of<CRBasicTruss>().size(), 1u);
+  const CRBasicTruss& t = *both->Of<CRBasicTruss>()[0];
+  EXPECT_EQ(t.nGetDimensionValue(0), 95);
+  EXPECT_EQ(t.nGetDimensionValue(2), 120);
+  EXPECT_EQ(t.nGetDimensionValue(1), nOwnWeb) << "the webs keep their depth";
+
+  std::vector<std::string> bottomOnly = {"TCDepth:=0"};
+  bottomOnly.insert(bottomOnly.end(), block.begin(), block.end());
+  auto bottom = RunLines(doc, bottomOnly);
+  ASSERT_EQ(bottom->Of<CRBasicTruss>().size(), 1u);
+  EXPECT_EQ(bottom->Of<CRBasicTruss>()[0]->nGetDimensionValue(0), nOwnTop);
+  EXPECT_EQ(bottom->Of<CRBasicTruss>()[0]->nGetDimensionValue(2), 120);
+}
+
 TEST_F(MacroTest, ATrussMacroBlockWithoutMacrosRunsNothing) {
   auto run = RunLines(doc, {"TrussMacroStart", "ID:=0", "DIM:=span,8000", "SET:=Hip", "FLAG:=1,2", "POS:=100,200",
                             "STUB:=1,2,3", "GROUP:=A", "TrussMacroEnd"});

@@ -63,9 +63,19 @@ inline std::unique_ptr<CRRun> RunLines(CVogDoc& doc, const std::vector<std::stri
 }
 
 // A project to run on: the model's defaults, its own scripted message answers.
+// The chord depths last from run to run in the program: each test starts and
+// leaves them at 0, so no test sees another's.
 class MacroTest : public ::testing::Test {
  protected:
-  MacroTest() { m_messages.vClear(); }
+  MacroTest() {
+    m_messages.vClear();
+    CRMacroReader::s_nTCDepth = 0;
+    CRMacroReader::s_nBCDepth = 0;
+  }
+  ~MacroTest() override {
+    CRMacroReader::s_nTCDepth = 0;
+    CRMacroReader::s_nBCDepth = 0;
+  }
   CVogDoc doc;
   CRScriptedMessages m_messages;
 };
