@@ -8,6 +8,7 @@
 class CRBrace;
 class CRBraceSettings;
 class CRCassette;
+class CVogDoc;
 
 class CRBracingDialogServices {
  public:
@@ -18,7 +19,8 @@ class CRBracingDialogServices {
   virtual int nRunBraceDialog(const std::vector<CRBrace*>& braces) = 0;
   // The cassette dialog over the cassettes; IDOK when it ended with OK.
   virtual int nRunCassetteDialog(const std::vector<CRCassette*>& cassettes) = 0;
-  // The brace types' list over the settings, shown before automatic
-  // bracing; IDOK when it ended with OK (the settings are then written).
-  virtual int nRunBracingTypes(CRBraceSettings& settings) = 0;
+  // The brace types' list over the project's settings, shown before
+  // automatic bracing; IDOK when it ended with OK (the settings are then
+  // written).
+  virtual int nRunBracingTypes(const CVogDoc& doc, CRBraceSettings& settings) = 0;
 };

@@ -49,7 +49,7 @@ void vAddAutoBracingCommand(CRCommandTable& table) {
         if (auto* pDialogs = TRService<CRBracingDialogServices>::Get())
           if (CRBraceSettings* pSettings = pDoc->pGetBraceSettings()) {
             CRBraceSettings edited = *pSettings;
-            if (pDialogs->nRunBracingTypes(edited) != IDOK) return;
+            if (pDialogs->nRunBracingTypes(*pDoc, edited) != IDOK) return;
             *pSettings = edited;
           }
         bool bDeleteManual = false;

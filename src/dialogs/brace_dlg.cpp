@@ -195,7 +195,8 @@ void CRBraceDlg::OnCoordChange() {
     if (!bReadNumber(pNumber(kCoordIds[i]), v[i])) return;
   const double d =
       std::sqrt((v[3] - v[0]) * (v[3] - v[0]) + (v[4] - v[1]) * (v[4] - v[1]) + (v[5] - v[2]) * (v[5] - v[2]));
-  CVogDoc* pDoc = pGetCurrentDoc();
+  // The ordered length follows the braces' own project's settings.
+  CVogDoc* pDoc = pDocOf(*m_braces[0]);
   const CRBraceSettings* pSettings = pDoc ? pDoc->pGetBraceSettings() : nullptr;
   const CRBraceSettings defaults;
   const double dOrdered = (pSettings ? *pSettings : defaults).dGetOrderedLength(m_braces[0]->m_nType, d);
@@ -288,8 +289,8 @@ int CRBracingDialogs::nRunBraceDialog(const std::vector<CRBrace*>& braces) {
   return dlg.DoModal();
 }
 
-int CRBracingDialogs::nRunBracingTypes(CRBraceSettings& settings) {
-  CRBracingTypesDlg dlg(settings, QApplication::activeWindow());
+int CRBracingDialogs::nRunBracingTypes(const CVogDoc& doc, CRBraceSettings& settings) {
+  CRBracingTypesDlg dlg(&doc, settings, QApplication::activeWindow());
   return dlg.DoModal();
 }
 

@@ -109,5 +109,5 @@ class CRBracingDialogs final : public CRBracingDialogServices {
  public:
   int nRunBraceDialog(const std::vector<CRBrace*>& braces) override;
   int nRunCassetteDialog(const std::vector<CRCassette*>& cassettes) override;
-  int nRunBracingTypes(CRBraceSettings& settings) override;
+  int nRunBracingTypes(const CVogDoc& doc, CRBraceSettings& settings) override;
 };

@@ -283,7 +283,7 @@ void CRBracingList::vClickCell(int nRow, int nColumn) {
   vGetItemFlags(nRow, nType, bShown, bEnabled);
   if (nColumn == kShown)
     bShown = !bShown;
-  else if (bCanAutoGenerate(pGetCurrentDoc(), nType))
+  else if (bCanAutoGenerate(m_pDoc, nType))
     bEnabled = !bEnabled;
   vSetItemFlags(nRow, nType, bShown, bEnabled);
   vShowFlags(nRow);
@@ -301,7 +301,7 @@ void CRBracingList::vEditItem() {
   dlg.m_nColour = static_cast<COLORREF>(p->text(kColour).toLongLong());
   int nType = 0;
   vGetItemFlags(nRow, nType, dlg.m_bShown, dlg.m_bEnabled);
-  dlg.m_bEnabledAllowed = bCanAutoGenerate(pGetCurrentDoc(), nType);
+  dlg.m_bEnabledAllowed = bCanAutoGenerate(m_pDoc, nType);
   bOwnerPaint = false;
   const int nResult = m_runDialog(dlg);
   bOwnerPaint = true;
@@ -333,8 +333,9 @@ void CRBracingList::mouseDoubleClickEvent(QMouseEvent* pEvent) {
 
 // ---------------------------------------------------------------- the list's dialog
 
-CRBracingTypesDlg::CRBracingTypesDlg(CRBraceSettings& settings, QWidget* pParent)
+CRBracingTypesDlg::CRBracingTypesDlg(const CVogDoc* pDoc, CRBraceSettings& settings, QWidget* pParent)
     : CRDialog(0, pParent), m_settings(settings), m_pList(new CRBracingList(this)) {
+  m_pList->vSetDoc(pDoc);
   setWindowTitle(Text(bracestr::kTypesCaption, "Brace types"));
   vSetDlgCtrlId(m_pList, kIdList);
   m_pList->vSetupColumns();

@@ -64,6 +64,8 @@ class CRBracingList : public QTreeWidget {
 
  public:
   explicit CRBracingList(QWidget* pParent = nullptr);
+  // The project whose design code says which types may be generated.
+  void vSetDoc(const CVogDoc* pDoc) { m_pDoc = pDoc; }
 
   enum EColumn { kName, kPrefix, kLine, kColour, kShown, kEnabled, kColumns };
 
@@ -92,6 +94,9 @@ class CRBracingList : public QTreeWidget {
   // Painting the line samples and swatches; off while the dialog is open.
   bool bOwnerPaint = true;
 
+ private:
+  const CVogDoc* m_pDoc = nullptr;
+
  protected:
   void mouseReleaseEvent(QMouseEvent* pEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
@@ -101,7 +106,7 @@ class CRBracingTypesDlg : public CRDialog {
   Q_OBJECT
 
  public:
-  CRBracingTypesDlg(CRBraceSettings& settings, QWidget* pParent = nullptr);
+  CRBracingTypesDlg(const CVogDoc* pDoc, CRBraceSettings& settings, QWidget* pParent = nullptr);
 
   static constexpr int kIdList = 1400;
   static constexpr int kIdEdit = 1401;

@@ -31,7 +31,7 @@ class CBraceDialogs : public CRBracingDialogServices {
     return m_nAnswer;
   }
   int nRunCassetteDialog(const std::vector<CRCassette*>&) override { return IDCANCEL; }
-  int nRunBracingTypes(CRBraceSettings&) override { return IDCANCEL; }
+  int nRunBracingTypes(const CVogDoc&, CRBraceSettings&) override { return IDCANCEL; }
   int m_nAnswer = IDOK;
   int m_nShown = 0;
 };

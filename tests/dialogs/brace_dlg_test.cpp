@@ -97,6 +97,23 @@ TEST_F(BraceDlgTest, OrderedLengthFollowsTheTypedEnds) {
   }
 }
 
+// The extra length comes from the braces' own project while another is current.
+TEST_F(BraceDlgTest, OrderedLengthTakesTheBracesProjectsExtra) {
+  CVogDoc project;
+  project.pGetBraceSettings()->vSetExtraPct(50);
+  m_doc.pGetBraceSettings()->vSetExtraPct(20);
+  CRBrace brace(&project, 0, CGPoint(0, 0, 0), CGPoint(500, 0, 0));
+  project.pGetBraceAr()->Add(&brace);
+  vThen(
+      [](CDialog& dlg) {
+        vType(dlg, CRBraceDlg::kIdEndX, "1000");
+        EXPECT_NEAR(Text(dlg, CRBraceDlg::kIdOrderedLength).toDouble(), 1500, 1e-6);
+      },
+      IDCANCEL);
+  brace.nProperties(nullptr);
+  project.pGetBraceAr()->RemoveAll();
+}
+
 TEST_F(BraceDlgTest, JointChecksFollowTheEndsTrusses) {
   CRTruss truss;
   CRBrace* a = Add(0, "LG1", CGPoint(0, 0, 0), CGPoint(1000, 0, 0));

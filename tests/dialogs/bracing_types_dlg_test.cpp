@@ -71,13 +71,17 @@ TEST_F(BracingTypesTest, WhichTypesMayBeGenerated) {
   }
 }
 
+// The list answers by its own project's design code, not the current one's.
 TEST_F(BracingTypesTest, ClicksToggleTheSwitchesTheCodeAllows) {
-  m_doc.m_nDesignCode = 7;
+  m_doc.m_nDesignCode = 15;  // the current project would allow raking braces
+  CVogDoc project;
+  project.m_nDesignCode = 7;
   CRBraceSettings settings;
   settings.vSetShown(2, true);
   settings.vSetEnabled(2, false);
   settings.vSetEnabled(5, false);
   CRBracingList list;
+  list.vSetDoc(&project);
   list.vSetupColumns();
   list.vFill(settings);
   ASSERT_EQ(list.topLevelItemCount(), kBraceTypes);
@@ -111,6 +115,7 @@ TEST_F(BracingTypesTest, ThePropertyDialogEditsOneRow) {
   settings.vSetColour(1, RGB(10, 20, 30));
   settings.vSetEnabled(1, true);
   CRBracingList list;
+  list.vSetDoc(&m_doc);
   list.vSetupColumns();
   list.vFill(settings);
   const int nRow = Row(list, 1);
@@ -161,12 +166,12 @@ TEST_F(BracingTypesTest, TheTypesDialogWritesTheSettingsOnlyOnOk) {
   CRBraceSettings settings;
   settings.vSetShown(nBraceTypeAt(0), true);
   {
-    CRBracingTypesDlg dlg(settings);
+    CRBracingTypesDlg dlg(&m_doc, settings);
     vThen([&dlg](CDialog&) { dlg.pGetList()->vClickCell(0, CRBracingList::kShown); }, IDCANCEL);
     dlg.DoModal();
   }
   EXPECT_TRUE(settings.bGetShown(nBraceTypeAt(0)));
-  CRBracingTypesDlg dlg(settings);
+  CRBracingTypesDlg dlg(&m_doc, settings);
   vThen([&dlg](CDialog&) { dlg.pGetList()->vClickCell(0, CRBracingList::kShown); });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_NE(settings.bGetShown(nBraceTypeAt(0)), true);
