@@ -48,9 +48,9 @@ int CRDrawPref::nDoModal(int nStartPage) {
     one.Add(pPolygon);
     add(new CRDrawPrefPolygon(one));
   }
-  if (CRModuleLineSettings* p = pDoc->pGetModuleLineSettings()) add(new CRModuleLinePref(*p));
-  if (CRHoistLineSettings* p = pDoc->pGetHoistLineSettings()) add(new CRHoistLoadPref(*p));
-  if (CRRovingLineSettings* p = pDoc->pGetRovingLineSettings()) add(new CRRovingLoadPref(*p));
+  if (CRModuleLineSettings* p = pDoc->pGetModuleLineSettings()) add(new CRModuleLinePref(*pDoc, *p));
+  if (CRHoistLineSettings* p = pDoc->pGetHoistLineSettings()) add(new CRHoistLoadPref(*pDoc, *p));
+  if (CRRovingLineSettings* p = pDoc->pGetRovingLineSettings()) add(new CRRovingLoadPref(*pDoc, *p));
   if (CRLoadArea* pArea = pDoc->pGetLoadAreaSettings()) {
     CObArray one;
     one.Add(pArea);

@@ -18,7 +18,6 @@
 #include "loads/time_case.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "widgets/colour_btn.h"
 #include "widgets/combos.h"
@@ -44,8 +43,8 @@ void vHoistPrefsFillFromBlock(QComboBox* pCombo, UINT nId, const char* pszFallba
 }
 
 // The field shows the value converted to the project's load unit.
-void vShowLoad(CParsedEdit* p, double d) {
-  if (CVogDoc* pDoc = pGetCurrentDoc()) p->vSetUnit(pDoc->pGetUnit(), 0);
+void vShowLoad(CVogDoc& doc, CParsedEdit* p, double d) {
+  p->vSetUnit(doc.pGetUnit(), 0);
   p->vSetValue(d, kLoadDecimals);
 }
 
@@ -53,8 +52,9 @@ void vShowLoad(CParsedEdit* p, double d) {
 
 // ---------------------------------------------------------------- hoist lines
 
-CRHoistLoadPref::CRHoistLoadPref(CRHoistLineSettings& settings)
+CRHoistLoadPref::CRHoistLoadPref(CVogDoc& doc, CRHoistLineSettings& settings)
     : CRPropPage(kTemplate, 0),
+      m_doc(doc),
       m_settings(settings),
       m_pThickness(new CRLineThick(this)),
       m_pKind(new QComboBox(this)),
@@ -121,9 +121,9 @@ BOOL CRHoistLoadPref::OnInitDialog() {
   vFillChoiceCombos(m_pTextAlong, m_pTextAcross);
   m_pTextAlong->setCurrentIndex(s.nTextAlong);
   m_pTextAcross->setCurrentIndex(s.nTextAcross);
-  vShowLoad(pNumber(kIdIntensity), s.triple.d3);
-  vShowLoad(pNumber(kIdValue1), s.triple.d1);
-  vShowLoad(pNumber(kIdValue2), s.triple.d2);
+  vShowLoad(m_doc, pNumber(kIdIntensity), s.triple.d3);
+  vShowLoad(m_doc, pNumber(kIdValue1), s.triple.d1);
+  vShowLoad(m_doc, pNumber(kIdValue2), s.triple.d2);
   pNumber(kIdShare)->vSetValue(s.dShare, kShareDecimals);
   pNumber(kIdSpacing)->vSetValue(s.dSpacing, kLengthDecimals);
   pNumber(kIdTextHeight)->vSetValue(s.dTextHeight, kLengthDecimals);
@@ -158,8 +158,8 @@ void CRHoistLoadPref::OnOK() {
 
 // ---------------------------------------------------------------- roving lines
 
-CRRovingLoadPref::CRRovingLoadPref(CRRovingLineSettings& settings)
-    : CRPropPage(kTemplate, 0), m_settings(settings), m_pName(new QLineEdit(this)) {
+CRRovingLoadPref::CRRovingLoadPref(CVogDoc& doc, CRRovingLineSettings& settings)
+    : CRPropPage(kTemplate, 0), m_doc(doc), m_settings(settings), m_pName(new QLineEdit(this)) {
   vSetCaption(FromQ(Text(0, "Roving loads")));
   vSetDlgCtrlId(m_pName, kIdName);
   for (int nId : {kIdValue1, kIdValue2, kIdSpacing}) pNewNumberField(this, nId, PS_UREAL);
@@ -181,8 +181,8 @@ CParsedEdit* CRRovingLoadPref::pNumber(int nId) const { return pGetNumberField(t
 BOOL CRRovingLoadPref::OnInitDialog() {
   CRPropPage::OnInitDialog();
   m_pName->setText(ToQ(m_settings.sName));
-  vShowLoad(pNumber(kIdValue1), m_settings.triple.d1);
-  vShowLoad(pNumber(kIdValue2), m_settings.triple.d2);
+  vShowLoad(m_doc, pNumber(kIdValue1), m_settings.triple.d1);
+  vShowLoad(m_doc, pNumber(kIdValue2), m_settings.triple.d2);
   pNumber(kIdSpacing)->vSetValue(m_settings.dSpacing, kLengthDecimals);
   return TRUE;
 }
@@ -199,8 +199,7 @@ void CRRovingLoadPref::OnOK() {
   const bool bChanged = std::fabs(t.d1 - before.d1) >= kRebuildChange ||
                         std::fabs(t.d2 - before.d2) >= kRebuildChange ||
                         std::fabs(m_settings.dSpacing - dSpacingBefore) >= kRebuildChange;
-  if (bChanged)
-    if (CVogDoc* pDoc = pGetCurrentDoc()) vRovingValuesChanged(*pDoc);
+  if (bChanged) vRovingValuesChanged(m_doc);
   CRPropPage::OnOK();
 }
 

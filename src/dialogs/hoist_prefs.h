@@ -41,7 +41,8 @@ class CRHoistLoadPref : public CRPropPage {
   static constexpr int kIdColour = 1480;
   static constexpr int kIdOwnColour = 1796;
 
-  explicit CRHoistLoadPref(CRHoistLineSettings& settings);
+  // The settings of the project given, whose load unit the fields show.
+  CRHoistLoadPref(CVogDoc& doc, CRHoistLineSettings& settings);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -49,6 +50,7 @@ class CRHoistLoadPref : public CRPropPage {
  private:
   CParsedEdit* pNumber(int nId) const;
 
+  CVogDoc& m_doc;
   CRHoistLineSettings& m_settings;
   CRLineTypePicker m_lineType;
   CRLineThick* m_pThickness;
@@ -73,7 +75,9 @@ class CRRovingLoadPref : public CRPropPage {
   // A change this large sends the time-case trusses back to the design program.
   static constexpr double kRebuildChange = 0.9;
 
-  explicit CRRovingLoadPref(CRRovingLineSettings& settings);
+  // The settings of the project given: its load unit, and its trusses
+  // redesigned when the values change.
+  CRRovingLoadPref(CVogDoc& doc, CRRovingLineSettings& settings);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -81,6 +85,7 @@ class CRRovingLoadPref : public CRPropPage {
  private:
   CParsedEdit* pNumber(int nId) const;
 
+  CVogDoc& m_doc;
   CRRovingLineSettings& m_settings;
   QLineEdit* m_pName;
 };

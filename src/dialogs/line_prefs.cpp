@@ -16,7 +16,6 @@
 #include "dialogs/number_fields.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
-#include "shell/current_doc.h"
 #include "widgets/combos.h"
 #include "widgets/control_utils.h"
 #include "widgets/controls.h"
@@ -85,8 +84,9 @@ void vEndsToBoxes(int nEnds, bool& bFirst, bool& bSecond) {
 
 // ---------------------------------------------------------------- module lines
 
-CRModuleLinePref::CRModuleLinePref(CRModuleLineSettings& settings)
+CRModuleLinePref::CRModuleLinePref(CVogDoc& doc, CRModuleLineSettings& settings)
     : CRPropPage(kTemplate, 0),
+      m_doc(doc),
       m_settings(settings),
       m_pThickness(new CRLineThick(this)),
       m_pFont(new CFontComboBox(this)),
@@ -181,7 +181,7 @@ void CRModuleLinePref::OnOK() {
   s.bCrossAscending = m_pCrossAscending->isChecked() ? TRUE : FALSE;
   s.sFirstLetter = FromQ(m_pFirstLetter->text());
   s.sFirstNumber = FromQ(m_pFirstNumber->text());
-  if (CVogDoc* pDoc = pGetCurrentDoc()) vRenumberModuleLines(*pDoc);
+  vRenumberModuleLines(m_doc);
   CRPropPage::OnOK();
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/attr_controls.h"
 #include "widgets/prop_sheet.h"
 
+class CVogDoc;
 class CFontComboBox;
 class CParsedEdit;
 class CRLineThick;
@@ -39,7 +40,8 @@ class CRModuleLinePref : public CRPropPage {
   static constexpr int kIdFirstLetter = 1775;
   static constexpr int kIdFirstNumber = 1776;
 
-  explicit CRModuleLinePref(CRModuleLineSettings& settings);
+  // The settings of the project given, whose module lines are renumbered on OK.
+  CRModuleLinePref(CVogDoc& doc, CRModuleLineSettings& settings);
 
   BOOL OnInitDialog() override;
   // Writes every field back and labels the project's module lines anew.
@@ -48,6 +50,7 @@ class CRModuleLinePref : public CRPropPage {
  private:
   CParsedEdit* pNumber(int nId) const;
 
+  CVogDoc& m_doc;
   CRModuleLineSettings& m_settings;
   CRLineTypePicker m_lineType;
   CRLineThick* m_pThickness;
