@@ -50,6 +50,7 @@ void CRCmdText::vDo() {
       vSetActiveInsertPnt(m_pntText);
       if (pDoc) {
         auto pText = std::make_unique<CRText>();
+        pText->vSetDoc(pDoc);  // its dialog offers this project's tables
         pText->m_pntPos = m_pntText;
         pText->m_dHeight = pDoc->dGetCommonDouble(kCommonTextHeight);
         pText->m_sFont = pDoc->sGetCommonString(kCommonTextFont);

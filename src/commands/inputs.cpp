@@ -143,7 +143,7 @@ void CRInpSurfHeight::vOnFunction() {
   CVogView* pView = pActivePlanView();
   if (pView) pPlanLink()->vCaptureMouse(pView, false);
   CString sResult;
-  const bool bOk = g_pfnRoofHeight(m_nSetting, m_dValue1, m_dValue2, sResult);
+  const bool bOk = g_pfnRoofHeight(pGetCommandDoc(), m_nSetting, m_dValue1, m_dValue2, sResult);
   if (!bOk) return;
   m_sText = sResult;
   vHandOn(ID_CMD_NEXT_STEP, EInputKind::kValue);

@@ -16,6 +16,7 @@ inline constexpr short kKindLength = 7;
 inline constexpr short kKindAngle = 8;
 
 // Integer with a default.
+class CVogDoc;
 class CRInpNum : public CRInput {
  public:
   CRInpNum(UINT nPromptId, short nKind, int nDefault);
@@ -265,5 +266,5 @@ class CRInpExecDecorator : public CRInputDecorator {
 // first and fourth value in, the computed height text out; false on Cancel.
 // Waits for the roof planes' dialog (CRRoofHeightDlg); until installed the
 // function button does nothing.
-using CRRoofHeightHook = bool (*)(int nSetting, double dValue1, double dValue2, CString& sResult);
+using CRRoofHeightHook = bool (*)(const CVogDoc* pDoc, int nSetting, double dValue1, double dValue2, CString& sResult);
 CRRoofHeightHook pSetRoofHeightHook(CRRoofHeightHook pfn);

@@ -18,7 +18,6 @@
 #include "dialogs/bracing_types_dlg.h"
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 #include "widgets/controls.h"
 #include "widgets/line_pickers.h"

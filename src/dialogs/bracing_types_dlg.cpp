@@ -18,7 +18,6 @@
 #include "document/vogdoc.h"
 #include "platform/qt/qpainter_dc.h"
 #include "platform/string_ids.h"
-#include "shell/current_doc.h"
 #include "truss/truss_kind.h"
 #include "widgets/colour_btn.h"
 #include "widgets/controls.h"

@@ -6,7 +6,6 @@
 #include "annotation/module_line.h"
 #include "document/vogdoc.h"
 #include "roof/truss_area.h"
-#include "shell/current_doc.h"
 #include "walls/truss_macro_bas.h"
 
 #include "dialogs/groupmark_dlg.h"
@@ -58,7 +57,7 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
       pDlg = std::make_unique<CRSectionLineDlg>(objects, pParent);
       break;
     case ERAnnotationDialog::moduleLine: {
-      CVogDoc* pDoc = pGetCurrentDoc();
+      CVogDoc* pDoc = pDocOfFirst(objects);
       const CRModuleLineSettings* pSettings = pDoc ? pDoc->pGetModuleLineSettings() : nullptr;
       pDlg = std::make_unique<CRModuleLineDlg>(objects, !pSettings || pSettings->bAutoLabel, pParent);
       break;
@@ -69,8 +68,9 @@ int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray
 
 int CRWallPropertySheet::nEditProperties(CObArray& walls) { return nRunWallSheet(walls); }
 
-bool CRSurfacePropertySheet::bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) {
-  return ::bRunSurfaceSheet(values, surfaces, bFollowHeight);
+bool CRSurfacePropertySheet::bRunSurfaceSheet(CVogDoc* pDoc, CRSurfaceSheetValues& values, CObArray& surfaces,
+                                              bool bFollowHeight) {
+  return ::bRunSurfaceSheet(pDoc, values, surfaces, bFollowHeight);
 }
 
 bool CRLineTypeEditor::bEditLineTypes(int nSelected, int& nChosen) { return ::bEditLineTypes(nSelected, nChosen); }

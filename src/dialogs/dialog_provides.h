@@ -23,7 +23,7 @@ class CRWallPropertySheet final : public CRWallDialogServices {
 // The roof-plane property sheet (bRunSurfaceSheet).
 class CRSurfacePropertySheet final : public CRRoofDialogServices {
  public:
-  bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) override;
+  bool bRunSurfaceSheet(CVogDoc* pDoc, CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) override;
 };
 
 // The truss-macro dialog over one area of the truss-area run: the area's

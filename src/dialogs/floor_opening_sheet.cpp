@@ -17,7 +17,6 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 #include "walls/opening.h"
 #include "widgets/parsed_edit.h"
@@ -130,7 +129,7 @@ void CRFloorOpeningDlg::OnOK() {
   double dLength = 0;
   const bool bWidth = m_pWidth->bGetValue(dWidth);
   const bool bLength = m_pLength->bGetValue(dLength);
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = m_openings.empty() ? nullptr : pDocOf(*m_openings.front());
   for (CRFloorOpening* o : m_openings) {
     for (int i = 0; i < 2; ++i)
       if (m_pHeader[i]->isChecked()) o->vSetHeaderMode(i);
@@ -261,7 +260,7 @@ void CRFloorOpeningLoadDlg::vCalculate(int nSide) {
 
 void CRFloorOpeningLoadDlg::OnOK() {
   const std::optional<bool> bOn = dlgutil::Determined(m_pLoadsOn);
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = m_openings.empty() ? nullptr : pDocOf(*m_openings.front());
   if (bOn && pDoc) pDoc->vSetCommonShort(kCommonLoadsOn, *bOn ? 1 : 0);
   int nCorner = 0;
   for (int i = 0; i < 4; ++i)

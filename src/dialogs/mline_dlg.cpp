@@ -17,7 +17,6 @@
 #include "document/common.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
-#include "shell/current_doc.h"
 #include "util/host.h"
 #include "util/inilist.h"
 #include "widgets/control_utils.h"
@@ -176,7 +175,7 @@ BOOL CRMLineDlg::OnInitDialog() {
   if (m_lines.empty()) return TRUE;
 
   m_texts.vRead();
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOf(*m_lines.front());
   const CObArray* pDocLines = pDoc ? pDoc->pGetMLineAr() : nullptr;
   const CRMLineEdit edit(m_lines, pDocLines, m_texts, m_bFromCommand);
 
@@ -267,7 +266,7 @@ void CRMLineDlg::OnOK() {
     if (m_pTextPos->currentIndex() >= 0) nTextPos = m_pTextPos->currentIndex();
     const CString sText = FromQ(m_pText->currentText());
 
-    CVogDoc* pDoc = pGetCurrentDoc();
+    CVogDoc* pDoc = m_lines.empty() ? nullptr : pDocOf(*m_lines.front());
     const CRMLineEdit edit(m_lines, pDoc ? pDoc->pGetMLineAr() : nullptr, m_texts, m_bFromCommand);
     const std::optional<double> legLength =
         edit.vApply(shape, nDirection, m_pTextHeight->sGetText(), m_pLegLength->sGetText(), FromQ(m_pScale->text()),

@@ -14,7 +14,6 @@
 #include "document/vogdoc.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
-#include "shell/current_doc.h"
 
 using dlgutil::Text;
 
@@ -131,7 +130,7 @@ void CROpeningDlg::vUpdateControls() {
   const bool bVariant = CROpeningSettings::bVariantApplies(nMethod);
   for (QRadioButton* b : m_pVariant) b->setEnabled(bVariant);
   m_pMoveToEdges->setEnabled(bVariant);
-  const CVogDoc* pDoc = pGetCurrentDoc();
+  const CVogDoc* pDoc = pDocOfFirst(m_openings);
   const bool bForbids = pDoc && pDoc->nGetCommonShort(kCommonNoNewMarksInfill) != 0;
   m_pNewMarks->setEnabled(
       CROpeningSettings::bNewMarksApplies(nMethod, m_pSide[2]->isChecked(), m_pVariant[2]->isChecked(), bForbids));
@@ -158,7 +157,7 @@ void CROpeningDlg::OnOK() {
   s.m_bNewMarks = dlgutil::Determined(m_pNewMarks);
   s.m_bTrimmers = dlgutil::Determined(m_pTrimmers);
   s.m_bMoveToEdges = dlgutil::Determined(m_pMoveToEdges);
-  s.vApply(pGetCurrentDoc());
+  s.vApply(pDocOfFirst(m_openings));
   CRDialog::OnOK();
 }
 

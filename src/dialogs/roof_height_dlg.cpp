@@ -9,7 +9,6 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "roof/roof_height.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 
 using dlgutil::Text;
@@ -96,8 +95,8 @@ void CRRoofHeightBaseDlg::OnOK() {
   CRDialog::OnOK();
 }
 
-bool bAskSurfaceHeight(int nSetting, double dValue1, double dValue2, CString& sResult) {
-  CRRoofHeightDlg dlg(nSetting, 0);
+bool bAskSurfaceHeight(const CVogDoc* pDoc, int nSetting, double dValue1, double dValue2, CString& sResult) {
+  CRRoofHeightDlg dlg(pDoc, nSetting, 0);
   dlg.m_dDistance = dValue1;
   dlg.m_dBase = dValue2;
   if (dlg.DoModal() != IDOK) return false;
@@ -105,15 +104,14 @@ bool bAskSurfaceHeight(int nSetting, double dValue1, double dValue2, CString& sR
   return true;
 }
 
-CRRoofHeightDlg::CRRoofHeightDlg(int nDimKind, int nMode, QWidget* pParent)
-    : CRRoofHeightBaseDlg(kTemplate, pParent), m_nMode(nMode), m_nDimKind(nDimKind) {
+CRRoofHeightDlg::CRRoofHeightDlg(const CVogDoc* pDoc, int nDimKind, int nMode, QWidget* pParent)
+    : CRRoofHeightBaseDlg(kTemplate, pParent), m_pDoc(pDoc), m_nMode(nMode), m_nDimKind(nDimKind) {
   setWindowTitle(Text(IDS_ROOF_HEIGHT_CAPTION, "Roof height"));
 }
 
 BOOL CRRoofHeightDlg::OnInitDialog() {
   if (m_nMode == 0) {
-    const CVogDoc* pDoc = pGetCurrentDoc();
-    const CRDimensions* pDims = pDoc ? const_cast<CVogDoc*>(pDoc)->pGetDimensions() : nullptr;
+    const CRDimensions* pDims = m_pDoc ? const_cast<CVogDoc*>(m_pDoc)->pGetDimensions() : nullptr;
     m_dThickness = pDims ? pDims->nGetValue(m_nDimKind) : 0;
   } else {
     setWindowTitle(Text(IDS_ROOF_HEIGHT_THICKNESS_ONLY, "Height from pitch and thickness"));
@@ -127,26 +125,26 @@ BOOL CRRoofHeightDlg::OnInitDialog() {
 
 double CRRoofHeightDlg::dHeight() const { return dRoofHeightRelative(m_dPitch, m_dDistance, m_dThickness, m_dBase); }
 
-CRRoofHeightAbsDlg::CRRoofHeightAbsDlg(QWidget* pParent) : CRRoofHeightBaseDlg(kTemplate, pParent) {
+CRRoofHeightAbsDlg::CRRoofHeightAbsDlg(CVogDoc* pDoc, QWidget* pParent)
+    : CRRoofHeightBaseDlg(kTemplate, pParent), m_pDoc(pDoc) {
   setWindowTitle(Text(IDS_ROOF_HEIGHT_ABS_CAPTION, "Absolute roof height"));
-  if (const CVogDoc* pDoc = pGetCurrentDoc()) {
-    m_dDistance = pDoc->dGetCommonDouble(kCommonAbsDistance);
-    m_dBase = pDoc->dGetCommonDouble(kCommonAbsBase);
+  if (m_pDoc) {
+    m_dDistance = m_pDoc->dGetCommonDouble(kCommonAbsDistance);
+    m_dBase = m_pDoc->dGetCommonDouble(kCommonAbsBase);
   }
 }
 
 BOOL CRRoofHeightAbsDlg::OnInitDialog() {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  const CRDimensions* pDims = pDoc ? pDoc->pGetDimensions() : nullptr;
+  const CRDimensions* pDims = m_pDoc ? m_pDoc->pGetDimensions() : nullptr;
   m_dThickness = pDims ? pDims->nGetValue(0) : 0;
   return CRRoofHeightBaseDlg::OnInitDialog();
 }
 
 void CRRoofHeightAbsDlg::OnOK() {
   vReadFields();
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
-    pDoc->vSetCommonDouble(kCommonAbsDistance, m_dDistance);
-    pDoc->vSetCommonDouble(kCommonAbsBase, m_dBase);
+  if (m_pDoc) {
+    m_pDoc->vSetCommonDouble(kCommonAbsDistance, m_dDistance);
+    m_pDoc->vSetCommonDouble(kCommonAbsBase, m_dBase);
   }
   CRRoofHeightBaseDlg::OnOK();
 }

@@ -9,6 +9,7 @@
 #include "platform/tstring.h"
 #include "widgets/dlg_help.h"
 
+class CVogDoc;
 class QLabel;
 class QLineEdit;
 
@@ -26,7 +27,7 @@ enum : UINT {
 
 // The roof-height calculator for a surface-height input: the setting number,
 // its distance and base height in; the computed height text out; false on Cancel.
-bool bAskSurfaceHeight(int nSetting, double dValue1, double dValue2, CString& sResult);
+bool bAskSurfaceHeight(const CVogDoc* pDoc, int nSetting, double dValue1, double dValue2, CString& sResult);
 
 class CRRoofHeightBaseDlg : public CRDialog {
   Q_OBJECT
@@ -69,15 +70,16 @@ class CRRoofHeightDlg : public CRRoofHeightBaseDlg {
 
  public:
   static constexpr UINT kTemplate = 370;
-  // The dimension kind whose value is the thickness in mode 0; mode 1 asks
-  // only for pitch and thickness.
-  CRRoofHeightDlg(int nDimKind, int nMode, QWidget* pParent = nullptr);
+  // The dimension kind whose value in the project is the thickness in mode 0;
+  // mode 1 asks only for pitch and thickness.
+  CRRoofHeightDlg(const CVogDoc* pDoc, int nDimKind, int nMode, QWidget* pParent = nullptr);
   BOOL OnInitDialog() override;
 
  protected:
   double dHeight() const override;
 
  private:
+  const CVogDoc* m_pDoc;
   int m_nMode;
   int m_nDimKind;
 };
@@ -88,11 +90,14 @@ class CRRoofHeightAbsDlg : public CRRoofHeightBaseDlg {
  public:
   static constexpr UINT kTemplate = 384;
   // Distance and base height from the project's last use.
-  explicit CRRoofHeightAbsDlg(QWidget* pParent = nullptr);
+  explicit CRRoofHeightAbsDlg(CVogDoc* pDoc, QWidget* pParent = nullptr);
   BOOL OnInitDialog() override;
   // Keeps the distance and base height in the project.
   void OnOK() override;
 
  protected:
   double dHeight() const override;
+
+ private:
+  CVogDoc* m_pDoc;
 };

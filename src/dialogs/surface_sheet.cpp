@@ -228,7 +228,7 @@ double CRRoofPlaneDialog::dTypedPitch() const {
 }
 
 void CRRoofPlaneDialog::vRunHeightDialog() {
-  CRRoofHeightDlg dlg(0, 1, this);
+  CRRoofHeightDlg dlg(m_sheet.m_pDoc, 0, 1, this);
   dlg.m_dPitch = dTypedPitch();
   if (dlg.DoModal() != IDOK) return;
   m_pHeightOffset->setText(ToQ(dlg.m_sResult));
@@ -237,7 +237,7 @@ void CRRoofPlaneDialog::vRunHeightDialog() {
 }
 
 void CRRoofPlaneDialog::vRunAbsHeightDialog() {
-  CRRoofHeightAbsDlg dlg(this);
+  CRRoofHeightAbsDlg dlg(m_sheet.m_pDoc, this);
   dlg.m_dPitch = dTypedPitch();
   if (dlg.DoModal() != IDOK) return;
   m_pHeight1->setText(ToQ(dlg.m_sResult));
@@ -443,8 +443,9 @@ int CRSurfaceSheet::DoModal() {
 
 void CRSurfaceSheet::vOnSheetOK() { m_pValues->vReset(); }
 
-bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) {
+bool bRunSurfaceSheet(CVogDoc* pDoc, CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) {
   CRSurfaceSheet sheet;
+  sheet.m_pDoc = pDoc;
   sheet.m_bFollowHeight = bFollowHeight;
   for (CObject* p : surfaces) sheet.m_surfaces.push_back(static_cast<CRRoofSurface*>(p));
   sheet.vSetValues(&values);

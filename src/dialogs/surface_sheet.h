@@ -13,6 +13,7 @@
 
 #include "widgets/prop_sheet.h"
 
+class CVogDoc;
 class CColorBtn;
 class CObArray;
 class CGPicture;
@@ -148,6 +149,8 @@ class CRSurfaceSheet : public CRPropertySheet {
   int DoModal() override;
 
   std::vector<CRRoofSurface*> m_surfaces;
+  // The surfaces' project: the height calculators read and keep its values.
+  CVogDoc* m_pDoc = nullptr;
   // A new surface's end height follows its start height while it is typed.
   bool m_bFollowHeight = false;
 
@@ -162,4 +165,4 @@ class CRSurfaceSheet : public CRPropertySheet {
 };
 
 // The surfaces' property operation: true on OK.
-bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight);
+bool bRunSurfaceSheet(CVogDoc* pDoc, CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight);

@@ -26,7 +26,6 @@
 #include "model/draw_link.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/colour_btn.h"
@@ -314,7 +313,7 @@ BOOL CRTextDlg::OnCommand(int nId) {
 void CRTextDlg::vOpenTableMenu() {
   // The menu greys what the project cannot fill; it gets the project's marks.
   CStringArray asMarks;
-  if (CVogDoc* pDoc = pGetCurrentDoc())
+  if (CVogDoc* pDoc = pDocOfFirst(m_texts))
     if (CObArray* pAll = pDoc->pRefillAllTrusses())
       for (CObject* p : *pAll)
         if (const auto* pTruss = dynamic_cast<const CRTruss*>(p)) {

@@ -32,6 +32,12 @@ void vDeleteTyped(CObArray& array) {
 // CVogDoc is the only project document there is.
 CVogDoc* pDocOf(const CRObject& obj) { return static_cast<CVogDoc*>(obj.pGetDoc()); }
 
+CVogDoc* pDocOfFirst(const CObArray& objects) {
+  for (CObject* p : objects)
+    if (const auto* pObj = dynamic_cast<const CRObject*>(p)) return pDocOf(*pObj);
+  return nullptr;
+}
+
 // ---------------------------------------------------------------- construction
 
 CRProjectData::CRProjectData(CVogDoc* pDoc) : m_pDoc(pDoc), m_Undo(*pDoc) {}

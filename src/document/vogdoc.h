@@ -43,6 +43,9 @@ class CRObject;
 // for an object made outside any project. The model asks this, never the
 // current document: with two projects open the current one may be the other.
 CVogDoc* pDocOf(const CRObject& obj);
+// The project of the first model object of a list (the objects a dialog
+// edits belong to one project); null for an empty list.
+CVogDoc* pDocOfFirst(const CObArray& objects);
 
 // Design codes the document itself knows by meaning.
 inline constexpr int kDesignCodeRetired = 11;    // no longer offered: opened projects move on to

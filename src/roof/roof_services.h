@@ -36,7 +36,8 @@ class CRRoofDialogServices {
   // Runs the sheet over the surfaces (CRRoofSurface) with the values they
   // offered; the pages write their options to the surfaces and the common
   // values into the record. True on OK.
-  virtual bool bRunSurfaceSheet(CRSurfaceSheetValues& values, CObArray& surfaces, bool bFollowHeight) = 0;
+  virtual bool bRunSurfaceSheet(CVogDoc* pDoc, CRSurfaceSheetValues& values, CObArray& surfaces,
+                                bool bFollowHeight) = 0;
 };
 
 // The drawing objects. Without them the roof-line measurement's debug mode

@@ -48,7 +48,7 @@ int CRRoofSurface::nEditProperties(CObArray* pSel, bool bFollowHeight) {
   else
     surfaces.Add(this);
   for (CObject* p : surfaces) static_cast<CRRoofSurface*>(p)->vGetValues(values);
-  if (!pDialogs->bRunSurfaceSheet(values, surfaces, bFollowHeight)) return FALSE;
+  if (!pDialogs->bRunSurfaceSheet(pGetProject(), values, surfaces, bFollowHeight)) return FALSE;
   for (CObject* p : surfaces) static_cast<CRRoofSurface*>(p)->vSetValues(values);
   m_bUserHeights = 1;
   if (CVogDoc* pDoc = pGetProject()) {

@@ -19,6 +19,7 @@ class FloorOpeningSheetTest : public DialogTest {
   FloorOpeningSheetTest() {
     m_pOld = TRService<CRFloorOpeningDialogServices>::Set(&m_sheet);
     for (CRFloorOpening* o : {&m_a, &m_b}) {
+      o->vSetDoc(&m_doc);
       o->m_dWidth = 1200;
       o->m_dLength = 1200;
       o->vBuildOutline();
@@ -96,6 +97,22 @@ TEST_F(FloorOpeningSheetTest, S2FollowsS1WhileAskedAndTheLoadsOnSwitchRulesTheFi
   EXPECT_EQ(m_a.m_dLoad1[1], 250);
   EXPECT_FALSE(m_a.bGetInfillLoad());
   EXPECT_EQ(m_doc.nGetCommonShort(129), 0) << "the last loads-on choice is kept";
+}
+
+// The loads-on choice is kept in the openings' own project, not in the
+// current one.
+TEST_F(FloorOpeningSheetTest, TheLoadsOnChoiceGoesToTheOpeningsProject) {
+  CVogDoc project;
+  project.vSetCommonShort(129, 1);
+  m_doc.vSetCommonShort(129, 1);
+  m_a.vSetDoc(&project);
+  CObArray one;
+  one.Add(&m_a);
+  vThen([](CDialog& dlg) { PageItem<QCheckBox>(dlg, 1, CRFloorOpeningLoadDlg::kIdLoadsOn)->click(); });
+  EXPECT_TRUE(m_a.nProperties(&one));
+  EXPECT_EQ(project.nGetCommonShort(129), 0);
+  EXPECT_EQ(m_doc.nGetCommonShort(129), 1) << "the current project is untouched";
+  m_a.vSetDoc(&m_doc);
 }
 
 TEST_F(FloorOpeningSheetTest, TheCalculationWorksTheLoadsOutOfTheAreaLoads) {

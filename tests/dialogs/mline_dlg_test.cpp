@@ -35,7 +35,7 @@ class MLineDlgTest : public dlgtest::DialogTest {
 
   // A chain over the ends of lines standing at the given points.
   CRMLine* pChain(std::initializer_list<CGPoint> points, short nKind = 1) {
-    auto* pDim = new CRMLine;
+    auto* pDim = new CRMLine(&m_doc);
     pDim->m_nType = nKind;
     for (const CGPoint& p : points) {
       m_lines.push_back(std::make_unique<CRLine>(p, p + CGPoint(0, 100, 0)));

@@ -114,7 +114,7 @@ TEST_F(OpeningDlgTest, ANegativeSizeIsKeptAndAZeroOneRefused) {
 
 TEST_F(OpeningDlgTest, RoofHeightCalculators) {
   {
-    CRRoofHeightDlg dlg(0, 0);
+    CRRoofHeightDlg dlg(&m_doc, 0, 0);
     dlg.m_dPitch = 45;
     dlg.m_dBase = 2500;
     dlg.OnInitDialog();
@@ -124,7 +124,7 @@ TEST_F(OpeningDlgTest, RoofHeightCalculators) {
   }
   {
     // Only pitch and thickness count in mode 1.
-    CRRoofHeightDlg dlg(0, 1);
+    CRRoofHeightDlg dlg(&m_doc, 0, 1);
     dlg.m_dBase = 2500;
     dlg.OnInitDialog();
     Item<QLineEdit>(dlg, CRRoofHeightBaseDlg::kIdPitch)->setText("60");
@@ -134,7 +134,7 @@ TEST_F(OpeningDlgTest, RoofHeightCalculators) {
   m_doc.vSetCommonDouble(34, 200);
   m_doc.vSetCommonDouble(35, 2500);
   {
-    CRRoofHeightAbsDlg dlg;
+    CRRoofHeightAbsDlg dlg(&m_doc);
     dlg.m_dPitch = 45;
     dlg.OnInitDialog();
     Item<QLineEdit>(dlg, CRRoofHeightBaseDlg::kIdThickness)->setText("100");
@@ -144,6 +144,22 @@ TEST_F(OpeningDlgTest, RoofHeightCalculators) {
     dlg.OnCommand(IDOK);
     EXPECT_EQ(m_doc.dGetCommonDouble(35), 3000);
     EXPECT_EQ(dlg.m_sResult, "2941.42");
+  }
+  {
+    // The calculator reads and keeps the values of the project it is given,
+    // not of the current one.
+    CVogDoc project;
+    project.vSetCommonDouble(34, 0);
+    project.vSetCommonDouble(35, 1000);
+    CRRoofHeightAbsDlg dlg(&project);
+    dlg.m_dPitch = 45;
+    dlg.OnInitDialog();
+    Item<QLineEdit>(dlg, CRRoofHeightBaseDlg::kIdThickness)->setText("0");
+    EXPECT_EQ(Item<QLineEdit>(dlg, CRRoofHeightBaseDlg::kIdResult)->text(), "1000");
+    Item<QLineEdit>(dlg, CRRoofHeightBaseDlg::kIdBase)->setText("1500");
+    dlg.OnCommand(IDOK);
+    EXPECT_EQ(project.dGetCommonDouble(35), 1500);
+    EXPECT_EQ(m_doc.dGetCommonDouble(35), 3000) << "the current project is untouched";
   }
 }
 
