@@ -8,6 +8,7 @@
 
 class CObArray;
 class CRMeasObj;
+class CVogDoc;
 
 // The property dialogs of the plan annotations. mlineFromCommand: a new
 // dimension line from its create command, which may ask for align points.
@@ -33,9 +34,9 @@ class CRAnnotationDialogServices {
   // Runs the dialog modally on the objects (bForSelection: opened on a
   // selection); non-zero when it ended with OK.
   virtual int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) = 0;
-  // The picture file of a new image rectangle, chosen by the user; empty when
-  // none was chosen (and without the dialogs).
-  virtual CString sAskImageFile() { return CString(); }
+  // The picture file of an image rectangle of the project, chosen by the
+  // user; empty when none was chosen (and without the dialogs).
+  virtual CString sAskImageFile(const CVogDoc& doc) = 0;
 };
 
 // The trusses' faces. Without them no measure point lies on a truss face.

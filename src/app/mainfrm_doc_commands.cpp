@@ -252,7 +252,7 @@ bool CMainFrame::bChangeImagePicture(CVogDoc& doc) {
   auto* pRect = dynamic_cast<CRImageRect*>(pSelection->pGetItem(0));
   CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
   if (!pRect || !pDialogs) return false;
-  const CString sFile = pDialogs->sAskImageFile();
+  const CString sFile = pDialogs->sAskImageFile(doc);
   if (sFile.IsEmpty()) return false;
   // A file that holds no picture this program reads leaves the old picture.
   CRImageRect probe;

@@ -159,7 +159,8 @@ void CRCmdImageRect2Pnt::vDo() {
       m_pntCorner1 = LastEvent().pnt;
       vSetActiveInsertPnt(m_pntCorner1);
       CRAnnotationDialogServices* pDialogs = TRService<CRAnnotationDialogServices>::Get();
-      const CString sFile = pDialogs ? pDialogs->sAskImageFile() : CString();
+      CVogDoc* pDoc = pGetCommandDoc();
+      const CString sFile = pDialogs && pDoc ? pDialogs->sAskImageFile(*pDoc) : CString();
       vDropPending();
       if (!sFile.IsEmpty()) {
         auto pRect = std::make_unique<CRImageRect>(m_pntCorner1, m_pntCorner1 + CGPoint(10000, -10000, 0), sFile);

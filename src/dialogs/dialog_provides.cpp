@@ -22,7 +22,9 @@
 #include "dialogs/truss_macro_dlg.h"
 #include "dialogs/wall_sheet.h"
 
-CString CRAnnotationPropertyDialogs::sAskImageFile() { return ::sAskImageFile(QApplication::activeWindow()); }
+CString CRAnnotationPropertyDialogs::sAskImageFile(const CVogDoc& doc) {
+  return ::sAskImageFile(&doc, QApplication::activeWindow());
+}
 
 int CRAnnotationPropertyDialogs::nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) {
   QWidget* pParent = QApplication::activeWindow();

@@ -11,7 +11,7 @@
 class CRAnnotationPropertyDialogs final : public CRAnnotationDialogServices {
  public:
   int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool bForSelection) override;
-  CString sAskImageFile() override;
+  CString sAskImageFile(const CVogDoc& doc) override;
 };
 
 // The wall property sheet (nRunWallSheet).

@@ -15,7 +15,6 @@
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "platform/qt/dialog.h"
-#include "shell/current_doc.h"
 #include "widgets/colour_btn.h"
 #include "widgets/control_utils.h"
 #include "widgets/controls.h"
@@ -132,7 +131,7 @@ BOOL CRHoistLoadDlg::OnInitDialog() {
   CRPrintColorDlg::OnInitDialog();
   setWindowTitle(Text(hoiststr::kCaption, "Hoist load"));
   m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
-  if (CVogDoc* pDoc = pGetCurrentDoc())
+  if (CVogDoc* pDoc = pDocOfFirst(m_lines))
     for (int nId : {kIdIntensityStart, kIdIntensityEnd, kIdPointLoad1, kIdPointLoad2})
       pNumber(nId)->vSetUnit(pDoc->pGetUnit(), 0);
   const CRHoistLineEdit e = SharedHoistValues(m_selected);
@@ -236,8 +235,9 @@ void CRHoistLoadDlg::OnOK() {
 }
 
 int CRHoistLoadDialogs::nRunHoistLoadDialog(CObArray& lines) {
+  // The chains run through the other lines of the lines' own project.
   CObArray projectLines;
-  if (CVogDoc* pDoc = pGetCurrentDoc())
+  if (CVogDoc* pDoc = pDocOfFirst(lines))
     if (CRHoistLoadLineAr* pAll = pDoc->pGetHoistLoadLineAr()) projectLines.Append(*pAll);
   CRHoistLoadDlg dlg(lines, projectLines, QApplication::activeWindow());
   return dlg.DoModal();

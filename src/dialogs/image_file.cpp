@@ -5,7 +5,6 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/pathutil.h"
@@ -41,10 +40,10 @@ class CRImageFileDialog : public CFileDialogEx {
 
 }  // namespace
 
-CString sAskImageFile(QWidget* pParent) {
+CString sAskImageFile(const CVogDoc* pDoc, QWidget* pParent) {
   const CString sIni = GetAppIniNames().m_sIniPath;
   CString sDefaultDir;
-  if (CVogDoc* pDoc = pGetCurrentDoc()) sDefaultDir = sGetPathDirSlash(pDoc->GetPathName());
+  if (pDoc) sDefaultDir = sGetPathDirSlash(pDoc->GetPathName());
   CString sFilter = sLoadString(kIdsFilter);
   if (sFilter.IsEmpty()) sFilter = "Pictures|*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff|All files|*.*||";
   CRImageFileDialog dlg(sFilter, pParent);

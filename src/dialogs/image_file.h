@@ -6,6 +6,7 @@
 
 #include "platform/tstring.h"
 
+class CVogDoc;
 class QWidget;
 
 inline constexpr const char* kImagesSection = "Images";
@@ -13,4 +14,5 @@ inline constexpr const char* kImagesPathKey = "PrevPath";
 inline constexpr const char* kImagesFilterKey = "PrevFilter";
 
 // The chosen picture's full path; empty, with nothing remembered, on cancel.
-CString sAskImageFile(QWidget* pParent = nullptr);
+// The project (may be null) gives the folder first offered.
+CString sAskImageFile(const CVogDoc* pDoc, QWidget* pParent = nullptr);

@@ -33,7 +33,7 @@ class CScriptedDialogs : public CRAnnotationDialogServices {
       for (int i = 0; i < objects.GetSize(); ++i) static_cast<CRText*>(objects[i])->m_sText = m_sText;
     return m_nAnswer;
   }
-  CString sAskImageFile() override { return m_sImage; }
+  CString sAskImageFile(const CVogDoc&) override { return m_sImage; }
   int m_nAnswer = IDOK;
   CString m_sImage;
   CString m_sText = "Kitchen";

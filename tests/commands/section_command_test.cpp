@@ -49,6 +49,7 @@ class CEngineCommands : public CRDocCommandServices {
 // The section dialog: OK after renaming the section, or Cancel.
 class CScriptedDialogs : public CRAnnotationDialogServices {
  public:
+  CString sAskImageFile(const CVogDoc&) override { return CString(); }
   int nRunDialog(ERAnnotationDialog eDialog, CObArray& objects, bool) override {
     ++m_nRuns;
     if (eDialog == ERAnnotationDialog::section)

@@ -29,7 +29,7 @@ TEST_F(ImageFileTest, AChosenPictureRemembersItsFolderACancelNothing) {
     dlg.vSetResult(paths, "C:\\pictures\\");
     return IDOK;
   });
-  EXPECT_EQ(sAskImageFile(), "C:\\pictures\\house.jpg");
+  EXPECT_EQ(sAskImageFile(&m_doc), "C:\\pictures\\house.jpg");
   EXPECT_EQ(sGetIniString(kImagesSection, kImagesPathKey, "", Ini().c_str()), "C:\\pictures\\");
   EXPECT_EQ(sGetIniString(kImagesSection, kImagesFilterKey, "", Ini().c_str()), "1");
 
@@ -38,7 +38,7 @@ TEST_F(ImageFileTest, AChosenPictureRemembersItsFolderACancelNothing) {
     return IDCANCEL;
   });
   bWriteIniString(kImagesSection, kImagesFilterKey, "2", Ini().c_str());
-  EXPECT_TRUE(sAskImageFile().IsEmpty());
+  EXPECT_TRUE(sAskImageFile(&m_doc).IsEmpty());
   EXPECT_EQ(s_sInitialDir, "C:\\pictures\\") << "opened where the last picture came from";
   EXPECT_EQ(sGetIniString(kImagesSection, kImagesFilterKey, "", Ini().c_str()), "2") << "a cancel writes nothing";
 }
