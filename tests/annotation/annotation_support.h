@@ -20,7 +20,6 @@
 #include "platform/dc_record.h"
 #include "platform/file.h"
 #include "platform/stdio_file.h"
-#include "shell/current_doc.h"
 
 namespace annotest {
 
@@ -28,18 +27,6 @@ namespace annotest {
 class CProject {
  public:
   CVogDoc m_doc;
-};
-
-// A project document made current for the test's lifetime, for the tests of
-// libraries that still ask for the current document (the 3-D drawing object's
-// plan test); the annotation tests use CProject.
-class CDocScope {
- public:
-  CDocScope() : m_scope(&m_doc) {}
-  CVogDoc m_doc;
-
- private:
-  CRCurrentDocScope m_scope;
 };
 
 // A dimension line measuring the start points of short lines, in the given

@@ -21,7 +21,6 @@
 #include "exchange/load_records.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/profile.h"
-#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -51,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!bWriteScratch(path, data, size)) return 0;
 
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   doc.m_pData->m_sProjectDir = CString(folder.c_str());
   CRTruss truss(&doc, CRTrussKind(0, 0));
   truss.iSetMark("F1");

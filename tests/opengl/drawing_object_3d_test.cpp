@@ -299,8 +299,9 @@ TEST(DrawingObject3D, TheBodyShowsInThePicture) {
 // The plan: footprint, the label (with its pick segment) and, with display
 // item 63 only, a circle and a cross at every crossing.
 TEST(DrawingObject3D, PlanShowsFootprintLabelAndCrossings) {
-  annotest::CDocScope scope;
+  annotest::CProject project;
   CR3DDrawingObject beam = Box({0, 0, 3000}, {4000, 0, 3000});
+  beam.vSetDoc(&project.m_doc);
   beam.m_sLabel = "Duct";
   beam.m_arCrossings.Add(CGPoint(1000, 0, 0));
   beam.m_arCrossings.Add(CGPoint(3000, 0, 0));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "document/common.h"
-#include "shell/current_doc.h"
 #include "truss/truss_kind.h"
 #include "truss_fixture.h"
 
@@ -191,7 +190,6 @@ TEST(TrussKindTest, ValidForCode) {
   };
   CVogDoc doc;
   doc.m_nDesignCode = 3;
-  CRCurrentDocScope scope(&doc);
   for (const Case& c : cases)
     EXPECT_EQ(CRTrussKind(c.main, c.sub).bIsValidForCode(c.code), c.expected)
         << c.main << ":" << c.sub << " code " << c.code;
