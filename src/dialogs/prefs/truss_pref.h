@@ -76,6 +76,8 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefHip2> m_pPageHip2;
   std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
   std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
+  // The special-kind pages of the run, made by the truss property pages.
+  std::vector<std::unique_ptr<CRPropPage>> m_specialPages;
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;
   QAbstractButton* m_pInputTool = nullptr;
