@@ -4,10 +4,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "truss/truss.h"
 #include "truss/truss_pair.h"
 #include "widgets/parsed_edit.h"
 #include "widgets/picture_btn.h"
@@ -99,8 +101,19 @@ void CRTrussTopHat::OnOK() {
   if (!pData()) return;
   // The computed value is the pair's own; an emptied field keeps each pair's value.
   for (CRTrussPair* pPair : pData()->m_arPairs) {
+    bool bChanged = false;
     for (int i = 0; i < 4; ++i)
-      if (const auto d = EditedNumber(kTopHatDimFields[i])) pPair->m_dR[i] = *d;
-    if (nRadio) pPair->vSetCode(*nRadio == kIdKind0 ? 0 : 1);
+      if (const auto d = EditedNumber(kTopHatDimFields[i])) {
+        bChanged = bChanged || std::fabs(pPair->m_dR[i] - *d) > kTolerance;
+        pPair->m_dR[i] = *d;
+      }
+    if (nRadio) {
+      bChanged = bChanged || pPair->m_nCode != (*nRadio == kIdKind0 ? 0 : 1);
+      pPair->vSetCode(*nRadio == kIdKind0 ? 0 : 1);
+    }
+    // Both trusses of the pair send the pair to the design program.
+    if (bChanged)
+      for (CRTruss* t : {pPair->m_pFirst, pPair->m_pSecond})
+        if (t) t->vResetDesignStatus();
   }
 }

@@ -362,11 +362,11 @@ void CRTrussWallPanel::OnOK() {
   }
   for (CRTruss* t : setA)
     for (int e = 0; e < 2; ++e)
-      if (const auto n = EditedData(kIdLinkType[e]); n && *n != t->m_nPanelLinkType[e]) {
-        // The setter gives the end its tolerance and corner defaults and the
-        // panel linked end to end there the mirrored kind.
+      if (const auto n = EditedData(kIdLinkType[e])) {
+        // The setter gives a changed end its tolerance and corner defaults and
+        // the panel linked end to end there the mirrored kind.
+        if (*n != t->m_nPanelLinkType[e]) note(t);
         t->vSetPanelLinkType(e, *n, true);
-        note(t);
       }
   for (CRTruss* t : setA)
     for (int e = 0; e < 2; ++e)

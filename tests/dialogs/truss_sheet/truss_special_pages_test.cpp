@@ -328,6 +328,30 @@ TEST_F(SpecialPagesTest, WallPanelLinkKindsSetToleranceAndCorner) {
   EXPECT_EQ(a->m_dPanelCorner[1], 90);
 }
 
+TEST_F(SpecialPagesTest, WallPanelLinkKindReachesTheLinkedPanelMirrored) {
+  m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonTolerance, 8);
+  m_doc.vSetCommonShort(CRTrussWallPanel::kCommonCorner, 2);
+  CRTruss* a = AddTruss("W", kMainTypeWallPanel);
+  CRTruss* b = AddTruss("V", kMainTypeWallPanel);
+  a->m_pntEnd[0] = CGPoint(0, 0, 0);
+  a->m_pntEnd[1] = CGPoint(3000, 0, 0);
+  b->m_pntEnd[0] = CGPoint(3000.3, 0.2, 0);  // its start, within half a millimetre
+  b->m_pntEnd[1] = CGPoint(3000, 4000, 0);
+  a->m_pLink[1] = b;
+  a->m_nLinkType[1] = 10;
+  b->m_nPanelCorner[0] = 4;
+  auto page = Open(std::make_unique<CRTrussWallPanel>(), {a});
+  page->m_pLinkType[1]->setCurrentIndex(page->m_pLinkType[1]->findData(3));
+  page->vOnLinkKindChanged(1);
+  page->OnOK();
+  EXPECT_EQ(a->m_nPanelLinkType[1], 3);
+  EXPECT_EQ(a->m_nPanelCorner[1], 2);
+  EXPECT_EQ(b->m_nPanelLinkType[0], 2);
+  EXPECT_EQ(b->m_dPanelTolerance[0], 8);
+  EXPECT_EQ(b->m_nPanelCorner[0], 0);
+  EXPECT_EQ(b->m_nPanelLinkType[1], 1);
+}
+
 TEST_F(SpecialPagesTest, WallPanelHorizontalSpacingIndeterminateKeepsEachFlag) {
   CRTruss* a = AddTruss("W", kMainTypeWallPanel);
   CRTruss* b = AddTruss("W", kMainTypeWallPanel);
