@@ -1,5 +1,4 @@
 #include "dialogs/prefs/truss_pref.h"
-#include "dialogs/prefs/truss_pref_pages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,10 +100,12 @@ int CRTrussPref::nDoModal(short nStartKey) {
   });
   // The pages of the special truss kinds come from the truss property pages.
   m_specialPages.clear();
-  const auto pSpecialPage = [this, pDoc](ETrussPrefPage page, bool bWanted) -> CRPropPage* {
-    auto* pPages = TRService<CRTrussPrefPageServices>::Get();
-    if (!bWanted || !pPages) return nullptr;
-    m_specialPages.push_back(pPages->pMakeDefaultsPage(page, *pDoc));
+  m_context.pDoc = pDoc;
+  m_context.pFormatStates = &m_arInfillStates;
+  const auto pSpecialPage = [this](ETrussPrefPage page, bool bWanted) -> CRPropPage* {
+    auto* pMaker = TRService<CRTrussPrefPageMaker>::Get();
+    if (!bWanted || !pMaker) return nullptr;
+    m_specialPages.push_back(pMaker->MakeDefaultsPage(page, m_context));
     return m_specialPages.back().get();
   };
   const auto bKindActive = [pDoc](short nMain) {
@@ -218,9 +219,7 @@ void CRTrussPref::OnApplyToAll() {
         if (auto* t = dynamic_cast<CRTruss*>(o)) pPending->vAdd(t->m_sMark);
   // The active page asks its own question and writes its defaults.
   if (GetActivePage() == &m_pageCode) m_pageCode.vApplyToAllTrusses();
-  if (auto* pActive = dynamic_cast<CRPropPage*>(GetActivePage()))
-    if (auto* pPages = TRService<CRTrussPrefPageServices>::Get(); pPages && pActive != &m_pageCode)
-      pPages->bApplyToAll(*pActive);
+  if (auto* pShared = dynamic_cast<CRTrussDefaultsPage*>(GetActivePage())) pShared->vApplyToAllTrusses();
 }
 
 void CRTrussPref::OnInputTool() {

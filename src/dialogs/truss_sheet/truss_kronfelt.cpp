@@ -83,8 +83,9 @@ CRTrussKronfelt::CRTrussKronfelt() : CRSpecialKindPage(kTemplate) {
   m_pBothEnds = pCheck(pForm, kIdBothEnds, "Both ends alike");
   m_pFlagsOn = pCheck(pForm, kIdFlagsOn, "End flags");
   m_pDepth = pCombo(pForm, kIdDepth, "Depth");
+  // The button goes without its control id: in the preference sheet the
+  // sheet's own apply-to-all button carries that id and must stay the one found.
   m_pDepthButton = new QPushButton(QString("Give every joist this depth"), this);
-  vSetDlgCtrlId(m_pDepthButton, kIdDepthButton);
   pForm->addRow(m_pDepthButton);
   m_pEndNum = pCombo(pForm, kIdEndNum, "End numbering");
   pField(pForm, kIdValue252, PS_DIGITS, "Value A");

@@ -12,12 +12,13 @@
 
 #include <utility>
 
+#include "dialogs/prefs/truss_pref_pages.h"
 #include "dialogs/truss_sheet/special_page.h"
 
 class QLineEdit;
 class QPushButton;
 
-class CRTrussKronfelt : public CRSpecialKindPage {
+class CRTrussKronfelt : public CRSpecialKindPage, public CRTrussDefaultsPage {
   Q_OBJECT
 
  public:
@@ -34,7 +35,6 @@ class CRTrussKronfelt : public CRSpecialKindPage {
   static constexpr int kIdFlagsOn = 1910;
   static constexpr int kIdBothEnds = 1847;
   static constexpr int kIdDepth = 1829;
-  static constexpr int kIdDepthButton = 1248;
   static constexpr int kIdEndNum = 1959;
   static constexpr int kIdValue252 = 1123;
   static constexpr int kIdValue256 = 1919;
@@ -93,6 +93,8 @@ class CRTrussKronfelt : public CRSpecialKindPage {
   // Button 1248 (and the preference sheet's apply-to-all): every joist of the
   // project takes the chosen depth; false when no depth is chosen.
   bool bApplyDepthToAllJoists();
+  // The preference sheet's apply-to-all button: the depth button's answer.
+  void vApplyToAllTrusses() override { bApplyDepthToAllJoists(); }
 
   QComboBox* m_pEndType[2];
   QComboBox* m_pRafterEnd[2];

@@ -5,7 +5,10 @@
 #include "dialogs/truss_sheet/truss_tophat.h"
 #include "dialogs/truss_sheet/truss_wallpanel.h"
 
-std::unique_ptr<CRPropPage> CRTrussPrefSpecialPages::pMakeDefaultsPage(ETrussPrefPage page, CVogDoc& doc) {
+std::unique_ptr<CRPropPage> CRTrussPrefSpecialPages::MakeDefaultsPage(ETrussPrefPage page,
+                                                                      const CRTrussPrefContext& context) {
+  if (!context.pDoc) return nullptr;
+  CVogDoc& doc = *context.pDoc;
   std::unique_ptr<CRSpecialKindPage> pPage;
   switch (page) {
     case ETrussPrefPage::kTopHat:
@@ -21,13 +24,9 @@ std::unique_ptr<CRPropPage> CRTrussPrefSpecialPages::pMakeDefaultsPage(ETrussPre
       return std::make_unique<CRFloorTrussProp>(doc);
     case ETrussPrefPage::kRimJoist:
       return std::make_unique<CRRimJoistProp>(doc);
+    default:  // the drawing, pricing, load and timber pages are made elsewhere
+      return nullptr;
   }
-  if (pPage) pPage->vSetDefaults(doc);
+  pPage->vSetDefaults(doc);
   return pPage;
-}
-
-bool CRTrussPrefSpecialPages::bApplyToAll(CRPropPage& page) {
-  // Of these pages only the metal-web joist page writes to every truss: the depth.
-  if (auto* pJoist = dynamic_cast<CRTrussKronfelt*>(&page)) return pJoist->bApplyDepthToAllJoists();
-  return false;
 }

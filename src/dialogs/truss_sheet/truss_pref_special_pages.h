@@ -4,8 +4,9 @@
 
 #include "dialogs/prefs/truss_pref_pages.h"
 
-class CRTrussPrefSpecialPages final : public CRTrussPrefPageServices {
+class CRTrussPrefSpecialPages final : public CRTrussPrefPageMaker {
  public:
-  std::unique_ptr<CRPropPage> pMakeDefaultsPage(ETrussPrefPage page, CVogDoc& doc) override;
-  bool bApplyToAll(CRPropPage& page) override;
+  // The top-hat, metal-web joist, wall-panel, floor-truss and rim-joist
+  // pages; null for the others.
+  std::unique_ptr<CRPropPage> MakeDefaultsPage(ETrussPrefPage page, const CRTrussPrefContext& context) override;
 };

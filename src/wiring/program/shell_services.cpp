@@ -231,7 +231,7 @@ void vInstallDialogServices() {
   // window's "send truss" command on that truss alone.
   ProvideService<CRTrussSheetServices, CRTrussPropertySheets>();
   // The truss preference sheet's pages of the special truss kinds.
-  ProvideService<CRTrussPrefPageServices, CRTrussPrefSpecialPages>();
+  ProvideService<CRTrussPrefPageMaker, CRTrussPrefSpecialPages>();
   CRTrussPropertySheets::vSetDesignOpener([](CRTruss& truss, bool) {
     CVogApp* pApp = pGetVogApp();
     CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
@@ -310,7 +310,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRWallTypeEditor>(),
       ServiceState<CRProgSettingsLink>(),
       ServiceState<CRGuidePrefServices>(),
-      ServiceState<CRTrussPrefPageServices>(),
+      ServiceState<CRTrussPrefPageMaker>(),
       // The shell.
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(),
