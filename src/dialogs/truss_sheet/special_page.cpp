@@ -100,8 +100,8 @@ void CRSpecialKindPage::vShowControl(int nId, bool bShow) {
   QWidget* p = GetDlgItem(nId);
   if (!p) return;
   p->setVisible(bShow);
-  // The row's label goes with its control.
-  if (auto* pForm = qobject_cast<QFormLayout*>(layout()))
+  // The row's label goes with its control, in whichever column it stands.
+  for (QFormLayout* pForm : findChildren<QFormLayout*>())
     if (QWidget* pLabel = pForm->labelForField(p)) pLabel->setVisible(bShow);
 }
 

@@ -54,7 +54,12 @@ int nPanelTopChordItem(short nNum, bool bOverlap) { return nNum == 2 && bOverlap
 
 CRTrussWallPanel::CRTrussWallPanel() : CRSpecialKindPage(kTemplate) {
   vSetCaption("Wall panel");
-  auto* pForm = new QFormLayout(this);
+  // Two columns: the panel's body on the left, its ends on the right.
+  auto* pColumns = new QHBoxLayout(this);
+  auto* pForm = new QFormLayout;
+  auto* pEnds = new QFormLayout;
+  pColumns->addLayout(pForm);
+  pColumns->addLayout(pEnds);
   auto* pPictures = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
     auto* p = new CGPicture(this);
@@ -85,25 +90,24 @@ CRTrussWallPanel::CRTrussWallPanel() : CRSpecialKindPage(kTemplate) {
   m_pRotTC = pCheck(pForm, kIdRotTC, "Rotated top chord");
   m_pRotTopLayer = pCombo(pForm, kIdRotTopLayer, "Top layer");
   m_pLintelLayer = pCombo(pForm, kIdLintelLayer, "Lintel layer");
-  m_pHorSpacing = pCheck(pForm, kIdHorSpacing, "Horizontal spacing");
-  pField(pForm, kIdHorSpacingValue[0], PS_UREAL, "Horizontal spacing 1");
-  pField(pForm, kIdHorSpacingValue[1], PS_UREAL, "Horizontal spacing 2");
-  const char* const ends[2] = {"End 1", "End 2"};
+  m_pHorSpacing = pCheck(pEnds, kIdHorSpacing, "Horizontal spacing");
+  pField(pEnds, kIdHorSpacingValue[0], PS_UREAL, "Horizontal spacing 1");
+  pField(pEnds, kIdHorSpacingValue[1], PS_UREAL, "Horizontal spacing 2");
   for (int e = 0; e < 2; ++e) {
-    m_pLinkType[e] = pCombo(pForm, kIdLinkType[e], e == 0 ? "Link at end 1" : "Link at end 2");
-    pField(pForm, kIdTolerance[e], PS_REAL, e == 0 ? "Tolerance at end 1" : "Tolerance at end 2");
-    m_pCorner[e] = pCombo(pForm, kIdCorner[e], ends[e]);
+    m_pLinkType[e] = pCombo(pEnds, kIdLinkType[e], e == 0 ? "Link at end 1" : "Link at end 2");
+    pField(pEnds, kIdTolerance[e], PS_REAL, e == 0 ? "Tolerance at end 1" : "Tolerance at end 2");
+    m_pCorner[e] = pCombo(pEnds, kIdCorner[e], e == 0 ? "Corner at end 1" : "Corner at end 2");
     m_pCornerPicture[e] = new CGPicture(this);
     vSetDlgCtrlId(m_pCornerPicture[e], kIdCornerPicture[e]);
-    pForm->addRow(m_pCornerPicture[e]);
-    pField(pForm, kIdCornerSize[e], PS_REAL, e == 0 ? "Corner size at end 1" : "Corner size at end 2");
+    pEnds->addRow(m_pCornerPicture[e]);
+    pField(pEnds, kIdCornerSize[e], PS_REAL, e == 0 ? "Corner size at end 1" : "Corner size at end 2");
   }
-  pField(pForm, kIdDefaultTolerance, PS_REAL, "Tolerance of a butt joint");
-  m_pDefaultCorner = pCombo(pForm, kIdDefaultCorner, "Corner of a linked end");
+  pField(pEnds, kIdDefaultTolerance, PS_REAL, "Tolerance of a butt joint");
+  m_pDefaultCorner = pCombo(pEnds, kIdDefaultCorner, "Corner of a linked end");
   m_pDefaultCornerPicture = new CGPicture(this);
   vSetDlgCtrlId(m_pDefaultCornerPicture, kIdDefaultCornerPicture);
-  pForm->addRow(m_pDefaultCornerPicture);
-  pField(pForm, kIdDefaultCornerSize, PS_REAL, "Corner size");
+  pEnds->addRow(m_pDefaultCornerPicture);
+  pField(pEnds, kIdDefaultCornerSize, PS_REAL, "Corner size");
 
   connect(m_pRotTC, &QCheckBox::clicked, this, [this] { vApplyRotTCRule(); });
   connect(m_pHorSpacing, &QCheckBox::clicked, this, [this] { vApplyHorSpacingRule(); });
