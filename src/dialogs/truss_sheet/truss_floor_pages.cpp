@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs/dlg_util.h"
 #include "dialogs/records/truss_sheet_values.h"
@@ -39,9 +40,25 @@ void vAppendSameMarkRecords(std::vector<RECORD*>& records, const std::vector<CRT
         records.push_back(p);
 }
 
+bool bFloorRecordChanged(const CRFloorTrussData& a, const CRFloorTrussData& b) {
+  const auto differs = [](double x, double y) {
+    return x > y + kFloorRecordTolerance || x < y - kFloorRecordTolerance;
+  };
+  return differs(a.dHeight, b.dHeight) || differs(a.dVerticalsLimit, b.dVerticalsLimit) ||
+         differs(a.dMaxBayLength, b.dMaxBayLength) || differs(a.dFixedBayLength, b.dFixedBayLength) ||
+         a.bBayLengthType != b.bBayLengthType || a.bDirection != b.bDirection ||
+         a.bInsideHeelVertical != b.bInsideHeelVertical;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- floor trusses
+
+CRTruss* CRFloorTrussProp::FloorRecordOwner(const CRFloorTrussData* pRecord) const {
+  for (CRTruss* t : m_owners)
+    if (CRTrussLoads* pLoads = t ? t->pGetLoads() : nullptr; pLoads && &pLoads->m_FloorTruss == pRecord) return t;
+  return nullptr;
+}
 
 CRFloorTrussProp::CRFloorTrussProp(CVogDoc& doc) : CRSpecialKindPage(kTemplate) {
   vSetDefaults(doc);
@@ -51,7 +68,10 @@ CRFloorTrussProp::CRFloorTrussProp(CVogDoc& doc) : CRSpecialKindPage(kTemplate) 
 
 CRFloorTrussProp::CRFloorTrussProp(const std::vector<CRTruss*>& trusses) : CRSpecialKindPage(kTemplate) {
   for (CRTruss* t : trusses)
-    if (CRTrussLoads* pLoads = t ? t->pGetLoads() : nullptr) m_records.push_back(&pLoads->m_FloorTruss);
+    if (CRTrussLoads* pLoads = t ? t->pGetLoads() : nullptr) {
+      m_records.push_back(&pLoads->m_FloorTruss);
+      m_owners.push_back(t);
+    }
   vBuild();
 }
 
@@ -158,8 +178,10 @@ void CRFloorTrussProp::vApplyHeelRule() {
 
 void CRFloorTrussProp::OnOK() {
   if (!bWasOpened()) return;
-  if (!m_bDefaults)
+  if (!m_bDefaults) {
     vAppendSameMarkRecords(m_records, SameMark(), [](CRTrussLoads& l) -> CRFloorTrussData& { return l.m_FloorTruss; });
+    m_owners.insert(m_owners.end(), SameMark().begin(), SameMark().end());
+  }
   const auto dHeight = EditedNumber(kIdHeight);
   const auto dLimit = EditedNumber(kIdVerticalsLimit);
   const auto nRadio = EditedRadio({kIdBayKind0, kIdBayKind1});
@@ -168,6 +190,7 @@ void CRFloorTrussProp::OnOK() {
   const auto bDirection = EditedCheck(kIdDirection);
   const auto bHeel = EditedCheck(kIdInsideHeel);
   for (CRFloorTrussData* r : m_records) {
+    const CRFloorTrussData before = *r;
     if (dHeight) r->dHeight = *dHeight;
     if (dLimit) r->dVerticalsLimit = *dLimit;
     if (nRadio) r->bBayLengthType = *nRadio == kIdBayKind0;
@@ -175,6 +198,8 @@ void CRFloorTrussProp::OnOK() {
     if (dFixed) r->dFixedBayLength = *dFixed;
     if (bDirection) r->bDirection = *bDirection;
     if (bHeel) r->bInsideHeelVertical = *bHeel;
+    if (!m_bDefaults && bFloorRecordChanged(before, *r))
+      if (CRTruss* pOwner = FloorRecordOwner(r)) pOwner->vResetDesignStatus();
   }
   if (m_bDefaults)
     if (CVogDoc* pDoc = pProject(); pDoc && EditedNumber(kIdEndHeight))
@@ -235,13 +260,19 @@ void CRRimJoistProp::OnOK() {
   const auto dHeight = EditedNumber(kIdHeight);
   const auto dSpacing = EditedNumber(kIdSpacing);
   for (CRRimJoistData* r : m_records) {
+    const bool bChanged =
+        (dHeight && std::fabs(r->dHeight - *dHeight) > 0.1) || (dSpacing && std::fabs(r->dSpacing - *dSpacing) > 0.1);
     if (dHeight) r->dHeight = *dHeight;
     if (dSpacing) r->dSpacing = *dSpacing;
+    if (bChanged && !m_bDefaults && r->pTruss) r->pTruss->vResetDesignStatus();
   }
   if (m_bDefaults) return;
   // An end kind goes one truss deep: the rim joist linked end to end there
   // takes the matching kind at its end.
   for (CRRimJoistData* r : m_records)
     for (int e = 0; e < 2; ++e)
-      if (const auto n = EditedData(kIdEndKind[e])) r->vSetEndType(e, *n, true);
+      if (const auto n = EditedData(kIdEndKind[e])) {
+        if (*n != r->nEndType[e] && r->pTruss) r->pTruss->vResetDesignStatus();
+        r->vSetEndType(e, *n, true);
+      }
 }

@@ -62,6 +62,9 @@ class CRFloorTrussProp : public CRSpecialKindPage {
 
  private:
   void vBuild();
+  // The truss a record belongs to (none for the project's record).
+  CRTruss* FloorRecordOwner(const CRFloorTrussData* pRecord) const;
+  std::vector<CRTruss*> m_owners;
 };
 
 class CRRimJoistProp : public CRSpecialKindPage {

@@ -279,7 +279,6 @@ bool CRTrussKronfelt::bApplyDepthToAllJoists() {
       if (!t || t->m_nMainType != kMainTypeJoist || t->m_nJoistHeight == nDepth) continue;
       m_depthsBefore.emplace_back(t, t->m_nJoistHeight);
       t->m_nJoistHeight = nDepth;
-      t->vResetDesignStatus();
     }
   return true;
 }
@@ -293,6 +292,10 @@ void CRTrussKronfelt::OnCancel() {
 
 void CRTrussKronfelt::OnOK() {
   if (!bWasOpened()) return;
+  // The joists the depth button changed lose their design status only now:
+  // a cancelled sheet leaves them as they were.
+  for (const auto& [pJoist, nBefore] : m_depthsBefore)
+    if (pJoist->m_nJoistHeight != nBefore) pJoist->vResetDesignStatus();
   m_depthsBefore.clear();
   if (m_bDefaults) {
     CVogDoc* pDoc = pProject();

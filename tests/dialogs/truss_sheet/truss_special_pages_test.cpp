@@ -508,4 +508,51 @@ TEST_F(SpecialPagesTest, RimJoistDefaultsShowOnlyHeightAndSpacing) {
   EXPECT_EQ(m_doc.pGetRimJoistSettings()->dHeight, 240);
 }
 
+// ---------------------------------------------------------------- design status
+
+TEST_F(SpecialPagesTest, AChangedValueDropsTheDesignOfThatTrussOnly) {
+  CRTruss* panel = AddTruss("W", kMainTypeWallPanel);
+  CRTruss* panelKept = AddTruss("V", kMainTypeWallPanel);
+  CRTruss* floor = AddTruss("F", kMainTypeFloorTruss);
+  CRTruss* floorKept = AddTruss("F", kMainTypeFloorTruss);
+  for (CRTruss* t : {panel, panelKept, floor, floorKept}) t->m_nDesignStatus = 3;
+  panel->m_dPanelSpacing = 600;
+  panelKept->m_dPanelSpacing = 450;
+  floor->pGetLoads()->m_FloorTruss.dFixedBayLength = 500;
+  floorKept->pGetLoads()->m_FloorTruss.dFixedBayLength = 450;
+  {
+    auto page = Open(std::make_unique<CRTrussWallPanel>(), {panel, panelKept});
+    vType(*page, CRTrussWallPanel::kIdSpacing, "450");
+    page->OnOK();
+  }
+  {
+    auto page = Open(std::make_unique<CRFloorTrussProp>(std::vector<CRTruss*>{floor, floorKept}), {floor, floorKept});
+    vType(*page, CRFloorTrussProp::kIdFixedBay, "450");
+    page->OnOK();
+  }
+  EXPECT_EQ(panel->m_nDesignStatus, 1) << "its spacing changed";
+  EXPECT_EQ(panelKept->m_nDesignStatus, 3) << "it had that spacing already";
+  EXPECT_EQ(floor->m_nDesignStatus, 1);
+  EXPECT_EQ(floorKept->m_nDesignStatus, 3);
+}
+
+TEST_F(SpecialPagesTest, TheDepthButtonDropsDesignsOnlyWhenTheSheetIsConfirmed) {
+  CRTruss* a = AddTruss("J", kMainTypeJoist);
+  a->m_nJoistHeight = 8;
+  a->m_nDesignStatus = 3;
+  for (bool bConfirm : {false, true}) {
+    SCOPED_TRACE(bConfirm);
+    auto page = Open(std::make_unique<CRTrussKronfelt>(), {a});
+    page->m_pDepth->setCurrentIndex(page->m_pDepth->findData(12));
+    page->m_pDepthButton->click();
+    EXPECT_EQ(a->m_nDesignStatus, 3) << "nothing is final before OK";
+    if (bConfirm)
+      page->OnOK();
+    else
+      page->OnCancel();
+    EXPECT_EQ(a->m_nJoistHeight, bConfirm ? 12 : 8);
+    EXPECT_EQ(a->m_nDesignStatus, bConfirm ? 1 : 3);
+  }
+}
+
 }  // namespace
