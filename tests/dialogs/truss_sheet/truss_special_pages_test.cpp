@@ -234,6 +234,38 @@ TEST_F(SpecialPagesTest, JoistDefaultsConvertCodesClampAndRefuse) {
   EXPECT_EQ(FieldText(*again, CRTrussKronfelt::kIdMin333), "333");
 }
 
+TEST_F(SpecialPagesTest, JoistLimitFieldsAreSetToTheirLimitWhenLeft) {
+  struct Case {
+    bool bHundredths;
+    int nField;
+    const char* pszTyped;
+    const char* pszAfter;
+    const char* pszTold;  // empty: no message
+  };
+  const Case cases[] = {
+      {true, CRTrussKronfelt::kIdMin333, "332", "333", "333"}, {true, CRTrussKronfelt::kIdMin333, "", "333", "333"},
+      {true, CRTrussKronfelt::kIdMin333, "400", "400", ""},    {false, CRTrussKronfelt::kIdMax14, "15", "14", "14 mm"},
+      {false, CRTrussKronfelt::kIdMax14, "14", "14", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pszTyped) + " in " + std::to_string(c.nField));
+    m_messages.vClear();
+    auto page = OpenDefaults(std::make_unique<CRTrussKronfelt>());
+    page->m_pSwitch->setChecked(c.bHundredths);
+    page->vApplySwitchRule();
+    EXPECT_FALSE(page->GetDlgItem(c.nField)->isHidden());
+    vType(*page, c.nField, c.pszTyped);
+    page->vOnLeaveLimitField();
+    EXPECT_EQ(FieldText(*page, c.nField), c.pszAfter);
+    if (*c.pszTold) {
+      ASSERT_EQ(m_messages.Records().size(), 1u);
+      EXPECT_GE(m_messages.Records().front().sText.Find(c.pszTold), 0) << m_messages.Records().front().sText.c_str();
+    } else {
+      EXPECT_TRUE(m_messages.Records().empty());
+    }
+  }
+}
+
 TEST_F(SpecialPagesTest, JoistDepthButtonGivesEveryJoistTheDepthAndCancelGivesItBack) {
   CRTruss* a = AddTruss("J", kMainTypeJoist);
   CRTruss* other = AddTruss("K", kMainTypeJoist, 1);
