@@ -47,6 +47,13 @@ double dPanelLevelRow(const QTableWidgetItem* pItem) {
   return static_cast<double>(static_cast<long long>(n.dValue));
 }
 
+// A level with at most three decimals, without trailing zeros.
+QString PanelLevelText(double d) {
+  QString s = QString::number(d, 'f', 3);
+  while (s.contains('.') && (s.endsWith('0') || s.endsWith('.'))) s.chop(1);
+  return s == "-0" ? QString("0") : s;
+}
+
 // The top-chord item: 3 for two overlapping chords, else the number of chords.
 int nPanelTopChordItem(short nNum, bool bOverlap) { return nNum == 2 && bOverlap ? 3 : nNum; }
 
@@ -181,8 +188,7 @@ BOOL CRTrussWallPanel::OnInitDialog() {
     vShowReal(kIdEndHeight, pDoc->dGetCommonDouble(kCommonEndHeight));
     vSelectPanelIndex(m_pAutoWeb, pDoc->nGetCommonShort(kCommonAutoWeb) - 1);
     for (int r = 0; r < kPanelLevelRows; ++r)
-      m_pLevels->setItem(r, 0,
-                         new QTableWidgetItem(QString::number(pDoc->dGetCommonDouble(kCommonLevels + r), 'g', 10)));
+      m_pLevels->setItem(r, 0, new QTableWidgetItem(PanelLevelText(pDoc->dGetCommonDouble(kCommonLevels + r))));
     vShowReal(kIdSpacing, pDoc->dGetCommonDouble(kCommonSpacing));
     vSelectPanelData(m_pNumTC,
                      nPanelTopChordItem(pDoc->nGetCommonShort(kCommonNumTC), pDoc->bGetCommonBool(kCommonOvlTC) != 0));

@@ -409,6 +409,7 @@ TEST_F(SpecialPagesTest, WallPanelDefaultsReadChangeAndReadAgain) {
   m_doc.vSetCommonShort(CRTrussWallPanel::kCommonNumTC, 2);
   m_doc.vSetCommonBool(CRTrussWallPanel::kCommonOvlTC, 1);
   m_doc.vSetCommonShort(CRTrussWallPanel::kCommonAutoWeb, 2);
+  m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonLevels + 4, 812.34567);
   {
     auto page = OpenDefaults(std::make_unique<CRTrussWallPanel>());
     EXPECT_EQ(FieldText(*page, CRTrussWallPanel::kIdHeight), "2400.00");
@@ -416,6 +417,8 @@ TEST_F(SpecialPagesTest, WallPanelDefaultsReadChangeAndReadAgain) {
     EXPECT_EQ(page->m_pAutoWeb->currentIndex(), 1);
     EXPECT_TRUE(page->m_pLinkType[0]->isHidden());
     EXPECT_FALSE(page->m_pLevels->isHidden());
+    EXPECT_EQ(page->m_pLevels->item(4, 0)->text(), "812.346");
+    EXPECT_EQ(page->m_pLevels->item(0, 0)->text(), "0");
     page->m_pLevels->item(0, 0)->setText("12.7");
     page->m_pLevels->item(1, 0)->setText("-5");
     page->m_pLevels->item(2, 0)->setText("abc");
