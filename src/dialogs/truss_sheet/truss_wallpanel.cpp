@@ -80,6 +80,8 @@ CRTrussWallPanel::CRTrussWallPanel() : CRSpecialKindPage(kTemplate) {
   pForm->addRow(pHeightLabel, pHeight);
   m_numberFields.push_back(kIdHeight);
   pField(pForm, kIdEndHeight, PS_REAL, "End height of new panels");
+  m_pFixedLevel = pCheck(pForm, kIdFixedLevel, "Fixed level");
+  pField(pForm, kIdLevel, PS_REAL, "Level");
   m_pAutoWeb = pCombo(pForm, kIdAutoWeb, "Automatic web");
   m_pLevels = new QTableWidget(kPanelLevelRows, 1, this);
   vSetDlgCtrlId(m_pLevels, kIdLevels);
@@ -177,6 +179,8 @@ BOOL CRTrussWallPanel::OnInitDialog() {
   for (int nId :
        {kIdEndHeight, kIdLevels, kIdDefaultTolerance, kIdDefaultCorner, kIdDefaultCornerPicture, kIdDefaultCornerSize})
     vShowControl(nId, m_bDefaults);
+  // The level of panels of sub-type 1, only when every edited panel is one.
+  for (int nId : {kIdFixedLevel, kIdLevel}) vShowControl(nId, !m_bDefaults && m_bAllSub1);
   for (int nId : {kIdLinkType[0], kIdLinkType[1], kIdTolerance[0], kIdTolerance[1], kIdCorner[0], kIdCorner[1],
                   kIdCornerPicture[0], kIdCornerPicture[1], kIdCornerSize[0], kIdCornerSize[1]})
     vShowControl(nId, !m_bDefaults);
@@ -210,6 +214,14 @@ BOOL CRTrussWallPanel::OnInitDialog() {
     vShowControl(kIdHeight, !m_bAnySub1);
     vShowControl(kIdHeightLabel, !m_bAnySub1);
     vEnableControl(kIdRedTC, !m_bAllSub1);
+    if (m_bAllSub1) {
+      // The level value is absolute while the flag is set, else above the nearest wall.
+      dlgutil::vShowShared(m_pFixedLevel, CommonFlagOf(trusses, [](const CRTruss& t) { return t.m_bCeilRelative; }));
+      vShowReal(kIdLevel,
+                CommonValueOf(
+                    trusses, [](const CRTruss& t) { return t.m_dCeilHeight; }, kLevelTolerance),
+                1);
+    }
     const auto real = [&trusses](auto value) { return CommonValueOf(trusses, value, kTolerance); };
     vShowReal(kIdHeight, real([](const CRTruss& t) { return t.m_dPanelHeight; }));
     vSelectPanelIndex(m_pAutoWeb, CommonIntOf(trusses, [](const CRTruss& t) { return t.m_nAutoWeb; }));
@@ -352,6 +364,14 @@ void CRTrussWallPanel::OnOK() {
   const std::optional<double> dHorSpacing[2] = {positive(kIdHorSpacingValue[0]), positive(kIdHorSpacingValue[1])};
   const auto nNumBC = EditedData(kIdNumBC);
   const auto bTreatBC = EditedCheck(kIdTreatBC);
+  // Set C first: the level of the sub-type-1 panels.
+  const auto bFixedLevel = EditedCheck(kIdFixedLevel);
+  const auto dLevel = EditedNumber(kIdLevel);
+  for (CRTruss* t : setB)
+    if (t->m_nMainType == kMainTypeWallPanel && t->m_nSubType == 1) {
+      if (bFixedLevel) setValue(t, t->m_bCeilRelative, *bFixedLevel);
+      if (dLevel) setReal(t, t->m_dCeilHeight, *dLevel);
+    }
   for (CRTruss* t : setB) {
     if (height) setReal(t, t->m_dPanelHeight, *height);
     if (nAutoWeb) setValue(t, t->m_nAutoWeb, *nAutoWeb);

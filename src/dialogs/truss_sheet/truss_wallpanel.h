@@ -1,7 +1,9 @@
 // CRTrussWallPanel: the page of wall-panel trusses (main type 9): height,
 // automatic web, spacing, top and bottom chords, stud overlaps, the rotated
 // top chord and its layer, the lintel layer, the horizontal spacing, and per
-// end the link kind, tolerance and corner. In defaults mode it edits the
+// end the link kind, tolerance and corner; for panels of sub-type 1 their
+// level (the truss's level value, absolute while its fixed-level flag is set,
+// else above the nearest wall). In defaults mode it edits the
 // project values a truss takes when it becomes a wall panel, the end height
 // of new panels, the five opening levels and the corner a linked end takes.
 //
@@ -83,6 +85,7 @@ class CRTrussWallPanel : public CRSpecialKindPage {
   static constexpr int kCommonCornerSize = 110;
 
   static constexpr double kTolerance = 0.1;
+  static constexpr double kLevelTolerance = 0.01;
 
   CRTrussWallPanel();
 
@@ -96,6 +99,7 @@ class CRTrussWallPanel : public CRSpecialKindPage {
   // The link kind of an end was chosen (property mode).
   void vOnLinkKindChanged(int nEnd);
 
+  QCheckBox* m_pFixedLevel;  // sub-type 1: the level value is absolute
   QComboBox* m_pAutoWeb;
   QTableWidget* m_pLevels;
   QComboBox* m_pNumTC;

@@ -326,8 +326,10 @@ TEST_F(SpecialPagesTest, WallPanelSubTypesChooseHeightAndTopChordItems) {
     bool bHeightShown;
     int nTopChordItems;
     bool bRedTCEnabled;
+    bool bLevelShown;
   };
-  for (const Case& c : {Case{0, 0, true, 3, true}, Case{0, 1, false, 3, true}, Case{1, 1, false, 2, false}}) {
+  for (const Case& c :
+       {Case{0, 0, true, 3, true, false}, Case{0, 1, false, 3, true, false}, Case{1, 1, false, 2, false, true}}) {
     SCOPED_TRACE(c.nSubB + 10 * c.nSubA);
     CRTruss* a = AddTruss("W", kMainTypeWallPanel, c.nSubA);
     CRTruss* b = AddTruss("V", kMainTypeWallPanel, c.nSubB);
@@ -335,6 +337,34 @@ TEST_F(SpecialPagesTest, WallPanelSubTypesChooseHeightAndTopChordItems) {
     EXPECT_EQ(!page->GetDlgItem(CRTrussWallPanel::kIdHeight)->isHidden(), c.bHeightShown);
     EXPECT_EQ(page->m_pNumTC->count(), c.nTopChordItems);
     EXPECT_EQ(page->m_pRedTC->isEnabled(), c.bRedTCEnabled);
+    EXPECT_EQ(!page->GetDlgItem(CRTrussWallPanel::kIdLevel)->isHidden(), c.bLevelShown);
+    EXPECT_EQ(!page->m_pFixedLevel->isHidden(), c.bLevelShown);
+  }
+}
+
+TEST_F(SpecialPagesTest, WallPanelLevelOfSubTypeOnePanels) {
+  CRTruss* a = AddTruss("W", kMainTypeWallPanel, 1);
+  CRTruss* b = AddTruss("W", kMainTypeWallPanel, 1);
+  CRTruss* same = AddTruss("W", kMainTypeWallPanel, 1);
+  a->m_dCeilHeight = 250.005;
+  b->m_dCeilHeight = 250.012;
+  a->m_bCeilRelative = true;
+  b->m_bCeilRelative = false;
+  same->m_dCeilHeight = 100;
+  same->m_bCeilRelative = false;
+  auto page = Open(std::make_unique<CRTrussWallPanel>(), {a, b}, {same});
+  EXPECT_EQ(FieldText(*page, CRTrussWallPanel::kIdLevel), "250.0") << "within a hundredth";
+  EXPECT_EQ(page->m_pFixedLevel->checkState(), Qt::PartiallyChecked);
+  page->OnOK();
+  EXPECT_EQ(b->m_dCeilHeight, 250.012) << "untouched";
+  EXPECT_TRUE(a->m_bCeilRelative);
+  EXPECT_FALSE(b->m_bCeilRelative);
+  vType(*page, CRTrussWallPanel::kIdLevel, "300");
+  page->m_pFixedLevel->setCheckState(Qt::Checked);
+  page->OnOK();
+  for (CRTruss* t : {a, b, same}) {
+    EXPECT_EQ(t->m_dCeilHeight, 300);
+    EXPECT_TRUE(t->m_bCeilRelative);
   }
 }
 
