@@ -318,6 +318,7 @@ enum : UINT {
   IDS_MAIN_HEEL_TYPES = 64819,        // string block: the heel types
   IDS_MAIN_NO_OVERHANG = 64820,       // "None": the overhang list's first entry
   IDS_MAIN_SPLICE_PIN_FIRST = 65117,  // + the type number: a splice-pin type's name
+  IDS_END_LINK_KINDS = 62162,         // string block: the link kinds of a wall-panel or rim-joist end
   IDS_SIDES = 65148,                  // "Side 0|Side 1": "|"-separated sides
   IDS_JOIST_PRODUCTS = 65239,         // "Joist products"
   IDS_PRINTING_LATER = 65456,         // "The printing comes with a later version of the program."

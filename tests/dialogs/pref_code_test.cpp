@@ -216,8 +216,9 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
         auto& sheet = static_cast<CRTrussPref&>(d);
         // The design-code page, the truss-mark page, outside floor mode the
         // main, hip, web-series, hip-rafter and valley pages, the infill page
-        // and, outside floor mode, the stub page.
-        ASSERT_EQ(sheet.GetPageCount(), 9);
+        // and, outside floor mode, the stub page; then the top-hat, metal-web
+        // joist and wall-panel pages (no floor-truss kind is active here).
+        ASSERT_EQ(sheet.GetPageCount(), 12);
         ASSERT_EQ(sheet.GetPage(0), &sheet.m_pageCode);
         ASSERT_EQ(sheet.GetPage(1), sheet.m_pPageLittra.get());
         ASSERT_EQ(sheet.GetPage(2), sheet.m_pPageMain.get());

@@ -98,6 +98,20 @@ int CRTrussPref::nDoModal(short nStartKey) {
   connect(&m_pageCode, &CRPrefCode::codeChanged, m_pPageHip.get(), [this](int nCode) {
     if (m_pPageHip && m_pPageHip->bIsInitialized()) m_pPageHip->vOnCodeChanged(nCode);
   });
+  // The pages of the special truss kinds come from the truss property pages.
+  m_specialPages.clear();
+  m_context.pDoc = pDoc;
+  m_context.pFormatStates = &m_arInfillStates;
+  const auto pSpecialPage = [this](ETrussPrefPage page, bool bWanted) -> CRPropPage* {
+    auto* pMaker = TRService<CRTrussPrefPageMaker>::Get();
+    if (!bWanted || !pMaker) return nullptr;
+    m_specialPages.push_back(pMaker->MakeDefaultsPage(page, m_context));
+    return m_specialPages.back().get();
+  };
+  const auto bKindActive = [pDoc](short nMain) {
+    CRFormats* pFormats = pDoc->pGetFormats();
+    return pFormats && pFormats->nGetGroupSize(nMain) > 0 && pFormats->bIsActive(nMain, 0);
+  };
   // The pages in their order. A page without an object is not part of the
   // program yet; the sheet shows the others.
   const CRTrussPrefRow rows[] = {
@@ -114,12 +128,13 @@ int CRTrussPref::nDoModal(short nStartKey) {
       {"CRPrefOnTop", false, -1, m_pPageOnTop.get()},
       {"CRPrefInfill", true, -1, m_pPageInfill.get()},
       {"CRPrefStub", false, -1, m_pPageStub.get()},
-      {"CRTrussTopHat", false, -1, nullptr},   // waits for the top-hat page (truss property dialogs)
-      {"CRTrussKronfelt", true, -1, nullptr},  // waits for the metal-web joist page (truss property dialogs)
-      {"CRTrussWallPanel", false, kKeyWallPanel, nullptr},  // waits for the wall-panel page
-      {"CRFloorTrussProp", true, -1, nullptr},  // waits for the floor-truss page, shown when kind (10, 0) is active
-      {"CRRimJoistProp", true, -1,
-       nullptr},  // waits for the rim-joist page, shown when kind (11, 0) is active in floor mode
+      {"CRTrussTopHat", false, -1, pSpecialPage(ETrussPrefPage::kTopHat, true)},
+      {"CRTrussKronfelt", true, -1, pSpecialPage(ETrussPrefPage::kKronfelt, true)},
+      {"CRTrussWallPanel", false, kKeyWallPanel, pSpecialPage(ETrussPrefPage::kWallPanel, true)},
+      // The floor-truss page when kind (10, 0) is active in the formats, the
+      // rim-joist page when kind (11, 0) is, in floor mode.
+      {"CRFloorTrussProp", true, -1, pSpecialPage(ETrussPrefPage::kFloorTruss, bKindActive(10))},
+      {"CRRimJoistProp", true, -1, pSpecialPage(ETrussPrefPage::kRimJoist, bFloor && bKindActive(11))},
   };
   // Pages without a key are found by their row, past the keys.
   int nRow = 100;
@@ -148,6 +163,7 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageHip2.reset();
   m_pPageOnTop.reset();
   m_pPageHipRaft.reset();
+  m_specialPages.clear();
   return nResult;
 }
 
@@ -203,6 +219,7 @@ void CRTrussPref::OnApplyToAll() {
         if (auto* t = dynamic_cast<CRTruss*>(o)) pPending->vAdd(t->m_sMark);
   // The active page asks its own question and writes its defaults.
   if (GetActivePage() == &m_pageCode) m_pageCode.vApplyToAllTrusses();
+  if (auto* pShared = dynamic_cast<CRTrussDefaultsPage*>(GetActivePage())) pShared->vApplyToAllTrusses();
 }
 
 void CRTrussPref::OnInputTool() {

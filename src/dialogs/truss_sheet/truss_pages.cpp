@@ -1,9 +1,13 @@
 #include "dialogs/truss_sheet/truss_draw.h"
 #include "dialogs/truss_sheet/truss_fit.h"
+#include "dialogs/truss_sheet/truss_floor_pages.h"
+#include "dialogs/truss_sheet/truss_kronfelt.h"
 #include "dialogs/truss_sheet/truss_load.h"
 #include "dialogs/truss_sheet/truss_misc.h"
 #include "dialogs/truss_sheet/truss_page.h"
 #include "dialogs/truss_sheet/truss_timb.h"
+#include "dialogs/truss_sheet/truss_tophat.h"
+#include "dialogs/truss_sheet/truss_wallpanel.h"
 
 // One line per page. A page whose class is not here yet answers nullptr and
 // the sheet goes on without it.
@@ -28,11 +32,16 @@ CRPropPage* pMakeTrussPage(ETrussPage page, CRTrussSheetData& data) {
     case ETrussPage::kMisc:
       return new CRTrussMisc;
     case ETrussPage::kTopHat:
+      return new CRTrussTopHat;
     case ETrussPage::kKronfelt:
+      return new CRTrussKronfelt;
     case ETrussPage::kWallPanel:
+      return new CRTrussWallPanel;
     case ETrussPage::kFloorTruss:
-    case ETrussPage::kSteelBeamPlate:
+      return new CRFloorTrussProp(data.m_arTrusses);
     case ETrussPage::kRimJoist:
+      return new CRRimJoistProp(data.m_arTrusses);
+    case ETrussPage::kSteelBeamPlate:
     case ETrussPage::kInfillSections:
       return nullptr;
   }

@@ -38,6 +38,7 @@
 #include "dialogs/sel_query_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
+#include "dialogs/truss_sheet/truss_pref_special_pages.h"
 #include "dialogs/truss_sheet/truss_sheet_service.h"
 #include "dialogs/wall_dialogs.h"
 #include "dialogs/wall_macro_dlg.h"
@@ -229,6 +230,8 @@ void vInstallDialogServices() {
   // The truss property sheet; its design button hands the truss to the main
   // window's "send truss" command on that truss alone.
   ProvideService<CRTrussSheetServices, CRTrussPropertySheets>();
+  // The truss preference sheet's pages of the special truss kinds.
+  ProvideService<CRTrussPrefPageMaker, CRTrussPrefSpecialPages>();
   CRTrussPropertySheets::vSetDesignOpener([](CRTruss& truss, bool) {
     CVogApp* pApp = pGetVogApp();
     CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
@@ -307,6 +310,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRWallTypeEditor>(),
       ServiceState<CRProgSettingsLink>(),
       ServiceState<CRGuidePrefServices>(),
+      ServiceState<CRTrussPrefPageMaker>(),
       // The shell.
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(),
