@@ -79,6 +79,8 @@ void vShowSharedBodyReal(CParsedEdit* pEdit, const std::optional<double>& value)
 
 CR3DDrawingObjectGeomPage::CR3DDrawingObjectGeomPage(const CObArray& objects)
     : CRPropPage(kTemplate, 0), m_objects(DrawingObjectsOf(objects)) {
+  // The tab is named by its template.
+  vSetCaption(FromQ(Text(0, "Geometry")));
   vBuild();
 }
 
@@ -129,7 +131,7 @@ void CR3DDrawingObjectGeomPage::vBuild() {
   pGrid->addWidget(new CSeparator(Text(0, "Label"), this), r++, 0, 1, 4);
   pGrid->addWidget(new QLabel(Text(0, "Text:"), this), r, 0);
   pGrid->addWidget(m_pLabel, r, 1);
-  pGrid->addWidget(new QLabel(Text(0, "Height:"), this), r, 2);
+  pGrid->addWidget(new QLabel(Text(0, "Text height:"), this), r, 2);
   pGrid->addWidget(m_pLabelHeight, r++, 3);
   pGrid->addWidget(new QLabel(Text(0, "Position:"), this), r, 0);
   pGrid->addWidget(m_pLabelAlign, r, 1);
@@ -140,8 +142,9 @@ void CR3DDrawingObjectGeomPage::vBuild() {
   pGrid->addWidget(new CSeparator(Text(0, "Section"), this), r++, 0, 1, 4);
   pGrid->addWidget(m_pBox, r, 0);
   pGrid->addWidget(new QLabel(Text(0, "Width:"), this), r, 1);
-  pGrid->addWidget(m_pWidth, r, 2);
-  pGrid->addWidget(m_pHeight, r++, 3);
+  pGrid->addWidget(m_pWidth, r++, 2);
+  pGrid->addWidget(new QLabel(Text(0, "Height:"), this), r, 1);
+  pGrid->addWidget(m_pHeight, r++, 2);
   pGrid->addWidget(m_pCylinder, r, 0);
   pGrid->addWidget(new QLabel(Text(0, "Radius:"), this), r, 1);
   pGrid->addWidget(m_pRadius, r++, 2);
@@ -153,6 +156,8 @@ void CR3DDrawingObjectGeomPage::vBuild() {
   vSetDlgCtrlId(pFrame, kCoordinateFrameIds[0]);
   m_coordinateWidgets.push_back(pFrame);
   pGrid->addWidget(pFrame, r++, 0, 1, 4);
+  pGrid->addWidget(new QLabel(Text(0, "Start"), this), r, 1);
+  pGrid->addWidget(new QLabel(Text(0, "End"), this), r++, 2);
   const char* apszAxes[3] = {"x:", "y:", "z:"};
   for (int k = 0; k < 3; ++k) {
     auto* pLabel = new QLabel(Text(0, apszAxes[k]), this);
@@ -274,6 +279,8 @@ void CR3DDrawingObjectGeomPage::OnOK() {
 
 CR3DDrawingObjectStylePage::CR3DDrawingObjectStylePage(const CObArray& objects)
     : CRPolygonStylePage(objects, kStyleTemplate, 0) {
+  // The tab is named by its template.
+  vSetCaption(FromQ(Text(0, "Style")));
   vBuildBodyControls();
 }
 
