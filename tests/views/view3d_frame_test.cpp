@@ -4,6 +4,7 @@
 // the plan window's commands it greys.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSplitter>
 #include <memory>
 #include <string>
@@ -72,6 +73,21 @@ TEST_F(ThreeDFrameTest, TheTrussListStandsLeftOfTheViewInOneSplitter) {
   std::vector<std::string> names;
   for (const CString& s : leaves) names.emplace_back(s.c_str());
   EXPECT_EQ(names, (std::vector<std::string>{"A1", "A2", "A3"}));
+}
+
+// A change of the project reaches the 3-D window's list once the event loop
+// runs again, as the plan windows' lists are built.
+TEST_F(ThreeDFrameTest, TheListTakesTheProjectsChangesLater) {
+  m_pFrame->pGetListForm()->OnUpdate();
+  AddTruss(4, 1800.0);
+  vUpdate3DWindows(*m_pDoc);
+  std::vector<CString> leaves;
+  m_pFrame->pGetListForm()->vGetLeafTexts(leaves);
+  EXPECT_EQ(leaves.size(), 3u) << "not while the caller may still hold the old objects";
+  QCoreApplication::processEvents();
+  leaves.clear();
+  m_pFrame->pGetListForm()->vGetLeafTexts(leaves);
+  EXPECT_EQ(leaves.size(), 4u);
 }
 
 // Each case starts from the same display settings: walls in style A, roofs
