@@ -8,6 +8,7 @@
 
 #include "app/childfrm.h"
 #include "app/vogapp.h"
+#include "views/view3d.h"
 #include "views/vogview.h"
 
 namespace {
@@ -143,6 +144,7 @@ void CRAppFrameLink::vRefreshListCounts(CVogDoc& doc) { vUpdateListsLater(doc); 
 void vUpdateAllViews(CVogDoc& doc) {
   vUpdatePlanViews(doc);
   vUpdateListsLater(doc);
+  vUpdate3DWindows(doc);
 }
 
 void vUpdatePlanViews(CVogDoc& doc) {

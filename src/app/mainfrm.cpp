@@ -2,6 +2,7 @@
 
 #include "app/design_jobs.h"
 #include "app/doc_questions.h"
+#include "app/three_d_greyed.h"
 #include "shell/current_doc.h"
 #include "widgets/widget_link.h"
 #include "widgets/window_utils.h"
@@ -425,6 +426,14 @@ void CMainFrame::vSetCommand(std::unique_ptr<CRCommand> pCommand) {
   GetCommandEngine().vSetCommand(pCommand.release());
 }
 
+namespace {
+// A command of the plan window only, while a 3-D window is the active one.
+bool bGreyedBy3DWindow(const QMdiArea* pArea, UINT nID) {
+  const QMdiSubWindow* pWindow = pArea ? pArea->activeSubWindow() : nullptr;
+  return pWindow && qobject_cast<const CRThreeDFrame*>(pWindow->widget()) && bGreyedIn3DWindow(nID);
+}
+}  // namespace
+
 void CMainFrame::vOnCommand(UINT nID) { vOnEvent(CRInputEvent::Command(nID)); }
 
 void CMainFrame::vOnEvent(const CRInputEvent& ev) {
@@ -432,6 +441,8 @@ void CMainFrame::vOnEvent(const CRInputEvent& ev) {
   // framework passes its commands on, so that window notes every one of them.
   CChildFrame* pFrame = pGetActiveChildFrame();
   if (pFrame) pFrame->vNoteCommand(ev.nID);
+  // The 3-D window greys the plan window's editing and building commands.
+  if (ev.eKind == EInputKind::kCommand && bGreyedBy3DWindow(m_pMdiArea, ev.nID)) return;
   // Macro text another program copied may be newer than the copy buffer.
   if (ev.eKind == EInputKind::kCommand && ev.nID == ID_EDIT_PASTE && bPasteFromClipboard()) {
     vUpdateCommandStates();
@@ -677,6 +688,10 @@ bool CMainFrame::bRoutes(UINT nID) const {
 
 CRItemState CMainFrame::GetCommandState(UINT nID) const {
   CRItemState state;
+  if (bGreyedBy3DWindow(m_pMdiArea, nID)) {
+    state.bEnabled = false;
+    return state;
+  }
   // Each command says how its item shows: the engine's, then the frame's, then the plan window's.
   if (bIsKindItem(nID)) {
     state.bEnabled = bKindItemEnabled(nID);

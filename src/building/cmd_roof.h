@@ -13,6 +13,7 @@
 
 #include "commands/temp_tools.h"
 #include "geometry/point.h"
+#include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/string_ids.h"
 
@@ -20,11 +21,6 @@ class CRCommandTable;
 class CRPlaneLimitLine;
 class CRRoofPlane;
 class CRRoofSurface;
-
-enum : UINT {
-  ID_CMD_ROOF = 32841,
-  ID_CMD_SURFACE = 32849,
-};
 
 // Catalogue ids of the commands' prompts.
 enum : UINT {

@@ -10,16 +10,12 @@
 
 #include "commands/command.h"
 #include "geometry/point_array.h"
+#include "model/command_ids.h"
 #include "platform/string_ids.h"
 
 class CRCommandTable;
 class CRRoofPlane;
 class CRRoofSurface;
-
-enum : UINT {
-  // The building-range command that starts it.
-  ID_CMD_MANUAL_ROOF = 32859,
-};
 
 // Catalogue ids of the command's prompts.
 enum : UINT {

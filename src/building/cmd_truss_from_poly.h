@@ -9,15 +9,11 @@
 
 #include "commands/cmd_polygon.h"
 #include "geometry/line.h"
+#include "model/command_ids.h"
 
 class CRCommandTable;
 class CRTruss;
 class CVogDoc;
-
-enum : UINT {
-  // The building-range command that starts it.
-  ID_BUILD_TRUSSES_FROM_POLYGON = 33134,
-};
 
 class CRCmdTrussFromPoly : public CRCmdPolygon {
   DECLARE_DYNAMIC(CRCmdTrussFromPoly)

@@ -8,6 +8,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "dialogs/dlg_util.h"
+#include "dialogs/drawing_object_3d_dlg.h"
 #include "dialogs/hoist_prefs.h"
 #include "dialogs/line_prefs.h"
 #include "dialogs/load_area_dlg.h"
@@ -58,6 +59,11 @@ int CRDrawPref::nDoModal(int nStartPage) {
     add(new CRLoadAreaStylePage(one));
   }
   if (CRRoofSectionSettings* p = pDoc->pGetRoofSectionSettings()) add(new CRSectionLinePref(*p));
+  // New 3-D drawing objects: their geometry without coordinates, and their style.
+  if (CR3DDrawingObject* p = pDoc->pGet3DDrawingObjectSettings()) {
+    add(new CR3DDrawingObjectGeomPage(p));
+    add(new CR3DDrawingObjectStylePage(p));
+  }
   if (nStartPage >= 0 && !(nStartPage & kKeepPage)) vSetStartPage(nStartPage);
   const int nResult = DoModal();
   if (nResult == IDOK)

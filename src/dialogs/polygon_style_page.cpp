@@ -37,7 +37,10 @@ std::optional<short> Selected(int n) { return n >= 0 ? std::optional<short>(stat
 }  // namespace
 
 CRPolygonStylePage::CRPolygonStylePage(const CObArray& polygons, UINT nCaption)
-    : CRPropPage(kTemplate, nCaption),
+    : CRPolygonStylePage(polygons, kTemplate, nCaption) {}
+
+CRPolygonStylePage::CRPolygonStylePage(const CObArray& polygons, UINT nTemplate, UINT nCaption)
+    : CRPropPage(nTemplate, nCaption),
       m_pThickness(new CRLineThick(this)),
       m_pOwnColour(new QCheckBox(Text(dlgstr::kOwnColour, "Own colour"), this)),
       m_pColour(new CColorBtn(this)),

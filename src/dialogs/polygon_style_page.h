@@ -51,6 +51,9 @@ class CRPolygonStylePage : public CRPropPage {
   void vUpdateHatchControls();
 
  protected:
+  // A page of another template that shows the same polygon controls.
+  CRPolygonStylePage(const CObArray& polygons, UINT nTemplate, UINT nCaption);
+
   CObArray m_polygons;
   CRLineTypePicker m_lineType;
   CRLineTypePicker m_hatchLineType;

@@ -1134,7 +1134,9 @@ void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CRCrossingIn
     if (!r || r == &t) continue;
     if (bContributes(t, *r, pIndex->OuterLine(i), line, bMiddle)) r->vWriteMemberLines(pDoc, line, out);
   }
-  // The 3-D drawing objects' section texts wait for the 3-D code's seam.
+  // The bodies passing through the line, after the trusses.
+  if (auto* pObjects = TRService<CRExchangeDrawingObjectServices>::Get(); pObjects && pDoc)
+    pObjects->vAppendSectionRecords(*pDoc, line, out);
   // The first of equal lines stays.
   CStringArray unique;
   std::unordered_set<std::string> seen;

@@ -203,6 +203,19 @@ class CRExchangeModuleLineServices {
   virtual void vGetModuleLines(CVogDoc& doc, std::vector<CRKbiModuleLine>& out) = 0;
 };
 
+// The 3-D drawing objects, drawn by the 3-D code above the exchange: the
+// record of each body's section in the vertical plane through a truss line
+// ("0,...", "10,...", "12,...", "15,..."), for the design program to know
+// where a body passes through the truss. Without it the lists hold none.
+class CRExchangeDrawingObjectServices {
+ public:
+  static constexpr const char* kServiceName = "design exchange <- 3-D drawing objects";
+  virtual ~CRExchangeDrawingObjectServices() = default;
+  // Appends the non-empty section records of the project's 3-D drawing
+  // objects for the line (heights included), in the project's order.
+  virtual void vAppendSectionRecords(CVogDoc& doc, const CGLine& line, CStringArray& out) = 0;
+};
+
 // What the identity and quantity keys need of the truss marks, which come
 // after the exchange in the library order: the trusses of a mark, of a
 // sub-group and those the active window shows, the share of a mark's quantity

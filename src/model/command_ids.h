@@ -344,6 +344,23 @@ enum : UINT {
   ID_3D_ANIMATION_STEP = 33254,
   ID_3D_DAY_ANIMATION = 33256,
   ID_3D_SUN_STEP = 33257,
+  // The 3-D window's roof shift one step up and down (common real setting 29).
+  ID_3D_ROOF_SHIFT_UP = 33040,
+  ID_3D_ROOF_SHIFT_DOWN = 33041,
+  // How the 3-D window draws trusses: display item 37 becomes 0, 1 or 2.
+  ID_3D_TRUSS_DRAWING_0 = 33042,
+  ID_3D_TRUSS_DRAWING_1 = 33043,
+  ID_3D_TRUSS_DRAWING_2 = 33044,
+  // The hovered truss is highlighted once the cursor rests (option flag 9).
+  ID_3D_HOVER_REST = 33380,
+};
+
+// Building commands that the 3-D window greys besides their own library.
+enum : UINT {
+  ID_CMD_ROOF = 32841,
+  ID_CMD_SURFACE = 32849,
+  ID_CMD_MANUAL_ROOF = 32859,
+  ID_BUILD_TRUSSES_FROM_POLYGON = 33134,
 };
 
 // The main frame's save commands and the commands on the selection.

@@ -457,8 +457,15 @@ int CR3DDrawingObject::nProperties(CObArray* pSel) {
     objects.Append(*pSel);
   else
     objects.Add(this);
-  if (!pDialogs->bPropertiesDlg(objects)) return 0;
-  if (CVogDoc* pDoc = pDocOf(*this)) vUpdate3DCrossings(*pDoc);
+  // The sheet holds the objects until it closes: no undo step may take
+  // them away meanwhile.
+  CVogDoc* pDoc = pDocOf(*this);
+  const int nUndoAllowed = pDoc ? pDoc->m_bUndoAllowed : 0;
+  if (pDoc) pDoc->m_bUndoAllowed = 0;
+  const bool bOk = pDialogs->bPropertiesDlg(objects);
+  if (pDoc) pDoc->m_bUndoAllowed = nUndoAllowed;
+  if (!bOk) return 0;
+  if (pDoc) vUpdate3DCrossings(*pDoc);
   return 1;
 }
 

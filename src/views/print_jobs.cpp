@@ -8,7 +8,9 @@
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "views/print_preview_view.h"
+#include "views/records/bookmark.h"
 #include "views/view3d.h"
+#include "views/view3d_menu.h"
 #include "views/vogview.h"
 
 namespace {
@@ -48,14 +50,46 @@ void CRPlanAreaPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   if (bJobPage(pInfo, pPainter, page)) m_view.bPrintAreaPage(*pPainter, page, m_area, m_nScale);
 }
 
+CR3DPrintJob::CR3DPrintJob(CR3DView& view, bool bDirect) : m_view(view), m_bDirect(bDirect) {}
+
+CR3DPrintJob::~CR3DPrintJob() = default;
+
 bool CR3DPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
-  return bPrepareOneSheet(pInfo, bNoDialog, m_bDirect);
+  m_aPages.clear();
+  if (CVogDoc* pDoc = m_view.GetDocument())
+    if (const CRPrintSettings* pSettings = pGetPrintSettings(*pDoc, kPrintKind3D)) m_aPages = pSettings->m_aPages;
+  const UINT nPages = m_aPages.empty() ? 1u : static_cast<UINT>(m_aPages.size());
+  if (bNoDialog) {
+    pInfo->SetMaxPage(nPages);
+    return true;
+  }
+  if (m_bDirect) pInfo->m_bDirect = true;
+  pInfo->SetMaxPage(nPages);
+  return bDoPreparePrinting(*pInfo);
+}
+
+void CR3DPrintJob::vBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {
+  m_pKept.reset();
+  if (m_aPages.empty()) return;
+  const CRBookmarkAr* pList = pGetDocBookmarks(m_view.GetDocument());
+  const CRBookmarkAr none;
+  m_pKept.reset(m_view.pNewBookmark(pList ? *pList : none));
 }
 
 void CR3DPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   QPainter* pPainter = nullptr;
   QRect page;
-  if (bJobPage(pInfo, pPainter, page)) m_view.bPrintPage(*pPainter, page);
+  if (!bJobPage(pInfo, pPainter, page)) return;
+  const UINT nPage = pInfo->m_nCurPage;
+  if (!m_aPages.empty() && nPage >= 1 && nPage <= m_aPages.size())
+    m_view.vGoToBookmarkIndex(static_cast<int>(m_aPages[nPage - 1]) - 1, false, false);
+  m_view.bPrintPage(*pPainter, page);
+}
+
+void CR3DPrintJob::vEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {
+  if (!m_pKept) return;
+  m_view.vGoToBookmark(*m_pKept, false, false);
+  m_pKept.reset();
 }
 
 bool bPrintPdfCopy(CGPrinterJob& job, CVogDoc& doc, int nPrintingType, int nKind) {

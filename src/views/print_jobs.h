@@ -3,12 +3,16 @@
 // printer, a PDF file or the pages of a preview).
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "geometry/rect.h"
 #include "platform/printer_job.h"
 
 class CVogView;
 class CR3DView;
 class CVogDoc;
+class CRBookmark;
 
 // The printing types of the two printouts (their PDF names and titles).
 inline constexpr int kPrintingTypeLayout = 1;
@@ -41,16 +45,26 @@ class CRPlanAreaPrintJob : public CGPrinterJob {
   int m_nScale;
 };
 
-// The 3-D picture in its page frame (File > Print of the 3-D view).
+// The 3-D picture in its page frame (File > Print of the 3-D view): one
+// page of the current view, or one page for each bookmark number (1-based)
+// of the 3-D print settings, in their order; the view returns to what it
+// showed before once the run is over.
 class CR3DPrintJob : public CGPrinterJob {
  public:
-  explicit CR3DPrintJob(CR3DView& view, bool bDirect = false) : m_view(view), m_bDirect(bDirect) {}
+  explicit CR3DPrintJob(CR3DView& view, bool bDirect = false);
+  ~CR3DPrintJob() override;
   bool bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) override;
+  void vBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
   void vPrintPage(CDC* pDC, CPrintInfo* pInfo) override;
+  void vEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
  private:
   CR3DView& m_view;
   bool m_bDirect;
+  // The bookmark numbers of the pages; none for one page of the current view.
+  std::vector<UINT> m_aPages;
+  // The view as it was before the bookmark pages, unlisted.
+  std::unique_ptr<CRBookmark> m_pKept;
 };
 
 // A printed job printed again as the PDF file of its printing type when the

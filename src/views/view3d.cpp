@@ -14,8 +14,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +25,7 @@
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "opengl/geometry_file.h"
 #include "opengl/gl_state.h"
 #include "opengl/light_settings.h"
 #include "opengl/offscreen.h"
@@ -51,7 +50,6 @@
 #include "views/view3d_resolution_dlg.h"
 #include "views/view_services.h"
 #include "widgets/file_dialog.h"
-#include "widgets/menu_resource.h"
 #include "widgets/small_dlgs.h"
 #include "widgets/status_bar.h"
 #include "widgets/widget_link.h"
@@ -72,8 +70,6 @@ constexpr int kTimerNavigation = 100;
 constexpr int kNavigationMs = 500;
 // The hover timer: the highlight after the cursor rested over a truss.
 constexpr int kTimerHover = 102;
-// Shows and hides the status bar's info pane in the 3-D windows.
-constexpr UINT kIdShowObjectInfo = ID_SHOW_OBJECT_INFO;
 constexpr int kHoverMs = 600;
 // A mouse jump larger than this (after the cursor wrapped) is no navigation.
 constexpr int kMaxJump = 300;
@@ -244,6 +240,14 @@ bool CR3DView::bRenderScene() {
   m_nFast = (m_nMotion == MOTION_NONE || m_nMotion == MOTION_RUBBER || bGetOption(kOptionNoFastDrawing)) ? 0 : 1;
   if (!m_pRenderer->bHasModel()) return false;
   m_pRenderer->vSetCamera();
+  if (m_bShowGeometryFile && m_pDoc) {
+    CString sReason;
+    vDrawGeometryFile(*m_pDoc, &sReason);
+    if (sReason != m_sGeometryFileReason && !sReason.IsEmpty())
+      if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vSetPaneText(0, sReason);
+    m_sGeometryFileReason = sReason;
+    return true;
+  }
   m_Projector.vCapture(ClientRect());
   vDrawRubberBand();
   if (!m_pRenderer->bHasList(m_nFast)) {
@@ -960,6 +964,12 @@ void CR3DView::focusInEvent(QFocusEvent* e) {
   vUpdateInfoPane();
 }
 
+void CR3DView::OnToggleGeometryFile() {
+  m_bShowGeometryFile = !m_bShowGeometryFile;
+  m_sGeometryFileReason.Empty();
+  repaint();
+}
+
 void CR3DView::OnInfo() {
   CRInfoDialog dlg(kIdsInfoSection, kIdsColourDepthKey, this);
   dlg.vLoadText(kIdsColourDepthText);
@@ -1005,6 +1015,9 @@ bool CR3DView::bOnCommand(UINT nID) {
     case ID_3D_LIGHTS:
       OnLights();
       return true;
+    case ID_3D_GEOMETRY_FILE:
+      OnToggleGeometryFile();
+      return true;
     case ID_3D_COLOUR_DEPTH_INFO:
       OnInfo();
       return true;
@@ -1040,162 +1053,4 @@ bool CR3DView::bOnCommand(UINT nID) {
     default:
       return false;
   }
-}
-
-// ---------------------------------------------------------------- frame
-
-CRThreeDFrame::CRThreeDFrame(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent)
-    : QWidget(pParent), m_pDoc(pDoc) {
-  auto* pLayout = new QVBoxLayout(this);
-  pLayout->setContentsMargins(0, 0, 0, 0);
-  pLayout->setSpacing(0);
-  m_pToolBar = new QToolBar(this);
-  m_pView = new CR3DView(pDoc, pPlanShowMode, nCurrentLayer, this);
-  // The tool bar holds the 3-D menu's commands, pop-up by pop-up.
-  CRMenuResource menu;
-  if (bLoadMenuResource(kId3DMenu, menu)) {
-    std::function<void(const std::vector<CRMenuItem>&)> add = [&](const std::vector<CRMenuItem>& items) {
-      for (const CRMenuItem& item : items) {
-        if (item.eKind == CRMenuItem::kPopup) {
-          add(item.items);
-          m_pToolBar->addSeparator();
-        } else if (item.eKind == CRMenuItem::kSeparator) {
-          m_pToolBar->addSeparator();
-        } else {
-          QString s = QString::fromUtf8(item.sText.c_str());
-          const int nTab = s.indexOf('\t');
-          if (nTab >= 0) s = s.left(nTab);
-          s.remove('&');
-          QAction* a = m_pToolBar->addAction(s);
-          a->setData(static_cast<int>(item.nId));
-          const UINT nId = item.nId;
-          connect(a, &QAction::triggered, this, [this, nId]() {
-            bOnCommand(nId);
-            vUpdateActions();
-          });
-        }
-      }
-    };
-    add(menu);
-  }
-  pLayout->addWidget(m_pToolBar);
-  pLayout->addWidget(m_pView, 1);
-  setWindowTitle(QString::fromUtf8((pDoc ? pDoc->GetTitle() : CString()).c_str()) + " - 3-D");
-  vUpdateActions();
-}
-
-void CRThreeDFrame::vUpdateActions() {
-  const CRShowMode& show = m_pView->rGetShowMode();
-  const CRRenderer& r = m_pView->rGetRenderer();
-  for (QAction* a : m_pToolBar->actions()) {
-    const UINT nId = static_cast<UINT>(a->data().toInt());
-    if (!nId) continue;
-    if (nId == ID_3D_VIEW_FRONT || nId == ID_3D_VIEW_BACK || nId == ID_3D_VIEW_LEFT || nId == ID_3D_VIEW_RIGHT ||
-        nId == ID_3D_VIEW_TOP) {
-      a->setCheckable(true);
-      a->setChecked(r.bIsParallel() && m_pView->nGetStandardViewCommand() == nId);
-    } else if (nId == ID_3D_PROJECTION) {
-      a->setCheckable(true);
-      a->setChecked(r.bIsParallel());
-    } else if (nId == ID_3D_NEXT_BOOKMARK || nId == ID_3D_PREVIOUS_BOOKMARK || nId == ID_3D_PLAY_BOOKMARKS) {
-      // Stepping needs a bookmark, playing two.
-      const CRBookmarkAr* pList = pGetDocBookmarks(m_pDoc);
-      const int n = pList ? pList->GetSize() : 0;
-      a->setEnabled(n >= (nId == ID_3D_PLAY_BOOKMARKS ? 2 : 1));
-    } else if (nId == kIdShowObjectInfo) {
-      const CRStatusBar* pBar = CRStatusBar::pGetMain();
-      a->setCheckable(true);
-      a->setChecked(pBar && pBar->bIsInfoVisible3D());
-    } else if (const int nItem = show.nItemForCommand(nId);
-               nId == ID_SHOW_WALL_OUTSIDE || nId == ID_SHOW_TRUSSES || nId == ID_SHOW_ROOF_SURFACES ||
-               nId == ID_SHOW_3D_ROOF_STYLE_A || nId == ID_SHOW_3D_ROOF_STYLE_B || nId == ID_SHOW_3D_ROOF_STYLE_C) {
-      a->setCheckable(true);
-      a->setChecked(nItem != 0);
-    }
-  }
-}
-
-void CRThreeDFrame::OnStandardView(UINT nID) {
-  if (m_pView->nGetStandardViewCommand() == nID)
-    m_pView->vToggleProjection();
-  else
-    m_pView->vSetStandardView(nID);
-}
-
-void CRThreeDFrame::OnToggleShowItem(UINT nID) {
-  if (m_pView->rGetShowMode().bToggleForCommand(nID, m_pDoc)) {
-    m_pView->bOnCommand(ID_REFRESH_DRAWING);
-    m_pView->repaint();
-  }
-  if (m_pDoc) m_pDoc->SetModifiedFlag();
-}
-
-void CRThreeDFrame::OnDisplaySettings() {
-  // The display-settings sheet in its 3-D form on the view's own items.
-  CRDrawAlt sheet("Display settings", &m_pView->rGetShowMode(), m_pDoc ? m_pDoc->pGetCommon() : nullptr);
-  sheet.nMode = 1;
-  if (sheet.DoModal() != IDOK) return;
-  m_pView->bOnCommand(ID_REFRESH_DRAWING);
-  m_pView->repaint();
-  if (m_pDoc) m_pDoc->SetModifiedFlag();
-}
-
-void CRThreeDFrame::OnShowObjectInfo() {
-  if (CRStatusBar* pBar = CRStatusBar::pGetMain()) pBar->vShowInfoPane3D(!pBar->bIsInfoVisible3D());
-}
-
-void CRThreeDFrame::OnRoofStyle(UINT nID) {
-  CRShowMode& show = m_pView->rGetShowMode();
-  const int nItem = nID == ID_SHOW_3D_ROOF_STYLE_A ? 20 : nID == ID_SHOW_3D_ROOF_STYLE_B ? 23 : 58;
-  if (show.bIsOn(nItem)) {
-    show.vSetValue(SHOW_ROOF_SURFACES, show.bIsOn(SHOW_ROOF_SURFACES) ? 0 : 1);
-  } else {
-    show.vSetValue(nItem, 1);
-    show.vSetValue(SHOW_ROOF_SURFACES, 1);
-    for (int n : {20, 23, 58})
-      if (n != nItem) show.vSetValue(n, 0);
-  }
-  m_pView->bOnCommand(ID_REFRESH_DRAWING);
-  m_pView->repaint();
-  if (m_pDoc) m_pDoc->SetModifiedFlag();
-}
-
-bool CRThreeDFrame::bOnCommand(UINT nID) {
-  const bool bDone = bRunCommand(nID);
-  vUpdateActions();
-  return bDone;
-}
-
-bool CRThreeDFrame::bRunCommand(UINT nID) {
-  switch (nID) {
-    case ID_3D_VIEW_FRONT:
-    case ID_3D_VIEW_BACK:
-    case ID_3D_VIEW_LEFT:
-    case ID_3D_VIEW_RIGHT:
-    case ID_3D_VIEW_TOP:
-      OnStandardView(nID);
-      return true;
-    case ID_SHOW_WALL_OUTSIDE:
-    case ID_SHOW_TRUSSES:
-    case ID_SHOW_ROOF_SURFACES:
-      OnToggleShowItem(nID);
-      return true;
-    case ID_SHOW_3D_ROOF_STYLE_A:
-    case ID_SHOW_3D_ROOF_STYLE_B:
-    case ID_SHOW_3D_ROOF_STYLE_C:
-      OnRoofStyle(nID);
-      return true;
-    case CRDrawAlt::kIdCaptionCommand:
-      OnDisplaySettings();
-      return true;
-    case kIdShowObjectInfo:
-      OnShowObjectInfo();
-      return true;
-    default:
-      return m_pView->bOnCommand(nID);
-  }
-}
-
-QWidget* pNew3DWindow(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent) {
-  return new CRThreeDFrame(pDoc, pPlanShowMode, nCurrentLayer, pParent);
 }

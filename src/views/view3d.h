@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/show_mode.h"
+#include "opengl/detail_3d.h"
 #include "opengl/pick.h"
 #include "opengl/renderer.h"
 #include "views/gl_view.h"
@@ -29,6 +30,8 @@ class QPageLayout;
 class QPainter;
 class QPrinter;
 class QToolBar;
+class QSplitter;
+class CRListForm;
 
 // The menu of the 3-D window in the menu file.
 inline constexpr UINT kId3DMenu = 3073;
@@ -143,6 +146,12 @@ class CR3DView : public CGOpenGLView {
   static void vGetBitmapSize(int nWidth, int nHeight, int& nOutWidth, int& nOutHeight);
   // A print bitmap above 64 MB is confirmed by the user, once per run.
   static bool bConfirmBitmapMemory(int nMegabytes);
+  // Command 33253: the geometry exchange file beside the project is drawn
+  // instead of the scene, or the scene again.
+  void OnToggleGeometryFile();
+  bool bShowsGeometryFile() const { return m_bShowGeometryFile; }
+  // Why the geometry file was not drawn at the last paint; empty when it was.
+  const CString& sGetGeometryFileReason() const { return m_sGeometryFileReason; }
   // Handles a command of the 3-D view; false for ids it does not know.
   bool bOnCommand(UINT nID);
 
@@ -226,6 +235,10 @@ class CR3DView : public CGOpenGLView {
   CRGlProjector m_Projector;
   std::optional<QRect> m_Rubber;
   bool m_bExtentsDone = false;
+  // The geometry exchange file is drawn instead of the scene; the reason it
+  // was refused the last time, told once in the status bar.
+  bool m_bShowGeometryFile = false;
+  CString m_sGeometryFileReason;
   CRTruss* m_pHoverTruss = nullptr;
   CRTriangleKey m_pHoverMember = nullptr;
   bool m_bHoverList = false;
@@ -235,32 +248,64 @@ class CR3DView : public CGOpenGLView {
   std::unique_ptr<CRAnimator> m_pAnimator;
 };
 
-// The camera and projection of a renderer to and from a bookmark.
-void vSaveToBookmark(const CRRenderer& renderer, CRBookmark& bookmark);
-void vLoadFromBookmark(CRRenderer& renderer, const CRBookmark& bookmark);
+// The camera and projection of a renderer to and from a bookmark:
+// vSaveToBookmark and vLoadFromBookmark (opengl/detail_3d.h).
 
+// The 3-D window: a tool bar over a splitter with the truss list on the left
+// and the 3-D view on the right. It answers what is shown and how, the
+// standard views, the camera commands and the switch back to the plan
+// window. While it is active the main frame greys the plan window's editing
+// and building commands (app/three_d_greyed.h).
 class CRThreeDFrame : public QWidget {
   Q_OBJECT
 
  public:
   CRThreeDFrame(CVogDoc* pDoc, const CRShowMode* pPlanShowMode, int nCurrentLayer, QWidget* pParent = nullptr);
+  ~CRThreeDFrame() override;
   CR3DView* GetView() const { return m_pView; }
+  CRListForm* pGetListForm() const { return m_pList; }
+  QSplitter* pGetSplitter() const { return m_pSplitter; }
   CVogDoc* GetActiveDocument() const { return m_pDoc; }
   bool bOnCommand(UINT nID);
+  // The update of a command's item: enabled, and ticked.
+  bool bIsEnabled(UINT nID) const;
+  bool bIsChecked(UINT nID) const;
   void vUpdateActions();
+  // A change of the document: the view compiles its scene anew and the list
+  // is built anew with the document's selection.
+  void vOnDocumentChanged();
 
  private:
   bool bRunCommand(UINT nID);
   void OnStandardView(UINT nID);
+  // Each ends by marking the document changed; a visible change refreshes
+  // the view's lists and repaints it at once.
   void OnToggleShowItem(UINT nID);
+  void OnLayerSwitch();
+  void OnTrussDrawing(UINT nID);
+  void OnTrussStyle(UINT nID);
+  void OnWallStyle(UINT nID);
   void OnRoofStyle(UINT nID);
+  void OnRoofShift(UINT nID);
+  void OnHoverRest();
+  void OnSelectAllTrusses();
+  void OnShowPlanView();
   void OnDisplaySettings();
   void OnShowObjectInfo();
+  void vRefreshView();
+  void vMarkChanged();
+  // The common real setting 29: the signed step count of the roof shift.
+  double dGetRoofShift() const;
 
   CVogDoc* m_pDoc;
   CR3DView* m_pView = nullptr;
+  CRListForm* m_pList = nullptr;
+  QSplitter* m_pSplitter = nullptr;
   QToolBar* m_pToolBar = nullptr;
 };
+
+// Every 3-D window of the document takes its changes.
+void vUpdate3DWindows(CVogDoc& doc);
 
 // A 3-D window for the document, for the main frame to show; the plan
 // window's display settings and current layer are taken over.

@@ -46,32 +46,6 @@ void vDeselectTrusses(CVogDoc& doc) {
 
 }  // namespace
 
-void vSaveToBookmark(const CRRenderer& renderer, CRBookmark& b) {
-  b.m_dAngleX = renderer.m_adAngles[0];
-  b.m_dAngleY = renderer.m_adAngles[1];
-  b.m_dAngleZ = renderer.m_adAngles[2];
-  b.m_dTilt = renderer.m_dTilt;
-  b.m_dTurn = renderer.m_dTurn;
-  b.m_dTransX = renderer.m_adTrans[0];
-  b.m_dTransY = renderer.m_adTrans[1];
-  b.m_dTransZ = renderer.m_adTrans[2];
-  b.m_dZoom = renderer.m_dZoom;
-  b.m_bParallel = renderer.m_bParallel;
-}
-
-void vLoadFromBookmark(CRRenderer& renderer, const CRBookmark& b) {
-  renderer.m_adAngles[0] = b.m_dAngleX;
-  renderer.m_adAngles[1] = b.m_dAngleY;
-  renderer.m_adAngles[2] = b.m_dAngleZ;
-  renderer.m_dTilt = b.m_dTilt;
-  renderer.m_dTurn = b.m_dTurn;
-  renderer.m_adTrans[0] = b.m_dTransX;
-  renderer.m_adTrans[1] = b.m_dTransY;
-  renderer.m_adTrans[2] = b.m_dTransZ;
-  renderer.m_dZoom = b.m_dZoom;
-  renderer.m_bParallel = b.m_bParallel;
-}
-
 CRBookmark* CR3DView::pNewBookmark(const CRBookmarkAr& list) const {
   auto* p = new CRBookmark;
   vSaveToBookmark(*m_pRenderer, *p);

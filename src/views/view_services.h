@@ -57,3 +57,14 @@ class CR3DViewInfoServices {
   // settings' text (CMainFrame::vShowObjectInfo).
   virtual void vShowObjectInfo(CRTruss* pTruss) = 0;
 };
+
+// The plan windows of the shell. Without them the 3-D window cannot switch
+// back to a plan window.
+class CR3DFramePlanServices {
+ public:
+  static constexpr const char* kServiceName = "3-D window <- plan windows";
+  virtual ~CR3DFramePlanServices() = default;
+  // The document's first plan window is activated and brought to the top;
+  // without one a new plan window is made, its extents computed and fitted.
+  virtual void vShowPlanView(CVogDoc& doc) = 0;
+};

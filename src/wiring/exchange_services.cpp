@@ -22,6 +22,7 @@
 #include "marks/roof_queries.h"
 #include "marks/side_distance.h"
 #include "model/draw_utils.h"
+#include "opengl/drawing_object_3d.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -233,9 +234,21 @@ class CRModuleLinesFromAnnotations final : public CRExchangeModuleLineServices {
   }
 };
 
+// The section records of the 3-D drawing objects for a truss line.
+class CRSectionsOf3DObjects final : public CRExchangeDrawingObjectServices {
+ public:
+  void vAppendSectionRecords(CVogDoc& doc, const CGLine& line, CStringArray& out) override {
+    CR3DDrawingObjectTypedAr* pObjects = doc.pGet3DDrawingObjectAr();
+    for (int i = 0; pObjects && i < pObjects->GetSize(); ++i)
+      if (const CR3DDrawingObject* p = pObjects->GetAt(i))
+        if (const CString s = p->sGetTrussSection(line); !s.IsEmpty()) out.Add(s);
+  }
+};
+
 }  // namespace
 
 void vInstallExchangeLinkServices() {
+  ProvideService<CRExchangeDrawingObjectServices, CRSectionsOf3DObjects>();
   ProvideService<CRExchangeModuleLineServices, CRModuleLinesFromAnnotations>();
   ProvideService<CRTrussExchangeServices, CRTrussExchangeForTrusses>();
   ProvideService<CRExchangeRecordServices, CRExchangeRecordsForExchange>();

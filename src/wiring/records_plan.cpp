@@ -9,6 +9,7 @@
 #include "document/doc_services.h"
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
+#include "opengl/detail_3d.h"
 #include "printing/quote/quote_writer.h"
 #include "printing/records/detail.h"
 #include "printing/records/pdf_output.h"
@@ -187,6 +188,7 @@ std::vector<const CRuntimeClass*> PlanRecordClasses() {
       RUNTIME_CLASS(CRPrintTrussData),
       RUNTIME_CLASS(CRDetail),
       RUNTIME_CLASS(CRDocAsDetail),
+      RUNTIME_CLASS(CR3dDetail),
       RUNTIME_CLASS(CRPricingTable),
       RUNTIME_CLASS(CRQuoRoof),
       RUNTIME_CLASS(CRQuoRoofAr),

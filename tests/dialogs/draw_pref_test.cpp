@@ -11,12 +11,14 @@
 #include "annotation/module_line.h"
 #include "annotation/roof_section.h"
 #include "dialogs/draw_pref.h"
+#include "dialogs/drawing_object_3d_dlg.h"
 #include "dialogs/hoist_prefs.h"
 #include "dialogs/line_prefs.h"
 #include "dialogs_support.h"
 #include "document/project_data.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
+#include "opengl/drawing_object_3d.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
@@ -181,6 +183,23 @@ TEST_F(DrawPrefTest, TheSectionPageEditsTheProjectsSectionSettings) {
   EXPECT_DOUBLE_EQ(s.dUpperLimit, 2400);
   EXPECT_EQ(s.sName, "B");
   EXPECT_EQ(s.nMarkStyle, 2);
+}
+
+// The 3-D drawing-object pages edit the project's settings object for new
+// objects: no coordinates; OK writes the sizes, Cancel leaves them.
+TEST_F(DrawPrefTest, TheThreeDObjectPagesEditTheSettingsObjectWithoutCoordinates) {
+  CR3DDrawingObject& s = *m_doc.pGet3DDrawingObjectSettings();
+  s.vSetHeight(100);
+  vOnPage<CR3DDrawingObjectGeomPage>(
+      [](CRPropPage& page) {
+        EXPECT_TRUE(pItem<QWidget>(page, CR3DDrawingObjectGeomPage::kIdStartX)->isHidden());
+        pItem<QLineEdit>(page, CR3DDrawingObjectGeomPage::kIdHeight)->setText("180");
+      },
+      IDCANCEL);
+  EXPECT_DOUBLE_EQ(s.m_dHeight, 100);
+  vOnPage<CR3DDrawingObjectGeomPage>(
+      [](CRPropPage& page) { pItem<QLineEdit>(page, CR3DDrawingObjectGeomPage::kIdHeight)->setText("180"); }, IDOK);
+  EXPECT_DOUBLE_EQ(s.m_dHeight, 180);
 }
 
 }  // namespace

@@ -28,14 +28,18 @@
 #include "platform/paths.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
+#include "printing/records/pdf_output.h"
+#include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
 #include "shell/current_doc.h"
+#include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/info_dialog.h"
+#include "views/print_jobs.h"
 #include "views/records/bookmark.h"
 #include "views/view3d.h"
 #include "views/view3d_menu.h"
@@ -248,6 +252,65 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
     EXPECT_TRUE(view.bPrintToPdf(framed.c_str()));
   }
   EXPECT_EQ(s_nPasses, 2);
+}
+
+// The 3-D print settings' bookmark numbers make the pages, in their order;
+// the view shows what it showed before once the run is over.
+TEST(Print3D, OnePagePerChosenBookmarkAndTheViewComesBack) {
+  TestQtApp();
+  bWriteIniInt("InfoSettings", "AnimationSteps", 0, sGetProgramIni().c_str());
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  rooftest::BuildRoof(doc, rooftest::Roof::kHip);
+  doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRShowMode show;
+  for (int n : {7, 23, 25, 26, 51}) show.vSetValue(n, 1);
+  CR3DView view(&doc, &show, 0);
+  view.resize(200, 150);
+  for (double dAngle : {30.0, 60.0}) {
+    auto* p = new CRBookmark;
+    p->m_dAngleX = 290;
+    p->m_dAngleZ = dAngle;
+    p->m_dZoom = 1;
+    p->m_sName = CString::Formatted("Z%d", static_cast<int>(dAngle));
+    p->m_bRestoreShowMode = 0;
+    p->m_bRestoreLayers = 0;
+    doc.pGetBookmarkAr()->Add(p);
+  }
+  CRPrintSettings* pSettings = pGetPrintSettings(doc, kPrintKind3D);
+  ASSERT_NE(pSettings, nullptr);
+  pSettings->vSetPageList({2, 1});
+  view.rGetRenderer().m_adAngles[2] = 10.0;
+  static CR3DView* s_pView = nullptr;
+  static std::vector<double> s_angles;
+  s_pView = &view;
+  s_angles.clear();
+  class CAngleOfEachPage : public CR3DViewPrintServices {
+   public:
+    void vPageFrame(CVogDoc*, QPainter&, const QRect&, int nPass, std::vector<QRect>&) override {
+      if (nPass == 0) s_angles.push_back(s_pView->rGetRenderer().m_adAngles[2]);
+    }
+    CString sPdfFileName(CVogDoc*) override { return CString(); }
+  } printing;
+  CTempFolder dir;
+  const std::string path = dir / "bookmarks.pdf";
+  {
+    const TRServiceScope<CR3DViewPrintServices> frames(&printing);
+    ASSERT_TRUE(view.bPrintToPdf(path.c_str()));
+  }
+  EXPECT_EQ(pdftest::PageCount(path), 2);
+  EXPECT_EQ(s_angles, (std::vector<double>{60.0, 30.0}));
+  EXPECT_DOUBLE_EQ(view.rGetRenderer().m_adAngles[2], 10.0);
+  EXPECT_EQ(doc.pGetBookmarkAr()->GetSize(), 2) << "the kept view is no bookmark of the project";
+  // Without numbers: one page of the view as it is.
+  pSettings->vClearPageList();
+  s_angles.clear();
+  {
+    const TRServiceScope<CR3DViewPrintServices> frames(&printing);
+    ASSERT_TRUE(view.bPrintToPdf(path.c_str()));
+  }
+  EXPECT_EQ(pdftest::PageCount(path), 1);
+  EXPECT_EQ(s_angles, std::vector<double>{10.0});
 }
 
 // Option 9 without highlight-at-once: the hovered truss is highlighted only

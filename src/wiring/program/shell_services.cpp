@@ -28,6 +28,7 @@
 #include "dialogs/brace_dlg.h"
 #include "dialogs/dialog_provides.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/drawing_object_3d_dlg.h"
 #include "dialogs/floor_opening_sheet.h"
 #include "dialogs/hoist_load_dlg.h"
 #include "dialogs/opening_dlg.h"
@@ -47,6 +48,7 @@
 #include "exchange/kbp_order.h"
 #include "model/draw_link.h"
 #include "model/view_link.h"
+#include "opengl/detail_3d.h"
 #include "opengl/scene_services.h"
 #include "platform/crash_log.h"
 #include "platform/image_object.h"
@@ -214,6 +216,7 @@ void vInstallDialogServices() {
                    {CRTextDlg::kCmdBold, CRTextDlg::kCmdUnderline, CRTextDlg::kCmdItalic, 0, CRTextDlg::kCmdLeft,
                     CRTextDlg::kCmdCentre, CRTextDlg::kCmdRight, 0, CRTextDlg::kCmdTop, CRTextDlg::kCmdBaseline,
                     CRTextDlg::kCmdBottom, 0, CRTextDlg::kCmdFetch, CRTextDlg::kCmdStore});
+  ProvideService<CR3DObjectDialogServices, CR3DDrawingObjectSheets>();
   // Openings.
   ProvideService<CROpeningDialogServices, CROpeningPropertyDialog>();
   ProvideService<CRFloorOpeningDialogServices, CRFloorOpeningPropertySheet>();
@@ -294,7 +297,9 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPlanLink>(),
       // The views.
       ServiceState<CR3DViewTrussServices>(),
-      ServiceState<CR3DViewDrawingServices>("the truss design files (PDF drawings)"),
+      ServiceState<CR3DViewDrawingServices>(),
+      ServiceState<CR3DFramePlanServices>(),
+      ServiceState<CR3dDetailDialogServices>(),
       ServiceState<CR3DViewPrintServices>(),
       ServiceState<CR3DViewInfoServices>(),
       ServiceState<CR3DBookmarkServices>(),

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
+#include "opengl/scene_services.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_truss.h"
 #include "shell/current_doc.h"
@@ -35,9 +36,9 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
 
 namespace {
 
-class CDrawings : public CR3DViewDrawingServices {
+class CItem41 : public CRRoof3DServices {
  public:
-  CString sGetTrussPdfPath(CRTruss&, CVogDoc*) override { return CString(); }
+  bool bShownAsItem41(const CRRoofSurface&) override { return false; }
 };
 
 }  // namespace
@@ -46,10 +47,10 @@ class CDrawings : public CR3DViewDrawingServices {
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CDrawings drawings;
+  CItem41 item41;
   {
-    const TRServiceScope<CR3DViewDrawingServices> a(&drawings);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D view <- truss drawings"}));
+    const TRServiceScope<CRRoof3DServices> a(&item41);
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D roofs <- roof"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);
