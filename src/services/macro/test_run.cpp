@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,18 +10,29 @@
 #include <memory>
 #include <vector>
 
+#include "bracing/brace_factory.h"
 #include "document/numbered_settings.h"
+#include "document/recalc.h"
+#include "document/trace_dump.h"
 #include "document/vogdoc.h"
+#include "exchange/kbi_exchange.h"
+#include "marks/mark_lookup.h"
+#include "marks/roof_queries.h"
+#include "model/layers.h"
+#include "model/obarray.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/stdio_file.h"
 #include "platform/stopwatch.h"
+#include "roof/roof_surface.h"
 #include "services/macro/macro_run.h"
+#include "truss/truss.h"
 #include "util/log.h"
 #include "util/pathutil.h"
 #include "util/stringlist.h"
+#include "walls/opening.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +43,7 @@ constexpr int kCommandChars = 256;
 constexpr int kFileChars = 128;
 constexpr int kDirectoryChars = 129;
 constexpr int kIniValueChars = 256;
+constexpr int kOpeningChars = 128;
 
 // The trace items the document's own trace reports would cover.
 constexpr int kFirstReportItem = 24;
@@ -55,6 +68,17 @@ CStringArray NumberedFiles(const CString& sFile, const char* pszSection) {
     files.Add(sValue);
   }
   return files;
+}
+
+// Numbered keys of a format ("Open%d") up to the first missing or empty one.
+CStringArray NumberedValues(const CString& sFile, const char* pszSection, const char* pszFormat, int nChars) {
+  CStringArray values;
+  for (int i = 1;; ++i) {
+    const CString sValue = sIni(sFile, pszSection, CString::Formatted(pszFormat, i), "", nChars);
+    if (sValue.IsEmpty()) break;
+    values.Add(sValue);
+  }
+  return values;
 }
 
 CString sNative(const CString& s) { return sNativePath(s); }
@@ -224,7 +248,15 @@ CString sReferenceExtension(int nItem) {
 CString sGetProjectTraceFile(const CVogDoc& doc) { return sWithoutExtension(doc.GetPathName()) + ".uts"; }
 
 bool bTraceObjects(CVogDoc& doc, int nItem, int nTarget, const CString& sFile) {
-  if (nItem >= kFirstReportItem && nItem <= kLastReportItem) return false;
+  if (nItem >= kFirstReportItem && nItem <= kLastReportItem) {
+    // The project's own trace writes these into its ".uts" file.
+    if (sFile.CompareNoCase(sGetProjectTraceFile(doc)) != 0 && sNative(sFile) != sNative(sGetProjectTraceFile(doc)))
+      return false;
+    vRemoveFile(sFile);
+    const CRTraceTo trace(nTarget, sFile);
+    vTraceProject(doc, nTarget, nItem);
+    return true;
+  }
   if (nTarget != kLogTargetFile && nTarget != kLogTargetDebugger) return true;
   std::unique_ptr<CRLogCapture> pCapture;
   if (nTarget == kLogTargetFile) pCapture = std::make_unique<CRLogCapture>(sFile);
@@ -454,8 +486,161 @@ void CRTestRun::vRunDesignTest(const CString& sFile) {
 void CRTestRun::vRunTestOnDocument(CVogDoc& doc, const CString& sTest) {
   const CRTestTimer timer(m_host);
   m_sScriptName = doc.sGetProjectName();
-  vAddError("The " + sTest + " test cannot run on " + doc.sGetProjectName() +
-            ": its subsystem is not part of this program yet");
+  vTestDocument(doc, sTest, doc.GetPathName());
+}
+
+void CRTestRun::vTestDocument(CVogDoc& doc, const CString& sTest, const CString& sProject) {
+  if (sTest == "ply") return vPlyTest(doc);
+  if (sTest == "bracing") return vBracingTest(doc, sProject);
+  if (sTest == "opening") return vOpeningTest(doc, sProject);
+  if (sTest == "chamfer") return vExchangeSectionTest(doc, "chf", "Chamfer", false);
+  if (sTest == "loadline") return vExchangeSectionTest(doc, "ldl", "Hoist", false);
+  if (sTest == "timecase") {
+    if (!bTraceMatches(doc, 40, sWithoutExtension(sGetProjectTraceFile(doc)) + "." + sReferenceExtension(40)))
+      vAddError("Set of timecases differs in " + sProject);
+    return vExchangeSectionTest(doc, "ldl", "TimeCase", true);
+  }
+  vAddError("The " + sTest + " test cannot run on " + sProject + ": its subsystem is not part of this program yet");
+}
+
+namespace {
+
+// The per-project test file: the project's folder, its name, the extension.
+CString sProjectTestFile(const CVogDoc& doc, const char* pszExtension) {
+  return sJoinTestPath(doc.sGetProjectDir(), doc.sGetProjectName() + "." + pszExtension);
+}
+
+// The values of a section of an INI file, in file order.
+std::vector<std::pair<CString, CString>> SectionValues(const CString& sFile, const char* pszSection) {
+  std::vector<std::pair<CString, CString>> values;
+  bGetIniValues(pszSection, values, sNative(sFile));
+  for (auto& [sKey, sValue] : values) sValue = sValue.Left(kIniValueChars - 1);
+  return values;
+}
+
+CStringArray SplitAtCommas(const CString& sValue) {
+  CStringArray pieces;
+  vSplitString(sValue, ",", pieces);
+  CStringArray kept;
+  for (CString s : pieces) {
+    s.Trim();
+    if (!s.IsEmpty()) kept.Add(s);
+  }
+  return kept;
+}
+
+}  // namespace
+
+bool CRTestRun::bTraceMatches(CVogDoc& doc, int nItem, const CString& sReference) {
+  const CString sResult = sGetProjectTraceFile(doc);
+  return bTraceObjects(doc, nItem, kLogTargetFile, sResult) && bCompareFiles(sResult, sReference);
+}
+
+void CRTestRun::vPlyTest(CVogDoc& doc) {
+  const CString sFile = sProjectTestFile(doc, "ply");
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  for (const auto& [sKey, sValue] : SectionValues(sFile, "List")) {
+    if (sValue.IsEmpty() || !pTrusses || !doc.m_pSelection) continue;
+    CObArray chosen;
+    for (const CString& sVariant : SplitAtCommas(sValue)) vGetTrussesByVariant(*pTrusses, sVariant, chosen);
+    doc.m_pSelection->RemoveAll();
+    for (CObject* p : chosen) doc.m_pSelection->Add(p);
+    const bool bSame = bTraceMatches(doc, 35, sJoinTestPath(doc.sGetProjectDir(), sKey + ".uts"));
+    doc.m_pSelection->RemoveAll();
+    if (!bSame) vAddError("Differs for " + sKey + " in " + doc.sGetProjectName());
+  }
+}
+
+void CRTestRun::vBracingTest(CVogDoc& doc, const CString& sProject) {
+  CObArray trusses;
+  const CRLayers* pLayers = doc.pGetLayers();
+  const int nCurrent = m_host.nGetCurrentLayer();
+  if (const CObArray* pAll = doc.pGetTrussAr())
+    for (CObject* p : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(p);
+          t && t->bHasDesignStatus() && (!pLayers || pLayers->bIsVisible(t->nGetLayer(), nCurrent)))
+        trusses.Add(t);
+  if (trusses.IsEmpty()) return;
+  CObArray braces;
+  if (const CObArray* pBraces = doc.pGetBraceAr()) braces.Append(*pBraces);
+  doc.vDeleteObjects(braces);
+  vGenerateBracing(&doc, trusses);
+  doc.vRecalc(kRecalcBracing);
+  if (!bTraceMatches(doc, 25, sWithoutExtension(sGetProjectTraceFile(doc)) + "." + sReferenceExtension(25)))
+    vAddError("Error in " + sProject);
+}
+
+void CRTestRun::vOpeningTest(CVogDoc& doc, const CString& sProject) {
+  const CString sFile = sProjectTestFile(doc, "op");
+  const CStringArray entries = NumberedValues(sFile, "Opening", "Open%d", kOpeningChars);
+  if (entries.IsEmpty()) {
+    vAddError("No openings in: " + sFile);
+    return;
+  }
+  doc.vAddUndo(0);
+  for (const CString& sEntry : entries) {
+    CStringArray fields;
+    vSplitString(sEntry, ",", fields);
+    if (fields.GetSize() < 4) {
+      vAddError("Could not create opening: " + sEntry);
+      continue;
+    }
+    const CGPoint a(atof(fields[0].c_str()), atof(fields[1].c_str()), 0);
+    const CGPoint b(atof(fields[2].c_str()), atof(fields[3].c_str()), 0);
+    // The opening lies square to the lowest roof surface under the line's middle.
+    double dAngle = 0;
+    if (const CRRoofSurface* pSurface = pGetLowestSurfaceAt(doc, (a + b) * 0.5)) {
+      CGPoint start, end;
+      pSurface->vGetBaseStart(start);
+      if (pSurface->bGetBaseEnd(end)) dAngle = std::atan2(end.y - start.y, end.x - start.x) * 180.0 / M_PI;
+    }
+    const double dRad = dAngle * M_PI / 180.0;
+    const CGPoint along(std::cos(dRad), std::sin(dRad), 0);
+    const CGPoint across(-along.y, along.x, 0);
+    const CGPoint d = b - a;
+    auto* pOpening = new CROpening(&doc, a, dAngle);
+    pOpening->vSetLength(d.x * along.x + d.y * along.y);
+    pOpening->vSetWidth(d.x * across.x + d.y * across.y);
+    pOpening->vBuildOutline();
+    pOpening->vAdd(&doc);
+    doc.vRecalc(kRecalcLoads);
+  }
+  if (!bTraceMatches(doc, 27, sWithoutExtension(sGetProjectTraceFile(doc)) + "." + sReferenceExtension(27)))
+    vAddError("Error in " + sProject);
+}
+
+void CRTestRun::vExchangeSectionTest(CVogDoc& doc, const char* pszExtension, const char* pszSection, bool bTimeCases) {
+  const CString sFile = sProjectTestFile(doc, pszExtension);
+  const CObArray* pTrusses = doc.pGetTrussAr();
+  for (const auto& [sKey, sValue] : SectionValues(sFile, "List")) {
+    for (const CString& sVariant : SplitAtCommas(sValue)) {
+      CRTruss* pTruss = pTrusses ? pFindTrussByVariant(*pTrusses, sVariant) : nullptr;
+      if (!pTruss) {
+        vAddError("No truss named " + sVariant);
+        continue;
+      }
+      vExchangeKbi(*pTruss, &doc, true, 0, false);
+      const CString sKbi = sNative(pTruss->sGetKbiPath(&doc));
+      const CString sReference = sWithoutExtension(sKbi) + ".org";
+      if (bSectionDiffers(sKbi, sReference, pszSection)) {
+        vAddError(CString("[") + pszSection + "] differs for " + sVariant + " in " + doc.sGetProjectName());
+        continue;
+      }
+      if (!bTimeCases) continue;
+      // Every time case the section names is compared as well; the first
+      // that differs is reported.
+      for (const auto& [sCaseKey, sCase] : SectionValues(sKbi, pszSection)) {
+        if (sCaseKey.CompareNoCase("TC_No") == 0) continue;
+        const int n = atoi(sCase.c_str());
+        if (n == -1) continue;
+        const CString sCaseSection = CString::Formatted("TC_%d", n);
+        if (bSectionDiffers(sKbi, sReference, sCaseSection)) {
+          vAddError(sCaseSection + " differs for " + sKbi);
+          break;
+        }
+      }
+    }
+  }
 }
 
 void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
@@ -483,9 +668,7 @@ void CRTestRun::vProjectLoop(const CRScript& script, const CString& sTest) {
       vAddError("Could not open " + sProject);
       continue;
     }
-    // The subsystems this test drives are not part of the program yet: say
-    // so rather than pass.
-    vAddError("The " + sTest + " test cannot run on " + sProject + ": its subsystem is not part of this program yet");
+    vTestDocument(*pDoc, sTest, sProject);
     m_host.vCloseProject(pDoc);
   }
 }

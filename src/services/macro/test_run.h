@@ -21,10 +21,11 @@
 // skipped or read in part follow the project text as comments "; line <n>:
 // <reason>".
 //
-// The tests that need subsystems this program does not have yet (truss
-// macros, plies, bracing, sections, automatic framing, exchange files, load
-// texts, time cases, openings, the design test) report an error line saying
-// so instead of passing silently.
+// The tests "ply", "bracing", "opening", "chamfer", "loadline" and
+// "timecase" drive the model on each project. Those that need what this
+// program does not have yet (truss macros, the plan view's point lookup of
+// "section", "geo_vog" and "loadarea", automatic framing, the design test)
+// report an error line saying so instead of passing silently.
 #pragma once
 
 #include <memory>
@@ -52,6 +53,9 @@ class CRTestRunHost {
   virtual void vSetStatusText(const CString& sText);
   // The folder of the test scripts: [Test] "Path" of the program INI.
   virtual CString sGetTestFolder();
+  // The current layer of the active window, whose layer settings say which
+  // trusses are shown (0 without windows).
+  virtual int nGetCurrentLayer() { return 0; }
 
  private:
   int m_anFlags[100] = {};
@@ -124,6 +128,16 @@ class CRTestRun {
   struct CRScript;
   void vRunCommand(const CRScript& script, const CString& sCommand);
   void vProjectLoop(const CRScript& script, const CString& sTest);
+  // One test on an open project; sProject names it in the error lines.
+  void vTestDocument(CVogDoc& doc, const CString& sTest, const CString& sProject);
+  void vPlyTest(CVogDoc& doc);
+  void vBracingTest(CVogDoc& doc, const CString& sProject);
+  void vOpeningTest(CVogDoc& doc, const CString& sProject);
+  // The exchange-file tests: each truss named in the test file's [List]
+  // written into its exchange file, one section compared with the stored one.
+  void vExchangeSectionTest(CVogDoc& doc, const char* pszExtension, const char* pszSection, bool bTimeCases);
+  // A trace item of the project compared with the reference beside it.
+  bool bTraceMatches(CVogDoc& doc, int nItem, const CString& sReference);
   void vPrintTrace(const CRScript& script, const std::vector<int>& items);
   void vExport(const CRScript& script);
   void vMacroFiles(const CRScript& script);

@@ -10,6 +10,7 @@
 #include "macro_support.h"
 #include "platform/stopwatch.h"
 #include "services/macro/test_run.h"
+#include "truss/truss.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ CGStopWatch::Stamp StepClock() {
 class TestRunTest : public ::testing::Test {
  protected:
   TestRunTest() : m_host(m_folder), m_run(m_host) {}
+  // The design name of the project's first truss that has one.
+  std::string FirstDesignName(const CString& sProject) {
+    std::string name;
+    if (CVogDoc* pDoc = m_host.pOpenProject(sProject)) {
+      if (const CObArray* pAll = pDoc->pGetTrussAr())
+        for (CObject* p : *pAll)
+          if (auto* t = dynamic_cast<CRTruss*>(p); t && name.empty()) name = t->sGetDesignName().str();
+      m_host.vCloseProject(pDoc);
+    }
+    return name;
+  }
   CString Path(const std::string& name) { return (m_folder / name).c_str(); }
   CTempFolder m_folder;
   CRFolderHost m_host;
@@ -164,18 +176,20 @@ TEST_F(TestRunTest, ThePrintTraceWritesTheObjectCounts) {
   ASSERT_EQ(m_run.GetErrors().GetSize(), 1) << m_run.sGetSummary().str();
   EXPECT_EQ(m_run.GetErrors()[0], "trace.test: Could not open " + Path("nothere.vgp"));
   EXPECT_EQ(CRTestRun::s_nProjectCount, 2);
-  // An item the program cannot trace yet is an error, not a pass.
+  // The trusses' trace (item 27) is written and compared with the same
+  // reference: the counts are not what it writes.
   m_folder.Write("items.test", "[Instructions]\nTestPrint=27\n[Files]\nFile1=house.\n");
   CRTestRun items(m_host);
   items.vRunScript(Path("items.test"));
-  ASSERT_EQ(items.GetErrors().GetSize(), 2);
-  EXPECT_EQ(items.GetErrors()[1], "items.test: Error in " + Path("house.vgp"));
+  ASSERT_EQ(items.GetErrors().GetSize(), 1) << items.sGetSummary().str();
+  EXPECT_EQ(items.GetErrors()[0], "items.test: Error in " + Path("house.vgp"));
+  EXPECT_TRUE(fs::exists(m_folder / "house.uts")) << "the trace file is written, empty without braces";
 }
 
 TEST_F(TestRunTest, TestsOfSubsystemsTheProgramLacksSaySo) {
   fs::copy_file(TEGVALD_TEST_DATA "/house_466.vgp", m_folder / "house.vgp");
-  m_folder.Write("ply.test", "[Instructions]\nCommand=PLY\n[Files]\nFile1=house.\n");
-  m_run.vRunScript(Path("ply.test"));
+  m_folder.Write("section.test", "[Instructions]\nCommand=SECTION\n[Files]\nFile1=house.\n");
+  m_run.vRunScript(Path("section.test"));
   ASSERT_EQ(m_run.GetErrors().GetSize(), 1);
   EXPECT_NE(m_run.GetErrors()[0].Find("not part of this program yet"), -1);
   // An unknown word does nothing.
@@ -183,6 +197,79 @@ TEST_F(TestRunTest, TestsOfSubsystemsTheProgramLacksSaySo) {
   CRTestRun other(m_host);
   other.vRunScript(Path("other.test"));
   EXPECT_FALSE(other.bHasErrors());
+}
+
+// The exchange-file tests write each named truss's exchange file and compare
+// one section with the stored one beside it (extension "org").
+TEST_F(TestRunTest, TheChamferTestComparesTheNamedTrussesSection) {
+  fs::copy_file(TEGVALD_TEST_DATA "/house_466.vgp", m_folder / "house.vgp");
+  const std::string variant = FirstDesignName(Path("house.vgp"));
+  ASSERT_FALSE(variant.empty());
+  m_folder.Write("house.chf", "[List]\nA=" + variant + "\nB=NOSUCH\n");
+  m_folder.Write("chamfer.test", "[Instructions]\nCommand=chamfer\n[Files]\nFile1=house.\n");
+  // No reference yet: the written section differs from nothing.
+  m_run.vRunScript(Path("chamfer.test"));
+  ASSERT_EQ(m_run.GetErrors().GetSize(), 2) << m_run.sGetSummary().str();
+  EXPECT_EQ(m_run.GetErrors()[0], "chamfer.test: [Chamfer] differs for " + variant + " in house");
+  EXPECT_EQ(m_run.GetErrors()[1], "chamfer.test: No truss named NOSUCH");
+  ASSERT_TRUE(fs::exists(m_folder / (variant + ".kbi"))) << "the truss's exchange file is written";
+
+  // A reference holding the written section passes; one value changed fails.
+  const std::string written = CTempFolder::Read(m_folder / (variant + ".kbi"));
+  ASSERT_NE(written.find("[Chamfer]"), std::string::npos) << written;
+  m_folder.Write(variant + ".org", written);
+  m_folder.Write("house.chf", "[List]\nA=" + variant + "\n");
+  CRTestRun same(m_host);
+  same.vRunScript(Path("chamfer.test"));
+  EXPECT_FALSE(same.bHasErrors()) << same.sGetSummary().str();
+  std::string changed = written;
+  const size_t at = changed.find("[Chamfer]");
+  changed.insert(changed.find('\n', at) + 1, "Extra=1\n");
+  m_folder.Write(variant + ".org", changed);
+  CRTestRun differs(m_host);
+  differs.vRunScript(Path("chamfer.test"));
+  ASSERT_EQ(differs.GetErrors().GetSize(), 1);
+  EXPECT_EQ(differs.GetErrors()[0], "chamfer.test: [Chamfer] differs for " + variant + " in house");
+}
+
+// Openings are made from the lines of the project's ".op" file, square to the
+// roof surface under them, and the trusses' trace is compared afterwards.
+TEST_F(TestRunTest, TheOpeningTestMakesTheListedOpenings) {
+  fs::copy_file(TEGVALD_TEST_DATA "/house_466.vgp", m_folder / "house.vgp");
+  m_folder.Write("opening.test", "[Instructions]\nCommand=opening\n[Files]\nFile1=house.\n");
+  m_run.vRunScript(Path("opening.test"));
+  ASSERT_EQ(m_run.GetErrors().GetSize(), 1);
+  EXPECT_EQ(m_run.GetErrors()[0], "opening.test: No openings in: " + Path("house.op"));
+
+  m_folder.Write("house.op", "[Opening]\nOpen1=1000,1000,1600,1800\nOpen2=1,2,3\n");
+  CRTestRun run(m_host);
+  CVogDoc* pDoc = m_host.pOpenProject(Path("house.vgp"));
+  ASSERT_NE(pDoc, nullptr);
+  const int nBefore = pDoc->m_pData->m_Openings.GetSize();
+  run.vRunTestOnDocument(*pDoc, "opening");
+  EXPECT_EQ(pDoc->m_pData->m_Openings.GetSize(), nBefore + 1);
+  ASSERT_EQ(run.GetErrors().GetSize(), 3) << run.sGetSummary().str();
+  EXPECT_EQ(run.GetErrors()[0], "house: Could not create opening: 1,2,3");
+  EXPECT_EQ(run.GetErrors()[1], "house: Could not open " + Path("house.org")) << "no reference stored";
+  EXPECT_EQ(run.GetErrors()[2], "house: Error in " + Path("house.vgp"));
+  m_host.vCloseProject(pDoc);
+}
+
+// The ply test selects the trusses of each listed line and compares the
+// trace of what they carry with the reference named by the key.
+TEST_F(TestRunTest, ThePlyTestComparesEachLinesTrace) {
+  fs::copy_file(TEGVALD_TEST_DATA "/house_466.vgp", m_folder / "house.vgp");
+  m_folder.Write("house.ply", "[List]\nfirst=" + FirstDesignName(Path("house.vgp")) + "\nempty=\n");
+  m_folder.Write("ply.test", "[Instructions]\nCommand=ply\n[Files]\nFile1=house.\n");
+  m_run.vRunScript(Path("ply.test"));
+  ASSERT_EQ(m_run.GetErrors().GetSize(), 2) << m_run.sGetSummary().str();
+  EXPECT_EQ(m_run.GetErrors()[0], "ply.test: Could not open " + Path("first.uts"));
+  EXPECT_EQ(m_run.GetErrors()[1], "ply.test: Differs for first in house");
+  // The trace written for the line becomes its reference: the next run passes.
+  fs::copy_file(m_folder / "house.uts", m_folder / "first.uts");
+  CRTestRun again(m_host);
+  again.vRunScript(Path("ply.test"));
+  EXPECT_FALSE(again.bHasErrors()) << again.sGetSummary().str();
 }
 
 TEST_F(TestRunTest, ExportWritesEveryProjectOfTheTreeAsText) {
