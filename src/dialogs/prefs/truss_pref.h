@@ -22,6 +22,7 @@
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_stub.h"
 #include "dialogs/prefs/pref_valley.h"
+#include "dialogs/prefs/truss_pref_pages.h"
 #include "model/command_ids.h"
 
 class CRCommandTable;
@@ -76,6 +77,12 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefHip2> m_pPageHip2;
   std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
   std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
+  // The pages shared with the truss property sheet, in defaults mode (null
+  // while that page is not part of the program).
+  std::unique_ptr<CRPropPage> m_pPageDraw;
+  std::unique_ptr<CRPropPage> m_pPageLoad;
+  std::unique_ptr<CRPropPage> m_pPageTimber;
+  CRTrussPrefContext m_context;
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;
   QAbstractButton* m_pInputTool = nullptr;

@@ -229,6 +229,8 @@ void vInstallDialogServices() {
   // The truss property sheet; its design button hands the truss to the main
   // window's "send truss" command on that truss alone.
   ProvideService<CRTrussSheetServices, CRTrussPropertySheets>();
+  // The drawing, load and timber pages in the truss preference sheet.
+  ProvideService<CRTrussPrefPageMaker, CRTrussPrefPages>();
   CRTrussPropertySheets::vSetDesignOpener([](CRTruss& truss, bool) {
     CVogApp* pApp = pGetVogApp();
     CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
@@ -296,6 +298,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewInfoServices>(),
       ServiceState<CR3DBookmarkServices>(),
       // The dialogs.
+      ServiceState<CRTrussPrefPageMaker>(),
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
       ServiceState<CRTextTableListServices>(),

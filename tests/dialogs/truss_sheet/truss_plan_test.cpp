@@ -152,3 +152,102 @@ TEST_F(TrussPlanTest, WithMarkSuffixesOtherTrussesOfTheMarkLoseTheirDesign) {
 }
 
 }  // namespace
+
+namespace {
+
+// The values the page had no control for: the sub-group text, the alignment
+// choices, the chamfer value, the roof-line flag of main type 3 and the
+// height of main type 4, each shown when the trusses agree and written when set.
+class TrussPlanItemsTest : public TrussPlanTest {
+ protected:
+  // Common trusses: the sheet knows they are of main type 0 alone.
+  std::unique_ptr<CRTrussPlan> OpenCommon(const std::vector<CRTruss*>& trusses) {
+    m_data = std::make_unique<CRTrussSheetData>(m_doc);
+    m_data->m_arTrusses = trusses;
+    m_data->m_bAllMain4 = m_data->m_bAllMain10 = false;
+    auto p = std::make_unique<CRTrussPlan>();
+    p->vAttach(m_data.get());
+    p->bInitialize();
+    return p;
+  }
+};
+
+TEST_F(TrussPlanItemsTest, SubGroupTextIsWrittenOnlyWhenChangedAndToTheEditedTrusses) {
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* shown;
+    const char* typed;  // null: left as shown
+    const char* afterA;
+    const char* afterB;
+  };
+  const Case cases[] = {
+      {"N", "N", "N", nullptr, "N", "N"},
+      {"N", "S", "", nullptr, "N", "S"},  // differing texts stay each truss's own
+      {"N", "S", "", "E", "E", "E"},
+      {"N", "N", "N", "", "", ""},  // emptied is written
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + "/" + c.b);
+    CRTruss* a = AddPlanTruss("A1");
+    CRTruss* b = AddPlanTruss("A1");
+    CRTruss* same = AddPlanTruss("A1");
+    a->m_sSortKey = c.a;
+    b->m_sSortKey = c.b;
+    same->m_sSortKey = "kept";
+    auto page = Open({a, b});
+    EXPECT_EQ(page->m_pSubGroup->text().toStdString(), c.shown);
+    if (c.typed) page->m_pSubGroup->setText(c.typed);
+    ASSERT_TRUE(page->bCanClose());
+    page->OnOK();
+    EXPECT_EQ(a->m_sSortKey, c.afterA);
+    EXPECT_EQ(b->m_sSortKey, c.afterB);
+    EXPECT_EQ(same->m_sSortKey, "kept") << "only the edited trusses";
+  }
+}
+
+TEST_F(TrussPlanItemsTest, AlignmentChamferValueAndHeightAreShownAndWritten) {
+  CRTruss* a = AddPlanTruss("B1");
+  CRTruss* b = AddPlanTruss("B2");
+  a->m_nMarkAnchor = b->m_nMarkAnchor = 2;
+  a->m_nMarkSide = 0;
+  b->m_nMarkSide = 1;
+  a->m_nChamfer = b->m_nChamfer = -1;
+  auto page = OpenCommon({a, b});
+  EXPECT_EQ(page->m_pAlign1->currentIndex(), 2);
+  EXPECT_EQ(page->m_pAlign2->currentIndex(), -1) << "the trusses differ";
+  EXPECT_EQ(page->m_pChamferValue->checkState(), Qt::PartiallyChecked) << "unset shows indeterminate";
+  EXPECT_TRUE(page->m_pHeight->isHidden()) << "main type 0 has no height here";
+  page->OnOK();
+  EXPECT_EQ(a->m_nMarkSide, 0) << "no choice writes nothing";
+  EXPECT_EQ(b->m_nMarkSide, 1);
+  EXPECT_EQ(a->m_nChamfer, -1);
+  page = OpenCommon({a, b});
+  page->m_pAlign2->setCurrentIndex(2);
+  page->m_pChamferValue->setCheckState(Qt::Checked);
+  page->OnOK();
+  EXPECT_EQ(a->m_nMarkSide, 2);
+  EXPECT_EQ(b->m_nMarkSide, 2);
+  EXPECT_EQ(a->m_nChamfer, 1);
+  EXPECT_EQ(b->m_nChamfer, 1);
+}
+
+TEST_F(TrussPlanItemsTest, TheHeightFieldServesTypeFourAndTen) {
+  auto* p4 = new CRTruss(&m_doc, CRTrussKind(4, 0));
+  p4->m_dDepth = 300;
+  m_doc.pGetTrussAr()->Add(p4);
+  m_data = std::make_unique<CRTrussSheetData>(m_doc);
+  m_data->m_arTrusses = {p4};
+  m_data->m_bAllMain4 = true;
+  auto page = std::make_unique<CRTrussPlan>();
+  page->vAttach(m_data.get());
+  page->bInitialize();
+  EXPECT_FALSE(page->m_pHeight->isHidden());
+  EXPECT_NEAR(page->m_pHeight->dGetValue(), 300, 1e-9);
+  page->m_pHeight->setText("360");
+  ASSERT_TRUE(page->bCanClose());
+  page->OnOK();
+  EXPECT_DOUBLE_EQ(p4->m_dDepth, 360);
+}
+
+}  // namespace
