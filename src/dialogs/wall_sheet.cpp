@@ -149,6 +149,8 @@ BOOL CRWallProp1::OnInitDialog() {
     const std::vector<CRWallType*> types = OfferedTypes();
     for (size_t i = 0; i < types.size(); ++i)
       if (types[i] == Doc().m_pWallType) v.nWallType = static_cast<int>(i);
+    if (m_indexOfType)
+      if (const int n = m_indexOfType(dynamic_cast<const CRWallType*>(Doc().m_pWallType)); n >= 0) v.nWallType = n;
     v.dBase = Doc().dGetCommonDouble(kRealBase);
     v.dTop = Doc().dGetCommonDouble(kRealTop);
     v.dCavity = Doc().dGetCommonDouble(kRealCavity);

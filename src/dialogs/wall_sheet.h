@@ -68,6 +68,9 @@ class CRWallProp1 : public CRPropPage {
   // the list; the first entry when there is one).
   void vRefillWallTypes(int nIndex);
   bool bPrefMode() const { return m_pSheet == nullptr; }
+  // Preference mode: the entry of the offered list that stands for a wall
+  // type of the project (-1: none), when the list holds copies.
+  std::function<int(const CRWallType*)> m_indexOfType;
 
  private:
   std::vector<CRWallType*> OfferedTypes() const;

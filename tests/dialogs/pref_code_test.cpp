@@ -258,6 +258,8 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
           auto& sheet = static_cast<CRTrussPref&>(d);
           ASSERT_NE(sheet.GetDlgItem(CRPropPrefSheet::kIdExtraOk), nullptr);
           ASSERT_NE(sheet.GetDlgItem(CRTrussPref::kIdInputTool), nullptr);
+          // The guide starts on the first page, the drawing page.
+          sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageCode));
           vPick(sheet.m_pageCode, 13);
         },
         c.nButton);

@@ -40,7 +40,7 @@ TEST_F(TrussPrefSharedPagesTest, OkWritesTheSharedPagesAndCancelLeavesTheProject
     ASSERT_NE(pLoad, nullptr);
     const int r0 = nDeadRow(*pLoad->m_pDead, 0);
     ASSERT_GT(r0, 0);
-    pLoad->m_pDead->Model().vSetText(CRTrussLoad::kDeadValue, r0, "810");
+    pLoad->m_pDead->Model().vSetText(CRTrussLoad::kDeadValue, r0, "0.81");  // in the project's load unit, kN/m2
     pLoad->m_pCC->setText("580");
     auto* pDraw = preftest::PageOf<CRTrussDraw>(d);
     ASSERT_NE(pDraw, nullptr);
@@ -59,7 +59,7 @@ TEST_F(TrussPrefSharedPagesTest, OkWritesTheSharedPagesAndCancelLeavesTheProject
     CRTrussPref sheet(CString("Truss preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), IDOK);
   }
-  EXPECT_DOUBLE_EQ(m_doc.pGetDeadLoad()->dGetValue(0), 810);
+  EXPECT_NEAR(m_doc.pGetDeadLoad()->dGetValue(0), 810, 1e-6) << "kept in N/m2";
   EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(9), 580);
   EXPECT_EQ(m_doc.sGetProjectText(7), "another line");
 }

@@ -129,6 +129,13 @@ CRPrefSheet::CRPrefSheet(const CString& sCaption, int nMode, CVogDoc& doc, QWidg
   vSetRememberOnCancel(true);
   // A wall type deleted or a set loaded on the wall-type page: the wall page's list follows.
   m_pageType.m_refillWallPage = [this](int nIndex) { m_pageWall.vRefillWallTypes(nIndex); };
+  // The working copy holds copies: the project's current type is found by origin.
+  m_pageWall.m_indexOfType = [this](const CRWallType* pType) {
+    if (!pType || !bEditsWallTypes()) return -1;
+    for (int i = 0; i < m_arWallTypes.GetSize(); ++i)
+      if (m_arWallTypes.pGetOrigin(i) == pType) return i;
+    return -1;
+  };
 }
 
 CRPrefSheet::~CRPrefSheet() = default;
