@@ -128,7 +128,9 @@ CRTrussLoad::CRTrussLoad()
   vSetDlgCtrlId(m_pUplift, kIdUpliftGrid);
   vSetDlgCtrlId(m_pIntJoistLabel, kIdIntJoistLabel);
   vSetDlgCtrlId(m_pDrawPrefs, kIdDrawPrefs);
-  static_cast<CSXButton*>(m_pDrawPrefs)->bSetMappedBitmap(3039, 16, 15, qRgb(192, 192, 192));
+  // Without its picture the button says what it opens.
+  if (!static_cast<CSXButton*>(m_pDrawPrefs)->bSetMappedBitmap(3039, 16, 15, qRgb(192, 192, 192)))
+    m_pDrawPrefs->setText(dlgutil::ToQ(sGetMenuText(ID_DRAW_PREFS, 0)));
   m_pDrawPrefs->setToolTip(dlgutil::ToQ(sGetMenuText(ID_DRAW_PREFS, 0)));
 
   auto* pGrid = new QGridLayout(this);
@@ -147,7 +149,8 @@ CRTrussLoad::CRTrussLoad()
   pGrid->addWidget(m_pPlasterLabel, 3, 2);
   pGrid->addWidget(m_pTankLabel, 4, 0);
   pGrid->addWidget(m_pTank, 4, 1);
-  pGrid->addWidget(new QLabel(QStringLiteral("Building type"), this), 5, 0);
+  m_pBuildingTypeLabel = new QLabel(QStringLiteral("Building type"), this);
+  pGrid->addWidget(m_pBuildingTypeLabel, 5, 0);
   pGrid->addWidget(m_pBuildingType, 5, 1);
   pGrid->addWidget(m_pPsi2, 5, 2);
   pGrid->addWidget(m_pBuildingDesc, 6, 0, 1, 4);
@@ -592,6 +595,7 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
   m_pUplift->setVisible(bDefaults() && bDeadUplift(&Doc()));
   const bool bTypes = bShowBuildingType(pData() ? &Doc() : nullptr) != 0;
   m_pBuildingType->setVisible(bTypes);
+  m_pBuildingTypeLabel->setVisible(bTypes);
   m_pBuildingDesc->setVisible(bTypes);
   m_pPsi2->setVisible(bTypes && bUpdate);
   if (bRefillBuildingType) {

@@ -152,6 +152,7 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver, public CRTr
   QCheckBox* m_pGableWind;
   QCheckBox* m_pTimeCases;
   QComboBox* m_pBuildingType;
+  QLabel* m_pBuildingTypeLabel = nullptr;
   QLabel* m_pBuildingDesc;
   QLabel* m_pPsi2;
   QCheckBox* m_pReceiver;
