@@ -20,6 +20,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
+#include "platform/reports.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
 #include "util/fileexists.h"
@@ -29,6 +30,20 @@
 namespace {
 
 constexpr int kDrawProjectTexts = 7;
+// More configurations or languages than this are no list a person keeps: the value is damaged.
+constexpr int kDrawMaxListEntries = 999;
+
+// A stored count outside 0 .. the most a list holds reads as the default, told once.
+int nDrawStoredCount(const CString& sFile, const CString& sSection, const char* pszKey, int nDefault) {
+  const int n = nGetIniInt(sSection.c_str(), pszKey, nDefault, sFile);
+  if (n >= 0 && n <= kDrawMaxListEntries) return n;
+  const CString sWhere = sFile + " [" + sSection + "] " + pszKey;
+  CString sLine;
+  sLine.Format(IDS_STORED_SETTING_DAMAGED, sWhere.c_str(), CString::Formatted("%d", n).c_str(),
+               CString::Formatted("%d", nDefault).c_str());
+  vPlatformReportOnce("stored value " + sWhere + "=" + CString::Formatted("%d", n), sLine);
+  return nDefault;
+}
 
 // Which project texts go into the lines: 0 none, 1 an empty line, 2 a line that differs.
 int nDrawFillNeed(const CString& sLine, const CString& sProject) {
@@ -165,7 +180,7 @@ void CRTrussDraw::vFillClientConfigs(int nCode) {
     else if (bGetCodeDataPath(&Doc(), sFolder) && !sFolder.IsEmpty())
       sFile = sCombinePath(sFolder, "CLIENT.INI");
   }
-  const int nMax = nGetIniInt(sSection.c_str(), "MaxRegCfg", 99, sFile);
+  const int nMax = nDrawStoredCount(sFile, sSection, "MaxRegCfg", 99);
   for (int i = 1; i <= nMax; ++i) {
     const CString sConfig = sGetIniString(CString::Formatted("FILES_%s_%i", sName.c_str(), i), "Name", "", sFile);
     if (!sConfig.IsEmpty()) m_pClientConfig->addItem(dlgutil::ToQ(sConfig), i);
@@ -184,7 +199,7 @@ void CRTrussDraw::vFillLanguages() {
   CString sFolder;
   bGetCodeDataPath(&Doc(), sFolder);
   const CString sFile = sCombinePath(sFolder, "LANG.INI");
-  const int nCount = nGetIniInt("Languages", "Count", 0, sFile);
+  const int nCount = nDrawStoredCount(sFile, "Languages", "Count", 0);
   m_pLanguage->clear();
   m_pLanguage->addItem(dlgutil::Text(IDS_UNTREATED, "(none)"), 0);
   m_pLanguage->setEnabled(nCount > 0);

@@ -23,6 +23,7 @@
 #include "model/units.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/reports.h"
 #include "platform/service.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
@@ -281,6 +282,9 @@ TEST_F(TrussDefaultsPagesTest, TheDrawingPageEditsProjectTextsSevenToThirteenAnd
   EXPECT_EQ(m_doc.sGetProjectText(7), "text 7") << "an untouched line is left";
   EXPECT_EQ(m_doc.sGetProjectText(0), "title");
   EXPECT_EQ(m_doc.nGetCommonShort(11), 0);
+  auto again = Open<CRTrussDraw>(ETrussPrefPage::kDraw);
+  EXPECT_EQ(again->m_pTexts[1]->text(), QString("new 8")) << "read again";
+  EXPECT_FALSE(again->m_pDrawTexts->isChecked());
 }
 
 TEST_F(TrussDefaultsPagesTest, ClientConfigurationsComeFromTheDesignProgramsSettings) {
@@ -300,6 +304,36 @@ TEST_F(TrussDefaultsPagesTest, ClientConfigurationsComeFromTheDesignProgramsSett
   }
   EXPECT_EQ(m_doc.nGetCommonShort(79), 1);
   EXPECT_TRUE(m_doc.sGetCommonString(25).IsEmpty()) << "no language chosen";
+}
+
+// The lines the platform layer tells.
+class CDrawToldLines final : public CGPlatformReports {
+ public:
+  void vReport(const CString& sLine) override { m_lines.push_back(sLine.str()); }
+  std::vector<std::string> m_lines;
+};
+
+TEST_F(TrussDefaultsPagesTest, ADamagedConfigurationCountReadsAsTheDefaultAndIsToldOnce) {
+  struct Case {
+    const char* pszMax;
+    int nEntries;  // the first entry and the names found
+    bool bTold;
+  };
+  const Case cases[] = {{"2", 2, false}, {"-5", 3, true}, {"2000000000", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszMax);
+    m_folder.Write("kbw.ini", std::string("[DESIGN_DN]\nMaxRegCfg=") + c.pszMax +
+                                  "\n[FILES_DN_1]\nName=First\n[FILES_DN_3]\nName=Third\n");
+    CDrawToldLines told;
+    TRServiceScope<CGPlatformReports> scope(&told);
+    vForgetPlatformReports();
+    for (int nRun = 0; nRun < 2; ++nRun) {
+      auto page = Open<CRTrussDraw>(ETrussPrefPage::kDraw);
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(page->m_pClientConfig->count(), c.nEntries);
+    }
+    EXPECT_EQ(told.m_lines.size(), c.bTold ? 1u : 0u) << "told once, not per opening";
+  }
 }
 
 }  // namespace
