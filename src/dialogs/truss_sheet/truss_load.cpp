@@ -281,6 +281,13 @@ void CRTrussLoad::vFillGrids() {
     if (factor && bFactorAgrees) m_pDead->vSetCellDouble(kDeadFactor, nRow, *factor, 2);
   }
   m_pDead->vShowCol(kDeadFactor, bDeadFactorKey(&Doc()));
+  // Lists of the standard kinds need no kind numbers, and their fourth kind
+  // only the codes that load it.
+  bool bStdKinds = !deadLists.empty();
+  for (const CRDeadLoad* p : deadLists) bStdKinds = bStdKinds && p->bIsDefaultForm();
+  m_pDead->vShowCol(kDeadKind, !bStdKinds);
+  const short nCode = Doc().m_nDesignCode;
+  if (static_cast<int>(kinds.size()) >= 4) m_pDead->setRowHidden(3, bStdKinds && !bIsUkCode(nCode) && nCode != 15);
 
   // Live loads: the distinct numbers, ascending.
   const CString sCodeFile = sCodeFileOf(pData() ? &Doc() : nullptr);

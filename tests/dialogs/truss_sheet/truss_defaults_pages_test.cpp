@@ -159,6 +159,25 @@ TEST_F(TrussDefaultsPagesTest, TheLoadPageWritesTheProjectsListsAndSpacingButNoT
   EXPECT_DOUBLE_EQ(pTruss->m_dCC, 1200);
 }
 
+TEST_F(TrussDefaultsPagesTest, TheStandardDeadLoadKindsShowNoNumbersAndTheFourthOnlyWhereCodesLoadIt) {
+  m_folder.Write("code_UK.int", "[KBW]\nCodeNr=3\n[Code]\nName=UK\n");
+  struct Case {
+    short nCode;
+    bool bFourthShown;
+  };
+  for (const Case& c : {Case{4, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.nCode);
+    m_doc.m_nDesignCode = c.nCode;
+    auto page = Open<CRTrussLoad>(ETrussPrefPage::kLoad);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(m_doc.pGetDeadLoad()->bIsDefaultForm());
+    EXPECT_TRUE(page->m_pDead->bIsColHidden(CRTrussLoad::kDeadKind));
+    const int r3 = nRowOf(*page->m_pDead, CRTrussLoad::kDeadKind, 3);
+    ASSERT_EQ(r3, 4);
+    EXPECT_EQ(!page->m_pDead->isRowHidden(r3 - 1), c.bFourthShown);
+  }
+}
+
 TEST_F(TrussDefaultsPagesTest, TheLoadPageRefusesTextThatIsNoNumberAndKeepsItOut) {
   m_doc.vSetCommonDouble(9, 600);
   auto page = Open<CRTrussLoad>(ETrussPrefPage::kLoad);
