@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,14 @@ CRTrussLoad::CRTrussLoad()
   connect(&m_pLive->Model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
     if (m_bFilled && a.column() + 1 == kLiveFlag) vLockLiveRows();
   });
+  // The flags of the live rows switch by click: an on or undecided flag goes
+  // off, an off one on; the column's title switches them all.
+  connect(m_pLive, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.column() + 1 == kLiveFlag) vClickLiveFlag(index.row() + 1);
+  });
+  connect(m_pLive->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int nSection) {
+    if (nSection + 1 == kLiveFlag) vClickLiveFlag(kSpreadHeaderRow);
+  });
   connect(m_pDrawPrefs, &QAbstractButton::clicked, this, [this] { vOnDrawPrefs(); });
   connect(m_pBuildingType, &QComboBox::activated, this, [this](int) {
     if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(pData() ? &Doc() : nullptr)) != 0)
@@ -352,8 +361,21 @@ void CRTrussLoad::vFillGrids() {
   vLockLiveRows();
 }
 
+void CRTrussLoad::vClickLiveFlag(int nRow) {
+  const int nRows = m_pLive->Model().nGetMaxRows();
+  if (nRow == kSpreadHeaderRow) {
+    bool bAnyOn = false;
+    for (int r = 1; r <= nRows; ++r) bAnyOn = bAnyOn || m_pLive->nGetCellInt(kLiveFlag, r) == 1;
+    for (int r = 1; r <= nRows; ++r) m_pLive->vSetCheck(kLiveFlag, r, bAnyOn ? 0 : 1);
+  } else if (nRow >= 1 && nRow <= nRows) {
+    m_pLive->vSetCheck(kLiveFlag, nRow, m_pLive->nGetCellInt(kLiveFlag, nRow) > 0 ? 0 : 1);
+  }
+  vLockLiveRows();
+}
+
 void CRTrussLoad::vLockLiveRows() {
   for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r) {
+    m_pLive->Model().vSetLock(kLiveFlag, r, true);  // switched by click, see vClickLiveFlag
     const bool bOn = m_pLive->sGetCellText(kLiveFlag, r) == "1";
     const bool bFixed = r - 1 < static_cast<int>(m_liveFixed.size()) && m_liveFixed[static_cast<size_t>(r - 1)];
     m_pLive->Model().vSetLock(kLiveValue, r, !bOn);

@@ -126,6 +126,8 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver, public CRTr
   // Column 2 of a live-load row is editable only while its flag (column 4)
   // is on, column 3 only then and when the row's factor is not fixed.
   void vLockLiveRows();
+  // A click on a live row's flag (or, with the header row, on the column's title).
+  void vClickLiveFlag(int nRow);
   // A cleared box leaves its grid read-only.
   void vApplyGridSwitch(QCheckBox* pBox, CGSpread* pGrid, int nValueCol);
   LRESULT OnQuerySiblings(UINT nCode, LPARAM lParam) override;

@@ -235,8 +235,34 @@ TEST_F(TrussLoadSwitchTest, ALiveRowOpensOnlyWhileItsFlagIsOn) {
   const int r = nRowOf(*page->m_pLive, CRTrussLoad::kLiveNumber, nCase);
   ASSERT_GT(r, 0);
   EXPECT_TRUE(page->m_pLive->Model().bIsLocked(CRTrussLoad::kLiveValue, r));
-  page->m_pLive->vSetCheck(CRTrussLoad::kLiveFlag, r, 1);
+  page->vClickLiveFlag(r);
+  EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, r), "1");
   EXPECT_FALSE(page->m_pLive->Model().bIsLocked(CRTrussLoad::kLiveValue, r)) << "the flag unlocks its row";
+  // The title switches every row: off while one is on, else on.
+  page->vClickLiveFlag(kSpreadHeaderRow);
+  for (int i = 1; i <= page->m_pLive->Model().nGetMaxRows(); ++i)
+    EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, i), "0");
+  EXPECT_TRUE(page->m_pLive->Model().bIsLocked(CRTrussLoad::kLiveValue, r));
+  page->vClickLiveFlag(kSpreadHeaderRow);
+  for (int i = 1; i <= page->m_pLive->Model().nGetMaxRows(); ++i)
+    EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, i), "1");
+}
+
+TEST_F(TrussLoadSwitchTest, AnUndecidedLiveFlagGoesOffByClick) {
+  CRTruss* a = AddTruss("M1");
+  CRTruss* b = AddTruss("M2");
+  const int nCase = a->m_LiveLoad.pAs<CRLiveLoad>()->nGetCaseAt(0);
+  a->m_LiveLoad.pAs<CRLiveLoad>()->vSetFlag(nCase, true);
+  b->m_LiveLoad.pAs<CRLiveLoad>()->vSetFlag(nCase, false);
+  auto page = Open({a, b});
+  const int r = nRowOf(*page->m_pLive, CRTrussLoad::kLiveNumber, nCase);
+  ASSERT_GT(r, 0);
+  ASSERT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, r), "2");
+  page->vClickLiveFlag(r);
+  EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, r), "0");
+  page->OnOK();
+  EXPECT_FALSE(a->m_LiveLoad.pAs<CRLiveLoad>()->bGetFlag(nCase));
+  EXPECT_FALSE(b->m_LiveLoad.pAs<CRLiveLoad>()->bGetFlag(nCase));
 }
 
 }  // namespace
