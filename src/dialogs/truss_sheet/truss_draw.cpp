@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/insert_menus.h"
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
 #include "dialogs/dlg_util.h"
@@ -69,7 +70,16 @@ CRTrussDraw::CRTrussDraw() : CRTrussPage(kTemplate) {
   }
   m_pFillFromProject = new QPushButton(QStringLiteral("From the project"), this);
   vSetDlgCtrlId(m_pFillFromProject, kIdFillFromProject);
-  pForm->addRow(m_pFillFromProject);
+  // Variables of the drawing texts begin with "%".
+  m_pInsert = new CRInsButton(this);
+  vSetDlgCtrlId(m_pInsert, kIdInsertVariable);
+  if (!m_pInsert->bSetMappedBitmap(406, 16, 15, qRgb(192, 192, 192))) m_pInsert->setText(QStringLiteral("%"));
+  m_pInsert->vSetText("%");
+  m_pInsert->vSetTargets(std::vector<QLineEdit*>(m_pTexts.begin(), m_pTexts.begin() + kDrawTextLines));
+  auto* pButtons = new QHBoxLayout;
+  pButtons->addWidget(m_pFillFromProject, 1);
+  pButtons->addWidget(m_pInsert);
+  pForm->addRow(pButtons);
 
   m_pConfigGroup = new QGroupBox(QStringLiteral("Design program"), this);
   auto* pConfig = new QFormLayout(m_pConfigGroup);

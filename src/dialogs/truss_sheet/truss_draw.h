@@ -18,6 +18,7 @@
 #include "dialogs/records/truss_draw_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
 
+class CRInsButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -45,6 +46,7 @@ class CRTrussDraw : public CRTrussPage, public CRTrussDefaultsPage {
   static constexpr int kIdTextSourceBox = 1727;
   static constexpr int kIdDeleteFiles = 1728;
   static constexpr int kIdFillFromProject = 1729;
+  static constexpr int kIdInsertVariable = 1730;
   // The project settings of the preference mode.
   static constexpr int kShortDrawTexts = 11;
   static constexpr int kShortConfigOn = 78;
@@ -92,6 +94,7 @@ class CRTrussDraw : public CRTrussPage, public CRTrussDefaultsPage {
   QCheckBox* m_pTextSourceBox;
   QPushButton* m_pDeleteFiles;
   QPushButton* m_pFillFromProject;
+  CRInsButton* m_pInsert;  // a "%" into the text line last edited
   QWidget* m_pConfigGroup;
   bool m_bPrefMode = false;  // set by the truss preference sheet before the page is shown
   short m_nClientConfig = 0;
