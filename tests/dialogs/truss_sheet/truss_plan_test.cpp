@@ -1,6 +1,7 @@
 // The plan page on its worked cases: the quantity following the plies, the
 // ply limits of the UK codes, ends that keep or lose their link, lengthened
 // ends, the group quantities' balance, and what mark suffixes change.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <optional>
@@ -9,9 +10,14 @@
 #include "dialogs/dialogs_support.h"
 #include "dialogs/truss_sheet/truss_plan.h"
 #include "document/common.h"
+#include "marks/change_set.h"
+#include "model/print_color.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "widgets/colour_btn.h"
 #include "widgets/parsed_edit.h"
+#include "widgets/spread.h"
 
 namespace {
 
@@ -248,6 +254,78 @@ TEST_F(TrussPlanItemsTest, TheHeightFieldServesTypeFourAndTen) {
   ASSERT_TRUE(page->bCanClose());
   page->OnOK();
   EXPECT_DOUBLE_EQ(p4->m_dDepth, 360);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan page's quantities per group of list entries, the change set a
+// girder's new plies join, and the trusses' own print colour.
+class TrussPlanMoreTest : public TrussPlanTest {
+ protected:
+  CRBasicTruss* AddEntry(const char* pszMark, int nQuantity) {
+    auto* p = new CRBasicTruss(&m_doc, CRTrussKind(0, 0));
+    p->m_sMark = pszMark;
+    p->m_nQuantity = nQuantity;
+    m_doc.pGetBasicTrussAr()->Add(p);
+    return p;
+  }
+};
+
+TEST_F(TrussPlanMoreTest, TheGroupGridBalancesIntoRowOneAndWritesEachGroup) {
+  m_doc.vSetCommonShort(254, 1);
+  m_doc.vSetCommonShort(255, 3);
+  CRBasicTruss* pEntry = AddEntry("L1", 10);
+  pEntry->vSetGroupCount(2, 4);
+  pEntry->vSetGroupCount(3, 3);
+  auto page = Open({pEntry});
+  ASSERT_FALSE(page->m_pGroupGrid->isHidden()) << "list entries with groups show the grid";
+  ASSERT_EQ(page->m_pGroupGrid->Model().nGetMaxRows(), 3);
+  EXPECT_EQ(page->m_pGroupGrid->sGetCellText(2, 1), "3") << "what rows 2 and 3 leave of 10";
+  page->m_pQuantity->setText("5");
+  page->vBalanceGroupGrid();
+  EXPECT_EQ(page->m_pGroupGrid->sGetCellText(2, 1), "0");
+  EXPECT_EQ(page->m_pGroupGrid->sGetCellText(2, 2), "2");
+  EXPECT_EQ(page->m_pGroupGrid->sGetCellText(2, 3), "3");
+  page->OnOK();
+  EXPECT_EQ(pEntry->nGetGroupCount(2), 2);
+  EXPECT_EQ(pEntry->nGetGroupCount(3), 3);
+}
+
+TEST_F(TrussPlanMoreTest, AGirdersNewPliesJoinTheChangeSet) {
+  CRTruss* pGirder = AddPlanTruss("G1");
+  pGirder->vSetGirder(true);
+  pGirder->m_nPlies = 1;
+  CRTruss* pCommon = AddPlanTruss("C1");
+  pCommon->m_nPlies = 1;
+  for (CRTruss* t : {pGirder, pCommon}) {
+    auto page = Open({t});
+    page->m_pPlies->setText("2");
+    ASSERT_TRUE(page->bCanClose());
+    page->OnOK();
+  }
+  const CRTrussAr& changed = m_doc.pGetKbwQueue()->GetChanged();
+  ASSERT_EQ(changed.GetSize(), 1) << "only the girder changes what rests on it";
+  EXPECT_EQ(changed.GetAt(0), pGirder);
+}
+
+TEST_F(TrussPlanMoreTest, TheOwnPrintColourIsWrittenOnlyWhenDecided) {
+  CRTruss* a = AddPlanTruss("P1");
+  CRTruss* b = AddPlanTruss("P2");
+  a->pPrintColor()->vSetOwnColor(true);
+  b->pPrintColor()->vSetOwnColor(false);
+  auto page = Open({a, b});
+  EXPECT_EQ(page->m_pOwnColour->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(page->m_pColour->isEnabled());
+  page->OnOK();
+  EXPECT_TRUE(a->pPrintColor()->bGetOwnColor()) << "undecided writes nothing";
+  EXPECT_FALSE(b->pPrintColor()->bGetOwnColor());
+  page = Open({a, b});
+  page->m_pOwnColour->setCheckState(Qt::Checked);
+  page->OnOK();
+  EXPECT_TRUE(a->pPrintColor()->bGetOwnColor());
+  EXPECT_TRUE(b->pPrintColor()->bGetOwnColor());
 }
 
 }  // namespace
