@@ -72,9 +72,18 @@ std::optional<int> Chosen(const QComboBox* p) {
 
 // ------------------------------------------------------------------ page 1
 
-CRWallProp1::CRWallProp1(CRWallSheet& sheet)
+CRWallProp1::CRWallProp1(CRWallSheet& sheet) : CRWallProp1(nullptr, nullptr) { m_pSheet = &sheet; }
+
+CRWallProp1::CRWallProp1(CVogDoc& doc, std::function<std::vector<CRWallType*>()> wallTypes)
+    : CRWallProp1(&doc, std::move(wallTypes)) {}
+
+CVogDoc& CRWallProp1::Doc() const { return m_pSheet ? m_pSheet->Doc() : *m_pPrefDoc; }
+
+CRWallProp1::CRWallProp1(CVogDoc* pDoc, std::function<std::vector<CRWallType*>()> wallTypes)
     : CRPropPage(kTemplate),
-      m_sheet(sheet),
+      m_pSheet(nullptr),
+      m_pPrefDoc(pDoc),
+      m_wallTypes(std::move(wallTypes)),
       m_pType(new QComboBox(this)),
       m_pBase(pNumber(this, kIdBase)),
       m_pTop(pNumber(this, kIdTop)),
@@ -120,18 +129,37 @@ CRWallProp1::CRWallProp1(CRWallSheet& sheet)
   pMain->addWidget(m_pSection, 0, Qt::AlignCenter);
   pMain->addStretch();
   connect(m_pType, QOverload<int>::of(&QComboBox::activated), this, [this](int n) {
-    m_sheet.Page2().vSetWallType(n);
+    if (m_pSheet) m_pSheet->Page2().vSetWallType(n);
     vRefreshPictures();
   });
 }
 
 int CRWallProp1::nCheckedDir() const { return m_pDir[0]->isChecked() ? 1 : m_pDir[1]->isChecked() ? 2 : 0; }
 
+std::vector<CRWallType*> CRWallProp1::OfferedTypes() const { return m_wallTypes ? m_wallTypes() : DocWallTypes(Doc()); }
+
 BOOL CRWallProp1::OnInitDialog() {
   CRPropPage::OnInitDialog();
-  m_chains = CollectWallChains(m_sheet.m_walls);
-  const CRWallPlacement v = ReadPlacement(m_chains, m_sheet.Doc());
-  vFillTypes(m_pType, m_sheet.Doc());
+  CRWallPlacement v;
+  if (m_pSheet) {
+    m_chains = CollectWallChains(m_pSheet->m_walls);
+    v = ReadPlacement(m_chains, Doc());
+  } else {
+    // The defaults of new walls, and the project's current wall type.
+    const std::vector<CRWallType*> types = OfferedTypes();
+    for (size_t i = 0; i < types.size(); ++i)
+      if (types[i] == Doc().m_pWallType) v.nWallType = static_cast<int>(i);
+    if (m_indexOfType)
+      if (const int n = m_indexOfType(dynamic_cast<const CRWallType*>(Doc().m_pWallType)); n >= 0) v.nWallType = n;
+    v.dBase = Doc().dGetCommonDouble(kRealBase);
+    v.dTop = Doc().dGetCommonDouble(kRealTop);
+    v.dCavity = Doc().dGetCommonDouble(kRealCavity);
+    v.dOffset = Doc().dGetCommonDouble(kRealOffset);
+    v.nDir = Doc().nGetCommonShort(kShortDirection) == 2 ? 2 : 1;
+    v.nRef = Doc().nGetCommonShort(kShortReference);
+  }
+  m_pType->clear();
+  for (CRWallType* pType : OfferedTypes()) m_pType->addItem(ToQ(pType->sGetName()));
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
   vWallSheetShow(m_pBase, v.dBase);
   vWallSheetShow(m_pTop, v.dTop);
@@ -145,18 +173,59 @@ BOOL CRWallProp1::OnInitDialog() {
   return TRUE;
 }
 
+BOOL CRWallProp1::OnSetActive() {
+  const BOOL bResult = CRPropPage::OnSetActive();
+  // The wall-type page may have changed the list meanwhile.
+  if (bPrefMode() && bIsInitialized()) vRefillWallTypes(-1);
+  return bResult;
+}
+
+void CRWallProp1::vRefillWallTypes(int nIndex) {
+  if (!bIsInitialized()) return;
+  const int nKept = m_pType->currentIndex();
+  m_pType->clear();
+  for (CRWallType* pType : OfferedTypes()) m_pType->addItem(ToQ(pType->sGetName()));
+  const int nCount = m_pType->count();
+  int nAt = nIndex;
+  if (nIndex < 0) nAt = nKept < 0 ? 0 : std::min(nKept, nCount - 1);
+  m_pType->setCurrentIndex(nCount == 0 || nAt >= nCount ? -1 : nAt);
+  vRefreshPictures();
+}
+
+void CRWallProp1::OnOK() {
+  if (bPrefMode() && bIsInitialized()) vApplyDefaults();
+  CRPropPage::OnOK();
+}
+
+void CRWallProp1::vApplyDefaults() {
+  for (CParsedEdit* p : {m_pBase, m_pTop, m_pCavity, m_pOffset}) p->vUnformatText(1);
+  // By OK the sheet has merged its list into the project's wall types, in the list's order.
+  const std::vector<CRWallType*> types = DocWallTypes(Doc());
+  const int n = m_pType->currentIndex();
+  Doc().m_pWallType = n >= 0 && n < static_cast<int>(types.size()) ? types[static_cast<size_t>(n)] : nullptr;
+  if (const std::optional<double> d = Value(m_pBase)) Doc().vSetCommonDouble(kRealBase, *d);
+  if (const std::optional<double> d = Value(m_pTop)) Doc().vSetCommonDouble(kRealTop, *d);
+  if (const std::optional<double> d = Value(m_pCavity)) Doc().vSetCommonDouble(kRealCavity, *d);
+  if (const std::optional<double> d = Value(m_pOffset)) Doc().vSetCommonDouble(kRealOffset, *d);
+  const int nDir = nCheckedDir();
+  if (nDir != 0) Doc().vSetCommonShort(kShortDirection, nDir);
+  for (int k = 0; k < 5; ++k)
+    if (m_pRef[k]->isChecked()) Doc().vSetCommonShort(kShortReference, nRefRadio(k, nDir));
+}
+
 void CRWallProp1::vSetWallType(int nIndex) {
   if (!bIsInitialized()) {
     m_nPendingType = nIndex;
     return;
   }
   // Shown only when the chain walls outside the sheet already have that type.
-  const std::vector<CRWallType*> types = DocWallTypes(m_sheet.Doc());
+  const std::vector<CRWallType*> types = OfferedTypes();
   CRWallType* pType = nIndex >= 0 && nIndex < static_cast<int>(types.size()) ? types[nIndex] : nullptr;
   bool bAll = true;
-  for (CRWall* p : m_chains)
-    if (std::find(m_sheet.m_walls.begin(), m_sheet.m_walls.end(), p) == m_sheet.m_walls.end())
-      bAll = bAll && p->pGetWallType() == pType;
+  if (m_pSheet)
+    for (CRWall* p : m_chains)
+      if (std::find(m_pSheet->m_walls.begin(), m_pSheet->m_walls.end(), p) == m_pSheet->m_walls.end())
+        bAll = bAll && p->pGetWallType() == pType;
   m_pType->setCurrentIndex(bAll ? nIndex : -1);
   vRefreshPictures();
 }
@@ -175,7 +244,7 @@ void CRWallProp1::vDirectionChanged(int nDir) {
 }
 
 void CRWallProp1::vRefreshPictures() {
-  const std::vector<CRWallType*> types = DocWallTypes(m_sheet.Doc());
+  const std::vector<CRWallType*> types = OfferedTypes();
   const int n = m_pType->currentIndex();
   const CRWallType* pType = n >= 0 && n < static_cast<int>(types.size()) ? types[n] : nullptr;
   const bool bTwoLeaves = pType && pType->nGetPlateCount() > 1;
@@ -186,7 +255,8 @@ void CRWallProp1::vRefreshPictures() {
 }
 
 void CRWallProp1::vApply() {
-  m_chains = CollectWallChains(m_sheet.m_walls);
+  if (!m_pSheet) return;
+  m_chains = CollectWallChains(m_pSheet->m_walls);
   CRWallPlacement v;
   v.nWallType = Chosen(m_pType);
   for (CParsedEdit* p : {m_pBase, m_pTop, m_pCavity, m_pOffset}) p->vUnformatText(1);
@@ -198,7 +268,7 @@ void CRWallProp1::vApply() {
   if (nDir != 0) v.nDir = nDir;
   for (int k = 0; k < 5; ++k)
     if (m_pRef[k]->isChecked()) v.nRef = nRefRadio(k, nDir);
-  vApplyPlacement(v, m_chains, m_sheet.Doc());
+  vApplyPlacement(v, m_chains, Doc());
 }
 
 // ------------------------------------------------------------------ page 2

@@ -6,8 +6,13 @@
 // pages that were opened. Nothing is written before OK, so the one undo point
 // the properties command records before the sheet covers the whole change.
 // The work is wall_sheet_edit's.
+//
+// CRWallProp1 also serves the program preference sheet: there it edits the
+// project's defaults for new walls and its current wall type, chosen from the
+// preference sheet's working list of wall types.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "dialogs/wall_sheet_edit.h"
@@ -29,6 +34,8 @@ class CRWallProp1 : public CRPropPage {
 
  public:
   explicit CRWallProp1(CRWallSheet& sheet);
+  // Preference mode: the wall types offered come from the preference sheet.
+  CRWallProp1(CVogDoc& doc, std::function<std::vector<CRWallType*>()> wallTypes);
 
   static constexpr UINT kTemplate = 238;
   static constexpr int kIdType = 1022;
@@ -41,19 +48,43 @@ class CRWallProp1 : public CRPropPage {
   static constexpr int kIdRef0 = 1028;  // to 1032
   static constexpr int kIdSection = 1048;
   static constexpr int kIdDirPicture = 1051;
+  // The project defaults of preference mode (common settings).
+  static constexpr int kRealTop = 2;
+  static constexpr int kRealBase = 3;
+  static constexpr int kRealOffset = 30;
+  static constexpr int kRealCavity = 31;
+  static constexpr int kShortReference = 1;
+  static constexpr int kShortDirection = 2;
 
   // Selects the type (or remembers it until the page opens); the combo shows
   // it only when the chain walls outside the sheet already have it.
   void vSetWallType(int nIndex);
   BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  void OnOK() override;
   void vApply();
+  // Preference mode, when the page has a window: the wall-type list anew,
+  // with the entry at the index chosen (-1: the choice kept, moved back into
+  // the list; the first entry when there is one).
+  void vRefillWallTypes(int nIndex);
+  bool bPrefMode() const { return m_pSheet == nullptr; }
+  // Preference mode: the entry of the offered list that stands for a wall
+  // type of the project (-1: none), when the list holds copies.
+  std::function<int(const CRWallType*)> m_indexOfType;
 
  private:
+  std::vector<CRWallType*> OfferedTypes() const;
+  void vApplyDefaults();
   void vDirectionChanged(int nDir);
   void vRefreshPictures();
   int nCheckedDir() const;
 
-  CRWallSheet& m_sheet;
+  CRWallProp1(CVogDoc* pDoc, std::function<std::vector<CRWallType*>()> wallTypes);
+  CVogDoc& Doc() const;
+
+  CRWallSheet* m_pSheet;  // null in preference mode
+  CVogDoc* m_pPrefDoc;
+  std::function<std::vector<CRWallType*>()> m_wallTypes;
   std::vector<CRWall*> m_chains;
   int m_nPendingType = -1;
   int m_nDirState = 0;  // 0 undecided, 1, 2

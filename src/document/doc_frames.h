@@ -135,6 +135,8 @@ class CDocFrames : public virtual CDocState {
   double dGetPrintScale(double dFactor, const CGRect& extents, const CRect& page);
   // Every plan view of the document takes 10 / the fixed scale as its drawing factor.
   void vApplyDrawScale();
+  // The same after the print set-up's scale changed (the printing preferences).
+  void vApplyPrintScale() { vApplyDrawScale(); }
 
  protected:
   CDocFrames() = default;

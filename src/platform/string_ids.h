@@ -41,6 +41,7 @@ enum : UINT {
 
   // The save-in version of new saves: its INI section, and the start's question.
   IDS_INI_SAVE_VERSION_SECTION = 62670,  // "SaveVersion"
+  IDS_STORED_SETTING_DAMAGED = 60502,    // "%s", "%s", "%s": a stored value read as its default
   IDS_ASK_KEEP_SAVE_VERSION = 65127,     // keep saving projects for an older version?
 
   // File names and filters.

@@ -10,6 +10,8 @@
 #include "app_fixture.h"
 #include "dialogs/prefs/prog_pref.h"
 #include "dialogs/prefs/truss_pref.h"
+#include "dialogs/truss_sheet/truss_load.h"
+#include "dialogs/wall_sheet.h"
 #include "document/numbered_settings.h"
 #include "document/project_data.h"
 #include "platform/ini.h"
@@ -107,6 +109,40 @@ TEST_F(SampleProgramTest, TheTrussPreferencesFollowTheFloorModeOfTheMainFrame) {
     GetCommandEngine().nProcessPosted();
     EXPECT_TRUE(bSeen);
   }
+}
+
+// The running program's truss preferences carry the load page the property
+// sheet shares, and its program preferences the wall page: both reach the
+// project, which is then changed.
+TEST_F(SampleProgramTest, TheSharedPagesOfThePreferencesReachTheProject) {
+  CRScriptedDialogs dialogs;
+  CRScriptedMessages messages;
+  m_pDoc->SetModifiedFlag(false);
+  dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = static_cast<CRTrussPref&>(dlg);
+    ASSERT_NE(sheet.m_pPageLoad, nullptr) << "the program installs the shared pages";
+    sheet.SetActivePage(sheet.GetPageIndex(sheet.m_pPageLoad.get()));
+    static_cast<CRTrussLoad*>(sheet.m_pPageLoad.get())->m_pCC->setText("585");
+    dlg.OnCommand(IDOK);
+  });
+  m_pFrame->vOnCommand(ID_TRUSS_PREFS);
+  GetCommandEngine().nProcessPosted();
+  EXPECT_DOUBLE_EQ(m_pDoc->dGetCommonDouble(CRTrussLoad::kRealCC), 585);
+  EXPECT_TRUE(m_pDoc->IsModified());
+
+  m_pDoc->SetModifiedFlag(false);
+  dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = static_cast<CRPrefSheet&>(dlg);
+    sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageWall));
+    auto* pTop = dynamic_cast<CParsedEdit*>(sheet.m_pageWall.GetDlgItem(CRWallProp1::kIdTop));
+    ASSERT_NE(pTop, nullptr);
+    pTop->setText("2600");
+    dlg.OnCommand(IDOK);
+  });
+  m_pFrame->vOnCommand(ID_PROGRAM_PREFS);
+  GetCommandEngine().nProcessPosted();
+  EXPECT_DOUBLE_EQ(m_pDoc->dGetCommonDouble(CRWallProp1::kRealTop), 2600);
+  EXPECT_TRUE(m_pDoc->IsModified());
 }
 
 }  // namespace

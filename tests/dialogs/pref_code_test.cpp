@@ -214,20 +214,24 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
   vThen(
       [](CDialog& d) {
         auto& sheet = static_cast<CRTrussPref&>(d);
-        // The design-code page, the truss-mark page, outside floor mode the
-        // main, hip, web-series, hip-rafter and valley pages, the infill page
-        // and, outside floor mode, the stub page; then the top-hat, metal-web
-        // joist and wall-panel pages (no floor-truss kind is active here).
-        ASSERT_EQ(sheet.GetPageCount(), 12);
-        ASSERT_EQ(sheet.GetPage(0), &sheet.m_pageCode);
-        ASSERT_EQ(sheet.GetPage(1), sheet.m_pPageLittra.get());
-        ASSERT_EQ(sheet.GetPage(2), sheet.m_pPageMain.get());
-        ASSERT_EQ(sheet.GetPage(3), sheet.m_pPageHip.get());
-        ASSERT_EQ(sheet.GetPage(4), sheet.m_pPageHip2.get());
-        ASSERT_EQ(sheet.GetPage(5), sheet.m_pPageHipRaft.get());
-        ASSERT_EQ(sheet.GetPage(6), sheet.m_pPageOnTop.get());
-        ASSERT_EQ(sheet.GetPage(7), sheet.m_pPageInfill.get());
-        ASSERT_EQ(sheet.GetPage(8), sheet.m_pPageStub.get());
+        // The drawing page, the design-code page, the truss-mark page, the
+        // load and timber pages, outside floor mode the main, hip, web-series,
+        // hip-rafter and valley pages, the infill page and, outside floor
+        // mode, the stub page; then the top-hat, metal-web joist and
+        // wall-panel pages (no floor-truss kind is active here).
+        ASSERT_EQ(sheet.GetPageCount(), 15);
+        ASSERT_EQ(sheet.GetPage(0), sheet.m_pPageDraw.get());
+        ASSERT_EQ(sheet.GetPage(1), &sheet.m_pageCode);
+        ASSERT_EQ(sheet.GetPage(2), sheet.m_pPageLittra.get());
+        ASSERT_EQ(sheet.GetPage(3), sheet.m_pPageLoad.get());
+        ASSERT_EQ(sheet.GetPage(4), sheet.m_pPageTimber.get());
+        ASSERT_EQ(sheet.GetPage(5), sheet.m_pPageMain.get());
+        ASSERT_EQ(sheet.GetPage(6), sheet.m_pPageHip.get());
+        ASSERT_EQ(sheet.GetPage(7), sheet.m_pPageHip2.get());
+        ASSERT_EQ(sheet.GetPage(8), sheet.m_pPageHipRaft.get());
+        ASSERT_EQ(sheet.GetPage(9), sheet.m_pPageOnTop.get());
+        ASSERT_EQ(sheet.GetPage(10), sheet.m_pPageInfill.get());
+        ASSERT_EQ(sheet.GetPage(11), sheet.m_pPageStub.get());
         vPick(sheet.m_pageCode, 13);
       },
       IDCANCEL);
@@ -255,6 +259,8 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
           auto& sheet = static_cast<CRTrussPref&>(d);
           ASSERT_NE(sheet.GetDlgItem(CRPropPrefSheet::kIdExtraOk), nullptr);
           ASSERT_NE(sheet.GetDlgItem(CRTrussPref::kIdInputTool), nullptr);
+          // The guide starts on the first page, the drawing page.
+          sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageCode));
           vPick(sheet.m_pageCode, 13);
         },
         c.nButton);

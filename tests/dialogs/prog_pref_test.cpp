@@ -526,6 +526,101 @@ TEST_F(ProgPrefTest, SheetsThatLeaveTheWallTypesAloneCopyNone) {
   }
 }
 
+// ---------------------------------------------------------------- wall page
+
+TEST_F(ProgPrefTest, TheWallPageEditsTheDefaultsOfNewWallsAndTheCurrentWallType) {
+  CRWallType* pOuter = AddWallType("Outer", 145);
+  CRWallType* pInner = AddWallType("Inner", 95);
+  m_doc.m_pWallType = pOuter;
+  m_doc.vSetCommonDouble(3, 100);   // base height
+  m_doc.vSetCommonDouble(2, 2500);  // top height
+  m_doc.vSetCommonDouble(30, 12);   // reference offset
+  m_doc.vSetCommonShort(2, 2);      // direction 2 ...
+  m_doc.vSetCommonShort(1, 1);      // ... with position 1, drawn mirrored on radio 4
+  vThen([](CDialog& dlg) {
+    auto* pPage = PageOf<CRWallProp1>(dlg);
+    ASSERT_NE(pPage, nullptr);
+    auto* pType = qobject_cast<QComboBox*>(pPage->GetDlgItem(CRWallProp1::kIdType));
+    auto* pBase = dynamic_cast<CParsedEdit*>(pPage->GetDlgItem(CRWallProp1::kIdBase));
+    ASSERT_TRUE(pType && pBase);
+    EXPECT_EQ(pType->currentText(), QString("Outer"));
+    EXPECT_NEAR(pBase->dGetValue(), 100, 1e-9);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(pPage->GetDlgItem(CRWallProp1::kIdDir2))->isChecked());
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(pPage->GetDlgItem(CRWallProp1::kIdRef0 + 4))->isChecked());
+    pType->setCurrentIndex(1);
+    pBase->setText("240");
+    qobject_cast<QRadioButton*>(pPage->GetDlgItem(CRWallProp1::kIdRef0 + 1))->setChecked(true);
+  });
+  EXPECT_EQ(nRunProgramPrefs(m_doc, ID_PROGRAM_PREFS), IDOK);
+  EXPECT_EQ(m_doc.m_pWallType, pInner);
+  EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(3), 240);
+  EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(2), 2500) << "an untouched field keeps its value";
+  EXPECT_EQ(m_doc.nGetCommonShort(1), 4) << "radio 1 with direction 2 is position 4";
+  EXPECT_EQ(m_doc.nGetCommonShort(2), 2);
+}
+
+TEST_F(ProgPrefTest, TheWallPageEditedThenCancelledLeavesTheProjectAsItWas) {
+  AddWallType("Outer", 145);
+  m_doc.m_pWallType = AddWallType("Inner", 95);
+  m_doc.vSetCommonDouble(3, 100);
+  const std::vector<BYTE> before = ProjectBytes();
+  vThen(
+      [](CDialog& dlg) {
+        auto* pPage = PageOf<CRWallProp1>(dlg);
+        ASSERT_NE(pPage, nullptr);
+        qobject_cast<QComboBox*>(pPage->GetDlgItem(CRWallProp1::kIdType))->setCurrentIndex(0);
+        dynamic_cast<CParsedEdit*>(pPage->GetDlgItem(CRWallProp1::kIdBase))->setText("333");
+      },
+      IDCANCEL);
+  EXPECT_EQ(nRunProgramPrefs(m_doc, ID_PROGRAM_PREFS), IDCANCEL);
+  EXPECT_EQ(ProjectBytes(), before);
+}
+
+TEST_F(ProgPrefTest, TheWallPageFollowsTheWallTypesDeletedOnTheWallTypePage) {
+  AddWallType("Outer", 145);
+  AddWallType("Inner", 95);
+  m_doc.m_pWallType = AddWallType("Gable", 170);
+  vThen([](CDialog& dlg) {
+    auto* pWall = PageOf<CRWallProp1>(dlg);
+    ASSERT_NE(pWall, nullptr);
+    auto* pCombo = qobject_cast<QComboBox*>(pWall->GetDlgItem(CRWallProp1::kIdType));
+    EXPECT_EQ(pCombo->currentText(), QString("Gable"));
+    auto* pTypes = PageOf<CRPrefType>(dlg);
+    pTypes->m_pList->setCurrentRow(2);
+    pTypes->vDelete();
+    ASSERT_EQ(pCombo->count(), 2) << "the wall page's list was filled again";
+    EXPECT_EQ(pCombo->currentText(), QString("Inner")) << "the entry at the row now chosen";
+  });
+  EXPECT_EQ(nRunProgramPrefs(m_doc, ID_PROGRAM_PREFS), IDOK);
+  ASSERT_EQ(m_doc.pGetWallTypeAr()->GetSize(), 2);
+  EXPECT_EQ(m_doc.m_pWallType, m_doc.pGetWallTypeAr()->pGetAt(1));
+}
+
+// A stored save-in version naming no release: new projects save in the
+// current format with the plain header, and the value is told once.
+TEST_F(ProgPrefTest, ADamagedSaveInVersionGivesNewProjectsTheCurrentFormat) {
+  vWriteIni("[SaveVersion]\nSaveInVersion=77\n");
+  m_told.m_lines.clear();
+  vForgetPlatformReports();
+  CVogDoc doc;
+  EXPECT_EQ(doc.m_pData->m_nSaveVersionKey, 0);
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+  }
+  const std::vector<BYTE> bytes = file.Detach();
+  const std::string sHeader = "Tegvald project, file version 466, written by 2011.2.1";
+  ASSERT_GE(bytes.size(), 82u);
+  const std::string sWritten(bytes.begin(), bytes.begin() + 80);
+  EXPECT_EQ(sWritten.substr(0, sHeader.size()), sHeader);
+  EXPECT_EQ(sWritten.find("->"), std::string::npos) << "no older release named";
+  EXPECT_EQ(bytes[80] | (bytes[81] << 8), 466);
+  EXPECT_EQ(nGetSaveInVersion(), 0);
+  EXPECT_EQ(m_told.m_lines.size(), 1u) << "told once";
+}
+
 TEST_F(ProgPrefTest, AnOriginOutsideTheCopyIsRefused) {
   CRPrefWallTypeAr types;
   EXPECT_THROW(types.pGetOrigin(0), CInvalidArgException);

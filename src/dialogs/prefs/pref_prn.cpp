@@ -284,6 +284,8 @@ void CRPrefPrn::OnOK() {
   vSetSettingString(SETTING_PRINTING, kSettingText13, CText(m_pText13->text()));
   vSetOption(kOptionColour, m_pColour->isChecked());
   vSetOption(kOptionZedArevar, m_pOption11->isChecked());
+  // The plan views draw at the printout's scale.
+  m_doc.vApplyPrintScale();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(m_doc);
   CRPropPage::OnOK();
 }

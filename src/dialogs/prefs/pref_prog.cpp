@@ -75,20 +75,7 @@ void vExchangeRangedInt(CDataExchange* pDX, int nIdc, int& nValue, int nMin, int
 
 }  // namespace
 
-int nGetSaveInVersion() {
-  CString sSection;
-  sSection.LoadString(IDS_INI_SAVE_VERSION_SECTION);
-  const CString sStored = sGetIniString(sSection, kSaveInVersionKey, "", sGetProgramIni());
-  if (sStored.IsEmpty()) return 0;
-  long long n = 0;
-  CDWordArray keys;
-  vFillVersionKeys(keys);
-  if (bParseWholeNumber(sStored, n))
-    for (int i = 0; i < keys.GetSize(); ++i)
-      if (static_cast<long long>(keys[i]) == n) return static_cast<int>(n);
-  vReportStoredDefault("[" + sSection + "] " + kSaveInVersionKey, sStored, 0);
-  return 0;
-}
+int nGetSaveInVersion() { return nGetDefaultSaveKey(); }
 
 void vSetSaveInVersion(int nKey, CVogDoc* pDoc) {
   CString sSection;

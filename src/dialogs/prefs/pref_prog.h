@@ -25,7 +25,7 @@ enum : UINT {
   IDS_PREF_PROG_SAVE_VERSION = 65111,     // "%s": projects are now saved for that release
   IDS_PREF_PROG_CAPTION = 60500,          // the page's tab title
   IDS_PREF_PROG_LABELS = 60501,           // the controls' texts, "|"-separated
-  IDS_PREF_SETTING_DAMAGED = 60502,       // "%s", "%s", "%s": a stored value read as its default
+  IDS_PREF_SETTING_DAMAGED = IDS_STORED_SETTING_DAMAGED,
 };
 
 // The six values the page exchanges with the program, in the page's order.

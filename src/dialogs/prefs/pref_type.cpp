@@ -147,6 +147,7 @@ void CRPrefType::vDelete() {
   delete m_pList->takeItem(nRow);
   if (m_pList->count() > 0) m_pList->setCurrentRow(nRow > 0 ? nRow - 1 : 0);
   vUpdateDelete();
+  if (m_refillWallPage) m_refillWallPage(m_pList->currentRow());
 }
 
 void CRPrefType::vDrop(int nSource, bool bOverList, int nTarget) {
@@ -235,6 +236,7 @@ void CRPrefType::vLoadSet() {
     delete pRead;
   }
   vFillRows();
+  if (m_refillWallPage) m_refillWallPage(-1);
   if (m_pList->count() > 0) m_pList->setCurrentRow(0);
   vUpdateDelete();
 }

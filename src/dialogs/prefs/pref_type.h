@@ -9,6 +9,7 @@
 // project of the workstation (written at once, whatever the sheet ends with).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/collections.h"
@@ -63,6 +64,8 @@ class CRPrefType : public CRPropPage {
   static std::vector<CRWallType*> ReadSet(const CString& sFile, const CString& sName);
 
   QListWidget* m_pList;
+  // The sheet's wall page refills its list with the entry at the index chosen (-1: its own choice kept).
+  std::function<void(int)> m_refillWallPage;
 
  private:
   void vFillRows();

@@ -112,6 +112,13 @@ CRPrefSheet::CRPrefSheet(const CString& sCaption, int nMode, CVogDoc& doc, QWidg
       m_pagePdf(doc),
       m_pPageNotes(std::make_unique<CRPrefNotes>(doc, doc.sGetNotes2File(), doc.sGetNotesFile())),
       m_pageDraw(doc),
+      m_pageWall(doc,
+                 [this, &doc] {
+                   std::vector<CRWallType*> types;
+                   if (!bEditsWallTypes()) return DocWallTypes(doc);
+                   for (int i = 0; i < m_arWallTypes.GetSize(); ++i) types.push_back(m_arWallTypes.pGetAt(i));
+                   return types;
+                 }),
       m_pageRoof(doc),
       m_pageMisc(doc),
       m_pageMacro(doc),
@@ -120,6 +127,15 @@ CRPrefSheet::CRPrefSheet(const CString& sCaption, int nMode, CVogDoc& doc, QWidg
       m_pDoc(&doc) {
   vSetLastPageVariable(&s_nProgPrefLastPage);
   vSetRememberOnCancel(true);
+  // A wall type deleted or a set loaded on the wall-type page: the wall page's list follows.
+  m_pageType.m_refillWallPage = [this](int nIndex) { m_pageWall.vRefillWallTypes(nIndex); };
+  // The working copy holds copies: the project's current type is found by origin.
+  m_pageWall.m_indexOfType = [this](const CRWallType* pType) {
+    if (!pType || !bEditsWallTypes()) return -1;
+    for (int i = 0; i < m_arWallTypes.GetSize(); ++i)
+      if (m_arWallTypes.pGetOrigin(i) == pType) return i;
+    return -1;
+  };
 }
 
 CRPrefSheet::~CRPrefSheet() = default;
@@ -159,6 +175,7 @@ int CRPrefSheet::nDoModal(short nStartKey) {
   }
   if (m_pPageNotes) nAddPage(m_pPageNotes.get(), ++nPage);
   nAddPage(&m_pageDraw, ++nPage);
+  nAddPage(&m_pageWall, ++nPage);
   nAddPage(&m_pageRoof, ++nPage);
   nAddPage(&m_pageMisc, ++nPage);
   nAddPage(&m_pageMacro, ++nPage);

@@ -5,7 +5,8 @@
 //
 // It is opened in one of five modes (program preferences, and printing
 // preferences from the 3-D view, the print preview, the print wizard and the
-// wall property page). While it is open it keeps a working copy of the
+// wall property page). Its wall page offers the working copy of the wall
+// types while the sheet edits them, else the project's own. While it is open it keeps a working copy of the
 // project's wall types (CRPrefWallTypeAr); OK merges the copy back so that
 // every wall type that stays keeps its identity and walls keep theirs, and
 // Cancel drops it, leaving the project as it was.
@@ -28,6 +29,7 @@
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_type.h"
 #include "dialogs/wall_macro_dlg.h"
+#include "dialogs/wall_sheet.h"
 #include "model/command_ids.h"
 
 class CRCommandTable;
@@ -121,6 +123,7 @@ class CRPrefSheet : public CRPropPrefSheet {
   CRPrefPrnPostProc m_pagePostProc;
   std::unique_ptr<CRPrefNotes> m_pPageNotes;
   CRPrefDraw m_pageDraw;
+  CRWallProp1 m_pageWall;  // the defaults of new walls and the current wall type
   CRPrefRoof m_pageRoof;
   CRPrefMisc m_pageMisc;
   CRPrefMacro m_pageMacro;

@@ -73,6 +73,16 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageHip2 = std::make_unique<CRPrefHip2>(*pDoc);
   m_pPageHip->m_setHipSmart = [this](bool bOn) { vSetHipSmart(bOn); };
   m_pPageHip2->m_getHipSmart = [this] { return bGetHipSmart(); };
+  m_context.pDoc = pDoc;
+  m_context.pFormatStates = &m_arInfillStates;
+  if (auto* pMaker = TRService<CRTrussPrefPageMaker>::Get()) {
+    m_pPageDraw = pMaker->MakeDefaultsPage(ETrussPrefPage::kDraw, m_context);
+    m_pPageLoad = pMaker->MakeDefaultsPage(ETrussPrefPage::kLoad, m_context);
+    m_pPageTimber = pMaker->MakeDefaultsPage(ETrussPrefPage::kTimber, m_context);
+  }
+  // The attic setting of the main page reaches the timber page's dimension rows.
+  if (auto* pObserver = dynamic_cast<CGPageObserver*>(m_pPageTimber.get()))
+    m_observers.push_back([pObserver](int nEvent, int nValue) { pObserver->vNotify(nEvent, nValue); });
   // The width common to all infill kinds goes between the truss-mark page and
   // the infill page through the sheet: each takes the other's when it is left.
   m_pPageInfill->m_getMarkPageWidth = [this](bool& bUniform, double& dWidth) {
@@ -100,8 +110,6 @@ int CRTrussPref::nDoModal(short nStartKey) {
   });
   // The pages of the special truss kinds come from the truss property pages.
   m_specialPages.clear();
-  m_context.pDoc = pDoc;
-  m_context.pFormatStates = &m_arInfillStates;
   const auto pSpecialPage = [this](ETrussPrefPage page, bool bWanted) -> CRPropPage* {
     auto* pMaker = TRService<CRTrussPrefPageMaker>::Get();
     if (!bWanted || !pMaker) return nullptr;
@@ -115,12 +123,12 @@ int CRTrussPref::nDoModal(short nStartKey) {
   // The pages in their order. A page without an object is not part of the
   // program yet; the sheet shows the others.
   const CRTrussPrefRow rows[] = {
-      {"CRTrussDraw", true, -1, nullptr},  // waits for the truss drawing-texts page (truss property dialogs)
+      {"CRTrussDraw", true, -1, m_pPageDraw.get()},
       {"CRPrefCode", true, -1, &m_pageCode},
       {"CRTrussPricingDlg", true, -1, nullptr},  // waits for the pricing page (truss property dialogs)
       {"CRPrefLittra", true, -1, m_pPageLittra.get()},
-      {"CRTrussLoad", true, kKeyLoad, nullptr},  // waits for the load page (truss property dialogs)
-      {"CRTrussTimb", true, -1, nullptr},        // waits for the timber page (truss property dialogs)
+      {"CRTrussLoad", true, kKeyLoad, m_pPageLoad.get()},
+      {"CRTrussTimb", true, -1, m_pPageTimber.get()},
       {"CRPrefMain", false, -1, m_pPageMain.get()},
       {"CRPrefHip", false, -1, m_pPageHip.get()},
       {"CRPrefHip2", false, -1, m_pPageHip2.get()},
@@ -155,6 +163,9 @@ int CRTrussPref::nDoModal(short nStartKey) {
   if (m_pPageMain->m_bViewsChanged || m_pPageStub->m_bViewsChanged || m_pPageInfill->m_bViewsChanged ||
       m_pPageHipRaft->m_bViewsChanged || m_pPageLittra->m_bViewsChanged)
     m_bViewsChanged = 1;
+  for (CRPropPage* pShared : {m_pPageDraw.get(), m_pPageLoad.get(), m_pPageTimber.get()})
+    if (auto* pDefaults = dynamic_cast<CRTrussDefaultsPage*>(pShared); pDefaults && pDefaults->bViewsChanged())
+      m_bViewsChanged = 1;
   m_pPageMain.reset();
   m_pPageStub.reset();
   m_pPageInfill.reset();
@@ -164,6 +175,10 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageOnTop.reset();
   m_pPageHipRaft.reset();
   m_specialPages.clear();
+  m_observers.clear();
+  m_pPageDraw.reset();
+  m_pPageLoad.reset();
+  m_pPageTimber.reset();
   return nResult;
 }
 

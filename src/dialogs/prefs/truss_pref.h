@@ -79,6 +79,11 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
   // The special-kind pages of the run, made by the truss property pages.
   std::vector<std::unique_ptr<CRPropPage>> m_specialPages;
+  // The pages shared with the truss property sheet, in defaults mode (null
+  // while that page is not part of the program).
+  std::unique_ptr<CRPropPage> m_pPageDraw;
+  std::unique_ptr<CRPropPage> m_pPageLoad;
+  std::unique_ptr<CRPropPage> m_pPageTimber;
   CRTrussPrefContext m_context;
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;

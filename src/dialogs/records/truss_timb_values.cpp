@@ -91,18 +91,22 @@ CRTrussList FilterDesigned(const CRTrussList& trusses, const std::function<bool(
 }
 
 CRTimberValues TimberValuesOf(const CRTrussList& shown, const CRTrussList& edited) {
-  CRTimberValues v;
   std::vector<CRBracing*> bracings;
   std::vector<CRDimensions*> dims;
   for (const CRTruss* t : shown) {
     if (CRBracing* p = pBracingOf(*t)) bracings.push_back(p);
     if (CRDimensions* p = pDimensionsOf(*t)) dims.push_back(p);
   }
-
+  CRTimberValues v = TimberValuesOfLists(bracings, dims, false);
   const std::optional<int> nWedge =
       SharedTrussValue<int>(edited, kWedgeGradeCode, [](const CRTruss& t) { return t.m_nWedgeGrade; });
   if (nWedge && *nWedge != -1 && *nWedge != 2) v.bWedgeGrade = *nWedge != 0;
+  return v;
+}
 
+CRTimberValues TimberValuesOfLists(const std::vector<CRBracing*>& bracings, const std::vector<CRDimensions*>& dims,
+                                   bool bOptionOfKindZero) {
+  CRTimberValues v;
   v.bBracingActive = AgreedSwitch(bracings, [](const CRBracing& b) { return b.m_bActive != 0; });
   for (int n = 0; n < kDimSwitches; ++n)
     v.dimSwitches[static_cast<size_t>(n)] = AgreedSwitch(dims, [n](CRDimensions& d) { return *pDimSwitch(d, n) != 0; });
@@ -122,7 +126,7 @@ CRTimberValues TimberValuesOf(const CRTrussList& shown, const CRTrussList& edite
     if (const auto d = AgreedField(bracings, k, 0, [](const CRBracData& r) { return r.m_nFourth; }))
       row.nValue = static_cast<int>(*d);
     row.dReal = AgreedField(bracings, k, 1, [](const CRBracData& r) { return r.m_dReal; });
-    row.bOffersOption = pSource->bHasKind(0) ? k == 0 : src.m_nSecond == 1 || src.m_nSecond == 2;
+    row.bOffersOption = bOptionOfKindZero || pSource->bHasKind(0) ? k == 0 : src.m_nSecond == 1 || src.m_nSecond == 2;
     if (row.bOffersOption)
       if (const auto d = AgreedField(bracings, k, 0, [](const CRBracData& r) { return r.m_nFifth; }))
         row.nOption = static_cast<int>(*d);
@@ -175,6 +179,30 @@ void vApplyTimberValues(const CRTimberValues& v, const CRTrussList& loadTrusses)
       if (row.sText && pDims) pDims->vSetText2(row.nKind, *row.sText);
       if (row.nChoice && pDims) pDims->vSetExtraA(row.nKind, *row.nChoice);
       if (row.nMax) t->vSetDimensionInt1(row.nKind, std::max(0, *row.nMax));
+    }
+  }
+}
+
+void vApplyTimberValuesToLists(const CRTimberValues& v, CRBracing* pBrac, CRDimensions* pDims) {
+  if (pBrac) {
+    if (v.bBracingActive) pBrac->vSetActive(*v.bBracingActive);
+    for (const CRBracRow& row : v.bracing)
+      for (int i = 0; i < pBrac->nGetCount(); ++i) {
+        CRBracData& r = pBrac->GetAt(i);
+        if (r.m_nKind != row.nKind) continue;
+        if (row.nValue) r.m_nFourth = *row.nValue;
+        if (row.dReal) r.m_dReal = *row.dReal;
+        if (row.nOption) r.m_nFifth = *row.nOption;
+      }
+  }
+  if (pDims) {
+    for (int n = 0; n < kDimSwitches; ++n)
+      if (const auto& b = v.dimSwitches[static_cast<size_t>(n)]) *pDimSwitch(*pDims, n) = *b ? 1 : 0;
+    for (const CRDimRow& row : v.dims) {
+      if (row.nValue) pDims->vSetValue(row.nKind, std::max(0, *row.nValue));
+      if (row.sText) pDims->vSetText2(row.nKind, *row.sText);
+      if (row.nChoice) pDims->vSetExtraA(row.nKind, *row.nChoice);
+      if (row.nMax) pDims->vSetExtraB(row.nKind, std::max(0, *row.nMax));
     }
   }
 }

@@ -63,6 +63,13 @@ CRTrussList FilterDesigned(const CRTrussList& trusses, const std::function<bool(
 // the wedge grade the edited trusses agree on (none, -1, and 2 count as undetermined).
 CRTimberValues TimberValuesOf(const CRTrussList& shown, const CRTrussList& edited);
 
+// The same over lists at hand (the project's defaults): bOptionOfKindZero
+// offers the option on the row of kind 0 alone.
+CRTimberValues TimberValuesOfLists(const std::vector<CRBracing*>& bracings, const std::vector<CRDimensions*>& dims,
+                                   bool bOptionOfKindZero);
+// Writes every determined value into the lists (no truss, so no design to reset).
+void vApplyTimberValuesToLists(const CRTimberValues& values, CRBracing* pBracing, CRDimensions* pDims);
+
 // Writes every determined value to the trusses: the wedge grade and the list
 // switches; bracing value and real, dimension value and maximum through the
 // truss's setters (a truss whose list lacks the kind is left alone; a change

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -10,14 +11,22 @@
 
 #include "dialogs/codes/code_files.h"
 #include "dialogs/dlg_util.h"
+#include "dialogs/draw_pref.h"
+#include "document/doc_frames.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/kbi_loads.h"
 #include "exchange/load_records.h"
 #include "model/units.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 #include "platform/qt/ddx.h"
+#include "platform/service.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "widgets/controls.h"
+#include "widgets/menus.h"
 #include "widgets/parsed_edit.h"
 #include "widgets/spread.h"
 
@@ -100,7 +109,15 @@ CRTrussLoad::CRTrussLoad()
       m_pBuildingDesc(new QLabel(this)),
       m_pPsi2(new QLabel(this)),
       m_pReceiver(LoadBox(this, kIdReceiver, "Receives transferred loads")),
-      m_pSource(LoadBox(this, kIdSource, "Transfers its loads")) {
+      m_pSource(LoadBox(this, kIdSource, "Transfers its loads")),
+      m_pSelfWeight(LoadBox(this, kIdSelfWeight, "Self weight")),
+      m_pConstruction(LoadBox(this, kIdConstruction, "Construction load")),
+      m_pUpliftBox(LoadBox(this, kIdUpliftBox, "Dead-load uplift")),
+      m_pUplift(new CGSpread(this)),
+      m_pLoadTransfer(LoadBox(this, kIdLoadTransfer, "Load transfer")),
+      m_pIntJoist(dlgutil::pNumberField(this, kIdIntJoist, PS_REAL)),
+      m_pIntJoistLabel(new QLabel(QStringLiteral("Intermediate joist"), this)),
+      m_pDrawPrefs(new CSXButton(QString(), this)) {
   vSetCaption("Loads");
   vSetDlgCtrlId(m_pDead, kIdDeadGrid);
   vSetDlgCtrlId(m_pLive, kIdLiveGrid);
@@ -109,6 +126,13 @@ CRTrussLoad::CRTrussLoad()
   vSetDlgCtrlId(m_pBuildingType, kIdBuildingType);
   vSetDlgCtrlId(m_pBuildingDesc, kIdBuildingDesc);
   vSetDlgCtrlId(m_pPsi2, kIdPsi2);
+  vSetDlgCtrlId(m_pUplift, kIdUpliftGrid);
+  vSetDlgCtrlId(m_pIntJoistLabel, kIdIntJoistLabel);
+  vSetDlgCtrlId(m_pDrawPrefs, kIdDrawPrefs);
+  // Without its picture the button says what it opens.
+  if (!static_cast<CSXButton*>(m_pDrawPrefs)->bSetMappedBitmap(3039, 16, 15, qRgb(192, 192, 192)))
+    m_pDrawPrefs->setText(dlgutil::ToQ(sGetMenuText(ID_DRAW_PREFS, 0)));
+  m_pDrawPrefs->setToolTip(dlgutil::ToQ(sGetMenuText(ID_DRAW_PREFS, 0)));
 
   auto* pGrid = new QGridLayout(this);
   pGrid->addWidget(m_pDead, 0, 0, 1, 2);
@@ -126,14 +150,48 @@ CRTrussLoad::CRTrussLoad()
   pGrid->addWidget(m_pPlasterLabel, 3, 2);
   pGrid->addWidget(m_pTankLabel, 4, 0);
   pGrid->addWidget(m_pTank, 4, 1);
-  pGrid->addWidget(new QLabel(QStringLiteral("Building type"), this), 5, 0);
+  m_pBuildingTypeLabel = new QLabel(QStringLiteral("Building type"), this);
+  pGrid->addWidget(m_pBuildingTypeLabel, 5, 0);
   pGrid->addWidget(m_pBuildingType, 5, 1);
   pGrid->addWidget(m_pPsi2, 5, 2);
   pGrid->addWidget(m_pBuildingDesc, 6, 0, 1, 4);
+  pGrid->addWidget(m_pSelfWeight, 7, 0);
+  pGrid->addWidget(m_pConstruction, 7, 1);
+  pGrid->addWidget(m_pLoadTransfer, 7, 2);
+  pGrid->addWidget(m_pDrawPrefs, 7, 3);
+  pGrid->addWidget(m_pUpliftBox, 8, 0);
+  pGrid->addWidget(m_pUplift, 8, 1, 1, 2);
+  pGrid->addWidget(m_pIntJoistLabel, 9, 0);
+  pGrid->addWidget(m_pIntJoist, 9, 1);
   pGrid->setRowStretch(0, 1);
 
   connect(m_pCCBox, &QCheckBox::stateChanged, this, [this](int s) { m_pCC->setEnabled(s != Qt::Unchecked); });
   connect(m_pPlasterBox, &QCheckBox::stateChanged, this, [this](int s) { m_pPlaster->setEnabled(s != Qt::Unchecked); });
+  connect(m_pSelfWeight, &QCheckBox::stateChanged, this,
+          [this](int) { vApplyGridSwitch(m_pSelfWeight, m_pDead, kDeadValue); });
+  connect(m_pUpliftBox, &QCheckBox::stateChanged, this, [this](int) { vApplyGridSwitch(m_pUpliftBox, m_pUplift, 2); });
+  // Clearing a load-transfer switch is allowed, with a word of warning.
+  const auto warnWhenCleared = [this](QCheckBox* pBox, UINT nText, const char* pszFallback) {
+    connect(pBox, &QCheckBox::clicked, this, [pBox, nText, pszFallback] {
+      if (pBox->checkState() == Qt::Unchecked)
+        nMessageBoxText(dlgutil::FromQ(dlgutil::Text(nText, pszFallback)), MB_OK | MB_ICONWARNING);
+    });
+  };
+  warnWhenCleared(m_pLoadTransfer, IDS_LOAD_TRANSFER_OFF, "Loads are no longer transferred between trusses.");
+  warnWhenCleared(m_pReceiver, IDS_LOAD_RECEIVER_OFF, "The trusses no longer receive transferred loads.");
+  warnWhenCleared(m_pSource, IDS_LOAD_SOURCE_OFF, "The trusses no longer transfer their loads.");
+  connect(&m_pLive->Model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
+    if (m_bFilled && a.column() + 1 == kLiveFlag) vLockLiveRows();
+  });
+  // The flags of the live rows switch by click: an on or undecided flag goes
+  // off, an off one on; the column's title switches them all.
+  connect(m_pLive, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.column() + 1 == kLiveFlag) vClickLiveFlag(index.row() + 1);
+  });
+  connect(m_pLive->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int nSection) {
+    if (nSection + 1 == kLiveFlag) vClickLiveFlag(kSpreadHeaderRow);
+  });
+  connect(m_pDrawPrefs, &QAbstractButton::clicked, this, [this] { vOnDrawPrefs(); });
   connect(m_pBuildingType, &QComboBox::activated, this, [this](int) {
     if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(pData() ? &Doc() : nullptr)) != 0)
       vApplyBuildingType(false);
@@ -167,15 +225,39 @@ std::vector<CRTruss*> CRTrussLoad::LoadTrusses(bool bForWriting) const {
   return out;
 }
 
+std::vector<CRDeadLoad*> CRTrussLoad::ShownDeadLists() const {
+  std::vector<CRDeadLoad*> lists;
+  if (!pData()) return lists;
+  if (bDefaults()) {
+    if (CRDeadLoad* p = Doc().pGetDeadLoad()) lists.push_back(p);
+    return lists;
+  }
+  for (CRTruss* t : LoadTrusses(false))
+    if (CRDeadLoad* p = DeadOf(*t)) lists.push_back(p);
+  return lists;
+}
+
+std::vector<CRLiveLoad*> CRTrussLoad::ShownLiveLists() const {
+  std::vector<CRLiveLoad*> lists;
+  if (!pData()) return lists;
+  if (bDefaults()) {
+    if (CRLiveLoad* p = Doc().pGetLiveLoad()) lists.push_back(p);
+    return lists;
+  }
+  for (CRTruss* t : LoadTrusses(false))
+    if (CRLiveLoad* p = LiveOf(*t)) lists.push_back(p);
+  return lists;
+}
+
 void CRTrussLoad::vFillGrids() {
-  const std::vector<CRTruss*> shown = LoadTrusses(false);
+  const std::vector<CRDeadLoad*> deadLists = ShownDeadLists();
+  const std::vector<CRLiveLoad*> liveLists = ShownLiveLists();
   const CString sUnit = Doc().pGetUnit() ? Doc().pGetUnit()->sGetUnitName(kLoadConverter) : CString();
   const int nDec = nDecimals();
   // Dead loads: the distinct kinds of the lists, ascending.
   std::vector<int> kinds;
-  for (CRTruss* t : shown)
-    if (CRDeadLoad* p = DeadOf(*t))
-      for (int i = 0; i < p->nGetCount(); ++i) kinds.push_back(p->nGetKindAt(i));
+  for (CRDeadLoad* p : deadLists)
+    for (int i = 0; i < p->nGetCount(); ++i) kinds.push_back(p->nGetKindAt(i));
   std::sort(kinds.begin(), kinds.end());
   kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
   const CGSpreadCol deadCols[4] = {
@@ -192,9 +274,8 @@ void CRTrussLoad::vFillGrids() {
     std::optional<double> value, factor;
     bool bValueAgrees = true, bFactorAgrees = true;
     CString sName;
-    for (CRTruss* t : shown) {
-      const CRDeadLoad* p = DeadOf(*t);
-      if (!p || !p->bHasKind(nKind)) continue;
+    for (const CRDeadLoad* p : deadLists) {
+      if (!p->bHasKind(nKind)) continue;
       if (sName.IsEmpty()) sName = p->sGetKindText(nKind);
       const double v = p->dGetValue(nKind), f = p->dGetFactor(nKind);
       if (value && std::fabs(*value - v) > 1) bValueAgrees = false;
@@ -209,16 +290,22 @@ void CRTrussLoad::vFillGrids() {
     if (factor && bFactorAgrees) m_pDead->vSetCellDouble(kDeadFactor, nRow, *factor, 2);
   }
   m_pDead->vShowCol(kDeadFactor, bDeadFactorKey(&Doc()));
+  // Lists of the standard kinds need no kind numbers, and their fourth kind
+  // only the codes that load it.
+  bool bStdKinds = !deadLists.empty();
+  for (const CRDeadLoad* p : deadLists) bStdKinds = bStdKinds && p->bIsDefaultForm();
+  m_pDead->vShowCol(kDeadKind, !bStdKinds);
+  const short nCode = Doc().m_nDesignCode;
+  if (static_cast<int>(kinds.size()) >= 4) m_pDead->setRowHidden(3, bStdKinds && !bIsUkCode(nCode) && nCode != 15);
 
   // Live loads: the distinct numbers, ascending.
   const CString sCodeFile = sCodeFileOf(pData() ? &Doc() : nullptr);
   const bool bAllSubKinds = nGetIniInt(sCodeFileName(IDS_CODE_LIVE_SECTION).c_str(),
                                        sCodeFileName(IDS_CODE_LIVE_SWITCH2_KEY).c_str(), 0, sCodeFile) != 0;
   std::vector<int> numbers;
-  for (CRTruss* t : shown)
-    if (CRLiveLoad* p = LiveOf(*t))
-      for (int i = 0; i < p->nGetCount(); ++i)
-        if (bAllSubKinds || p->nGetSubAt(i) == 2) numbers.push_back(p->nGetCaseAt(i));
+  for (CRLiveLoad* p : liveLists)
+    for (int i = 0; i < p->nGetCount(); ++i)
+      if (bAllSubKinds || p->nGetSubAt(i) == 2) numbers.push_back(p->nGetCaseAt(i));
   std::sort(numbers.begin(), numbers.end());
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   numbers.erase(std::remove(numbers.begin(), numbers.end(), 0), numbers.end());
@@ -229,8 +316,17 @@ void CRTrussLoad::vFillGrids() {
   sHeader.Format(IDS_LOAD_LIVE_HEADER, sUnit);
   if (sHeader.IsEmpty()) sHeader = CString::Formatted("Live load|%s|Factor|On|", sUnit.c_str());
   m_pLive->vSetupColumns(liveCols, 5, sHeader, FALSE);
-  m_pLive->vSetCheckColumn(kLiveFlag, Trusses().size() > 1);
+  m_pLive->vSetCheckColumn(kLiveFlag, !bDefaults() && Trusses().size() > 1);
   m_pLive->vShowCol(kLiveNumber, false);
+  // A row of kind 1 takes its factor from the code file when the file says so.
+  const CString sLiveSection = sCodeFileName(IDS_CODE_LIVE_SECTION);
+  const bool bFixedFactor =
+      nGetIniInt(sLiveSection.c_str(), sCodeFileName(IDS_CODE_LIVE_SWITCH3_KEY).c_str(), 0, sCodeFile) != 0;
+  char szFixed[20] = {0};
+  if (bFixedFactor)
+    nGetIniString(sLiveSection.c_str(), sCodeFileName(IDS_CODE_DEFAULT_KEY).c_str(), "", szFixed, sizeof szFixed,
+                  sCodeFile);
+  m_liveFixed.assign(numbers.size(), false);
   for (size_t r = 0; r < numbers.size(); ++r) {
     const int nRow = static_cast<int>(r) + 1, nNumber = numbers[r];
     m_pLive->Model().vSetText(kLiveNumber, nRow, CString::Formatted("%d", nNumber));
@@ -239,9 +335,8 @@ void CRTrussLoad::vFillGrids() {
     std::optional<double> value, factor;
     std::optional<bool> flag;
     bool bValue = true, bFactor = true, bFlag = true;
-    for (CRTruss* t : shown) {
-      const CRLiveLoad* p = LiveOf(*t);
-      if (!p || !p->bHasCase(nNumber)) continue;
+    for (const CRLiveLoad* p : liveLists) {
+      if (!p->bHasCase(nNumber)) continue;
       const double v = p->dGetValue(nNumber), f = p->dGetFactor(nNumber);
       const bool b = p->bGetFlag(nNumber);
       if (value && std::fabs(*value - v) > 1) bValue = false;
@@ -254,7 +349,63 @@ void CRTrussLoad::vFillGrids() {
     if (value && bValue) m_pLive->vSetCellDouble(kLiveValue, nRow, dShown(*value), nDec);
     if (factor && bFactor) m_pLive->Model().vSetText(kLiveFactor, nRow, CString::Formatted("%.2f", *factor));
     m_pLive->vSetCheck(kLiveFlag, nRow, flag && bFlag ? (*flag ? 1 : 0) : 2);
+    int nKind = 0, nSub = 0;
+    CRLiveLoad::vCaseToKind(nNumber, nKind, nSub);
+    m_liveFixed[r] = bFixedFactor && nKind == 1;
+    if (m_liveFixed[r]) m_pLive->Model().vSetText(kLiveFactor, nRow, szFixed);
   }
+  m_pLive->vShowCol(
+      kLiveFactor,
+      nGetIniInt(sLiveSection.c_str(), sCodeFileName(IDS_CODE_LIVE_SWITCH1_KEY).c_str(), 0, sCodeFile) != 0 &&
+          !(Doc().m_nDesignCode == 14 && Doc().bGetCommonBool(kBoolSecondBuildingTypes) != 0));
+  vLockLiveRows();
+}
+
+void CRTrussLoad::vClickLiveFlag(int nRow) {
+  const int nRows = m_pLive->Model().nGetMaxRows();
+  if (nRow == kSpreadHeaderRow) {
+    bool bAnyOn = false;
+    for (int r = 1; r <= nRows; ++r) bAnyOn = bAnyOn || m_pLive->nGetCellInt(kLiveFlag, r) == 1;
+    for (int r = 1; r <= nRows; ++r) m_pLive->vSetCheck(kLiveFlag, r, bAnyOn ? 0 : 1);
+  } else if (nRow >= 1 && nRow <= nRows) {
+    m_pLive->vSetCheck(kLiveFlag, nRow, m_pLive->nGetCellInt(kLiveFlag, nRow) > 0 ? 0 : 1);
+  }
+  vLockLiveRows();
+}
+
+void CRTrussLoad::vLockLiveRows() {
+  for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r) {
+    m_pLive->Model().vSetLock(kLiveFlag, r, true);  // switched by click, see vClickLiveFlag
+    const bool bOn = m_pLive->sGetCellText(kLiveFlag, r) == "1";
+    const bool bFixed = r - 1 < static_cast<int>(m_liveFixed.size()) && m_liveFixed[static_cast<size_t>(r - 1)];
+    m_pLive->Model().vSetLock(kLiveValue, r, !bOn);
+    m_pLive->Model().vSetLock(kLiveFactor, r, !bOn || bFixed);
+  }
+}
+
+void CRTrussLoad::vApplyGridSwitch(QCheckBox* pBox, CGSpread* pGrid, int nValueCol) {
+  const bool bEdit = pBox->checkState() != Qt::Unchecked;
+  for (int r = 1; r <= pGrid->Model().nGetMaxRows(); ++r)
+    for (int c = nValueCol; c <= pGrid->Model().nGetMaxCols(); ++c) pGrid->Model().vSetLock(c, r, !bEdit);
+  pGrid->Model().vSetColors(nValueCol, RGB(255, 255, 255), bEdit ? RGB(0, 0, 0) : RGB(0, 0, 255));
+}
+
+void CRTrussLoad::vFillUplift(std::optional<bool> bOn, std::optional<double> d1, std::optional<double> d2) {
+  const CString sUnit = Doc().pGetUnit() ? Doc().pGetUnit()->sGetUnitName(kLoadConverter) : CString();
+  m_pUplift->vSetMaxCols(2);
+  m_pUplift->vSetMaxRows(2);
+  const CGSpreadCol cols[2] = {{0.6f, 0, 0}, {0.4f, kSpreadEditRight, 12}};
+  CString sHeader;
+  sHeader.Format(IDS_LOAD_UPLIFT_HEADER, sUnit.c_str());
+  if (sHeader.IsEmpty()) sHeader = CString::Formatted("Uplift|%s", sUnit.c_str());
+  m_pUplift->vSetupColumns(cols, 2, sHeader, FALSE);
+  m_pUplift->Model().vSetText(1, 1, dlgutil::FromQ(dlgutil::Text(IDS_LOAD_KIND_FIRST, "Top chord")));
+  m_pUplift->Model().vSetText(1, 2, dlgutil::FromQ(dlgutil::Text(IDS_LOAD_KIND_FIRST + 1, "Bottom chord")));
+  for (int r : {1, 2}) m_pUplift->Model().vSetLock(1, r, true);
+  if (d1) m_pUplift->vSetCellDouble(2, 1, dShown(*d1), nDecimals());
+  if (d2) m_pUplift->vSetCellDouble(2, 2, dShown(*d2), nDecimals());
+  dlgutil::vShowShared(m_pUpliftBox, bOn);
+  vApplyGridSwitch(m_pUpliftBox, m_pUplift, 2);
 }
 
 void CRTrussLoad::vFillBuildingTypes() {
@@ -273,11 +424,113 @@ void CRTrussLoad::vFillBuildingTypes() {
 
 BOOL CRTrussLoad::OnInitDialog() {
   CRTrussPage::OnInitDialog();
-  if (!pData() || Trusses().empty()) return TRUE;
+  if (!pData()) return TRUE;
+  if (bDefaults())
+    vInitDefaults();
+  else if (!Trusses().empty())
+    vInitTrusses();
+  m_bFilled = true;
+  return TRUE;
+}
+
+void CRTrussLoad::vInitDefaults() {
+  CVogDoc& doc = Doc();
+  vFillGrids();
+  const CRDeadLoad* pDead = doc.pGetDeadLoad();
+  dlgutil::vShowShared(m_pSelfWeight, pDead ? std::optional<bool>(pDead->bIsActive()) : std::nullopt);
+  vApplyGridSwitch(m_pSelfWeight, m_pDead, kDeadValue);
+  dlgutil::vShowShared(m_pConstruction, doc.nGetCommonShort(kShortConstruction) != 0);
+  dlgutil::vShowShared(m_pCCBox, doc.nGetCommonShort(kShortUseCC) != 0);
+  m_pCC->setText(CString::Formatted("%.2f", doc.dGetCommonDouble(kRealCC)).c_str());
+  m_pCC->setEnabled(m_pCCBox->isChecked());
+  m_pCC->vFormatText(0, 1, 0);
+  vFillUplift(doc.nGetCommonShort(kShortDeadUplift) != 0, doc.dGetCommonDouble(kRealUplift1),
+              doc.dGetCommonDouble(kRealUplift2));
+  dlgutil::vShowShared(m_pPlasterBox, doc.nGetCommonShort(kShortPlasterBoard) != 0);
+  m_pPlaster->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kRealPlasterBoard))).c_str());
+  m_pPlaster->setEnabled(m_pPlasterBox->isChecked());
+  m_pPlaster->vFormatText(0, 1, 0);
+  if (bIsUkCode(doc.m_nDesignCode)) {
+    m_pTank->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kRealTank))).c_str());
+    m_pTank->vFormatText(0, 1, 0);
+  }
+  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
+  CString sLabel;
+  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
+  m_pPlasterLabel->setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
+  m_pTankLabel->setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  // Only the project's switch: the trusses' own switches belong to the property sheet.
+  m_pReceiver->hide();
+  m_pSource->hide();
+  m_pHoist->hide();
+  m_pGableWind->hide();
+  for (QWidget* p : {static_cast<QWidget*>(m_pIntJoist), static_cast<QWidget*>(m_pIntJoistLabel)}) p->hide();
+  dlgutil::vShowShared(m_pLoadTransfer, doc.nGetCommonShort(kShortLoadTransfer) != 0);
+  dlgutil::vShowShared(m_pSmallBuilding, doc.nGetCommonShort(kShortSmallBuilding) != 0);
+  m_nInitCode = doc.m_nDesignCode;
+  m_nInitBuildingType = -1;
+  if (bShowBuildingType(&doc)) {
+    vFillBuildingTypes();
+    short nType = doc.nGetCommonShort(kShortBuildingType);
+    if (nType == -1) nType = nGetDefaultBuildingType(&doc);
+    m_pBuildingType->setCurrentIndex(nType >= 0 && nType < m_pBuildingType->count() ? nType : -1);
+    m_nInitBuildingType = static_cast<short>(m_pBuildingType->currentIndex());
+    if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(&doc)) != 0) vApplyBuildingType(true);
+  }
+  dlgutil::vShowShared(m_pTimeCases, doc.bGetCommonBool(kBoolTimeCases) != 0);
+  vShowForCode(false, false);
+}
+
+void CRTrussLoad::vInitTrusses() {
   CVogDoc& doc = Doc();
   const CRTruss& first = *Trusses().front();
   const bool bOne = Trusses().size() == 1;
   vFillGrids();
+  m_pLoadTransfer->hide();
+  // The self-weight switch of the shown dead-load lists.
+  {
+    const std::vector<CRDeadLoad*> lists = ShownDeadLists();
+    std::optional<bool> bSelf;
+    bool bAgree = !lists.empty();
+    for (CRDeadLoad* p : lists) {
+      if (bSelf && *bSelf != p->bIsActive()) bAgree = false;
+      if (!bSelf) bSelf = p->bIsActive();
+    }
+    dlgutil::vShowShared(m_pSelfWeight, bAgree ? bSelf : std::nullopt);
+    vApplyGridSwitch(m_pSelfWeight, m_pDead, kDeadValue);
+  }
+  // The construction load of the trusses that carry one (not main type 4).
+  m_notMain4.clear();
+  for (CRTruss* t : Trusses())
+    if (t->m_nMainType != 4) m_notMain4.push_back(t);
+  if (m_notMain4.empty()) {
+    dlgutil::vShowShared(m_pConstruction, false);
+    m_pConstruction->setEnabled(false);
+  } else {
+    bool bAgree = true;
+    for (CRTruss* t : m_notMain4) bAgree = bAgree && t->nGetUpliftMode() == m_notMain4.front()->nGetUpliftMode();
+    const int n = m_notMain4.front()->nGetUpliftMode();
+    dlgutil::vShowShared(m_pConstruction, bAgree && n != -1 ? std::optional<bool>(n != 0) : std::nullopt);
+  }
+  m_pUpliftBox->hide();
+  m_pUplift->hide();
+  // The attic intermediate joist, for attic trusses where the project uses it.
+  {
+    bool bAttic = true;
+    for (CRTruss* t : Trusses()) bAttic = bAttic && t->bIsAtticTruss();
+    const bool bShow = bAttic && (doc.dGetCommonDouble(kRealCC) >= 601 || doc.nGetCommonShort(196) == 1);
+    for (QWidget* p : {static_cast<QWidget*>(m_pIntJoist), static_cast<QWidget*>(m_pIntJoistLabel)})
+      p->setVisible(bShow);
+    if (bShow) {
+      const bool bAgree = bAllSame([](const CRTruss& t) { return t.m_dIntJoist; }, 0.049);
+      if (bAgree && first.m_dIntJoist >= 0) m_pIntJoist->setText(CString::Formatted("%.2f", first.m_dIntJoist).c_str());
+      bool bLocked = doc.nGetCommonShort(196) == 0;
+      for (CRTruss* t : Trusses()) bLocked = bLocked || t->bIsBasic();
+      m_pIntJoist->setEnabled(!bLocked);
+      m_pIntJoist->vFormatText(0, 2, 0);
+    }
+  }
 
   const auto showBox = [this, bOne](QCheckBox* pBox, bool bAgree, bool bValue) {
     dlgutil::vShowShared(pBox, bAgree || bOne ? std::optional<bool>(bValue) : std::nullopt);
@@ -326,7 +579,27 @@ BOOL CRTrussLoad::OnInitDialog() {
       vApplyBuildingType(true);
   }
   vShowForCode(false, false);
-  return TRUE;
+}
+
+BOOL CRTrussLoad::OnSetActive() {
+  const BOOL bResult = CRTrussPage::OnSetActive();
+  // The design code may have changed on the code page meanwhile; what the
+  // user typed stays.
+  if (bDefaults() && m_bFilled) {
+    m_pDead->vShowCol(kDeadFactor, bDeadFactorKey(&Doc()));
+    vLockLiveRows();
+  }
+  if (bDefaults()) vEnableApplyToAll(!bAllTrussesDesignedAndSelected());
+  return bResult;
+}
+
+void CRTrussLoad::vOnDrawPrefs() {
+  if (!pData()) return;
+  CVogDoc& doc = Doc();
+  const CRCurrentDocScope scope(&doc);
+  CRDrawPref sheet(sGetMenuText(ID_DRAW_PREFS, 0), this);
+  if (sheet.nDoModal(1) == IDOK)
+    if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
 }
 
 LRESULT CRTrussLoad::OnQuerySiblings(UINT nCode, LPARAM) {
@@ -346,9 +619,12 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
        {static_cast<QWidget*>(m_pPlasterBox), static_cast<QWidget*>(m_pPlaster), static_cast<QWidget*>(m_pPlasterLabel),
         static_cast<QWidget*>(m_pTank), static_cast<QWidget*>(m_pTankLabel)})
     p->setVisible(bUk);
-  m_pGableWind->setVisible(bGableWind(&Doc()));
+  m_pGableWind->setVisible(!bDefaults() && bGableWind(&Doc()));
+  m_pUpliftBox->setVisible(bDefaults() && bDeadUplift(&Doc()));
+  m_pUplift->setVisible(bDefaults() && bDeadUplift(&Doc()));
   const bool bTypes = bShowBuildingType(pData() ? &Doc() : nullptr) != 0;
   m_pBuildingType->setVisible(bTypes);
+  m_pBuildingTypeLabel->setVisible(bTypes);
   m_pBuildingDesc->setVisible(bTypes);
   m_pPsi2->setVisible(bTypes && bUpdate);
   if (bRefillBuildingType) {
@@ -402,8 +678,15 @@ BOOL CRTrussLoad::bCanClose() {
   if (!bWasOpened()) return TRUE;
   vClearRefusal();
   const CString sBad = dlgutil::FromQ(dlgutil::Text(IDS_LOAD_BAD_NUMBER, "Not a number"));
-  for (int nId : {static_cast<int>(kIdCC), static_cast<int>(kIdPlaster), static_cast<int>(kIdTank)})
+  for (int nId : {static_cast<int>(kIdCC), static_cast<int>(kIdPlaster), static_cast<int>(kIdTank),
+                  static_cast<int>(kIdIntJoist)})
     if (bIsBadNumber(nId)) return bRefuse(nId, sBad);
+  for (int r : {1, 2}) {
+    bool bBad = false;
+    const std::optional<double> v = CellNumber(m_pUplift, 2, r, &bBad);
+    if (bBad || (v && *v < 0))
+      return bRefuse(kIdUpliftGrid, CString::Formatted("%s: %s", m_pUplift->sGetCellText(1, r).c_str(), sBad.c_str()));
+  }
   if (const std::optional<double> cc = GetNumber(kIdCC); cc && *cc <= 0)
     return bRefuse(kIdCC, CString("The centre spacing must be above 0"));
   for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r)
@@ -425,8 +708,118 @@ BOOL CRTrussLoad::bCanClose() {
   return TRUE;
 }
 
+void CRTrussLoad::vOnDefaultsOK() {
+  CVogDoc& doc = Doc();
+  CRDeadLoad* pDead = doc.pGetDeadLoad();
+  CRLiveLoad* pLive = doc.pGetLiveLoad();
+  if (const std::optional<bool> b = dlgutil::Determined(m_pSelfWeight); b && pDead) pDead->vSetActive(*b);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction))
+    doc.vSetCommonShort(kShortConstruction, *b ? 1 : 0);
+  for (int r = 1; r <= m_pDead->Model().nGetMaxRows() && pDead; ++r) {
+    const CString sKind = m_pDead->sGetCellText(kDeadKind, r);
+    const int nKind = sKind.IsEmpty() ? 999 : std::atoi(sKind.c_str());
+    if (const std::optional<double> value = CellNumber(m_pDead, kDeadValue, r)) {
+      pDead->vSetValue(nKind, dStored(*value));
+      if (const std::optional<double> factor = CellNumber(m_pDead, kDeadFactor, r);
+          factor && !m_pDead->bIsColHidden(kDeadFactor))
+        pDead->vSetFactor(nKind, *factor);
+    }
+  }
+  for (int r = 1; r <= m_pLive->Model().nGetMaxRows() && pLive; ++r) {
+    const int nNumber = m_pLive->nGetCellInt(kLiveNumber, r);
+    if (const std::optional<double> value = CellNumber(m_pLive, kLiveValue, r))
+      pLive->vSetValue(nNumber, dStored(*value));
+    if (const std::optional<double> factor = CellNumber(m_pLive, kLiveFactor, r)) pLive->vSetFactor(nNumber, *factor);
+    const CString sFlag = m_pLive->sGetCellText(kLiveFlag, r);
+    if (sFlag == "0" || sFlag == "1") pLive->vSetFlag(nNumber, sFlag == "1");
+  }
+  if (bDeadUplift(&doc)) {
+    if (const std::optional<bool> b = dlgutil::Determined(m_pUpliftBox))
+      doc.vSetCommonShort(kShortDeadUplift, *b ? 1 : 0);
+    if (const std::optional<double> d = CellNumber(m_pUplift, 2, 1)) doc.vSetCommonDouble(kRealUplift1, dStored(*d));
+    if (const std::optional<double> d = CellNumber(m_pUplift, 2, 2)) doc.vSetCommonDouble(kRealUplift2, dStored(*d));
+  }
+  if (const std::optional<bool> b = dlgutil::Determined(m_pCCBox)) doc.vSetCommonShort(kShortUseCC, *b ? 1 : 0);
+  const bool bUk = bIsUkCode(doc.m_nDesignCode);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pPlasterBox); b && bUk)
+    doc.vSetCommonShort(kShortPlasterBoard, *b ? 1 : 0);
+  if (const std::optional<double> cc = GetNumber(kIdCC)) doc.vSetCommonDouble(kRealCC, *cc);
+  if (bUk) {
+    if (const std::optional<double> tank = GetNumber(kIdTank)) doc.vSetCommonDouble(kRealTank, dStored(*tank));
+    if (const std::optional<double> plaster = GetNumber(kIdPlaster))
+      doc.vSetCommonDouble(kRealPlasterBoard, dStored(*plaster));
+  }
+  if (const std::optional<bool> b = dlgutil::Determined(m_pLoadTransfer);
+      b && *b != (doc.nGetCommonShort(kShortLoadTransfer) != 0)) {
+    // Every design was made with the other rule: none of them stands.
+    if (CRTrussAr* pAll = doc.pGetAllTrusses())
+      for (CObject* o : *pAll)
+        if (auto* t = dynamic_cast<CRTruss*>(o)) t->vResetDesignStatus();
+    m_bViewsChanged = true;
+    doc.vSetCommonShort(kShortLoadTransfer, *b ? 1 : 0);
+    // Trusses that shared a design through transferred loads get their group marks again.
+    if (!*b) doc.vRecalc(kRecalcGroupmarks);
+  }
+  if (const std::optional<bool> b = dlgutil::Determined(m_pSmallBuilding))
+    doc.vSetCommonShort(kShortSmallBuilding, *b ? 1 : 0);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pTimeCases)) doc.vSetCommonBool(kBoolTimeCases, *b ? 1 : 0);
+  if (bShowBuildingType(&doc)) doc.vSetCommonShort(kShortBuildingType, m_pBuildingType->currentIndex());
+}
+
+void CRTrussLoad::vApplyToAllTrusses() {
+  if (!pData() || !bWasOpened()) return;
+  if (nMessageBoxText(dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PREF_APPLY_TO_ALL, "Give these loads to all trusses?")),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  CVogDoc& doc = Doc();
+  CRTrussAr* pAll = doc.pGetAllTrusses();
+  if (!pAll) return;
+  std::vector<CRTruss*> all, withoutFile;
+  for (CObject* o : *pAll)
+    if (auto* t = dynamic_cast<CRTruss*>(o)) {
+      all.push_back(t);
+      if (!t->bHasKbiFile(&doc)) withoutFile.push_back(t);
+    }
+  // An empty cell counts as 0 here: the loads are given whole.
+  const auto cell = [this](CGSpread* pGrid, int nCol, int nRow) { return CellNumber(pGrid, nCol, nRow).value_or(0); };
+  for (CRTruss* t : withoutFile) {
+    if (CRDeadLoad* p = DeadOf(*t))
+      for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r) {
+        const CString sKind = m_pDead->sGetCellText(kDeadKind, r);
+        const int nKind = sKind.IsEmpty() ? 999 : std::atoi(sKind.c_str());
+        p->vSetValue(nKind, dStored(cell(m_pDead, kDeadValue, r)));
+        p->vSetFactor(nKind, cell(m_pDead, kDeadFactor, r));
+      }
+    if (CRLiveLoad* p = LiveOf(*t))
+      for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r) {
+        const int nNumber = m_pLive->nGetCellInt(kLiveNumber, r);
+        p->vSetValue(nNumber, dStored(cell(m_pLive, kLiveValue, r)));
+        p->vSetFactor(nNumber, cell(m_pLive, kLiveFactor, r));
+        const CString sFlag = m_pLive->sGetCellText(kLiveFlag, r);
+        if (sFlag == "0" || sFlag == "1") p->vSetFlag(nNumber, sFlag == "1");
+      }
+  }
+  if (const std::optional<double> cc = GetNumber(kIdCC))
+    for (CRTruss* t : all) t->m_dCC = *cc;
+  if (bIsUkCode(doc.m_nDesignCode))
+    if (const std::optional<double> tank = GetNumber(kIdTank))
+      for (CRTruss* t : all) t->m_dTankLoad = dStored(*tank);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pTimeCases))
+    for (CRTruss* t : all)
+      if (t->bUseTimeCases() != *b) {
+        t->vSetUseTimeCases(*b);
+        t->vInvalidateDesign(&doc, nullptr);
+      }
+}
+
 void CRTrussLoad::OnOK() {
-  if (!m_bMarkUnchanged || !pData() || Trusses().empty()) return;
+  if (!m_bMarkUnchanged || !pData()) return;
+  for (CParsedEdit* p : {m_pCC, m_pPlaster, m_pTank, m_pIntJoist}) p->vUnformatText(1);
+  if (bDefaults()) {
+    vOnDefaultsOK();
+    return;
+  }
+  if (Trusses().empty()) return;
   CVogDoc& doc = Doc();
   const std::vector<CRTruss*>& edited = Trusses();
   const std::vector<CRTruss*> writeSet = WriteSet();
@@ -474,6 +867,12 @@ void CRTrussLoad::OnOK() {
       if (sFlag == "0" || sFlag == "1") p->vSetFlag(nNumber, sFlag == "1");
     }
   }
+  if (const std::optional<bool> b = dlgutil::Determined(m_pSelfWeight))
+    for (CRTruss* t : writeSet)
+      if (CRDeadLoad* p = DeadOf(*t)) p->vSetActive(*b);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction); b && m_pConstruction->isEnabled())
+    for (CRTruss* t : writeSet)
+      if (t->m_nMainType != 4) t->vSetUpliftMode(*b ? 1 : 0);
   // The C/C switch and value: a change of more than 0.9 invalidates the designs.
   if (const std::optional<bool> b = dlgutil::Determined(m_pCCBox))
     for (CRTruss* t : writeSet) t->m_nLoadCase = *b ? 1 : 0;
@@ -516,6 +915,16 @@ void CRTrussLoad::OnOK() {
     if (bChanged)
       for (CRTruss* t : writeSet) t->vInvalidateDesign(&doc, nullptr);
   }
+  if (m_pIntJoist->isVisibleTo(this) && m_pIntJoist->isEnabled())
+    if (const std::optional<double> d = GetNumber(kIdIntJoist)) {
+      bool bInvalidate = false;
+      for (CRTruss* t : edited) {
+        if (std::fabs(t->m_dIntJoist - *d) >= 0.05) bInvalidate = true;
+        t->m_dIntJoist = *d;
+      }
+      if (bInvalidate)
+        for (CRTruss* t : writeSet) t->vInvalidateDesign(&doc, nullptr);
+    }
   if (bGableWind(&doc))
     if (const std::optional<bool> b = dlgutil::Determined(m_pGableWind))
       for (CRTruss* t : edited) t->m_nGableWind = *b ? 1 : 0;

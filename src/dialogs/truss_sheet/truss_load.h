@@ -9,6 +9,12 @@
 // listens for the mark change: when the user typed another mark the page
 // writes nothing, since its values belong to the old mark's definition. A
 // design-code change reaches it through the sheet's sibling query.
+//
+// In defaults mode (the truss preference sheet) the page edits the project's
+// defaults for new trusses instead: the project's dead-load and live-load
+// lists and its common settings; the apply-to-all button then writes the
+// loads, the spacing, the tank load and the time-case switch into the
+// project's trusses.
 #pragma once
 
 #include <optional>
@@ -19,7 +25,10 @@
 
 class CGSpread;
 class CParsedEdit;
+class QAbstractButton;
 class QCheckBox;
+class CRDeadLoad;
+class CRLiveLoad;
 class QComboBox;
 class QLabel;
 
@@ -29,6 +38,10 @@ enum : UINT {
   IDS_LOAD_TANK_LABEL = IDS_OUTPUT,
   IDS_LOAD_PLASTER_LABEL = 64720,
   IDS_LOAD_BAD_NUMBER = 64821,
+  IDS_LOAD_UPLIFT_HEADER = 64649,
+  IDS_LOAD_TRANSFER_OFF = 64522,
+  IDS_LOAD_RECEIVER_OFF = 64523,
+  IDS_LOAD_SOURCE_OFF = 62027,
 };
 
 // One row of the building-type table: live load of number 4 (with its
@@ -45,7 +58,7 @@ struct CRBuildingTypeRow {
 // nullptr outside the table.
 const CRBuildingTypeRow* pBuildingTypeRow(int nType, bool bSecondHalf);
 
-class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver {
+class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver, public CRTrussDefaultsPage {
   Q_OBJECT
 
  public:
@@ -69,6 +82,31 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver {
     kIdPsi2 = 1758,
     kIdReceiver = 2058,
     kIdSource = 2057,
+    kIdSelfWeight = 1157,
+    kIdConstruction = 1567,
+    kIdUpliftBox = 1556,
+    kIdUpliftGrid = 1557,
+    kIdLoadTransfer = 1398,
+    kIdIntJoist = 1711,
+    kIdIntJoistLabel = 1709,
+    kIdIntJoistUnit = 1710,
+    kIdDrawPrefs = 2003,
+  };
+  // Common settings of the project the page edits in defaults mode.
+  enum : int {
+    kShortUseCC = 14,
+    kShortLoadTransfer = 72,
+    kShortSmallBuilding = 125,
+    kShortDeadUplift = 158,
+    kShortConstruction = 162,
+    kShortPlasterBoard = 171,
+    kShortBuildingType = 205,
+    kRealCC = 9,
+    kRealUplift1 = 64,
+    kRealUplift2 = 65,
+    kRealPlasterBoard = 68,
+    kRealTank = 89,
+    kBoolTimeCases = 5,
   };
   // Live-load grid columns.
   enum : int { kLiveName = 1, kLiveValue = 2, kLiveFactor = 3, kLiveFlag = 4, kLiveNumber = 5 };
@@ -79,8 +117,19 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver {
   ~CRTrussLoad() override;
 
   BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
   void OnOK() override;
   BOOL bCanClose() override;
+  // Defaults mode: command 1248 of the truss preference sheet.
+  void vApplyToAllTrusses() override;
+  bool bViewsChanged() const override { return m_bViewsChanged; }
+  // Column 2 of a live-load row is editable only while its flag (column 4)
+  // is on, column 3 only then and when the row's factor is not fixed.
+  void vLockLiveRows();
+  // A click on a live row's flag (or, with the header row, on the column's title).
+  void vClickLiveFlag(int nRow);
+  // A cleared box leaves its grid read-only.
+  void vApplyGridSwitch(QCheckBox* pBox, CGSpread* pGrid, int nValueCol);
   LRESULT OnQuerySiblings(UINT nCode, LPARAM lParam) override;
 
   // The layout for the document's design code; with the flags the building
@@ -105,10 +154,19 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver {
   QCheckBox* m_pGableWind;
   QCheckBox* m_pTimeCases;
   QComboBox* m_pBuildingType;
+  QLabel* m_pBuildingTypeLabel = nullptr;
   QLabel* m_pBuildingDesc;
   QLabel* m_pPsi2;
   QCheckBox* m_pReceiver;
   QCheckBox* m_pSource;
+  QCheckBox* m_pSelfWeight;
+  QCheckBox* m_pConstruction;
+  QCheckBox* m_pUpliftBox;
+  CGSpread* m_pUplift;
+  QCheckBox* m_pLoadTransfer;
+  CParsedEdit* m_pIntJoist;
+  QLabel* m_pIntJoistLabel;
+  QAbstractButton* m_pDrawPrefs;
 
   short m_nInitBuildingType = -1;
   short m_nInitCode = -1;
@@ -119,8 +177,19 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver {
   double dStored(double dShown) const;
   int nDecimals() const;
   void vFillGrids();
+  void vInitDefaults();
+  void vInitTrusses();
+  void vFillUplift(std::optional<bool> bOn, std::optional<double> d1, std::optional<double> d2);
+  void vOnDefaultsOK();
+  void vOnDrawPrefs();
+  std::vector<CRDeadLoad*> ShownDeadLists() const;
+  std::vector<CRLiveLoad*> ShownLiveLists() const;
   void vFillBuildingTypes();
   std::optional<double> CellNumber(CGSpread* pGrid, int nCol, int nRow, bool* pBad = nullptr) const;
 
   std::vector<CRTruss*> m_ltSources;
+  std::vector<bool> m_liveFixed;  // per live-load row: its factor is fixed by the code file
+  std::vector<CRTruss*> m_notMain4;
+  bool m_bViewsChanged = false;
+  bool m_bFilled = false;
 };

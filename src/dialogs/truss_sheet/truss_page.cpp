@@ -8,7 +8,10 @@
 #include <cstdlib>
 
 #include "dialogs/dlg_util.h"
+#include "dialogs/prefs/pref_sheet.h"
+#include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "platform/qt/property_sheet.h"
 #include "truss/truss.h"
 #include "widgets/parsed_edit.h"
 
@@ -78,6 +81,33 @@ LRESULT CRTrussSheetData::nQuerySiblings(const CRTrussPage* pSender, UINT nCode,
 }
 
 CRTrussPage::CRTrussPage(UINT nTemplate, UINT nCaption) : CRPropPage(nTemplate, nCaption) {}
+
+void CRTrussPage::vSetDefaultsMode(const CRTrussPrefContext& context) {
+  m_prefContext = context;
+  if (!context.pDoc) return;
+  m_pOwnData = std::make_unique<CRTrussSheetData>(*context.pDoc);
+  m_pData = m_pOwnData.get();
+}
+
+bool CRTrussPage::bAllTrussesDesignedAndSelected() const {
+  if (!m_pData) return true;
+  CVogDoc& doc = m_pData->m_doc;
+  const CRTrussAr* pTrusses = doc.pGetTrussAr();
+  const int nTrusses = pTrusses ? static_cast<int>(pTrusses->GetSize()) : 0;
+  int nDesigned = 0;
+  if (doc.m_pSelection)
+    for (CObject* o : *doc.m_pSelection)
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && t->bHasDesignStatus()) ++nDesigned;
+  return nTrusses == nDesigned;
+}
+
+void CRTrussPage::vEnableApplyToAll(bool bEnable) {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* pSheet = qobject_cast<CPropertySheet*>(w)) {
+      if (QWidget* pButton = pSheet->GetDlgItem(kIdApplyToAll)) pButton->setEnabled(bEnable);
+      return;
+    }
+}
 
 CRTrussPage::~CRTrussPage() = default;
 

@@ -26,10 +26,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "dialogs/prefs/page_observer.h"
+#include "dialogs/prefs/truss_pref_pages.h"
 #include "widgets/prop_sheet.h"
 
 class CRTruss;
@@ -39,6 +41,11 @@ class CVogDoc;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+
+enum : UINT {
+  // The question of the truss preference sheet's apply-to-all button on the load and timber pages.
+  IDS_TRUSS_PREF_APPLY_TO_ALL = 62945,
+};
 
 // Codes of the sibling query (the first parameter).
 enum : UINT {
@@ -86,6 +93,17 @@ class CRTrussPage : public CRPropPage {
 
   // Set by the sheet before the page is shown.
   void vAttach(CRTrussSheetData* pData) { m_pData = pData; }
+  // Defaults mode, set by the truss preference sheet before the page is
+  // shown: the page edits the project's defaults for new trusses and has no
+  // trusses of its own. The context outlives the page.
+  void vSetDefaultsMode(const CRTrussPrefContext& context);
+  bool bDefaults() const { return m_pOwnData != nullptr; }
+  const CRTrussPrefContext& PrefContext() const { return m_prefContext; }
+  // In defaults mode: whether every truss of the project is selected and
+  // carries a design status (then the apply-to-all button has nothing to do).
+  bool bAllTrussesDesignedAndSelected() const;
+  // In defaults mode: the preference sheet's apply-to-all button follows the page.
+  void vEnableApplyToAll(bool bEnable);
   CRTrussSheetData* pData() const { return m_pData; }
   CVogDoc& Doc() const;
   const std::vector<CRTruss*>& Trusses() const;
@@ -136,6 +154,8 @@ class CRTrussPage : public CRPropPage {
 
  private:
   CRTrussSheetData* m_pData = nullptr;
+  std::unique_ptr<CRTrussSheetData> m_pOwnData;  // defaults mode: the project alone
+  CRTrussPrefContext m_prefContext;
   std::vector<int> m_changed;
   CString m_sRefusal;
   int m_nRefusedControl = 0;

@@ -5,6 +5,8 @@
 #include "dialogs/truss_sheet/truss_load.h"
 #include "dialogs/truss_sheet/truss_misc.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "dialogs/truss_sheet/truss_pref_special_pages.h"
+#include "dialogs/truss_sheet/truss_sheet_service.h"
 #include "dialogs/truss_sheet/truss_timb.h"
 #include "dialogs/truss_sheet/truss_tophat.h"
 #include "dialogs/truss_sheet/truss_wallpanel.h"
@@ -46,4 +48,33 @@ CRPropPage* pMakeTrussPage(ETrussPage page, CRTrussSheetData& data) {
       return nullptr;
   }
   return nullptr;
+}
+
+std::unique_ptr<CRPropPage> CRTrussPrefPages::MakeDefaultsPage(ETrussPrefPage page, const CRTrussPrefContext& context) {
+  if (!context.pDoc) return nullptr;
+  std::unique_ptr<CRTrussPage> pPage;
+  switch (page) {
+    case ETrussPrefPage::kDraw: {
+      auto pDraw = std::make_unique<CRTrussDraw>();
+      pDraw->m_bPrefMode = true;
+      pPage = std::move(pDraw);
+      break;
+    }
+    case ETrussPrefPage::kLoad:
+      pPage = std::make_unique<CRTrussLoad>();
+      break;
+    case ETrussPrefPage::kTimber:
+      pPage = std::make_unique<CRTrussTimb>();
+      break;
+    case ETrussPrefPage::kPricing:
+      return nullptr;
+    case ETrussPrefPage::kTopHat:
+    case ETrussPrefPage::kKronfelt:
+    case ETrussPrefPage::kWallPanel:
+    case ETrussPrefPage::kFloorTruss:
+    case ETrussPrefPage::kRimJoist:
+      return CRTrussPrefSpecialPages().MakeDefaultsPage(page, context);
+  }
+  if (pPage) pPage->vSetDefaultsMode(context);
+  return pPage;
 }

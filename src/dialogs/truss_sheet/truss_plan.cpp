@@ -6,19 +6,31 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "dialogs/attr_controls.h"
 #include "dialogs/dlg_util.h"
+#include "dialogs/print_color_dlg.h"
 #include "document/common.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "marks/change_set.h"
+#include "marks/quantities.h"
+#include "model/colors.h"
+#include "model/print_color.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "util/format.h"
+#include "widgets/colour_btn.h"
+#include "widgets/control_utils.h"
 #include "widgets/parsed_edit.h"
+#include "widgets/spread.h"
 
 namespace {
 
@@ -98,7 +110,13 @@ CRTrussPlan::CRTrussPlan()
       m_pAngle(PlanNumberField(this, kIdAngle)),
       m_pGirder(new QComboBox(this)),
       m_pChamfer(new QCheckBox(QStringLiteral("Chamfer"), this)),
-      m_pGroup(new QComboBox(this)) {
+      m_pGroup(new QComboBox(this)),
+      m_pChamferValue(new QCheckBox(QStringLiteral("Chamfer value"), this)),
+      m_pRoofLineFlag(new QCheckBox(QStringLiteral("Cut at the roof lines"), this)),
+      m_pHeight(PlanNumberField(this, kIdHeight)),
+      m_pOwnColour(new QCheckBox(QStringLiteral("Own print colour"), this)),
+      m_pColour(new CColorBtn(this)),
+      m_pGroupGrid(new CGSpread(this)) {
   vSetCaption("Plan");
   vSetDlgCtrlId(m_pType, kIdType);
   vSetDlgCtrlId(m_pMark, kIdMark);
@@ -115,6 +133,13 @@ CRTrussPlan::CRTrussPlan()
   vSetDlgCtrlId(m_pGirder, kIdGirder);
   vSetDlgCtrlId(m_pChamfer, kIdChamfer);
   vSetDlgCtrlId(m_pGroup, kIdGroup);
+  vSetDlgCtrlId(m_pChamferValue, kIdChamferValue);
+  vSetDlgCtrlId(m_pRoofLineFlag, kIdRoofLineFlag);
+  vSetDlgCtrlId(m_pOwnColour, kIdOwnColour);
+  vSetDlgCtrlId(m_pColour, kIdColour);
+  vWatchColourChoice(m_pColour, &m_bColourChosen);
+  vSetDlgCtrlId(m_pGroupGrid, kIdGroupGrid);
+  m_pGroupGrid->hide();
   m_pMark->setMaxLength(8);
   m_pPieces->setReadOnly(true);
 
@@ -141,21 +166,82 @@ CRTrussPlan::CRTrussPlan()
   pGrid->addWidget(m_pStub[0], nRow, 1);
   pGrid->addWidget(m_pStub[1], nRow++, 2);
   add("Reference line", m_pRefLine);
+  add("Alignment", m_pAlign1, m_pAlign2);
   add("Label height, angle", m_pTextHeight, m_pAngle);
-  pGrid->addWidget(m_pChamfer, nRow++, 1);
+  add("Height", m_pHeight, nullptr, kIdHeightLabel);
+  pGrid->addWidget(m_pChamfer, nRow, 1);
+  pGrid->addWidget(m_pChamferValue, nRow++, 2);
+  pGrid->addWidget(m_pRoofLineFlag, nRow++, 1);
+  pGrid->addWidget(m_pOwnColour, nRow, 1);
+  pGrid->addWidget(m_pColour, nRow++, 2);
   add("Group", m_pGroup, nullptr, kIdGroupLabel);
+  pGrid->addWidget(m_pGroupGrid, nRow++, 1, 1, 2);
   pGrid->setRowStretch(nRow, 1);
-
-  // The sub-group text and the two alignment choices are not kept by the trusses yet.
-  for (QWidget* p :
-       {static_cast<QWidget*>(m_pSubGroup), static_cast<QWidget*>(m_pAlign1), static_cast<QWidget*>(m_pAlign2)})
-    p->hide();
 
   connect(m_pGirder, &QComboBox::activated, this, [this](int) { OnPliesOrGirderChanged(); });
   connect(m_pPlies, &QLineEdit::editingFinished, this, [this] { OnPliesOrGirderChanged(); });
   connect(m_pMark, &QLineEdit::editingFinished, this, [this] { OnMarkKillFocus(); });
   connect(m_pType, &QComboBox::activated, this, [this](int) { OnTypeChanged(); });
   connect(m_pQuantityLock, &QCheckBox::clicked, this, [this] { vUpdateEnabling(); });
+  connect(m_pOwnColour, &QCheckBox::clicked, this, [this] { vUpdateEnabling(); });
+  connect(m_pQuantity, &QLineEdit::editingFinished, this, [this] { vBalanceGroupGrid(); });
+  connect(&m_pGroupGrid->Model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& a, const QModelIndex&) {
+            if (!m_bBalancing && a.column() + 1 == 2) OnGridChanged();
+          });
+}
+
+bool CRTrussPlan::bGroupGridInUse() const {
+  return pData() && Doc().nGetCommonShort(kCommonGroupQuantities) != 0 && bAllBasic();
+}
+
+void CRTrussPlan::vSetupGroupGrid() {
+  const int nGroups = std::max<int>(0, Doc().nGetCommonShort(kCommonGroupCount));
+  m_bBalancing = true;
+  m_pGroupGrid->vSetMaxCols(2);
+  m_pGroupGrid->vSetMaxRows(nGroups);
+  const CString sHeader = sLoadString(kGroupGridHeader);
+  m_pGroupGrid->vSetColumnHeaders("|" + (sHeader.IsEmpty() ? CString("Quantity") : sHeader));
+  CObArray entries;
+  for (CRTruss* t : Trusses()) entries.Add(t);
+  auto* pFirst = dynamic_cast<CRBasicTruss*>(Trusses().front());
+  for (int r = 1; r <= nGroups; ++r) {
+    m_pGroupGrid->Model().vSetText(1, r, CString::Formatted("%i", r));
+    m_pGroupGrid->Model().vSetLock(1, r, true);
+    if (r >= 2 && pFirst && CRBasicTruss::bSameGroupCount(entries, r))
+      m_pGroupGrid->Model().vSetText(2, r, CString::Formatted("%i", pFirst->nGetGroupCount(r)));
+  }
+  // Row 1 is what the others leave.
+  if (nGroups > 0) m_pGroupGrid->Model().vSetLock(2, 1, true);
+  entries.RemoveAll();
+  m_pGroupGrid->show();
+  m_bBalancing = false;
+  vBalanceGroupGrid();
+}
+
+void CRTrussPlan::vBalanceGroupGrid() {
+  if (!bGroupGridInUse() || m_pGroupGrid->Model().nGetMaxRows() == 0) return;
+  std::vector<std::optional<int>> rows;
+  for (int r = 1; r <= m_pGroupGrid->Model().nGetMaxRows(); ++r) {
+    const CString s = m_pGroupGrid->sGetCellText(2, r);
+    rows.push_back(s.IsEmpty() ? std::nullopt : std::optional<int>(std::atoi(s.c_str())));
+  }
+  const std::optional<double> total = GetNumber(kIdQuantity);
+  ::vBalanceGroupQuantities(total ? static_cast<int>(*total) : 0, rows);
+  m_bBalancing = true;
+  for (size_t i = 0; i < rows.size(); ++i)
+    m_pGroupGrid->Model().vSetText(2, static_cast<int>(i) + 1,
+                                   rows[i] ? CString::Formatted("%i", *rows[i]) : CString());
+  m_bBalancing = false;
+}
+
+void CRTrussPlan::OnGridChanged() {
+  int nSum = 0;
+  for (int r = 1; r <= m_pGroupGrid->Model().nGetMaxRows(); ++r) {
+    const CString s = m_pGroupGrid->sGetCellText(2, r);
+    if (!s.IsEmpty()) nSum += std::atoi(s.c_str());
+  }
+  m_pQuantity->vSetText(CString::Formatted("%d", nSum), 0);
 }
 
 CRTrussPlan::~CRTrussPlan() = default;
@@ -203,7 +289,11 @@ BOOL CRTrussPlan::OnInitDialog() {
 
   vShowText(kIdMark, bAllSameText([](const CRTruss& t) { return t.m_sMark; }), first.m_sMark);
   m_sInitialMark = dlgutil::FromQ(m_pMark->text());
+  vShowText(kIdSubGroup, bAllSameText([](const CRTruss& t) { return t.m_sSortKey; }), first.m_sSortKey);
   m_sInitialText = dlgutil::FromQ(m_pSubGroup->text());
+  vFillChoiceCombos(m_pAlign1, m_pAlign2);
+  vShowCombo(kIdAlign1, bAllSame([](const CRTruss& t) { return t.m_nMarkAnchor; }), first.m_nMarkAnchor, false);
+  vShowCombo(kIdAlign2, bAllSame([](const CRTruss& t) { return t.m_nMarkSide; }), first.m_nMarkSide, false);
 
   m_pRefLine->clear();
   for (int i = 0; i < 3; ++i) m_pRefLine->addItem(QString("Line %1").arg(i + 1));
@@ -273,6 +363,47 @@ BOOL CRTrussPlan::OnInitDialog() {
   if (QWidget* p = GetDlgItem(kIdGirderLabel)) p->setVisible(bShowGirder);
 
   vShowCheck(kIdChamfer, bAllSame([](const CRTruss& t) { return t.bHasChamfer() ? 1.0 : 0.0; }), first.bHasChamfer());
+  // The chamfer value: 0 and 1 are choices, anything else (unset) is indeterminate.
+  {
+    const bool bAgree = bAllSame([](const CRTruss& t) { return t.m_nChamfer; });
+    const bool bChoice = first.m_nChamfer == 0 || first.m_nChamfer == 1;
+    dlgutil::vShowShared(m_pChamferValue,
+                         bAgree && bChoice ? std::optional<bool>(first.m_nChamfer == 1) : std::nullopt);
+    m_pChamferValue->setTristate(true);
+  }
+  bool bAnyMain3 = false;
+  for (const CRTruss* t : Trusses()) bAnyMain3 = bAnyMain3 || t->m_nMainType == 3;
+  vShowCheck(kIdRoofLineFlag, bAllSame([](const CRTruss& t) { return t.m_bCutAtRoofLines ? 1.0 : 0.0; }),
+             first.m_bCutAtRoofLines);
+  m_pRoofLineFlag->setVisible(bAnyMain3);
+  // Print colours. While the box is clear the button offers the colour of the
+  // trusses' type, or colour 8 of the colour table.
+  {
+    CObArray objects;
+    for (CRTruss* t : Trusses()) objects.Add(t);
+    m_aPrintColors.clear();
+    vCollectDrawAttrs(objects, m_aPrintColors);
+    objects.RemoveAll();
+    const int nState = nSharedOwnColourState(m_aPrintColors);
+    dlgutil::vShowShared(m_pOwnColour, nState == 2 ? std::nullopt : std::optional<bool>(nState == 1));
+    COLORREF nDefault = nGetColor(8, false, -1);
+    if (const CRFormats* pFormats = doc.pGetFormats(); pFormats && bTypesAgree && nTypeIndex >= 0) {
+      short g = 0, e = 0;
+      pFormats->nSplitTypeIndex(nTypeIndex, g, e);
+      if (e >= 0 && e < pFormats->nGetGroupSize(g) && pFormats->bHasOwnColor(g, e))
+        nDefault = pFormats->nGetColor(g, e);
+    }
+    m_pColour->m_color = nState == 1 ? m_aPrintColors.front()->nGetColor() : nDefault;
+  }
+  // The height of the kinds that have one: type 4 its depth, type 10 its panel height.
+  const bool bHeight = pData()->m_bAllMain4 || pData()->m_bAllMain10;
+  m_pHeight->setVisible(bHeight);
+  if (QWidget* p = GetDlgItem(kIdHeightLabel)) p->setVisible(bHeight);
+  if (pData()->m_bAllMain4)
+    vShowNumber(kIdHeight, bAllSame([](const CRTruss& t) { return t.m_dDepth; }, 0.1), first.m_dDepth, "%f");
+  else if (pData()->m_bAllMain10)
+    vShowNumber(kIdHeight, bAllSame([](const CRTruss& t) { return t.m_dPanelHeight; }, 0.1), first.m_dPanelHeight,
+                "%f");
 
   // Pieces per ply, for the quantity that follows the plies.
   const std::optional<double> quantity = GetNumber(kIdQuantity);
@@ -305,6 +436,7 @@ BOOL CRTrussPlan::OnInitDialog() {
   }
   m_pGroup->setVisible(bGroups);
   if (QWidget* p = GetDlgItem(kIdGroupLabel)) p->setVisible(bGroups);
+  if (bGroupGridInUse()) vSetupGroupGrid();
 
   vUpdateEnabling();
   return TRUE;
@@ -315,6 +447,7 @@ void CRTrussPlan::vUpdateEnabling() {
   for (const CRTruss* t : Trusses())
     if (t->bHasCountOverride()) bOverride = true;
   m_pQuantity->setEnabled(m_pQuantityLock->checkState() == Qt::Checked && !bOverride);
+  m_pColour->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
 }
 
 void CRTrussPlan::OnTypeChanged() {
@@ -381,7 +514,7 @@ BOOL CRTrussPlan::bCanClose() {
   vClearRefusal();
   // A field that holds no number is named; nothing is applied.
   for (int nId : {kIdQuantity, kIdPlies, kIdThickness, kIdEnd0X, kIdEnd0Y, kIdEnd1X, kIdEnd1Y, kIdExtend0, kIdExtend1,
-                  kIdTextHeight, kIdAngle})
+                  kIdTextHeight, kIdAngle, kIdHeight})
     if (bIsBadNumber(nId))
       return bRefuse(nId, dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PLAN_BAD_NUMBER, "Not a number")));
   if (const std::optional<double> plies = GetNumber(kIdPlies);
@@ -412,9 +545,26 @@ void CRTrussPlan::OnOK() {
   if (const std::optional<int> type = GetCombo(kIdType))
     for (CRTruss* t : editedAndSame)
       if (t->nGetTypeIndex(&doc) != *type) t->vSetTypeIndex(*type);
-  // Reference line.
+  // Sub-group text: written only when changed, an emptied field too.
+  if (bWasOpened()) {
+    const CString sText = dlgutil::FromQ(m_pSubGroup->text());
+    if (sText != m_sInitialText)
+      for (CRTruss* t : edited) t->m_sSortKey = sText;
+  }
+  // Alignment choices and reference line.
+  if (const std::optional<int> align = GetCombo(kIdAlign1, false))
+    for (CRTruss* t : edited) t->m_nMarkAnchor = static_cast<short>(*align);
+  if (const std::optional<int> align = GetCombo(kIdAlign2, false))
+    for (CRTruss* t : edited) t->m_nMarkSide = static_cast<short>(*align);
   if (const std::optional<int> line = GetCombo(kIdRefLine, false))
     for (CRTruss* t : edited) t->m_nRefLine = static_cast<short>(*line);
+  // The kind's height.
+  if (const std::optional<double> height = GetNumber(kIdHeight)) {
+    if (pData()->m_bAllMain4)
+      for (CRTruss* t : edited) t->m_dDepth = *height;
+    else if (pData()->m_bAllMain10)
+      for (CRTruss* t : edited) t->m_dPanelHeight = *height;
+  }
   // Quantity.
   if (const std::optional<double> quantity = GetNumber(kIdQuantity); quantity && m_pQuantity->isEnabled())
     for (CRTruss* t : editedAndSame) t->m_nQuantity = static_cast<int>(*quantity);
@@ -422,9 +572,13 @@ void CRTrussPlan::OnOK() {
   if (const std::optional<double> plies = GetNumber(kIdPlies)) {
     const int n = nLimitPlies(doc.m_nDesignCode, m_pGirder->currentIndex() == 0, static_cast<int>(*plies));
     bool bChanged = false;
+    CRTrussChangeSet* pChanges = doc.pGetKbwQueue();
     for (CRTruss* t : edited)
       if (t->m_nPlies != n) {
         bChanged = true;
+        // A girder's new plies change what the trusses it carries rest on.
+        if (pChanges) pChanges->vAddChanged(&doc, t);
+        vScaleCountOverride(doc, *t, n);
         t->vSetPlies(n, true);
       }
     if (bSuffixes) {
@@ -438,11 +592,19 @@ void CRTrussPlan::OnOK() {
   if (const std::optional<double> thickness = GetNumber(kIdThickness)) {
     if (pData()->m_bAllMain9)
       if (CRCommon* pCommon = doc.pGetCommon()) pCommon->vSetDouble(kRealPanelThickness, *thickness);
-    for (CRTruss* t : editedAndSame)
+    CRTrussChangeSet* pChanges = doc.pGetKbwQueue();
+    for (CRTruss* t : editedAndSame) {
+      if (pChanges && std::fabs(t->dGetThickness() - *thickness) > 1) pChanges->vAddChanged(&doc, t);
       if (std::fabs(t->dGetThickness() - *thickness) > 0.01) t->vSetPlyThickness(*thickness, true);
+    }
   }
   if (const std::optional<double> angle = GetNumber(kIdAngle))
     for (CRTruss* t : edited) t->m_dTilt = *angle;
+  {
+    const std::optional<bool> own = dlgutil::Determined(m_pOwnColour);
+    vApplyPrintColors(own ? (*own ? 1 : 0) : 2,
+                      m_bColourChosen ? std::optional<COLORREF>(m_pColour->m_color) : std::nullopt, m_aPrintColors);
+  }
   // End links, then coordinates: an end moved by more than 0.01 lets go of its link (unless fixed).
   for (short e = 0; e < 2; ++e)
     if (const std::optional<int> link = GetCombo(e ? kIdLink1 : kIdLink0))
@@ -502,11 +664,23 @@ void CRTrussPlan::OnOK() {
   if (const std::optional<bool> chamfer = GetCheck(kIdChamfer))
     for (CRTruss* t : editedAndSame)
       if (t->bHasChamfer() != *chamfer) t->vSetChamfer(*chamfer);
+  if (const std::optional<bool> value = dlgutil::Determined(m_pChamferValue))
+    for (CRTruss* t : edited) t->m_nChamfer = *value ? 1 : 0;
+  if (const std::optional<bool> flag = GetCheck(kIdRoofLineFlag); flag && m_pRoofLineFlag->isVisibleTo(this))
+    for (CRTruss* t : editedAndSame) t->m_bCutAtRoofLines = *flag;
   // The lock: checked means the quantity is the user's.
   if (const std::optional<bool> free = GetCheck(kIdQuantityLock); free && m_pQuantityLock->isVisible())
     for (CRTruss* t : editedAndSame) t->vLockQuantity(!*free);
   if (const std::optional<int> group = GetCombo(kIdGroup); group && !bAnyBasic())
     for (CRTruss* t : edited) t->m_nGroup = static_cast<short>(*group);
+  // Quantities per group of the list entries.
+  if (bGroupGridInUse())
+    for (int r = 1; r <= m_pGroupGrid->Model().nGetMaxRows(); ++r) {
+      const CString sValue = m_pGroupGrid->sGetCellText(2, r);
+      if (sValue.IsEmpty()) continue;
+      for (CRTruss* t : editedAndSame)
+        if (auto* pEntry = dynamic_cast<CRBasicTruss*>(t)) pEntry->vSetGroupCount(r, std::atoi(sValue.c_str()));
+    }
   // Moved ends and new kinds change what the walls carry.
   doc.vRecalc(kRecalcWalls);
 }

@@ -15,7 +15,10 @@
 
 #include "dialogs/truss_sheet/truss_page.h"
 
+class CColorBtn;
+class CGSpread;
 class CParsedEdit;
+class CRPrintColor;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -70,7 +73,15 @@ class CRTrussPlan : public CRTrussPage {
     kIdChamfer = 1410,
     kIdGroup = 1913,
     kIdGroupLabel = 1284,
+    kIdChamferValue = 1982,
+    kIdRoofLineFlag = 1808,
+    kIdHeight = 1608,
+    kIdHeightLabel = 1180,
+    kIdOwnColour = 1796,
+    kIdColour = 1480,
+    kIdGroupGrid = 1610,
   };
+  static constexpr UINT kGroupGridHeader = 65443;
 
   CRTrussPlan();
   ~CRTrussPlan() override;
@@ -92,6 +103,12 @@ class CRTrussPlan : public CRTrussPage {
   void OnMarkKillFocus();
   void OnTypeChanged();
   void vUpdateEnabling();
+  // List entries with quantities per group: one grid row per group; row 1
+  // takes what the others leave of the quantity.
+  void vSetupGroupGrid();
+  void vBalanceGroupGrid();
+  // A quantity typed in the grid: the field takes the sum.
+  void OnGridChanged();
 
   QComboBox* m_pType;
   QLineEdit* m_pMark;
@@ -113,6 +130,14 @@ class CRTrussPlan : public CRTrussPage {
   QComboBox* m_pGirder;
   QCheckBox* m_pChamfer;
   QComboBox* m_pGroup;
+  QCheckBox* m_pChamferValue;  // -1 unset (indeterminate), 0, 1
+  QCheckBox* m_pRoofLineFlag;  // main type 3 only
+  CParsedEdit* m_pHeight;      // the type-4 or type-10 height
+  QCheckBox* m_pOwnColour;     // the trusses' print colours: use when printing
+  CColorBtn* m_pColour;
+  std::vector<CRPrintColor*> m_aPrintColors;
+  bool m_bColourChosen = false;
+  CGSpread* m_pGroupGrid;
 
   CString m_sInitialMark;
   CString m_sInitialText;
@@ -121,5 +146,7 @@ class CRTrussPlan : public CRTrussPage {
  private:
   bool bAllBasic() const;
   bool bAnyBasic() const;
+  bool bGroupGridInUse() const;
+  bool m_bBalancing = false;
   void vFillTypes();
 };

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "dialogs/prefs/truss_pref_pages.h"
 #include "truss/truss_services.h"
 
 class CRTrussPropertySheets : public CRTrussSheetServices {
@@ -16,4 +17,11 @@ class CRTrussPropertySheets : public CRTrussSheetServices {
   int nEditProperties(CObArray& trusses) override;
   void vOpenInDesignProgram(CRTruss& truss, bool bHasExchangeFile) override;
   int nEditInfillSection(CObject& section) override;
+};
+
+// The pages the truss preference sheet shares with the property sheet, made
+// in defaults mode on the sheet's project.
+class CRTrussPrefPages final : public CRTrussPrefPageMaker {
+ public:
+  std::unique_ptr<CRPropPage> MakeDefaultsPage(ETrussPrefPage page, const CRTrussPrefContext& context) override;
 };

@@ -2,15 +2,21 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <memory>
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "exchange/bracing_records.h"
+#include "exchange/dimensions.h"
+#include "exchange/formats.h"
+#include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "truss/truss.h"
 #include "util/format.h"
+#include "widgets/small_dlgs.h"
 #include "widgets/spread.h"
 
 namespace {
@@ -56,6 +62,25 @@ CString sTimbKindName(UINT nStdBase, UINT nOwnBase, bool bStd, int nKind, int nO
   return s.IsEmpty() ? CString::Formatted(pszFallback, nKind) : s;
 }
 
+// The truss-mark format entry that fixes a dimension kind's value: kinds 5 to
+// 9 give 0 to 4, 12 to 19 give 5 to 12, 38 gives 18; -1 for the others.
+int nTimbFormatIndexOfKind(int nKind) {
+  if (nKind >= 5 && nKind <= 9) return nKind - 5;
+  if (nKind >= 12 && nKind <= 19) return nKind - 7;
+  return nKind == 38 ? 18 : -1;
+}
+
+// Defaults mode: a floor project keeps only the floor's kinds; kinds 39 and 40
+// need their counts of the project.
+bool bTimbDefaultRowShown(const CVogDoc& doc, int nKind) {
+  const bool bFloor = doc.bIsFloorMode();
+  if (nKind == 38) return bFloor;
+  if (bFloor && nKind != 26 && nKind != 41 && nKind != 42 && nKind != 30 && nKind != 14) return false;
+  if (nKind == 39 && doc.nGetCommonShort(257) < 2) return false;
+  if (nKind == 40 && doc.nGetCommonShort(306) < 2) return false;
+  return true;
+}
+
 }  // namespace
 
 CRTrussTimb::CRTrussTimb() : CRTrussPage(kTemplate), m_pBracing(new CGSpread(this)), m_pDims(new CGSpread(this)) {
@@ -64,10 +89,18 @@ CRTrussTimb::CRTrussTimb() : CRTrussPage(kTemplate), m_pBracing(new CGSpread(thi
   vSetDlgCtrlId(m_pDims, kIdDimensionGrid);
   m_pBracingActive = dlgutil::pCheckBox(this, kIdBracingActive, 0, "Bracing");
   m_pWedgeGrade = dlgutil::pCheckBox(this, kIdWedgeGrade, 0, "Wedge grade");
+  m_pSmallSpan = new QLabel(this);
+  vSetDlgCtrlId(m_pSmallSpan, kIdSmallSpan);
   auto* pLayout = new QVBoxLayout(this);
   auto* pBoxes = new QHBoxLayout;
   pBoxes->addWidget(m_pBracingActive);
   pBoxes->addWidget(m_pWedgeGrade);
+  pBoxes->addWidget(m_pSmallSpan);
+  connect(m_pSmallSpan, &QLabel::linkActivated, this, [this](const QString&) {
+    if (!pData()) return;
+    CRSmallSpanDlg dlg(Doc().pGetCommon(), this);
+    dlg.DoModal();
+  });
   pLayout->addLayout(pBoxes);
   pLayout->addWidget(m_pBracing);
   pLayout->addWidget(m_pDims);
@@ -95,6 +128,10 @@ CRTrussTimb::CRTrussTimb() : CRTrussPage(kTemplate), m_pBracing(new CGSpread(thi
         m_pDims->Model().vSetText(kDimMax, nRow, m_pDims->sGetCellText(kDimValue, nRow));
     }
     m_bFilling = false;
+  });
+  // The switches step by click, in the page's own order; the cells themselves are not checkable.
+  connect(m_pDims, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.row() + 1 == kDimSwitchRow && index.column() + 1 >= kDimValue) vStepDimSwitch(index.column() + 1);
   });
   connect(&m_pBracing->Model(), &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& a, const QModelIndex&) {
@@ -131,9 +168,23 @@ void CRTrussTimb::vSetValueCell(int nRow, int nType) {
 BOOL CRTrussTimb::OnInitDialog() {
   CRTrussPage::OnInitDialog();
   m_bFilling = true;
-  if (m_nAttic == -1 && pData()) m_nAttic = pData()->nGetSharedAttic();
-  const bool bSeveral = Trusses().size() > 1;
-  m_shown = TimberValuesOf(ShownTrusses(), Trusses());
+  const bool bSeveral = !bDefaults() && Trusses().size() > 1;
+  if (bDefaults()) {
+    CVogDoc& doc = Doc();
+    if (m_nAttic == -1) m_nAttic = doc.nGetCommonShort(kShortAttic);
+    std::vector<CRBracing*> bracings;
+    std::vector<CRDimensions*> dims;
+    if (CRBracing* p = doc.pGetBracing()) bracings.push_back(p);
+    if (CRDimensions* p = doc.pGetDimensions()) dims.push_back(p);
+    m_shown = TimberValuesOfLists(bracings, dims, true);
+    m_shown.bMixedDims = false;  // the project's own list: rows by the defaults' rule
+    m_shown.bWedgeGrade = doc.nGetCommonShort(kShortWedgeGrade) != 0;
+    m_pSmallSpan->setText("<a href=\"#\">" + dlgutil::Text(0, "Small spans").toHtmlEscaped() + "</a>");
+  } else {
+    if (m_nAttic == -1 && pData()) m_nAttic = pData()->nGetSharedAttic();
+    m_shown = TimberValuesOf(ShownTrusses(), Trusses());
+    m_pSmallSpan->hide();
+  }
 
   dlgutil::vShowShared(m_pWedgeGrade, m_shown.bWedgeGrade);
   dlgutil::vShowShared(m_pBracingActive, m_shown.bBracingActive);
@@ -175,11 +226,13 @@ BOOL CRTrussTimb::OnInitDialog() {
   CString sSwitches = sTimbText(kDimensionSwitchText, "Use columns");
   sSwitches.Replace("&", "");
   m_pDims->Model().vSetText(kDimName, kDimSwitchRow, sSwitches);
+  m_bThreeState = bSeveral;
   for (int n = 0; n < kDimSwitches; ++n) {
     const int c = kDimValue + n;
     m_pDims->vSetCheckCell(c, kDimSwitchRow, bSeveral);
     const auto& b = m_shown.dimSwitches[static_cast<size_t>(n)];
     m_pDims->vSetCheck(c, kDimSwitchRow, b ? (*b ? 1 : 0) : 2);
+    m_pDims->Model().vSetLock(c, kDimSwitchRow, true);
   }
   const auto pChoices = TimbItems(kDimensionChoiceTexts);
   for (size_t i = 0; i < m_shown.dims.size(); ++i) {
@@ -199,7 +252,63 @@ BOOL CRTrussTimb::OnInitDialog() {
   vLockSwitchedColumns();
   m_bFilling = false;
   if (!m_shown.bMixedDims) vShowDimensionRows(pData() ? pData()->m_nTypeIndex : -1, pData() ? pData()->m_nGirder : -1);
+  vLockDimValues();
+  if (bDefaults())
+    for (size_t i = 0; i < m_shown.dims.size(); ++i)
+      if (!bTimbDefaultRowShown(Doc(), m_shown.dims[i].nKind)) m_pDims->setRowHidden(static_cast<int>(i) + 1, true);
   return TRUE;
+}
+
+void CRTrussTimb::vStepDimSwitch(int nCol) {
+  if (nCol < kDimValue || nCol > kDimMax) return;
+  const CString s = m_pDims->sGetCellText(nCol, kDimSwitchRow);
+  const int nNow = s == "1" ? 1 : s == "2" ? 2 : 0;
+  const int nNext = nNow == 0 ? 1 : (nNow == 1 && m_bThreeState) ? 2 : 0;
+  m_pDims->vSetCheck(nCol, kDimSwitchRow, nNext);
+  vLockSwitchedColumns();
+}
+
+void CRTrussTimb::vLockDimValues() {
+  if (!bWasOpened() || !pData()) return;
+  if (!bDefaults() && (m_shown.dims.empty() || m_shown.dims.front().nKind != 0)) return;
+  const CRFormats* pFormats = Doc().pGetFormats();
+  const std::vector<unsigned>* pStates = PrefContext().pFormatStates;
+  for (size_t i = 0; i < m_shown.dims.size(); ++i) {
+    const int nIndex = nTimbFormatIndexOfKind(m_shown.dims[i].nKind);
+    if (nIndex < 0) continue;
+    bool bFixed = false;
+    if (bDefaults())
+      bFixed = pStates && nIndex < static_cast<int>(pStates->size()) && (*pStates)[static_cast<size_t>(nIndex)] != 0;
+    else
+      bFixed = pFormats && pFormats->nGetState(static_cast<short>(nIndex)) != 0;
+    m_pDims->Model().vSetLock(kDimValue, static_cast<int>(i) + 2, bFixed);
+  }
+}
+
+BOOL CRTrussTimb::OnSetActive() {
+  const BOOL bResult = CRTrussPage::OnSetActive();
+  if (bDefaults()) vEnableApplyToAll(!bAllTrussesDesignedAndSelected());
+  return bResult;
+}
+
+void CRTrussTimb::vApplyToAllTrusses() {
+  if (!pData() || !bWasOpened()) return;
+  if (nMessageBoxText(dlgutil::FromQ(dlgutil::Text(IDS_TRUSS_PREF_APPLY_TO_ALL, "Give these values to all trusses?")),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  CVogDoc& doc = Doc();
+  CRTrussList targets;
+  if (CRTrussAr* pAll = doc.pGetAllTrusses())
+    for (CObject* o : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(o); t && !t->bHasKbiFile(&doc)) targets.push_back(t);
+  CRTimberValues values = EditedValues();
+  values.bWedgeGrade.reset();  // the wedge grade stays each truss's own
+  vApplyTimberValues(values, targets);
+  // With the second web dimension in use, common trusses of sub-type 2 take kind 25's value for kind 0.
+  if (doc.nGetCommonShort(kShortSecondWeb) != 0)
+    for (CRTruss* t : targets)
+      if (t->m_nMainType == 0 && t->m_nSubType == 2)
+        if (CRDimensions* p = pDimensionsOf(*t)) t->vSetDimension(0, p->nGetValue(25));
 }
 
 void CRTrussTimb::vLockBracingReal(int nRow) {
@@ -218,7 +327,16 @@ void CRTrussTimb::vLockSwitchedColumns() {
 }
 
 void CRTrussTimb::vShowDimensionRows(int nTypeIndex, int nGirder) {
-  if (!bWasOpened() || m_shown.bMixedDims || !pData()) return;
+  if (!bWasOpened() || !pData()) return;
+  if (bDefaults()) {
+    for (size_t i = 0; i < m_shown.dims.size(); ++i) {
+      const int nKind = m_shown.dims[i].nKind;
+      m_pDims->setRowHidden(static_cast<int>(i) + 1,
+                            !bKindShown(nKind, &Doc(), m_nAttic == 1) || !bTimbDefaultRowShown(Doc(), nKind));
+    }
+    return;
+  }
+  if (m_shown.bMixedDims) return;
   std::vector<int> kinds;
   for (const CRDimRow& row : m_shown.dims) kinds.push_back(row.nKind);
   const std::vector<bool> shown = DimRowsShown(&Doc(), kinds, Trusses(), nTypeIndex, nGirder, m_nAttic);
@@ -230,7 +348,9 @@ bool CRTrussTimb::bDimRowShown(int nRow) const { return !m_pDims->isRowHidden(nR
 void CRTrussTimb::vNotify(int nEvent, int nValue) {
   if (nEvent != kPageEventAttic) return;
   m_nAttic = nValue;
-  if (bWasOpened()) vShowDimensionRows(pData() ? pData()->m_nTypeIndex : -1, pData() ? pData()->m_nGirder : -1);
+  if (bWasOpened())
+    vShowDimensionRows(pData() && !bDefaults() ? pData()->m_nTypeIndex : -1,
+                       pData() && !bDefaults() ? pData()->m_nGirder : -1);
 }
 
 LRESULT CRTrussTimb::OnQuerySiblings(UINT nCode, LPARAM lParam) {
@@ -304,6 +424,15 @@ BOOL CRTrussTimb::bCanClose() {
 }
 
 void CRTrussTimb::OnOK() {
-  if (bWasOpened() && m_bMarkUnchanged) vApplyTimberValues(EditedValues(), LoadTrusses());
+  if (bWasOpened() && m_bMarkUnchanged) {
+    if (bDefaults()) {
+      CVogDoc& doc = Doc();
+      const CRTimberValues values = EditedValues();
+      if (values.bWedgeGrade) doc.vSetCommonShort(kShortWedgeGrade, *values.bWedgeGrade ? 1 : 0);
+      vApplyTimberValuesToLists(values, doc.pGetBracing(), doc.pGetDimensions());
+    } else {
+      vApplyTimberValues(EditedValues(), LoadTrusses());
+    }
+  }
   CRTrussPage::OnOK();
 }

@@ -8,6 +8,11 @@
 // page (sibling query 32772) and the attic setting of the fit page (event 11).
 // A cell holding text that is no number, or a choice that is not in its list,
 // refuses OK, named in the grid; nothing is written then.
+//
+// In defaults mode (the truss preference sheet) the page edits the project's
+// default bracing and dimension lists, its wedge-grade default and the small
+// spans; the apply-to-all button writes the grids into the project's trusses
+// that have no exchange file.
 #pragma once
 
 #include <vector>
@@ -18,8 +23,9 @@
 
 class CGSpread;
 class QCheckBox;
+class QLabel;
 
-class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
+class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver, public CRTrussDefaultsPage {
   Q_OBJECT
 
  public:
@@ -37,6 +43,11 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
   static constexpr int kIdDimensionGrid = 1175;
   static constexpr int kIdBracingActive = 1178;
   static constexpr int kIdWedgeGrade = 2024;
+  static constexpr int kIdSmallSpan = 1938;
+  // Common settings of the project the page edits in defaults mode.
+  static constexpr int kShortAttic = 147;
+  static constexpr int kShortWedgeGrade = 291;
+  static constexpr int kShortSecondWeb = 182;
 
   // Columns of the bracing grid.
   enum { kBracKind = 1, kBracName, kBracValue, kBracReal1, kBracReal2, kBracOption, kBracType, kBracCols = kBracType };
@@ -47,7 +58,15 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
   CRTrussTimb();
 
   BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
   BOOL bCanClose() override;
+  // Defaults mode: command 1248 of the truss preference sheet.
+  void vApplyToAllTrusses() override;
+  // A dimension value a truss-mark format fixes is locked.
+  void vLockDimValues();
+  // A click on a switch of the dimension grid's row 1: 0, 1, then 0 again, or
+  // 0, 1, 2 and 0 while the edited trusses may differ.
+  void vStepDimSwitch(int nCol);
   void OnOK() override;
   // Only the attic setting (event 11) is heard: a changed mark does not stop this page.
   void vNotify(int nEvent, int nValue) override;
@@ -69,6 +88,7 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
   CGSpread* m_pDims;
   QCheckBox* m_pBracingActive;
   QCheckBox* m_pWedgeGrade;
+  QLabel* m_pSmallSpan;
 
  private:
   CRTrussList ShownTrusses() const;
@@ -77,4 +97,5 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver {
   CRTimberValues m_shown;
   int m_nAttic = -1;
   bool m_bFilling = false;
+  bool m_bThreeState = false;
 };

@@ -39,7 +39,6 @@
 #include "dialogs/sel_query_dlg.h"
 #include "dialogs/text_dlg.h"
 #include "dialogs/text_tables.h"
-#include "dialogs/truss_sheet/truss_pref_special_pages.h"
 #include "dialogs/truss_sheet/truss_sheet_service.h"
 #include "dialogs/wall_dialogs.h"
 #include "dialogs/wall_macro_dlg.h"
@@ -233,8 +232,9 @@ void vInstallDialogServices() {
   // The truss property sheet; its design button hands the truss to the main
   // window's "send truss" command on that truss alone.
   ProvideService<CRTrussSheetServices, CRTrussPropertySheets>();
-  // The truss preference sheet's pages of the special truss kinds.
-  ProvideService<CRTrussPrefPageMaker, CRTrussPrefSpecialPages>();
+  // The truss preference sheet's pages shared with the truss property sheet:
+  // drawing, load, timber and the pages of the special truss kinds.
+  ProvideService<CRTrussPrefPageMaker, CRTrussPrefPages>();
   CRTrussPropertySheets::vSetDesignOpener([](CRTruss& truss, bool) {
     CVogApp* pApp = pGetVogApp();
     CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
@@ -304,6 +304,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CR3DViewInfoServices>(),
       ServiceState<CR3DBookmarkServices>(),
       // The dialogs.
+      ServiceState<CRTrussPrefPageMaker>(),
       ServiceState<CRLineTypeEditorServices>(),
       ServiceState<CRTextTableServices>(),
       ServiceState<CRTextTableListServices>(),

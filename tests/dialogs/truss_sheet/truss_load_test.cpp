@@ -194,3 +194,75 @@ TEST_F(TrussLoadTest, AfterTheMarkChangedThePageWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The switches the load page lacked in truss mode: the self weight of the
+// definitions' dead loads, the construction load of trusses other than main
+// type 4, and the live rows that open only while their flag is on.
+class TrussLoadSwitchTest : public TrussLoadTest {};
+
+TEST_F(TrussLoadSwitchTest, SelfWeightAndConstructionLoadGoToTheMarksTrusses) {
+  CRTruss* a = AddTruss("S1");
+  CRTruss* same = AddTruss("S1");
+  a->m_DeadLoad.pAs<CRDeadLoad>()->vSetActive(true);
+  same->m_DeadLoad.pAs<CRDeadLoad>()->vSetActive(true);
+  a->vSetUpliftMode(0);
+  same->vSetUpliftMode(0);
+  {
+    auto page = Open({a}, {same});
+    EXPECT_FALSE(page->m_pSelfWeight->isTristate()) << "one truss: two states";
+    EXPECT_TRUE(page->m_pSelfWeight->isChecked());
+    EXPECT_FALSE(page->m_pConstruction->isChecked());
+    page->m_pSelfWeight->setChecked(false);
+    EXPECT_TRUE(page->m_pDead->Model().bIsLocked(CRTrussLoad::kDeadValue, 1)) << "no self weight: read only";
+    page->m_pConstruction->setChecked(true);
+    page->OnOK();
+  }
+  EXPECT_FALSE(a->m_DeadLoad.pAs<CRDeadLoad>()->bIsActive());
+  EXPECT_FALSE(same->m_DeadLoad.pAs<CRDeadLoad>()->bIsActive());
+  EXPECT_EQ(a->nGetUpliftMode(), 1);
+  EXPECT_EQ(same->nGetUpliftMode(), 1);
+}
+
+TEST_F(TrussLoadSwitchTest, ALiveRowOpensOnlyWhileItsFlagIsOn) {
+  CRTruss* a = AddTruss("L1");
+  CRLiveLoad* pLive = a->m_LiveLoad.pAs<CRLiveLoad>();
+  ASSERT_GT(pLive->nGetCount(), 0);
+  const int nCase = pLive->nGetCaseAt(0);
+  pLive->vSetFlag(nCase, false);
+  auto page = Open({a});
+  const int r = nRowOf(*page->m_pLive, CRTrussLoad::kLiveNumber, nCase);
+  ASSERT_GT(r, 0);
+  EXPECT_TRUE(page->m_pLive->Model().bIsLocked(CRTrussLoad::kLiveValue, r));
+  page->vClickLiveFlag(r);
+  EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, r), "1");
+  EXPECT_FALSE(page->m_pLive->Model().bIsLocked(CRTrussLoad::kLiveValue, r)) << "the flag unlocks its row";
+  // The title switches every row: off while one is on, else on.
+  page->vClickLiveFlag(kSpreadHeaderRow);
+  for (int i = 1; i <= page->m_pLive->Model().nGetMaxRows(); ++i)
+    EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, i), "0");
+  EXPECT_TRUE(page->m_pLive->Model().bIsLocked(CRTrussLoad::kLiveValue, r));
+  page->vClickLiveFlag(kSpreadHeaderRow);
+  for (int i = 1; i <= page->m_pLive->Model().nGetMaxRows(); ++i)
+    EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, i), "1");
+}
+
+TEST_F(TrussLoadSwitchTest, AnUndecidedLiveFlagGoesOffByClick) {
+  CRTruss* a = AddTruss("M1");
+  CRTruss* b = AddTruss("M2");
+  const int nCase = a->m_LiveLoad.pAs<CRLiveLoad>()->nGetCaseAt(0);
+  a->m_LiveLoad.pAs<CRLiveLoad>()->vSetFlag(nCase, true);
+  b->m_LiveLoad.pAs<CRLiveLoad>()->vSetFlag(nCase, false);
+  auto page = Open({a, b});
+  const int r = nRowOf(*page->m_pLive, CRTrussLoad::kLiveNumber, nCase);
+  ASSERT_GT(r, 0);
+  ASSERT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, r), "2");
+  page->vClickLiveFlag(r);
+  EXPECT_EQ(page->m_pLive->sGetCellText(CRTrussLoad::kLiveFlag, r), "0");
+  page->OnOK();
+  EXPECT_FALSE(a->m_LiveLoad.pAs<CRLiveLoad>()->bGetFlag(nCase));
+  EXPECT_FALSE(b->m_LiveLoad.pAs<CRLiveLoad>()->bGetFlag(nCase));
+}
+
+}  // namespace

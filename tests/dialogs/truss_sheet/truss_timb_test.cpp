@@ -135,3 +135,33 @@ TEST_F(TrussTimbTest, TheAtticRowsFollowTheFitPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The switches of the dimension grid's row 1 step by click: 0, 1, 0 for one
+// truss; 0, 1, 2, 0 when several trusses may differ. A switch at 0 locks its
+// column below row 1.
+TEST_F(TrussTimbTest, DimensionSwitchesStepInThePagesOrder) {
+  struct Case {
+    int nTrusses;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {{1, {"1", "0", "1"}}, {2, {"1", "2", "0", "1"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nTrusses);
+    std::vector<CRTruss*> trusses;
+    for (int i = 0; i < c.nTrusses; ++i) trusses.push_back(AddTruss(i ? "B" : "A"));
+    for (CRTruss* t : trusses) pDimensionsOf(*t)->m_bActive = 0;
+    auto page = Open(trusses);
+    ASSERT_EQ(page->m_pDims->sGetCellText(CRTrussTimb::kDimValue, CRTrussTimb::kDimSwitchRow), "0");
+    ASSERT_GE(page->m_pDims->Model().nGetMaxRows(), 2);
+    EXPECT_TRUE(page->m_pDims->Model().bIsLocked(CRTrussTimb::kDimValue, 2)) << "switched off: locked";
+    for (const std::string& s : c.steps) {
+      page->vStepDimSwitch(CRTrussTimb::kDimValue);
+      EXPECT_EQ(page->m_pDims->sGetCellText(CRTrussTimb::kDimValue, CRTrussTimb::kDimSwitchRow), s);
+      EXPECT_EQ(page->m_pDims->Model().bIsLocked(CRTrussTimb::kDimValue, 2), s == "0");
+    }
+  }
+}
+
+}  // namespace
