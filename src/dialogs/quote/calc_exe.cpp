@@ -40,6 +40,7 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
       m_pBrowseFiles(new CRBrowseBtn(this)),
       m_pAutoExport(new QCheckBox(this)),
       m_pAutoRun(new QCheckBox(this)),
+      m_pAutoRunLabel(new QLabel(this)),
       m_pAutoRunPath(new QLineEdit(this)),
       m_pBrowseAutoRun(new CRBrowseBtn(this)),
       m_pPieces(new QCheckBox(this)),
@@ -84,7 +85,8 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
   pGrid->addWidget(m_pExport, r++, 0);
   pGrid->addWidget(m_pAutoExport, r++, 0, 1, 2);
   pGrid->addWidget(m_pAutoRun, r++, 0, 1, 2);
-  pGrid->addWidget(new QLabel(ToQ(sListPart(t, 3)), this), r++, 0, 1, 2);
+  m_pAutoRunLabel->setText(ToQ(sListPart(t, 3)));
+  pGrid->addWidget(m_pAutoRunLabel, r++, 0, 1, 2);
   pGrid->addWidget(m_pAutoRunPath, r, 0);
   pGrid->addWidget(m_pBrowseAutoRun, r++, 1);
   auto* pLayout = new QVBoxLayout(this);
@@ -126,6 +128,8 @@ BOOL CRCalcExe::OnInitDialog() {
 void CRCalcExe::vUpdateAutoRun() {
   const bool bUk = bIsUkCode(m_sheet.Doc().m_nDesignCode);
   m_pAutoRun->setVisible(bUk);
+  // The program's caption goes with its field: other codes show neither.
+  m_pAutoRunLabel->setVisible(bUk);
   m_pAutoRunPath->setVisible(bUk);
   m_pBrowseAutoRun->setVisible(bUk);
   m_pAutoRun->setEnabled(m_pAutoExport->isChecked());

@@ -10,6 +10,7 @@
 
 class CRBrowseBtn;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -53,6 +54,7 @@ class CRCalcExe : public CRCalcPage {
   CRBrowseBtn* m_pBrowseFiles;
   QCheckBox* m_pAutoExport;
   QCheckBox* m_pAutoRun;
+  QLabel* m_pAutoRunLabel;
   QLineEdit* m_pAutoRunPath;
   CRBrowseBtn* m_pBrowseAutoRun;
   QRadioButton* m_pScope[3];

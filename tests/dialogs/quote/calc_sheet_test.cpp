@@ -244,6 +244,7 @@ TEST_F(CalcSheetTest, TheBrowseButtonsFillTheFileListAndTheProgram) {
     auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
     sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
     EXPECT_TRUE(Item<QPushButton>(dlg, CRCalcExe::kIdBrowseAutoRun)->isHidden());
+    EXPECT_TRUE(Item<QLineEdit>(dlg, CRCalcExe::kIdAutoRunPath)->isHidden());
   });
   CRCalcSheet other("Quotation", m_doc);
   ASSERT_EQ(other.DoModal(), IDOK);
