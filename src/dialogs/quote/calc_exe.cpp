@@ -174,7 +174,7 @@ void CRCalcExe::OnOK() {
     if (m_pAutoExport->isChecked() != m_bAutoExportAtStart) {
       bWriteIniString("Quote", "AutoExport", m_pAutoExport->isChecked() ? "1" : "0", sIniPath.c_str());
       if (auto* pServices = TRService<CRQuoteShellServices>::Get())
-        pServices->Shell().bSendToKbw(kKbwQuoteAutoExportChanged, CString(), false);
+        pServices->Shell().bSendToKbw(kKbwReqQuoteSwitched, CString(), false);
     }
     bWriteIniString("Quote", "AutoRun", m_pAutoRun->isChecked() ? "1" : "0", sIniPath.c_str());
     bWriteIniString("Quote", "AutoRunPath", FromQ(m_pAutoRunPath->text()).c_str(), sIniPath.c_str());

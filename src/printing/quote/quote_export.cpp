@@ -116,7 +116,7 @@ bool bExportQuotation(CVogDoc& doc, const CObArray& trusses, const CObArray* pRo
   }
   // The currency sign marks a request that includes the separate pieces.
   if (bWithPieces) sNames += "|\xC2\xA4";
-  shell.bSendToKbw(kKbwQuoteRequest, sNames, true);
+  shell.bSendToKbw(kKbwReqQuote, sNames, true);
   CStringArray files;
   vSplitFileList(sFiles, files);
   for (const CString& s : files) shell.vOpenDocument(s);

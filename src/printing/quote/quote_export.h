@@ -5,15 +5,15 @@
 // window, opening files, the visible layers) comes through CRQuoteExportShell.
 #pragma once
 
+#include "exchange/design_link.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
 class CVogDoc;
 
-// The request that hands the exported design names to the design program.
-inline constexpr int kKbwQuoteRequest = 14;
-// The request that tells it the automatic export was switched.
-inline constexpr int kKbwQuoteAutoExportChanged = 31;
+// The requests to the design program (kKbwReqQuote with the exported design
+// names, kKbwReqQuoteSwitched when the automatic export was switched) are
+// named with the design link's other requests.
 
 class CRQuoteExportShell {
  public:
