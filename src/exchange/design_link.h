@@ -40,6 +40,18 @@ enum : int {
   kKbwReqStatusNames = 47,   // design names of trusses with a design status
 };
 
+// Requests of the printouts and the quotation: nothing is read back, the
+// design program answers each with 0 once it has handled it.
+enum : int {
+  kKbwReqJobNumber = 9,       // project text 4: the first request of a print run
+  kKbwReqJobTexts = 10,       // project texts 7 to 10 joined with "|"
+  kKbwReqQuote = 14,          // the exported design names; "quote.kbi" is written
+  kKbwReqCutBill = 18,        // the cut-bill request of one pass
+  kKbwReqPrintTrusses = 30,   // the truss print job text
+  kKbwReqQuoteSwitched = 31,  // the automatic quotation export was switched
+  kKbwReqMultiCutBill = 38,   // the flags word ending a multi-project cut bill
+};
+
 // Notification codes the design program answers with.
 enum : int {
   kKbwNoteSave = 100,

@@ -304,8 +304,9 @@ class CRTruss : public CRMeasObj {
   // Forgets the group mark without telling it.
   void vForgetGroupmark() { m_pGroupmark = nullptr; }
   CObject* pGetGroupmark() const { return m_pGroupmark; }
-  // The group name the quotation and the cut bills group trusses by; empty
-  // when the truss belongs to no group (truss_group.cpp).
+  // The group name the quotation and the cut bills group trusses by: the
+  // free text stored with the truss (m_sSortKey); empty when the truss
+  // belongs to no group.
   CString sGetGroup() const;
   void vSetGroup(const CString& sGroup);
   int nGetJoistEnd(int n) const { return m_nJoistEnd[n & 1]; }
@@ -767,7 +768,6 @@ class CRTruss : public CRMeasObj {
   CString m_sDesignName;
   int m_nId = 0;
   short m_nGroup = 1;
-  CString m_sGroupName;
   short m_nPlies = 1;
   double m_dPlyThickness = 0;
   double m_dDepth = 0;

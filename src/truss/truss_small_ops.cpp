@@ -30,7 +30,7 @@ int nGetEndType(const CRTruss& t, int nEnd) { return t.m_nDormerType[nEnd & 1]; 
 
 double dGetRoomSize2(const CRTruss& t) { return t.m_dRoomSize[1]; }
 
-CString sGetSubGroup(const CRTruss& t) { return t.m_sSortKey; }
+CString sGetSubGroup(const CRTruss& t) { return t.sGetGroup(); }
 
 void vToggleChamferMode(CRTruss& t) {
   // A truss read from an older file may keep no flag to mark the change in.

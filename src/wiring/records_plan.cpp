@@ -10,6 +10,8 @@
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "opengl/detail_3d.h"
+#include "platform/service.h"
+#include "printing/quote/quote_export.h"
 #include "printing/quote/quote_writer.h"
 #include "printing/records/detail.h"
 #include "printing/records/pdf_output.h"
@@ -120,6 +122,9 @@ class CRPdfNamesForDocument : public CRDocPrintingServices {
     if (const CRTrussAr* pAll = doc.pGetAllTrusses())
       for (CObject* p : *pAll)
         if (auto* t = static_cast<CRTruss*>(p); t && t->bHasDesignStatus()) trusses.Add(t);
+    // Quantities the design program was not told yet are offered first, so
+    // that the quote it reads and its own designs agree.
+    if (auto* pNames = TRService<CRQuoteNameMapShell>::Get()) bOfferNameUpdate(doc, trusses, *pNames);
     CRQuoteWriter writer(doc);
     if (!writer.bWrite(trusses)) vWriteLog(kLogLevelMiddle, "\tQuotation not exported: " + writer.sGetError() + "\n");
     const CRPieceAr* pPieces = doc.pGetPieceAr();

@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -89,9 +91,12 @@ TEST(DesignLinkTextTest, NotificationNames) {
 // private folder of the test; stopped at the end.
 class CDesigner {
  public:
-  CDesigner(const std::string& sProject, const std::string& sFolder) : m_sSocket(sFolder + "/kbwcmd") {
+  CDesigner(const std::string& sProject, const std::string& sFolder, const std::string& sJournal = std::string())
+      : m_sSocket(sFolder + "/kbwcmd") {
     const std::string exe = TEGVALD_DESIGNER;
-    std::vector<std::string> args = {exe, "--socket", m_sSocket, "--idle-exit", "60", sProject};
+    std::vector<std::string> args = {exe, "--socket", m_sSocket, "--idle-exit", "60"};
+    if (!sJournal.empty()) args.insert(args.end(), {"--journal", sJournal});
+    args.push_back(sProject);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -202,6 +207,51 @@ TEST_F(DesignJobTest, TheLinkTalksOnlyThroughAPrivateFolder) {
   EXPECT_FALSE(link.bSend(kKbwReqDone, "0", nAnswer, why));
   EXPECT_STREQ(why, "the design program's socket folder is not private to this user");
   ::chmod(m_link.Path().c_str(), 0700);
+}
+
+// The requests of the printouts and the quotation, in the order a run sends
+// them: each is answered with 0 once handled; the stand-in prints nothing and
+// says so, and takes the quote over from the project's quote file.
+TEST_F(DesignJobTest, PrintAndQuoteRequestsAreHandledAndAnsweredWithNothing) {
+  const std::string sJournal = m_link / "journal.txt";
+  const CDesigner designer(m_project.Path().string(), m_link.Path().string(), sJournal);
+  ASSERT_TRUE(designer.bReady());
+  std::filesystem::create_directories(m_project.Path() / "tmp");
+  ASSERT_TRUE(bWriteIniString("Quote", "Count", "2", (m_project.Path() / "tmp/quote.kbi").c_str()));
+  ASSERT_TRUE(bWriteIniString("Truss", "Span", "6000", (m_project.Path() / "A1.kbi").c_str()));
+  const struct {
+    int nCode;
+    const char* pszText;
+    const char* pszDone;
+  } requests[] = {
+      {kKbwReqJobNumber, "J-17", "9 job J-17"},
+      {kKbwReqJobTexts, "a|b|c|d", "10 job texts a|b|c|d"},
+      {kKbwReqPrintTrusses, "1|A1", "30 printed nothing for job J-17: this stand-in cannot print"},
+      {kKbwReqCutBill, "x", "18 printed nothing for job J-17: this stand-in cannot print"},
+      {kKbwReqMultiCutBill, "3", "38 printed nothing for job J-17: this stand-in cannot print"},
+      {kKbwReqQuote, "A1|B2|\xC2\xA4", "14 quote of 2 marks, A1, B2 (no exchange file), with the separate pieces"},
+      {kKbwReqQuoteSwitched, "", "31 automatic quotation export switched"},
+  };
+  const CRDesignLink link{CString(designer.Socket())};
+  std::string expected;
+  for (const auto& r : requests) {
+    int nAnswer = -1;
+    CString why;
+    EXPECT_TRUE(link.bSend(r.nCode, r.pszText, nAnswer, why)) << why.c_str();
+    EXPECT_EQ(nAnswer, 0) << r.nCode;
+    expected += std::string(r.pszDone) + "\n";
+  }
+  std::ifstream in(sJournal);
+  const std::string journal((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(journal, expected);
+  // Without a quote file the quotation is refused by name.
+  std::filesystem::remove(m_project.Path() / "tmp/quote.kbi");
+  int nAnswer = -1;
+  CString why;
+  EXPECT_TRUE(link.bSend(kKbwReqQuote, "A1", nAnswer, why));
+  std::ifstream again(sJournal);
+  const std::string after((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+  EXPECT_NE(after.find("14 no quote: "), std::string::npos) << after;
 }
 
 TEST_F(DesignJobTest, NothingListeningMeansTheDesignProgramDoesNotRun) {

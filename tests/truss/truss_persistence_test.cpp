@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "document/version_table.h"
@@ -160,6 +162,79 @@ struct GateCase {
   std::function<void(CRTruss&)> set;
   std::function<bool(const CRTruss&)> kept;
 };
+
+// A placed truss of file version 139, byte by byte: the last field of that
+// version's record is the free text that names the truss's group.
+Bytes GroupedTrussRecord139(bool bWithGroup) {
+  Bytes b;
+  const auto s16 = [&](int n) {
+    b.push_back(static_cast<BYTE>(n & 0xFF));
+    b.push_back(static_cast<BYTE>((n >> 8) & 0xFF));
+  };
+  const auto real = [&](double d) {
+    BYTE raw[8];
+    std::memcpy(raw, &d, 8);
+    b.insert(b.end(), raw, raw + 8);
+  };
+  const auto text = [&](const char* psz) {
+    b.push_back(static_cast<BYTE>(std::strlen(psz)));
+    b.insert(b.end(), psz, psz + std::strlen(psz));
+  };
+  s16(1);      // reference line
+  s16(2);      // plies
+  text("T1");  // mark
+  s16(0);      // mark anchor
+  s16(0);      // mark side
+  real(2.5);   // mark text height
+  for (const double x : {0.0, 4000.0}) {
+    real(x);  // end point: x, z, y
+    real(0);
+    real(0);
+    b.push_back(0);  // not linked
+    s16(0);          // link type
+    s16(-1);         // linked truss: none
+  }
+  real(2400);  // height at end 0, set
+  b.push_back(1);
+  real(2500);  // height at end 1, not set
+  b.push_back(0);
+  real(0);                        // reference offset (from 128)
+  real(0);                        // depth (from 132)
+  s16(0);                         // outline points (from 136)
+  if (bWithGroup) text("North");  // group name (from 139)
+  return b;
+}
+
+TEST_F(TrussPersistenceTest, TheGroupNameStandsAtTheEndOfAVersion139Record) {
+  // Read: the whole record, with the group last.
+  CRTruss read(&Doc(), CRTrussKind(0, 0));
+  ULONGLONG nLeft = 99;
+  LoadWith(Doc(), 139, GroupedTrussRecord139(true), [&](CArchive& ar) {
+    read.Serialize(ar);
+    nLeft = ar.GetRemaining();
+  });
+  EXPECT_EQ(nLeft, 0u);
+  EXPECT_EQ(read.m_sMark, "T1");
+  EXPECT_EQ(read.m_nPlies, 2);
+  EXPECT_DOUBLE_EQ(read.m_pntEnd[1].x, 4000.0);
+  EXPECT_EQ(read.sGetGroup(), "North");
+  // Written: the same bytes.
+  EXPECT_EQ(StoreWith(Doc(), 139, [&](CArchive& ar) { read.Serialize(ar); }), GroupedTrussRecord139(true));
+  // A copy is in the same group.
+  std::unique_ptr<CRObject> pCopy(read.pCopy(nullptr, nullptr, nullptr));
+  EXPECT_EQ(static_cast<CRTruss*>(pCopy.get())->sGetGroup(), "North");
+  // One version earlier the record has no group: an old file still reads, ungrouped.
+  CRTruss old(&Doc(), CRTrussKind(0, 0));
+  LoadWith(Doc(), 138, GroupedTrussRecord139(false), [&](CArchive& ar) {
+    old.Serialize(ar);
+    nLeft = ar.GetRemaining();
+  });
+  EXPECT_EQ(nLeft, 0u);
+  EXPECT_EQ(old.m_sMark, "T1");
+  EXPECT_TRUE(old.sGetGroup().IsEmpty());
+  old.vSetGroup("South");
+  EXPECT_EQ(StoreWith(Doc(), 138, [&](CArchive& ar) { old.Serialize(ar); }), GroupedTrussRecord139(false));
+}
 
 TEST_F(TrussPersistenceTest, FieldsTravelFromTheirVersionOn) {
   const GateCase cases[] = {

@@ -1,6 +1,6 @@
 // tegvald_designer: a stand-in for the truss-design program.
 //
-//   tegvald_designer [--socket PATH] [--idle-exit SECONDS] PROJECT-FOLDER
+//   tegvald_designer [--socket PATH] [--idle-exit SECONDS] [--journal FILE] PROJECT-FOLDER
 //
 // It listens where the design program listens (the socket "kbwcmd" in this
 // user's private folder, or the socket given) and answers each request when it
@@ -16,7 +16,17 @@
 //   key "1", a bottom chord and two top chords, three plates, three joints
 //   and two supports, all from the geometry section's length; answers 100 ("saved"), and 110
 //   (autofit done) for autofit.
+// - the requests of the printouts and the quotation: the job number (9) and
+//   the job texts (10) are kept for the run; the truss printout (30), a cut
+//   bill (18) and the end of a multi-project cut bill (38) print nothing,
+//   since this stand-in cannot print; the quotation (14) is taken over: the
+//   project's "tmp/quote.kbi" is read and its marks and the named trusses'
+//   exchange files are checked; the switch of the automatic export (31) is
+//   noted. Each answers 0, as nothing is read back from these requests.
 // - done (25) and anything else: nothing; answers 0.
+//
+// With --journal FILE every request and what was done with it is appended to
+// FILE, one line each ("<code> <what>").
 //
 // Only a client of the same user is served.
 #include <poll.h>
@@ -62,12 +72,32 @@ bool bPrivateFolder(const std::string& sFolder) {
 
 class CRDesigner {
  public:
-  explicit CRDesigner(std::string sProject) : m_sProject(std::move(sProject)) {}
+  CRDesigner(std::string sProject, std::string sJournal)
+      : m_sProject(std::move(sProject)), m_sJournal(std::move(sJournal)) {}
 
   int nHandle(int nCode, const CString& sText) {
     CStringArray names;
     vSplitDesignRequestText(sText, names);
     switch (nCode) {
+      case kKbwReqJobNumber:
+        m_sJobNumber = sText;
+        vNote(nCode, "job " + sText.str());
+        return 0;
+      case kKbwReqJobTexts:
+        m_sJobTexts = sText;
+        vNote(nCode, "job texts " + sText.str());
+        return 0;
+      case kKbwReqPrintTrusses:
+      case kKbwReqCutBill:
+      case kKbwReqMultiCutBill:
+        vNote(nCode, "printed nothing for job " + m_sJobNumber.str() + ": this stand-in cannot print");
+        return 0;
+      case kKbwReqQuote:
+        vTakeQuote(sText);
+        return 0;
+      case kKbwReqQuoteSwitched:
+        vNote(nCode, "automatic quotation export switched");
+        return 0;
       case kKbwReqSendTruss:
       case kKbwReqTakeTruss:
       case kKbwReqTakeTrussVariant:
@@ -88,6 +118,41 @@ class CRDesigner {
   }
 
  private:
+  void vNote(int nCode, const std::string& sWhat) {
+    if (m_sJournal.empty()) return;
+    if (FILE* f = std::fopen(m_sJournal.c_str(), "a")) {
+      std::fprintf(f, "%d %s\n", nCode, sWhat.c_str());
+      std::fclose(f);
+    }
+  }
+
+  // The quotation: the quote file of the project and the exchange files of
+  // the names (the last may be the currency sign that brings the pieces).
+  void vTakeQuote(const CString& sText) {
+    const CString sQuote(m_sProject + "/tmp/quote.kbi");
+    if (::access(sQuote.c_str(), R_OK) != 0) {
+      vNote(kKbwReqQuote, "no quote: " + sQuote.str() + " is missing");
+      return;
+    }
+    const int nMarks = nGetIniInt("Quote", "Count", -1, sQuote.c_str());
+    std::string sWhat = "quote of " + std::to_string(nMarks) + " marks";
+    int nFrom = 0;
+    const std::string text = sText.str();
+    while (nFrom <= static_cast<int>(text.size())) {
+      size_t nBar = text.find('|', static_cast<size_t>(nFrom));
+      if (nBar == std::string::npos) nBar = text.size();
+      const CString sName(text.substr(static_cast<size_t>(nFrom), nBar - static_cast<size_t>(nFrom)));
+      if (sName == "\xC2\xA4")
+        sWhat += ", with the separate pieces";
+      else if (!sName.IsEmpty()) {
+        const CString p = sPath(sName);
+        sWhat += ", " + sName.str() + (!p.IsEmpty() && ::access(p.c_str(), F_OK) == 0 ? "" : " (no exchange file)");
+      }
+      nFrom = static_cast<int>(nBar) + 1;
+    }
+    vNote(kKbwReqQuote, sWhat);
+  }
+
   // The exchange file of a design name; empty for a name that is no design name.
   CString sPath(const CString& sName) const {
     if (!bIsValidDesignName(sName)) {
@@ -143,6 +208,9 @@ class CRDesigner {
   }
 
   std::string m_sProject;
+  std::string m_sJournal;
+  CString m_sJobNumber;
+  CString m_sJobTexts;
 };
 
 // One request of one connection; false when it is none.
@@ -177,17 +245,21 @@ int main(int argc, char** argv) {
   std::string sSocket;
   std::string sProject;
   int nIdleExit = 0;
+  std::string sJournal;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--socket" && i + 1 < argc)
       sSocket = argv[++i];
     else if (a == "--idle-exit" && i + 1 < argc)
       nIdleExit = std::atoi(argv[++i]);
+    else if (a == "--journal" && i + 1 < argc)
+      sJournal = argv[++i];
     else
       sProject = a;
   }
   if (sProject.empty()) {
-    std::fprintf(stderr, "usage: tegvald_designer [--socket PATH] [--idle-exit SECONDS] PROJECT-FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: tegvald_designer [--socket PATH] [--idle-exit SECONDS] [--journal FILE] PROJECT-FOLDER\n");
     return 2;
   }
   if (sSocket.empty()) {
@@ -213,7 +285,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, vOnSignal);
   std::signal(SIGINT, vOnSignal);
   std::signal(SIGPIPE, SIG_IGN);
-  CRDesigner designer(sProject);
+  CRDesigner designer(sProject, sJournal);
   int nIdle = 0;
   while (!g_bStop) {
     pollfd p{listener, POLLIN, 0};

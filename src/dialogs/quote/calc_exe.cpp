@@ -22,6 +22,7 @@
 #include "util/format.h"
 #include "util/host.h"
 #include "util/stringlist.h"
+#include "widgets/browse_btn.h"
 #include "widgets/spread.h"
 
 using dlgutil::FromQ;
@@ -36,9 +37,12 @@ CString sExeIni() { return GetAppIniNames().m_sIniPath; }
 CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
     : CRCalcPage(sheet, kTemplate, kIdsCalcExeCaption),
       m_pFiles(new QLineEdit(this)),
+      m_pBrowseFiles(new CRBrowseBtn(this)),
       m_pAutoExport(new QCheckBox(this)),
       m_pAutoRun(new QCheckBox(this)),
+      m_pAutoRunLabel(new QLabel(this)),
       m_pAutoRunPath(new QLineEdit(this)),
+      m_pBrowseAutoRun(new CRBrowseBtn(this)),
       m_pPieces(new QCheckBox(this)),
       m_pExport(new QPushButton(this)) {
   const CString t = sLoadString(kIdsCalcExeTexts);
@@ -52,6 +56,15 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
   m_pPieces->setText(ToQ(sListPart(t, 7)));
   m_pExport->setText(ToQ(sListPart(t, 8)));
   vSetDlgCtrlId(m_pFiles, kIdFiles);
+  vSetDlgCtrlId(m_pBrowseFiles, kIdBrowseFiles);
+  vSetDlgCtrlId(m_pBrowseAutoRun, kIdBrowseAutoRun);
+  // Several documents may be opened after the export; one program runs on save.
+  for (CRBrowseBtn* p : {m_pBrowseFiles, m_pBrowseAutoRun}) p->setText(QStringLiteral("..."));
+  m_pBrowseFiles->vSetEdit(m_pFiles);
+  m_pBrowseFiles->bLoadFilter(kIdsQuoteFilesFilter);
+  m_pBrowseFiles->m_bMultiSelect = TRUE;
+  m_pBrowseAutoRun->vSetEdit(m_pAutoRunPath);
+  m_pBrowseAutoRun->bLoadFilter(kIdsQuoteProgramFilter);
   vSetDlgCtrlId(m_pAutoExport, kIdAutoExport);
   vSetDlgCtrlId(m_pAutoRun, kIdAutoRun);
   vSetDlgCtrlId(m_pAutoRunPath, kIdAutoRunPath);
@@ -65,14 +78,17 @@ CRCalcExe::CRCalcExe(CRCalcSheet& sheet)
   auto* pGrid = new QGridLayout;
   int r = 0;
   pGrid->addWidget(new QLabel(ToQ(sListPart(t, 0)), this), r++, 0, 1, 2);
-  pGrid->addWidget(m_pFiles, r++, 0, 1, 2);
+  pGrid->addWidget(m_pFiles, r, 0);
+  pGrid->addWidget(m_pBrowseFiles, r++, 1);
   for (QRadioButton* p : m_pScope) pGrid->addWidget(p, r++, 0, 1, 2);
   pGrid->addWidget(m_pPieces, r++, 0, 1, 2);
   pGrid->addWidget(m_pExport, r++, 0);
   pGrid->addWidget(m_pAutoExport, r++, 0, 1, 2);
   pGrid->addWidget(m_pAutoRun, r++, 0, 1, 2);
-  pGrid->addWidget(new QLabel(ToQ(sListPart(t, 3)), this), r, 0);
-  pGrid->addWidget(m_pAutoRunPath, r++, 1);
+  m_pAutoRunLabel->setText(ToQ(sListPart(t, 3)));
+  pGrid->addWidget(m_pAutoRunLabel, r++, 0, 1, 2);
+  pGrid->addWidget(m_pAutoRunPath, r, 0);
+  pGrid->addWidget(m_pBrowseAutoRun, r++, 1);
   auto* pLayout = new QVBoxLayout(this);
   pLayout->addLayout(pGrid);
   pLayout->addStretch(1);
@@ -112,9 +128,13 @@ BOOL CRCalcExe::OnInitDialog() {
 void CRCalcExe::vUpdateAutoRun() {
   const bool bUk = bIsUkCode(m_sheet.Doc().m_nDesignCode);
   m_pAutoRun->setVisible(bUk);
+  // The program's caption goes with its field: other codes show neither.
+  m_pAutoRunLabel->setVisible(bUk);
   m_pAutoRunPath->setVisible(bUk);
+  m_pBrowseAutoRun->setVisible(bUk);
   m_pAutoRun->setEnabled(m_pAutoExport->isChecked());
   m_pAutoRunPath->setEnabled(m_pAutoExport->isChecked() && m_pAutoRun->isChecked());
+  m_pBrowseAutoRun->setEnabled(m_pAutoRunPath->isEnabled());
 }
 
 bool CRCalcExe::bExport() {
@@ -154,7 +174,7 @@ void CRCalcExe::OnOK() {
     if (m_pAutoExport->isChecked() != m_bAutoExportAtStart) {
       bWriteIniString("Quote", "AutoExport", m_pAutoExport->isChecked() ? "1" : "0", sIniPath.c_str());
       if (auto* pServices = TRService<CRQuoteShellServices>::Get())
-        pServices->Shell().bSendToKbw(kKbwQuoteAutoExportChanged, CString(), false);
+        pServices->Shell().bSendToKbw(kKbwReqQuoteSwitched, CString(), false);
     }
     bWriteIniString("Quote", "AutoRun", m_pAutoRun->isChecked() ? "1" : "0", sIniPath.c_str());
     bWriteIniString("Quote", "AutoRunPath", FromQ(m_pAutoRunPath->text()).c_str(), sIniPath.c_str());

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "dialogs/quote/calc_sheet.h"
+#include "platform/string_ids.h"
 #include "printing/quote/quote_export.h"
 
+class CRBrowseBtn;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -16,6 +19,9 @@ inline constexpr UINT kIdsCalcExeTexts = 63090;
 // The numbered setting that keeps the files to open.
 inline constexpr short kSettingQuoteFilesType = 7;
 inline constexpr short kSettingQuoteFilesNumber = 72;
+// Filters of the two browse buttons: any documents to open, and programs.
+inline constexpr UINT kIdsQuoteFilesFilter = 63125;
+inline constexpr UINT kIdsQuoteProgramFilter = IDS_POSTPROC_FILTER;
 
 class CRCalcExe : public CRCalcPage {
   Q_OBJECT
@@ -27,6 +33,7 @@ class CRCalcExe : public CRCalcPage {
   static constexpr int kIdAutoExport = 1575;
   static constexpr int kIdAutoRun = 1704;
   static constexpr int kIdAutoRunPath = 1706;
+  static constexpr int kIdBrowseAutoRun = 1705;
   static constexpr int kIdAll = 1028;
   static constexpr int kIdVisible = 1029;
   static constexpr int kIdSelected = 1030;
@@ -44,9 +51,12 @@ class CRCalcExe : public CRCalcPage {
 
  private:
   QLineEdit* m_pFiles;
+  CRBrowseBtn* m_pBrowseFiles;
   QCheckBox* m_pAutoExport;
   QCheckBox* m_pAutoRun;
+  QLabel* m_pAutoRunLabel;
   QLineEdit* m_pAutoRunPath;
+  CRBrowseBtn* m_pBrowseAutoRun;
   QRadioButton* m_pScope[3];
   QCheckBox* m_pPieces;
   QPushButton* m_pExport;

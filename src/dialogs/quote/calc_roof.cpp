@@ -1,7 +1,10 @@
 #include "dialogs/quote/calc_roof.h"
 
 #include <QHBoxLayout>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
+#include "platform/qt/pictures.h"
 #include "util/format.h"
 #include "util/stringlist.h"
 #include "widgets/spread.h"
@@ -28,6 +32,11 @@ CRCalcRoof::CRCalcRoof(CRCalcSheet& sheet)
   QObject::connect(&m_pTable->Model(), &QAbstractItemModel::dataChanged, this,
                    [this](const QModelIndex& a, const QModelIndex&) {
                      if (m_bInitialised && !m_bFilling) OnCellChanged(a.column() + 1, a.row() + 1);
+                   });
+  QObject::connect(m_pTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this](const QModelIndex& now, const QModelIndex& before) {
+                     if (m_bInitialised && now.row() != before.row())
+                       OnActiveCellChanged(before.row() + 1, now.row() + 1);
                    });
 }
 
@@ -60,7 +69,28 @@ BOOL CRCalcRoof::OnInitDialog() {
   vRecalc();
   vSetupColumns();
   vSetupSummaryColumns();
+  vShowPicture(m_table.nGetCount() > 0 ? m_table.Row(0).nGetTypeIndex() : 0);
   return TRUE;
+}
+
+void CRCalcRoof::vShowPicture(int nIndex) {
+  const int nPicture = nGetQuoRoofTypeBitmap(nIndex);
+  QImage picture;
+  if (nPicture != 0 && bLoadResourcePicture(static_cast<UINT>(nPicture), picture)) {
+    m_pPicture->setPixmap(QPixmap::fromImage(picture));
+    m_pPicture->show();
+    m_nPictureShown = nPicture;
+  } else {
+    m_pPicture->clear();
+    m_pPicture->hide();
+    m_nPictureShown = 0;
+  }
+}
+
+void CRCalcRoof::OnActiveCellChanged(int nOldRow, int nNewRow) {
+  if (nNewRow == nOldRow) return;
+  const int n = nNewRow - 1;
+  vShowPicture(n >= 0 && n < m_table.nGetCount() ? m_table.Row(n).nGetTypeIndex() : 0);
 }
 
 void CRCalcRoof::vFillRow(int n) {
@@ -111,8 +141,7 @@ void CRCalcRoof::OnCellChanged(int nCol, int nRow) {
   const CString sText = m_pTable->sGetCellText(nCol, nRow);
   if (nCol == 1) {
     m_table.vSetKind(n, m_pTable->nGetComboSelData(1, nRow));
-    const int nPicture = nGetQuoRoofTypeBitmap(m_table.Row(n).nGetTypeIndex());
-    m_pPicture->setVisible(nPicture != 0);
+    vShowPicture(m_table.Row(n).nGetTypeIndex());
   } else if (n < m_table.nGetCount()) {
     CRQuoRoof& r = m_table.Row(n);
     switch (nCol) {

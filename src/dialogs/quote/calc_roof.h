@@ -26,6 +26,10 @@ class CRCalcRoof : public CRCalcPage {
   void vSetupColumns() override;
   void vRecalc();
   void OnCellChanged(int nCol, int nRow);
+  // The picture follows the kind of the row the user moves to.
+  void OnActiveCellChanged(int nOldRow, int nNewRow);
+  // The number of the picture shown (nGetQuoRoofTypeBitmap), 0 when none.
+  int nGetPictureShown() const { return m_nPictureShown; }
   // The page's lines as new records (the array's old ones deleted).
   void vStoreRecords(CObArray& records) const { m_table.vStoreRecords(records); }
   bool bIsInitialised() const { return m_bInitialised; }
@@ -34,7 +38,10 @@ class CRCalcRoof : public CRCalcPage {
  private:
   void vFillRow(int n);
   void vFillRows();
+  // Shows the picture of a kind's type index, or hides the button without one.
+  void vShowPicture(int nIndex);
   CRCalcRoofTable m_table;
   QLabel* m_pPicture;
   bool m_bFilling = false;
+  int m_nPictureShown = 0;
 };

@@ -18,7 +18,50 @@ namespace {
 constexpr int kWriteAll = 1;
 constexpr int kWriteVisible = 5;
 
+// The quantity of a mark as the name map keeps it; empty when the truss keeps none.
+CString sNameMapQuantity(const CRTruss& t) {
+  const int n = t.nGetQuantity(true, 0);
+  return n < 0 ? CString() : CString::Formatted("%d", n);
+}
+
+// The first truss of each distinct mark (compared exactly), in list order.
+std::vector<CRTruss*> FirstTrussOfEachName(const CObArray& trusses) {
+  std::vector<CRTruss*> firsts;
+  for (CObject* p : trusses) {
+    auto* t = dynamic_cast<CRTruss*>(p);
+    if (!t) continue;
+    if (std::none_of(firsts.begin(), firsts.end(), [t](const CRTruss* q) { return q->m_sMark == t->m_sMark; }))
+      firsts.push_back(t);
+  }
+  return firsts;
+}
+
 }  // namespace
+
+void vGetNamesToUpdate(CVogDoc& doc, const CObArray& trusses, CStringArray& marks) {
+  CMapStringToString& map = *doc.pGetTrussNameMap();
+  for (CRTruss* t : FirstTrussOfEachName(trusses)) {
+    CString sStored;
+    const CString sKept = sNameMapQuantity(*t);
+    if (map.Lookup(t->m_sMark, sStored) && (sKept.IsEmpty() || sKept == sStored)) continue;
+    marks.Add(t->m_sMark);
+  }
+}
+
+void vRebuildNameMap(CVogDoc& doc, const CObArray& trusses) {
+  CMapStringToString& map = *doc.pGetTrussNameMap();
+  map.RemoveAll();
+  for (CRTruss* t : FirstTrussOfEachName(trusses)) map[t->m_sMark] = sNameMapQuantity(*t);
+}
+
+bool bOfferNameUpdate(CVogDoc& doc, const CObArray& trusses, CRQuoteNameMapShell& shell) {
+  CStringArray marks;
+  vGetNamesToUpdate(doc, trusses, marks);
+  if (marks.IsEmpty() || !shell.bAskUpdateNames(doc, marks)) return false;
+  shell.vUpdateNames(doc, marks);
+  vRebuildNameMap(doc, trusses);
+  return true;
+}
 
 void vCollectExportTrusses(CVogDoc& doc, ERQuoteScope eScope, CRQuoteExportShell& shell, CObArray& out) {
   CObArray candidates;
@@ -73,7 +116,7 @@ bool bExportQuotation(CVogDoc& doc, const CObArray& trusses, const CObArray* pRo
   }
   // The currency sign marks a request that includes the separate pieces.
   if (bWithPieces) sNames += "|\xC2\xA4";
-  shell.bSendToKbw(kKbwQuoteRequest, sNames, true);
+  shell.bSendToKbw(kKbwReqQuote, sNames, true);
   CStringArray files;
   vSplitFileList(sFiles, files);
   for (const CString& s : files) shell.vOpenDocument(s);

@@ -5,15 +5,15 @@
 // window, opening files, the visible layers) comes through CRQuoteExportShell.
 #pragma once
 
+#include "exchange/design_link.h"
 #include "platform/collections.h"
 #include "platform/tstring.h"
 
 class CVogDoc;
 
-// The request that hands the exported design names to the design program.
-inline constexpr int kKbwQuoteRequest = 14;
-// The request that tells it the automatic export was switched.
-inline constexpr int kKbwQuoteAutoExportChanged = 31;
+// The requests to the design program (kKbwReqQuote with the exported design
+// names, kKbwReqQuoteSwitched when the automatic export was switched) are
+// named with the design link's other requests.
 
 class CRQuoteExportShell {
  public:
@@ -49,3 +49,26 @@ void vSplitFileList(const CString& sText, CStringArray& out);
 // not be written; nothing is done without trusses.
 bool bExportQuotation(CVogDoc& doc, const CObArray& trusses, const CObArray* pRoofLines, bool bWithPieces,
                       bool bVisibleMode, const CString& sFiles, CRQuoteExportShell& shell, CString& sError);
+
+// Before the automatic export the truss-name map (the quantity of each mark as
+// the design program was last told it) is asked which names of the exported
+// trusses need updating; the user decides whether they are updated first.
+class CRQuoteNameMapShell {
+ public:
+  static constexpr const char* kServiceName = "quotation export <- truss-name map questions";
+  virtual ~CRQuoteNameMapShell() = default;
+  // Whether the changed names are to be updated now (a Yes/No question).
+  virtual bool bAskUpdateNames(CVogDoc& doc, const CStringArray& marks) = 0;
+  // Updates them: the design program is handed the marks again.
+  virtual void vUpdateNames(CVogDoc& doc, const CStringArray& marks) = 0;
+};
+
+// The marks of the trusses (first truss of each, in their order) whose
+// quantity differs from the map's, or that the map does not know; a truss
+// that keeps no quantity counts as unchanged when the map knows its mark.
+void vGetNamesToUpdate(CVogDoc& doc, const CObArray& trusses, CStringArray& marks);
+// The map built again from the trusses: each mark with its present quantity.
+void vRebuildNameMap(CVogDoc& doc, const CObArray& trusses);
+// Asks when names need updating; on Yes updates them and rebuilds the map.
+// True when they were updated.
+bool bOfferNameUpdate(CVogDoc& doc, const CObArray& trusses, CRQuoteNameMapShell& shell);

@@ -25,9 +25,14 @@ constexpr const char* kFrameTemplate = "quote.sqe";
 // The print settings of the quotation.
 constexpr int kPrintKindQuote = 4;
 constexpr short kPortrait = 1;
+constexpr double kQuoteFrameScale = 10.0;
+
+// The figures a floor printout leaves out.
+bool bLeftOutOnFloors(int nFigure) { return nFigure == kFigTimber || nFigure == kFigPlate || nFigure == kFigTreat; }
 
 // Truss columns by their instruction: the figure printed, the decimals, and
-// the show flag that prints it (0 always, 1 treatment, 2 cutting, 3 press, 4 areas).
+// the show flag that prints it (0 always, 1 treatment, 2 cutting, 3 press, 4
+// areas); timber, plate and treatment are left out in floor mode.
 struct CRTrussColumn {
   int nInstr;
   int nFigure;  // -1 mark, -2 quantity, -3 row total
@@ -123,6 +128,7 @@ void vMakeQuotePrintData(CVogDoc& doc, const CRCalcTrussTable& trusses, const CR
   data.totals.dRoof = roof.dGetTotal();
   const int nCode = doc.m_nDesignCode;
   data.bPlateThousandths = nCode == 3 || nCode == 4 || nCode == 8 || nCode == 102;
+  data.bFloorMode = doc.bIsFloorMode();
   data.sCurrency = doc.sGetCurrency();
   data.notes.Append(trusses.m_notes);
 }
@@ -184,7 +190,13 @@ void CRQuotePrintJob::vRunFrame(CDC* pDC, CPrintInfo* pInfo, bool bDraw) {
     sheet = {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
     m_nSheetBottom = sheet.bottom;
   }
+  // The frame is laid out at full size (ten logical units to the millimetre)
+  // from the sheet's corner, never at the scale a plan view left behind.
   CGViewTransform transform;
+  transform.dScale = kQuoteFrameScale;
+  transform.dPrintScale = kQuoteFrameScale;
+  transform.nOffsetX = 0;
+  transform.nOffsetY = 0;
   CRFrameForm form(pDC, &transform, &m_doc);
   if (pInfo) form.vSetPageNumbers(static_cast<int>(pInfo->m_nCurPage), nGetPageCount());
   std::vector<CRFramePage> areas;
@@ -195,6 +207,11 @@ void CRQuotePrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   pDC->SetMapMode(MM_LOMETRIC);
   pDC->SetBkMode(TRANSPARENT);
   vRunFrame(pDC, pInfo, true);
+  // The tables are laid out from the sheet's corner; a printer draws from
+  // the corner of its printable area, so the origin moves back by the
+  // distance between the two.
+  const CPoint origin = pDC->GetViewportOrg();
+  pDC->SetViewportOrg(origin.x - pDC->GetDeviceCaps(PHYSICALOFFSETX), origin.y - pDC->GetDeviceCaps(PHYSICALOFFSETY));
   const int nPage = static_cast<int>(pInfo->m_nCurPage);
   vPrintTrussRows(pDC, nPage);
   vPrintRoofRows(pDC, nPage);
@@ -214,9 +231,10 @@ void CRQuotePrintJob::vPrintTrussRows(CDC* pDC, int nPage) {
     const int dx = k >= r ? nGetQuoteLayout(kLayoutSecondColumn) : 0;
     const int y = nGetQuoteLayout(kLayoutTrussTop) - (k % r) * h;
     for (const CRTrussColumn& c : kTrussColumns) {
-      const bool bShown = c.nFlag == 0 || (c.nFlag == 1 && m_data.bShowTreatment) ||
-                          (c.nFlag == 2 && m_data.bShowCut) || (c.nFlag == 3 && m_data.bShowPress) ||
-                          (c.nFlag == 4 && m_data.bShowAreas);
+      const bool bShown =
+          (c.nFlag == 0 || (c.nFlag == 1 && m_data.bShowTreatment) || (c.nFlag == 2 && m_data.bShowCut) ||
+           (c.nFlag == 3 && m_data.bShowPress) || (c.nFlag == 4 && m_data.bShowAreas)) &&
+          !(m_data.bFloorMode && bLeftOutOnFloors(c.nFigure));
       int x = 0;
       // A column the page frame does not place is left out.
       if (!bShown || !bGetQuoteColumn(c.nInstr, x)) continue;
@@ -283,9 +301,9 @@ void CRQuotePrintJob::vPrintTotals(CDC* pDC) {
     bool bShown;
     int nStep;
     int nDecimals;
-  } items[] = {{10, 0, t.dTimber, true, 310, 2},
-               {11, 1, t.dPlate, true, 170, m_data.bPlateThousandths ? 3 : 2},
-               {70, 2, t.dTreat, m_data.bShowTreatment, 170, 2},
+  } items[] = {{10, 0, t.dTimber, !m_data.bFloorMode, 310, 2},
+               {11, 1, t.dPlate, !m_data.bFloorMode, 170, m_data.bPlateThousandths ? 3 : 2},
+               {70, 2, t.dTreat, !m_data.bFloorMode && m_data.bShowTreatment, 170, 2},
                {78, 3, t.dCutSetup, m_data.bShowCut, 170, 2},
                {79, 4, t.dCutTime, m_data.bShowCut, 170, 2},
                {80, 5, t.dPressSetup, m_data.bShowPress, 170, 2},

@@ -46,6 +46,8 @@ struct CRQuotePrintData {
   CRQuoteTotals totals;
   bool bShowTreatment = true, bShowPress = false, bShowCut = false, bShowAreas = false;
   bool bPlateThousandths = false;
+  // Floor trusses are quoted without their timber, plate and treatment.
+  bool bFloorMode = false;
   CString sCurrency;
   CStringArray notes;
 };

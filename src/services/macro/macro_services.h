@@ -133,6 +133,4 @@ class CRMacroTrussMacroServices {
     int nSupportAnswer = -1;
   };
   virtual bool bRunTrussMacro(CVogDoc& doc, int nIndex, const CRCall& call, const CGPoint& pnt, CObArray& trusses) = 0;
-  // The group name of a truss the macro made.
-  virtual void vSetGroupName(CObject& truss, const CString& sGroup) = 0;
 };

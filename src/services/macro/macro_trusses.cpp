@@ -520,7 +520,7 @@ void CRTrussMacroParser::vAdjustTrusses(CObArray& trusses) {
       p->m_nQuantity = nSum * m_nQty;
     }
     p->vLockQuantity(false);
-    if (auto* pMacros = TRService<CRMacroTrussMacroServices>::Get()) pMacros->vSetGroupName(*p, m_sGroup);
+    p->vSetGroup(m_sGroup);
     p->vSetLayer(m_nLayer);
     vSetTrussChordDepth(*p, kTopChord, m_nTCDepth, true);
     vSetTrussChordDepth(*p, kBottomChord, m_nBCDepth, true);

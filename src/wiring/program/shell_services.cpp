@@ -324,6 +324,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintEntryServices>(kPrinting),
       ServiceState<CRQuotationEntryServices>(),
       ServiceState<CRQuoteShellServices>(),
+      ServiceState<CRQuoteNameMapShell>(),
       ServiceState<CRSnapshotPrintServices>(),
       ServiceState<CRRegressionServices>(),
       ServiceState<CRCrashLogServices>(),

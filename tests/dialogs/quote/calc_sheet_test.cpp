@@ -3,7 +3,9 @@
 // summary at once; OK stores both, the stored project's totals are the
 // summary's, and one undo step takes it back. The export page keeps the file list exactly as entered.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <vector>
 
 #include "dialogs/dialogs_support.h"
@@ -22,6 +24,8 @@
 #include "printing/quote/quote_tables.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
+#include "util/format.h"
+#include "widgets/file_dialog.h"
 #include "widgets/spread.h"
 
 namespace {
@@ -90,6 +94,40 @@ TEST_F(CalcSheetTest, TypedPricesAndRoofLinesReachTheSummaryAndAreStored) {
   EXPECT_EQ(m_doc.pGetQuoRoofAr()->GetSize(), 0);
 }
 
+// The roof page's picture shows the kind of the line being worked on: the
+// kind chosen, and the kind of the row moved to; kinds without a picture
+// hide it.
+TEST_F(CalcSheetTest, TheRoofPagesPictureFollowsTheKind) {
+  // The pictures lie beside the catalogue.
+  const CScopedEnv catalogue("TEGVALD_CATALOGUE", TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang");
+  vThen([&](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+    CRCalcRoof* pRoof = sheet.pRoofPage();
+    sheet.SetActivePage(sheet.GetPageIndex(pRoof));
+    auto* pPicture = Item<QLabel>(dlg, CRCalcRoof::kIdPicture);
+    EXPECT_EQ(pRoof->nGetPictureShown(), 0) << "no line yet";
+    EXPECT_TRUE(pPicture->isHidden());
+    CGSpread& roof = pRoof->Table();
+    const struct {
+      int nRow, nKind, nPicture;
+    } choices[] = {{1, 5, 224}, {2, 7, 0}, {2, 15, 996}, {3, 1, 220}, {3, 17, 223}};
+    for (const auto& c : choices) {
+      roof.nSelectComboData(1, c.nRow, c.nKind);
+      EXPECT_EQ(pRoof->nGetPictureShown(), c.nPicture) << "kind " << c.nKind;
+      EXPECT_EQ(pPicture->isHidden(), c.nPicture == 0) << "kind " << c.nKind;
+      if (c.nPicture != 0) EXPECT_EQ(pPicture->pixmap().width(), 96);
+    }
+    // Moving between the rows: hips, then the covered area, then the verges.
+    const int expected[] = {224, 996, 223};
+    for (int r = 0; r < 3; ++r) {
+      roof.setCurrentIndex(roof.Model().index(r, 1));
+      EXPECT_EQ(pRoof->nGetPictureShown(), expected[r]) << "row " << r + 1;
+    }
+  });
+  CRCalcSheet sheet("Quotation", m_doc);
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+}
+
 TEST_F(CalcSheetTest, TheFileListIsKeptAsEntered) {
   // Entered, confirmed, opened again and confirmed again: as entered each time.
   for (const CString sList : {CString("plan.pdf"), CString("\"a b.pdf\" \"c.xls\""), CString("x \"y\".pdf")}) {
@@ -149,6 +187,68 @@ class CRecordingQuoteShell : public CRQuoteExportShell, public CRQuoteShellServi
   bool bLayerVisible(CVogDoc&, int) override { return true; }
   std::vector<CString> m_sent;
 };
+
+// The browse buttons: several documents chosen at once stand in the file list
+// each in double quotes and are stored so; the quotation program is chosen
+// alone, and only UK design codes offer it.
+TEST_F(CalcSheetTest, TheBrowseButtonsFillTheFileListAndTheProgram) {
+  std::vector<CString> filters;
+  const FileDialogDriver old = SetFileDialogDriver([&](CFileDialogEx& dlg) {
+    filters.push_back(dlg.sGetFilter());
+    CStringArray chosen;
+    if (filters.size() == 1) {
+      chosen.Add("C:\\docs\\plan.pdf");
+      chosen.Add("C:\\docs\\list.xls");
+    } else {
+      chosen.Add("C:\\bin\\pricing");
+    }
+    dlg.vSetResult(chosen, filters.size() == 1 ? "C:\\docs" : "C:\\bin");
+    return IDOK;
+  });
+  m_doc.m_nDesignCode = 3;
+  ASSERT_TRUE(bWriteIniString("Quote", "AutoExport", "1", "ZuzUdezuv.ini"));
+  ASSERT_TRUE(bWriteIniString("Quote", "AutoRun", "1", "ZuzUdezuv.ini"));
+  vThen([&](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+    sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
+    Item<QPushButton>(dlg, CRCalcExe::kIdBrowseFiles)->click();
+    auto* pBrowseRun = Item<QPushButton>(dlg, CRCalcExe::kIdBrowseAutoRun);
+    EXPECT_TRUE(pBrowseRun->isEnabled());
+    pBrowseRun->click();
+    EXPECT_EQ(CString(Item<QLineEdit>(dlg, CRCalcExe::kIdFiles)->text().toUtf8().constData()),
+              CString("\"C:\\docs\\plan.pdf\", \"C:\\docs\\list.xls\""));
+    EXPECT_EQ(CString(Item<QLineEdit>(dlg, CRCalcExe::kIdAutoRunPath)->text().toUtf8().constData()),
+              CString("C:\\bin\\pricing"));
+    // Without the automatic run the program cannot be chosen.
+    Item<QCheckBox>(dlg, CRCalcExe::kIdAutoRun)->setChecked(false);
+    EXPECT_FALSE(pBrowseRun->isEnabled());
+    Item<QCheckBox>(dlg, CRCalcExe::kIdAutoRun)->setChecked(true);
+  });
+  CRCalcSheet sheet("Quotation", m_doc);
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  SetFileDialogDriver(old);
+  ASSERT_EQ(filters.size(), 2u);
+  EXPECT_EQ(filters[0], sLoadString(kIdsQuoteFilesFilter));
+  EXPECT_EQ(filters[1], sLoadString(kIdsQuoteProgramFilter));
+  CStringArray files;
+  CString sStored;
+  vGetSettingString(kSettingQuoteFilesType, kSettingQuoteFilesNumber, sStored);
+  vSplitFileList(sStored, files);
+  ASSERT_EQ(files.GetSize(), 2);
+  EXPECT_EQ(files[0], CString("C:\\docs\\plan.pdf"));
+  EXPECT_EQ(files[1], CString("C:\\docs\\list.xls"));
+  EXPECT_EQ(sGetIniString("Quote", "AutoRunPath", "", "ZuzUdezuv.ini"), CString("C:\\bin\\pricing"));
+  // Another design code: no program to choose.
+  m_doc.m_nDesignCode = 1;
+  vThen([&](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRCalcSheet&>(dlg);
+    sheet.SetActivePage(sheet.GetPageIndex(sheet.pExePage()));
+    EXPECT_TRUE(Item<QPushButton>(dlg, CRCalcExe::kIdBrowseAutoRun)->isHidden());
+    EXPECT_TRUE(Item<QLineEdit>(dlg, CRCalcExe::kIdAutoRunPath)->isHidden());
+  });
+  CRCalcSheet other("Quotation", m_doc);
+  ASSERT_EQ(other.DoModal(), IDOK);
+}
 
 // Switching the automatic export on is kept for the next saves and told to
 // the design program; confirming it unchanged tells it nothing.

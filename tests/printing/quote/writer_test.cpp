@@ -4,13 +4,21 @@
 // damaged section price refused with its reason; the path announced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bracing/brace.h"
 #include "document/vogdoc.h"
+#include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/registry.h"
+#include "platform/service.h"
+#include "printing/quote/quote_export.h"
+#include "printing/quote/quote_prices.h"
 #include "printing/quote/quote_print.h"
+#include "printing/quote/quote_tables.h"
 #include "printing/quote/quote_text.h"
 #include "printing/quote/quote_writer.h"
 #include "printing/records/quotation.h"
@@ -229,6 +237,72 @@ TEST(QuoteWriter, TheSaveExportsWhenAskedAndSkipsOnceAfterACopy) {
   EXPECT_EQ(sGetIniString("Quote", "Mark1", "", path.c_str()), CString("T1"));
 }
 
+// Records the question before the automatic export and answers it.
+class CAnsweringNameMap : public CRQuoteNameMapShell {
+ public:
+  explicit CAnsweringNameMap(bool bYes) : m_bYes(bYes) {}
+  bool bAskUpdateNames(CVogDoc&, const CStringArray& marks) override {
+    m_asked.Append(marks);
+    return m_bYes;
+  }
+  void vUpdateNames(CVogDoc&, const CStringArray& marks) override { m_updated.Append(marks); }
+  bool m_bYes;
+  CStringArray m_asked, m_updated;
+};
+
+std::vector<std::string> Texts(const CStringArray& a) {
+  std::vector<std::string> v;
+  for (const CString& s : a) v.push_back(s.str());
+  return v;
+}
+
+TEST(QuoteWriter, TheSaveOffersChangedQuantitiesBeforeItExports) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  ASSERT_TRUE(bWriteIniString("Quote", "AutoExport", "1", "ZuzUdezuv.ini"));
+  // T1 was sent with 1 piece and now has 2; T2 was sent as it is; T3 was
+  // never sent; U is not designed, so it is neither exported nor asked about.
+  const struct {
+    bool bAnswer;
+    std::vector<std::string> asked, updated;
+    const char* pszMapT1;  // the map's T1 after the save
+  } cases[] = {
+      {true, {"T1", "T3"}, {"T1", "T3"}, "2"},
+      {false, {"T1", "T3"}, {}, "1"},
+  };
+  for (const auto& c : cases) {
+    CEmptyProject p;
+    CVogDoc& doc = p.Doc();
+    doc.vSetCommonShort(155, 1);
+    for (const char* pszMark : {"T1", "T1", "T2", "T3"}) {
+      CRTruss* t = AddTruss(doc, pszMark, 600, "", 1);
+      t->m_nDesignStatus = 1;
+      t->m_nQuantity = 1;
+    }
+    AddTruss(doc, "U", 600, "", 1)->m_nQuantity = 4;
+    doc.pGetAllTrusses()->pGetTruss(0)->m_nQuantity = 2;
+    CMapStringToString& map = *doc.pGetTrussNameMap();
+    map["T1"] = "1";
+    map["T2"] = "1";
+    CAnsweringNameMap names(c.bAnswer);
+    const TRServiceScope<CRQuoteNameMapShell> scope(&names);
+    ASSERT_TRUE(doc.vSaveProject());
+    EXPECT_EQ(Texts(names.m_asked), c.asked) << c.bAnswer;
+    EXPECT_EQ(Texts(names.m_updated), c.updated) << c.bAnswer;
+    CString sT1, sT3;
+    EXPECT_TRUE(map.Lookup("T1", sT1));
+    EXPECT_EQ(sT1, CString(c.pszMapT1)) << c.bAnswer;
+    EXPECT_EQ(map.Lookup("T3", sT3), c.bAnswer) << "known after the update only";
+    // The quote is written whatever the answer.
+    EXPECT_EQ(sGetIniString("Quote", "Count", "", (p.Folder() / "tmp/quote.kbi").c_str()), CString("3"));
+    // Asked once: the next save finds nothing changed after Yes.
+    CAnsweringNameMap again(true);
+    const TRServiceScope<CRQuoteNameMapShell> second(&again);
+    ASSERT_TRUE(doc.vSaveProject());
+    EXPECT_EQ(again.m_asked.IsEmpty(), c.bAnswer);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -304,6 +378,60 @@ TEST(QuoteText, TheRoofLinesTable) {
 }  // namespace
 
 namespace {
+
+// A printed page: in floor mode the timber, plate and treatment columns and
+// totals are left out; the other columns and totals stay.
+TEST(QuotePrintDetails, FloorModeLeavesOutTimberPlateAndTreatment) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  for (const bool bFloor : {false, true}) {
+    SCOPED_TRACE(bFloor ? "floor" : "roof");
+    CEmptyProject p;
+    CVogDoc& doc = p.Doc();
+    doc.vSetCommonShort(245, bFloor ? 1 : 0);
+    CRCalcTrussTable trusses;
+    CRCalcTrussRow row;
+    row.sName = "T1";
+    row.nQuantity = 2;
+    row.fig[kFigTimber] = 11.25;
+    row.fig[kFigPlate] = 3.5;
+    row.fig[kFigTreat] = 1.75;
+    row.fig[kFigTotal] = 40;
+    trusses.m_rows.push_back(row);
+    CRCalcTrussRow subtotal;
+    subtotal.sName = "Roof trusses";
+    subtotal.nRowValue = kRowTrussSubtotal;
+    trusses.m_rows.push_back(subtotal);
+    CRCalcRoofTable roof;
+    roof.vLoad(doc);
+    CRQuotePrintData data;
+    vMakeQuotePrintData(doc, trusses, roof, true, true, data);
+    CRQuotePrintJob job(doc, data);
+    vFreeInstr();
+    // Every column and total placed, in case the page frame places none.
+    for (const int n : {15, 16, 17, 18, 71, 19, 20, 10, 11, 70, 12, 60, 13, 14}) CRInstr::vSetInstr(n, 100 + 10 * n);
+    CDeviceInfo device;
+    device.m_nWidth = 2480;
+    device.m_nHeight = 3508;
+    device.m_nDpiX = device.m_nDpiY = 300;
+    device.m_bPrinting = true;
+    CRecordingDC dc(device);
+    CPrintInfo info;
+    info.m_nCurPage = 1;
+    info.m_rectDraw = CRect(0, 0, 2480, 3508);
+    job.vPrintPage(&dc, &info);
+    std::vector<std::string> texts;
+    for (const CDCRecord& r : dc.RecordsOf(CDCRecord::kText)) texts.push_back(r.m_sText.str());
+    const auto printed = [&](const char* psz) { return std::find(texts.begin(), texts.end(), psz) != texts.end(); };
+    // Row: timber, plate, treatment; totals: 2 x each.
+    for (const char* psz : {"11.25", "3.50", "1.75", "22.50", "7.00"}) EXPECT_EQ(printed(psz), !bFloor) << psz;
+    EXPECT_TRUE(printed("T1"));
+    EXPECT_TRUE(printed("2"));
+    EXPECT_TRUE(printed("40.00"));
+    EXPECT_TRUE(printed("80.00")) << "the row total and the trusses' total";
+    vFreeInstr();
+  }
+}
 
 // Without a page frame's values the truss table holds 46 rows a column (92 a
 // page) and the roof table 22 rows a page; a frame's values win.

@@ -9,6 +9,7 @@
 #include "services/macro/macro_services.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "walls/wall.h"
 
 namespace {
@@ -231,9 +232,46 @@ class COneTrussMacro : public CRMacroTrussMacroServices {
     m_nPresetSeen = nGetSupportPreset();
     return false;
   }
-  void vSetGroupName(CObject&, const CString&) override {}
   int m_nPresetSeen = -2;
 };
+
+// One truss macro that makes a main truss and a girder of another mark.
+class CTwoTrussMacro : public CRMacroTrussMacroServices {
+ public:
+  int nCountTrussMacros(CVogDoc&) override { return 1; }
+  bool bRunTrussMacro(CVogDoc& doc, int, const CRCall&, const CGPoint&, CObArray& trusses) override {
+    for (const char* pszMark : {"A", "B"}) {
+      auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
+      p->iSetMark(pszMark);
+      p->vSetGroup("old");
+      doc.pGetTrussAr()->Add(p);
+      trusses.Add(p);
+    }
+    return true;
+  }
+};
+
+TEST_F(MacroTest, ATrussMacroBlockGivesItsTrussesTheGroupName) {
+  CTwoTrussMacro macros;
+  const TRServiceScope<CRMacroTrussMacroServices> scope(&macros);
+  // The name as the block gives it, and no name: the trusses leave their group.
+  const struct {
+    const char* pszLine;
+    const char* pszGroup;
+  } cases[] = {{"GROUP:=North wing", "Northwing"}, {"group:=S-2", "S-2"}, {nullptr, ""}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = {"TrussMacroStart", "ID:=0"};
+    if (c.pszLine) lines.push_back(c.pszLine);
+    lines.push_back("TrussMacroEnd");
+    auto run = RunLines(doc, lines);
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    ASSERT_EQ(run->parsers.size(), 1u);
+    const int nFirst = doc.pGetTrussAr()->GetSize();
+    EXPECT_EQ(run->parsers[0]->vRun(CGPoint()), 2);
+    for (int i = nFirst; i < doc.pGetTrussAr()->GetSize(); ++i)
+      EXPECT_EQ(doc.pGetTrussAr()->pGetTruss(i)->sGetGroup(), c.pszGroup) << (c.pszLine ? c.pszLine : "none");
+  }
+}
 
 TEST_F(MacroTest, ATrussMacroBlockPresetsTheSupportAnswerUntilItsParserGoes) {
   COneTrussMacro macros;
