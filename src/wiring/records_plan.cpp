@@ -126,6 +126,11 @@ class CRPdfNamesForDocument : public CRDocPrintingServices {
   }
 };
 
+class CRPiecesForDocument : public CRDocPieceServices {
+ public:
+  void vWritePiecesKbi(CVogDoc& doc, const CString& sPath) override { vWriteProjectPiecesKbi(doc, sPath); }
+};
+
 }  // namespace
 
 void vInstallRecordsPlan() {
@@ -138,6 +143,7 @@ void vInstallRecordsPlan() {
   ProvideService<CRDocPrintingServices, CRPdfNamesForDocument>();
   ProvideService<CRDocDetailServices, CRDetailsForDocument>();
   ProvideService<CRDoc3DViewServices, CRBookmarksForDocument>();
+  ProvideService<CRDocPieceServices, CRPiecesForDocument>();
 }
 
 std::vector<const CRuntimeClass*> PlanRecordClasses() {

@@ -19,6 +19,7 @@
 #include "dialogs/prefs/pref_infill.h"
 #include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_main.h"
+#include "dialogs/prefs/pref_pricing.h"
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_stub.h"
 #include "dialogs/prefs/pref_valley.h"
@@ -76,6 +77,7 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPrefHip2> m_pPageHip2;
   std::unique_ptr<CRPrefOnTop> m_pPageOnTop;
   std::unique_ptr<CRPrefHipRaft> m_pPageHipRaft;
+  std::unique_ptr<CRTrussPricingDlg> m_pPagePricing;  // edits the project's pricing record in place
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;
   QAbstractButton* m_pInputTool = nullptr;
