@@ -144,6 +144,18 @@ TEST_F(PricingPageTest, OkWritesEveryTrussOfTheEditedMarksAndAsksToSend) {
   EXPECT_EQ(m_messages.Records()[0].nStringId, 64750u);
 }
 
+TEST_F(PricingPageTest, AValueThatIsNoFiniteNumberIsRefusedByItsCategory) {
+  CRTruss* a = AddTruss("A", 4, 0);
+  TableOf(*a).m_aEntries[7].dValue = 3;
+  auto page = OpenFor({a});
+  vSetCell(*page, Page::kColValue, 7, "1e999");
+  EXPECT_FALSE(page->bCanClose());
+  EXPECT_GE(page->m_sRefusal.Find(Cell(*page, Page::kColName, 7).c_str()), 0) << page->m_sRefusal.c_str();
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  vSetCell(*page, Page::kColValue, 7, "4");
+  EXPECT_TRUE(page->bCanClose());
+}
+
 TEST_F(PricingPageTest, TreatmentsComeFromTheQuoteFileAndAnUnlistedOneIsKept) {
   CRTruss* a = AddTruss("A", 0, 1);
   CRTruss* b = AddTruss("B", 0, 1);

@@ -41,6 +41,7 @@ constexpr UINT kIdsPricingSendQuestion = 64750;
 constexpr UINT kIdsPricingSaveQuestion = 64751;
 constexpr UINT kIdsPricingLabels = 60738;         // "|"-separated labels of the page
 constexpr UINT kIdsPricingTreatmentNote = 60734;  // "%d": a treatment the list does not hold
+constexpr UINT kIdsPricingNotNumber = 60735;      // why a value is refused
 
 // Values of a category within this of the first agree.
 constexpr double kPricingTolerance = 0.01;
@@ -298,9 +299,32 @@ LRESULT CRTrussPricingDlg::OnQuerySiblings(UINT nCode, LPARAM lParam) {
 
 void CRTrussPricingDlg::vReformatValue(int nRow) {
   const CString s = m_pGrid->Model().sGetText(kColValue, nRow);
-  if (s.IsEmpty()) return;
-  const CString sShown = sValueText(dTextToDouble(s.c_str()));
+  const double d = dTextToDouble(s.c_str());
+  // A text that is no finite number stays for bCanClose to name.
+  if (s.IsEmpty() || !std::isfinite(d)) return;
+  const CString sShown = sValueText(d);
   if (sShown != s) m_pGrid->Model().vSetText(kColValue, nRow, sShown);
+}
+
+BOOL CRTrussPricingDlg::bCanClose() {
+  m_sRefusal.Empty();
+  if (!bIsInitialized()) return TRUE;
+  const CGSpreadModel& m = m_pGrid->Model();
+  for (int r = 1; r <= m.nGetMaxRows(); ++r) {
+    const CString s = m.sGetText(kColValue, r);
+    if (!s.IsEmpty() && !std::isfinite(dTextToDouble(s.c_str()))) {
+      m_sRefusal = m.sGetText(kColName, r) + ": " + sLoadString(kIdsPricingNotNumber);
+      break;
+    }
+  }
+  for (CParsedEdit* p : {m_pTransportCost, m_pRedPress}) {
+    double d = 0;
+    if (m_sRefusal.IsEmpty() && p->isVisibleTo(this) && p->bGetValue(d) && !std::isfinite(d))
+      m_sRefusal = sLoadString(kIdsPricingNotNumber);
+  }
+  if (m_sRefusal.IsEmpty()) return TRUE;
+  nMessageBoxText(m_sRefusal, MB_OK | MB_ICONWARNING);
+  return FALSE;
 }
 
 void CRTrussPricingDlg::OnOK() {

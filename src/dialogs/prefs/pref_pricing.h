@@ -67,7 +67,11 @@ class CRTrussPricingDlg : public CRPrefNoApply {
   static CString sValueText(double d);
 
   BOOL OnInitDialog() override;
+  // A value cell or field that holds no finite number is refused, named.
+  BOOL bCanClose() override;
   void OnOK() override;
+  // The refusal bCanClose last made (empty when none).
+  CString m_sRefusal;
   // The sibling query: a new design configuration rebuilds the treatment list.
   LRESULT OnQuerySiblings(UINT nCode, LPARAM lParam);
   // The treatment list of the project's design code for a configuration;
