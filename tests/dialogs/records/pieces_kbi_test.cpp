@@ -63,6 +63,7 @@ TEST_F(PiecesKbiTest, EveryPieceGetsItsSectionAndTheCountFollows) {
             "Length=4800.000000\n"
             "Length2=5100.000000\n"
             "Note=treated\n"
+            "\n"
             "[SeparatePiece2]\n"
             "Name=Trim\n"
             "Kind=14\n"
@@ -73,6 +74,7 @@ TEST_F(PiecesKbiTest, EveryPieceGetsItsSectionAndTheCountFollows) {
             "Length=3000.000000\n"
             "Length2=3000.000000\n"
             "Note=\n"
+            "\n"
             "[SeparatePiece3]\n"
             "Name=\n"
             "Kind=0\n"
@@ -83,6 +85,7 @@ TEST_F(PiecesKbiTest, EveryPieceGetsItsSectionAndTheCountFollows) {
             "Length=0.000000\n"
             "Length2=0.000000\n"
             "Note=\n"
+            "\n"
             "[SeparatePieces]\n"
             "Pieces=3\n");
 }

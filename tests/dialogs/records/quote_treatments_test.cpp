@@ -17,7 +17,7 @@ class QuoteTreatmentsTest : public ::testing::Test {
  protected:
   QuoteTreatmentsTest() {
     // The design program's settings name its data folder.
-    bWriteIniString("ENV", "KBW2", (m_data.Path().string() + "/").c_str(), m_sKbwIni.c_str());
+    bWriteIniString("ENV", "KBW2", m_data.Path().string().c_str(), m_sKbwIni.c_str());
   }
   ~QuoteTreatmentsTest() override { std::filesystem::remove(sNativeIni()); }
   std::string sNativeIni() const { return sResolveIniPath(m_sKbwIni).str(); }
@@ -51,10 +51,11 @@ TEST_F(QuoteTreatmentsTest, TheSettingsNameTheFileByCodeAndConfiguration) {
 }
 
 TEST_F(QuoteTreatmentsTest, AProjectKeepingItsQuoteFileUsesItsOwn) {
+  m_doc.SetPathName((m_data / "house.vgp").c_str(), false);
   m_doc.vSetCommonShort(227, 1);
-  const CString sPath = sGetQuoteFilePath(m_doc, 2);
-  EXPECT_EQ(sPath.Right(9), "/QUOT.dat");
-  EXPECT_EQ(sPath.Left(sPath.GetLength() - 9), m_doc.sGetProjectDir().TrimRight("/\\"));
+  CString sPath = sGetQuoteFilePath(m_doc, 2);
+  sPath.Replace("\\", "/");
+  EXPECT_EQ(sPath.str(), m_data / "QUOT.dat");
 }
 
 TEST_F(QuoteTreatmentsTest, TheListIsReadAsTheFileGivesIt) {
