@@ -54,11 +54,12 @@ class CRSepPieceDlg : public CRDialog {
   void vDeleteActiveRow();
   // The refusal OK last made (empty when none): the cell's column and row named.
   const CString& sGetRefusal() const { return m_sRefusal; }
+  // The delete button, then the standard buttons.
+  BOOL OnCommand(int nId) override;
 
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
-  BOOL OnCommand(int nId) override;
 
  private:
   // The first cell that OK cannot take, named; empty when all can be taken.

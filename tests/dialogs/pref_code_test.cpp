@@ -214,19 +214,20 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
   vThen(
       [](CDialog& d) {
         auto& sheet = static_cast<CRTrussPref&>(d);
-        // The design-code page, the truss-mark page, outside floor mode the
-        // main, hip, web-series, hip-rafter and valley pages, the infill page
-        // and, outside floor mode, the stub page.
-        ASSERT_EQ(sheet.GetPageCount(), 9);
+        // The design-code page, the pricing page, the truss-mark page,
+        // outside floor mode the main, hip, web-series, hip-rafter and valley
+        // pages, the infill page and, outside floor mode, the stub page.
+        ASSERT_EQ(sheet.GetPageCount(), 10);
         ASSERT_EQ(sheet.GetPage(0), &sheet.m_pageCode);
-        ASSERT_EQ(sheet.GetPage(1), sheet.m_pPageLittra.get());
-        ASSERT_EQ(sheet.GetPage(2), sheet.m_pPageMain.get());
-        ASSERT_EQ(sheet.GetPage(3), sheet.m_pPageHip.get());
-        ASSERT_EQ(sheet.GetPage(4), sheet.m_pPageHip2.get());
-        ASSERT_EQ(sheet.GetPage(5), sheet.m_pPageHipRaft.get());
-        ASSERT_EQ(sheet.GetPage(6), sheet.m_pPageOnTop.get());
-        ASSERT_EQ(sheet.GetPage(7), sheet.m_pPageInfill.get());
-        ASSERT_EQ(sheet.GetPage(8), sheet.m_pPageStub.get());
+        ASSERT_EQ(sheet.GetPage(1), sheet.m_pPagePricing.get());
+        ASSERT_EQ(sheet.GetPage(2), sheet.m_pPageLittra.get());
+        ASSERT_EQ(sheet.GetPage(3), sheet.m_pPageMain.get());
+        ASSERT_EQ(sheet.GetPage(4), sheet.m_pPageHip.get());
+        ASSERT_EQ(sheet.GetPage(5), sheet.m_pPageHip2.get());
+        ASSERT_EQ(sheet.GetPage(6), sheet.m_pPageHipRaft.get());
+        ASSERT_EQ(sheet.GetPage(7), sheet.m_pPageOnTop.get());
+        ASSERT_EQ(sheet.GetPage(8), sheet.m_pPageInfill.get());
+        ASSERT_EQ(sheet.GetPage(9), sheet.m_pPageStub.get());
         vPick(sheet.m_pageCode, 13);
       },
       IDCANCEL);

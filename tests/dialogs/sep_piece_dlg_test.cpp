@@ -110,7 +110,8 @@ TEST_F(SepPieceDlgTest, OkReplacesThePiecesInOneUndoStep) {
   vType(*dlg, Dlg::kColCount, 4, "7.9");
   vType(*dlg, Dlg::kColValue3, 4, "2700");
   dlg->pGrid()->vSetComboSel(Dlg::kColKind, 4, 3);
-  dlg->pTimesRoof()->setChecked(true);
+  ASSERT_TRUE(dlg->pTimesRoof()->isChecked()) << "a new project counts pieces per roof";
+  dlg->pTimesRoof()->setChecked(false);
   dlg->OnCommand(IDOK);
   EXPECT_EQ(dlg->nGetResult(), IDOK);
   ASSERT_EQ(Pieces().GetSize(), 3) << "an empty row is no piece";
@@ -124,14 +125,14 @@ TEST_F(SepPieceDlgTest, OkReplacesThePiecesInOneUndoStep) {
   EXPECT_EQ(p.m_sNote, "");
   EXPECT_EQ(Pieces().pGetAt(0)->m_nGroup, 2);
   EXPECT_EQ(Pieces().pGetAt(1)->m_nKind, 13);
-  EXPECT_EQ(m_doc.nGetCommonShort(175), 1);
+  EXPECT_EQ(m_doc.nGetCommonShort(175), 0);
   EXPECT_TRUE(m_doc.IsModified());
 
   ASSERT_TRUE(m_doc.OnUpdateUndo());
   m_doc.OnUndo();
   ASSERT_EQ(m_doc.pGetPieceAr()->GetSize(), 2);
   EXPECT_EQ(m_doc.pGetPieceAr()->pGetAt(1)->m_sName, "Trim");
-  EXPECT_EQ(m_doc.nGetCommonShort(175), 0);
+  EXPECT_EQ(m_doc.nGetCommonShort(175), 1);
 }
 
 TEST_F(SepPieceDlgTest, AFirstRowWithoutChoicesKeepsANewPiecesGroupAndKind) {

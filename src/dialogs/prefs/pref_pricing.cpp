@@ -359,16 +359,20 @@ void CRTrussPricingDlg::OnOK() {
     const long nOrder = lTextToLong(m.sGetText(kColOrder, r).c_str());
     const int c = nOrder == 250 ? 8 : static_cast<int>(nOrder / 100);
     if (c < 0 || c >= kCategories) continue;
+    // A cell is written only when it shows something else than it first did:
+    // entries that agreed within the tolerance keep their own values.
     const int nState = nPricingCheckState(m.sGetText(kColOn, r));
-    if (nState != 2) {
+    if (nState != 2 && CString::Formatted("%i", nState).CompareNoCase(m_asFirstOn[c].c_str()) != 0) {
       for (CRPricing* e : m_arByCategory[c]) e->bOn = nState == 1;
-      if (CString::Formatted("%i", nState).CompareNoCase(m_asFirstOn[c].c_str()) != 0) bChange = true;
+      bChange = true;
     }
     const CString sValue = m.sGetText(kColValue, r);
     if (!sValue.IsEmpty()) {
       const double d = dTextToDouble(sValue.c_str());
-      for (CRPricing* e : m_arByCategory[c]) e->dValue = d;
-      if (sValueText(d) != m_asFirstValue[c]) bChange = true;
+      if (sValueText(d) != m_asFirstValue[c]) {
+        for (CRPricing* e : m_arByCategory[c]) e->dValue = d;
+        bChange = true;
+      }
     }
   }
   short nTreat = 0;

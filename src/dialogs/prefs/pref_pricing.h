@@ -9,7 +9,8 @@
 //   transport cost and default treatment, and a button that saves the
 //   entries as this workstation's defaults in the program INI.
 // A value the entries differ on shows empty (an indeterminate box, no
-// treatment) and stays each one's own unless edited. A treatment number the
+// treatment) and stays each one's own unless edited; a grid cell left as it
+// was shown writes nothing (values that agree within 0.01 stay each one's). A treatment number the
 // quote file does not list shows no choice and a note, and is kept.
 #pragma once
 
