@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -91,11 +92,13 @@ BOOL CRSepPieceDlg::OnInitDialog() {
   SetWindowText(sGetMenuText(ID_SEPARATE_PIECES, 0));
   m_bInRule = true;
   const bool bPerGroup = m_doc.nGetCommonShort(kPieceDlgPerGroup) != 0;
-  CGSpreadCol cols[kCols] = {
+  CGSpreadCol(&cols)[kCols] = m_cols;
+  const CGSpreadCol shares[kCols] = {
       {0.16f, kSpreadEditLeft, 60},     {0.07f, kSpreadCombo, 0},         {0.15f, kSpreadCombo, 0},
       {0.07f, kSpreadNumEditRight, 8},  {0.09f, kSpreadNumEditRight, 16}, {0.09f, kSpreadNumEditRight, 16},
       {0.09f, kSpreadNumEditRight, 16}, {0.09f, kSpreadNumEditRight, 16}, {0.19f, kSpreadEditLeft, 120},
   };
+  std::copy(std::begin(shares), std::end(shares), std::begin(cols));
   if (!bPerGroup) {
     cols[kColKind - 1].fWidth += cols[kColGroup - 1].fWidth;
     cols[kColGroup - 1].fWidth = 0;
@@ -129,7 +132,17 @@ BOOL CRSepPieceDlg::OnInitDialog() {
   }
   m_pTimesRoof->setChecked(m_doc.nGetCommonShort(kPieceDlgTimesRoof) != 0);
   m_bInRule = false;
+  m_pGrid->installEventFilter(this);
   return TRUE;
+}
+
+bool CRSepPieceDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+  if (pWatched == m_pGrid && pEvent->type() == QEvent::Resize) {
+    const double dWidth = m_pGrid->dPixelsToWidth(m_pGrid->viewport()->width());
+    for (int i = 1; i <= kCols; ++i)
+      if (!m_pGrid->bIsColHidden(i)) m_pGrid->vSetColWidth(i, m_cols[i - 1].fWidth * dWidth);
+  }
+  return CRDialog::eventFilter(pWatched, pEvent);
 }
 
 void CRSepPieceDlg::vOnCellChanged(int nCol, int nRow) {

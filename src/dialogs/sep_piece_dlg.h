@@ -9,8 +9,8 @@
 
 #include "platform/tstring.h"
 #include "widgets/dlg_help.h"
+#include "widgets/spread.h"
 
-class CGSpread;
 class CRPieceAr;
 class CVogDoc;
 class QCheckBox;
@@ -60,6 +60,8 @@ class CRSepPieceDlg : public CRDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  // The grid's columns keep their shares of its width as it is resized.
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
  private:
   // The first cell that OK cannot take, named; empty when all can be taken.
@@ -70,6 +72,7 @@ class CRSepPieceDlg : public CRDialog {
   CVogDoc& m_doc;
   CRPieceAr& m_pieces;
   CGSpread* m_pGrid;
+  CGSpreadCol m_cols[kCols];
   QCheckBox* m_pTimesRoof;
   bool m_bInRule = false;
   CString m_sRefusal;

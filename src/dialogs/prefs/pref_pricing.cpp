@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +43,9 @@ constexpr UINT kIdsPricingSaveQuestion = 64751;
 constexpr UINT kIdsPricingLabels = 60738;         // "|"-separated labels of the page
 constexpr UINT kIdsPricingTreatmentNote = 60734;  // "%d": a treatment the list does not hold
 constexpr UINT kIdsPricingNotNumber = 60735;      // why a value is refused
+
+// The columns' relative widths: on/off, name, value, order key (hidden).
+constexpr float kPricingColShares[4] = {0.2f, 0.51f, 0.23f, 0.2f};
 
 // Values of a category within this of the first agree.
 constexpr double kPricingTolerance = 0.01;
@@ -155,10 +159,10 @@ int CRTrussPricingDlg::nRowOf(int nCategory) const {
 
 BOOL CRTrussPricingDlg::OnInitDialog() {
   CRPrefNoApply::OnInitDialog();
-  static const CGSpreadCol cols[4] = {{0.2f, kSpreadEditLeft, 0},
-                                      {0.51f, kSpreadEditLeft, 0},
-                                      {0.23f, kSpreadNumEditRight, 20},
-                                      {0.2f, kSpreadEditLeft, 3}};
+  static const CGSpreadCol cols[4] = {{kPricingColShares[0], kSpreadEditLeft, 0},
+                                      {kPricingColShares[1], kSpreadEditLeft, 0},
+                                      {kPricingColShares[2], kSpreadNumEditRight, 20},
+                                      {kPricingColShares[3], kSpreadEditLeft, 3}};
   vGroup(m_arEntries);
   std::vector<int> shown;
   for (int c = 0; c < kCategories; ++c)
@@ -200,6 +204,7 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
       if (QWidget* p = GetDlgItem(nId)) p->setVisible(false);
   }
 
+  m_pGrid->installEventFilter(this);
   // The treatment: the project's default, or the trusses' shared number.
   int nTreat = -1;
   bool bKnown = true;
@@ -237,6 +242,18 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
     vUpdateRedPress();
   }
   return TRUE;
+}
+
+bool CRTrussPricingDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+  if (pWatched == m_pGrid && pEvent->type() == QEvent::Resize) {
+    double dShown = 0;
+    for (int i = 1; i <= 4; ++i)
+      if (!m_pGrid->bIsColHidden(i)) dShown += kPricingColShares[i - 1];
+    const double dWidth = m_pGrid->dPixelsToWidth(m_pGrid->viewport()->width());
+    for (int i = 1; i <= 4 && dShown > 0; ++i)
+      if (!m_pGrid->bIsColHidden(i)) m_pGrid->vSetColWidth(i, kPricingColShares[i - 1] / dShown * dWidth);
+  }
+  return CRPrefNoApply::eventFilter(pWatched, pEvent);
 }
 
 void CRTrussPricingDlg::vUpdateTransport() { m_pTransportCost->setEnabled(m_pTransportOn->isChecked()); }

@@ -68,6 +68,8 @@ class CRTrussPricingDlg : public CRPrefNoApply {
   static CString sValueText(double d);
 
   BOOL OnInitDialog() override;
+  // The grid's shown columns share its width as it is resized.
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
   // A value cell or field that holds no finite number is refused, named.
   BOOL bCanClose() override;
   void OnOK() override;
