@@ -70,6 +70,7 @@ CRSepPieceDlg::CRSepPieceDlg(CVogDoc& doc, CRPieceAr& pieces, QWidget* pParent)
   pMain->addLayout(pRow);
   pMain->addLayout(pOkCancelRow());
   resize(760, 420);
+  m_pGrid->installEventFilter(this);
   connect(&m_pGrid->Model(), &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& from, const QModelIndex& to) {
             if (from == to && from.isValid()) vOnCellChanged(from.column() + 1, from.row() + 1);
@@ -132,12 +133,11 @@ BOOL CRSepPieceDlg::OnInitDialog() {
   }
   m_pTimesRoof->setChecked(m_doc.nGetCommonShort(kPieceDlgTimesRoof) != 0);
   m_bInRule = false;
-  m_pGrid->installEventFilter(this);
   return TRUE;
 }
 
 bool CRSepPieceDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
-  if (pWatched == m_pGrid && pEvent->type() == QEvent::Resize) {
+  if (pWatched == m_pGrid && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Show)) {
     const double dWidth = m_pGrid->dPixelsToWidth(m_pGrid->viewport()->width());
     for (int i = 1; i <= kCols; ++i)
       if (!m_pGrid->bIsColHidden(i)) m_pGrid->vSetColWidth(i, m_cols[i - 1].fWidth * dWidth);

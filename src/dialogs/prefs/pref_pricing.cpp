@@ -110,6 +110,7 @@ void CRTrussPricingDlg::vBuild() {
   const CStringArray t = Labels(kIdsPricingLabels, 7);
   auto* pMain = new QVBoxLayout(this);
   m_pGrid = pNewControl<CGSpread>(this, kIdGrid);
+  m_pGrid->installEventFilter(this);
   pMain->addWidget(m_pGrid, 1);
   auto* pForm = new QFormLayout;
   m_pTreatment = pNewControl<QComboBox>(this, kIdTreatment);
@@ -204,7 +205,6 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
       if (QWidget* p = GetDlgItem(nId)) p->setVisible(false);
   }
 
-  m_pGrid->installEventFilter(this);
   // The treatment: the project's default, or the trusses' shared number.
   int nTreat = -1;
   bool bKnown = true;
@@ -245,7 +245,7 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
 }
 
 bool CRTrussPricingDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
-  if (pWatched == m_pGrid && pEvent->type() == QEvent::Resize) {
+  if (pWatched == m_pGrid && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Show)) {
     double dShown = 0;
     for (int i = 1; i <= 4; ++i)
       if (!m_pGrid->bIsColHidden(i)) dShown += kPricingColShares[i - 1];

@@ -100,13 +100,13 @@ CRTrussSection::CRTrussSection() : CRTrussPage(0) {
   pGrid->addWidget(pSectionLabel(this, kIdHeightLabel, "Height at end 1 (mm)"), 0, 0);
   pGrid->addWidget(m_pHeight[0], 0, 1);
   pGrid->addWidget(m_pFollow[0], 0, 2);
-  pGrid->addWidget(pSectionLabel(this, kIdHeight1Label, "Height at end 2"), 1, 0);
+  pGrid->addWidget(pSectionLabel(this, kIdHeight1Label, "Height at end 2 (mm)"), 1, 0);
   pGrid->addWidget(m_pHeight[1], 1, 1);
   pGrid->addWidget(m_pFollow[1], 1, 2);
-  pGrid->addWidget(pSectionLabel(this, kIdHeight1Unit, "mm"), 1, 3);
-  pGrid->addWidget(pSectionLabel(this, kIdOffsetLabel, "Add to both heights"), 2, 0);
+  pGrid->addWidget(pSectionLabel(this, kIdHeight1Unit, ""), 1, 3);
+  pGrid->addWidget(pSectionLabel(this, kIdOffsetLabel, "Add to both heights (mm)"), 2, 0);
   pGrid->addWidget(m_pHeightOffset, 2, 1);
-  pGrid->addWidget(pSectionLabel(this, kIdOffsetUnit, "mm"), 2, 3);
+  pGrid->addWidget(pSectionLabel(this, kIdOffsetUnit, ""), 2, 3);
   pGrid->addWidget(new QLabel(QStringLiteral("Tilt (degrees)"), this), 3, 0);
   pGrid->addWidget(m_pTilt, 3, 1);
   pGrid->addWidget(new QLabel(QStringLiteral("Section offset (mm)"), this), 4, 0);
