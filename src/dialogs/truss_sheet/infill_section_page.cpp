@@ -11,8 +11,8 @@
 #include "platform/qt/ddx.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
-#include "util/format.h"
 #include "truss/truss_kind.h"
+#include "util/format.h"
 #include "widgets/control_utils.h"
 #include "widgets/parsed_edit.h"
 
