@@ -9,6 +9,8 @@
 #include "dialogs/dialogs_support.h"
 #include "dialogs/truss_sheet/infill_section_page.h"
 #include "dialogs/truss_sheet/truss_sheet.h"
+#include "dialogs/truss_sheet/truss_sheet_service.h"
+#include "platform/qt/property_sheet.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "widgets/parsed_edit.h"
@@ -118,6 +120,24 @@ TEST_F(InfillSectionPageTest, TheSheetGivesTheSectionsOfItsTrusses) {
   ASSERT_NE(pPage, nullptr);
   EXPECT_EQ(pPage->m_arSections, std::vector<CRInfillSection*>{a});
   t->m_aInfill.RemoveAll();
+}
+
+TEST_F(InfillSectionPageTest, ANewSectionIsAskedOnThePageAlone) {
+  CRInfillSection* a = AddSection(600);
+  CRTrussPropertySheets sheets;
+  vThen([](CDialog& dlg) {
+    auto& sheet = static_cast<CPropertySheet&>(dlg);
+    ASSERT_EQ(sheet.GetPageCount(), 1);
+    auto* pPage = dynamic_cast<CRSectionPage*>(sheet.GetPage(0));
+    ASSERT_NE(pPage, nullptr);
+    sheet.SetActivePage(0);
+    pPage->m_pSpacing->setText("450");
+  });
+  EXPECT_EQ(sheets.nEditInfillSection(*a), 1);
+  EXPECT_DOUBLE_EQ(a->m_dSpacing, 450);
+  vThen([](CDialog&) {}, IDCANCEL);
+  EXPECT_EQ(sheets.nEditInfillSection(*a), 0) << "Cancel takes the new section back";
+  EXPECT_DOUBLE_EQ(a->m_dSpacing, 450);
 }
 
 }  // namespace
