@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,8 @@ enum : int {
 // A girder's preview text starts with common text 9 while 16-bit setting 100 is on.
 constexpr int kSectionGirderPrefixOn = 100;
 constexpr int kSectionGirderPrefixText = 9;
+// Values within this of each other agree; a change beyond it makes a design stale.
+constexpr double kSectionTolerance = 0.01;
 // The main type whose trusses have one height only.
 constexpr short kSectionSingleHeightType = 1;
 
@@ -220,17 +223,24 @@ void CRTrussSection::OnOK() {
     double dOffset = 0;
     if (!bSectionLeadingNumber(sSectionFieldText(m_pHeightOffset), dOffset)) dOffset = 0;
     for (CRTruss* t : Trusses()) {
+      // A value that moves by more than the page's tolerance makes the design stale.
+      bool bDesignStale = false;
+      const auto set = [&bDesignStale](double& dValue, double dNew) {
+        if (std::fabs(dValue - dNew) > kSectionTolerance) bDesignStale = true;
+        dValue = dNew;
+      };
       for (int e = 0; e < 2; ++e) {
         const Qt::CheckState s = m_pFollow[e]->checkState();
         if (s != Qt::PartiallyChecked) t->m_bHeightSet[e] = s == Qt::Checked ? 1 : 0;
         double d = 0;
         if (s != Qt::Checked && m_pHeight[e]->isVisibleTo(this) &&
             bSectionLeadingNumber(sSectionFieldText(m_pHeight[e]), d))
-          t->m_dHeight[e] = d + dOffset;
+          set(t->m_dHeight[e], d + dOffset);
       }
       double d = 0;
-      if (bSectionLeadingNumber(sSectionFieldText(m_pTilt), d)) t->vSetTilt(d);
-      if (bSectionLeadingNumber(sSectionFieldText(m_pSectionOffset), d)) t->m_dTiltAxisHeight = d;
+      if (bSectionLeadingNumber(sSectionFieldText(m_pTilt), d)) set(t->m_dTilt, d);
+      if (bSectionLeadingNumber(sSectionFieldText(m_pSectionOffset), d)) set(t->m_dTiltAxisHeight, d);
+      if (bDesignStale) t->vResetDesignStatus();
     }
   }
   CRTrussPage::OnOK();

@@ -117,6 +117,23 @@ TEST_F(TrussSectionTest, AgreedValuesShowRoundedAndWriteBackUnrounded) {
   EXPECT_DOUBLE_EQ(b->m_dTiltAxisHeight, 90);
 }
 
+TEST_F(TrussSectionTest, AValueMovedBeyondAHundredthMakesTheDesignStale) {
+  const struct {
+    const char* pszTilt;
+    short nStatusAfter;
+  } cases[] = {{"10.005", 2}, {"10.5", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszTilt);
+    CRTruss* a = AddTruss("A");
+    a->m_dTilt = 10;
+    a->m_nDesignStatus = 2;
+    auto page = Open({a});
+    page->m_pTilt->setText(c.pszTilt);
+    page->OnOK();
+    EXPECT_EQ(a->m_nDesignStatus, c.nStatusAfter);
+  }
+}
+
 TEST_F(TrussSectionTest, ATextThatIsNoNumberIsRefusedByName) {
   CRTruss* a = AddTruss("A");
   a->m_dTilt = 5;
