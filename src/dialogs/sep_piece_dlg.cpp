@@ -106,6 +106,8 @@ BOOL CRSepPieceDlg::OnInitDialog() {
   }
   m_pGrid->vSetMaxRows(static_cast<int>(m_pieces.GetSize()) + kPieceDlgSpareRows);
   m_pGrid->vSetupColumns(cols, kCols, sLoadString(kIdsPieceColumns), TRUE);
+  m_pGrid->vSetMaxCols(kColStoredKind);
+  m_pGrid->vShowCol(kColStoredKind, false);
   CGSpreadCellType groups = CGSpreadCellType::Combo();
   const int nGroups = std::max<int>(1, m_doc.nGetCommonShort(kPieceDlgGroupCount));
   for (int i = 1; i <= nGroups; ++i) groups.pItems->push_back(CString::Formatted("%i", i));
@@ -130,6 +132,8 @@ BOOL CRSepPieceDlg::OnInitDialog() {
     m.vSetText(kColValue3, r, sPieceMeasure(p->m_dValue3));
     m.vSetText(kColValue4, r, sPieceMeasure(p->m_dValue4));
     m.vSetText(kColNote, r, p->m_sNote);
+    if (p->m_nKind >= 0 && nKindEntry(p->m_nKind) == 0)
+      m.vSetText(kColStoredKind, r, CString::Formatted("%d", p->m_nKind));
   }
   m_pTimesRoof->setChecked(m_doc.nGetCommonShort(kPieceDlgTimesRoof) != 0);
   m_bInRule = false;
@@ -146,9 +150,11 @@ bool CRSepPieceDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
 }
 
 void CRSepPieceDlg::vOnCellChanged(int nCol, int nRow) {
-  if (m_bInRule || nRow < 1 || nCol < 1) return;
+  if (m_bInRule || nRow < 1 || nCol < 1 || nCol > kCols) return;
   m_bInRule = true;
   CGSpreadModel& m = m_pGrid->Model();
+  // A kind chosen anew replaces the stored one the list cannot show.
+  if (nCol == kColKind) m.vSetText(kColStoredKind, nRow, CString());
   if (nCol != kColKind && m_pGrid->nGetComboSel(kColKind, nRow) < 0) m_pGrid->vSetComboSel(kColKind, nRow, 0);
   if (nCol == kColValue3 && m.sGetText(kColValue4, nRow).IsEmpty())
     m.vSetText(kColValue4, nRow, m.sGetText(kColValue3, nRow));
@@ -186,7 +192,7 @@ void CRSepPieceDlg::vDeleteActiveRow() {
   const int nRows = m.nGetMaxRows();
   m_bInRule = true;
   for (int r = nRow; r <= nRows; ++r)
-    for (int c = 1; c <= kCols; ++c) m.vSetText(c, r, r < nRows ? m.sGetText(c, r + 1) : CString());
+    for (int c = 1; c <= kColStoredKind; ++c) m.vSetText(c, r, r < nRows ? m.sGetText(c, r + 1) : CString());
   m_bInRule = false;
 }
 
@@ -251,6 +257,8 @@ void CRSepPieceDlg::OnOK() {
     p->m_nGroup = static_cast<short>(nGroup >= 0 ? nGroup + 1 : 1);
     const int nKind = m_pGrid->nGetComboSel(kColKind, r);
     p->m_nKind = nKind >= 0 ? nKindOfEntry(nKind) : static_cast<short>(-1);
+    if (nKind == 0 && !m.sGetText(kColStoredKind, r).IsEmpty())
+      p->m_nKind = static_cast<short>(lTextToLong(m.sGetText(kColStoredKind, r).c_str()));
     p->m_nCount = static_cast<short>(std::trunc(dTextToDouble(m.sGetText(kColCount, r).c_str())));
     p->m_dValue1 = dTextToDouble(m.sGetText(kColValue1, r).c_str());
     p->m_dValue2 = dTextToDouble(m.sGetText(kColValue2, r).c_str());

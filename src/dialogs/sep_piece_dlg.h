@@ -31,7 +31,10 @@ class CRSepPieceDlg : public CRDialog {
     kColValue3,
     kColValue4,
     kColNote,
-    kCols = kColNote
+    kCols = kColNote,
+    // Hidden: the kind of a stored piece that the list does not offer (11,
+    // 12), kept unless the row's kind is chosen anew.
+    kColStoredKind
   };
   // Kind codes the dialog offers, in list order after "none".
   static constexpr short kOfferedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14};

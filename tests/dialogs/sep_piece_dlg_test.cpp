@@ -135,6 +135,21 @@ TEST_F(SepPieceDlgTest, OkReplacesThePiecesInOneUndoStep) {
   EXPECT_EQ(m_doc.nGetCommonShort(175), 1);
 }
 
+TEST_F(SepPieceDlgTest, AStoredKindTheListDoesNotOfferIsKeptUnlessChosenAnew) {
+  Pieces().Add(pSepPiece("Batten", 11, 8, 1, 4200, 4200, ""));
+  Pieces().Add(pSepPiece("Fascia", 12, 2, 1, 4200, 4200, ""));
+  auto dlg = Open();
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColKind, 3), 0) << "shown as none";
+  EXPECT_TRUE(dlg->pGrid()->bIsColHidden(Dlg::kColStoredKind));
+  vType(*dlg, Dlg::kColCount, 3, "9");
+  dlg->pGrid()->vSetComboSel(Dlg::kColKind, 4, 2);
+  dlg->OnCommand(IDOK);
+  ASSERT_EQ(Pieces().GetSize(), 4);
+  EXPECT_EQ(Pieces().pGetAt(2)->m_nKind, 11) << "kept through an edit of another cell";
+  EXPECT_EQ(Pieces().pGetAt(2)->m_nCount, 9);
+  EXPECT_EQ(Pieces().pGetAt(3)->m_nKind, 1) << "a kind chosen replaces it";
+}
+
 TEST_F(SepPieceDlgTest, AFirstRowWithoutChoicesKeepsANewPiecesGroupAndKind) {
   Pieces().vDeleteAll();
   auto dlg = Open();
