@@ -244,8 +244,8 @@ void CRCmdInfillSection::vCreateSection() {
     pSection =
         m_pTruss2 ? new CRInfillSection(m_pTruss1, m_pTruss2, false) : new CRInfillSection(m_pTruss1, m_pnt1, m_pnt2);
   }
-  // The sheet's page of the section comes with the truss property sheet; until
-  // it is there the section is kept as made.
+  // The section's settings are asked on the truss property sheet's
+  // infill-section page; Cancel there takes the section back.
   if (s_bOpenSheet)
     if (CRTrussSheetServices* pSheet = TRService<CRTrussSheetServices>::Get();
         pSheet && pSheet->nEditInfillSection(*pSection) == 0) {

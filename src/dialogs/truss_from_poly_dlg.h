@@ -9,6 +9,7 @@
 
 #include "dialogs/poly_filler.h"
 #include "geometry/point_array.h"
+#include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
 class CParsedEdit;
@@ -19,17 +20,17 @@ class QCheckBox;
 class QComboBox;
 
 enum : UINT {
-  kIdsPolyStartChoices = 61965,      // the count, then "At the start line", "In the middle", "At the end line"
-  kIdsPolyDirectionChoices = 64458,  // the count, then "Along the first edge", "Across the first edge"
-  kIdsPolyType = 61969,              // "&Truss type:"
-  kIdsPolySpacing = 59640,           // "&Spacing:"
-  kIdsPolyStart = 59641,             // "&Row starts:"
-  kIdsPolyMidOffset = 59642,         // "&Middle offset:"
-  kIdsPolyDirection = 59643,         // "&Direction:"
-  kIdsPolyAtStart = 61974,           // "A truss on the start &line"
-  kIdsPolyStartOffset = 61975,       // "Start o&ffset:"
-  kIdsPolyEndOffset = 61976,         // "&End offset:"
-  kIdsPolyAtEnd = 61977,             // "A truss on the end li&ne"
+  kIdsPolyStartChoices = 61965,  // the count, then "At the start line", "In the middle", "At the end line"
+  kIdsPolyDirectionChoices = IDS_EDGE_DIRECTIONS,  // the count, then "Along the first edge", "Across the first edge"
+  kIdsPolyType = 61969,                            // "&Truss type:"
+  kIdsPolySpacing = 59640,                         // "&Spacing:"
+  kIdsPolyStart = 59641,                           // "&Row starts:"
+  kIdsPolyMidOffset = 59642,                       // "&Middle offset:"
+  kIdsPolyDirection = 59643,                       // "&Direction:"
+  kIdsPolyAtStart = 61974,                         // "A truss on the start &line"
+  kIdsPolyStartOffset = 61975,                     // "Start o&ffset:"
+  kIdsPolyEndOffset = 61976,                       // "&End offset:"
+  kIdsPolyAtEnd = 61977,                           // "A truss on the end li&ne"
 };
 
 // Adds to the combo the offered entries of one type group in entry order:

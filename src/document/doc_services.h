@@ -460,3 +460,12 @@ class CRDocObjectExportServices {
   virtual void vDrawTextOnce(CDC* pDC, CRDrawContext& ctx, const CString& sText, const CGPoint& at, double dHeight,
                              const CString& sFont) = 0;
 };
+
+// The project's separately produced pieces in the design program's general file.
+class CRDocPieceServices {
+ public:
+  static constexpr const char* kServiceName = "document <- separate pieces";
+  virtual ~CRDocPieceServices() = default;
+  // Every piece into the file, or a count of 0 for a project without pieces.
+  virtual void vWritePiecesKbi(CVogDoc& doc, const CString& sPath) = 0;
+};

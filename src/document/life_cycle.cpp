@@ -175,6 +175,8 @@ void CDocLifeCycle::vStampGeneralKbi() {
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
   const CString file = sNativePath(path);
   bWriteIniValues("Version", {{"VogVersion", kProgramVersion}, {"LastSave", stamp}}, file.c_str());
+  // The design program reads the separate pieces of the project as saved.
+  if (auto* pPieces = pDocService<CRDocPieceServices>()) pPieces->vWritePiecesKbi(Doc(), path);
 }
 
 bool CDocLifeCycle::bNewFromTemplate(const CString& path, const CString& sTemplate) {

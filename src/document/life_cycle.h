@@ -20,7 +20,8 @@ class CDocLifeCycle : public virtual CDocState {
   const CString& sGetBackupError() const { return m_sBackupError; }
   // The quotation export of the next save is skipped once (the project copy).
   static void vSkipNextQuotationExport();
-  // [Version] "VogVersion" and "LastSave" of the design program's general file.
+  // [Version] "VogVersion" and "LastSave" of the design program's general file,
+  // and the project's separate pieces there.
   void vStampGeneralKbi();
   // A new project at a path, optionally from a template; false when the
   // template was refused (GetLoadResult says why).

@@ -294,6 +294,8 @@ enum : UINT {
   ID_TABLE_PROFILED_JOISTS_LENGTH = 3030,
   ID_TABLE_PROFILED_JOISTS = 3031,
   ID_TABLE_PIECES = 32941,
+  // In the plan windows' menus the same number opens the separate pieces' dialog.
+  ID_SEPARATE_PIECES = ID_TABLE_PIECES,
   ID_TABLE_PLATES = 33115,
   ID_TABLE_QUOTATION_ROOFS = 33116,
   ID_TABLE_METAL_WORK = 33117,

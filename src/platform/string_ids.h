@@ -341,6 +341,7 @@ enum : UINT {
   IDS_GROUP_WALLS = 64335,           // "Walls"
   IDS_OBJECT_INFO = 64341,           // "Object info"
   IDS_LINES_SHOWN = 64344,           // "Lines shown"
+  IDS_EDGE_DIRECTIONS = 64458,       // string block: along or across the first edge (also infill layouts)
   IDS_END_SUPPORT_TYPES = 64507,     // string block: the end-support types of stubs and fits
   IDS_INFO_SPACING = 64599,          // "Spacing"
   IDS_INFO_WALL_TYPE = 64602,        // "Wall type"
@@ -349,4 +350,12 @@ enum : UINT {
   IDS_RAISED_TIE_SUPPORTS = 65204,   // string block: the supports of a raised tie
   IDS_INFO_PIECE_COUNTS = 65444,     // "Piece counts"
   IDS_SCALE_PREFIX = 65530,          // "Scale 1:"
+};
+
+// The separately produced pieces in the design program's "general.kbi": the
+// section that counts them, and the count key (also a piece's own count).
+enum : UINT {
+  IDS_PIECES_SECTION = 64150,
+  IDS_PIECES_COUNT_KEY = 63147,
+  IDS_PIECE_KIND_FIRST = 62768,  // + kind code (0 to 14): the name of a piece's kind
 };

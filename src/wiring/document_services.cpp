@@ -384,6 +384,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocDesignCodeServices>(),
       ServiceState<CRDocModelHeightServices>(),
       ServiceState<CRDocPrintingServices>(),
+      ServiceState<CRDocPieceServices>(),
       ServiceState<CRDocProjectServices>(kInstalledByProgram),
       ServiceState<CRDocCacheServices>(kWidgetCaches),
       ServiceState<CRDocNewProjectServices>(kInstalledByProgram),

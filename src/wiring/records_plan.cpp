@@ -132,6 +132,11 @@ class CRPdfNamesForDocument : public CRDocPrintingServices {
   }
 };
 
+class CRPiecesForDocument : public CRDocPieceServices {
+ public:
+  void vWritePiecesKbi(CVogDoc& doc, const CString& sPath) override { vWriteProjectPiecesKbi(doc, sPath); }
+};
+
 }  // namespace
 
 void vInstallRecordsPlan() {
@@ -144,6 +149,7 @@ void vInstallRecordsPlan() {
   ProvideService<CRDocPrintingServices, CRPdfNamesForDocument>();
   ProvideService<CRDocDetailServices, CRDetailsForDocument>();
   ProvideService<CRDoc3DViewServices, CRBookmarksForDocument>();
+  ProvideService<CRDocPieceServices, CRPiecesForDocument>();
 }
 
 std::vector<const CRuntimeClass*> PlanRecordClasses() {

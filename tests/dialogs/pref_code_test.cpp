@@ -214,24 +214,25 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
   vThen(
       [](CDialog& d) {
         auto& sheet = static_cast<CRTrussPref&>(d);
-        // The drawing page, the design-code page, the truss-mark page, the
-        // load and timber pages, outside floor mode the main, hip, web-series,
-        // hip-rafter and valley pages, the infill page and, outside floor
-        // mode, the stub page; then the top-hat, metal-web joist and
-        // wall-panel pages (no floor-truss kind is active here).
-        ASSERT_EQ(sheet.GetPageCount(), 15);
+        // The drawing page, the design-code page, the pricing page, the
+        // truss-mark page, the load and timber pages, outside floor mode the
+        // main, hip, web-series, hip-rafter and valley pages, the infill page
+        // and, outside floor mode, the stub page; then the top-hat, metal-web
+        // joist and wall-panel pages (no floor-truss kind is active here).
+        ASSERT_EQ(sheet.GetPageCount(), 16);
         ASSERT_EQ(sheet.GetPage(0), sheet.m_pPageDraw.get());
         ASSERT_EQ(sheet.GetPage(1), &sheet.m_pageCode);
-        ASSERT_EQ(sheet.GetPage(2), sheet.m_pPageLittra.get());
-        ASSERT_EQ(sheet.GetPage(3), sheet.m_pPageLoad.get());
-        ASSERT_EQ(sheet.GetPage(4), sheet.m_pPageTimber.get());
-        ASSERT_EQ(sheet.GetPage(5), sheet.m_pPageMain.get());
-        ASSERT_EQ(sheet.GetPage(6), sheet.m_pPageHip.get());
-        ASSERT_EQ(sheet.GetPage(7), sheet.m_pPageHip2.get());
-        ASSERT_EQ(sheet.GetPage(8), sheet.m_pPageHipRaft.get());
-        ASSERT_EQ(sheet.GetPage(9), sheet.m_pPageOnTop.get());
-        ASSERT_EQ(sheet.GetPage(10), sheet.m_pPageInfill.get());
-        ASSERT_EQ(sheet.GetPage(11), sheet.m_pPageStub.get());
+        ASSERT_EQ(sheet.GetPage(2), sheet.m_pPagePricing.get());
+        ASSERT_EQ(sheet.GetPage(3), sheet.m_pPageLittra.get());
+        ASSERT_EQ(sheet.GetPage(4), sheet.m_pPageLoad.get());
+        ASSERT_EQ(sheet.GetPage(5), sheet.m_pPageTimber.get());
+        ASSERT_EQ(sheet.GetPage(6), sheet.m_pPageMain.get());
+        ASSERT_EQ(sheet.GetPage(7), sheet.m_pPageHip.get());
+        ASSERT_EQ(sheet.GetPage(8), sheet.m_pPageHip2.get());
+        ASSERT_EQ(sheet.GetPage(9), sheet.m_pPageHipRaft.get());
+        ASSERT_EQ(sheet.GetPage(10), sheet.m_pPageOnTop.get());
+        ASSERT_EQ(sheet.GetPage(11), sheet.m_pPageInfill.get());
+        ASSERT_EQ(sheet.GetPage(12), sheet.m_pPageStub.get());
         vPick(sheet.m_pageCode, 13);
       },
       IDCANCEL);

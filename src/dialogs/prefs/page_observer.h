@@ -16,6 +16,13 @@ enum : int {
   kPageEventAttic = 11,        // value: the attic check box (0 or 1)
 };
 
+// Codes of the truss sheets' sibling query (the first parameter).
+enum : UINT {
+  kTrussQueryCodeChanged = 32769,    // lParam: the design code
+  kTrussQueryTypeAndGirder = 32772,  // lParam: low 16 bits type index, high 16 bits girder (1, 0)
+  kTrussQueryDesignConfig = 32774,   // lParam: low 16 bits the design configuration's item data
+};
+
 class CGPageObserver {
  public:
   virtual ~CGPageObserver() = default;

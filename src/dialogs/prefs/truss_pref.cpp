@@ -11,6 +11,7 @@
 #include "exchange/formats.h"
 #include "model/obarray.h"
 #include "platform/service.h"
+#include "printing/records/pricing.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -68,6 +69,8 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageInfill = std::make_unique<CRPrefInfill>(*pDoc);
   m_pPageOnTop = std::make_unique<CRPrefOnTop>(*pDoc);
   m_pPageHipRaft = std::make_unique<CRPrefHipRaft>(*pDoc);
+  if (CRPricingTable* pPricing = pDoc->pGetPricing())
+    m_pPagePricing = std::make_unique<CRTrussPricingDlg>(*pDoc, *pPricing);
   m_pPageLittra = std::make_unique<CRPrefLittra>(*pDoc);
   m_pPageHip = std::make_unique<CRPrefHip>(*pDoc);
   m_pPageHip2 = std::make_unique<CRPrefHip2>(*pDoc);
@@ -125,7 +128,7 @@ int CRTrussPref::nDoModal(short nStartKey) {
   const CRTrussPrefRow rows[] = {
       {"CRTrussDraw", true, -1, m_pPageDraw.get()},
       {"CRPrefCode", true, -1, &m_pageCode},
-      {"CRTrussPricingDlg", true, -1, nullptr},  // waits for the pricing page (truss property dialogs)
+      {"CRTrussPricingDlg", true, -1, m_pPagePricing.get()},
       {"CRPrefLittra", true, -1, m_pPageLittra.get()},
       {"CRTrussLoad", true, kKeyLoad, m_pPageLoad.get()},
       {"CRTrussTimb", true, -1, m_pPageTimber.get()},
@@ -179,6 +182,7 @@ int CRTrussPref::nDoModal(short nStartKey) {
   m_pPageDraw.reset();
   m_pPageLoad.reset();
   m_pPageTimber.reset();
+  m_pPagePricing.reset();
   return nResult;
 }
 

@@ -19,6 +19,7 @@
 #include "dialogs/prefs/pref_infill.h"
 #include "dialogs/prefs/pref_littra.h"
 #include "dialogs/prefs/pref_main.h"
+#include "dialogs/prefs/pref_pricing.h"
 #include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/pref_stub.h"
 #include "dialogs/prefs/pref_valley.h"
@@ -84,6 +85,7 @@ class CRTrussPref : public CRPropPrefSheet {
   std::unique_ptr<CRPropPage> m_pPageDraw;
   std::unique_ptr<CRPropPage> m_pPageLoad;
   std::unique_ptr<CRPropPage> m_pPageTimber;
+  std::unique_ptr<CRTrussPricingDlg> m_pPagePricing;  // edits the project's pricing record in place
   CRTrussPrefContext m_context;
   std::vector<CRPrefMain::Observer> m_observers;
   QAbstractButton* m_pApplyAll = nullptr;

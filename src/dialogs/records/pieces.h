@@ -7,6 +7,8 @@
 #include "platform/object.h"
 #include "platform/tstring.h"
 
+class CVogDoc;
+
 // Pieces store their fourth measure (older files: the third's value).
 inline constexpr int kVerPieceFourthMeasure = 146;
 // Pieces store their mark group.
@@ -23,6 +25,10 @@ class CRSepPiece : public CObject {
   // Name, kind, count, three measures, note, fourth measure (146 on), mark
   // group (355 on). The fourth measure follows the note.
   void Serialize(CArchive& ar) override;
+  // One section of the design program's settings file: name, kind (its code
+  // + 1, 0 for none), count (times the roof quantity when the project counts
+  // pieces per roof), mark group, the four measures and the note.
+  void vWriteKbi(const CVogDoc& doc, const CString& sSection, const CString& sPath) const;
 
   CString m_sName;
   short m_nKind = -1;  // 0 to 14, -1 none
@@ -43,7 +49,18 @@ class CRPieceAr : public CObArray {
  public:
   CRPieceAr() = default;
   CRSepPiece* pGetAt(int i) const { return static_cast<CRSepPiece*>(GetAt(i)); }
+  // The pieces of mark group nGroup (every piece for 0 or less), in list
+  // order, each into its numbered section, then their number into the
+  // summary section. Without a document nothing is written.
+  void vWriteKbi(const CVogDoc* pDoc, const CString& sPath, int nGroup) const;
+  // Deletes the pieces and empties the list.
+  void vDeleteAll();
 
  protected:
   const CRuntimeClass* GetElementClass() const override { return RUNTIME_CLASS(CRSepPiece); }
 };
+
+// The project's pieces into its "general.kbi" (the path given): all of them,
+// or, for a project without pieces, a count of 0. Sections of pieces an
+// earlier writing left beyond the new count are removed.
+void vWriteProjectPiecesKbi(CVogDoc& doc, const CString& sPath);

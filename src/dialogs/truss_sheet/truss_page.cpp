@@ -77,6 +77,8 @@ LRESULT CRTrussSheetData::nQuerySiblings(const CRTrussPage* pSender, UINT nCode,
     if (!p || p == pSender) continue;
     if (const LRESULT r = p->OnQuerySiblings(nCode, lParam)) return r;
   }
+  for (const auto& fnQuery : m_otherQueryPages)
+    if (const LRESULT r = fnQuery(nCode, lParam)) return r;
   return 0;
 }
 

@@ -47,13 +47,6 @@ enum : UINT {
   IDS_TRUSS_PREF_APPLY_TO_ALL = 62945,
 };
 
-// Codes of the sibling query (the first parameter).
-enum : UINT {
-  kTrussQueryCodeChanged = 32769,    // lParam: the design code
-  kTrussQueryTypeAndGirder = 32772,  // lParam: low 16 bits type index, high 16 bits girder (1, 0)
-  kTrussQueryDesignConfig = 32774,   // lParam: low 16 bits the design configuration's item data
-};
-
 class CRTrussPage;
 
 // What the pages of one run of the sheet share.
@@ -75,6 +68,9 @@ class CRTrussSheetData {
   CGPageObserverList m_observers;
   // The created pages, in page order; a sibling query goes to each but the sender.
   std::vector<CRTrussPage*> m_pages;
+  // Pages of the sheet that are no CRTrussPage (they serve other sheets too)
+  // answer the sibling query through these.
+  std::vector<std::function<LRESULT(UINT, LPARAM)>> m_otherQueryPages;
 
   // The attic setting of the first edited truss when all agree, else -1.
   int nGetSharedAttic() const;

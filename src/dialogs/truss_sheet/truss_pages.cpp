@@ -1,3 +1,4 @@
+#include "dialogs/prefs/pref_pricing.h"
 #include "dialogs/truss_sheet/truss_draw.h"
 #include "dialogs/truss_sheet/truss_fit.h"
 #include "dialogs/truss_sheet/truss_floor_pages.h"
@@ -6,10 +7,30 @@
 #include "dialogs/truss_sheet/truss_misc.h"
 #include "dialogs/truss_sheet/truss_page.h"
 #include "dialogs/truss_sheet/truss_pref_special_pages.h"
+#include "dialogs/truss_sheet/truss_section_page.h"
 #include "dialogs/truss_sheet/truss_sheet_service.h"
 #include "dialogs/truss_sheet/truss_timb.h"
 #include "dialogs/truss_sheet/truss_tophat.h"
 #include "dialogs/truss_sheet/truss_wallpanel.h"
+#include "document/vogdoc.h"
+#include "truss/truss.h"
+
+namespace {
+
+// The pricing page edits the trusses of the sheet's run, read from every
+// truss of the project as it stands when the page is made.
+CRPropPage* pMakeTrussPricingPage(CRTrussSheetData& data) {
+  std::vector<CRTruss*> all;
+  if (CRTrussAr* pAll = data.m_doc.pGetAllTrusses())
+    for (CObject* o : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(o)) all.push_back(t);
+  auto* pPage = new CRTrussPricingDlg(data.m_doc, data.m_arTrusses, all, &data.m_arSameMark);
+  data.m_otherQueryPages.push_back(
+      [pPage](UINT nCode, LPARAM lParam) { return pPage->OnQuerySiblings(nCode, lParam); });
+  return pPage;
+}
+
+}  // namespace
 
 // One line per page. A page whose class is not here yet answers nullptr and
 // the sheet goes on without it.
@@ -19,12 +40,12 @@ CRPropPage* pMakeTrussPage(ETrussPage page, CRTrussSheetData& data) {
     case ETrussPage::kPlan:  // the sheet's member
     case ETrussPage::kCode:  // the sheet's own design-code page
       return nullptr;
-    case ETrussPage::kSection:  // CRTrussSection
-      return nullptr;
+    case ETrussPage::kSection:
+      return new CRTrussSection;
     case ETrussPage::kDraw:
       return new CRTrussDraw;
-    case ETrussPage::kPricing:  // CRTrussPricingDlg
-      return nullptr;
+    case ETrussPage::kPricing:
+      return pMakeTrussPricingPage(data);
     case ETrussPage::kLoad:
       return new CRTrussLoad;
     case ETrussPage::kTimber:

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bracing/infill.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/prefs/pref_code.h"
+#include "dialogs/truss_sheet/infill_section_page.h"
 #include "dialogs/truss_steel_beam_plate_page.h"
 #include "document/vogdoc.h"
 #include "marks/new_marks.h"
@@ -127,6 +129,19 @@ CRPropPage* CRTrussSheet::pGetPageOf(ETrussPage page) const {
   return nullptr;
 }
 
+CRPropPage* CRTrussSheet::pMakeInfillSectionPage() {
+  // The section the sheet was opened for, then every edited truss's sections
+  // in turn (one that two of them share comes twice).
+  auto pPage = std::make_unique<CRSectionPage>();
+  if (auto* pSection = dynamic_cast<CRInfillSection*>(m_pInfillSection)) pPage->m_arSections.push_back(pSection);
+  for (CRTruss* t : m_data.m_arTrusses)
+    for (CObject* o : t->m_aInfill)
+      if (auto* pSection = dynamic_cast<CRInfillSection*>(o)) pPage->m_arSections.push_back(pSection);
+  if (pPage->m_arSections.empty()) return nullptr;
+  m_ownedPages.push_back(std::move(pPage));
+  return m_ownedPages.back().get();
+}
+
 void CRTrussSheet::vBuildPages() {
   if (m_bBuilt) return;
   m_bBuilt = true;
@@ -165,6 +180,8 @@ void CRTrussSheet::vBuildPages() {
     } else if (kind == ETrussPage::kSteelBeamPlate) {
       m_ownedPages.push_back(std::make_unique<CRSteelBeamPlatePropPage>(plates));
       pPage = m_ownedPages.back().get();
+    } else if (kind == ETrussPage::kInfillSections) {
+      pPage = pMakeInfillSectionPage();
     } else {
       pPage = pMakeTrussPage(kind, m_data);
       if (pPage) m_ownedPages.emplace_back(pPage);

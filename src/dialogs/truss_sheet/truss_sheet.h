@@ -58,6 +58,8 @@ class CRTrussSheet : public CRPropertySheet {
 
   // Chooses and builds the pages (the dialog's first step; tests call it alone).
   void vBuildPages();
+  // The infill-section page over the sections involved; none without sections.
+  CRPropPage* pMakeInfillSectionPage();
   // IDOK or IDCANCEL.
   int DoModal() override;
   BOOL OnCommand(int nId) override;

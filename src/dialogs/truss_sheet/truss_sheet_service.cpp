@@ -4,7 +4,6 @@
 
 #include "dialogs/truss_sheet/truss_sheet.h"
 #include "document/vogdoc.h"
-#include "platform/hollow.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 
@@ -37,17 +36,14 @@ void CRTrussPropertySheets::vOpenInDesignProgram(CRTruss& truss, bool bHasExchan
   if (SheetDesignOpener()) SheetDesignOpener()(truss, bHasExchangeFile);
 }
 
-// Until the infill-section list page is built the sheet has no page for a
-// section alone, and the building command keeps its section as it is.
-TEGVALD_HOLLOW("trusses <- truss property sheet", "nEditInfillSection", "the infill-section list page",
-               "CRSectionPage::OnInitDialog")
+// The sheet with the infill-section page alone, on the new section.
 int CRTrussPropertySheets::nEditInfillSection(CObject& section) {
   CVogDoc* pDoc = pGetCurrentDoc();
   if (!pDoc) return 0;
   CRTrussSheet sheet(*pDoc);
   sheet.vSetInfillSection(&section);
   sheet.vBuildPages();
-  // Without the section's page the building command keeps its section as it is.
+  // A sheet without a page (no section to edit) keeps the section as it is.
   if (sheet.GetPageCount() == 0) return 1;
   return sheet.DoModal() == IDOK ? 1 : 0;
 }

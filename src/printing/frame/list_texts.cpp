@@ -10,6 +10,7 @@
 #include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
+#include "platform/string_ids.h"
 #include "printing/frame/frame_form.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
@@ -33,7 +34,6 @@ constexpr int kLastListedPlateType = 4;
 // Plate values are read through a buffer of this size.
 constexpr int kPlateValueBuffer = 80;
 // The names of the separate pieces' kinds, from the kind 0 on.
-constexpr UINT kIdsPieceKindFirst = 62768;
 constexpr int kPieceKinds = 15;
 
 // The head line of a page-frame column: the frame's own font and size.
@@ -149,7 +149,7 @@ CString sGetPieceList(CVogDoc& doc) {
     const CRSepPiece* p = pPieces->pGetAt(i);
     if (!p) continue;
     if (!p->m_sName.IsEmpty()) sText += p->m_sName + " ";
-    if (p->m_nKind >= 0 && p->m_nKind < kPieceKinds) sText += sLoadString(kIdsPieceKindFirst + p->m_nKind) + " ";
+    if (p->m_nKind >= 0 && p->m_nKind < kPieceKinds) sText += sLoadString(IDS_PIECE_KIND_FIRST + p->m_nKind) + " ";
     sText += CString::Formatted("%d %s %.0f x %.0f x %.0f %s", p->m_nCount * nFactor, sUnit.c_str(), p->m_dValue1,
                                 p->m_dValue2, p->m_dValue3, p->m_sNote.c_str());
     sText += kListLineEnd;

@@ -10,6 +10,7 @@
 
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
+#include "dialogs/records/pieces.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/metal_work_lists.h"
@@ -315,7 +316,12 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
 }
 
 void CRQuoteWriter::vWritePiecesFlag(bool bWithPieces) {
-  if (bWithPieces) return;
   const CString sKbi = sQuoteGeneralKbi(m_doc);
-  if (!sKbi.IsEmpty()) bWriteIniString(sKey(kIdsPiecesSection).c_str(), sKey(kIdsPiecesKey).c_str(), "0", sKbi.c_str());
+  if (sKbi.IsEmpty()) return;
+  // The design program prices the pieces as the project holds them now.
+  if (bWithPieces) {
+    if (const CRPieceAr* pPieces = m_doc.pGetPieceAr()) pPieces->vWriteKbi(&m_doc, sKbi, 0);
+    return;
+  }
+  bWriteIniString(sKey(kIdsPiecesSection).c_str(), sKey(kIdsPiecesKey).c_str(), "0", sKbi.c_str());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 
 class CVogDoc;
@@ -31,8 +32,8 @@ inline constexpr unsigned kIdsQuoteKind17 = 63078;
 inline constexpr unsigned kIdsQuoteKind16 = 62146;
 inline constexpr unsigned kIdsQuoteKind15 = 62147;
 // The separate pieces' section of "general.kbi" and its "none" key.
-inline constexpr unsigned kIdsPiecesSection = 64150;
-inline constexpr unsigned kIdsPiecesKey = 63147;
+inline constexpr unsigned kIdsPiecesSection = IDS_PIECES_SECTION;
+inline constexpr unsigned kIdsPiecesKey = IDS_PIECES_COUNT_KEY;
 
 // The path "quote.kbi" is written to: the project's folder, "tmp", the file.
 CString sGetQuotePath(const CVogDoc& doc);

@@ -8,6 +8,7 @@
 #include "commands/engine.h"
 #include "dialogs/prefs/prog_pref.h"
 #include "dialogs/prefs/truss_pref.h"
+#include "dialogs/sep_piece_dlg.h"
 #include "document/vogdoc.h"
 #include "platform/service.h"
 #include "widgets/guide_dlg.h"
@@ -92,6 +93,7 @@ void vInstallPrefs() {
   s_bDone = true;
   vAddTrussPrefCommands(GetCommandEngine().ExtendCommands());
   vAddProgramPrefCommands(GetCommandEngine().ExtendCommands());
+  vAddSepPieceCommands(GetCommandEngine().ExtendCommands());
   TRService<CRGuidePrefServices>::Set(&g_guidePrefSheets);
   TRService<CRProgSettingsLink>::Set(&g_progSettings);
   TRService<CRWallTypeEditor>::Set(&g_wallTypePrefs);

@@ -48,6 +48,39 @@ TEST(PiecesTest, StoredFormsReadAndWriteBack) {
   for (const CRStoredCase& c : kCases) vExpectTruncationsFail(c, doc);
 }
 
+// The project's list: the framework's object array, a class record before the
+// first piece and a reference to it before the next.
+TEST(PiecesTest, TheListIsAnObjectArrayOfPieces) {
+  CVogDoc doc;
+  doc.m_nVerToLoad = 466;
+  CRStoredBytes bytes(466);
+  bytes.Count(2).Object("CRSepPiece");
+  Piece(bytes);
+  bytes.Object("CRSepPiece").Text("Post").I16(-1).I16(1).F64(45).F64(95).F64(2700).Text("").F64(2750).I16(1);
+  CRPieceAr list;
+  {
+    CMemFile file(bytes.Bytes());
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = &doc;
+    ASSERT_NO_THROW(list.Serialize(ar));
+    EXPECT_EQ(ar.GetRemaining(), 0u);
+  }
+  ASSERT_EQ(list.GetSize(), 2);
+  EXPECT_EQ(list.pGetAt(0)->m_sName, "Sill");
+  EXPECT_EQ(list.pGetAt(1)->m_sName, "Post");
+  EXPECT_EQ(list.pGetAt(1)->m_nKind, -1);
+  EXPECT_DOUBLE_EQ(list.pGetAt(1)->m_dValue4, 2750);
+  CMemFile out;
+  {
+    CArchive ar(&out, CArchive::store);
+    ar.m_pDocument = &doc;
+    list.Serialize(ar);
+    ar.Close();
+  }
+  EXPECT_EQ(out.Detach(), bytes.Bytes()) << "written back as stored";
+  list.vDeleteAll();
+}
+
 TEST(PiecesTest, ANewPieceHasNoKindAndGroupOne) {
   const CRSepPiece p;
   EXPECT_EQ(p.m_nKind, -1);

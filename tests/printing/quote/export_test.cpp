@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "marks/quantities.h"
+#include "platform/ini.h"
 #include "printing/quote/quote_export.h"
 #include "quote_env.h"
 #include "support/temp_folder.h"
@@ -105,6 +107,34 @@ TEST(QuoteExport, TheTrussesWithDesignFilesGoAndTheRequestNamesThem) {
   EXPECT_TRUE(std::filesystem::exists(p.Folder() / "tmp/quote.kbi"));
   EXPECT_TRUE(shell.m_sent.empty());
   EXPECT_TRUE(shell.m_opened.empty());
+}
+
+// With the pieces the project's pieces go to "general.kbi" as they are now;
+// without, the file says there are none.
+TEST(QuoteExport, ThePiecesGoToTheGeneralFileOnlyWhenAsked) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  CEmptyProject p;
+  CVogDoc& doc = p.Doc();
+  doc.m_pData->m_sProjectDir = CString(p.Folder().Path().string().c_str());
+  CObArray all;
+  all.Add(AddDesigned(p, "T1", 600, 1, true));
+  auto* pPiece = new CRSepPiece;
+  pPiece->m_sName = "Ridge board";
+  pPiece->m_nKind = 2;
+  pPiece->m_nCount = 3;
+  doc.pGetPieceAr()->Add(pPiece);
+  CRecordingShell shell;
+  shell.m_bRunning = false;
+  const std::string sKbi = (p.Folder().Path() / "general.kbi").string();
+  CString sError;
+  ASSERT_TRUE(bExportQuotation(doc, all, nullptr, true, false, "", shell, sError));
+  EXPECT_EQ(sGetIniString("SeparatePieces", "Pieces", "?", sKbi.c_str()), CString("1"));
+  EXPECT_EQ(sGetIniString("SeparatePiece1", "Name", "?", sKbi.c_str()), CString("Ridge board"));
+  EXPECT_EQ(sGetIniString("SeparatePiece1", "Kind", "?", sKbi.c_str()), CString("3"));
+  ASSERT_TRUE(bExportQuotation(doc, all, nullptr, false, false, "", shell, sError));
+  EXPECT_EQ(sGetIniString("SeparatePieces", "Pieces", "?", sKbi.c_str()), CString("0"));
+  doc.pGetPieceAr()->vDeleteAll();
 }
 
 }  // namespace
