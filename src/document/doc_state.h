@@ -133,6 +133,9 @@ class CDocState {
   CObject* m_pWallType = nullptr;  // a CRWallType of m_WallTypes
   CRRecordSlot m_WallTypes{"CRWallTypeAr"};
   CPoint m_ptPrintOffset;
+  // The floor chosen last in a printout's truss choice (not stored): the page
+  // frames of floor printouts name it.
+  short m_nPrintFloor = 1;
   CRDoubleArList m_DblLists1;
   CRDoubleArList m_DblLists2;
   CRDoubleArList m_DblLists3;
