@@ -312,6 +312,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintPreviewServices>(),
       ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRListPrintServices>(),
       ServiceState<CRQuotationEntryServices>(),
       ServiceState<CRQuoteShellServices>(),
       ServiceState<CRSnapshotPrintServices>(),
