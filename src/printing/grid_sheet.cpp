@@ -13,11 +13,11 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
-#include "platform/ini.h"
 #include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
+#include "platform/ini.h"
 #include "platform/qt/ddx.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -55,6 +55,15 @@ QPushButton* pGridButton(QWidget* pPage, int nId, UINT nText, const char* pszFal
   auto* p = new QPushButton(Text(nText, pszFallback), pPage);
   vSetDlgCtrlId(p, nId);
   return p;
+}
+
+// The row of buttons that holds the widget, searched through the nested layouts.
+QBoxLayout* pGridButtonRow(QLayout* pLayout, QWidget* pWidget) {
+  if (!pLayout) return nullptr;
+  if (pLayout->indexOf(pWidget) >= 0) return qobject_cast<QBoxLayout*>(pLayout);
+  for (int i = 0; i < pLayout->count(); ++i)
+    if (QBoxLayout* pRow = pGridButtonRow(pLayout->itemAt(i)->layout(), pWidget)) return pRow;
+  return nullptr;
 }
 
 }  // namespace
@@ -190,7 +199,7 @@ CRPlmSettingsPage::CRPlmSettingsPage(CRPlmLayout& layout)
       m_pPrintLayout(pCheckBox(this, kIdPrintLayout, kIdsGridLayoutBlock, "Print the layout block")),
       m_pPrintText(pCheckBox(this, kIdPrintText, kIdsGridTextBlock, "Print the text block")),
       m_pCellText(new QPlainTextEdit(this)) {
-  vSetCaption(FromQ(Text(kIdsGridRowsCols, "Cells")));
+  vSetCaption(FromQ(Text(kIdsGridSettingsPage, "Cells")));
   const int ids[6] = {kIdRows, kIdCols, kIdLayoutRows, kIdLayoutCols, kIdTextRows, kIdTextCols};
   auto* pMain = new QVBoxLayout(this);
   auto* pGrid = new QGridLayout;
@@ -300,9 +309,8 @@ BOOL CRPlmSheet::OnInitDialog() {
   vConnectCommand(pStore, kIdStore);
   if (QWidget* pOk = GetDlgItem(IDOK)) {
     if (auto* pButton = qobject_cast<QPushButton*>(pOk)) pButton->setText(Text(kIdsGridPrint, "Print"));
-    if (pOk->parentWidget() && pOk->parentWidget()->layout())
-      if (auto* pRow = qobject_cast<QBoxLayout*>(pOk->parentWidget()->layout()))
-        pRow->insertWidget(pRow->indexOf(pOk), pStore);
+    // The store button stands left of OK, in the row of the sheet's buttons.
+    if (QBoxLayout* pRow = pGridButtonRow(layout(), pOk)) pRow->insertWidget(pRow->indexOf(pOk), pStore);
   }
   return TRUE;
 }

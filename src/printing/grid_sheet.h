@@ -32,6 +32,7 @@ enum : UINT {
   kIdsGridCellText = 61962,
   kIdsGridOrderPage = 61983,
   kIdsGridPageTextPage = 61964,
+  kIdsGridSettingsPage = 61984,
   kIdsGridStore = 64366,
   kIdsGridPrint = 64367,
 };

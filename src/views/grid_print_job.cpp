@@ -277,30 +277,43 @@ void CRPlmPrinterJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   std::vector<CRFramePage> areas;
   form.vRun(sGetFramePath(m_doc, kFrameKindGrid), sheet, 0, areas, false);
   const int nRows = std::max(m_layout.m_nRows, 1), nCols = std::max(m_layout.m_nColumns, 1);
-  if (areas.empty()) {
-    // Without picture areas the sheet is shared out as a grid of cells, row by row from the top.
-    const int w = std::abs(sheet.right - sheet.left) / nCols, h = std::abs(sheet.top - sheet.bottom) / nRows;
-    for (int r = 0; r < nRows; ++r)
-      for (int c = 0; c < nCols; ++c)
-        areas.push_back({sheet.left + c * w, sheet.top - r * h, sheet.left + (c + 1) * w, sheet.top - (r + 1) * h});
-  }
   const CFont mainFont = GridFont(nGridInstrOr(kGridInstrMainFont, kGridDefaultMainFont));
   const CFont oldFont = pDC->SelectObject(mainFont);
   pDC->SetBkMode(TRANSPARENT);
+  const int nPageTextHeight = nGridInstrOr(kGridInstrPageText, kGridDefaultMainFont);
+  // A template that reserves several picture areas hands them out in order:
+  // the first to the page text, the next ones to the cells that draw. One
+  // that reserves none or only one shares that area (or the sheet) out as
+  // the grid, each cell in its own place, under a band for the page text.
+  const bool bOwnGrid = areas.size() <= 1;
+  std::vector<CRFramePage> cellRects;
+  if (bOwnGrid) {
+    CRFramePage grid = areas.empty() ? sheet : areas.front();
+    if (!m_layout.m_sText2.IsEmpty()) {
+      const int nLines =
+          1 + static_cast<int>(std::count(m_layout.m_sText2.str().begin(), m_layout.m_sText2.str().end(), '\n'));
+      const int nBand = std::min((nLines + 1) * nPageTextHeight, std::abs(grid.top - grid.bottom) / 2);
+      vDrawGridText(*pDC, CRect(grid.left, grid.top, grid.right, grid.top - nBand), m_layout.m_sText2, nPageTextHeight);
+      grid.top -= nBand;
+    }
+    const int w = std::abs(grid.right - grid.left) / nCols, h = std::abs(grid.top - grid.bottom) / nRows;
+    for (int r = 0; r < nRows; ++r)
+      for (int c = 0; c < nCols; ++c)
+        cellRects.push_back({grid.left + c * w, grid.top - r * h, grid.left + (c + 1) * w, grid.top - (r + 1) * h});
+  }
   size_t nNext = 0;
-  if (!areas.empty()) {
+  if (!bOwnGrid) {
     const CRFramePage& first = areas[nNext++];
     if (!m_layout.m_sText2.IsEmpty())
-      vDrawGridText(*pDC, CRect(first.left, first.top, first.right, first.bottom), m_layout.m_sText2,
-                    nGridInstrOr(kGridInstrPageText, kGridDefaultMainFont));
+      vDrawGridText(*pDC, CRect(first.left, first.top, first.right, first.bottom), m_layout.m_sText2, nPageTextHeight);
   }
   CRect layoutRect;
   bool bLayout = false;
   for (size_t i = 0; i < states.size(); ++i) {
     const int s = states[i];
     if (s < kGridCellTruss || s > kGridCellTextAnchor) continue;
-    if (nNext >= areas.size()) continue;
-    const CRFramePage& area = areas[nNext++];
+    if (!bOwnGrid && nNext >= areas.size()) continue;
+    const CRFramePage& area = bOwnGrid ? cellRects[i] : areas[nNext++];
     const CRect rc(area.left, area.top, area.right, area.bottom);
     if (s == kGridCellTruss) {
       vDrawTrussCell(*pDC, rc, texts[i]);
