@@ -57,15 +57,6 @@ QPushButton* pGridButton(QWidget* pPage, int nId, UINT nText, const char* pszFal
   return p;
 }
 
-// The row of buttons that holds the widget, searched through the nested layouts.
-QBoxLayout* pGridButtonRow(QLayout* pLayout, QWidget* pWidget) {
-  if (!pLayout) return nullptr;
-  if (pLayout->indexOf(pWidget) >= 0) return qobject_cast<QBoxLayout*>(pLayout);
-  for (int i = 0; i < pLayout->count(); ++i)
-    if (QBoxLayout* pRow = pGridButtonRow(pLayout->itemAt(i)->layout(), pWidget)) return pRow;
-  return nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- ordering
@@ -307,10 +298,18 @@ BOOL CRPlmSheet::OnInitDialog() {
   auto* pStore = new QPushButton(Text(kIdsGridStore, "Store"), this);
   vSetDlgCtrlId(pStore, kIdStore);
   vConnectCommand(pStore, kIdStore);
-  if (QWidget* pOk = GetDlgItem(IDOK)) {
+  QWidget* pOk = GetDlgItem(IDOK);
+  QWidget* pCancel = GetDlgItem(IDCANCEL);
+  if (pOk && pCancel) {
     if (auto* pButton = qobject_cast<QPushButton*>(pOk)) pButton->setText(Text(kIdsGridPrint, "Print"));
-    // The store button stands left of OK, in the row of the sheet's buttons.
-    if (QBoxLayout* pRow = pGridButtonRow(layout(), pOk)) pRow->insertWidget(pRow->indexOf(pOk), pStore);
+    // The store button has OK's size and stands left of it, as far from it as Cancel is.
+    const QRect ok = pOk->geometry();
+    const int nGap = pCancel->geometry().left() - ok.right();
+    pStore->setGeometry(ok.left() - nGap - ok.width(), ok.top(), ok.width(), ok.height());
+    pStore->setFont(pOk->font());
+    pStore->show();
+    Resizer().vAddItem(pStore, kAnchorRight | kAnchorBottom, this);
+    setTabOrder(pStore, pOk);
   }
   return TRUE;
 }

@@ -73,6 +73,14 @@ TEST_F(GridSheet, StoringKeepsTheMergedOrderWithItsBlocksAndPrintsNothing) {
     EXPECT_EQ(GridSheetTexts(sheet.Ordering().CellRows()),
               (std::vector<std::string>{"<Text>", "<Layout>", "B1", "A1"}));
     EXPECT_EQ(GridSheetTexts(sheet.Ordering().AsideRows()), (std::vector<std::string>{"A2"}));
+    // The store button stands left of OK, in the row of the sheet's buttons.
+    QWidget* pStore = dlg.GetDlgItem(CRPlmSheet::kIdStore);
+    QWidget* pOk = dlg.GetDlgItem(IDOK);
+    ASSERT_NE(pStore, nullptr);
+    ASSERT_NE(pOk, nullptr);
+    dlg.adjustSize();
+    EXPECT_LT(pStore->geometry().right(), pOk->geometry().left());
+    EXPECT_EQ(pStore->geometry().center().y(), pOk->geometry().center().y());
     dlg.OnCommand(CRPlmSheet::kIdStore);
   });
   EXPECT_FALSE(bRunGridPrintout(m_doc, "Grid printout", nullptr));
