@@ -19,6 +19,8 @@
 #include "model/obarray.h"
 #include "platform/ini.h"
 #include "platform/qt/ddx.h"
+#include "printing/frame/grid_cells.h"
+#include "printing/frame/prod_order.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/grid_print_job.h"
@@ -178,6 +180,15 @@ void CRPlmOrdering::OnOK() {
   vStoreGridRows(CellRows(), m_asCells);
   vStoreGridRows(AsideRows(), m_asAside);
   vSetOption(kGridOptionShareOrder, m_pShareOrder->isChecked());
+  if (m_pShareOrder->isChecked()) {
+    // The production printout takes this order, without the blocks.
+    CStringArray first, second;
+    for (int i = 0; i < m_asCells.GetSize(); ++i)
+      if (m_asCells[i] != kGridTextAnchor && m_asCells[i] != kGridLayoutAnchor) first.Add(m_asCells[i]);
+    for (int i = 0; i < m_asAside.GetSize(); ++i)
+      if (m_asAside[i] != kGridTextAnchor && m_asAside[i] != kGridLayoutAnchor) second.Add(m_asAside[i]);
+    vSetOrderLists(m_doc, first, second, false);
+  }
   m_doc.vSetChanged();
   CRPropPage::OnOK();
 }

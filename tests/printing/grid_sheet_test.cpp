@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <string>
 #include <vector>
 
+#include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/qt/dialog.h"
 #include "printing/frame/grid_cells.h"
+#include "printing/frame/prod_order.h"
 #include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/plm_layout.h"
@@ -117,4 +120,22 @@ TEST_F(GridSheet, ABlockLargerThanThePageIsRefusedAndThePageTextIsItsPages) {
   EXPECT_EQ(m_pLayout->m_nRows, 2);
   EXPECT_EQ(m_pLayout->m_nBlockRows, 2);
   EXPECT_EQ(m_pLayout->m_sText2.str(), "Roof of the barn");
+}
+
+TEST_F(GridSheet, SharingTheOrderGivesItToTheProductionPrintoutWithoutTheBlocks) {
+  m_dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = static_cast<CRPlmSheet&>(dlg);
+    auto* pShare = qobject_cast<QCheckBox*>(sheet.Ordering().GetDlgItem(CRPlmOrdering::kIdShareOrder));
+    ASSERT_NE(pShare, nullptr);
+    pShare->setChecked(true);
+    dlg.OnCommand(CRPlmSheet::kIdStore);
+  });
+  bRunGridPrintout(m_doc, "Grid printout", nullptr);
+  CStringArray first, second;
+  vGetOrderLists(m_doc, first, second, false);
+  EXPECT_EQ(GridSheetEntries(first), (std::vector<std::string>{"B1", "A1"}));
+  EXPECT_EQ(GridSheetEntries(second), (std::vector<std::string>{"A2"}));
+  // The grid keeps its blocks.
+  EXPECT_EQ(GridSheetEntries(m_pLayout->m_asOrder), (std::vector<std::string>{"*", kGridLayoutAnchor, "B1", "A1"}));
+  vSetOption(4, false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
 #include "model/obarray.h"
 #include "util/format.h"
@@ -108,6 +109,16 @@ void vMergeProdOrder(CStringArray& first, CStringArray& second, CStringArray& sc
   vMergeProdList(second, scope);
   first.Append(scope);
   scope.RemoveAll();
+}
+
+void vGetOrderLists(const CVogDoc& doc, CStringArray& first, CStringArray& second, bool bValleys) {
+  first.Copy(doc.m_asProdOrder[bValleys ? 1 : 0][0]);
+  second.Copy(doc.m_asProdOrder[bValleys ? 1 : 0][1]);
+}
+
+void vSetOrderLists(CVogDoc& doc, const CStringArray& first, const CStringArray& second, bool bValleys) {
+  doc.m_asProdOrder[bValleys ? 1 : 0][0].Copy(first);
+  doc.m_asProdOrder[bValleys ? 1 : 0][1].Copy(second);
 }
 
 const std::vector<CRProdPaper>& ProdPapers() {

@@ -11,6 +11,8 @@
 #include "platform/tstring.h"
 #include "printing/frame/grid_order.h"
 
+class CVogDoc;
+
 // Row data of the production lists: a separator, a single mark, a group of
 // marks, a valley set's header, and 100 + i for the valley set's further marks.
 inline constexpr int kProdRowSeparator = 0;
@@ -41,6 +43,11 @@ void vProdEntriesFromRows(const CRProdRows& rows, CStringArray& entries);
 // empty); what is left of the scope goes to the end of the first list.
 // Entries of the lists come back in display form (", " between marks).
 void vMergeProdOrder(CStringArray& first, CStringArray& second, CStringArray& scope);
+
+// The project's stored lists of the production printout (bValleys: of its
+// valleys variant), copied out of and into the project.
+void vGetOrderLists(const CVogDoc& doc, CStringArray& first, CStringArray& second, bool bValleys);
+void vSetOrderLists(CVogDoc& doc, const CStringArray& first, const CStringArray& second, bool bValleys);
 
 // The paper sizes of the printout in their order, their names and their flag bits.
 struct CRProdPaper {
