@@ -31,6 +31,7 @@
 #include "app/project_commands.h"
 #include "app/test_commands.h"
 #include "app_fixture.h"
+#include "bracing/cassette.h"
 #include "building/cmd_cassette.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
@@ -502,6 +503,25 @@ TEST_F(MenuWalkTest, FilePrintOnThePlanOpensThePrintDialog) {
   CSeen after = Seen();
   after.nDialogs = before.nDialogs;
   EXPECT_EQ(after.files, before.files) << "a cancelled print writes nothing";
+}
+
+// Design > Print cassettes waits for a selected cassette and then prints it
+// through the print dialog of the printouts (cancelled here).
+TEST_F(MenuWalkTest, PrintCassettesPrintsTheSelectedCassettesThroughThePrintDialog) {
+  m_ids.push_back(ID_PRINT_CASSETTES);
+  m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
+  m_pFrame->vOnCommand(ID_CREATE_CASSETTE_AT_ONCE);
+  GetCommandEngine().nProcessPosted();
+  CRCassetteAr* pCassettes = m_pDoc->pGetCassetteAr();
+  ASSERT_TRUE(pCassettes && pCassettes->GetSize() == 1) << "the menu made a cassette of the sample's trusses";
+  m_pDoc->m_pSelection->vDeselectAll();
+  EXPECT_FALSE(Enabled(ID_PRINT_CASSETTES)) << "no cassette selected";
+  m_pDoc->m_pSelection->Add(pCassettes->pGetCassette(0));
+  ASSERT_TRUE(Enabled(ID_PRINT_CASSETTES));
+  m_closedKinds.clear();
+  m_pFrame->vOnCommand(ID_PRINT_CASSETTES);
+  QApplication::processEvents();
+  EXPECT_EQ(m_closedKinds, std::vector<std::string>{"QPrintDialog"});
 }
 
 // The plan's context menus, as a right click opens them: the empty-spot menu,
