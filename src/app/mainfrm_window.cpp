@@ -293,8 +293,17 @@ void CMainFrame::vAddPrintCommands() {
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintCutBill(f, d); }), withPrinting);
   m_commands.vAdd(ID_PRINT_TRUSSES,
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintTrusses(f, d); }), withPrinting);
-  m_commands.vAdd(ID_PRINT_GRID, run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintGrid(f, d); }),
-                  withPrinting);
+  m_commands.vAdd(
+      ID_PRINT_GRID,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        CRListPrintServices* pPrint = TRService<CRListPrintServices>::Get();
+        if (!pDoc || !pPrint) return;
+        QAction* pAction = pGetCommandAction(ID_PRINT_GRID);
+        const CString sCaption(pAction ? pAction->text().remove('&').toUtf8().constData() : "");
+        pPrint->vPrintGrid(*this, *pDoc, sCaption);
+      },
+      [this](UINT) { return pGetActiveDocument() != nullptr && TRService<CRListPrintServices>::bInstalled(); });
   m_commands.vAdd(ID_PRINT_WIZARD,
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintWizard(f, d); }), withPrinting);
   m_commands.vAdd(
@@ -312,22 +321,27 @@ void CMainFrame::vAddPrintCommands() {
       ID_PRINT_CASSETTES,
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
-        CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+        CRListPrintServices* pPrint = TRService<CRListPrintServices>::Get();
         if (!pDoc || !pPrint || !pDoc->m_pSelection) return;
         CObArray cassettes;
         pDoc->m_pSelection->vGetByCode(kClassCassette, &cassettes);
         pPrint->vPrintCassettes(*this, *pDoc, cassettes);
       },
-      [this, withPrinting](UINT nID) {
+      [this](UINT) {
         CVogDoc* pDoc = pGetActiveDocument();
-        return withPrinting(nID) && pDoc->m_pSelection && pDoc->m_pSelection->nCountCode(kClassCassette) > 0;
+        return pDoc && TRService<CRListPrintServices>::bInstalled() && pDoc->m_pSelection &&
+               pDoc->m_pSelection->nCountCode(kClassCassette) > 0;
       });
   // While the printing is not there, a greyed print item says so.
   const auto reason = [](UINT) {
     return TRService<CRPrintEntryServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
   };
-  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_GRID, ID_PRINT_WIZARD, ID_PRINT_CASSETTES};
+  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_WIZARD};
   for (UINT nID : aPrintIds) m_commands.vSetReason(nID, reason);
+  for (UINT nID : {static_cast<UINT>(ID_PRINT_GRID), static_cast<UINT>(ID_PRINT_CASSETTES)})
+    m_commands.vSetReason(nID, [](UINT) {
+      return TRService<CRListPrintServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
+    });
   m_commands.vSetReason(ID_QUOTATION, [](UINT) {
     return TRService<CRQuotationEntryServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
   });

@@ -36,11 +36,20 @@ class CRPrintEntryServices {
   virtual void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) = 0;
   // The truss printout sheet (command 33060).
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
-  // The grid printout sheet (command 32994).
-  virtual void vPrintGrid(CMainFrame& frame, CVogDoc& doc) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
-  // The selected cassettes, one per page (command 33382).
+};
+
+// The grid and cassette printouts, which the printing brings: the main
+// frame's commands print through this and stay greyed until it is installed.
+class CRListPrintServices {
+ public:
+  static constexpr const char* kServiceName = "shell <- grid and cassette printouts";
+  virtual ~CRListPrintServices() = default;
+  // The grid printout sheet and its printing (command 32994), captioned
+  // with the command's menu text.
+  virtual void vPrintGrid(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) = 0;
+  // The selected cassettes, one per page, on the printer (command 33382).
   virtual void vPrintCassettes(CMainFrame& frame, CVogDoc& doc, const CObArray& cassettes) = 0;
 };
 

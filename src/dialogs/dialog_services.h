@@ -41,7 +41,8 @@ class CRTextTableListServices {
   // 616 and 980 (with sizes): one line per mark with its pieces.
   virtual CString sTrussCountList(CVogDoc& doc, const CObArray& trusses, bool bWithSizes) = 0;
   // 3028 to 3031: the joists (plain or profiled, with or without length).
-  virtual CString sJoistList(const CObArray& trusses, bool bProfiled, bool bWithLength, bool bForFrame) = 0;
+  virtual CString sJoistList(CVogDoc& doc, const CObArray& trusses, bool bProfiled, bool bWithLength,
+                             bool bForFrame) = 0;
   // 33117 and 33300 (flag 1): the metal work of the truss variants.
   virtual CString sMetalWorkList(CVogDoc& doc, const CStringArray& variants, int nFlag) = 0;
   // 33115: the connector plates of the marks.

@@ -50,7 +50,7 @@ bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont) {
       if (!pLists) return false;
       vSelectedTrusses(*pDoc, trusses);
       sText =
-          pLists->sJoistList(trusses, nCommand >= static_cast<int>(ID_TABLE_PROFILED_JOISTS_LENGTH),
+          pLists->sJoistList(*pDoc, trusses, nCommand >= static_cast<int>(ID_TABLE_PROFILED_JOISTS_LENGTH),
                              nCommand == ID_TABLE_JOISTS_LENGTH || nCommand == ID_TABLE_PROFILED_JOISTS_LENGTH, false);
       return true;
     case ID_TABLE_METAL_WORK:

@@ -133,6 +133,12 @@ class CDocState {
   CObject* m_pWallType = nullptr;  // a CRWallType of m_WallTypes
   CRRecordSlot m_WallTypes{"CRWallTypeAr"};
   CPoint m_ptPrintOffset;
+  // The floor chosen last in a printout's truss choice (not stored): the page
+  // frames of floor printouts name it.
+  short m_nPrintFloor = 1;
+  // The production printout's order of marks, of the production and of the
+  // valleys variant: its first and second list each (not stored).
+  CStringArray m_asProdOrder[2][2];
   CRDoubleArList m_DblLists1;
   CRDoubleArList m_DblLists2;
   CRDoubleArList m_DblLists3;

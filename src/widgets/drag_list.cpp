@@ -141,6 +141,11 @@ void CRDragListCtrl::vFill(const std::vector<CString>& texts) {
   vRefresh(-1);
 }
 
+void CRDragListCtrl::vSetRows(const std::vector<CRDragRows::CRow>& rows) {
+  m_rows.vSetRows(rows);
+  vRefresh(-1);
+}
+
 void CRDragListCtrl::vAddGroup(const CString& sName, const std::vector<CString>& members) {
   m_rows.vAddGroup(sName, members);
   vRefresh(-1);

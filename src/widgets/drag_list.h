@@ -40,6 +40,8 @@ class CRDragRows {
   // members a and b (sorted); a text holding ", " is a merged row.
   void vFill(const std::vector<CString>& texts);
   void vAddGroup(const CString& sName, const std::vector<CString>& members);
+  // The rows as they are given, with their kinds.
+  void vSetRows(std::vector<CRow> rows) { m_rows = std::move(rows); }
   // One plain row per ", "-separated piece, in place of the row.
   void vSplitRow(int nRow);
   int nInsertRowAt(int nPos, const CString& sText);
@@ -71,6 +73,8 @@ class CRDragListCtrl : public QListWidget {
   explicit CRDragListCtrl(QWidget* pParent = nullptr, int nId = 0);
 
   void vFill(const std::vector<CString>& texts);
+  // The rows as they are given, with their kinds.
+  void vSetRows(const std::vector<CRDragRows::CRow>& rows);
   void vAddGroup(const CString& sName, const std::vector<CString>& members);
   void vSplitRow(int nRow);
   void vInsertRow(int nPos, const CString& sText);

@@ -31,6 +31,7 @@
 #include "app/project_commands.h"
 #include "app/test_commands.h"
 #include "app_fixture.h"
+#include "bracing/cassette.h"
 #include "building/cmd_cassette.h"
 #include "commands/command.h"
 #include "commands/context_menu.h"
@@ -390,7 +391,7 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.
-  const std::set<UINT> later = {ID_PRINT_WIZARD, ID_PRINT_TRUSSES, ID_PRINT_GRID, ID_PRINT_CUT_BILL};
+  const std::set<UINT> later = {ID_PRINT_WIZARD, ID_PRINT_TRUSSES, ID_PRINT_CUT_BILL};
 
   const auto selectAll = [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL); };
   for (UINT nID = ID_KIND_FIRST; nID <= ID_KIND_LAST; ++nID) prepare.emplace(nID, selectAll);
@@ -429,6 +430,7 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
       {ID_DIMENSION_CASSETTES, "the sample has no cassette"},
       {ID_EXTEND_CASSETTE, "the sample has no cassette to add to"},
       {ID_EXPORT_CASSETTES_DXF, "needs cassettes selected (their own test exports some)"},
+      {ID_PRINT_CASSETTES, "needs cassettes selected (their own test prints some)"},
       {ID_TIME_CASE_NEXT, "the sample has no time cases"},
       {ID_TIME_CASE_PREVIOUS, "the sample has no time cases"},
       {ID_TIME_CASE_TENTH_ON, "the sample has no time cases"},
@@ -501,6 +503,25 @@ TEST_F(MenuWalkTest, FilePrintOnThePlanOpensThePrintDialog) {
   CSeen after = Seen();
   after.nDialogs = before.nDialogs;
   EXPECT_EQ(after.files, before.files) << "a cancelled print writes nothing";
+}
+
+// Design > Print cassettes waits for a selected cassette and then prints it
+// through the print dialog of the printouts (cancelled here).
+TEST_F(MenuWalkTest, PrintCassettesPrintsTheSelectedCassettesThroughThePrintDialog) {
+  m_ids.push_back(ID_PRINT_CASSETTES);
+  m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES);
+  m_pFrame->vOnCommand(ID_CREATE_CASSETTE_AT_ONCE);
+  GetCommandEngine().nProcessPosted();
+  CRCassetteAr* pCassettes = m_pDoc->pGetCassetteAr();
+  ASSERT_TRUE(pCassettes && pCassettes->GetSize() == 1) << "the menu made a cassette of the sample's trusses";
+  m_pDoc->m_pSelection->vDeselectAll();
+  EXPECT_FALSE(Enabled(ID_PRINT_CASSETTES)) << "no cassette selected";
+  m_pDoc->m_pSelection->Add(pCassettes->pGetCassette(0));
+  ASSERT_TRUE(Enabled(ID_PRINT_CASSETTES));
+  m_closedKinds.clear();
+  m_pFrame->vOnCommand(ID_PRINT_CASSETTES);
+  QApplication::processEvents();
+  EXPECT_EQ(m_closedKinds, std::vector<std::string>{"QPrintDialog"});
 }
 
 // The plan's context menus, as a right click opens them: the empty-spot menu,

@@ -27,12 +27,16 @@
 #include "dialogs/quote/calc_sheet.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "marks/mark_lookup.h"
 #include "model/command_ids.h"
 #include "model/grid.h"
+#include "model/obarray.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/qt/dialog.h"
+#include "printing/grid_sheet.h"
 #include "shell/current_doc.h"
+#include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "widgets/file_dialog.h"
 #include "widgets/parsed_edit.h"
@@ -194,10 +198,39 @@ TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
 }
 
 TEST_F(WindowCommandsTest, PrintoutsWaitForThePrinting) {
-  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_GRID), UINT(ID_PRINT_CUT_BILL)}) {
+  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_CUT_BILL)}) {
     m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
     EXPECT_FALSE(Enabled(nID)) << nID;
   }
+}
+
+// The grid printout opens its sheet on the active project, captioned with the
+// command's menu text; storing keeps the order of the project's marks in the
+// project without printing.
+TEST_F(WindowCommandsTest, TheGridPrintoutOpensItsSheetAndStoresTheOrder) {
+  EXPECT_TRUE(Enabled(ID_PRINT_GRID));
+  EXPECT_FALSE(Enabled(ID_PRINT_CASSETTES)) << "no cassette selected";
+  CRScriptedDialogs dialogs;
+  CRModalDriver* pPrevious = pSetModalDriver(&dialogs);
+  bool bSheet = false;
+  dialogs.vQueue([&](CDialog& dlg) {
+    bSheet = dynamic_cast<CRPlmSheet*>(&dlg) != nullptr;
+    dlg.OnCommand(CRPlmSheet::kIdStore);
+  });
+  m_pFrame->vOnCommand(ID_PRINT_GRID);
+  pSetModalDriver(pPrevious);
+  EXPECT_TRUE(bSheet);
+  ASSERT_EQ(dialogs.Captions().size(), 1u);
+  EXPECT_EQ(dialogs.Captions()[0],
+            CString(m_pFrame->pGetCommandAction(ID_PRINT_GRID)->text().remove('&').toUtf8().constData()));
+  const CRPlmLayout* pLayout = pGetPlmLayout(*m_pDoc);
+  ASSERT_NE(pLayout, nullptr);
+  // Every mark of the sample has its cell, after the blocks' anchors.
+  CStringArray marks;
+  vGetMarks(*m_pDoc->pRefillAllTrusses(), marks);
+  ASSERT_GT(marks.GetSize(), 0);
+  for (int i = 0; i < marks.GetSize(); ++i) EXPECT_GE(nFindStr(pLayout->m_asOrder, marks[i]), 0) << marks[i].str();
+  EXPECT_EQ(pLayout->m_asOrder[0], CString("*"));
 }
 
 // The quotation opens the calculation sheet of the active project, captioned

@@ -260,7 +260,7 @@ TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
       return sCall("stock " + Flag(bWithout));
     }
     CString sTrussCountList(CVogDoc&, const CObArray&, bool bSizes) override { return sCall("count " + Flag(bSizes)); }
-    CString sJoistList(const CObArray&, bool bProfiled, bool bLength, bool bFrame) override {
+    CString sJoistList(CVogDoc&, const CObArray&, bool bProfiled, bool bLength, bool bFrame) override {
       return sCall("joists " + Flag(bProfiled) + Flag(bLength) + Flag(bFrame));
     }
     CString sMetalWorkList(CVogDoc&, const CStringArray&, int n) override {
@@ -313,7 +313,7 @@ TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
    public:
     CString sMemberStockList(CVogDoc&, const CObArray&, bool) override { return CString(); }
     CString sTrussCountList(CVogDoc&, const CObArray&, bool) override { return CString("\r\nA1 - 2 pcs"); }
-    CString sJoistList(const CObArray&, bool, bool, bool) override { return CString(); }
+    CString sJoistList(CVogDoc&, const CObArray&, bool, bool, bool) override { return CString(); }
     CString sMetalWorkList(CVogDoc&, const CStringArray&, int) override { return CString(); }
     CString sPlateList(const CStringArray&, bool) override { return CString(); }
     CString sScabList(CVogDoc&, const CObArray&) override { return CString(); }

@@ -10,18 +10,26 @@
 #include "document/doc_frames.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/bracing_records.h"
+#include "exchange/dimensions.h"
 #include "exchange/load_records.h"
+#include "loads/metal_work_lists.h"
+#include "marks/mark_lookup.h"
 #include "model/layers.h"
+#include "model/obarray.h"
 #include "model/units.h"
+#include "platform/hollow.h"
 #include "platform/ini.h"
 #include "platform/string_ids.h"
 #include "printing/frame/frame_form.h"
 #include "printing/frame/list_texts.h"
+#include "printing/frame/truss_list_texts.h"
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "services/project/note_fields.h"
 #include "services/project/project_notes.h"
 #include "services/records/notes.h"
+#include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
 #include "util/host.h"
@@ -46,6 +54,10 @@ constexpr int kEntriesLettered = 2;
 constexpr int kRealSpanA = 13;
 constexpr int kRealSpanB = 14;
 constexpr int kRealPitch = 9;
+// The number of floors (16-bit setting), named after a floor printout's floor.
+constexpr int kCommonFloors = 255;
+// The kind of the first bracing record whose value the frame shows.
+constexpr int kBracingKindShown = 2;
 // The currency sign stands for the current layer's name in project texts.
 constexpr const char* kFrameLayerMark = "\xC2\xA4";
 
@@ -105,6 +117,26 @@ bool bFrameIsNumber(const CString& s, long& n) {
   char* pEnd = nullptr;
   n = std::strtol(s.c_str(), &pEnd, 10);
   return pEnd && *pEnd == '\0';
+}
+
+// The distinct non-empty texts of the trusses' own lists of named
+// dimensions, sorted with case and joined with ", ".
+CString sFrameNamedDimensions(CVogDoc& doc) {
+  CStringArray texts;
+  const CObArray* pAll = doc.pRefillAllTrusses();
+  for (int i = 0; pAll && i < pAll->GetSize(); ++i) {
+    const auto* t = dynamic_cast<const CRTruss*>(pAll->GetAt(i));
+    const auto* pDims = t ? dynamic_cast<const CRDimensions*>(t->m_Dimensions.pGet()) : nullptr;
+    if (!pDims || pDims->bIsDefaultForm()) continue;
+    for (int k = 0; k < pDims->nGetCount(); ++k) {
+      const CString s = pDims->sGetText2(pDims->GetAt(k).m_nKind);
+      if (!s.IsEmpty() && nFindStr(texts, s) < 0) texts.Add(s);
+    }
+  }
+  vSortStrings(texts);
+  CString sJoined;
+  for (int i = 0; i < texts.GetSize(); ++i) sJoined += (i > 0 ? ", " : "") + texts[i];
+  return sJoined;
 }
 
 }  // namespace
@@ -171,10 +203,13 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
       return sFrameFormatDate(sFormat);
     }
     case 11: {
-      // Waiting: with the floor flag the floor chosen last in a printout's
-      // truss choice and the number of floors follow; the main window keeps
-      // no floor choice yet.
-      return m_pDoc ? m_pDoc->sGetProjectText(kFieldFirstTitleText) : CString();
+      if (!m_pDoc) return CString();
+      CString s = m_pDoc->sGetProjectText(kFieldFirstTitleText);
+      // A floor printout names its floor and the number of floors.
+      if (m_bFloor)
+        s += CString::Formatted(" %i(%i)", static_cast<int>(m_pDoc->m_nPrintFloor),
+                                static_cast<int>(m_pDoc->nGetCommonShort(kCommonFloors)));
+      return s;
     }
     case 20:
       return CString::Formatted("%d", m_nPage);
@@ -231,6 +266,10 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
     return sGetNoteFieldValue(*m_pDoc, sCode);
   return CString();
 }
+
+// Field 318 would print the project's design text for printouts; what that
+// text holds is not known, so the field prints empty.
+TEGVALD_HOLLOW("page-frame fields", "field 318", "the project's design text for printouts", nullptr)
 
 bool CRFrameForm::bGetProjectField(CString& sCode) {
   CString sUpper = sCode;
@@ -323,21 +362,36 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
     sCode = sLines;
     return true;
   }
-  // 240, 280, 290, 291, 313 to 318: their texts (named dimensions, the
-  // bracing record, variants, truss lists, design texts and the wind record)
-  // are not made by this program yet; they print empty.
-  static constexpr const char* kEmptyCodes[] = {"240", "280", "290", "291"};
-  for (const char* psz : kEmptyCodes)
-    if (is(psz)) {
-      sCode.Empty();
-      return true;
-    }
-  static constexpr const char* kEmptyExact[] = {"313", "314", "315", "316", "318"};
-  for (const char* psz : kEmptyExact)
-    if (sCode == psz) {
-      sCode.Empty();
-      return true;
-    }
+  if (is("240")) {
+    sCode = sFrameNamedDimensions(doc);
+    return true;
+  }
+  if (is("280")) {
+    // The value of a bracing record is its real.
+    const CRBracing* pBracing = doc.pGetBracing();
+    const bool bShown = pBracing && pBracing->nGetCount() > 0 && pBracing->GetAt(0).m_nKind == kBracingKindShown;
+    sCode = bShown ? sFrameNumber(pBracing->GetAt(0).m_dReal, 3, 0) : CString();
+    return true;
+  }
+  if (is("290") || is("291")) {
+    // The metal work of every variant: short (counts) for 290, with the catalogue loads for 291.
+    CStringArray variants;
+    if (const CObArray* pAll = doc.pRefillAllTrusses()) vGetVariants(*pAll, variants);
+    sCode = sListMetalWorkForNames(doc, variants, is("291"));
+    return true;
+  }
+  if (sCode == "313" || sCode == "314" || sCode == "315" || sCode == "316") {
+    const bool bProfiled = sCode == "315" || sCode == "316";
+    const bool bWithLength = sCode == "313" || sCode == "315";
+    CObArray trusses;
+    if (const CObArray* pAll = doc.pRefillAllTrusses()) trusses.Append(*pAll);
+    sCode = sGetJoistList(doc, trusses, bProfiled, bWithLength, true);
+    return true;
+  }
+  if (sCode == "318") {
+    sCode.Empty();
+    return true;
+  }
   return false;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/current_doc.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
@@ -10,15 +11,20 @@
 #include "dialogs/dialog_services.h"
 #include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
-#include "platform/hollow.h"
+#include "loads/metal_work_lists.h"
+#include "model/class_codes.h"
+#include "model/obarray.h"
 #include "platform/qt/print_target.h"
 #include "platform/service.h"
 #include "printing/frame/frame_note_fields.h"
 #include "printing/frame/list_texts.h"
+#include "printing/frame/truss_list_texts.h"
 #include "printing/frame_print.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "services/project/note_fields.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "views/print_jobs.h"
 #include "views/print_preview_view.h"
 #include "views/view_services.h"
@@ -72,16 +78,39 @@ class CRPlanPrintPreview final : public CRPrintPreviewServices {
 // The lists of the text dialog's tables built from the trusses' design data.
 class CRTrussListTexts final : public CRTextTableListServices {
  public:
-  CString sMemberStockList(CVogDoc&, const CObArray&, bool) override { return CString(); }
-  CString sTrussCountList(CVogDoc&, const CObArray&, bool) override { return CString(); }
-  CString sJoistList(const CObArray&, bool, bool, bool) override { return CString(); }
-  CString sMetalWorkList(CVogDoc&, const CStringArray&, int) override { return CString(); }
+  CString sMemberStockList(CVogDoc& doc, const CObArray& trusses, bool bWithoutStock) override {
+    return sGetMemberStockList(doc, trusses, bWithoutStock);
+  }
+  CString sTrussCountList(CVogDoc& doc, const CObArray& trusses, bool bWithSizes) override {
+    return sGetTrussCountList(doc, trusses, bWithSizes);
+  }
+  CString sJoistList(CVogDoc& doc, const CObArray& trusses, bool bProfiled, bool bWithLength, bool bForFrame) override {
+    return sGetJoistList(doc, trusses, bProfiled, bWithLength, bForFrame);
+  }
+  CString sMetalWorkList(CVogDoc& doc, const CStringArray& variants, int nFlag) override {
+    // The short list (flag 1) counts each work; the full one names each with its catalogue name and load.
+    return sListMetalWorkForNames(doc, variants, nFlag == 0);
+  }
   CString sPlateList(const CStringArray& marks, bool bFixedFont) override {
     CVogDoc* pDoc = pGetCurrentDoc();
     return pDoc ? sGetPlateList(*pDoc, marks, bFixedFont) : CString();
   }
-  CString sScabList(CVogDoc&, const CObArray&) override { return CString(); }
+  // The heading names the list only under a plan view of the project; the
+  // truss list's own order is not offered by its window, so the names keep
+  // the trusses' order.
+  CString sScabList(CVogDoc& doc, const CObArray& trusses) override {
+    const CVogView* pView = pGetActiveVogView();
+    return sGetScabList(doc, trusses, nullptr, pView && pView->GetDocument() == &doc);
+  }
 };
+
+// The trusses a table of the insert menu lists: the selected ones, or all
+// trusses of the project when none is selected.
+void vTableMenuTrusses(CVogDoc& doc, CObArray& out) {
+  if (doc.m_pSelection) doc.m_pSelection->vGetByCode(kClassTruss, &out);
+  if (out.GetSize() == 0)
+    if (CObArray* pAll = doc.pRefillAllTrusses()) out.Append(*pAll);
+}
 
 class CRPieceListText final : public CRTextTablePieceServices {
  public:
@@ -93,15 +122,6 @@ class CRPieceListText final : public CRTextTablePieceServices {
 
 }  // namespace
 
-TEGVALD_HOLLOW("text tables <- truss lists", "sMemberStockList", "the member stock list of the truss lists",
-               "sGetMemberStockList")
-TEGVALD_HOLLOW("text tables <- truss lists", "sTrussCountList", "the truss count list of the truss lists",
-               "sGetTrussCountList")
-TEGVALD_HOLLOW("text tables <- truss lists", "sJoistList", "the joist list of the truss lists", "sGetJoistList")
-TEGVALD_HOLLOW("text tables <- truss lists", "sMetalWorkList", "the metal-work list of the trusses",
-               "sGetMetalWorkList")
-TEGVALD_HOLLOW("text tables <- truss lists", "sScabList", "the members' scab test of the trusses", "CRTruss::bHasScab")
-
 void vInstallPrintingServices() {
   ProvideService<CRTextTableListServices, CRTrussListTexts>();
   ProvideService<CRTextTablePieceServices, CRPieceListText>();
@@ -110,6 +130,36 @@ void vInstallPrintingServices() {
   queries.bHasPieces = [](CVogDoc* pDoc) { return pDoc && pDoc->pGetPieceAr() && pDoc->pGetPieceAr()->GetSize() > 0; };
   queries.bHasSpecialPlates = [](CVogDoc* pDoc, const CStringArray& marks) {
     return pDoc && sGetPlateList(*pDoc, marks, false).GetLength() > 2;
+  };
+  queries.bHasType5Truss = [](CVogDoc* pDoc) {
+    CObArray trusses;
+    if (pDoc) vTableMenuTrusses(*pDoc, trusses);
+    return bAnyOfMainType5(trusses);
+  };
+  queries.bHasNonType5Trusses = [](CVogDoc* pDoc) {
+    CObArray trusses;
+    if (pDoc) vTableMenuTrusses(*pDoc, trusses);
+    if (trusses.GetSize() == 0) return false;
+    // Under the UK codes members of main type 5 are no trusses of the schedule.
+    return !bIsUkCode(pDoc->m_nDesignCode) || !bAllOfMainType5(trusses);
+  };
+  queries.bHasTypeData = [](CVogDoc* pDoc, int nMode) {
+    CObArray trusses;
+    if (pDoc) vTableMenuTrusses(*pDoc, trusses);
+    return bHasJoistListEntries(trusses, nMode == 1);
+  };
+  queries.bHasOffsetMember = [](CVogDoc* pDoc) {
+    const CObArray* pAll = pDoc ? pDoc->pRefillAllTrusses() : nullptr;
+    for (int i = 0; pAll && i < pAll->GetSize(); ++i)
+      if (const auto* t = dynamic_cast<const CRTruss*>(pAll->GetAt(i)); t && bTrussHasScab(*pDoc, *t)) return true;
+    return false;
+  };
+  queries.bHasMetalWork = [](CVogDoc* pDoc) {
+    const CObArray* pAll = pDoc ? pDoc->pRefillAllTrusses() : nullptr;
+    if (!pAll) return false;
+    CRMetalWorkCounts counts;
+    vCountAllMetalWork(*pDoc, *pAll, counts, nullptr);
+    return std::any_of(counts.begin(), counts.end(), [](const auto& c) { return c.second > 0; });
   };
   // Printouts print on Qt's printers, the print dialog over the main window.
   ProvideService<CGPrinterServices, CGQtPrinterServices>();

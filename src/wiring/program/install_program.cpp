@@ -19,6 +19,7 @@
 #include "wiring/install_model.h"
 #include "wiring/program/document_shell.h"
 #include "wiring/program/install_building.h"
+#include "wiring/program/install_list_printouts.h"
 #include "wiring/program/install_macro.h"
 #include "wiring/program/install_marks.h"
 #include "wiring/program/install_prefs.h"
@@ -82,6 +83,8 @@ void vInstallProgram() {
   ProvideService<CRMacroManagerServices, CRApplicationMacroManager>();
   // The page frames of printed sheets.
   vInstallPrintingServices();
+  // The cassette printout.
+  vInstallListPrintouts();
   // The quotation's sheet, its export and its text table.
   vInstallQuotation();
 }

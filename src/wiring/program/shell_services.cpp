@@ -322,6 +322,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintPreviewServices>(),
       ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRListPrintServices>(),
       ServiceState<CRQuotationEntryServices>(),
       ServiceState<CRQuoteShellServices>(),
       ServiceState<CRQuoteNameMapShell>(),

@@ -1,0 +1,168 @@
+// The grid printout's sheet: the ordering page (which marks go into which
+// cells, in two lists: the cells and the marks set aside), the settings page
+// (cells per page, the text and layout blocks, the cell text) and the page
+// text. OK prints, the store button keeps the order without printing.
+#pragma once
+
+#include <memory>
+
+#include "platform/tstring.h"
+#include "printing/frame/grid_order.h"
+#include "truss/plm_layout.h"
+#include "widgets/prop_sheet.h"
+
+class CRDragListCtrl;
+class CVogDoc;
+class QCheckBox;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+
+// Texts of the sheet's own labels.
+enum : UINT {
+  kIdsGridScopeAll = 61942,
+  kIdsGridScopeSelected = 61943,
+  kIdsGridShareOrder = 61944,
+  kIdsGridSplit = 61956,
+  kIdsGridInsertEmpty = 61957,
+  kIdsGridReset = 61958,
+  kIdsGridRowsCols = 61959,
+  kIdsGridTextBlock = 61960,
+  kIdsGridLayoutBlock = 61961,
+  kIdsGridCellText = 61962,
+  kIdsGridOrderPage = 61983,
+  kIdsGridPageTextPage = 61964,
+  kIdsGridSettingsPage = 61984,
+  kIdsGridStore = 64366,
+  kIdsGridPrint = 64367,
+};
+
+class CRPlmSettingsPage;
+
+// The ordering page (template 394).
+class CRPlmOrdering : public CRPropPage {
+  Q_OBJECT
+
+ public:
+  static constexpr UINT kTemplate = 394;
+  static constexpr int kIdCells = 1250;
+  static constexpr int kIdAside = 1423;
+  static constexpr int kIdInsertEmpty = 1251;
+  static constexpr int kIdSplit = 1256;
+  static constexpr int kIdReset = 1365;
+  static constexpr int kIdScopeAll = 1026;
+  static constexpr int kIdScopeSelected = 1028;
+  static constexpr int kIdShareOrder = 1630;
+
+  CRPlmOrdering(CVogDoc& doc, CRPlmLayout& layout);
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  void OnOK() override;
+
+  // The marks of the chosen trusses, sorted.
+  void vGetMarksInScope(CStringArray& marks) const;
+  // Fills the lists from the stored order and the marks in scope (bReset: the marks alone).
+  void vFillLists(bool bReset);
+  void vInsertEmptyCell();
+  void vSplitSelected();
+  void vSetSettingsPage(const CRPlmSettingsPage* pSettings) { m_pSettings = pSettings; }
+
+  CRGridRows CellRows() const;
+  CRGridRows AsideRows() const;
+  bool bAllTrusses() const;
+  CStringArray m_asCells;
+  CStringArray m_asAside;
+
+ private:
+  void vShowRows(const CRGridRows& cells, const CRGridRows& aside);
+
+  CVogDoc& m_doc;
+  CRPlmLayout& m_layout;
+  const CRPlmSettingsPage* m_pSettings = nullptr;
+  CRDragListCtrl* m_pCells;
+  CRDragListCtrl* m_pAside;
+  QRadioButton* m_pScopeAll;
+  QRadioButton* m_pScopeSelected;
+  QCheckBox* m_pShareOrder;
+  int m_nFocusList = kIdCells;
+};
+
+// The settings page (template 393) on a copy of the layout.
+class CRPlmSettingsPage : public CRPropPage {
+  Q_OBJECT
+
+ public:
+  static constexpr UINT kTemplate = 393;
+  static constexpr int kIdRows = 1366;
+  static constexpr int kIdCols = 1367;
+  static constexpr int kIdLayoutRows = 1368;
+  static constexpr int kIdLayoutCols = 1369;
+  static constexpr int kIdTextRows = 1370;
+  static constexpr int kIdTextCols = 1371;
+  static constexpr int kIdPrintLayout = 1372;
+  static constexpr int kIdPrintText = 1373;
+  static constexpr int kIdCellText = 1180;
+
+  explicit CRPlmSettingsPage(CRPlmLayout& layout);
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  BOOL OnKillActive() override;
+  void OnOK() override;
+  // The page's values; the layout's until the page was shown.
+  const CRPlmLayout& Values() const { return bIsInitialized() ? m_local : m_layout; }
+
+ private:
+  void vRead();
+
+  CRPlmLayout& m_layout;
+  CRPlmLayout m_local;
+  QSpinBox* m_pSpin[6];
+  QCheckBox* m_pPrintLayout;
+  QCheckBox* m_pPrintText;
+  QPlainTextEdit* m_pCellText;
+};
+
+// The page-text page (template 562).
+class CRPlmTextPage : public CRPropPage {
+  Q_OBJECT
+
+ public:
+  static constexpr UINT kTemplate = 562;
+  static constexpr int kIdPageText = 1180;
+
+  explicit CRPlmTextPage(CRPlmLayout& layout);
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  void OnOK() override;
+
+ private:
+  CRPlmLayout& m_layout;
+  QPlainTextEdit* m_pText;
+};
+
+class CRPlmSheet : public CRPropertySheet {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIdStore = 1422;
+
+  CRPlmSheet(CVogDoc& doc, CRPlmLayout& layout, const CString& sCaption, QWidget* pParent = nullptr);
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(int nId) override;
+
+  CRPlmOrdering& Ordering() { return m_ordering; }
+  CRPlmSettingsPage& Settings() { return m_settings; }
+  CRPlmTextPage& PageText() { return m_text; }
+  // Cleared by the store button: the order is kept, nothing prints.
+  bool m_bPrint = true;
+
+ private:
+  CRPlmOrdering m_ordering;
+  CRPlmSettingsPage m_settings;
+  CRPlmTextPage m_text;
+};
+
+// The whole grid printout of the command: the sheet on the project's layout,
+// the order stored on OK or store, the job printed on OK when the list has
+// cells. True when something printed; false also after a failed print.
+bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent);
