@@ -255,8 +255,11 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   LoadStdProfileSettings(8);
   if (!bCreateMainFrame()) return false;
   // Idle time comes whenever the event loop is about to wait.
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pMainWnd,
-                   [this]() { OnIdle(1); });
+  // The frame holds the connection: it goes with the frame, and the running
+  // application object answers.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pMainWnd, []() {
+    if (CVogApp* pApp = pGetVogApp()) pApp->OnIdle(1);
+  });
   CSplashWnd::vShowSplash(m_pMainWnd);
   m_pMainWnd->vRestorePlacement();
   m_pGlobals->GetAutoScale().vIniLoadSave(false);

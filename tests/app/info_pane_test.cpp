@@ -150,4 +150,18 @@ TEST_F(InfoPaneTest, TrussesTellTheirOverhangsBeyondTheWalls) {
   EXPECT_GT(nTold, 0) << "some truss of the sample has an overhang to tell";
 }
 
+// A command that switched the info off while it worked (deleting, joining)
+// leaves it off only until the program is idle again.
+TEST_F(InfoPaneTest, IdleTimeShowsTheInfoAgain) {
+  CRTruss* pTruss = FirstTruss();
+  const CRCommandHost& host = GetCommandHost();
+  m_pFrame->vEnableObjectInfo(false);
+  m_app.OnIdle(0);
+  host.m_fnShowObjectInfo(pTruss, kClassTruss);
+  EXPECT_EQ(Pane(), "") << "a count of 0 is not idle time yet";
+  m_app.OnIdle(1);
+  host.m_fnShowObjectInfo(pTruss, kClassTruss);
+  EXPECT_EQ(Pane().rfind(S(pTruss->m_sMark), 0), 0u) << Pane();
+}
+
 }  // namespace

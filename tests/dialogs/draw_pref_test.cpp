@@ -14,6 +14,7 @@
 #include "dialogs/hoist_prefs.h"
 #include "dialogs/line_prefs.h"
 #include "dialogs_support.h"
+#include "pref_support.h"
 #include "document/project_data.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
@@ -196,6 +197,7 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
   m_doc.vSetCommonShort(CRDrawPrefLine::kCommonLineType, 0);
   m_doc.vSetCommonShort(CRDrawPrefLine::kCommonThickness, 2);
   CString sChosenFont;
+  const std::vector<BYTE> before = preftest::ProjectBytes(m_doc);
   for (const int nButton : {IDCANCEL, IDOK}) {
     SCOPED_TRACE(nButton);
     vOnPage<CRDrawPrefText>(
@@ -210,6 +212,7 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
           }
         },
         nButton);
+    if (nButton == IDCANCEL) EXPECT_EQ(preftest::ProjectBytes(m_doc), before) << "Cancel leaves the project's file";
   }
   EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(CRDrawPrefText::kCommonTextHeight), 3.5);
   if (!sChosenFont.IsEmpty()) EXPECT_EQ(m_doc.sGetCommonString(CRDrawPrefText::kCommonFont), sChosenFont);
