@@ -210,6 +210,7 @@ TEST_F(ViewDialogTest, JoistPageOfTheThreeDSheetShowsOnlyItsSwitchAndKeepsTheExp
     // The 3-D page, the textures, the light, then the joist products.
     EXPECT_EQ(s.GetPageCount(), 4);
     EXPECT_EQ(s.GetPage(3), &s.m_KronfeltPage);
+    ASSERT_TRUE(s.SetActivePage(3));
     EXPECT_FALSE(s.m_KronfeltPage.GetDlgItem(CRShowKronfelt::kIdIncludeInfo)->isVisibleTo(&s.m_KronfeltPage));
     EXPECT_TRUE(s.m_KronfeltPage.GetDlgItem(CRShowKronfelt::kIdShow)->isVisibleTo(&s.m_KronfeltPage));
     s.OnCommand(IDOK);
@@ -282,6 +283,7 @@ TEST_F(ViewDialogTest, TexturePageAppliesLiveAndCancelRestores) {
   CVogDoc doc;
   doc.vSetCommonString(7, "roof_red");
   doc.vSetCommonShort(CRShowTexture::kCommonTransparency, 30);
+  doc.vSetCommonShort(CRShowTexture::kCommonColour1On, 0);
   const COLORREF crRoof = doc.m_clrTexture2;
   CRShowMode show;
   CR3DDisplayValues values;
