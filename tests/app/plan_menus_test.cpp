@@ -22,6 +22,7 @@
 #include "model/obarray.h"
 #include "views/vogview.h"
 #include "widgets/menus.h"
+#include "widgets/splash.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class PlanMenusTest : public apptest::SampleProgramTest {
       return 0;
     });
     CVogView* pView = m_pFrame->pGetActiveChildFrame()->GetView();
+    CSplashWnd::vHideSplash();  // a key while the start picture shows only closes it
     QKeyEvent press(QEvent::KeyPress, nKey, modifiers);
     QApplication::sendEvent(pView, &press);
     CGContextMenu::SetChooser(old);
@@ -102,7 +104,8 @@ TEST_F(PlanMenusTest, TheSelectionPopupOffersTheSelectionsCommands) {
   emit pPopup->aboutToShow();  // opened twice: the items are not doubled
   QAction* pDelete = offered(ID_EDIT_DELETE);
   ASSERT_NE(pDelete, nullptr);
-  EXPECT_EQ(std::count_if(pPopup->actions().begin(), pPopup->actions().end(),
+  const QList<QAction*> shown = pPopup->actions();
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                           [](QAction* p) { return nGetActionCommand(p) == static_cast<int>(ID_EDIT_DELETE); }),
             1);
   EXPECT_EQ(offered(ID_SPLIT_CIRCLE), nullptr) << "a wall is no circle";
