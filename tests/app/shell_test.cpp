@@ -433,7 +433,7 @@ TEST_F(StartTest, PrintSettingsOfTheProgram) {
     CVogApp::vSetOpenGLQuality(c.nWritten);
     EXPECT_EQ(CVogApp::nGetOpenGLQuality(), c.nRead) << c.nWritten;
   }
-  EXPECT_EQ(nGetIniInt("Printer", "OpenGLQuality", 0, Program().c_str()), -5) << "written as given";
+  EXPECT_EQ(nGetIniInt("Printer", "OpenGLQuality", 0, sGetProgramIni().c_str()), -5) << "written as given";
   EXPECT_TRUE(CVogApp::bGetOpenGLFatLines()) << "on by default";
   CVogApp::vSetOpenGLFatLines(0);
   EXPECT_FALSE(CVogApp::bGetOpenGLFatLines());
