@@ -14,10 +14,10 @@
 #include "dialogs/hoist_prefs.h"
 #include "dialogs/line_prefs.h"
 #include "dialogs_support.h"
-#include "pref_support.h"
 #include "document/project_data.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
+#include "pref_support.h"
 #include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
 
