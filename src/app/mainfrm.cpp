@@ -233,8 +233,14 @@ void CMainFrame::vFillEditPopup(QMenu* pPopup, int nOwnItems) {
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
   const CRCurrentDocScope scope(pDoc);
   pPopup->addSeparator();
+  // Building the items records the selection's one kind as the kind filter;
+  // merely opening the menu must not narrow what later commands take (for a
+  // selection of one kind, all kinds are that kind anyway).
+  CRCommandEngine& engine = GetCommandEngine();
+  const short nKindFilter = engine.m_nKindFilter;
   CVogMenu objects;
   objects.vBuildMenu(pPopup);
+  engine.m_nKindFilter = nKindFilter;
 }
 
 void CMainFrame::vSetFrameMenu(UINT nMenuId) {

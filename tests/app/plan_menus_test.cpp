@@ -100,8 +100,10 @@ TEST_F(PlanMenusTest, TheSelectionPopupOffersTheSelectionsCommands) {
   CObject* pWall = FirstOf(kClassWall);
   ASSERT_NE(pWall, nullptr);
   m_pDoc->m_pSelection->Add(pWall);
+  GetCommandEngine().m_nKindFilter = 0;
   emit pPopup->aboutToShow();
   emit pPopup->aboutToShow();  // opened twice: the items are not doubled
+  EXPECT_EQ(GetCommandEngine().m_nKindFilter, 0) << "opening the menu narrows no later command";
   QAction* pDelete = offered(ID_EDIT_DELETE);
   ASSERT_NE(pDelete, nullptr);
   const QList<QAction*> shown = pPopup->actions();
