@@ -315,7 +315,8 @@ TEST_F(ViewDialogTest, TexturePageAppliesLiveAndCancelRestores) {
   EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonTransparency), 30);
   EXPECT_EQ(doc.m_clrTexture2, crRoof);
   EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonColour1On), 0);
-  EXPECT_EQ(nRefreshed, 4) << "Cancel shows the old values too";
+  // The light page, when the sheet showed it too, puts its light back as well.
+  EXPECT_GE(nRefreshed, 4) << "Cancel shows the old values too";
 }
 
 // The light page: a preset moves the sliders and applies; dragging the compass
