@@ -3,6 +3,7 @@
 #include "app/design_jobs.h"
 #include "app/doc_questions.h"
 #include "app/three_d_greyed.h"
+#include "commands/context_menu.h"
 #include "shell/current_doc.h"
 #include "widgets/widget_link.h"
 #include "widgets/window_utils.h"
@@ -184,6 +185,16 @@ void CMainFrame::vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items)
         const UINT nCommand = kKindPopupCommands[m_nKindPopups++];
         connect(pPopup, &QMenu::aboutToShow, this, [nCommand]() { GetCommandEngine().m_nPendingCommand = nCommand; });
       }
+      // The selection popup offers the selection's commands as it opens;
+      // those items are its own actions, which post their command.
+      if (!item.items.empty() && item.items.front().nId == ID_CMD_SELECT) {
+        const int nOwn = static_cast<int>(item.items.size());
+        connect(pPopup, &QMenu::aboutToShow, this, [this, pPopup, nOwn]() { vFillEditPopup(pPopup, nOwn); });
+        connect(pPopup, &QMenu::triggered, this, [this](QAction* pAction) {
+          const int nCommand = nGetActionCommand(pAction);
+          if (nCommand > 0 && !bIsFrameAction(pAction)) vPostCommand(static_cast<UINT>(nCommand));
+        });
+      }
       // The recent files fill their own pop-up when it opens.
       const bool bRecent = std::any_of(item.items.begin(), item.items.end(),
                                        [](const CRMenuItem& i) { return i.nId == ID_FILE_MRU_FILE1; });
@@ -204,6 +215,33 @@ void CMainFrame::vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items)
   connect(pMenu, &QMenu::aboutToShow, this, [this]() { vUpdateCommandStates(); });
   // Only items given a tip of their own show one: the greyed ones that say what they wait for.
   pMenu->setToolTipsVisible(true);
+}
+
+bool CMainFrame::bIsFrameAction(const QAction* pAction) const {
+  return std::any_of(m_actions.begin(), m_actions.end(),
+                     [pAction](const auto& entry) { return entry.second == pAction; });
+}
+
+void CMainFrame::vFillEditPopup(QMenu* pPopup, int nOwnItems) {
+  // The popup's own items stay; what the last opening appended goes.
+  QList<QAction*> actions = pPopup->actions();
+  for (qsizetype i = actions.size(); i-- > nOwnItems;) {
+    QAction* pAction = actions[i];
+    pPopup->removeAction(pAction);
+    if (!bIsFrameAction(pAction)) pAction->deleteLater();
+  }
+  CVogDoc* pDoc = pGetActiveChildFrame() ? pGetActiveDocument() : nullptr;
+  if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
+  const CRCurrentDocScope scope(pDoc);
+  pPopup->addSeparator();
+  // Building the items records the selection's one kind as the kind filter;
+  // merely opening the menu must not narrow what later commands take (for a
+  // selection of one kind, all kinds are that kind anyway).
+  CRCommandEngine& engine = GetCommandEngine();
+  const short nKindFilter = engine.m_nKindFilter;
+  CVogMenu objects;
+  objects.vBuildMenu(pPopup);
+  engine.m_nKindFilter = nKindFilter;
 }
 
 void CMainFrame::vSetFrameMenu(UINT nMenuId) {
@@ -531,19 +569,7 @@ void CMainFrame::vAddFrameCommands() {
           return pPreview && pPreview->bCommandEnabled(n);
         });
   m_commands.vAdd(
-      ID_SHOW_3D_VIEW,
-      [this](const CRInputEvent&) {
-        CChildFrame* pFrame = pGetActiveChildFrame();
-        if (!pFrame) {
-          QMessageBox::information(this, windowTitle(), QString::fromUtf8(pszGetCatalogueText(kIdNoProjectForView)));
-          return;
-        }
-        QMdiSubWindow* pWindow = m_pMdiArea->addSubWindow(
-            pNew3DWindow(pFrame->GetActiveDocument(), pFrame->pGetShowMode(), pFrame->m_nCurrentLayer, nullptr));
-        pWindow->resize(m_pMdiArea->size() * 3 / 4);
-        pWindow->show();
-      },
-      withWindow);
+      ID_SHOW_3D_VIEW, [this](const CRInputEvent&) { pOpen3DView(true); }, withWindow);
   // Undo and redo belong to the active project; they ask its document, which
   // asks the current command too (CRCommand::bAllowUndo).
   m_commands.vAdd(

@@ -25,6 +25,7 @@
 #include "widgets/menu_resource.h"
 
 class CChildFrame;
+class CR3DView;
 class CGStopWatch;
 class CObArray;
 class CObject;
@@ -72,6 +73,7 @@ class CMainFrame : public QMainWindow {
   // Adds a document window to the main window and makes it active.
   QMdiSubWindow* pAddChildFrame(CChildFrame* pFrame);
   CChildFrame* pGetActiveChildFrame() const;
+  QMdiArea* pGetMdiArea() const { return m_pMdiArea; }
   CVogDoc* pGetActiveDocument() const;
   // Every child frame, in creation order.
   std::vector<CChildFrame*> GetChildFrames() const;
@@ -115,6 +117,10 @@ class CMainFrame : public QMainWindow {
   void vSetMessageText(const CString& sText);
   CString sGetMessageText() const;
   void vEnableObjectInfo(bool bOn);
+  // The 3-D view of the active window's project: the one it has (its window
+  // activated and brought up), else a new one, shown when bVisible. Null,
+  // and the user told, without a project window.
+  CR3DView* pOpen3DView(bool bVisible);
   // The info pane tells of the object (nothing: the pane is emptied), unless
   // the object info is switched off.
   void vShowObjectInfo(CObject* pObject, short nCode);
@@ -341,6 +347,12 @@ class CMainFrame : public QMainWindow {
   // of its menu item.
   QAction* pCommandAction(UINT nID);
   void vAppendMenu(QMenu* pMenu, const std::vector<CRMenuItem>& items);
+  // The selection popup of the Edit menu (its first item selects): cut back to
+  // its own nOwnItems items, then, with something selected in the active
+  // window, what the plan's context menu offers for the selection.
+  void vFillEditPopup(QMenu* pPopup, int nOwnItems);
+  // One of the frame's own command actions (not an item a popup made for itself).
+  bool bIsFrameAction(const QAction* pAction) const;
   void vCreateBars();
   // A tool bar made from its bar resource: buttons in order, pictures from its strip.
   QToolBar* pCreateToolBar(UINT nBarId, const char* pszName, const char* pszObject);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,6 +76,33 @@ CVogDoc* pDocumentOfWindow(QMdiSubWindow* pWindow) {
 }
 
 }  // namespace
+
+CR3DView* CMainFrame::pOpen3DView(bool bVisible) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  CChildFrame* pFrame = pGetActiveChildFrame();
+  CVogDoc* pDoc = pFrame ? pFrame->GetActiveDocument() : nullptr;
+  if (!pDoc) {
+    QApplication::restoreOverrideCursor();
+    QMessageBox::information(this, windowTitle(), QString::fromUtf8(pszGetCatalogueText(kIdNoProjectForView)));
+    return nullptr;
+  }
+  // The project's 3-D window, when it has one, comes to the front.
+  for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    auto* p3D = qobject_cast<CRThreeDFrame*>(pWindow->widget());
+    if (!p3D || p3D->GetActiveDocument() != pDoc) continue;
+    if (bVisible) pWindow->show();
+    m_pMdiArea->setActiveSubWindow(pWindow);
+    pWindow->raise();
+    QApplication::restoreOverrideCursor();
+    return p3D->GetView();
+  }
+  auto* p3D = static_cast<CRThreeDFrame*>(pNew3DWindow(pDoc, pFrame->pGetShowMode(), pFrame->m_nCurrentLayer, nullptr));
+  QMdiSubWindow* pWindow = m_pMdiArea->addSubWindow(p3D);
+  pWindow->resize(m_pMdiArea->size() * 3 / 4);
+  if (bVisible) pWindow->show();
+  QApplication::restoreOverrideCursor();
+  return p3D->GetView();
+}
 
 void CMainFrame::vAddWindowCommands() {
   const auto withWindow = [this](UINT) { return m_pMdiArea->activeSubWindow() || m_pMdiArea->currentSubWindow(); };

@@ -1,6 +1,8 @@
 #include "app/vogapp.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/printer_job.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/macro/macro_handover.h"
@@ -40,6 +43,7 @@
 #include "views/vogview.h"
 #include "walls/macro_manager.h"
 #include "widgets/splash.h"
+#include "widgets/widget_link.h"
 
 namespace {
 CVogApp* g_pApp = nullptr;
@@ -177,6 +181,49 @@ void CVogApp::vPublishIniNames() const {
   vSetIniSwitches({m_bIniNameSet != 0, m_bSetupIniNameSet != 0});
 }
 
+void CVogApp::OnIdle(int nCount) {
+  if (nCount > 0 && m_pMainWnd) m_pMainWnd->vEnableObjectInfo(true);
+}
+
+CR3DView* CVogApp::pOpen3DView(CVogDoc* pDoc, bool bVisible) {
+  if (!m_pMainWnd || !pDoc) return nullptr;
+  // The document's plan window is made active first: the view is made from it.
+  for (QMdiSubWindow* pWindow : m_pMainWnd->pGetMdiArea()->subWindowList(QMdiArea::CreationOrder))
+    if (auto* pPlan = qobject_cast<CChildFrame*>(pWindow->widget()); pPlan && pPlan->GetActiveDocument() == pDoc) {
+      m_pMainWnd->pGetMdiArea()->setActiveSubWindow(pWindow);
+      return m_pMainWnd->pOpen3DView(bVisible);
+    }
+  return nullptr;
+}
+
+void CVogApp::vSetPrinterOrientation(short nOrientation, short nPaper) {
+  AppPrinter().m_nOrientation = nOrientation;
+  if (nPaper != -1) AppPrinter().m_nPaper = nPaper;
+}
+
+namespace {
+constexpr const char* kPrinterSection = "Printer";
+constexpr int kTestFlagPrintSwitch = 47;
+}  // namespace
+
+int CVogApp::nGetOpenGLQuality() {
+  return std::clamp(nGetIniInt(kPrinterSection, "OpenGLQuality", 25, sGetProgramIni().c_str()), 0, 100);
+}
+
+void CVogApp::vSetOpenGLQuality(int n) {
+  bWriteIniString(kPrinterSection, "OpenGLQuality", CString::Formatted("%d", n).c_str(), sGetProgramIni().c_str());
+}
+
+bool CVogApp::bGetOpenGLFatLines() {
+  return nGetIniInt(kPrinterSection, "OpenGLFatLines", 1, sGetProgramIni().c_str()) != 0;
+}
+
+void CVogApp::vSetOpenGLFatLines(int n) {
+  bWriteIniString(kPrinterSection, "OpenGLFatLines", CString::Formatted("%d", n).c_str(), sGetProgramIni().c_str());
+}
+
+int CVogApp::nGetPrintSwitch() { return nWidgetTestFlag(kTestFlagPrintSwitch) != 0 ? 1 : 2; }
+
 void CVogApp::vSnapCross(bool bSave) {
   if (bSave)
     bWriteIniString("InfoSettings", "SnapCross", CString::Formatted("%i", m_nSnapCross), sGetIniPath(false));
@@ -207,6 +254,12 @@ bool CVogApp::InitInstance(int argc, const char* const* argv) {
   if (sGetIniPath(false).CompareNoCase("vog.ini") != 0 && !m_bIniNameSet) m_sProfileName = sGetIniPath(false);
   LoadStdProfileSettings(8);
   if (!bCreateMainFrame()) return false;
+  // Idle time comes whenever the event loop is about to wait.
+  // The frame holds the connection: it goes with the frame, and the running
+  // application object answers.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_pMainWnd, []() {
+    if (CVogApp* pApp = pGetVogApp()) pApp->OnIdle(1);
+  });
   CSplashWnd::vShowSplash(m_pMainWnd);
   m_pMainWnd->vRestorePlacement();
   m_pGlobals->GetAutoScale().vIniLoadSave(false);

@@ -14,6 +14,7 @@
 class CChildFrame;
 class CMainFrame;
 class CObject;
+class CR3DView;
 class CRAutoScale;
 class CRCmdLineInfo;
 class CRInstanceChannel;
@@ -134,6 +135,23 @@ class CVogApp {
   const CRScriptedMessages* pGetBatchMessages() const { return m_pBatchMessages.get(); }
   void vSetNoRecentFiles(bool b) { m_bNoRecentFiles = b ? 1 : 0; }
   void vSnapCross(bool bSave);
+
+  // Idle time (the event loop is about to wait): the object info a command
+  // switched off while it worked shows again.
+  void OnIdle(int nCount);
+  // The document's 3-D view: its own window activated, else a new one (shown
+  // when bVisible); null when the document has no plan window to make it from.
+  CR3DView* pOpen3DView(CVogDoc* pDoc, bool bVisible);
+  // The application's printer: the orientation, and the paper unless it is -1.
+  static void vSetPrinterOrientation(short nOrientation, short nPaper);
+  // [Printer] "OpenGLQuality" of the program INI (0 to 100, default 25) and
+  // "OpenGLFatLines" (default 1): how the 3-D picture prints.
+  static int nGetOpenGLQuality();
+  static void vSetOpenGLQuality(int n);
+  static bool bGetOpenGLFatLines();
+  static void vSetOpenGLFatLines(int n);
+  // How a printout draws: 1 while test flag 47 is set, else 2.
+  static int nGetPrintSwitch();
 
   // Members, with their initial values.
   CString m_sIniName = "ZuzUdezuv.ini";

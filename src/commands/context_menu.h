@@ -55,8 +55,7 @@ struct CRMenuQueries {
   // Load areas: loads trusses and loaded differs from excluded; has excluded trusses.
   std::function<bool(CRObject*)> bLoadAreaCanExclude;
   std::function<bool(CRObject*)> bLoadAreaHasExcluded;
-  // The line kinds of the ant and stretch commands (bIsLineKind); which class codes
-  // they are is not settled yet.
+  // The line kinds that the row and stretch commands take as they take trusses.
   std::function<bool(short)> bIsLineKind;
   // The main frame's layer tool bar is visible.
   std::function<bool()> bLayerBarVisible;

@@ -36,7 +36,10 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/string_ids.h"
+#include "roof/roof_plane.h"
+#include "util/format.h"
 #include "util/log.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -59,6 +62,19 @@ FnRoofAreaAnalysis pSetRoofAreaAnalysisHook(FnRoofAreaAnalysis fn) {
   g_pfnRoofAreaAnalysis = fn;
   return pOld;
 }
+
+namespace {
+
+// The trusses by roof areas look for areas between the walls and under the
+// roof planes: without both, or in floor mode, there is nothing to look at.
+bool bRoofAreasRunnable(UINT nID) {
+  if (!bNotFloorMode(nID)) return false;
+  CVogDoc* pDoc = pGetCommandDoc();
+  return pDoc->pGetWallAr() && pDoc->pGetWallAr()->GetSize() > 0 && pDoc->pGetRoofPlaneAr() &&
+         pDoc->pGetRoofPlaneAr()->GetSize() > 0;
+}
+
+}  // namespace
 
 CRCommandEngine::CRCommandEngine() {
   m_pCommand = new CRCommand;
@@ -93,7 +109,10 @@ CRCommandEngine::CRCommandEngine() {
         vCancelCommand();
         if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && g_pfnRoofAreaAnalysis) g_pfnRoofAreaAnalysis(pDoc);
       },
-      &bNotFloorMode, &bIsCurrentCommand);
+      &bRoofAreasRunnable, &bIsCurrentCommand);
+  m_table.vSetReason(ID_CMD_CANCEL_ROOF_AREAS, [](UINT nID) {
+    return pGetCommandDoc() && !bRoofAreasRunnable(nID) ? sLoadString(IDS_ROOF_AREAS_NEED_ROOF) : CString();
+  });
   // Last: the tools of the range that have a command of their own come before it.
   vAddBuildTools(m_table);
 }

@@ -185,6 +185,18 @@ bool bContextPicks(CRCommand* pCommand, short nCode) {
 }
 }  // namespace
 
+void CRInput::vOpenKeyboardContextMenu() {
+  if (m_pSuspended) return;
+  CVogDoc* pDoc = pGetCommandDoc();
+  if (!pDoc || !pActivePlanView()) return;
+  if (!pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) {
+    GetCommandHost().m_pntContextMenu = m_pnt;
+    vShowWhitespaceMenu(IDR_MENU_WHITESPACE, m_pnt);
+    return;
+  }
+  vOpenContextMenu();
+}
+
 void CRInput::vOpenContextMenu() {
   CRCommandHost& engine = GetCommandHost();
   engine.m_pntContextMenu = m_pnt;

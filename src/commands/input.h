@@ -62,6 +62,10 @@ class CRInput {
   // suspended is current again.
   void vEndTempTool();
   bool bHasSuspended() const { return m_pSuspended != nullptr; }
+  // The keyboard's context-menu key (or Shift+F10): the object menu of the
+  // selection, or the whitespace menu when nothing is selected. The object
+  // under the mouse is not picked: the keyboard does not point at one.
+  void vOpenKeyboardContextMenu();
   // The Alt key is held.
   static bool bIsAltDown();
   // The typed text read as a number (0 when empty), without default.

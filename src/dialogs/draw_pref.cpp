@@ -1,17 +1,22 @@
 #include "dialogs/draw_pref.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "annotation/module_line.h"
 #include "annotation/polygon.h"
 #include "annotation/roof_section.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/drawing_object_3d_dlg.h"
 #include "dialogs/hoist_prefs.h"
 #include "dialogs/line_prefs.h"
 #include "dialogs/load_area_dlg.h"
+#include "dialogs/number_fields.h"
 #include "dialogs/polygon_style_page.h"
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
@@ -19,7 +24,79 @@
 #include "loads/load_area.h"
 #include "platform/service.h"
 #include "shell/current_doc.h"
+#include "widgets/combos.h"
+#include "widgets/controls.h"
+#include "widgets/line_pickers.h"
 #include "widgets/menus.h"
+#include "widgets/parsed_edit.h"
+
+// ---------------------------------------------------------------- text page
+
+CRDrawPrefText::CRDrawPrefText(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc(doc), m_pFont(new CFontComboBox(this)) {
+  vSetCaption(dlgutil::FromQ(dlgutil::Text(0, "Text")));
+  vSetDlgCtrlId(m_pFont, kIdFont);
+  pNewNumberField(this, kIdHeight, PS_UREAL);
+  auto* pGrid = new QGridLayout;
+  pGrid->addWidget(new QLabel(dlgutil::Text(dlgstr::kTextHeight, "Text height:"), this), 0, 0);
+  pGrid->addWidget(pGetNumberField(this, kIdHeight), 0, 1);
+  pGrid->addWidget(new QLabel(dlgutil::Text(0, "Font:"), this), 1, 0);
+  pGrid->addWidget(m_pFont, 1, 1);
+  auto* pMain = new QVBoxLayout(this);
+  pMain->addLayout(pGrid);
+  pMain->addStretch();
+}
+
+BOOL CRDrawPrefText::OnInitDialog() {
+  CRPropPage::OnInitDialog();
+  pGetNumberField(this, kIdHeight)
+      ->setText(dlgutil::ToQ(CString::Formatted("%f", m_doc.dGetCommonDouble(kCommonTextHeight))));
+  m_pFont->vFillFonts();
+  m_pFont->setCurrentIndex(m_pFont->findText(dlgutil::ToQ(m_doc.sGetCommonString(kCommonFont)), Qt::MatchExactly));
+  return TRUE;
+}
+
+void CRDrawPrefText::OnOK() {
+  if (double d = 0; pGetNumberField(this, kIdHeight)->bGetValue(d)) m_doc.vSetCommonDouble(kCommonTextHeight, d);
+  if (m_pFont->currentIndex() >= 0) m_doc.vSetCommonString(kCommonFont, dlgutil::FromQ(m_pFont->currentText()));
+  CRPropPage::OnOK();
+}
+
+// ---------------------------------------------------------------- line page
+
+CRDrawPrefLine::CRDrawPrefLine(CVogDoc& doc)
+    : CRPropPage(kTemplate, 0), m_doc(doc), m_pThickness(new CRLineThick(this)) {
+  vSetCaption(dlgutil::FromQ(dlgutil::Text(0, "Lines")));
+  auto* pLineType = new CRLineType(this);
+  vSetDlgCtrlId(pLineType, kIdLineType);
+  auto* pEdit = new CSXButton(QString(), this);
+  pEdit->setFixedWidth(28);
+  vSetDlgCtrlId(pEdit, kIdEditLineTypes);
+  vSetDlgCtrlId(m_pThickness, kIdThickness);
+  auto* pGrid = new QGridLayout;
+  pGrid->addWidget(new QLabel(dlgutil::Text(dlgstr::kLineType, "Line type:"), this), 0, 0);
+  pGrid->addWidget(pLineType, 0, 1);
+  pGrid->addWidget(pEdit, 0, 2);
+  pGrid->addWidget(new QLabel(dlgutil::Text(0, "Thickness:"), this), 1, 0);
+  pGrid->addWidget(m_pThickness, 1, 1);
+  auto* pMain = new QVBoxLayout(this);
+  pMain->addLayout(pGrid);
+  pMain->addStretch();
+}
+
+BOOL CRDrawPrefLine::OnInitDialog() {
+  CRPropPage::OnInitDialog();
+  vShowThickness(m_pThickness, m_doc.nGetCommonShort(kCommonThickness));
+  // The list holds the project's line types; its button refills it after the editor.
+  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vSetCurSel(m_doc.nGetCommonShort(kCommonLineType));
+  return TRUE;
+}
+
+void CRDrawPrefLine::OnOK() {
+  if (const int n = m_lineType.nGetCurSel(); n >= 0) m_doc.vSetCommonShort(kCommonLineType, n);
+  if (const int n = m_pThickness->nGetThickness(); n >= 0) m_doc.vSetCommonShort(kCommonThickness, n);
+  CRPropPage::OnOK();
+}
 
 namespace {
 
@@ -44,6 +121,8 @@ int CRDrawPref::nDoModal(int nStartPage) {
     m_pages.emplace_back(p);
     nAddPage(p, static_cast<int>(m_pages.size()) - 1);
   };
+  add(new CRDrawPrefText(*pDoc));
+  add(new CRDrawPrefLine(*pDoc));
   if (CRPolygon* pPolygon = pDoc->pGetPolygonSettings()) {
     CObArray one;
     one.Add(pPolygon);

@@ -58,14 +58,10 @@ CRLayerBase::CRLayerBase(UINT nTemplate, CVogDoc* pDoc, CRLayers* pLayers, bool 
     pButtons->addWidget(p);
     return p;
   };
-  if (!bBackground) {
-    connect(button(kIdAdd, "&Add"), &QPushButton::clicked, this, [this]() {
-      if (auto* p = dynamic_cast<CRLayerPage*>(this)) {
-        const int nRow = p->nAddRow();
-        if (isVisible()) m_pList->editItem(m_pList->topLevelItem(nRow), kColName);
-      }
-    });
-  }
+  connect(button(kIdAdd, "&Add"), &QPushButton::clicked, this, [this]() {
+    const int nRow = nAddRow();
+    if (nRow >= 0 && isVisible()) m_pList->editItem(m_pList->topLevelItem(nRow), kColName);
+  });
   connect(button(kIdDelete, "&Delete"), &QPushButton::clicked, this, [this]() { OnDelete(); });
   if (!bBackground)
     connect(button(kIdMakeCurrent, "&Current"), &QPushButton::clicked, this, [this]() {
@@ -187,6 +183,17 @@ void CRLayerBase::vRenameRow(int nRow, const CString& sName) {
   m_bFilling = false;
 }
 
+int CRLayerBase::nAddRow(const CString& sName) {
+  CRow row;
+  row.sName = sName;
+  row.nNumber = m_nNextNew--;
+  m_rows.push_back(row);
+  vShowRows();
+  const int nRow = nGetRowCount() - 1;
+  vSelectRow(nRow);
+  return nRow;
+}
+
 void CRLayerBase::OnDelete() {
   const int nRow = nGetSelectedRow();
   if (nRow < 0) return;
@@ -292,19 +299,18 @@ void CRLayerPage::vUpdateVisibilityColumn() {
 
 int CRLayerPage::nAddRow(const CString& sName) {
   if (m_bLayersOnly) return -1;
-  CRow row;
-  row.sName = sName;
-  row.nNumber = m_nNextNew--;
-  m_rows.push_back(row);
-  vShowRows();
-  const int nRow = nGetRowCount() - 1;
-  vSelectRow(nRow);
-  return nRow;
+  return CRLayerBase::nAddRow(sName);
 }
 
 void CRLayerPage::OnDelete() {
   const int nRow = nGetSelectedRow();
   if (nRow < 0) return;
+  if (!Row(nRow).bDeletable) {
+    CString sWhy;
+    sWhy.Format(kIdsLayerHoldsObjects, Row(nRow).sName.c_str(), Row(nRow).nCount);
+    nMessageBoxText(sWhy, MB_OK | MB_ICONWARNING);
+    return;
+  }
   const bool bWasCurrent = nRow == m_nCurrentRow;
   if (m_nCurrentRow > nRow) --m_nCurrentRow;
   CRLayerBase::OnDelete();
@@ -409,6 +415,11 @@ void CRLayerDlg::vOnSheetOK() {
     layers.vSet(nNumber, r.sName, r.bVisible, false);
     if (i == m_pLayerPage->nGetCurrentRow()) m_nCurrentLayer = nNumber;
   }
+  if (m_pBackgroundPage)
+    for (int i = 0; i < m_pBackgroundPage->nGetRowCount(); ++i) {
+      const CRLayerBase::CRow& r = m_pBackgroundPage->Row(i);
+      if (r.nNumber < 0) layers.vSet(layers.nAdd(r.sName, true), r.sName, r.bVisible, true);
+    }
   if (m_pLayerPage->nGetCurrentRow() >= 0 && m_pLayerPage->Row(m_pLayerPage->nGetCurrentRow()).nNumber >= 0)
     m_nCurrentLayer = m_pLayerPage->Row(m_pLayerPage->nGetCurrentRow()).nNumber;
   CArray<int> normal;

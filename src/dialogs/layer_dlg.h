@@ -40,6 +40,8 @@ class CRLayerBase : public CRPropPage {
   static constexpr UINT kIdsColumns = 64241;
   // The name of layer 0 of a new table.
   static constexpr UINT kIdsLayerZero = IDS_LAYER_ZERO;
+  // Why a layer that holds objects is not deleted (its name and its count).
+  static constexpr UINT kIdsLayerHoldsObjects = IDS_LAYER_HOLDS_OBJECTS;
 
   struct CRow {
     CString sName;
@@ -62,6 +64,9 @@ class CRLayerBase : public CRPropPage {
   void vSetAllVisible(bool bVisible);
   // An empty text keeps the name.
   void vRenameRow(int nRow, const CString& sName);
+  // A new row with an empty name, visible, numbered -1, -2 ...; OK gives it
+  // the lowest free number. -1 when the page takes no new rows.
+  virtual int nAddRow(const CString& sName = CString());
   virtual void OnDelete();
   BOOL OnInitDialog() override;
 
@@ -75,6 +80,7 @@ class CRLayerBase : public CRPropPage {
   bool m_bBackground;
   std::vector<CRow> m_rows;
   bool m_bFilling = false;
+  int m_nNextNew = -1;
 };
 
 class CRLayerPage : public CRLayerBase {
@@ -95,8 +101,10 @@ class CRLayerPage : public CRLayerBase {
   static constexpr int kSettingLoadsAcrossLayers = 157;
   CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bool bShowAll, bool bLayersOnly);
 
-  // A new row with an empty name, visible, numbered -1, -2 ...
-  int nAddRow(const CString& sName = CString());
+  // A layers-only table (a detail's copy) takes no new rows.
+  int nAddRow(const CString& sName = CString()) override;
+  // A layer that objects of the project lie on stays: deleting it would leave
+  // them on a layer the table no longer has. The user is told why.
   void OnDelete() override;
   // The selected row becomes the current layer.
   void vMakeCurrent(int nRow);
@@ -123,7 +131,6 @@ class CRLayerPage : public CRLayerBase {
   int m_nCurrentLayer;
   bool m_bShowAll;
   bool m_bLayersOnly;
-  int m_nNextNew = -1;
   QCheckBox* m_pOnlyCurrent = nullptr;
   QCheckBox* m_pShowAll = nullptr;
 };

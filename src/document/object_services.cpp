@@ -39,6 +39,10 @@ void CDocObjectServices::vSetDrawOrder(CObject* p, int bToBottom) {
   }
   const auto* o = dynamic_cast<const CRObject*>(p);
   if (o && o->bIsDrawObj()) {
+    // Only a member of the drawing-object lists moves: a drawing object kept
+    // elsewhere (a hoist-load line, a cassette) or not in the project would
+    // otherwise join the list and be drawn and saved twice.
+    if (!m_DrawObjs.Find(p) && !m_DrawObjs2.Find(p)) return;
     Doc().vRemoveDrawObj(p);
     if (bToBottom)
       m_DrawObjs.CObList::AddHead(p);

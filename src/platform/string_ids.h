@@ -337,6 +337,8 @@ enum : UINT {
   IDS_CHOICE_ABOVE = 63103,          // "Above"
   IDS_CHOICE_BOTH = 63107,           // "Both"
   IDS_LAYER_ZERO = 64242,            // "Layer 0"
+  IDS_LAYER_HOLDS_OBJECTS = 63740,   // why a layer with objects on it stays
+  IDS_ROOF_AREAS_NEED_ROOF = 63744,  // why the trusses by roof areas are greyed
   IDS_GROUP_ROOF_SURFACES = 64334,   // "Roof surfaces"
   IDS_GROUP_WALLS = 64335,           // "Walls"
   IDS_OBJECT_INFO = 64341,           // "Object info"

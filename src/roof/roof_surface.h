@@ -271,6 +271,9 @@ class CRRoofSurface : public CRMeasObj {
   void vGetTrueShape(CGPointArray& out) const;
   void vAddArea(double& dArea) const;
   double dGetVisibleArea(const CObArray& surfaces) const;
+  // The plan area (m²) of the pieces of the outline that the outlines of the
+  // other surfaces overlap; 0 for a surface cut on its own.
+  double dGetOverlapArea(const CObArray& surfaces) const;
 
   // The wall under the eaves and the overhang over it.
   CRWall* pFindEavesWall(const CObArray& walls);

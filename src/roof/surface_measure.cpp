@@ -324,6 +324,31 @@ double CRRoofSurface::dGetVisibleArea(const CObArray& surfaces) const {
   return std::max(0.0, dOwn - dCovered);
 }
 
+double CRRoofSurface::dGetOverlapArea(const CObArray& surfaces) const {
+  if (m_bCutSeparately || m_aPolygon.GetSize() < 3) return 0.0;
+  CGPointArray mine;
+  bTriangulate(m_aPolygon, mine);
+  double dOverlap = 0.0;
+  for (CObject* o : surfaces) {
+    const auto* t = dynamic_cast<const CRRoofSurface*>(o);
+    if (!t || t == this || t->m_bCutSeparately || t->m_aPolygon.GetSize() < 3) continue;
+    CGPointArray theirs;
+    bTriangulate(t->m_aPolygon, theirs);
+    for (int i = 0; i + 2 < mine.GetSize(); i += 3) {
+      CGPointArray a;
+      for (int k = 0; k < 3; ++k) a.Add(mine[i + k]);
+      for (int j = 0; j + 2 < theirs.GetSize(); j += 3) {
+        CGPointArray b;
+        for (int k = 0; k < 3; ++k) b.Add(theirs[j + k]);
+        CGPointArray overlap;
+        vTriangleOverlap(a, b, overlap);
+        if (overlap.GetSize() > 2) dOverlap += dPlanArea(overlap);
+      }
+    }
+  }
+  return dOverlap;
+}
+
 // ---------------------------------------------------------------- eaves
 
 CRWall* CRRoofSurface::pFindEavesWall(const CObArray& walls) {

@@ -608,8 +608,14 @@ void CRShowKronfelt::OnOK() {
 
 // --- CRDrawAlt -------------------------------------------------------------------
 
-CRDrawAlt::CRDrawAlt(const CString& caption, CRShowMode* pShowMode, CRCommon* pCommon)
-    : CRPropertySheet(caption), m_ShowPage(pShowMode, pCommon), m_KronfeltPage(pShowMode) {
+CRDrawAlt::CRDrawAlt(const CString& caption, CRShowMode* pShowMode, CRCommon* pCommon, CVogDoc* pDoc,
+                     std::function<void()> fnRefresh3D)
+    : CRPropertySheet(caption),
+      m_ShowPage(pShowMode, pCommon),
+      m_KronfeltPage(pShowMode),
+      m_3DPage(pShowMode, pDoc),
+      m_TexturePage(pDoc, fnRefresh3D),
+      m_LightPage(fnRefresh3D) {
   vSetLastPageVariable(&g_nLastPage);
 }
 
@@ -624,8 +630,11 @@ int CRDrawAlt::DoModal() {
       AddPage(&m_ShowPage);
       AddPage(&m_SnapPage);
       AddPage(&m_ColorPage);
+    } else {
+      AddPage(&m_3DPage);
+      AddPage(&m_TexturePage);
+      AddPage(&m_LightPage);
     }
-    // The 3-D pages come with the 3-D view.
     m_KronfeltPage.vSetCaption(sLoadString(kIdsJoistPage).Left(15));
     m_KronfeltPage.m_b3D = nMode == 1;
     AddPage(&m_KronfeltPage);

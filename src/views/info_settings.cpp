@@ -12,13 +12,17 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
+#include "loads/hoist_line.h"
 #include "model/class_codes.h"
+#include "model/units.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
+#include "roof/roof_provides.h"
 #include "roof/roof_surface.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "walls/wall.h"
@@ -46,8 +50,24 @@ constexpr UINT kIdsTop = 64632;
 constexpr UINT kIdsAboveEaves = 64905;
 constexpr UINT kIdsArea = 61878;
 constexpr UINT kIdsBraceType = IDS_LIST_BRACE_TYPE_FIRST;
+constexpr UINT kIdsSameMark = 62109;     // "%d of this mark, %d mirrored"
+constexpr UINT kIdsIntJoist = 63743;     // the main beam the truss exchanges
+constexpr UINT kIdsPieceCounts = 65470;  // the piece counts by group
+constexpr UINT kIdsPieces = IDS_LIST_COUNT_UNIT;
+constexpr UINT kIdsOverlap = 61876;
+constexpr UINT kIdsOverhangs = 64906;
+constexpr UINT kIdsHoistSide = 65149;
+constexpr UINT kIdsHoistLineLoad = 63741;
+constexpr UINT kIdsHoistPointLoads = 63742;
 // The project's 16-bit setting that multiplies the quantity.
 constexpr int kCommonQuantityFactor = 155;
+// The project's 16-bit settings of the groups of trusses: on, and how many.
+constexpr int kCommonGroupsOn = 254;
+constexpr int kCommonGroupCount = 255;
+// The roof planes whose surfaces a surface's overlap is measured against.
+constexpr int kOverlapPlaneType = 0;
+// Main type of the trusses whose two heights the pane shows.
+constexpr short kMainTypeWithHeights = 10;
 
 std::vector<CString> Split(const CString& s, char c) {
   std::vector<CString> parts;
@@ -107,6 +127,126 @@ CString DimensionText(const CRTruss& t) {
   return sText;
 }
 
+// Where the infinite line through a and b crosses the outline's sides, each
+// point once (a corner is the end of two sides).
+std::vector<CGPoint> OutlineCuts(const CGPointArray& outline, const CGPoint& a, const CGPoint& b) {
+  std::vector<CGPoint> cuts;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const int n = outline.GetSize();
+  for (int i = 0; i < n; ++i) {
+    const CGPoint& p = outline[i];
+    const CGPoint& q = outline[(i + 1) % n];
+    const double sp = dx * (p.y - a.y) - dy * (p.x - a.x);
+    const double sq = dx * (q.y - a.y) - dy * (q.x - a.x);
+    if ((sp > 0 && sq > 0) || (sp < 0 && sq < 0) || sp == sq) continue;
+    const double t = sp / (sp - sq);
+    const CGPoint c(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), 0);
+    if (std::none_of(cuts.begin(), cuts.end(), [&](const CGPoint& o) { return o.dDist2D(c) < 0.1; })) cuts.push_back(c);
+  }
+  return cuts;
+}
+
+// The overhang of one end of the truss: from the wall cut on that side to the
+// end, less what the roof's height over the wall and the heel take up. The
+// roof surface at the end must rise toward the other end (end 0) or fall
+// toward it (end 1) along the truss line, which cuts its outline twice.
+bool bEndOverhang(const CRTruss& t, CVogDoc& doc, int nEnd, const CGPoint& wall, double& dValue) {
+  const CGPoint& end = t.m_pntEnd[nEnd];
+  CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
+  if (!pPlanes) return false;
+  for (int i = 0; i < pPlanes->GetSize(); ++i) {
+    auto* pPlane = dynamic_cast<CRRoofPlane*>(pPlanes->GetAt(i));
+    for (int j = 0; pPlane && j < pPlane->nGetSurfaceCount(); ++j) {
+      CRRoofSurface* pSurface = pPlane->pGetSurface(j);
+      if (!pSurface || !pSurface->bIsInside(end)) continue;
+      std::vector<CGPoint> cuts = OutlineCuts(pSurface->rGetPolygon(), t.m_pntEnd[0], t.m_pntEnd[1]);
+      if (cuts.size() != 2) continue;
+      if (cuts[1].dDist2D(t.m_pntEnd[0]) < cuts[0].dDist2D(t.m_pntEnd[0])) std::swap(cuts[0], cuts[1]);
+      pSurface->vSetPointHeight(cuts[0]);
+      pSurface->vSetPointHeight(cuts[1]);
+      const double dRun = cuts[0].dDist2D(cuts[1]);
+      if (dRun <= 0) continue;
+      const double dSlope = std::atan2(cuts[1].z - cuts[0].z, dRun);
+      if (nEnd == 0 ? dSlope <= 0 : dSlope >= 0) continue;
+      const double dAlpha = std::fabs(dSlope);
+      CGPoint onSurface = end;
+      pSurface->vSetPointHeight(onSurface);
+      double dHeel = 0;
+      if (const auto* pDims = t.m_Dimensions.pAs<CRDimensions>())
+        dHeel = t.bHasKbiFile(&doc) ? pDims->nGetMaxValue(nEnd == 0 ? 1 : 2) : pDims->nGetValue(0);
+      dValue = wall.dDist2D(end) - (wall.z - onSurface.z) / std::tan(dAlpha);
+      if (std::fabs(std::sin(dAlpha)) > 0.01) dValue += dHeel / std::sin(dAlpha);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The overhangs at both ends: one value when only one end has one or both
+// agree within 1, else both.
+CString OverhangText(const CRTruss& t) {
+  auto* pDoc = dynamic_cast<CVogDoc*>(t.pGetDoc());
+  if (!pDoc || !pDoc->pGetWallAr()) return CString();
+  CGPointArray cuts;
+  CRWallAr& walls = *pDoc->pGetWallAr();
+  for (int i = 0; i < walls.GetSize(); ++i)
+    if (auto* pWall = dynamic_cast<CRWall*>(walls.GetAt(i)))
+      pWall->nCutLine(t.m_pntEnd[0], t.m_pntEnd[1], cuts, false, false);
+  if (cuts.GetSize() == 0) return CString();
+  CGPoint wall[2] = {cuts[0], cuts[0]};
+  for (int i = 1; i < cuts.GetSize(); ++i)
+    for (int nEnd : {0, 1})
+      if (cuts[i].dDist2D(t.m_pntEnd[nEnd]) < wall[nEnd].dDist2D(t.m_pntEnd[nEnd])) wall[nEnd] = cuts[i];
+  double dValue[2] = {0, 0};
+  bool bHas[2] = {false, false};
+  for (int nEnd : {0, 1}) {
+    bHas[nEnd] = bEndOverhang(t, *pDoc, nEnd, wall[nEnd], dValue[nEnd]);
+    // An overhang longer than half the truss belongs to some other wall.
+    if (bHas[nEnd] && std::fabs(dValue[nEnd]) > t.dGetOverallLength() / 2) bHas[nEnd] = false;
+  }
+  if (!bHas[0] && !bHas[1]) return CString();
+  CString sValue;
+  if (bHas[0] != bHas[1])
+    sValue = Number(dValue[bHas[0] ? 0 : 1], 1);
+  else
+    sValue = Pair(dValue[0], dValue[1], 1, 1.0);
+  return Catalogue(kIdsOverhangs) + " " + sValue + Catalogue(kIdsUnit);
+}
+
+// The piece counts: a truss list entry's count per group of the project
+// (" 1 (4 pcs), 2 (2 pcs)"), any other truss its own quantity.
+CString PieceCountText(const CRTruss& t, const CVogDoc& doc) {
+  CString sCounts;
+  if (const auto* pBasic = dynamic_cast<const CRBasicTruss*>(&t)) {
+    for (int i = 1; i <= doc.nGetCommonShort(kCommonGroupCount); ++i) {
+      const int nCount = pBasic->nGetGroupCount(i);
+      if (nCount > 0) sCounts += CString::Formatted(" %i (%i %s),", i, nCount, Catalogue(kIdsPieces).c_str());
+    }
+    if (!sCounts.IsEmpty()) sCounts = sCounts.Left(sCounts.GetLength() - 1);
+  } else {
+    sCounts = CString::Formatted(" %i", t.m_nQuantity);
+  }
+  return Catalogue(kIdsPieceCounts) + sCounts;
+}
+
+// How many trusses of the project bear this mark and how they are placed:
+// shown when there is another one, or when some is placed mirrored or otherwise.
+CString SameMarkText(const CRTruss& t, CVogDoc* pDoc) {
+  if (!pDoc || !pDoc->pGetTrussAr()) return CString();
+  int nMark = 0;
+  const CObArray& all = *pDoc->pGetTrussAr();
+  for (int i = 0; i < all.GetSize(); ++i)
+    if (const auto* p = dynamic_cast<const CRTruss*>(all[i]); p && p->m_sMark.CompareNoCase(t.m_sMark.c_str()) == 0)
+      ++nMark;
+  int nSame = 0, nMirrored = 0, nDifferent = 0;
+  t.vCountPlacements(pDoc, nSame, nMirrored, nDifferent);
+  if (nMark <= 1 && nMirrored == 0 && nDifferent == 0) return CString();
+  CString s;
+  s.Format(kIdsSameMark, nMark, nMirrored);
+  if (nDifferent > 0) s += CString::Formatted("+%d!", nDifferent);
+  return s;
+}
+
 CString TrussLine(const CRTruss& t, int nLine) {
   switch (nLine) {
     case 0: {
@@ -143,6 +283,22 @@ CString TrussLine(const CRTruss& t, int nLine) {
     }
     case 8:
       return Catalogue(kIdsSpacing) + Number(t.dGetCC(), 1) + Catalogue(kIdsUnit);
+    case 11:
+      if (t.m_nMainType != kMainTypeWithHeights) return CString();
+      return Catalogue(kIdsHeights) + Pair(t.m_dHeight[0], t.m_dHeight[1], 1, 0.1);
+    case 12:
+      return OverhangText(t);
+    case 13:
+      // Only a main beam the truss really has: values within 0.05 of 0 are none.
+      if (t.m_dIntJoist <= 0.05) return CString();
+      return Catalogue(kIdsIntJoist) + " " + Number(t.m_dIntJoist, 2);
+    case 16: {
+      const auto* pDoc = dynamic_cast<const CVogDoc*>(t.pGetDoc());
+      if (!pDoc || pDoc->nGetCommonShort(kCommonGroupsOn) == 0) return CString();
+      return PieceCountText(t, *pDoc);
+    }
+    case 17:
+      return SameMarkText(t, dynamic_cast<CVogDoc*>(t.pGetDoc()));
     default:
       return CString();
   }
@@ -157,6 +313,11 @@ CString WallLine(const CRWall& w, int nLine) {
     default:
       return CString();
   }
+}
+
+// A surface knows its project itself or through its roof plane.
+CDocument* SurfaceDoc(const CRRoofSurface& r) {
+  return r.pGetDoc() ? r.pGetDoc() : r.pGetParent() ? r.pGetParent()->pGetDoc() : nullptr;
 }
 
 CString RoofLine(CRRoofSurface& r, int nLine) {
@@ -176,8 +337,7 @@ CString RoofLine(CRRoofSurface& r, int nLine) {
     case 3: {
       // The surface's height over the wall point under its eaves, less the
       // wall point's own height.
-      CDocument* pOwner = r.pGetDoc() ? r.pGetDoc() : r.pGetParent() ? r.pGetParent()->pGetDoc() : nullptr;
-      auto* pDoc = dynamic_cast<CVogDoc*>(pOwner);
+      auto* pDoc = dynamic_cast<CVogDoc*>(SurfaceDoc(r));
       CGPoint wall;
       if (!pDoc || !r.bGetEavesWallPnt(pDoc, wall)) return CString();
       CGPoint onSurface = wall;
@@ -187,6 +347,14 @@ CString RoofLine(CRRoofSurface& r, int nLine) {
     case 4:
       return r.rGetPolygon().GetSize() > 2 ? Catalogue(kIdsArea) + " " + Number(dPolygonArea(r.rGetPolygon()), 2)
                                            : CString();
+    case 5: {
+      // Overlap with the surfaces of the project's ordinary roof planes.
+      auto* pDoc = dynamic_cast<CVogDoc*>(SurfaceDoc(r));
+      if (!pDoc) return CString();
+      CObArray others;
+      vCollectSurfacesOfType(*pDoc, kOverlapPlaneType, others);
+      return Catalogue(kIdsOverlap) + " " + Number(r.dGetOverlapArea(others), 2);
+    }
     default:
       return CString();
   }
@@ -195,7 +363,43 @@ CString RoofLine(CRRoofSurface& r, int nLine) {
 CString BraceLine(const CRBrace& b) {
   CString s = CString::Formatted("%s (%s%d)", b.sGetName().c_str(), Catalogue(kIdsBraceType).c_str(), b.m_nType);
   s += ", " + Number(b.dGetLength(), 1) + Catalogue(kIdsUnit);
+  // The slope of the roof along the brace, when the brace finds a roof to measure.
+  if (double dSlope = 0; b.bGetRoofSlope(dSlope)) s += ", " + Number(dSlope, 1) + "\xc2\xb0";
   s += ", " + Number(b.m_dWidth, 1) + "x" + Number(b.m_dThickness, 1);
+  return s;
+}
+
+// A load for the pane: in the project's load unit, three decimals at most.
+CString LoadText(const CRUnit* pUnit, double dLoad) {
+  return Number(pUnit ? pUnit->dConvert(0, dLoad, TRUE) : dLoad, 3);
+}
+
+// The name, the side of a pair that takes the load, the line load at both
+// ends (one value when they read the same) and the point loads with the
+// share the truss under them keeps.
+CString HoistLine(const CRHoistLoadLine& h) {
+  auto* pDoc = dynamic_cast<CVogDoc*>(h.pGetDoc());
+  const CRUnit* pUnit = pDoc ? pDoc->pGetUnit() : nullptr;
+  const CString sUnit = pUnit ? pUnit->sGetUnitName(0) : CString();
+  std::vector<CString> parts;
+  if (!h.sName.IsEmpty()) parts.push_back(h.sName);
+  parts.push_back(Catalogue(kIdsHoistSide) + CString::Formatted("%d", static_cast<int>(h.nSide)));
+  if (h.nKind == 0 || h.nKind == 2) {
+    const CString a = LoadText(pUnit, h.lvStart.d3), b = LoadText(pUnit, h.lvEnd.d3);
+    parts.push_back(Catalogue(kIdsHoistLineLoad) + (a == b ? a : a + "/" + b) + " " + sUnit + "/m");
+  }
+  if (h.nKind == 1 || h.nKind == 2) {
+    parts.push_back(Catalogue(kIdsHoistPointLoads) + LoadText(pUnit, h.lvStart.d1) + "+" +
+                    LoadText(pUnit, h.lvStart.d2) + " " + sUnit);
+    CString sShare;
+    vFormatNumber(h.dShare, sShare, 2, 1);
+    parts.push_back("x" + sShare);
+  }
+  CString s;
+  for (const CString& part : parts) {
+    if (!s.IsEmpty()) s += ", ";
+    s += part;
+  }
   return s;
 }
 
@@ -318,6 +522,9 @@ CString CRInfoSettings::sGetLineText(CObject* pObject, int nGroup, int nLine) co
       break;
     case kBraces:
       if (auto* p = dynamic_cast<CRBrace*>(pObject); p && nLine == 0) return BraceLine(*p);
+      break;
+    case kHoistLoads:
+      if (auto* p = dynamic_cast<CRHoistLoadLine*>(pObject); p && nLine == 0) return HoistLine(*p);
       break;
     default:
       break;

@@ -360,12 +360,19 @@ void CRThreeDFrame::OnShowPlanView() {
 }
 
 void CRThreeDFrame::OnDisplaySettings() {
-  // The display-settings sheet in its 3-D form on the view's own items.
-  CRDrawAlt sheet("Display settings", &m_pView->rGetShowMode(), m_pDoc ? m_pDoc->pGetCommon() : nullptr);
-  sheet.nMode = 1;
-  if (sheet.DoModal() != IDOK) return;
+  // The display-settings sheet in its 3-D form on the view's own items; the
+  // texture and light pages show their changes in the view at once.
+  CR3DDisplayValues values;
+  values.nPause = nGetAnimationPause();
+  values.bHover = m_pView->bHighlightAtOnce();
+  const bool bOk = bEdit3DDisplaySettings(m_pView->rGetShowMode(), m_pDoc, values, [this]() {
+    m_pView->bOnCommand(ID_3D_RELOAD_TEXTURES);
+    m_pView->update();
+  });
+  m_pView->vSetHighlightAtOnce(values.bHover);
+  if (!bOk) return;
   vRefreshView();
-  vMarkChanged();
+  if (values.bChanged) vMarkChanged();
 }
 
 void CRThreeDFrame::OnShowObjectInfo() {

@@ -605,6 +605,11 @@ void CVogView::keyPressEvent(QKeyEvent* pEvent) {
   // Every character typed into the plan is kept for a crash log's entry,
   // also one whose key the input takes before it becomes a character.
   if (nChar) vAddKeyEvent(nChar);
+  // The context-menu key opens the menu a right click would, for the selection.
+  if (pEvent->key() == Qt::Key_Menu || (pEvent->key() == Qt::Key_F10 && (pEvent->modifiers() & Qt::ShiftModifier))) {
+    if (m_pInput) m_pInput->vOpenKeyboardContextMenu();
+    return;
+  }
   const UINT nKey = nVirtualKey(pEvent->key());
   CRViewInput key;
   key.eKind = CRViewInput::EKind::kKeyDown;

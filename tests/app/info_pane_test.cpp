@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "app/childfrm.h"
@@ -122,6 +124,44 @@ TEST_F(InfoPaneTest, ARoofSurfaceTellsItsPitchHeightsEavesAndArea) {
     }
   }
   EXPECT_GT(nSurfaces, 0);
+}
+
+// The trusses of the sample stand on its walls under its roof: their
+// overhangs beyond the walls are told, each no longer than half the truss,
+// in the text "overhangs <a>[/<b>] mm".
+TEST_F(InfoPaneTest, TrussesTellTheirOverhangsBeyondTheWalls) {
+  CRInfoSettings settings;
+  int nTold = 0;
+  for (int i = 0; i < m_pDoc->pGetTrussAr()->GetSize(); ++i) {
+    CRTruss* pTruss = m_pDoc->pGetTrussAr()->pGetTruss(i);
+    const std::string text = S(settings.sGetLineText(pTruss, CRInfoSettings::kTrusses, 12));
+    if (text.empty()) continue;
+    ++nTold;
+    SCOPED_TRACE(text);
+    ASSERT_EQ(text.rfind("overhangs ", 0), 0u);
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text.substr(text.size() - 3), " mm");
+    const std::string values = text.substr(10, text.size() - 13);
+    const size_t nSlash = values.find('/');
+    for (const std::string& v :
+         {values.substr(0, nSlash), nSlash == std::string::npos ? values : values.substr(nSlash + 1)})
+      EXPECT_LE(std::abs(atof(v.c_str())), pTruss->dGetOverallLength() / 2) << v;
+  }
+  EXPECT_GT(nTold, 0) << "some truss of the sample has an overhang to tell";
+}
+
+// A command that switched the info off while it worked (deleting, joining)
+// leaves it off only until the program is idle again.
+TEST_F(InfoPaneTest, IdleTimeShowsTheInfoAgain) {
+  CRTruss* pTruss = FirstTruss();
+  const CRCommandHost& host = GetCommandHost();
+  m_pFrame->vEnableObjectInfo(false);
+  m_app.OnIdle(0);
+  host.m_fnShowObjectInfo(pTruss, kClassTruss);
+  EXPECT_EQ(Pane(), "") << "a count of 0 is not idle time yet";
+  m_app.OnIdle(1);
+  host.m_fnShowObjectInfo(pTruss, kClassTruss);
+  EXPECT_EQ(Pane().rfind(S(pTruss->m_sMark), 0), 0u) << Pane();
 }
 
 }  // namespace

@@ -131,9 +131,10 @@ TEST_F(LayersTest, CancelTakesNoUndoStepAndAnEmptiedPageLeavesLayerZero) {
 
   Frame().m_nCurrentLayer = Layers().nAdd("Second", false);
   Sheet(0, [](CRLayerDlg& sheet) {
+    // Every row is deleted that can go: a layer holding objects stays.
     CRLayerPage& page = *sheet.pGetLayerPage();
-    while (page.nGetRowCount() > 0) {
-      page.vSelectRow(0);
+    for (int i = page.nGetRowCount(); i-- > 0;) {
+      page.vSelectRow(i);
       page.OnDelete();
     }
     sheet.OnCommand(IDOK);
@@ -346,6 +347,62 @@ TEST_F(LayersTest, RenamingARowKeepsItsNameForAnEmptyTextAndOkWritesTheNewName) 
     sheet.OnCommand(IDOK);
   });
   EXPECT_EQ(LayerStr(Layers().sGetName(nNumber)), "Gables");
+}
+
+// A layer that objects lie on is not deleted: the user is told which layer
+// and why, the row stays, and after OK the layer and its objects are as they
+// were. An empty layer beside it goes.
+TEST_F(LayersTest, ALayerHoldingObjectsIsNotDeleted) {
+  const std::vector<CObject*> texts = Texts();
+  ASSERT_FALSE(texts.empty());
+  auto* pText = dynamic_cast<CRObject*>(texts.front());
+  ASSERT_NE(pText, nullptr);
+  const int nHeld = Layers().nAdd("Notes", false);
+  const int nEmpty = Layers().nAdd("Spare", false);
+  pText->vSetLayer(nHeld);
+  m_messages.vClear();
+  Sheet(0, [&](CRLayerDlg& sheet) {
+    CRLayerPage& page = *sheet.pGetLayerPage();
+    const auto rowOf = [&](const char* pszName) {
+      for (int i = 0; i < page.nGetRowCount(); ++i)
+        if (LayerStr(page.Row(i).sName) == pszName) return i;
+      return -1;
+    };
+    ASSERT_GE(rowOf("Notes"), 0);
+    EXPECT_FALSE(page.Row(rowOf("Notes")).bDeletable);
+    EXPECT_TRUE(page.Row(rowOf("Spare")).bDeletable);
+    const int nRows = page.nGetRowCount();
+    page.vSelectRow(rowOf("Notes"));
+    page.OnDelete();
+    EXPECT_EQ(page.nGetRowCount(), nRows) << "the row stays";
+    page.vSelectRow(rowOf("Spare"));
+    page.OnDelete();
+    EXPECT_EQ(page.nGetRowCount(), nRows - 1);
+    sheet.OnCommand(IDOK);
+  });
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  const std::string told = LayerStr(m_messages.Records().front().sText);
+  EXPECT_NE(told.find("\"Notes\""), std::string::npos) << told;
+  EXPECT_NE(told.find(" 1 object"), std::string::npos) << told;
+  EXPECT_EQ(LayerStr(Layers().sGetName(nHeld)), "Notes");
+  EXPECT_EQ(pText->nGetLayer(), nHeld);
+  EXPECT_TRUE(Layers().sGetName(nEmpty).IsEmpty()) << "the empty layer went";
+}
+
+// The background page adds rows too: a new background layer is made on OK.
+TEST_F(LayersTest, TheBackgroundPageAddsABackgroundLayer) {
+  Sheet(1, [](CRLayerDlg& sheet) {
+    CRBackgroundPage& page = *sheet.pGetBackgroundPage();
+    const int nRows = page.nGetRowCount();
+    const int nRow = page.nAddRow("Site plan");
+    EXPECT_EQ(page.nGetRowCount(), nRows + 1);
+    EXPECT_LT(page.Row(nRow).nNumber, 0) << "numbered on OK";
+    sheet.OnCommand(IDOK);
+  });
+  const int nNumber = Layers().nFind("Site plan", 1);
+  ASSERT_GE(nNumber, 0);
+  EXPECT_TRUE(Layers().bIsBackground(nNumber));
+  EXPECT_LT(Layers().nFind("Site plan", 0), 0) << "not a normal layer";
 }
 
 }  // namespace

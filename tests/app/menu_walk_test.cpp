@@ -368,6 +368,9 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
       {ID_ZOOM_EXTENTS, [this]() { m_pFrame->vOnCommand(ID_ZOOM_OUT_HALF); }},
       // Delete needs a selection.
       {ID_DELETE_KEY, [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES); }},
+      // A cassette is made of selected trusses (the roof-area run before it
+      // went back to an empty selection).
+      {ID_CREATE_CASSETTE, [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL_TRUSSES); }},
       // The reset shows the bars again.
       {ID_RESET_BARS, [this]() { m_pFrame->pGetBar1()->setVisible(false); }},
       // The roof mode is the sample's own: from the floor mode.

@@ -24,6 +24,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/printer_job.h"
 #include "platform/zipfile.h"
 #include "views/vogdc.h"
 #include "views/vogview.h"
@@ -415,6 +416,38 @@ TEST_F(BarsTest, ResettingTheBarsForgetsEverySavedLayout) {
   for (const char* pszSection : {"BarStatus", "BarStatus-Bar0", "BarStatus-Summary"})
     EXPECT_EQ(sGetIniString(pszSection, "State", "gone", Program().c_str()).str(), "gone") << pszSection;
   EXPECT_EQ(sGetIniString("Other", "State", "gone", Program().c_str()).str(), "x");
+}
+
+// The printing settings of the program: the 3-D print quality kept within 0
+// to 100 when read, the fat lines, the printer's orientation and paper (-1
+// keeps the paper), and the print switch that test flag 47 turns.
+TEST_F(StartTest, PrintSettingsOfTheProgram) {
+  CVogApp app;
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  struct QualityCase {
+    int nWritten;
+    int nRead;
+  };
+  for (const QualityCase& c : {QualityCase{40, 40}, QualityCase{150, 100}, QualityCase{-5, 0}}) {
+    CVogApp::vSetOpenGLQuality(c.nWritten);
+    EXPECT_EQ(CVogApp::nGetOpenGLQuality(), c.nRead) << c.nWritten;
+  }
+  EXPECT_EQ(nGetIniInt("Printer", "OpenGLQuality", 0, sGetProgramIni().c_str()), -5) << "written as given";
+  EXPECT_TRUE(CVogApp::bGetOpenGLFatLines()) << "on by default";
+  CVogApp::vSetOpenGLFatLines(0);
+  EXPECT_FALSE(CVogApp::bGetOpenGLFatLines());
+  const CGAppPrinter saved = AppPrinter();
+  CVogApp::vSetPrinterOrientation(kPrintPortrait, 9);
+  CVogApp::vSetPrinterOrientation(kPrintLandscape, -1);
+  EXPECT_EQ(AppPrinter().m_nOrientation, kPrintLandscape);
+  EXPECT_EQ(AppPrinter().m_nPaper, 9);
+  AppPrinter() = saved;
+  EXPECT_EQ(CVogApp::nGetPrintSwitch(), 2);
+  app.pGetMainFrame()->m_TestFlags.vSet(47, 1);
+  EXPECT_EQ(CVogApp::nGetPrintSwitch(), 1);
+  app.pGetMainFrame()->m_TestFlags.vSet(47, 0);
+  app.ExitInstance();
 }
 
 }  // namespace

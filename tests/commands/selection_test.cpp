@@ -8,7 +8,9 @@
 #include "harness.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "roof/roof_plane.h"
 #include "walls/opening.h"
+#include "walls/wall.h"
 #include "widgets/menus.h"
 
 namespace cmdtest {
@@ -261,7 +263,8 @@ TEST_F(SelectAllTest, TheRunningSelectionCommandStaysAndHiddenTrussesAreLeftOut)
 }
 
 // Command 33231 goes back to the selection command, then has the roof areas
-// looked up again; it is offered only outside floor mode.
+// looked up again; it is offered only outside floor mode, in a project with
+// walls and a roof plane to look at.
 TEST_F(SelectionTest, RoofAreaAnalysisCancelsFirstThenAnalysesTheDocument) {
   static CVogDoc* s_pAnalysed = nullptr;
   static int s_nSelectedThen = -1;
@@ -276,6 +279,11 @@ TEST_F(SelectionTest, RoofAreaAnalysisCancelsFirstThenAnalysesTheDocument) {
   Run();
   ASSERT_EQ(Sel().GetSize(), 1);
   Engine().vStartCommand(33140, false, []() { return new CRCommand; });
+  EXPECT_FALSE(Engine().bIsEnabled(ID_CMD_CANCEL_ROOF_AREAS)) << "no walls and roof planes yet";
+  EXPECT_FALSE(Engine().Commands().sGetDisabledReason(ID_CMD_CANCEL_ROOF_AREAS).IsEmpty()) << "greyed with its reason";
+  Doc().pGetWallAr()->Add(new CRWall);
+  EXPECT_FALSE(Engine().bIsEnabled(ID_CMD_CANCEL_ROOF_AREAS)) << "walls alone give no roof areas";
+  Doc().pGetRoofPlaneAr()->Add(new CRRoofPlane);
   EXPECT_TRUE(Engine().bIsEnabled(ID_CMD_CANCEL_ROOF_AREAS));
   ASSERT_TRUE(Engine().bOnCommand(ID_CMD_CANCEL_ROOF_AREAS));
   EXPECT_EQ(s_pAnalysed, &Doc());

@@ -19,6 +19,8 @@
 #include "document/undo.h"
 #include "loads/hoist_line.h"
 #include "opengl/drawing_object_3d.h"
+#include "pref_support.h"
+#include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
@@ -200,6 +202,62 @@ TEST_F(DrawPrefTest, TheThreeDObjectPagesEditTheSettingsObjectWithoutCoordinates
   vOnPage<CR3DDrawingObjectGeomPage>(
       [](CRPropPage& page) { pItem<QLineEdit>(page, CR3DDrawingObjectGeomPage::kIdHeight)->setText("180"); }, IDOK);
   EXPECT_DOUBLE_EQ(s.m_dHeight, 180);
+}
+
+}  // namespace
+
+namespace {
+
+// The text and line pages show the project's settings for new texts and
+// lines; OK writes what the user chose, Cancel nothing.
+TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
+  m_doc.vSetCommonDouble(CRDrawPrefText::kCommonTextHeight, 2.5);
+  m_doc.vSetCommonString(CRDrawPrefText::kCommonFont, "No such font");
+  m_doc.vSetCommonShort(CRDrawPrefLine::kCommonLineType, 0);
+  m_doc.vSetCommonShort(CRDrawPrefLine::kCommonThickness, 2);
+  CString sChosenFont;
+  const std::vector<BYTE> before = preftest::ProjectBytes(m_doc);
+  for (const int nButton : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(nButton);
+    vOnPage<CRDrawPrefText>(
+        [&](CRPropPage& page) {
+          EXPECT_EQ(pItem<QLineEdit>(page, CRDrawPrefText::kIdHeight)->text().toStdString(), "2.500000");
+          auto* pFont = pItem<QComboBox>(page, CRDrawPrefText::kIdFont);
+          EXPECT_EQ(pFont->currentIndex(), -1) << "a font the system lacks is not shown as another";
+          pItem<QLineEdit>(page, CRDrawPrefText::kIdHeight)->setText("3.5");
+          if (pFont->count() > 0) {
+            pFont->setCurrentIndex(0);
+            sChosenFont = CString(pFont->currentText().toUtf8().constData());
+          }
+        },
+        nButton);
+    if (nButton == IDCANCEL) EXPECT_EQ(preftest::ProjectBytes(m_doc), before) << "Cancel leaves the project's file";
+  }
+  EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(CRDrawPrefText::kCommonTextHeight), 3.5);
+  if (!sChosenFont.IsEmpty()) EXPECT_EQ(m_doc.sGetCommonString(CRDrawPrefText::kCommonFont), sChosenFont);
+
+  // Opened from the truss load page the sheet starts on the line page.
+  for (const int nButton : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(nButton);
+    vThen(
+        [](CDialog& d) {
+          auto& sheet = static_cast<CRDrawPref&>(d);
+          auto* pPage = qobject_cast<CRDrawPrefLine*>(sheet.GetActivePage());
+          ASSERT_NE(pPage, nullptr) << "the line page comes first";
+          auto* pThickness = pItem<CRLineThick>(*pPage, CRDrawPrefLine::kIdThickness);
+          EXPECT_EQ(pThickness->nGetThickness(), 2);
+          pThickness->vSetThickness(4);
+          auto* pType = pItem<QComboBox>(*pPage, CRDrawPrefLine::kIdLineType);
+          ASSERT_GT(pType->count(), 1);
+          EXPECT_EQ(pType->currentIndex(), 0);
+          pType->setCurrentIndex(1);
+        },
+        nButton);
+    CRDrawPref sheet(CString("Drawing preferences"));
+    EXPECT_EQ(sheet.nDoModal(1), nButton);
+    EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonThickness), nButton == IDOK ? 4 : 2);
+    EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonLineType), nButton == IDOK ? 1 : 0);
+  }
 }
 
 }  // namespace

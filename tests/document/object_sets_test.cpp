@@ -261,6 +261,16 @@ TEST_F(ObjectSetsTest, DrawOrderMovesWithinEachKind) {
   CGCircle stranger(CGPoint(0, 0, 0), 1);
   m_doc.vSetDrawOrder(&stranger, 1);  // in no collection: nothing happens
   EXPECT_EQ(m_doc.m_DrawObjs.GetCount(), 1);
+  // A drawing object the lists do not hold (kept in a collection of its own)
+  // stays out of them either way.
+  CTestShape elsewhere(m_nA);
+  for (int bToBottom : {0, 1}) {
+    m_doc.vSetDrawOrder(&elsewhere, bToBottom);
+    EXPECT_FALSE(m_doc.m_DrawObjs.Find(&elsewhere));
+    EXPECT_FALSE(m_doc.m_DrawObjs2.Find(&elsewhere));
+  }
+  EXPECT_EQ(m_doc.m_DrawObjs.GetCount(), 1);
+  EXPECT_EQ(m_doc.m_DrawObjs2.GetCount(), 1);
 }
 
 TEST_F(ObjectSetsTest, TakingOverTheBackgroundBringsObjectsBackToNormalLayers) {

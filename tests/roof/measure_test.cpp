@@ -407,4 +407,25 @@ TEST(SurfaceAreas, CoveredPartIsNotVisible) {
   EXPECT_NEAR(high->dGetVisibleArea(two), 16.0, 0.01);
 }
 
+// The overlap of two faces in plan is the same seen from either, whichever
+// lies higher; a face alone, or measured against itself, overlaps nothing.
+TEST(SurfaceAreas, OverlapIsThePlanAreaSharedWithTheOthers) {
+  CVogDoc doc;
+  CRRoofSurface* low = rooftest::AddSurface(rooftest::AddRect(doc, 0, 0, 4000, 4000), 0, 0.0, 1000.0);
+  CRRoofSurface* high = rooftest::AddSurface(rooftest::AddRect(doc, 3000, 1000, 6000, 4000), 0, 0.0, 2000.0);
+  CRRoofSurface* apart = rooftest::AddSurface(rooftest::AddRect(doc, 9000, 0, 12000, 4000), 0, 0.0, 1000.0);
+  CObArray all;
+  all.Add(low);
+  all.Add(high);
+  all.Add(apart);
+  CObArray cut = all;
+  vCutSurfaces(cut);
+  EXPECT_NEAR(low->dGetOverlapArea(all), 3.0, 0.01);
+  EXPECT_NEAR(high->dGetOverlapArea(all), 3.0, 0.01);
+  EXPECT_NEAR(apart->dGetOverlapArea(all), 0.0, 1e-9);
+  CObArray self;
+  self.Add(low);
+  EXPECT_NEAR(low->dGetOverlapArea(self), 0.0, 1e-9);
+}
+
 }  // namespace

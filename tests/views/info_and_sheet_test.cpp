@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSlider>
 #include <string>
@@ -9,6 +10,7 @@
 #include "model/colors.h"
 #include "model/grid.h"
 #include "model/pick_snap.h"
+#include "opengl/light_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
@@ -20,6 +22,7 @@
 #include "views/draw_alt.h"
 #include "views/info_dialog.h"
 #include "views/vogview.h"
+#include "widgets/colour_btn.h"
 
 namespace {
 
@@ -204,7 +207,10 @@ TEST_F(ViewDialogTest, JoistPageOfTheThreeDSheetShowsOnlyItsSwitchAndKeepsTheExp
   CRScriptedDialogs script;
   script.vQueue([](CDialog& dlg) {
     auto& s = static_cast<CRDrawAlt&>(dlg);
-    EXPECT_EQ(s.GetPageCount(), 1);
+    // The 3-D page, the textures, the light, then the joist products.
+    EXPECT_EQ(s.GetPageCount(), 4);
+    EXPECT_EQ(s.GetPage(3), &s.m_KronfeltPage);
+    ASSERT_TRUE(s.SetActivePage(3));
     EXPECT_FALSE(s.m_KronfeltPage.GetDlgItem(CRShowKronfelt::kIdIncludeInfo)->isVisibleTo(&s.m_KronfeltPage));
     EXPECT_TRUE(s.m_KronfeltPage.GetDlgItem(CRShowKronfelt::kIdShow)->isVisibleTo(&s.m_KronfeltPage));
     s.OnCommand(IDOK);
@@ -212,6 +218,137 @@ TEST_F(ViewDialogTest, JoistPageOfTheThreeDSheetShowsOnlyItsSwitchAndKeepsTheExp
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(nGetIniInt("Export", "CassettesIncludeInfo", -1, Program().c_str()), 1);
   EXPECT_EQ(nGetIniInt("Export", "CassettesIncludeDim", -1, Program().c_str()), 0);
+}
+
+// The 3-D page's sliders: the scale factors by position and the animation
+// pause, which comes back from the slider a little rounded.
+TEST_F(ViewDialogTest, ThreeDSlidersMapScaleAndPause) {
+  struct ScaleCase {
+    double dFactor;
+    int nPosition;
+  };
+  for (const ScaleCase& c : {ScaleCase{0.25, 6}, ScaleCase{1.0, 9}, ScaleCase{10.0, 18}, ScaleCase{0.1, 0},
+                             ScaleCase{0.3, 9}, ScaleCase{1.0 / 3 + 0.0005, 7}}) {
+    EXPECT_EQ(CRShow3DPage::nScaleIndex(c.dFactor), c.nPosition) << c.dFactor;
+  }
+  EXPECT_DOUBLE_EQ(CRShow3DPage::dScaleFactor(18), 10.0);
+  EXPECT_DOUBLE_EQ(CRShow3DPage::dScaleFactor(19), 1.0) << "outside the slider: the factor 1";
+  EXPECT_EQ(CRShow3DPage::nPauseToSlider(750), 13);
+  EXPECT_EQ(CRShow3DPage::nSliderToPause(13), 740);
+  struct PauseCase {
+    int nPosition;
+    int nPause;
+  };
+  for (const PauseCase& c : {PauseCase{0, 1000}, PauseCase{25, 500}, PauseCase{50, 250}, PauseCase{100, 0}})
+    EXPECT_EQ(CRShow3DPage::nSliderToPause(c.nPosition), c.nPause) << c.nPosition;
+  EXPECT_EQ(CRShow3DPage::nPauseToSlider(0), 100);
+  EXPECT_EQ(CRShow3DPage::nPauseToSlider(300), 45);
+}
+
+// The 3-D view's sheet: the 3-D page loads the project's values; OK stores
+// the scale, the level, the pause (also in the INI) and reports a change;
+// Cancel stores nothing.
+TEST_F(ViewDialogTest, ThreeDSheetStoresItsPageOnOkOnly) {
+  for (const int nButton : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(nButton);
+    CVogDoc doc;
+    doc.vSetCommonDouble(CRShow3DPage::kCommonScale, 0.25);
+    CRShowMode show;
+    CR3DDisplayValues values;
+    values.nPause = 750;
+    CRScriptedDialogs script;
+    script.vQueue([&](CDialog& dlg) {
+      auto& s = static_cast<CRDrawAlt&>(dlg);
+      ASSERT_EQ(s.GetPage(0), &s.m_3DPage);
+      ASSERT_TRUE(s.SetActivePage(0));
+      auto* pScale = static_cast<QSlider*>(s.m_3DPage.GetDlgItem(CRShow3DPage::kIdScaleSlider));
+      EXPECT_EQ(pScale->value(), 6);
+      EXPECT_EQ(static_cast<QSlider*>(s.m_3DPage.GetDlgItem(CRShow3DPage::kIdPauseSlider))->value(), 13);
+      pScale->setValue(18);
+      vCheck(&s.m_3DPage, CRShow3DPage::kIdLevelFirst + 1, true);
+      s.OnCommand(nButton);
+    });
+    EXPECT_EQ(bEdit3DDisplaySettings(show, &doc, values, {}), nButton == IDOK);
+    EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(CRShow3DPage::kCommonScale), nButton == IDOK ? 10.0 : 0.25);
+    EXPECT_EQ(show.nGetValue(37), nButton == IDOK ? 1 : 0);
+    EXPECT_EQ(values.nPause, nButton == IDOK ? 740 : 750);
+    EXPECT_EQ(values.bChanged, nButton == IDOK);
+    EXPECT_EQ(nGetIniInt("InfoSettings", "AnimatePause", -1, Program().c_str()), nButton == IDOK ? 740 : -1);
+  }
+}
+
+// The texture page applies a choice at once, the text item of no picture as
+// an empty text, and gives everything back on Cancel, telling the view both times.
+TEST_F(ViewDialogTest, TexturePageAppliesLiveAndCancelRestores) {
+  CVogDoc doc;
+  doc.vSetCommonString(7, "roof_red");
+  doc.vSetCommonShort(CRShowTexture::kCommonTransparency, 30);
+  doc.vSetCommonShort(CRShowTexture::kCommonColour1On, 0);
+  const COLORREF crRoof = doc.m_clrTexture2;
+  CRShowMode show;
+  CR3DDisplayValues values;
+  int nRefreshed = 0;
+  CRScriptedDialogs script;
+  script.vQueue([&](CDialog& dlg) {
+    auto& s = static_cast<CRDrawAlt&>(dlg);
+    ASSERT_TRUE(s.SetActivePage(1));
+    CRShowTexture& page = s.m_TexturePage;
+    auto* pRoof = static_cast<QComboBox*>(page.GetDlgItem(1313));
+    ASSERT_GT(pRoof->count(), 0);
+    EXPECT_EQ(pRoof->itemText(0).toStdString(), sLoadString(CRShowTexture::kIdsNoTexture).c_str());
+    pRoof->setCurrentIndex(0);
+    page.vOnComboChanged();
+    EXPECT_TRUE(doc.sGetCommonString(7).IsEmpty()) << "no picture";
+    EXPECT_TRUE(page.bChanged);
+    page.vOnTransparency(80);
+    EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonTransparency), 80);
+    static_cast<CColorBtn*>(page.GetDlgItem(CRShowTexture::kIdColour1))->m_color = RGB(9, 8, 7);
+    vCheck(&page, CRShowTexture::kIdColour1Rule, true);
+    page.vOnColour(1);
+    EXPECT_EQ(doc.m_clrTexture2, RGB(9, 8, 7));
+    EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonColour1On), 1);
+    EXPECT_EQ(nRefreshed, 3);
+    s.OnCommand(IDCANCEL);
+  });
+  EXPECT_FALSE(bEdit3DDisplaySettings(show, &doc, values, [&]() { ++nRefreshed; }));
+  EXPECT_EQ(doc.sGetCommonString(7), CString("roof_red"));
+  EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonTransparency), 30);
+  EXPECT_EQ(doc.m_clrTexture2, crRoof);
+  EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonColour1On), 0);
+  // The light page, when the sheet showed it too, puts its light back as well.
+  EXPECT_GE(nRefreshed, 4) << "Cancel shows the old values too";
+}
+
+// The light page: a preset moves the sliders and applies; dragging the compass
+// makes the preset the user's own; Cancel puts the opening values back.
+TEST_F(ViewDialogTest, LightPagePresetsDragsAndCancel) {
+  CRLightSettings& light = *pGetLightSettings();
+  const CRLightSettings saved = light;
+  light.m_fBackground = 0.5f;
+  light.m_fCompassAngle = 330;
+  light.m_fLightHeight = 45;
+  CRShowMode show;
+  CR3DDisplayValues values;
+  CRScriptedDialogs script;
+  script.vQueue([&](CDialog& dlg) {
+    auto& s = static_cast<CRDrawAlt&>(dlg);
+    ASSERT_TRUE(s.SetActivePage(2));
+    CRShowLight& page = s.m_LightPage;
+    EXPECT_EQ(page.m_nPreset, 1);
+    page.vOnPreset(0);
+    EXPECT_FLOAT_EQ(light.m_fCompassAngle, 210);
+    EXPECT_FLOAT_EQ(light.m_fLightHeight, 45);
+    static_cast<QSlider*>(page.GetDlgItem(CRShowLight::kIdCompass))->setValue(250);
+    page.vOnSliderReleased(CRShowLight::kIdCompass);
+    EXPECT_EQ(page.m_nPreset, 2);
+    EXPECT_FLOAT_EQ(light.m_fCompassAngle, 250);
+    EXPECT_FLOAT_EQ(light.m_fBackground, 0.5f);
+    s.OnCommand(IDCANCEL);
+  });
+  bEdit3DDisplaySettings(show, nullptr, values, {});
+  EXPECT_FLOAT_EQ(light.m_fCompassAngle, 330);
+  EXPECT_FLOAT_EQ(light.m_fLightHeight, 45);
+  light = saved;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,15 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
+#include "loads/hoist_line.h"
 #include "model/class_codes.h"
+#include "model/units.h"
 #include "platform/ini.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
 #include "shell/current_doc.h"
 #include "support/qt_app.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "views/info_settings.h"
 #include "views/info_settings_dlg.h"
@@ -188,6 +192,101 @@ TEST_F(InfoSettingsTest, TheDialogShowsARowPerOfferedLineAndOkTakesTheChecks) {
   CRInfoSettingsDlg again(s);
   again.DoModal();
   EXPECT_TRUE(s.bGetLine(CRInfoSettings::kTrusses, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The truss lines that need more than the truss itself: the heights of main
+// type 10, the main beam, the piece counts by group and the other trusses of
+// the mark; each is left out where it has nothing to tell.
+TEST_F(InfoSettingsTest, TrussLinesOfHeightsMainBeamPiecesAndTheMark) {
+  vInstallModel();
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  const auto add = [&](CRTruss* p, const char* pszMark) {
+    p->iSetMark(pszMark);
+    p->m_pntEnd[1] = CGPoint(6000, 0);
+    p->vSetDoc(&doc);
+    doc.pGetTrussAr()->Add(p);
+    return p;
+  };
+  CRTruss* pTruss = add(new CRTruss(&doc, CRTrussKind(0, 1)), "A1");
+  CRInfoSettings s;
+  const auto line = [&](CObject* p, int nLine) { return S(s.sGetLineText(p, CRInfoSettings::kTrusses, nLine)); };
+  struct Case {
+    const char* pszWhat;
+    std::function<void()> arrange;
+    int nLine;
+    const char* pszText;
+  };
+  const Case cases[] = {
+      {"heights only for main type 10", [&] { pTruss->m_dHeight[0] = 2400, pTruss->m_dHeight[1] = 2600; }, 11, ""},
+      {"two heights of main type 10", [&] { pTruss->m_nMainType = 10; }, 11, "h 2400/2600"},
+      {"heights within 0.1 show once", [&] { pTruss->m_dHeight[1] = 2400.05; }, 11, "h 2400"},
+      {"no main beam", [&] { pTruss->m_nMainType = 0; }, 13, ""},
+      {"a main beam within 0.05 of 0 is none", [&] { pTruss->m_dIntJoist = 0.04; }, 13, ""},
+      {"the main beam", [&] { pTruss->m_dIntJoist = 1.256; }, 13, "main beam 1.26"},
+      {"piece counts need the groups on", [&] { pTruss->m_nQuantity = 3; }, 16, ""},
+      {"a truss's own count", [&] { doc.vSetCommonShort(254, 1); }, 16, "pieces: 3"},
+      {"one truss of its mark tells nothing more", [] {}, 17, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    c.arrange();
+    EXPECT_EQ(line(pTruss, c.nLine), c.pszText);
+  }
+  add(new CRTruss(&doc, CRTrussKind(0, 1)), "A1");
+  add(new CRTruss(&doc, CRTrussKind(0, 1)), "B1");
+  EXPECT_EQ(line(pTruss, 17).rfind("2 of this mark, ", 0), 0u) << line(pTruss, 17);
+
+  // A truss list entry counts its pieces per group, up to the project's number of groups.
+  auto* pEntry = new CRBasicTruss(&doc, CRTrussKind(0, 1));
+  pEntry->vSetGroupCount(1, 4);
+  pEntry->vSetGroupCount(3, 2);
+  pEntry->vSetGroupCount(4, 7);
+  pEntry->vSetDoc(&doc);
+  doc.vSetCommonShort(255, 3);
+  EXPECT_EQ(line(pEntry, 16), "pieces: 1 (4 pcs), 3 (2 pcs)");
+  delete pEntry;
+}
+
+// A hoist-load line tells its name, the side that takes the load, the line
+// load at both ends (once when they read the same) and the point loads with
+// the share the truss under them keeps, as its kind has them.
+TEST_F(InfoSettingsTest, AHoistLineTellsItsLoadsByItsKind) {
+  vInstallModel();
+  CVogDoc doc;
+  doc.pGetUnit()->vSetUnit(0, 1);  // the stored values themselves
+  const std::string unit = S(doc.pGetUnit()->sGetUnitName(0));
+  CRHoistLoadLine line(&doc, CGPoint(0, 0), CGPoint(4000, 0));
+  line.sName = "H1";
+  line.nSide = 1;
+  line.lvStart = {400, 500, 300};
+  line.lvEnd = {400, 500, 300};
+  line.dShare = 0.5;
+  struct Case {
+    const char* pszWhat;
+    WORD nKind;
+    double dEndLoad;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"line load", 0, 300, "H1, side 1, line load 300 " + unit + "/m"},
+      {"line load varying", 0, 350, "H1, side 1, line load 300/350 " + unit + "/m"},
+      {"point loads", 1, 350, "H1, side 1, point loads 400+500 " + unit + ", x0.5"},
+      {"both", 2, 300, "H1, side 1, line load 300 " + unit + "/m, point loads 400+500 " + unit + ", x0.5"},
+  };
+  CRInfoSettings s;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    line.nKind = c.nKind;
+    line.lvEnd.d3 = c.dEndLoad;
+    CString sText;
+    s.vGetInfoText(&line, kClassHoistLoadLine, sText);
+    EXPECT_EQ(S(sText), c.text);
+  }
 }
 
 }  // namespace

@@ -54,7 +54,15 @@ bool bGetPrinterSetup(const CString& sPrinter, CPrinterSetup& setup) {
   return true;
 }
 
-bool bSetDefaultPrinter(const CString& /*sPrinter*/) { return false; }
+bool bSetDefaultPrinter(const CString& sPrinter) {
+  // Qt tells which printer is the system's default but has no way to make
+  // another one the default: that is the user's setting of the print system
+  // (CUPS), which this program leaves alone. So the answer is true only when
+  // the printer named already is the default, and false for any other (or
+  // unknown) printer; callers then go on with the printer they chose.
+  const QPrinterInfo info = Find(sPrinter);
+  return !info.isNull() && info.printerName() == QPrinterInfo::defaultPrinter().printerName();
+}
 
 bool bGetDefaultPrinter(CString& sName, int& nBufferSize) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -2,8 +2,8 @@
 //
 // Printers come from Qt's printer information (CUPS underneath). The system's
 // default printer is the user's setting: this program never switches it, so
-// bSetDefaultPrinter always answers false and callers go on with the printer
-// they chose.
+// bSetDefaultPrinter answers true only for the printer that is the default
+// already, and callers go on with the printer they chose.
 #pragma once
 
 #include "platform/tstring.h"

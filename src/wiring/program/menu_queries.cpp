@@ -3,6 +3,8 @@
 
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "app/childfrm.h"
 #include "app/mainfrm.h"
@@ -17,6 +19,8 @@
 #include "marks/rename_marks.h"
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
+#include "model/class_codes.h"
+#include "model/obarray.h"
 #include "truss/truss.h"
 #include "truss/truss_small_ops.h"
 #include "views/truss_list.h"
@@ -56,6 +60,28 @@ bool bRunIsUneven(const CRTrussAr& run) {
     spacings.push_back(prev.vGetFoot(p).dDist2D(p));
   }
   return bHasUnevenSpacing(spacings);
+}
+
+// The kinds whose objects the project draws in an order the user may change:
+// trusses, load areas and the drawing objects of the drawing-object lists.
+// Texts, hoist-load lines and cassettes keep collections of their own.
+constexpr short kDrawOrderKinds[] = {kClassTruss,       kClassLine,       kClassCircle,      kClassRectangle,
+                                     kClassArc,         kClassModuleLine, kClassRoofSection, kClassImageRect,
+                                     kClassGroupObject, kClassPolygon,    kClassLoadArea,    kClass3DDrawingObject};
+
+// Every selected object of kind k stands where the test says (drawn last or
+// drawn first among its kind); false when none of the selection is of kind k.
+bool bAllOfKindStand(short k, const CRSelAr& sel, bool bOnTop) {
+  bool bAny = false;
+  for (int i = 0; i < sel.GetSize(); ++i) {
+    if (sel.nGetItemCode(i) != k) continue;
+    CRObject* p = sel.pGetItem(i);
+    auto* pDoc = p ? dynamic_cast<CVogDoc*>(p->pGetDoc()) : nullptr;
+    if (!pDoc) return false;
+    if (!(bOnTop ? pDoc->bIsOnTop(p) : pDoc->bIsAtBottom(p))) return false;
+    bAny = true;
+  }
+  return bAny;
 }
 
 }  // namespace
@@ -131,6 +157,14 @@ void vInstallMenuQueries() {
     vShiftMarks(marks, -1, shifted);
     return !marks.IsEmpty() && bValidRenaming(marks, shifted, *pDoc->pGetAllTrusses());
   };
+  q.bHasDrawOrder = [](short k) {
+    return std::find(std::begin(kDrawOrderKinds), std::end(kDrawOrderKinds), k) != std::end(kDrawOrderKinds);
+  };
+  q.bAllDrawnLast = [](short k, const CRSelAr& sel) { return bAllOfKindStand(k, sel, true); };
+  q.bAllDrawnFirst = [](short k, const CRSelAr& sel) { return bAllOfKindStand(k, sel, false); };
+  // The row command copies lines and module lines as it copies trusses; the
+  // stretch command takes the same lines.
+  q.bIsLineKind = [](short k) { return k == kClassLine || k == kClassModuleLine; };
   q.bHasValleyRun = [](const std::vector<CRTruss*>& trusses) {
     CRTrussAr all;
     vFill(all, trusses);

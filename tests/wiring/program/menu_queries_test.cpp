@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "annotation/rectangle.h"
 #include "bracing/brace.h"
 #include "commands/context_menu.h"
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "model/obarray.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "wiring/program/install_program.h"
@@ -86,4 +90,59 @@ TEST(MenuQueries, AStrongbackCollectsTheTrussesItCrosses) {
   EXPECT_FALSE(q.bBraceCollectsTrusses(pTruss));
   doc.pGetTrussAr()->RemoveAll();
   delete pTruss;
+}
+
+namespace {
+
+struct DrawOrderCase {
+  const char* pszName;
+  int nSelected;  // 0 the drawing object at the bottom, 1 the one on top, 2 both
+  bool bToFront;
+  bool bToBack;
+};
+
+class MenuQueriesDrawOrder : public ::testing::TestWithParam<DrawOrderCase> {};
+
+}  // namespace
+
+// To the front is offered unless every selected object is drawn last already,
+// to the back unless every one is drawn first.
+TEST_P(MenuQueriesDrawOrder, TheStackingCommandsFollowWhereTheObjectsStand) {
+  vInstallProgram();
+  const DrawOrderCase& c = GetParam();
+  CVogDoc doc;
+  CRCurrentDocScope scope(&doc);
+  auto* pBottom = new CRRectangle(CGPoint(0, 0), CGPoint(100, 100));
+  auto* pTop = new CRRectangle(CGPoint(50, 50), CGPoint(150, 150));
+  pBottom->vSetDoc(&doc);
+  pTop->vSetDoc(&doc);
+  doc.vAddToDrawList(pBottom, 0);
+  doc.vAddToDrawList(pTop, 2);
+  auto* pSel = new CRSelAr;
+  if (c.nSelected != 1) pSel->Add(pBottom);
+  if (c.nSelected != 0) pSel->Add(pTop);
+  doc.vSetSelection(pSel);
+  EXPECT_EQ(bMenuItemAllowed(ID_DRAW_TO_FRONT, kClassRectangle, {}), c.bToFront);
+  EXPECT_EQ(bMenuItemAllowed(ID_DRAW_TO_BACK, kClassRectangle, {}), c.bToBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuQueriesDrawOrder,
+                         ::testing::Values(DrawOrderCase{"AtTheBottom", 0, true, false},
+                                           DrawOrderCase{"OnTop", 1, false, true},
+                                           DrawOrderCase{"OneOfEach", 2, true, true}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+// Texts and hoist-load lines keep collections of their own: no stacking for
+// them; the row and stretch commands take lines and module lines.
+TEST(MenuQueries, OnlyDrawnKindsStackAndLinesAreTheLineKinds) {
+  vInstallProgram();
+  const CRMenuQueries& q = GetMenuQueries();
+  ASSERT_TRUE(q.bHasDrawOrder && q.bIsLineKind);
+  for (short k : {kClassTruss, kClassLine, kClassRectangle, kClassPolygon, kClassLoadArea, kClassGroupObject})
+    EXPECT_TRUE(q.bHasDrawOrder(k)) << k;
+  for (short k : {kClassText, kClassHoistLoadLine, kClassWall, kClassCassette, kClassBrace})
+    EXPECT_FALSE(q.bHasDrawOrder(k)) << k;
+  for (short k : {kClassLine, kClassModuleLine}) EXPECT_TRUE(q.bIsLineKind(k)) << k;
+  for (short k : {kClassTruss, kClassRoofSection, kClassHoistLoadLine, kClassMLine})
+    EXPECT_FALSE(q.bIsLineKind(k)) << k;
 }
