@@ -894,6 +894,13 @@ void CRPlaneMacroValues::vResetMacroDefaults(CVogDoc* pDoc) {
   for (CObject* p : list) static_cast<CRPlaneMacroBas*>(p)->vSetDefaults(pDoc);
 }
 
+void CRPlaneMacroValues::vSetPitchOfAll(CVogDoc* pDoc, double dPitch) {
+  CObArray list;
+  const CRMacroListGuard guard(list);
+  vCreatePlaneMacroList(pDoc, list, false);
+  for (CObject* p : list) static_cast<CRPlaneMacroBas*>(p)->vSetAllSlopes(dPitch);
+}
+
 int CRPlaneMacroValues::nStoredSets(int nVersion) {
   if (nVersion <= kVerPlaneMacroOldSets) return kOldReadSets + kOldDroppedSets;
   int n = kStoredMacros;

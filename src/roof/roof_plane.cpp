@@ -129,6 +129,10 @@ void CRRoofPlane::vUpdateSurfaces() {
   for (CObject* p : m_aSurfaces) static_cast<CRRoofSurface*>(p)->vUpdate();
 }
 
+void CRRoofPlane::vAttachTrusses() {
+  for (CObject* p : m_aSurfaces) static_cast<CRRoofSurface*>(p)->vCollectTrusses();
+}
+
 void CRRoofPlane::vSetCombined(bool b) {
   if (!b && m_aSurfaces.GetSize() >= 2) return;
   m_bCombined = b ? 1 : 0;

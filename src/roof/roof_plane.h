@@ -64,6 +64,8 @@ class CRRoofPlane : public CRObject {
   void vRemoveSurface(CRRoofSurface* p, bool bDeleteWhenEmpty);
   void vGatherSurfaces(CObArray& out, bool bAll) const;
   void vUpdateSurfaces();
+  // Every surface's lines tie the free truss ends lying on them.
+  void vAttachTrusses();
   bool bMayAddSurface() const { return m_aSurfaces.GetSize() == 0 || m_bCombined; }
   bool bHasFewSurfaces() const { return m_aSurfaces.GetSize() < 2; }
   void vSetCombined(bool b);
