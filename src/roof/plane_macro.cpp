@@ -898,7 +898,9 @@ void CRPlaneMacroValues::vSetPitchOfAll(CVogDoc* pDoc, double dPitch) {
   CObArray list;
   const CRMacroListGuard guard(list);
   vCreatePlaneMacroList(pDoc, list, false);
-  for (CObject* p : list) static_cast<CRPlaneMacroBas*>(p)->vSetAllSlopes(dPitch);
+  // A project that holds no values for a macro yet has no slopes of it to change.
+  for (CObject* p : list)
+    if (auto* pMacro = static_cast<CRPlaneMacroBas*>(p); pMacro->nGetDocSetSize() > 0) pMacro->vSetAllSlopes(dPitch);
 }
 
 int CRPlaneMacroValues::nStoredSets(int nVersion) {
