@@ -166,7 +166,16 @@ int CRClipboard::nCopyDesignFiles(CVogDoc* pDoc, CStringArray& copiedMarks, CObA
       if (bCopyFileAsk(sSource + sOld + ".kbp", sTarget + sNew + ".kbp", bAsk)) copiedMarks.Add(sNew);
       bCopyFileAsk(sSource + sOld + ".kbi", sTarget + sNew + ".kbi", bAsk);
     }
-    for (CObject* p : group) static_cast<CRTruss*>(p)->iSetMark(sNew);
+    // The buffer's trusses take the mark as this project sees it: their design
+    // status is read here, never in the project they were copied from, which
+    // may be closed by now.
+    for (CObject* p : group) {
+      auto* t = static_cast<CRTruss*>(p);
+      if (sNew.CompareNoCase(t->m_sMark) != 0) t->m_nChangeMark = 0;
+      t->m_sMark = sNew;
+      t->m_sDesignName = sNew;
+      t->iReadDesignStatus(pDoc);
+    }
     taken.Add(pFirst);
   }
   return nResult;
