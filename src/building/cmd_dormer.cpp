@@ -174,6 +174,7 @@ void CRCmdDormerBase::vApplyHeight() {
     m_pPlaneMacro->vMatchHeight(m_pntHeight);
     m_pPlaneMacro->vAdjustPlanes();
     m_pPlaneMacro->vRefreshSurfaces();
+    m_pPlaneMacro->vAttachTrusses();
   }
   if (CVogDoc* p = pDoc()) vRecalcHolding151(*p, kRecalcRoof);
   vRedraw();

@@ -202,6 +202,7 @@ void CRCmdGuide::vDo() {
         m_pPlaneMacro->vMatchHeight(m_pntPlace);
         m_pPlaneMacro->vAdjustPlanes();
         m_pPlaneMacro->vRefreshSurfaces();
+        m_pPlaneMacro->vAttachTrusses();
       }
       vRecalcKeep151(kRecalcRoof);
       vRefreshTrussMacros();
@@ -476,7 +477,13 @@ void CRCmdGuide::vHeightStep() {
     if (s) s->vGetBaseStart(m_pntPlace);
     m_dHeight = dTyped;
     m_pntPlace.z = m_dHeight;
-    if (m_pPlaneMacro) m_pPlaneMacro->vMatchHeight(m_pntPlace);
+    if (m_pPlaneMacro) {
+      // A typed height finishes the roof like a clicked one.
+      m_pPlaneMacro->vMatchHeight(m_pntPlace);
+      m_pPlaneMacro->vAdjustPlanes();
+      m_pPlaneMacro->vRefreshSurfaces();
+      m_pPlaneMacro->vAttachTrusses();
+    }
     vRefreshTrussMacros();
     vRunStep(EStep::kTrusses);
     return;

@@ -297,6 +297,7 @@ void CRCmdPlaneMacro::vDo() {
     case EStep::kFinish:
       m_pMacro->vAdjustPlanes();
       m_pMacro->vRefreshSurfaces();
+      m_pMacro->vAttachTrusses();
       if (p) {
         p->vSetChanged();
         p->vRecalc(kRecalcAll);

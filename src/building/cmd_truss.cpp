@@ -20,13 +20,16 @@
 #include "exchange/kbp_order.h"
 #include "geometry/plane.h"
 #include "marks/crossing_adjust.h"
+#include "marks/roof_queries.h"
 #include "marks/split_marks.h"
+#include "marks/truss_searches.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/keys.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
+#include "roof/roof_surface.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -497,10 +500,13 @@ void CRCmdTruss::vCreate(double dWidth) {
   if (!p || nIndex < 0) return;
   short nMain = 0, nSub = 0;
   vSplitKind(p, nIndex, nMain, nSub);
-  // A line of no length makes no truss (but for a rafter piece, which takes
-  // its length from the timber); a single click on a roof surface spans the
-  // surface once the roof library offers its surface-line search.
+  // A single click on a roof surface spans the surface; a line of no length
+  // elsewhere makes no truss (but for a rafter piece, which takes its length
+  // from the timber).
   m_pLastTruss = nullptr;
+  if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1)
+    if (const CRRoofSurface* pSurface = pGetLowestSurfaceAt(*p, m_pntStart))
+      bSpanSurfaceAt(*pSurface, CGPoint(m_pntStart), m_pntStart, m_pntEnd);
   if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1) return;
   vAddUndo();
   CGPointArray pnts;
@@ -554,6 +560,8 @@ void CRCmdTruss::vCreate(double dWidth) {
       t->vAutoLinkEnd(0);
       t->vAutoLinkEnd(1);
       if (CObArray* pAll = p->pGetTrussAr()) t->nAttachEnds(*pAll);
+      // Floor trusses and wall panels stand at the level of what carries them.
+      if (bIsFloorType(nMain, nSub) || nMain == 9) vTakeSupportHeights(*p, *t);
       t->vReadKbi(p, true, 0);
     }
     t->vAdd(p);

@@ -4,9 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "bracing/opening_trim.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "marks/truss_searches.h"
 #include "platform/collections.h"
+#include "platform/exceptions.h"
+#include "platform/service.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/wall.h"
@@ -227,4 +233,128 @@ int vSplitCrossingTrusses(CVogDoc& doc, const CRTruss& truss) {
     if (t->pSplitAt(&doc, a, b)) ++n;
   }
   return n;
+}
+
+namespace {
+
+// The nearest line of the plane's surfaces that the ray from p at the angle
+// cuts (1,000,000 long, the cut on both segments); false when none does.
+bool bNearestSurfaceLineOnRay(const CRRoofPlane& plane, const CGPoint& p, double dAngle, CGPoint& a, CGPoint& b) {
+  CGPoint far;
+  vPolarPnt(p, 1000000.0, dAngle, far);
+  double dBest = -1;
+  for (int i = 0; i < plane.nGetSurfaceCount(); ++i) {
+    const CRRoofSurface* s = plane.pGetSurface(i);
+    for (int k = 0; s && k < s->nGetLineCount(); ++k) {
+      const CRRoofSurfaceLine* l = s->pGetLine(k);
+      CGPoint x;
+      if (!l || !bSegIntersect(p, far, l->m_Pnt1, l->m_Pnt2, x)) continue;
+      const double d = p.dDist2D(x);
+      if (dBest >= 0 && d >= dBest) continue;
+      dBest = d;
+      a = l->m_Pnt1;
+      b = l->m_Pnt2;
+    }
+  }
+  return dBest >= 0;
+}
+
+bool bIsJoist(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 15; }
+
+double dFloorDepth(const CRTruss& t) {
+  CRJoistDepthServices* p = TRService<CRJoistDepthServices>::Get();
+  return p ? p->dGetJoistDepth(t) : 0.0;
+}
+
+void vSetBothHeights(CRTruss& t, double h) {
+  for (int e = 0; e < 2; ++e) {
+    t.m_dHeight[e] = h;
+    t.m_bHeightSet[e] = 0;
+  }
+}
+
+}  // namespace
+
+bool bSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& start, CGPoint& end) {
+  const CRRoofPlane* pPlane = surface.pGetParent();
+  if (!pPlane) return false;
+  const double a = surface.dGetAngle();
+  CGPointArray outline;
+  pPlane->nGetPolygon(outline);
+  const int n = outline.GetSize();
+  bool bLeft = false, bRight = false;
+  CGPoint left, right;
+  for (int i = 0; i < n && n > 1; ++i) {
+    CGPoint x;
+    if (!bCutSegByDir(outline[i], outline[(i + 1) % n], p, a + 90.0, x)) continue;
+    const bool bOnLeft = bIsOnPositiveSide(p, a, x);
+    bool& bHave = bOnLeft ? bLeft : bRight;
+    CGPoint& best = bOnLeft ? left : right;
+    if (!bHave || p.dDist2D(x) < p.dDist2D(best)) best = x;
+    bHave = true;
+  }
+  if (!bLeft || !bRight) return false;
+  CGPoint la, lb, ra, rb;
+  if (!bNearestSurfaceLineOnRay(*pPlane, left, a - 90.0, la, lb)) return false;
+  if (!bNearestSurfaceLineOnRay(*pPlane, right, a + 90.0, ra, rb)) return false;
+  CGPoint q;
+  vPolarPnt(p, 1000.0, a + 90.0, q);
+  CGPoint s(0, 0, p.z), e(0, 0, p.z);
+  bIntersectLinesXY(la.x, la.y, lb.x, lb.y, p.x, p.y, q.x, q.y, s.x, s.y);
+  bIntersectLinesXY(ra.x, ra.y, rb.x, rb.y, p.x, p.y, q.x, q.y, e.x, e.y);
+  if (p.dDist2D(s) > p.dDist2D(e)) std::swap(s, e);
+  start = s;
+  end = e;
+  return true;
+}
+
+CRTruss* pFindFloorSupport(const CRTruss& truss) {
+  const bool bFloorKind = truss.m_nMainType == 8 || bIsJoist(truss);
+  for (int e = 0; e < 2; ++e) {
+    const short nType = truss.nGetLinkType(e);
+    if (truss.nGetLinkUsed(e) != 1 || nType == 0 || nType >= 100) continue;
+    auto* pLinked = dynamic_cast<CRTruss*>(truss.pGetLink(e));
+    if (!pLinked) continue;
+    if (pLinked->m_nMainType == 8 || (bIsJoist(*pLinked) && bFloorKind)) return pLinked;
+  }
+  return nullptr;
+}
+
+void vSetFloorHeights(CVogDoc& doc, CRTruss& truss) {
+  const CRTruss* pSupport = pFindFloorSupport(truss);
+  double h = 0;
+  if (pSupport && pSupport->m_nMainType == 8) {
+    h = pSupport->m_dHeight[0];
+    if (bIsJoist(truss)) h -= dFloorDepth(*pSupport);
+  } else if (pSupport) {
+    if (truss.m_nMainType == 8)
+      h = pSupport->m_dHeight[0] + dFloorDepth(truss);
+    else if (bIsJoist(truss))
+      h = pSupport->m_dHeight[0];
+    else
+      return;
+  } else {
+    // The project's joist height; a project without one leaves the heights.
+    // A joist's own offset below it has no rule yet: it counts as 0.
+    try {
+      h = doc.dGetJoistValue();
+    } catch (const CInvalidArgException&) {
+      return;
+    }
+  }
+  vSetBothHeights(truss, h);
+}
+
+void vTakeSupportHeights(CVogDoc& doc, CRTruss& truss) {
+  if (bIsFloorType(truss.m_nMainType, truss.m_nSubType)) {
+    vSetFloorHeights(doc, truss);
+    return;
+  }
+  for (int e = 0; e < 2; ++e) {
+    const auto* pLinked = truss.nGetLinkUsed(e) == 1 ? dynamic_cast<const CRTruss*>(truss.pGetLink(e)) : nullptr;
+    if (!pLinked) continue;
+    const double h = pLinked->pGetLink(1) == &truss ? pLinked->m_dHeight[1] : pLinked->m_dHeight[0];
+    vSetBothHeights(truss, h);
+    return;
+  }
 }

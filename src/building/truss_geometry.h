@@ -10,6 +10,7 @@
 #include "platform/collections.h"
 
 class CObArray;
+class CRRoofSurface;
 class CRTruss;
 class CRWall;
 class CVogDoc;
@@ -31,6 +32,26 @@ int nSideOfWalls(const CObArray& walls, const CGPoint& a, const CGPoint& b);
 int nSideOfWallAlong(const CObArray& walls, const CGPoint& a, const CGPoint& b);
 // The reference line (0, 1, 2) of a new truss of the kind between A and B.
 int nGetReferenceSide(const CObArray& walls, short nMain, short nSub, const CGPoint& a, const CGPoint& b);
+
+// A single click at P on the surface: start and end become the span across
+// the surface, square to its direction, between the first surface lines of
+// its plane inside the plane's outline on either side of P, the start on the
+// side nearer P. False, the points unchanged, when the outline or the lines
+// are not crossed on both sides.
+bool bSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& start, CGPoint& end);
+
+// The truss one end of the new truss rests on as a floor support: linked
+// through a truss link, of main type 8, or of main type 5 sub-type 15 when
+// the new truss is one of those two kinds itself. Null when none.
+CRTruss* pFindFloorSupport(const CRTruss& truss);
+// A floor truss's level from its support: on a beam at the beam's height (a
+// joist hung in it that much lower, by the beam's depth); on a joist its
+// height, a beam above it by the beam's own depth; without support the
+// project's joist height. Both ends take it and no longer follow the roof.
+void vSetFloorHeights(CVogDoc& doc, CRTruss& truss);
+// Floor kinds take vSetFloorHeights; others (main type 9) the height of the
+// truss linked at end 0, else end 1, at its end that links back.
+void vTakeSupportHeights(CVogDoc& doc, CRTruss& truss);
 
 // Cuts the line D-E held as the first pair of the list at the crossed
 // trusses (main type 8 ones; all with bAll): the list then holds one pair of

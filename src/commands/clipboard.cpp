@@ -1,15 +1,24 @@
 #include "commands/clipboard.h"
 
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "annotation/mline.h"
 #include "document/vogdoc.h"
+#include "exchange/formats.h"
+#include "marks/mark_lookup.h"
 #include "model/class_codes.h"
 #include "model/object.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/string_ids.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_roof_links.h"
+#include "util/fileutil.h"
+#include "util/format.h"
+#include "util/pathutil.h"
 
 namespace {
 
@@ -90,6 +99,92 @@ void CRClipboard::vFill(const CObArray& objects, CVogDoc* pFrom, const CGPoint& 
   m_pntBase = pntBase;
   m_sFromPath = pFrom ? pFrom->GetPathName() : CString();
   m_nFromCode = pFrom ? pFrom->m_nDesignCode : 0;
+}
+
+namespace {
+
+// A mark is free in the project while no truss with it (the first one, case
+// ignored) counts at least once.
+bool bPasteMarkFree(const CRTrussAr& trusses, const CString& sMark) {
+  for (CObject* p : trusses) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (t && t->m_sMark.CompareNoCase(sMark) == 0) return t->nGetQuantity(true, 0) < 1;
+  }
+  return true;
+}
+
+bool bPasteFileExists(const CString& sPath) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(sNativePath(sPath).str()), ec);
+}
+
+}  // namespace
+
+int CRClipboard::nCopyDesignFiles(CVogDoc* pDoc, CStringArray& copiedMarks, CObArray& skipped, bool bKeepFreeMarks) {
+  if (!pDoc) return 0;
+  int nResult = 2;
+  CObArray left;
+  vCollectByCode(kClassTruss, left);
+  CStringArray marks;
+  vGetMarks(left, marks);
+  CString sSource;
+  CString sTarget;
+  const bool bFolders = !marks.IsEmpty();
+  if (bFolders) {
+    sSource = sGetPathDirSlash(m_sFromPath);
+    sTarget = sGetPathDirSlash(pDoc->GetPathName());
+    nResult = 1;
+  }
+  CRTrussAr taken;
+  if (const CRTrussAr* pAll = pDoc->pGetAllTrusses()) taken.Append(*pAll);
+  CRFormats* pFormats = pDoc->pGetFormats();
+  while (!left.IsEmpty()) {
+    const CString sOld = static_cast<CRTruss*>(left[0])->m_sMark;
+    CObArray group;
+    vGetTrussesByMark(left, sOld, group);
+    vRemoveTrussesByMark(left, sOld);
+    CString sNew = sOld;
+    BOOL bAsk = TRUE;
+    bool bNewMark = !bKeepFreeMarks;
+    if (bKeepFreeMarks) {
+      if (bPasteMarkFree(taken, sOld)) {
+        if (bPasteFileExists(sSource + sOld + ".kbp") && bPasteFileExists(sTarget + sOld + ".kbp")) bAsk = FALSE;
+      } else {
+        const int nAnswer =
+            nMessageBoxText(sLoadFormat(IDS_KBP_IMPORT_MARK_TAKEN, sOld), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (nAnswer == IDCANCEL) return 0;
+        if (nAnswer == IDNO) {
+          skipped.Append(group);
+          continue;
+        }
+        bNewMark = true;
+      }
+    }
+    auto* pFirst = static_cast<CRTruss*>(group[0]);
+    if (bNewMark && pFormats) pFormats->sMakeMark(pFirst->nGetTypeIndex(pDoc), taken, sNew, pDoc);
+    if (bFolders) {
+      if (bCopyFileAsk(sSource + sOld + ".kbp", sTarget + sNew + ".kbp", bAsk)) copiedMarks.Add(sNew);
+      bCopyFileAsk(sSource + sOld + ".kbi", sTarget + sNew + ".kbi", bAsk);
+    }
+    // The buffer's trusses take the mark as this project sees it: their design
+    // status is read here, never in the project they were copied from, which
+    // may be closed by now.
+    for (CObject* p : group) {
+      auto* t = static_cast<CRTruss*>(p);
+      if (sNew.CompareNoCase(t->m_sMark) != 0) t->m_nChangeMark = 0;
+      t->m_sMark = sNew;
+      t->m_sDesignName = sNew;
+      t->iReadDesignStatus(pDoc);
+    }
+    taken.Add(pFirst);
+  }
+  return nResult;
+}
+
+int CRClipboard::nCopyDesignFilesNewMarks(CVogDoc* pDoc) {
+  CStringArray copied;
+  CObArray skipped;
+  return nCopyDesignFiles(pDoc, copied, skipped, false);
 }
 
 CRClipboard& GetPasteBuffer() {

@@ -14,6 +14,7 @@
 
 #include "geometry/point.h"
 #include "model/obarray.h"
+#include "platform/collections.h"
 #include "platform/tstring.h"
 
 class CVogDoc;
@@ -34,6 +35,16 @@ class CRClipboard : public CRObAr {
   void vCollectByCode(short nCode, CObArray& out) const;
   // Replaces the contents by copies of the objects of a project, with the base point.
   void vFill(const CObArray& objects, CVogDoc* pFrom, const CGPoint& pntBase);
+  // The buffer's trusses go into the project: each mark group keeps its mark
+  // (bKeepFreeMarks, when the project does not use it; a used one asks
+  // whether to give a new mark, leave the group out into skipped, or cancel)
+  // or gets the next free mark of its type, and its design files are copied
+  // from the buffer's project folder under that mark; the marks whose
+  // project file was copied are appended to copiedMarks. 0 the user
+  // cancelled (or no project), 1 trusses handled, 2 no trusses.
+  int nCopyDesignFiles(CVogDoc* pDoc, CStringArray& copiedMarks, CObArray& skipped, bool bKeepFreeMarks);
+  // nCopyDesignFiles giving every group a new mark.
+  int nCopyDesignFilesNewMarks(CVogDoc* pDoc);
 
   CString m_sFromPath;
   short m_nFromCode = 0;

@@ -13,11 +13,14 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "marks/design_files.h"
+#include "marks/link_marks.h"
 #include "model/class_codes.h"
 #include "model/draw_utils.h"
 #include "model/object_queries.h"
 #include "platform/messages.h"
 #include "truss/basic_truss.h"
+#include "truss/truss.h"
 #include "util/format.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCopy, CRCommand)
@@ -148,7 +151,31 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
     vEnd();
     return;
   }
-  vCopyObjectSet(buffer, m_aPasted);
+  // Trusses from another project, and a basic truss alone, bring their
+  // design files along under marks of this project.
+  CObArray skipped;
+  const bool bSingle = bIsSingleBasicTruss(buffer);
+  if (bOtherProject || bSingle) {
+    int nAnswer = IDNO;
+    if (bOtherProject && bHasTruss(buffer)) {
+      nAnswer = nMessageBox(IDS_PASTE_KEEP_MARKS, MB_YESNOCANCEL | MB_ICONQUESTION);
+      if (nAnswer == IDCANCEL) {
+        vEnd();
+        return;
+      }
+    }
+    if (buffer.nCopyDesignFiles(pDoc, m_aCopiedMarks, skipped, nAnswer == IDYES) == 0) {
+      vEnd();
+      return;
+    }
+    m_bFilesHandled = 1;
+    // Later pastes of the same buffer count as pastes within this project.
+    if (skipped.IsEmpty()) buffer.m_sFromPath = pDoc->GetPathName();
+  }
+  CObArray objects;
+  for (CObject* p : buffer)
+    if (skipped.Find(p) < 0) objects.Add(p);
+  vCopyObjectSet(objects, m_aPasted);
   if (m_aPasted.IsEmpty()) {
     nMessageBox(IDS_PASTE_NOTHING, MB_OK | MB_ICONINFORMATION);
     vEnd();
@@ -249,8 +276,33 @@ void CRCmdPaste::vInsertObjects() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   if (m_bUndoRecorded) vAddUndo();
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) static_cast<CRObject*>(m_aPasted.GetAt(i))->vAdd(pDoc);
+  CObArray trusses;
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
+    pObj->vAdd(pDoc);
+    if (nGetClassCode(pObj) == kClassTruss) trusses.Add(pObj);
+  }
   vJoinCopies();
+  if (!trusses.IsEmpty()) {
+    // Trusses whose project file did not come along from their project offer
+    // to drop design files of their mark that only they would use.
+    if (m_bFilesHandled) {
+      CObArray stale;
+      for (CObject* o : trusses) {
+        const CString& sMark = static_cast<CRTruss*>(o)->m_sMark;
+        bool bCopied = false;
+        for (int i = 0; i < m_aCopiedMarks.GetSize() && !bCopied; ++i) bCopied = m_aCopiedMarks[i] == sMark;
+        if (!bCopied) stale.Add(o);
+      }
+      if (!stale.IsEmpty()) vDeleteTrussFiles(*pDoc, stale);
+    }
+    vRebuildTrussLinks(*pDoc);
+    for (CObject* o : trusses) {
+      auto* pTruss = static_cast<CRTruss*>(o);
+      pTruss->vReadKbi(pDoc, true, 0);
+      pTruss->iReadDesignStatus(pDoc);
+    }
+  }
   // The project owns the copies now.
   m_aPasted.RemoveAll();
   vAfterChange(pDoc);

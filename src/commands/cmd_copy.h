@@ -28,6 +28,7 @@ enum : UINT {
   IDS_PASTE_PROMPT_ANGLE = IDS_PROMPT_NEXT_DIRECTION,  // the angle about the insertion point
   IDS_PASTE_OTHER_DESIGN_CODE = 61908,                 // trusses cannot go into a project of another design code
   IDS_PASTE_NOTHING = 62211,                           // the buffer holds nothing that can be pasted
+  IDS_PASTE_KEEP_MARKS = 65237,                        // trusses from another project: keep their free marks?
 };
 
 class CRCmdCopy : public CRCommand {
@@ -96,6 +97,11 @@ class CRCmdPaste : public CRCommand {
   CGPoint m_pntGhost;
   CObArray m_aPasted;
   CObArray m_aJoin;
+  // The marks whose project file came along from the buffer's project.
+  CStringArray m_aCopiedMarks;
+  // The design files of the buffer's trusses were handled (another project,
+  // or a basic truss alone).
+  BYTE m_bFilesHandled = 0;
   int m_nMirror = 0;
   BYTE m_bKeepLayers = 0;
   BYTE m_bUndoRecorded = 0;

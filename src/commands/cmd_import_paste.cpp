@@ -70,6 +70,16 @@ CRCmdImportPaste::CRCmdImportPaste(UINT nID, const CString& sFile, bool bQuick, 
     vEnd();
     return;
   }
+  // Trusses read from elsewhere take new marks of this project, their
+  // design files copied under them.
+  if (buffer.m_sFromPath != pDoc->GetPathName() || bIsSingleBasicTruss(buffer)) {
+    m_nFilesResult = buffer.nCopyDesignFilesNewMarks(pDoc);
+    if (m_nFilesResult == 0) {
+      vEnd();
+      return;
+    }
+    buffer.m_sFromPath = pDoc->GetPathName();
+  }
   vCopyObjectSet(buffer, m_aPasted, true);
   for (int i = 0; i < m_aPasted.GetSize(); ++i) {
     auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
@@ -129,9 +139,9 @@ void CRCmdImportPaste::vInsertObjects() {
   for (CObject* o : trusses)
     for (int nEnd : {0, 1}) static_cast<CRTruss*>(o)->vAutoLinkEnd(nEnd);
   vJoinCopies();
-  // Imported trusses bring no design files of their own.
+  // Trusses whose design files did not come along offer to drop stale ones.
   if (trusses.GetSize() > 0) {
-    vDeleteTrussFiles(*pDoc, trusses);
+    if (m_nFilesResult != 1) vDeleteTrussFiles(*pDoc, trusses);
     vRebuildTrussLinks(*pDoc);
     for (CObject* o : trusses) {
       auto* pTruss = static_cast<CRTruss*>(o);

@@ -44,6 +44,9 @@ class CRCmdImportPaste : public CRCmdPaste {
 
   BYTE m_bQuick = 1;
   int m_nImportKind = 1;
+  // What the design files of the buffer's trusses came to (nCopyDesignFiles):
+  // 0 not handled, 1 copied under new marks, 2 no trusses.
+  int m_nFilesResult = 0;
   std::function<void()> m_fnNext;
 };
 

@@ -987,14 +987,17 @@ void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
   const CString sDim = sKbiName(IDS_KBI_DIMENSION_SECTION);
   auto* pBracing = dynamic_cast<CRBracing*>(t.m_Bracing.pGet());
   auto* pDimensions = dynamic_cast<CRDimensions*>(t.m_Dimensions.pGet());
+  CRTrussLoads* pLoads = t.pGetLoads();
   if (!pWrite) {
     vReadInt(sPath, sGeneral, "WedgeGrade", -1, t.m_nWedgeGrade);
+    if (pLoads) vReadInt(sPath, sDim, sKbiName(IDS_KBI_GENERAL_SWITCH_KEY), 1, pLoads->m_bGeneralCheck);
     if (pBracing) pBracing->vExchange(nullptr, sPath);
     if (pDimensions) pDimensions->vExchange(nullptr, sPath, pDoc, t);
     return;
   }
   CRKbiSession& w = *pWrite;
   w.vSet(sGeneral, "WedgeGrade", CString::Formatted("%i", static_cast<int>(t.m_nWedgeGrade)));
+  w.vFlag(sDim, sKbiName(IDS_KBI_GENERAL_SWITCH_KEY), !pLoads || pLoads->m_bGeneralCheck != 0);
   if (pBracing) pBracing->vExchange(pWrite, sPath);
   // The dimension-marking switch follows the project's settings only when asked.
   // The dimension-marking switch is the active flag of the truss's dimension records.
@@ -1206,9 +1209,6 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 std::vector<CRKbiWaitingStep> KbiWaitingSteps() {
   return {
-      {"loads: the uplift switch and its two values",
-       "the truss's uplift switch and values, which its stored form does not hold", nullptr},
-      {"general: the general switch", "the truss's general on/off value, which its stored form does not hold", nullptr},
       {"geometry: the wall bevel of kinds (0, 2), (0, 3), (0, 8) and (5, 2)", "the truss's wall edges",
        "CRTruss::bGetEdgesWall"},
       {"geometry: \"HipLast\"", "the truss's last-hip test", "CRTruss::bIsLastHip"},

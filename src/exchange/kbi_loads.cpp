@@ -1,5 +1,6 @@
 #include "exchange/kbi_loads.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
 #include "truss/truss_services.h"
 #include "util/log.h"
 
@@ -170,8 +172,8 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
   auto* pLive = dynamic_cast<CRLiveLoad*>(t.m_LiveLoad.pGet());
   // The first load switch is the truss's use of its own C/C spacing, the
   // construction dead-load choice its uplift mode and the second switch the
-  // dead-load list's own switch. The uplift switch and its two values wait
-  // for the truss to keep them: its stored form has none.
+  // dead-load list's own switch. The uplift switch and its two values go
+  // only to design codes that ask for them.
   if (pWrite) {
     CRKbiSession& w = *pWrite;
     w.vFlag(s, sKbiName(IDS_KBI_LOAD_SWITCH_KEY), t.m_nLoadCase != 0);
@@ -186,6 +188,13 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     if (pDoc && pDoc->nGetCommonShort(196) == 1) w.vSet(s, "IntJoist", CString::Formatted("%.2f", t.m_dIntJoist));
     if (bGableWind(pDoc)) w.vSet(s, "GableWind", CString::Formatted("%i", t.m_nGableWind));
     w.vSet(s, "Roving", CString::Formatted("%i", bWritesRovingLoad(t, pDoc) ? 1 : 0));
+    if (const CRTrussLoads* pLoads = t.pGetLoads(); pLoads && bDeadUplift(pDoc)) {
+      w.vFlag(s, sKbiName(IDS_KBI_UPLIFT_KEY), pLoads->m_bUplift != 0);
+      if (pLoads->m_bUplift) {
+        w.vReal(s, sKbiName(IDS_KBI_UPLIFT_VALUE1_KEY), pLoads->m_adUplift[0]);
+        w.vReal(s, sKbiName(IDS_KBI_UPLIFT_VALUE2_KEY), pLoads->m_adUplift[1]);
+      }
+    }
     return;
   }
   int n = 0;
@@ -211,5 +220,18 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
   if (bGableWind(pDoc)) {
     int n = 0;
     if (bKbiReadInt(sPath, s, "GableWind", 0, n)) t.m_nGableWind = n;
+  }
+  // The uplift values the design program gives; a changed one asks for a new design.
+  if (CRTrussLoads* pLoads = t.pGetLoads(); pLoads && bDeadUplift(pDoc)) {
+    if (bKbiReadInt(sPath, s, sKbiName(IDS_KBI_UPLIFT_KEY), pLoads->m_bUplift, n)) pLoads->m_bUplift = n != 0 ? 1 : 0;
+    if (pLoads->m_bUplift) {
+      const UINT keys[2] = {IDS_KBI_UPLIFT_VALUE1_KEY, IDS_KBI_UPLIFT_VALUE2_KEY};
+      for (int i = 0; i < 2; ++i) {
+        double dValue = pLoads->m_adUplift[i];
+        if (!bKbiReadReal(sPath, s, sKbiName(keys[i]), pLoads->m_adUplift[i], dValue)) continue;
+        if (std::fabs(dValue - pLoads->m_adUplift[i]) > 0.1) t.vResetDesignStatus();
+        pLoads->m_adUplift[i] = dValue;
+      }
+    }
   }
 }

@@ -74,6 +74,27 @@ void CRPlane::vOppositeEdgePnt(const CGPoint& p, double dAngle, CGPoint& out) co
   }
 }
 
+bool CRPlane::bNearestCrossing(const CGPoint& p, const CGPoint& q, CGPoint& out) const {
+  CGPointArray outline;
+  vGetOutline(outline);
+  const int n = outline.GetSize();
+  double dBest = 100000.0;
+  bool bFound = false;
+  for (int i = 0; i < n && n > 1; ++i) {
+    const CGPoint& a = outline[i];
+    const CGPoint& b = outline[(i + 1) % n];
+    if (std::fabs(a.z - b.z) > 0.001) continue;
+    CGPoint x;
+    if (!bSegIntersect(p, q, a, b, x)) continue;
+    const double d = p.dDist2D(x);
+    if (d >= dBest) continue;
+    dBest = d;
+    out = CGPoint(x.x, x.y, a.z);
+    bFound = true;
+  }
+  return bFound;
+}
+
 void CRPlane::vRecalc() {
   bCheckOrientation();
   if (!m_bCounterClockwise) {

@@ -31,6 +31,10 @@ class CRPlane : public CRObject {
   void vRecalc();
   bool bCheckOrientation();
   void vOppositeEdgePnt(const CGPoint& p, double dAngle, CGPoint& out) const;
+  // Where the segment p-q crosses a level side of the outline (its ends
+  // within 0.001 in height), nearest to p and closer than 100000, at the
+  // side's height. False when it crosses none.
+  bool bNearestCrossing(const CGPoint& p, const CGPoint& q, CGPoint& out) const;
   // The closed outline: base start, base end, then the points.
   void vGetOutline(CGPointArray& out) const;
   void vAddPoint(const CGPoint& p) { m_aPoints.Add(new CRPlanePoint(p)); }

@@ -894,6 +894,15 @@ void CRPlaneMacroValues::vResetMacroDefaults(CVogDoc* pDoc) {
   for (CObject* p : list) static_cast<CRPlaneMacroBas*>(p)->vSetDefaults(pDoc);
 }
 
+void CRPlaneMacroValues::vSetPitchOfAll(CVogDoc* pDoc, double dPitch) {
+  CObArray list;
+  const CRMacroListGuard guard(list);
+  vCreatePlaneMacroList(pDoc, list, false);
+  // A project that holds no values for a macro yet has no slopes of it to change.
+  for (CObject* p : list)
+    if (auto* pMacro = static_cast<CRPlaneMacroBas*>(p); pMacro->nGetDocSetSize() > 0) pMacro->vSetAllSlopes(dPitch);
+}
+
 int CRPlaneMacroValues::nStoredSets(int nVersion) {
   if (nVersion <= kVerPlaneMacroOldSets) return kOldReadSets + kOldDroppedSets;
   int n = kStoredMacros;

@@ -118,6 +118,9 @@ class CRPlaneMacroBas : public CObject {
   CRRoofSurface* pGetFirstSurface() const;
   CRRoofSurface* pGetSurfaceAt(const CGPoint& pnt) const;
   bool bOwnsSurface(const CRRoofSurface* p) const;
+  // The trusses already standing on the built roof tie their free ends to
+  // the lines of its surfaces.
+  void vAttachTrusses();
   // The plan-macro command's whole build with its checks: the values must be
   // valid and every plane must close around a roof of some area. Answers 0
   // when the roof stands, else the catalogue id of the refusal; a refused
@@ -587,6 +590,9 @@ class CRPlaneMacroValues : public CObject {
   // Every offered macro writes its defaults into the document's value sets
   // (when the document clears its contents).
   static void vResetMacroDefaults(CVogDoc* pDoc);
+  // A new roof pitch of the project: every offered macro's slopes in the
+  // document's value sets take it (their widths and heights stay).
+  static void vSetPitchOfAll(CVogDoc* pDoc, double dPitch);
   // The number of sets a file version stores.
   static int nStoredSets(int nVersion);
 

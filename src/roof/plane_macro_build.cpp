@@ -204,6 +204,10 @@ CRRoofSurface* CRPlaneMacroBas::pGetSurfaceAt(const CGPoint& pnt) const {
 
 bool CRPlaneMacroBas::bOwnsSurface(const CRRoofSurface* p) const { return p && m_aSurfaces.Find(p) >= 0; }
 
+void CRPlaneMacroBas::vAttachTrusses() {
+  for (CObject* o : m_aPlanes) static_cast<CRRoofPlane*>(o)->vAttachTrusses();
+}
+
 double CRPlaneMacroBas::dGetHeightAt(const CGPoint& pnt) const {
   const CRRoofSurface* pNearest = nullptr;
   double dNearest = 0;

@@ -129,6 +129,24 @@ void CRRoofPlane::vUpdateSurfaces() {
   for (CObject* p : m_aSurfaces) static_cast<CRRoofSurface*>(p)->vUpdate();
 }
 
+void CRRoofPlane::vAttachTrusses() {
+  for (CObject* p : m_aSurfaces) static_cast<CRRoofSurface*>(p)->vCollectTrusses();
+}
+
+void CRRoofPlane::vCrossingPnts(const CGPoint& a, const CGPoint& b, CGPointArray& out) const {
+  for (CObject* p : m_aSurfaces) {
+    CGPoint hit;
+    if (static_cast<CRRoofSurface*>(p)->bHitSurfaceLine(a, b, hit)) out.Add(hit);
+  }
+}
+
+CRRoofSurfaceLine* CRRoofPlane::pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2,
+                                                 const CGPoint& p3) const {
+  for (CObject* p : m_aSurfaces)
+    if (CRRoofSurfaceLine* pLine = static_cast<CRRoofSurface*>(p)->pFindSurfaceLine(p0, p1, p2, p3)) return pLine;
+  return nullptr;
+}
+
 void CRRoofPlane::vSetCombined(bool b) {
   if (!b && m_aSurfaces.GetSize() >= 2) return;
   m_bCombined = b ? 1 : 0;

@@ -64,6 +64,14 @@ class CRRoofPlane : public CRObject {
   void vRemoveSurface(CRRoofSurface* p, bool bDeleteWhenEmpty);
   void vGatherSurfaces(CObArray& out, bool bAll) const;
   void vUpdateSurfaces();
+  // Every surface's lines tie the free truss ends lying on them.
+  void vAttachTrusses();
+  // Each surface whose lines the segment a-b hits appends the hit point,
+  // lifted onto the surface.
+  void vCrossingPnts(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
+  // The first line of the surfaces, in order, that both segments p0-p1 and
+  // p2-p3 cross; null when none.
+  CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
   bool bMayAddSurface() const { return m_aSurfaces.GetSize() == 0 || m_bCombined; }
   bool bHasFewSurfaces() const { return m_aSurfaces.GetSize() < 2; }
   void vSetCombined(bool b);

@@ -26,6 +26,13 @@ class CRRoofTrussServices {
   virtual bool bGetTrussEnd(const CObject& truss, int nEnd, CGPoint& out) = 0;
   // The truss's end (0 or 1) is tied to the line from now on, its link type kept.
   virtual void vTieTrussEnd(CObject& truss, int nEnd, CRRoofSurfaceLine& line) = 0;
+  // The trusses of the project, in its order, that may stand on a roof line:
+  // every truss but rafters (main type 1). Without the trusses, none.
+  virtual void vGetLinkableTrusses(CVogDoc& /*doc*/, CObArray& /*out*/) {}
+  // The truss's end (0 or 1) is tied to nothing and may be tied.
+  virtual bool bTrussEndFree(const CObject& /*truss*/, int /*nEnd*/) { return false; }
+  // The end's link type (101 at the line's start, 102 at its end, 104 between).
+  virtual void vSetTrussEndType(CObject& /*truss*/, int /*nEnd*/, short /*nType*/) {}
 };
 
 // The roof-plane property sheet. Without it a surface's properties edit nothing.

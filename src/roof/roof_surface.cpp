@@ -1,6 +1,8 @@
 #include "roof/roof_surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -106,6 +108,25 @@ void CRRoofSurfaceLine::vMoveTrussesTo(const CGPoint& p, const CGPoint& q, CRRoo
       other.vAddTruss(pTruss);
       m_aConnectedTrusses.RemoveAt(i);
       pTrusses->vTieTrussEnd(*pTruss, nEnd, other);
+      break;
+    }
+  }
+}
+
+void CRRoofSurfaceLine::vCollectTrusses(CVogDoc& doc) {
+  CRRoofTrussServices* pTrusses = TRService<CRRoofTrussServices>::Get();
+  if (!pTrusses) return;
+  CObArray trusses;
+  pTrusses->vGetLinkableTrusses(doc, trusses);
+  for (CObject* pTruss : trusses) {
+    for (int nEnd = 0; nEnd < 2; ++nEnd) {
+      CGPoint end;
+      if (!pTrusses->bTrussEndFree(*pTruss, nEnd) || !pTrusses->bGetTrussEnd(*pTruss, nEnd, end)) continue;
+      if (!bPntOnSeg(m_Pnt1, m_Pnt2, end, 0.05)) continue;
+      const short nType = end.bSame2D(m_Pnt1) ? 101 : end.bSame2D(m_Pnt2) ? 102 : 104;
+      pTrusses->vTieTrussEnd(*pTruss, nEnd, *this);
+      pTrusses->vSetTrussEndType(*pTruss, nEnd, nType);
+      vAddTruss(pTruss);
       break;
     }
   }
@@ -772,6 +793,87 @@ void CRRoofSurface::vGetExtent(CGExtent& extent) const {
     extent.m_X.vAdd(p.x);
     extent.m_Y.vAdd(p.y);
   }
+}
+
+namespace {
+
+// The limit lines a surface's move or turn goes to, each once.
+void vGatherMovedLimitLines(const CRRoofSurface& surface, std::vector<CRPlaneLimitLine*>& out) {
+  const CRRoofPlane* pPlane = surface.pGetParent();
+  if (!pPlane) return;
+  const auto add = [&out](CRPlaneLimitLine* p) {
+    if (p && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  };
+  if (pPlane->bIsCombined()) {
+    add(surface.m_pBase1Line);
+    return;
+  }
+  for (CObject* o : surface.m_aLines) add(static_cast<CRRoofSurfaceLine*>(o)->pGetLimitLine());
+}
+
+// A limit line's move or turn uses up its flag, so its end no longer
+// brings the plane up to date: the surface does it, as a whole plane would.
+void vFinishPlaneMove(CRRoofPlane* pPlane) {
+  if (!pPlane) return;
+  pPlane->rGetArea().vUpdate();
+  pPlane->vUpdateSurfaces();
+}
+
+}  // namespace
+
+void CRRoofSurface::vBeginMove() {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vBeginMove();
+}
+
+void CRRoofSurface::vEndMove() {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vEndMove();
+  vFinishPlaneMove(m_pMyParent);
+}
+
+void CRRoofSurface::vMove(double dx, double dy) {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vMove(dx, dy);
+}
+
+void CRRoofSurface::vMoveDir(double dAngle, double dDist) {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vMoveDir(dAngle, dDist);
+}
+
+void CRRoofSurface::vBeginRotate() {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vBeginRotate();
+}
+
+void CRRoofSurface::vEndRotate() {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vEndRotate();
+  vFinishPlaneMove(m_pMyParent);
+}
+
+void CRRoofSurface::vRotate(const CGPoint& centre, double dAngle) {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(*this, lines);
+  for (CRPlaneLimitLine* p : lines) p->vRotate(centre, dAngle);
+}
+
+CRObject* CRRoofSurface::pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const {
+  if (!m_pMyParent) return nullptr;
+  const int nSelf = pCopied ? pCopied->Find(this) : -1;
+  if (pCopied && pCopied->Find(m_pMyParent) >= 0) {
+    if (nSelf >= 0) pCopied->SetAt(nSelf, nullptr);
+    return nullptr;
+  }
+  if (nSelf >= 0) pCopied->SetAt(nSelf, m_pMyParent);
+  return m_pMyParent->pCopy(pCopied, pOld, pNew);
 }
 
 void CRRoofSurface::vMirror(const CGPoint& /*pnt*/, double /*dAngle*/) {

@@ -65,6 +65,10 @@ class CRRoofSurfaceLine : public CRObject {
   void vClearTrusses() { m_aConnectedTrusses.RemoveAll(); }
   const CRObAr& rGetTrusses() const { return m_aConnectedTrusses; }
   void vCopyFrom(const CRRoofSurfaceLine& source);
+  // Every truss of the project with a free end lying on the line (0.05) ties
+  // that end here: link type 101 at the line's start, 102 at its end, 104
+  // between. One end of a truss per run, the first that fits.
+  void vCollectTrusses(CVogDoc& doc);
   // The stored limit line, as a limit line of the document's roof planes.
   void vResolveRef(CVogDoc* pDoc);
 
@@ -157,6 +161,8 @@ class CRRoofSurface : public CRMeasObj {
   void vSplitLine(const CGPoint& p, const CGPoint& q, const CGPoint& m);
   void vAddEndStubs(const CGPoint& p, const CGPoint& q);
   void vReleaseLineTrusses();
+  // Every line ties the free truss ends of the project that lie on it.
+  void vCollectTrusses();
   // The sides this surface shares with the others of the list, and those it shares with none.
   void vGetCommonLines(const CObArray& surfaces, CObArray& out) const;
   void vGetEdgeLines(const CObArray& surfaces, CObArray& out) const;
@@ -289,6 +295,18 @@ class CRRoofSurface : public CRMeasObj {
   void vOnRemove(CDocument* pDoc) override;
   void vGetExtent(CGExtent& extent) const override;
   void vMirror(const CGPoint& pnt, double dAngle) override;
+  // A surface moves and turns as the limit lines that bound it: every line's
+  // limit line for a manual plane, the base line alone for a combined one.
+  void vBeginMove() override;
+  void vEndMove() override;
+  void vMove(double dx, double dy) override;
+  void vMoveDir(double dAngle, double dDist) override;
+  void vBeginRotate() override;
+  void vEndRotate() override;
+  void vRotate(const CGPoint& centre, double dAngle) override;
+  // Copying a surface copies its plane: the plane takes the surface's place
+  // in the list being copied, unless it is in the list itself.
+  CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;
   void vReplaceRefs(CObArray* pOld, CObArray* pNew) override;
   void vMoveHeight(double dz, CObArray* pSel, BOOL bAll) override;
   // Modes: 0 normal, 1 being edited, 3 whatever the layer, 7 erasing, 100 and

@@ -153,6 +153,12 @@ void CRRoofSurface::vReleaseLineTrusses() {
   m_pBase2Line = nullptr;
 }
 
+void CRRoofSurface::vCollectTrusses() {
+  CVogDoc* pDoc = pGetProject();
+  if (!pDoc) return;
+  for (CObject* o : m_aLines) static_cast<CRRoofSurfaceLine*>(o)->vCollectTrusses(*pDoc);
+}
+
 void CRRoofSurface::vGetCommonLines(const CObArray& surfaces, CObArray& out) const {
   for (CObject* o : surfaces) {
     auto* t = static_cast<CRRoofSurface*>(o);

@@ -173,6 +173,10 @@ CRTrussLoads& CRTrussLoads::operator=(const CRTrussLoads& o) {
   m_RimJoist = o.m_RimJoist;
   m_FloorTruss = o.m_FloorTruss;
   m_SteelBeamPlate = o.m_SteelBeamPlate;
+  m_bGeneralCheck = o.m_bGeneralCheck;
+  m_bUplift = o.m_bUplift;
+  m_adUplift[0] = o.m_adUplift[0];
+  m_adUplift[1] = o.m_adUplift[1];
   return *this;
 }
 

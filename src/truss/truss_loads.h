@@ -130,6 +130,12 @@ class CRTrussLoads {
   CRFloorTrussData m_FloorTruss;
   CRSteelBeamPlate m_SteelBeamPlate;
   int m_nRegen = 0;
+  // Design values that only the exchange with the design program carries
+  // (the truss's stored form has none): the general check switch (on by
+  // default), the uplift switch and its two values.
+  int m_bGeneralCheck = 1;
+  int m_bUplift = 0;
+  double m_adUplift[2] = {0.0, 0.0};
 
   // ---- the load transfer between trusses. The automatic lists are rebuilt
   // by every recalculation of the trusses and neither stored nor copied.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/vogdoc.h"
 #include "model/meas_obj.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -30,4 +31,21 @@ bool CRTrussesForRoof::bGetTrussEnd(const CObject& obj, int nEnd, CGPoint& out) 
 
 void CRTrussesForRoof::vTieTrussEnd(CObject& obj, int nEnd, CRRoofSurfaceLine& line) {
   if (auto* pTruss = dynamic_cast<CRTruss*>(&obj)) pTruss->vSetLink(nEnd, &line);
+}
+
+void CRTrussesForRoof::vGetLinkableTrusses(CVogDoc& doc, CObArray& out) {
+  const CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pTrusses) return;
+  for (CObject* p : *pTrusses)
+    if (const auto* pTruss = dynamic_cast<const CRTruss*>(p); pTruss && pTruss->m_nMainType != kMainTypeRafter)
+      out.Add(p);
+}
+
+bool CRTrussesForRoof::bTrussEndFree(const CObject& obj, int nEnd) {
+  const auto* pTruss = dynamic_cast<const CRTruss*>(&obj);
+  return pTruss && pTruss->nGetLinkUsed(nEnd) == 0;
+}
+
+void CRTrussesForRoof::vSetTrussEndType(CObject& obj, int nEnd, short nType) {
+  if (auto* pTruss = dynamic_cast<CRTruss*>(&obj)) pTruss->vSetLinkType(nEnd, nType);
 }

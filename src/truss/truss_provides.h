@@ -21,4 +21,7 @@ class CRTrussesForRoof final : public CRRoofTrussServices {
   void vReleaseTrussEnd(CObject& truss, CRRoofSurfaceLine& line) override;
   bool bGetTrussEnd(const CObject& truss, int nEnd, CGPoint& out) override;
   void vTieTrussEnd(CObject& truss, int nEnd, CRRoofSurfaceLine& line) override;
+  void vGetLinkableTrusses(CVogDoc& doc, CObArray& out) override;
+  bool bTrussEndFree(const CObject& truss, int nEnd) override;
+  void vSetTrussEndType(CObject& truss, int nEnd, short nType) override;
 };

@@ -13,6 +13,7 @@
 #include "roof/plane_macro.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
+#include "truss/truss.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "wiring/program/install_building.h"
@@ -126,6 +127,43 @@ TEST_F(PlaneMacroCommandTest, ThreePointsAndATypedHeightBuildAHippedRoof) {
     SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
     EXPECT_NEAR(dRoofHeight(c.p), c.dHeight, 0.01);
   }
+}
+
+// Trusses already standing where the roof comes tie their ends to its lines
+// once the roof stands: one across the 1B roof from the front eaves
+// (y = -500) to the back eaves (y = 6500), ends between the lines' corners;
+// one ending at the front eaves' start corner (-500, -500); a rafter across
+// stays untied.
+TEST_F(PlaneMacroCommandTest, TheTrussesUnderTheNewRoofTieToItsLines) {
+  const auto add = [this](short nMain, CGPoint a, CGPoint b) {
+    auto* t = new CRTruss(&Doc(), CRTrussKind(nMain, 0));
+    t->m_pntEnd[0] = a;
+    t->m_pntEnd[1] = b;
+    Doc().pGetTrussAr()->Add(t);
+    return t;
+  };
+  CRTruss* across = add(3, CGPoint(4000, -500), CGPoint(4000, 6500));
+  CRTruss* corner = add(3, CGPoint(-500, -500), CGPoint(-2000, -2000));
+  CRTruss* rafter = add(1, CGPoint(3500, -500), CGPoint(3500, 6500));
+  vBuild1B();
+  vValue(ID_CMD_NEXT_STEP, 2500);
+  Run();
+  ASSERT_EQ(Macro(), nullptr);
+  ASSERT_EQ(nPlanes(), 1);
+  const auto* front = dynamic_cast<CRRoofSurfaceLine*>(across->pGetLink(0));
+  const auto* back = dynamic_cast<CRRoofSurfaceLine*>(across->pGetLink(1));
+  ASSERT_TRUE(front && back);
+  EXPECT_TRUE(front->m_Pnt1.bSame2D(CGPoint(-500, -500)) && front->m_Pnt2.bSame2D(CGPoint(8500, -500)));
+  EXPECT_TRUE(back->m_Pnt1.bSame2D(CGPoint(8500, 6500)) && back->m_Pnt2.bSame2D(CGPoint(-500, 6500)));
+  EXPECT_EQ(across->nGetLinkType(0), 104);
+  EXPECT_EQ(across->nGetLinkType(1), 104);
+  EXPECT_GE(front->rGetTrusses().Find(across), 0);
+  EXPECT_GE(back->rGetTrusses().Find(across), 0);
+  ASSERT_NE(corner->pGetLink(0), nullptr);
+  EXPECT_TRUE(corner->nGetLinkType(0) == 101 || corner->nGetLinkType(0) == 102);
+  EXPECT_EQ(corner->pGetLink(1), nullptr);
+  EXPECT_EQ(rafter->pGetLink(0), nullptr);
+  EXPECT_EQ(rafter->pGetLink(1), nullptr);
 }
 
 // The height input offers the heights of the wall under the front eaves,

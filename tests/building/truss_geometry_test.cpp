@@ -8,7 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "bracing/opening_trim.h"
 #include "building/cmd_truss_rows.h"
+#include "document/vogdoc.h"
+#include "platform/service.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
@@ -184,3 +189,126 @@ TEST(RoundSpacing, SpacingsAreBroughtToWholeMultiples) {
 }
 
 }  // namespace
+
+namespace span_and_floor_heights {
+
+// A gable over 10 x 8 m: the south face on the eaves y = 0 (direction 0),
+// the north face on the eaves y = 8000 (direction 180).
+class SpanAcrossASurface : public ::testing::Test {
+ protected:
+  SpanAcrossASurface() {
+    auto* p = new CRRoofPlane;
+    const CGPoint c[] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
+    for (int i = 0; i < 4; ++i) p->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+    p->vAdd(&m_doc);
+    for (int k : {0, 2}) p->pAddSurface(p->pGetLineAt(k), 45.0);
+    m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+    m_pPlane = p;
+  }
+  CVogDoc m_doc;
+  CRRoofPlane* m_pPlane = nullptr;
+};
+
+TEST_F(SpanAcrossASurface, AClickSpansTheSurfaceSquareToItsDirectionFromTheNearerSide) {
+  struct Case {
+    const char* what;
+    int nSurface;
+    CGPoint click;
+    bool bSpans;
+    CGPoint start, end;
+  };
+  const Case cases[] = {
+      {"south face, near its eaves", 0, {3000, 1000}, true, {3000, 0}, {3000, 8000}},
+      {"north face, near its eaves", 1, {3000, 7000}, true, {3000, 8000}, {3000, 0}},
+      {"south face, nearer the far eaves", 0, {6000, 5000}, true, {6000, 8000}, {6000, 0}},
+      {"outside the outline: one side only", 0, {3000, -1000}, false, {3000, -1000}, {3000, -1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGPoint start = c.click, end = c.click;
+    EXPECT_EQ(bSpanSurfaceAt(*m_pPlane->pGetSurface(c.nSurface), c.click, start, end), c.bSpans);
+    EXPECT_NEAR(start.x, c.start.x, 1e-6);
+    EXPECT_NEAR(start.y, c.start.y, 1e-6);
+    EXPECT_NEAR(end.x, c.end.x, 1e-6);
+    EXPECT_NEAR(end.y, c.end.y, 1e-6);
+  }
+}
+
+// Every floor kind 300 deep, for the rules to show the depth they take.
+class CFloorDepths final : public CRJoistDepthServices {
+ public:
+  double dGetJoistDepth(const CRTruss&) override { return 300.0; }
+};
+
+TEST(FloorHeights, ANewFloorTrussStandsAtTheLevelOfWhatCarriesIt) {
+  CFloorDepths depths;
+  const TRServiceScope<CRJoistDepthServices> scope(&depths);
+  CVogDoc doc;
+  CRDoubleAr& joists = *doc.pGetDblList3(57);
+  for (int i = 0; i < 7; ++i) joists.Add(0.0);
+  doc.vSetJoistValue(1800.0);
+  struct Case {
+    const char* what;
+    short nMain, nSub;
+    short nSupportMain, nSupportSub;  // -1: no link
+    short nLinkType;
+    double dHeight;
+  };
+  const Case cases[] = {
+      {"a beam on a beam", 8, 0, 8, 0, 1, 2500},
+      {"a joist hung in a beam", 5, 15, 8, 0, 1, 2500 - 300},
+      {"a beam on a joist", 8, 0, 5, 15, 1, 2500 + 300},
+      {"a joist on a joist", 5, 15, 5, 15, 1, 2500},
+      {"a floor panel beside a joist: no support", 10, 0, 5, 15, 1, 1800},
+      {"a beam tied to a roof line: no support", 8, 0, 8, 0, 101, 1800},
+      {"nothing linked", 8, 0, -1, 0, 0, 1800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CRTruss support(&doc, CRTrussKind(c.nSupportMain < 0 ? 8 : c.nSupportMain, c.nSupportSub));
+    support.m_dHeight[0] = 2500;
+    support.m_dHeight[1] = 9999;
+    CRTruss t(&doc, CRTrussKind(c.nMain, c.nSub));
+    t.m_dHeight[0] = t.m_dHeight[1] = -1;
+    t.m_bHeightSet[0] = t.m_bHeightSet[1] = 1;
+    if (c.nSupportMain >= 0) {
+      t.vSetLink(1, &support);
+      t.vSetLinkType(1, c.nLinkType);
+    }
+    vTakeSupportHeights(doc, t);
+    EXPECT_EQ(t.m_dHeight[0], c.dHeight);
+    EXPECT_EQ(t.m_dHeight[1], c.dHeight);
+    EXPECT_EQ(t.m_bHeightSet[0], 0);
+    EXPECT_EQ(t.m_bHeightSet[1], 0);
+    t.vClearLink(1);
+  }
+}
+
+// A wall panel takes the height of the truss linked at its end 0, at that
+// truss's end that links back; with nothing linked it keeps its heights.
+TEST(FloorHeights, AWallPanelTakesTheHeightOfItsLinkedTruss) {
+  CVogDoc doc;
+  CRTruss carrier(&doc, CRTrussKind(0, 0));
+  carrier.m_dHeight[0] = 2400;
+  carrier.m_dHeight[1] = 2700;
+  for (bool bBack : {true, false}) {
+    SCOPED_TRACE(bBack ? "linked back through end 1" : "not linked back");
+    CRTruss panel(&doc, CRTrussKind(9, 0));
+    panel.m_dHeight[0] = panel.m_dHeight[1] = -1;
+    panel.vSetLink(0, &carrier);
+    panel.vSetLinkType(0, 1);
+    if (bBack) carrier.vSetLink(1, &panel);
+    vTakeSupportHeights(doc, panel);
+    EXPECT_EQ(panel.m_dHeight[0], bBack ? 2700 : 2400);
+    EXPECT_EQ(panel.m_dHeight[1], bBack ? 2700 : 2400);
+    carrier.vClearLink(1);
+    panel.vClearLink(0);
+  }
+  CRTruss alone(&doc, CRTrussKind(9, 0));
+  alone.m_dHeight[0] = 1234;
+  alone.m_dHeight[1] = 1234;
+  vTakeSupportHeights(doc, alone);
+  EXPECT_EQ(alone.m_dHeight[0], 1234);
+}
+
+}  // namespace span_and_floor_heights

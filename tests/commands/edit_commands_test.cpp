@@ -4,6 +4,9 @@
 // and the selection command current with nothing selected; a command left
 // with Esc or at a right click changes nothing.
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "annotation/line.h"
 #include "annotation/text.h"
@@ -26,6 +29,10 @@
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/string_ids.h"
+#include "support/temp_folder.h"
+#include "util/format.h"
 #include "walls/wall.h"
 #include "widgets/menus.h"
 
@@ -425,6 +432,109 @@ TEST_F(EditCommandTest, TrussesFromAProjectOfAnotherDesignCodeAreRefused) {
   EXPECT_EQ(m_messages.Records()[0].nStringId, static_cast<UINT>(IDS_PASTE_OTHER_DESIGN_CODE));
   vExpectBackInSelection();
   EXPECT_EQ(Doc().pGetTrussAr()->GetSize(), 2);
+}
+
+// Trusses pasted from another project: the question whether free marks are
+// kept; No gives every mark group a new mark of this project with its design
+// files copied under it; Yes keeps a free mark (Q) and asks for a taken one
+// (A), whose No leaves that group out; Cancel pastes nothing. The buffer's
+// trusses take the marks given, and a paste that left nothing out makes the
+// buffer count as this project's.
+TEST_F(EditCommandTest, TrussesFromAnotherProjectBringTheirDesignFilesUnderMarksOfThisProject) {
+  struct Case {
+    const char* what;
+    std::vector<int> answers;
+    std::vector<UINT> asked;
+    bool bPasted;        // the paste goes on to its placing
+    bool bKeepsA;        // A's group reaches the project
+    bool bBufferIsOurs;  // the buffer counts as this project's afterwards
+  };
+  const Case cases[] = {
+      {"No: new marks", {IDNO}, {IDS_PASTE_KEEP_MARKS}, true, true, true},
+      {"Yes, taken A left out", {IDYES, IDNO}, {IDS_PASTE_KEEP_MARKS, IDS_KBP_IMPORT_MARK_TAKEN}, true, false, false},
+      {"Cancel", {IDCANCEL}, {IDS_PASTE_KEEP_MARKS}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CTempFolder source;
+    CTempFolder target;
+    source.Write("A.kbp", "project of A");
+    source.Write("A.kbi", "exchange of A");
+    source.Write("Q.kbp", "project of Q");
+    const CString sFrom = sStoredPath(CString(source.Path().string().c_str())) + "\\other.vgp";
+    Doc().SetPathName(sStoredPath(CString(target.Path().string().c_str())) + "\\house.vgp", false);
+    GetPasteBuffer().vClear();
+    vStart(ID_EDIT_COPY, true);
+    Type("0,0");
+    Enter();
+    Run();
+    CRClipboard& buffer = GetPasteBuffer();
+    ASSERT_EQ(buffer.GetSize(), 2);
+    buffer.m_sFromPath = sFrom;
+    buffer.m_nFromCode = Doc().m_nDesignCode;
+    // The second truss of the buffer carries a mark this project does not use.
+    static_cast<CRTruss*>(buffer.GetAt(1))->iSetMark("Q");
+    m_messages.vClear();
+    for (int n : c.answers) m_messages.vQueueAnswer(n);
+    Post(ID_EDIT_PASTE);
+    Run();
+    // The question about a taken mark names the mark.
+    std::vector<UINT> asked;
+    for (const auto& r : m_messages.Records())
+      asked.push_back(r.nStringId != 0                                         ? r.nStringId
+                      : r.sText == sLoadFormat(IDS_KBP_IMPORT_MARK_TAKEN, "A") ? IDS_KBP_IMPORT_MARK_TAKEN
+                                                                               : 0);
+    EXPECT_EQ(asked, c.asked);
+    auto* pPaste = dynamic_cast<CRCmdPaste*>(Cmd());
+    if (!c.bPasted) {
+      EXPECT_TRUE(pPaste == nullptr || pPaste->Pasted().IsEmpty());
+      Run();
+      EXPECT_EQ(Doc().pGetTrussAr()->GetSize(), 2);
+      EXPECT_TRUE(std::filesystem::is_empty(target.Path())) << "no file copied";
+      EXPECT_EQ(buffer.m_sFromPath, sFrom);
+      continue;
+    }
+    ASSERT_NE(pPaste, nullptr);
+    Enter();
+    Run();
+    Type("0,-6000");
+    Enter();
+    Run();
+    Type("0");
+    Enter();
+    Run();
+    vExpectBackInSelection();
+    std::vector<CString> pasted;
+    for (int i = 2; i < Doc().pGetTrussAr()->GetSize(); ++i)
+      pasted.push_back(static_cast<CRTruss*>(Doc().pGetTrussAr()->GetAt(i))->m_sMark);
+    const CString sA = static_cast<CRTruss*>(buffer.GetAt(0))->m_sMark;
+    const CString sQ = static_cast<CRTruss*>(buffer.GetAt(1))->m_sMark;
+    if (c.bKeepsA) {
+      // Every group got a new mark, free in this project.
+      ASSERT_EQ(pasted.size(), 2u);
+      EXPECT_EQ(pasted[0], sA);
+      EXPECT_EQ(pasted[1], sQ);
+      for (const CString& s : {sA, sQ}) {
+        EXPECT_FALSE(s.IsEmpty());
+        EXPECT_NE(s, "A");
+        EXPECT_NE(s, "B");
+        EXPECT_NE(s, "Q");
+      }
+      EXPECT_NE(sA, sQ);
+      EXPECT_EQ(CTempFolder::Read(target / (std::string(sA) + ".kbp")), "project of A");
+      EXPECT_EQ(CTempFolder::Read(target / (std::string(sA) + ".kbi")), "exchange of A");
+      EXPECT_EQ(CTempFolder::Read(target / (std::string(sQ) + ".kbp")), "project of Q");
+    } else {
+      ASSERT_EQ(pasted.size(), 1u);
+      EXPECT_EQ(pasted[0], "Q") << "a free mark is kept";
+      EXPECT_EQ(sA, "A") << "the group left out keeps its mark";
+      EXPECT_EQ(CTempFolder::Read(target / "Q.kbp"), "project of Q");
+      EXPECT_FALSE(std::filesystem::exists(target / "A.kbp"));
+    }
+    EXPECT_EQ(buffer.m_sFromPath == Doc().GetPathName(), c.bBufferIsOurs);
+    // Back to the two trusses of the project for the next case.
+    while (Doc().pGetTrussAr()->GetSize() > 2) static_cast<CRObject*>(Doc().pGetTrussAr()->GetAt(2))->nDelete(&Doc());
+  }
 }
 
 TEST_F(EditCommandTest, TheEditCommandsNeedASelectionAndPasteAFilledBuffer) {

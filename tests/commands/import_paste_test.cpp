@@ -9,6 +9,8 @@
 #include "harness.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace cmdtest {
 namespace {
@@ -79,6 +81,40 @@ TEST_F(ImportPasteTest, QuickModeInsertsAtOneClickAsReadAndTakesTheNextFileOnce)
   EXPECT_EQ(dynamic_cast<CRCmdImportPaste*>(Cmd()), nullptr);
   EXPECT_EQ(GetPasteBuffer().GetSize(), 2) << "the buffer keeps the file's objects for a later Paste";
   EXPECT_EQ(m_nNext, 1);
+}
+
+// Trusses read from another project's file take new marks of this project:
+// a mark group that this project already uses (A) and one it does not (Q)
+// both get the next free marks, and the buffer counts as this project's after.
+TEST_F(ImportPasteTest, TrussesFromAnotherProjectTakeNewMarks) {
+  AddTruss(CGPoint(0, 8000), CGPoint(6000, 8000), "A");
+  CRClipboard& buffer = GetPasteBuffer();
+  buffer.vClear();
+  for (const char* pszMark : {"A", "Q"}) {
+    auto* t = new CRTruss(&Doc(), CRTrussKind(0, 0));
+    t->iSetMark(pszMark);
+    t->m_pntEnd[1] = CGPoint(6000, 0);
+    buffer.Add(t);
+  }
+  buffer.m_sFromPath = "C:\\elsewhere\\other.vgp";
+  buffer.m_nFromCode = Doc().m_nDesignCode;
+  GetCommandHost().vStartCommand(ID_EDIT_PASTE, false, [] {
+    return new CRCmdImportPaste(ID_EDIT_PASTE, "C:\\imports\\trusses.vgt", true, 1, nullptr);
+  });
+  Run();
+  ASSERT_NE(dynamic_cast<CRCmdImportPaste*>(Cmd()), nullptr);
+  Click(CGPoint(2000, 2000));
+  Run();
+  ASSERT_EQ(Doc().pGetTrussAr()->GetSize(), 3);
+  const CString sA = static_cast<CRTruss*>(Doc().pGetTrussAr()->GetAt(1))->m_sMark;
+  const CString sQ = static_cast<CRTruss*>(Doc().pGetTrussAr()->GetAt(2))->m_sMark;
+  for (const CString& s : {sA, sQ}) {
+    EXPECT_FALSE(s.IsEmpty());
+    EXPECT_NE(s, "A");
+    EXPECT_NE(s, "Q");
+  }
+  EXPECT_NE(sA, sQ);
+  EXPECT_EQ(buffer.m_sFromPath, Doc().GetPathName());
 }
 
 TEST_F(ImportPasteTest, EscDropsTheFilesObjectsAndTakesTheNextFile) {

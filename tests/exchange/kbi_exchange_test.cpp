@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_loads.h"
 #include "loads/hoist_line.h"
 #include "loads/load_provides.h"
 #include "marks/change_set.h"
@@ -862,3 +864,117 @@ TEST_F(KbiExchangeTest, AFloorTrussListsThePointLoadsOfTheFloorOpeningItCarries)
 }
 
 }  // namespace kbi_exchange_test
+
+namespace kbi_exchange_switches_test {
+
+// A design code of the test's own name, whose file lies in the project's
+// settings folder.
+class CCodeFileAt final : public CRDocDesignCodeServices {
+ public:
+  explicit CCodeFileAt(CString sName) : m_sName(std::move(sName)) {}
+  CString sGetCodeName(int) override { return m_sName; }
+  CString sGetCodeFilePath(const CVogDoc& doc) override { return doc.sGetCodeFilePath(); }
+  int nCodeFromName(const CString&) override { return -1; }
+
+ private:
+  CString m_sName;
+};
+
+using kbi_exchange_test::KbiExchangeTest;
+
+// The general check switch: written as it stands (on for a new truss),
+// read back with on as the default.
+TEST_F(KbiExchangeTest, TheGeneralCheckSwitchGoesBothWays) {
+  CRTruss& t = Truss(0, 0, "G1");
+  t.pGetLoads()->m_bGeneralCheck = 0;
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  EXPECT_STREQ(sGetIniString("Dimension", "Check", "?", t.sGetKbiPath(&m_doc)), "0");
+  struct Case {
+    const char* what;
+    const char* pszFile;
+    int nExpected;
+  };
+  const Case cases[] = {
+      {"switched off", "[Dimension]\r\nCheck=0\r\n", 0},
+      {"switched on", "[Dimension]\r\nCheck=1\r\n", 1},
+      {"missing: on", "[General]\r\nWedgeGrade=3\r\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.pGetLoads()->m_bGeneralCheck = 7;
+    m_folder.Write("G1.kbi", c.pszFile);
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(t.pGetLoads()->m_bGeneralCheck, c.nExpected);
+  }
+}
+
+// The uplift switch and values go only to a design code that asks for them
+// ([Code] DeadUplift); values come only with the switch on, and a value read
+// back more than 0.1 from the truss's asks for a new design.
+TEST_F(KbiExchangeTest, TheUpliftKeysFollowTheDesignCodeAndTheirSwitch) {
+  m_doc.m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
+  m_folder.Write("code_XX.int", "[Code]\r\nDeadUplift=1\r\n");
+  m_folder.Write("code_YY.int", "[Code]\r\nDeadUplift=0\r\n");
+  const std::string sCode = "XX";
+  const std::string sNoCode = "YY";
+  struct Case {
+    const char* what;
+    const std::string* pCode;
+    int bSwitch;
+    const char* pszSwitch;  // "?" when not written
+    const char* pszValue1;
+  };
+  const Case cases[] = {
+      {"asked, on", &sCode, 1, "1", "150.500000"},
+      {"asked, off: no values", &sCode, 0, "0", "?"},
+      {"not asked", &sNoCode, 1, "?", "?"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CCodeFileAt codes(CString(c.pCode->c_str()));
+    const TRServiceScope<CRDocDesignCodeServices> scope(&codes);
+    CRTruss& t = Truss(0, 0, CString::Formatted("U%d", ++n));
+    t.pGetLoads()->m_bUplift = c.bSwitch;
+    t.pGetLoads()->m_adUplift[0] = 150.5;
+    t.pGetLoads()->m_adUplift[1] = 80;
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    const CString sPath = t.sGetKbiPath(&m_doc);
+    EXPECT_STREQ(sGetIniString("Loads", "Uplift", "?", sPath), c.pszSwitch);
+    EXPECT_STREQ(sGetIniString("Loads", "UpliftDead", "?", sPath), c.pszValue1);
+    EXPECT_STREQ(sGetIniString("Loads", "UpliftLive", "?", sPath), std::string(c.pszValue1) == "?" ? "?" : "80.000000");
+  }
+
+  CCodeFileAt codes(CString(sCode.c_str()));
+  const TRServiceScope<CRDocDesignCodeServices> scope(&codes);
+  struct ReadCase {
+    const char* what;
+    const char* pszFile;
+    int bSwitch;
+    double d1, d2;
+    bool bKeepsDesign;
+  };
+  const ReadCase reads[] = {
+      {"values within 0.1", "[Loads]\r\nUplift=1\r\nUpliftDead=150.55\r\nUpliftLive=80\r\n", 1, 150.55, 80, true},
+      {"a value moved", "[Loads]\r\nUplift=1\r\nUpliftDead=150.5\r\nUpliftLive=95\r\n", 1, 150.5, 95, false},
+      {"switched off: values kept", "[Loads]\r\nUplift=0\r\nUpliftDead=999\r\n", 0, 150.5, 80, true},
+      {"nothing given: as it was", "[Loads]\r\nLoadActive=1\r\n", 1, 150.5, 80, true},
+  };
+  for (const ReadCase& c : reads) {
+    SCOPED_TRACE(c.what);
+    CRTruss& t = Truss(0, 0, "R1");
+    t.pGetLoads()->m_bUplift = 1;
+    t.pGetLoads()->m_adUplift[0] = 150.5;
+    t.pGetLoads()->m_adUplift[1] = 80;
+    m_folder.Write("R1.kbi", c.pszFile);
+    t.m_nDesignStatus = 2;
+    // The loads alone, so that nothing else of the read touches the design status.
+    vExchangeLoads(t, &m_doc, nullptr, t.sGetKbiPath(&m_doc));
+    EXPECT_EQ(t.pGetLoads()->m_bUplift, c.bSwitch);
+    EXPECT_DOUBLE_EQ(t.pGetLoads()->m_adUplift[0], c.d1);
+    EXPECT_DOUBLE_EQ(t.pGetLoads()->m_adUplift[1], c.d2);
+    EXPECT_EQ(t.m_nDesignStatus == 2, c.bKeepsDesign) << "a new design is asked for by status 1";
+  }
+}
+
+}  // namespace kbi_exchange_switches_test

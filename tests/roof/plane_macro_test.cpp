@@ -265,6 +265,33 @@ TEST_F(PlaneMacroTest, ValiditySlopesAndAllSlopes) {
   EXPECT_FALSE(hipped.bIsSlope(8)) << "beyond the values";
 }
 
+// A new roof pitch of the project reaches the slopes of every offered
+// macro's value set, and nothing else of them.
+TEST_F(PlaneMacroTest, ANewPitchReachesEveryMacrosSlopes) {
+  CObArray list;
+  vCreatePlaneMacroList(&m_doc, list, false);
+  std::vector<std::vector<double>> before;
+  for (CObject* o : list) before.push_back(DocSet(m_doc, static_cast<CRPlaneMacroBas*>(o)->nGetIndex()));
+  CRPlaneMacro1A(&m_doc).vSetAllSlopes(20);  // 1A's slopes away from the pitch first
+
+  CRPlaneMacroValues::vSetPitchOfAll(&m_doc, 33);
+
+  EXPECT_EQ(DocSet(m_doc, 0), (std::vector<double>{500, 500, 500, 500, 33, 33}));
+  EXPECT_EQ(DocSet(m_doc, 13), (std::vector<double>{500, 500, 500, 33, 600, 600, 33, 33})) << "6B keeps its widths";
+  for (int i = 0; i < list.GetSize(); ++i) {
+    auto* pMacro = static_cast<CRPlaneMacroBas*>(list[i]);
+    SCOPED_TRACE(testing::Message() << "macro " << i << ", set " << pMacro->nGetIndex());
+    const std::vector<double> after = DocSet(m_doc, pMacro->nGetIndex());
+    ASSERT_EQ(after.size(), before[static_cast<size_t>(i)].size());
+    for (int k = pMacro->m_nFirstAngle; k < pMacro->m_nFirstAngle + pMacro->m_nAngleCount; ++k) {
+      // 6B and 6C record a range that also covers a far-side width.
+      if (dynamic_cast<CRPlaneMacro6B*>(pMacro) || dynamic_cast<CRPlaneMacro6C*>(pMacro)) continue;
+      EXPECT_EQ(after[static_cast<size_t>(k)], 33) << "value " << k;
+    }
+  }
+  for (CObject* o : list) delete o;
+}
+
 TEST_F(PlaneMacroTest, SwitchesStartFromAndGoBackToTheProjectSettings) {
   m_doc.vSetCommonShort(135, 1);
   m_doc.vSetCommonShort(136, 0);

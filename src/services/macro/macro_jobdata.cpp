@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "document/vogdoc.h"
+#include "roof/plane_macro.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run_state.h"
 #include "services/macro/macro_services.h"
@@ -220,10 +221,7 @@ void CRMacroReader::vSetJobData(const CString& sArgs) {
   if (sItem.CompareNoCase("PITCH") == 0) {
     const double dPitch = dValueReal(sValue);
     doc.vSetCommonDouble(7, dPitch);
-    if (auto* pData = TRService<CRMacroProjectDataServices>::Get())
-      pData->vSetAllPlaneMacroPitch(doc, dPitch);
-    else
-      vMissing("plane macros");
+    CRPlaneMacroValues::vSetPitchOfAll(&doc, dPitch);
     return;
   }
   if (const CRNamedSetting* p = pFind(kRealSettings, sItem)) {

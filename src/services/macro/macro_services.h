@@ -86,12 +86,11 @@ class CRMacroNoteServices {
 };
 
 // Project data of other subsystems that job-data lines set: separate pieces,
-// printing types, archived wall types, client files, plane macros.
+// printing types, archived wall types, client files.
 class CRMacroProjectDataServices {
  public:
   static constexpr const char* kServiceName = "macro job data <- pieces, printing types";
-  static constexpr const char* kAwaits =
-      "separate pieces, printing types, the wall-type archive, client files and plane macros";
+  static constexpr const char* kAwaits = "separate pieces, printing types, the wall-type archive and client files";
   virtual ~CRMacroProjectDataServices() = default;
   // A separate piece of two integers, four reals and a text.
   virtual void vAddSeparatePiece(CVogDoc& doc, const int anValues[2], const double adValues[4], const CString& s) = 0;
@@ -111,8 +110,6 @@ class CRMacroProjectDataServices {
   virtual bool bTakeArchivedWallTypes(CVogDoc& doc, const CString& sName) = 0;
   // The number of the client-file configuration of that name; -1 when none.
   virtual int nFindClientFiles(CVogDoc& doc, const CString& sName) = 0;
-  // Every plane macro of the project takes the pitch.
-  virtual void vSetAllPlaneMacroPitch(CVogDoc& doc, double dPitch) = 0;
 };
 
 // The project's truss macros (kind 122) and their execution.

@@ -6,6 +6,7 @@
 #include "annotation/mpoint.h"
 #include "loads/outer_support.h"
 #include "macro_support.h"
+#include "roof/plane_macro.h"
 #include "services/macro/macro_services.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
@@ -450,10 +451,8 @@ class CRPrintRows : public CRMacroProjectDataServices {
   }
   bool bTakeArchivedWallTypes(CVogDoc&, const CString&) override { return false; }
   int nFindClientFiles(CVogDoc&, const CString&) override { return -1; }
-  void vSetAllPlaneMacroPitch(CVogDoc&, double d) override { m_dPitch = d; }
   CRPrintRow m_rows[10];
   bool m_bHave[10] = {};
-  double m_dPitch = 0;
 };
 
 TEST_F(MacroTest, PrintWizardRows) {
@@ -472,8 +471,27 @@ TEST_F(MacroTest, PrintWizardRows) {
   EXPECT_EQ(rows.m_rows[5].nSecondPaper, 2);  // types 4 to 7 keep theirs
   EXPECT_EQ(rows.m_rows[8].nPaper, 66);
   EXPECT_EQ(rows.m_rows[8].nSecondPaper, 6);
-  EXPECT_DOUBLE_EQ(rows.m_dPitch, 35.0);
   EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(7), 35.0);
+}
+
+// A new pitch reaches the slopes of the plane macros' value sets, with or
+// without the subsystems of the other job-data lines: 1A's two slopes, and
+// 6B's three slopes but none of its widths.
+TEST_F(MacroTest, APitchReachesThePlaneMacrosSlopes) {
+  CRPlaneMacroValues::vResetMacroDefaults(&doc);
+  const TRServiceScope<CRMacroProjectDataServices> none(nullptr);
+  auto run = RunLines(doc, {"SET PITCH 35"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(7), 35.0);
+  const auto set = [this](int n) {
+    std::vector<double> out;
+    if (const CRDoubleAr* p = doc.pGetPlaneMacroValues(n))
+      for (int i = 0; i < p->GetSize(); ++i) out.push_back((*p)[i]);
+    return out;
+  };
+  EXPECT_EQ(set(0), (std::vector<double>{500, 500, 500, 500, 35, 35}));
+  EXPECT_EQ(set(13), (std::vector<double>{500, 500, 500, 35, 600, 600, 35, 35}));
+  EXPECT_TRUE(run->Notes().empty());
 }
 
 }  // namespace
