@@ -42,6 +42,8 @@ class CRPrintEntryServices {
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
   // The selected cassettes, one per page (command 33382).
   virtual void vPrintCassettes(CMainFrame& frame, CVogDoc& doc, const CObArray& cassettes) = 0;
+  // Whether the printout of the command is there; its item stays greyed otherwise.
+  virtual bool bHasPrintout(UINT /*nCommand*/) { return true; }
 };
 
 // The quotation's calculation sheet, which the quotation's dialogs bring: the

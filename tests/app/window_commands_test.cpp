@@ -194,10 +194,12 @@ TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
 }
 
 TEST_F(WindowCommandsTest, PrintoutsWaitForThePrinting) {
-  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_GRID), UINT(ID_PRINT_CUT_BILL)}) {
+  for (UINT nID : {UINT(ID_PRINT_GRID), UINT(ID_PRINT_CUT_BILL)}) {
     m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
     EXPECT_FALSE(Enabled(nID)) << nID;
   }
+  // The print wizard and the truss printout are there.
+  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES)}) EXPECT_TRUE(Enabled(nID)) << nID;
 }
 
 // The quotation opens the calculation sheet of the active project, captioned

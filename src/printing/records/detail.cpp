@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "model/draw_context.h"
 #include "platform/archive.h"
+#include "platform/service.h"
 
 IMPLEMENT_SERIAL(CRDetail, CObject, 1)
 IMPLEMENT_SERIAL(CRDocAsDetail, CRDetail, 1)
@@ -34,6 +37,24 @@ void CRDetail::vOffset(int dx, int dy) {
   m_rcPage.right += dx;
   m_rcPage.top += dy;
   m_rcPage.bottom += dy;
+}
+
+void CRDetail::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (!pDC || !pCtx) return;
+  if (auto* pPlan = TRService<CRDetailPlanServices>::Get()) pPlan->vDrawDetail(*this, *pDC, pCtx->GetView());
+}
+
+CRect CRDetail::vGetScaledRect() {
+  // Half sizes in page units, truncated toward zero.
+  const int hw = static_cast<int>((m_rcSource.right - m_rcSource.left) * 5 / m_dScale);
+  const int hh = static_cast<int>((m_rcSource.top - m_rcSource.bottom) * 5 / m_dScale);
+  const int cx = (m_rcPage.left + m_rcPage.right) / 2;
+  const int cy = (m_rcPage.top + m_rcPage.bottom) / 2;
+  return CRect(cx - hw, cy + hh, cx + hw, cy - hh);
+}
+
+void CRDetail::vSyncLayers(const CRLayers& layers, int nReplacement) {
+  vSyncLayerCopy(m_Layers, m_nCurrentLayer, layers, nReplacement);
 }
 
 // Writers use 262 and later; the gates hold in both directions so that every

@@ -56,6 +56,7 @@
 #include "platform/qt/qt_messages.h"
 #include "platform/reports.h"
 #include "platform/zipfile.h"
+#include "printing/records/detail.h"
 #include "services/project/note_fields.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -312,6 +313,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintPreviewServices>(),
       ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRDetailPlanServices>(),
       ServiceState<CRQuotationEntryServices>(),
       ServiceState<CRQuoteShellServices>(),
       ServiceState<CRSnapshotPrintServices>(),
