@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <string>
 #include <vector>
@@ -154,6 +155,35 @@ TEST_F(TrussPrintoutTest, ThePrintListHasOneSectionPerGroupAndAPairWhereTheConfi
     CRPrintTree::vSetCollected(tree.pGetRoot(), c.bCollectRoot);
     EXPECT_EQ(opened.page.sBuildPrintList(tree.pGetRoot(), true, false), CString(c.pszList)) << c.pszList;
   }
+}
+
+TEST_F(TrussPrintoutTest, TheSettingsPageEnablesItsBoxesByTheirRulesAndWritesItsKeys) {
+  using S = CRPrintTrussSettings;
+  vSetIni("SepFolders", 1);
+  S page;
+  // Never shown: the INI answers.
+  EXPECT_EQ(page.nGrouping(), 2);
+  EXPECT_TRUE(page.bSepFolders());
+  EXPECT_FALSE(page.bSepTypes());
+  page.bInitialize();
+  const auto box = [&](int nId) { return qobject_cast<QAbstractButton*>(page.GetDlgItem(nId)); };
+  EXPECT_TRUE(box(S::kIdGroupByType + 2)->isChecked());
+  EXPECT_FALSE(box(S::kIdCollInfill)->isEnabled()) << "infill collects only when grouped by type";
+  EXPECT_FALSE(box(S::kIdSepFolders)->isEnabled());
+  box(S::kIdSepTypes)->setChecked(true);
+  EXPECT_TRUE(box(S::kIdSepFolders)->isEnabled());
+  box(S::kIdCollectDefault)->setChecked(true);
+  EXPECT_FALSE(box(S::kIdCollectAllDefault)->isEnabled()) << "no groups: nothing below the root to collect";
+  box(S::kIdGroupByType)->setChecked(true);
+  EXPECT_EQ(page.nGrouping(), 0);
+  EXPECT_TRUE(box(S::kIdCollInfill)->isEnabled());
+  EXPECT_TRUE(box(S::kIdCollectAllDefault)->isEnabled());
+  page.OnOK();
+  const std::string sIni = sGetProgramIni().str();
+  EXPECT_EQ(nGetIniInt("PrintTruss", "Grouping", -1, sIni.c_str()), 0);
+  EXPECT_EQ(nGetIniInt("PrintTruss", "SepTypes", -1, sIni.c_str()), 1);
+  EXPECT_EQ(nGetIniInt("PrintTruss", "CollectDefault", -1, sIni.c_str()), 1);
+  vSetIni("SepTypes", 0);
 }
 
 TEST_F(TrussPrintoutTest, ThePagesOfAPrintListFollowItsConfigurations) {
