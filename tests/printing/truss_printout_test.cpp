@@ -249,9 +249,13 @@ TEST_F(TrussPrintoutTest, ThePagesPrintIntoThePdfFileAndAFailedPrintIsNoSuccess)
   const struct {
     int nPage;
     const char* pszText;
-  } expected[] = {{1, "Truss H1"}, {2, "Truss T1"}, {3, "Truss T2"}, {1, "Configuration: Standard"}, {3, "3 / 3"}};
-  for (const auto& e : expected)
-    EXPECT_NE(pdftest::PageText(path, e.nPage).find(e.pszText), std::string::npos) << e.nPage << " " << e.pszText;
+  } expected[] = {{1, "TrussH1"}, {2, "TrussT1"}, {3, "TrussT2"}, {1, "Alltrusses"}, {1, "Standard"}, {3, "3/3"}};
+  for (const auto& e : expected) {
+    // The texts without their blanks and line ends, as the layout spaces them.
+    std::string text = pdftest::PageText(path, e.nPage);
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_NE(text.find(e.pszText), std::string::npos) << e.nPage << " " << e.pszText << "\n" << text;
+  }
 
   // A PDF folder that cannot be made: reported as a failure, and the user is told.
   CRScriptedMessages messages;

@@ -81,9 +81,11 @@ TEST(PageDetail, LayersFollowTheProjectsTableAndKeepTheirOwnVisibility) {
   changed.vSet(5, "New", false, false);
   detail.vSyncLayers(changed, 1);
   EXPECT_EQ(detail.nGetCurrentLayer(), 1) << "its current layer went";
-  CArray<int> numbers;
+  CArray<int> numbers, expected;
   detail.m_Layers.vGetNormalNumbers(numbers);
-  ASSERT_EQ(numbers.GetSize(), 3);
+  changed.vGetNormalNumbers(expected);
+  ASSERT_EQ(numbers.GetSize(), expected.GetSize());
+  for (int i = 0; i < numbers.GetSize(); ++i) EXPECT_EQ(numbers[i], expected[i]);
   EXPECT_EQ(detail.m_Layers.sGetName(1), CString("Outer walls"));
   EXPECT_FALSE(detail.m_Layers.bIsShown(2)) << "its own visibility stays";
   EXPECT_FALSE(detail.m_Layers.bIsShown(5)) << "a new layer takes the project's";
