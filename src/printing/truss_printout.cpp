@@ -727,15 +727,14 @@ BOOL CRPrintTrussSheet::OnInitDialog() {
   if (pOk && !GetDlgItem(kIdStepSaveOnly)) {
     QAbstractButton* pSave =
         pAddButton(kIdStepSaveOnly, FromQ(Text(kIdsStepSaveOnly, "&Save only")), pOk->parentWidget());
-    // Left of OK, in the row of the sheet's buttons.
-    std::function<QBoxLayout*(QLayout*)> rowOf = [&](QLayout* pLayout) -> QBoxLayout* {
-      if (!pLayout) return nullptr;
-      if (auto* pBox = qobject_cast<QBoxLayout*>(pLayout); pBox && pBox->indexOf(pOk) >= 0) return pBox;
-      for (int i = 0; i < pLayout->count(); ++i)
-        if (QBoxLayout* pFound = rowOf(pLayout->itemAt(i)->layout())) return pFound;
-      return nullptr;
-    };
-    if (QBoxLayout* pRow = rowOf(layout())) pRow->insertWidget(pRow->indexOf(pOk), pSave);
+    // The size of OK, left of it by the distance from Cancel to OK, moving
+    // with the sheet's bottom-right corner like the standard buttons.
+    QWidget* pCancel = GetDlgItem(IDCANCEL);
+    const int nStep = pCancel ? pCancel->x() - pOk->x() : pOk->width() + 6;
+    pSave->setGeometry(pOk->x() - nStep, pOk->y(), pOk->width(), pOk->height());
+    pSave->show();
+    setTabOrder(pOk, pSave);
+    Resizer().vAddItem(pSave, kAnchorRight | kAnchorBottom, this);
     pOk->setText(Text(kIdsTrussPrint, "&Print"));
   }
   if (m_pOrdering->bSetByWizard()) vSetStepButtons(*this);
