@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/doc_frames.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "model/draw_context.h"
@@ -99,6 +100,32 @@ void CRDocAsDetail::vOffset(int dx, int dy) {
   if (!m_pDoc) return;
   m_pDoc->m_ptPrintOffset.x += dx;
   m_pDoc->m_ptPrintOffset.y += dy;
+}
+
+CRShowMode* CRDocAsDetail::pGetShowMode() {
+  if (m_bFollowing && m_pDoc) {
+    CObject* pShowMode = nullptr;
+    int* pLayer = nullptr;
+    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
+    if (const auto* p = dynamic_cast<const CRShowMode*>(pShowMode)) m_ShowMode = *p;
+  }
+  return &m_ShowMode;
+}
+
+CRLayers* CRDocAsDetail::pGetLayers() {
+  if (m_bFollowing && m_pDoc)
+    if (const CRLayers* p = m_pDoc->pGetLayers()) m_Layers = *p;
+  return &m_Layers;
+}
+
+int CRDocAsDetail::nGetCurrentLayer() {
+  if (m_bFollowing && m_pDoc) {
+    CObject* pShowMode = nullptr;
+    int* pLayer = nullptr;
+    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
+    if (pLayer) m_nCurrentLayer = *pLayer;
+  }
+  return m_nCurrentLayer;
 }
 
 void CRDocAsDetail::Serialize(CArchive& ar) {

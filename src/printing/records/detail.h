@@ -90,6 +90,11 @@ class CRDocAsDetail : public CRDetail {
 
   // Adds the offset to the document's print offset.
   void vOffset(int dx, int dy) override;
+  // While following: the display settings and current layer of the
+  // document's window, and the document's layer table, taken anew each time.
+  CRShowMode* pGetShowMode() override;
+  CRLayers* pGetLayers() override;
+  int nGetCurrentLayer() override;
   void vInvalidate() override { m_bFollowing = 1; }
 
   // The detail's record, then the following flag as a byte.

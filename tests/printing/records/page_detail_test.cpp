@@ -92,4 +92,22 @@ TEST(PageDetail, LayersFollowTheProjectsTableAndKeepTheirOwnVisibility) {
   EXPECT_TRUE(detail.m_Layers.bIsShown(1));
 }
 
+TEST(PageDetail, TheDocumentDetailTakesTheProjectsLayersWhileItFollows) {
+  CVogDoc doc;
+  CRLayers* pLayers = doc.pGetLayers();
+  ASSERT_NE(pLayers, nullptr);
+  pLayers->vSet(7, "Roof", true, false);
+  CRDocAsDetail detail(&doc);
+  ASSERT_TRUE(detail.m_bFollowing);
+  EXPECT_EQ(detail.pGetLayers()->sGetName(7), CString("Roof"));
+  pLayers->vSet(7, "Roof", false, false);
+  EXPECT_FALSE(detail.pGetLayers()->bIsShown(7)) << "taken anew when asked";
+  // Its own layers from the time it stopped following.
+  detail.m_bFollowing = 0;
+  pLayers->vSet(7, "Tiles", true, false);
+  EXPECT_EQ(detail.pGetLayers()->sGetName(7), CString("Roof"));
+  detail.vInvalidate();
+  EXPECT_EQ(detail.pGetLayers()->sGetName(7), CString("Tiles"));
+}
+
 }  // namespace
