@@ -79,9 +79,10 @@ bool CRWizardPrintouts::bRunPrintingType(const CRPrintingType& row, bool bShowPd
       return bRunPlan(row);
     case kPrintingType3D:
       return bRun3D(row);
-    case 7:
-    case 9:
-      return bRunTrussPrintout(m_doc, m_pParent, &row, bShowPdf);
+    case kPrintingTypeTrusses:
+    case kPrintingTypeTrussesViewer:
+      // A step cancelled printed nothing: it is named with the failures.
+      return eRunTrussPrintout(m_doc, m_pParent, &row, bShowPdf) == ERTrussPrintout::kDone;
     default:
       // The printouts this program does not draw yet print nothing.
       return true;
@@ -155,29 +156,32 @@ void CRWizardPrintouts::vRunPostProcessing() {
   if (!sProgram.IsEmpty() && m_runProgram) m_runProgram(sProgram, sParameters);
 }
 
-void CRWizardPrintouts::vReportFailed(const std::vector<int>& types) {
+CString sReportNotPrinted(const std::vector<int>& types) {
   CString sNames;
   for (int nType : types) {
     if (!sNames.IsEmpty()) sNames += ", ";
     sNames += FromQ(Text(IDS_PRINTING_TYPE_NAME0 + static_cast<UINT>(nType), ""));
   }
-  m_sReport = CString::Formatted(FromQ(Text(kIdsRunNotPrinted, "These printouts were not printed: %s")).c_str(),
-                                 sNames.c_str());
-  nMessageBoxText(m_sReport, MB_OK | MB_ICONWARNING);
+  const CString sReport = CString::Formatted(
+      FromQ(Text(kIdsRunNotPrinted, "These printouts were not printed: %s")).c_str(), sNames.c_str());
+  nMessageBoxText(sReport, MB_OK | MB_ICONWARNING);
+  return sReport;
 }
 
-bool bRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf) {
+void CRWizardPrintouts::vReportFailed(const std::vector<int>& types) { m_sReport = sReportNotPrinted(types); }
+
+ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf) {
   CRPrintTrussData* pData = doc.pGetTrussPrintConfig();
-  if (!pData) return false;
+  if (!pData) return ERTrussPrintout::kFailed;
   CRPrintTrussSheet sheet(doc, *pData, FromQ(Text(kIdsTrussSheetCaption, "Print trusses")), pParent);
   if (pRow)
     sheet.Ordering().vSetupStep(pRow->m_bPdf, pRow->m_bPaper, pRow->m_nCopies, bShowPdf,
-                                static_cast<BYTE>(pRow->m_nType == 9 ? 1 : 0));
-  if (sheet.DoModal() != IDOK) return false;
-  if (!sheet.bPrintFlag()) return true;
+                                static_cast<BYTE>(pRow->m_nType == kPrintingTypeTrussesViewer ? 1 : 0));
+  if (sheet.DoModal() != IDOK) return ERTrussPrintout::kCancelled;
+  if (!sheet.bPrintFlag()) return ERTrussPrintout::kDone;
   CRPrintTrussOrdering& page = sheet.Ordering();
   const std::vector<CRTrussPrintPage> pages = TrussPrintPages(page.m_sLastList);
   page.m_bLastPrintOk =
       bPrintTrussPages(doc, pages, page.bStepPaper(), page.nStepCopies(), page.bStepPdf(), page.bViewer());
-  return page.m_bLastPrintOk;
+  return page.m_bLastPrintOk ? ERTrussPrintout::kDone : ERTrussPrintout::kFailed;
 }

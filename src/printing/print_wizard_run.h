@@ -17,6 +17,10 @@ class CVogDoc;
 class CVogView;
 class QWidget;
 
+// The printing types of the truss drawings (on paper or as PDF, and the viewer's PDF).
+inline constexpr int kPrintingTypeTrusses = 7;
+inline constexpr int kPrintingTypeTrussesViewer = 9;
+
 class CRWizardPrintouts : public CRPrintRunner {
  public:
   CRWizardPrintouts(CVogDoc& doc, QWidget* pParent);
@@ -47,10 +51,14 @@ class CRWizardPrintouts : public CRPrintRunner {
   CString m_sReport;
 };
 
+// What a run of the truss printout sheet came to.
+enum class ERTrussPrintout { kCancelled, kFailed, kDone };
 // The truss printout sheet run on the project, as a wizard step when a row
-// is given; true when what it was asked to print printed (or it only stored
-// its settings), false when it was cancelled or a part failed.
-bool bRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf);
+// is given: done when what it was asked to print printed (or it only stored
+// its settings), failed when a part of it did not print.
+ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf);
+// Tells the user that the printouts of the printing types did not print.
+CString sReportNotPrinted(const std::vector<int>& types);
 
 // A command line split as the shell starts it: a quoted program up to its
 // closing quote, else up to the first blank; the rest without leading blanks.

@@ -118,4 +118,21 @@ TEST_F(PrintWizardAppTest, CancelPrintsNothingAndChangesNothing) {
   EXPECT_EQ(m_pDoc->pGetPrintingTypeAr()->GetSize(), nTypes);
 }
 
+TEST_F(PrintWizardAppTest, ATrussPrintoutThatDoesNotPrintIsToldNotTakenForDone) {
+  // The PDF folder cannot be made: a file stands where it would be.
+  bWriteIniString("PDF", "OutputPath", (m_folder.Write("blocker", "x") + "/pdf").c_str(), sGetProgramIni().c_str());
+  m_dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRPrintTrussSheet&>(dlg);
+    qobject_cast<QCheckBox*>(sheet.Ordering().GetDlgItem(CRPrintTrussOrdering::kIdPaper))->setChecked(false);
+    qobject_cast<QCheckBox*>(sheet.Ordering().GetDlgItem(CRPrintTrussOrdering::kIdPdf))->setChecked(true);
+    dlg.OnCommand(IDOK);
+  });
+  m_pFrame->vOnCommand(ID_PRINT_TRUSSES);
+  EXPECT_TRUE(m_dialogs.bAllStepsUsed());
+  bool bTold = false;
+  for (const CRMessageRecord& r : m_messages.Records())
+    bTold = bTold || (r.sText.Find("not printed") >= 0 && r.sText.Find("Truss drawings") >= 0);
+  EXPECT_TRUE(bTold) << "the user hears that the truss drawings did not print";
+}
+
 }  // namespace

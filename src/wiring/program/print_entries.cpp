@@ -45,7 +45,9 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
 
   void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) override {
     const CRCurrentDocScope scope(&doc);
-    bRunTrussPrintout(doc, &frame, nullptr, false);
+    // A truss printout that did not print is told, never taken for done.
+    if (eRunTrussPrintout(doc, &frame, nullptr, false) == ERTrussPrintout::kFailed)
+      sReportNotPrinted({kPrintingTypeTrusses});
   }
 
   void vPrintWizard(CMainFrame& frame, CVogDoc& doc) override {
