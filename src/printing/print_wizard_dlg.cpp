@@ -213,6 +213,8 @@ int CRPrintWizardDlg::nSetupRow(int nRow, int nType) {
   }
   if (nType == 1) {
     CGSpreadCellType scale = WizardCombo({});
+    // A scale of one's own is typed in.
+    scale.bEditable = true;
     scale.pItems->push_back(sWizardText(kIdsWizardOwnScale, "Own scale"));
     for (const char* psz : {"50", "100", "200"}) scale.pItems->push_back(psz);
     model.vSetCellType(kColScale, nRow, scale);
