@@ -260,24 +260,21 @@ enum : UINT {
 
 // Texts of the catalogue that several libraries use.
 enum : UINT {
-  IDS_APP_TITLE = 57344,              // the program's name
-  IDS_FILE_NOT_WRITTEN = 58730,       // "The file %s could not be written."
-  IDS_ASK_PACK_ON_CLOSE = 61897,      // "Pack the project %s back into its archive?" (%s: the project folder)
-  IDS_ATTACH_PDF_COUNT = 61919,       // "Attach the trusses' PDF drawings (%d of %d found)": found, expected
-  IDS_PROMPT_START_POINT = 62224,     // "Start point:"
-  IDS_PROMPT_NEXT_DIRECTION = 62225,  // "Direction of the next point:"
-  IDS_PROMPT_ROOF_HEIGHT = 62226,     // "Roof height at the point:"
-  IDS_PROMPT_DISTANCE = 62227,        // "Distance (a click takes the distance offered, on the clicked side)"
-  IDS_PROMPT_NEXT_POINT = 62231,      // "Next point:"
-  IDS_LANGUAGE_CODE = 62238,          // "ENG": the language the converters and DXF sections are told
-  IDS_NOT_PRINTED = 62239,            // "(not printed)": also the first entry of lists that may name nothing
-  IDS_PRINT_STANDARD = 69209,        // "Standard": the design program's own configuration, the print set-up's own scale
-  IDS_PRINTING_TYPE_NAME0 = 62070,   // + the printing type: its name, types up to 9
-  IDS_PRINTING_TYPE_NAME10 = 62049,  // + the printing type: its name, types above 9
-  IDS_PROMPT_BASE_POINT = 62240,     // "Base point"
-  IDS_PROJECT_NAME = 62352,          // "Project name", also the caption of the macro dialogs' refusals
-  IDS_VALUE_COLUMNS = 62368,         // "Value| |Value": corner text and column headers of the macro tables
-  IDS_WARNING = 62417,               // "Warning"
+  IDS_APP_TITLE = 57344,               // the program's name
+  IDS_FILE_NOT_WRITTEN = 58730,        // "The file %s could not be written."
+  IDS_ASK_PACK_ON_CLOSE = 61897,       // "Pack the project %s back into its archive?" (%s: the project folder)
+  IDS_ATTACH_PDF_COUNT = 61919,        // "Attach the trusses' PDF drawings (%d of %d found)": found, expected
+  IDS_PROMPT_START_POINT = 62224,      // "Start point:"
+  IDS_PROMPT_NEXT_DIRECTION = 62225,   // "Direction of the next point:"
+  IDS_PROMPT_ROOF_HEIGHT = 62226,      // "Roof height at the point:"
+  IDS_PROMPT_DISTANCE = 62227,         // "Distance (a click takes the distance offered, on the clicked side)"
+  IDS_PROMPT_NEXT_POINT = 62231,       // "Next point:"
+  IDS_LANGUAGE_CODE = 62238,           // "ENG": the language the converters and DXF sections are told
+  IDS_NOT_PRINTED = 62239,             // "(not printed)": also the first entry of lists that may name nothing
+  IDS_PROMPT_BASE_POINT = 62240,       // "Base point"
+  IDS_PROJECT_NAME = 62352,            // "Project name", also the caption of the macro dialogs' refusals
+  IDS_VALUE_COLUMNS = 62368,           // "Value| |Value": corner text and column headers of the macro tables
+  IDS_WARNING = 62417,                 // "Warning"
   IDS_FILTER_TEMPLATE_FILES = 62426,   // "Template files (*.vgt)|*.vgt|All files (*.*)|*.*|"
   IDS_CHOOSE_TEMPLATE_TITLE = 62427,   // "Choose the template of the new project"
   IDS_PROMPT_FIRST_POINT = 62448,      // "First point"
@@ -350,4 +347,11 @@ enum : UINT {
   IDS_RAISED_TIE_SUPPORTS = 65204,   // string block: the supports of a raised tie
   IDS_INFO_PIECE_COUNTS = 65444,     // "Piece counts"
   IDS_SCALE_PREFIX = 65530,          // "Scale 1:"
+};
+
+// Texts of the printouts that the print wizard and the printouts' dialogs share.
+enum : UINT {
+  IDS_PRINTING_TYPE_NAME0 = 62070,   // + the printing type: its name, types up to 9
+  IDS_PRINTING_TYPE_NAME10 = 62049,  // + the printing type: its name, types above 9
+  IDS_PRINT_STANDARD = 69209,        // "Standard": the design program's own configuration, the print set-up's own scale
 };
