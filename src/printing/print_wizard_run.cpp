@@ -48,9 +48,14 @@ short nRunPrinterPaper(short nCode) {
 bool bRunWithSettings(CGPrinterJob& job, CVogDoc& doc, const CRPrintingType& row, int nKind) {
   CRPrintSettings* pSettings = pGetPrintSettings(doc, nKind);
   if (!pSettings) return false;
-  CRPrintSettings saved;
-  saved.vReadPrinter();
-  const int nSavedCopies = AppPrinter().m_nCopies;
+  // The application's printer as it was: the row's paper, orientation and
+  // copies are for this run only.
+  const CGAppPrinter saved = AppPrinter();
+  const auto restore = [&saved]() {
+    AppPrinter().m_nOrientation = saved.m_nOrientation;
+    AppPrinter().m_nPaper = saved.m_nPaper;
+    AppPrinter().m_nCopies = saved.m_nCopies;
+  };
   pSettings->m_nPaperSize = nRunPrinterPaper(row.m_nPaper);
   pSettings->m_nOrientation = row.m_nOrientation;
   if (row.m_bPaper) pSettings->vSetCopies(row.m_nCopies);
@@ -60,12 +65,11 @@ bool bRunWithSettings(CGPrinterJob& job, CVogDoc& doc, const CRPrintingType& row
     job.vDoPrint();
     bOk = job.bLastRunPrinted();
     pSettings->vSetCopies(-1);
-    AppPrinter().m_nCopies = nSavedCopies;
+    AppPrinter().m_nCopies = saved.m_nCopies;
     pSettings->vReadPrinter();
   }
   if (row.m_bPdf) bOk = bPrintPdfCopy(job, doc, row.m_nType, nKind) && bOk;
-  saved.vApplyToPrinter();
-  AppPrinter().m_nCopies = nSavedCopies;
+  restore();
   return bOk;
 }
 

@@ -14,11 +14,16 @@
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/printer_job.h"
+#include "platform/qt/print_target.h"
+#include "platform/service.h"
 #include "printing/print_wizard_run.h"
 #include "printing/records/print_records.h"
 #include "printing/records/print_run.h"
 #include "shell/current_doc.h"
+#include "support/pdf_text.h"
 #include "support/qt_app.h"
+#include "support/temp_folder.h"
+#include "views/vogview.h"
 #include "widgets/spread.h"
 #include "wiring/install_model.h"
 
@@ -284,6 +289,48 @@ TEST(PrintWizardRun, ThePostProcessingCommandLineSplitsAsTheShellStartsIt) {
     EXPECT_EQ(sProgram, CString(c.pszProgram)) << c.pszLine;
     EXPECT_EQ(sParameters, CString(c.pszParameters)) << c.pszLine;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The plan layout's row run by the program's printouts: its PDF file written
+// at the row's scale and paper, which are the run's only; without a plan view
+// the row does not print.
+TEST(PrintWizardPrintouts, TheLayoutRowPrintsItsPdfAndLeavesThePrinterAndScaleAsTheyWere) {
+  TestQtApp();
+  vInstallModel();
+  CTempFolder folder;
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
+  ASSERT_NE(pPrint, nullptr);
+  pPrint->m_bAutoScale = 1;
+  pPrint->m_dFixedScale = 100;
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  AppPrinter().m_nOrientation = kPrintPortrait;
+  AppPrinter().m_nPaper = 0;
+  AppPrinter().m_nCopies = -1;
+
+  CRWizardPrintouts printouts(doc, nullptr);
+  const CRPrintingType row = Row(1, false, true, 1, 8, 2, 50);
+  EXPECT_FALSE(printouts.bRunPrintingType(row, false)) << "no plan view: nothing printed";
+  CVogView view(&doc);
+  printouts.m_planView = [&view]() { return &view; };
+  ASSERT_TRUE(printouts.bRunPrintingType(row, false));
+  const std::string sPdf = folder / "Layout.pdf";
+  EXPECT_EQ(pdftest::PageCount(sPdf), 1);
+  // A3 landscape: 420 x 297 mm.
+  const std::string sInfo = pdftest::RunForOutput("pdfinfo '" + sPdf + "'");
+  EXPECT_NE(sInfo.find("1191 x 842 pts (A3)"), std::string::npos) << sInfo;
+  EXPECT_EQ(AppPrinter().m_nOrientation, kPrintPortrait);
+  EXPECT_EQ(AppPrinter().m_nPaper, 0);
+  EXPECT_EQ(AppPrinter().m_nCopies, -1);
+  EXPECT_EQ(pPrint->m_bAutoScale, 1);
+  EXPECT_DOUBLE_EQ(pPrint->m_dFixedScale, 100);
 }
 
 }  // namespace
