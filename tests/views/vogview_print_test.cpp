@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "document/vogdoc.h"
 #include "model/obarray.h"
@@ -117,6 +119,20 @@ TEST(PlanPrint, APageDetailPrintsItsSourceAtItsScaleInItsPlace) {
   EXPECT_EQ(pDetail->vGetScreenRect().top, 25);
   EXPECT_EQ(pDetail->vGetScreenRect().right, 1560);
   EXPECT_EQ(pDetail->vGetScreenRect().bottom, 125);
+
+  // The document's own detail is the plan as it printed: its rectangle on the
+  // page (y up from the top edge) holds the plan's ink in the area below.
+  vSetActiveVogView(&view);
+  CRDocAsDetail docDetail(&doc);
+  const CRect rc = docDetail.vGetScaledRect();
+  vSetActiveVogView(nullptr);
+  const QRect plan = rcInked(sheet, QRect(500, 200, 2000, 1500));
+  ASSERT_FALSE(plan.isEmpty());
+  EXPECT_LE(std::min(rc.left, rc.right), plan.left() + 2);
+  EXPECT_GE(std::max(rc.left, rc.right), plan.right() - 2);
+  EXPECT_GE(std::max(rc.top, rc.bottom), -plan.top() - 2);
+  EXPECT_LE(std::min(rc.top, rc.bottom), -plan.bottom() + 2);
+  EXPECT_LT(std::abs(rc.right - rc.left), 2 * plan.width()) << "the plan's extents, not the page";
 }
 
 }  // namespace

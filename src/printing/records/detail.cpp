@@ -102,6 +102,13 @@ void CRDocAsDetail::vOffset(int dx, int dy) {
   m_pDoc->m_ptPrintOffset.y += dy;
 }
 
+CRect CRDocAsDetail::vGetScaledRect() {
+  CRect rc;
+  if (auto* pPlan = TRService<CRDetailPlanServices>::Get(); pPlan && m_pDoc && pPlan->bGetPlanPageRect(*m_pDoc, rc))
+    return rc;
+  return CRDetail::vGetScaledRect();
+}
+
 CRShowMode* CRDocAsDetail::pGetShowMode() {
   if (m_bFollowing && m_pDoc) {
     CObject* pShowMode = nullptr;

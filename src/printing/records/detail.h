@@ -24,6 +24,9 @@ class CRDetailPlanServices {
   virtual ~CRDetailPlanServices() = default;
   // The detail on the page of the plan view the context draws for.
   virtual void vDrawDetail(CRDetail& detail, CDC& dc, const CRDrawView& view) = 0;
+  // Where the plan of the document's plan view lies on its printed page
+  // (page units, top above bottom); false without a plan view.
+  virtual bool bGetPlanPageRect(CVogDoc& /*doc*/, CRect& /*rect*/) { return false; }
 };
 
 // Details store their display settings, layers and current layer.
@@ -90,6 +93,8 @@ class CRDocAsDetail : public CRDetail {
 
   // Adds the offset to the document's print offset.
   void vOffset(int dx, int dy) override;
+  // The plan's drawing as the plan view prints it, on its page.
+  CRect vGetScaledRect() override;
   // While following: the display settings and current layer of the
   // document's window, and the document's layer table, taken anew each time.
   CRShowMode* pGetShowMode() override;

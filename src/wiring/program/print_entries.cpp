@@ -94,6 +94,16 @@ class CRPlanDetailDrawing final : public CRDetailPlanServices {
   void vDrawDetail(CRDetail& detail, CDC& dc, const CRDrawView& view) override {
     if (view.m_pView) view.m_pView->vPrintDetail(dc, detail);
   }
+  // The extents of what the plan view draws, through its print transform.
+  bool bGetPlanPageRect(CVogDoc& doc, CRect& rect) override {
+    CVogView* pView = pGetActiveVogView();
+    if (!pView || pView->GetDocument() != &doc) pView = pFindProjectView<CVogView>(doc);
+    if (!pView) return false;
+    CGRect extents;
+    pView->vGetDetailExtents(extents);
+    rect = pView->m_PrintTransform.vToDeviceRect(extents);
+    return true;
+  }
 };
 
 }  // namespace
