@@ -14,6 +14,7 @@
 #include "model/command_ids.h"
 #include "model/draw_view.h"
 #include "platform/hollow.h"
+#include "platform/paths.h"
 #include "platform/qt/desktop.h"
 #include "platform/service.h"
 #include "printing/print_wizard_dlg.h"
@@ -73,7 +74,8 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
       }
       return pView;
     };
-    printouts.m_openFolder = [](const CString& sFolder) { return bOpenWithDesktop(sFolder); };
+    // The folder as the stored path names it, in the system's form.
+    printouts.m_openFolder = [](const CString& sFolder) { return bOpenWithDesktop(sNativePath(sFolder)); };
     printouts.m_runProgram = [](const CString& sProgram, const CString& sParameters) {
       CString sPath = sProgram;
       sPath.Remove('"');
