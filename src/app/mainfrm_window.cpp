@@ -307,8 +307,9 @@ void CMainFrame::vSideBySide() {
 void CMainFrame::vAddPrintCommands() {
   // Each opens its printout's dialog, which the printing brings; until then
   // the items are greyed.
-  const auto withPrinting = [this](UINT) {
-    return pGetActiveDocument() != nullptr && TRService<CRPrintEntryServices>::bInstalled();
+  const auto withPrinting = [this](UINT nID) {
+    CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+    return pGetActiveDocument() != nullptr && pPrint && pPrint->bHasPrintout(nID);
   };
   const auto run = [this](void (*pfn)(CRPrintEntryServices&, CMainFrame&, CVogDoc&)) {
     return [this, pfn](const CRInputEvent&) {
@@ -361,8 +362,9 @@ void CMainFrame::vAddPrintCommands() {
                pDoc->m_pSelection->nCountCode(kClassCassette) > 0;
       });
   // While the printing is not there, a greyed print item says so.
-  const auto reason = [](UINT) {
-    return TRService<CRPrintEntryServices>::bInstalled() ? CString() : sLoadString(kIdsPrintingLater);
+  const auto reason = [](UINT nID) {
+    CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+    return pPrint && pPrint->bHasPrintout(nID) ? CString() : sLoadString(kIdsPrintingLater);
   };
   const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_WIZARD};
   for (UINT nID : aPrintIds) m_commands.vSetReason(nID, reason);

@@ -23,6 +23,7 @@
 
 class CArchive;
 class CDC;
+class CRDetail;
 class CRDrawContext;
 class CRLayers;
 class CStdioFile;
@@ -224,6 +225,10 @@ class CRDocDetailServices {
   virtual ~CRDocDetailServices() = default;
   // The layer copies of the page details and of the whole-document detail.
   virtual void vCollectDetailLayerCopies(CVogDoc& doc, std::vector<CRLayerCopy>& copies) = 0;
+  // The rectangle a page detail takes on its page (CRDetail::vGetScaledRect); false when there is none.
+  virtual bool bGetDetailRect(CRDetail* /*pDetail*/, CRect& /*rect*/) { return false; }
+  // The detail draws itself on the printed page of the context.
+  virtual void vDrawDetail(CRDetail* /*pDetail*/, CDC* /*pDC*/, CRDrawContext* /*pCtx*/, short /*nMode*/) {}
 };
 
 // ------------------------------------------------------------ waiting

@@ -160,6 +160,13 @@ void CDocDrawPasses::vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, 
   if (m_pSelection) m_pSelection->vDraw(pDC, pCtx, nMode, nPass);
 }
 
+void CDocDrawPasses::vDrawDetails(CDC* pDC, CRDrawContext* pCtx, short nMode) {
+  auto* pDetails = pDocService<CRDocDetailServices>();
+  if (!pDetails) return;
+  for (CObject* p : static_cast<CObArray&>(m_Details))
+    if (p) pDetails->vDrawDetail(reinterpret_cast<CRDetail*>(p), pDC, pCtx, nMode);
+}
+
 // Passes of the model collections.
 
 void CDocDrawPasses::vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {

@@ -41,6 +41,8 @@ class CDocDrawPasses : public virtual CDocState {
   void vDrawDrawObjs2(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawAllDrawObjs(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawSelection(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Every page detail, in list order, on a printed page (the page's context).
+  void vDrawDetails(CDC* pDC, CRDrawContext* pCtx, short nMode);
   // Passes: kPassAll or EHelpGeometryPass.
   void vDrawHelpGeometry(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
   void vDrawMLines(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);

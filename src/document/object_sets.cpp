@@ -1,6 +1,7 @@
 // The document's object lists and the services on whole sets of its objects:
 // deleting, selecting, layers and the background collections.
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <unordered_set>
@@ -188,6 +189,22 @@ void CDocObjectSets::vDeleteDetails() {
 
 void CDocObjectSets::vRemoveDetail(CRDetail* pDetail) {
   vRemoveObjectFromArray(m_Details, reinterpret_cast<CObject*>(pDetail));
+}
+
+CRDetail* CDocObjectSets::pFindDetailAt(const CPoint& pnt) {
+  auto* pDetails = pDocService<CRDocDetailServices>();
+  if (!pDetails) return nullptr;
+  for (CObject* p : static_cast<CObArray&>(m_Details)) {
+    // The details' class lives above the document; their array holds them as objects.
+    auto* pDetail = reinterpret_cast<CRDetail*>(p);
+    CRect rc;
+    if (!pDetail || !pDetails->bGetDetailRect(pDetail, rc)) continue;
+    // Normalised: left below right, top below bottom as numbers.
+    const int l = std::min(rc.left, rc.right), r = std::max(rc.left, rc.right);
+    const int t = std::min(rc.top, rc.bottom), b = std::max(rc.top, rc.bottom);
+    if (pnt.x >= l && pnt.x < r && pnt.y >= t && pnt.y < b) return pDetail;
+  }
+  return nullptr;
 }
 
 void CDocObjectSets::vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair) {

@@ -16,6 +16,10 @@ class CDocObjectSets : public virtual CDocState {
   void vAddDetail(CRDetail* pDetail);
   void vDeleteDetails();
   void vRemoveDetail(CRDetail* pDetail);
+  // The first detail whose rectangle on the page, normalised, holds the page
+  // point (left and top edges inside, right and bottom edges outside); null
+  // when none does.
+  CRDetail* pFindDetailAt(const CPoint& pnt);
   void vSetPlmOrder(const CStringArray& first, const CStringArray& second, bool bSecondPair);
   void vGetPlmOrder(CStringArray& first, CStringArray& second, bool bSecondPair) const;
 

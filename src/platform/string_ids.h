@@ -361,3 +361,13 @@ enum : UINT {
   IDS_PIECES_COUNT_KEY = 63147,
   IDS_PIECE_KIND_FIRST = 62768,  // + kind code (0 to 14): the name of a piece's kind
 };
+
+// Texts of the printouts that the print wizard and the printouts' dialogs share.
+enum : UINT {
+  IDS_PRINTING_TYPE_NAME0 = 62070,   // + the printing type: its name, types up to 9
+  IDS_PRINTING_TYPE_NAME10 = 62049,  // + the printing type: its name, types above 9
+  IDS_PRINT_STANDARD = 69209,
+  IDS_PRINT_SAVE_ONLY = 64366,  // a printout dialog's button that stores its settings without printing
+  IDS_PRINT_BUTTON = 64367,     // a printout dialog's OK button        // "Standard": the design program's own
+                                // configuration, the print set-up's own scale
+};

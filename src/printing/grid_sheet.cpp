@@ -19,6 +19,7 @@
 #include "model/obarray.h"
 #include "platform/ini.h"
 #include "platform/qt/ddx.h"
+#include "platform/string_ids.h"
 #include "printing/frame/grid_cells.h"
 #include "printing/frame/prod_order.h"
 #include "truss/truss.h"
@@ -306,13 +307,13 @@ CRPlmSheet::CRPlmSheet(CVogDoc& doc, CRPlmLayout& layout, const CString& sCaptio
 
 BOOL CRPlmSheet::OnInitDialog() {
   CRPropertySheet::OnInitDialog();
-  auto* pStore = new QPushButton(Text(kIdsGridStore, "Store"), this);
+  auto* pStore = new QPushButton(Text(IDS_PRINT_SAVE_ONLY, "&Save only"), this);
   vSetDlgCtrlId(pStore, kIdStore);
   vConnectCommand(pStore, kIdStore);
   QWidget* pOk = GetDlgItem(IDOK);
   QWidget* pCancel = GetDlgItem(IDCANCEL);
   if (pOk && pCancel) {
-    if (auto* pButton = qobject_cast<QPushButton*>(pOk)) pButton->setText(Text(kIdsGridPrint, "Print"));
+    if (auto* pButton = qobject_cast<QPushButton*>(pOk)) pButton->setText(Text(IDS_PRINT_BUTTON, "&Print"));
     // The store button has OK's size and stands left of it, as far from it as Cancel is.
     const QRect ok = pOk->geometry();
     const int nGap = pCancel->geometry().left() - ok.right();

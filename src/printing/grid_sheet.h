@@ -33,8 +33,6 @@ enum : UINT {
   kIdsGridOrderPage = 61983,
   kIdsGridPageTextPage = 61964,
   kIdsGridSettingsPage = 61984,
-  kIdsGridStore = 64366,
-  kIdsGridPrint = 64367,
 };
 
 class CRPlmSettingsPage;

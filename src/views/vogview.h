@@ -30,6 +30,7 @@ class QPageLayout;
 class QPrinter;
 class CRCommand;
 class CRInput;
+class CRDetail;
 class CRDrawContext;
 class CRSelAr;
 class CVogDoc;
@@ -117,6 +118,9 @@ class CVogView : public QAbstractScrollArea {
   // adds the trusses' detail and the current time case). Selected objects
   // print like the others.
   void vDrawForOutput(CDC& dc, CRDrawContext& ctx, int nKind);
+  // A page detail on a printed page (page units of 0.1 mm, y up), clipped to
+  // its rectangle; remembers where it went in device units.
+  void vPrintDetail(CDC& dc, CRDetail& detail);
   // The extents of what the drawing shows on paper (widened by 10 %).
   void vGetDetailExtents(CGRect& rect);
   // One sheet on an active painter: the frame, the drawing at the project's

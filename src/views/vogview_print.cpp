@@ -22,6 +22,7 @@
 #include "platform/qt/print_target.h"
 #include "platform/qt/qpainter_dc.h"
 #include "printing/frame/frame_form.h"
+#include "printing/records/detail.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "views/print_jobs.h"
@@ -84,7 +85,43 @@ class CPlanPrintTransformScope {
   const CGViewTransform* m_pOldFrame;
 };
 
+// The numbered setting that prints details larger by the root of two (A4 to A3).
+constexpr int kDetailEnlargeSection = 1;
+constexpr int kDetailEnlargeKey = 11;
+
 }  // namespace
+
+void CVogView::vPrintDetail(CDC& dc, CRDetail& detail) {
+  if (!m_pDoc || !(detail.m_dScale > 0)) return;
+  double dScale = detail.m_dScale;
+  if (nGetSetting(kDetailEnlargeSection, kDetailEnlargeKey) != 0) dScale *= 1.4142;
+  CGViewTransform transform;
+  transform.vSetPrintScale(dScale, 1.0);
+  transform.pntOrigin = detail.m_rcSource.vGetCentre();
+  transform.vCentreOn(detail.m_rcPage);
+  // Only the detail's own rectangle of the page shows it (from the scale it was given).
+  const CRect rc = detail.vGetScaledRect();
+  CPoint a(rc.left, rc.top), b(rc.right, rc.bottom);
+  dc.LPtoDP(&a);
+  dc.LPtoDP(&b);
+  detail.m_rcScreen = CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  const int nSaved = dc.SaveDC();
+  dc.IntersectClipRect(std::min(rc.left, rc.right), std::min(rc.top, rc.bottom), std::max(rc.left, rc.right),
+                       std::max(rc.top, rc.bottom));
+  {
+    CPlanPrintTransformScope scope(*this, &transform);
+    // The detail's own display settings, layers and current layer.
+    CRDrawView view = GetDrawView();
+    view.m_pbPainting = nullptr;
+    view.m_pPntBuffer = nullptr;
+    view.m_pShowMode = detail.pGetShowMode();
+    view.m_pLayers = detail.pGetLayers();
+    view.m_nFrameLayer = detail.nGetCurrentLayer();
+    CRDrawContext ctx(dc, view, DRAWOUT_PRINT, nullptr);
+    vDrawForOutput(dc, ctx, kOutputPrint);
+  }
+  dc.RestoreDC(nSaved);
+}
 
 void CVogView::vDrawForOutput(CDC& dc, CRDrawContext& ctx, int nKind) {
   if (!m_pDoc) return;
@@ -183,6 +220,14 @@ bool CVogView::bPrintPage(QPainter& painter, const QRect& page) {
   if (!(dScale > 0)) dScale = 100.0;
   m_PrintTransform.vSetPrintScale(dScale, form.dGetFact());
   form.vDrawTextJobs();
+  // The page's details first, each in its own place; then the plan.
+  {
+    CRDrawView view = GetDrawView();
+    view.m_pbPainting = nullptr;
+    view.m_pPntBuffer = nullptr;
+    CRDrawContext ctx(dc, view, DRAWOUT_PRINT, nullptr);
+    doc.vDrawDetails(&dc, &ctx, kOutputPrint);
+  }
   {
     CPlanPrintTransformScope scope(*this, &m_PrintTransform);
     for (const CRFramePage& area : areas) {

@@ -284,6 +284,7 @@ QWidget* CGSpreadDelegate::createEditor(QWidget* pParent, const QStyleOptionView
   const CGSpreadCellType& type = m_pModel->CellType(index.column() + 1, index.row() + 1);
   if (type.eKind == CGSpreadCellType::kCombo) {
     auto* pCombo = new QComboBox(pParent);
+    pCombo->setEditable(type.bEditable);
     if (type.pItems)
       for (const CString& item : *type.pItems) pCombo->addItem(QText(sComboItemLabel(item)));
     return pCombo;
@@ -310,6 +311,8 @@ void CGSpreadDelegate::setEditorData(QWidget* pEditor, const QModelIndex& index)
           break;
         }
     pCombo->setCurrentIndex(nSel);
+    // A typed text shows as it was typed.
+    if (nSel < 0 && type.bEditable) pCombo->setEditText(QText(text));
     return;
   }
   QStyledItemDelegate::setEditorData(pEditor, index);
@@ -319,7 +322,11 @@ void CGSpreadDelegate::setModelData(QWidget* pEditor, QAbstractItemModel* pModel
   if (auto* pCombo = qobject_cast<QComboBox*>(pEditor)) {
     const CGSpreadCellType& type = m_pModel->CellType(index.column() + 1, index.row() + 1);
     const int nSel = pCombo->currentIndex();
-    if (type.pItems && nSel >= 0 && nSel < static_cast<int>(type.pItems->size()))
+    const bool bChosen = type.pItems && nSel >= 0 && nSel < static_cast<int>(type.pItems->size());
+    // Typed over the item chosen: the text typed.
+    if (type.bEditable && (!bChosen || pCombo->currentText() != pCombo->itemText(nSel)))
+      pModel->setData(index, pCombo->currentText(), Qt::EditRole);
+    else if (bChosen)
       pModel->setData(index, QText((*type.pItems)[nSel]), Qt::EditRole);
     return;
   }

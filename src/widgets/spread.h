@@ -49,6 +49,7 @@ struct CGSpreadCellType {
   bool bThreeState = false;                      // check
   bool bSwitch = false;                          // check drawn as a switch
   std::shared_ptr<std::vector<CString>> pItems;  // combo: the list (shared by the cells of a column)
+  bool bEditable = false;                        // combo: a typed text is taken as it is
 
   static CGSpreadCellType Edit(bool bRight, int nMaxLength, int nCharSet);
   static CGSpreadCellType Text(int nStyle);

@@ -97,6 +97,14 @@ class CRDetailsForDocument : public CRDocDetailServices {
       if (CRDetail* p = doc.m_Details.GetAt(i)) copies.push_back({&p->m_Layers, &p->m_nCurrentLayer});
     if (CRDocAsDetail* p = doc.pGetDocAsDetail()) copies.push_back({&p->m_Layers, &p->m_nCurrentLayer});
   }
+  bool bGetDetailRect(CRDetail* pDetail, CRect& rect) override {
+    if (!pDetail) return false;
+    rect = pDetail->vGetScaledRect();
+    return true;
+  }
+  void vDrawDetail(CRDetail* pDetail, CDC* pDC, CRDrawContext* pCtx, short) override {
+    if (pDetail) pDetail->vDraw(pDC, pCtx);
+  }
 };
 
 // The 3-D view's saved views keep layer tables of their own.

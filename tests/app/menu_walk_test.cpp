@@ -394,7 +394,7 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
   // Their work comes with the printing: greyed until then.
-  const std::set<UINT> later = {ID_PRINT_WIZARD, ID_PRINT_TRUSSES, ID_PRINT_CUT_BILL};
+  const std::set<UINT> later = {ID_PRINT_CUT_BILL};
 
   const auto selectAll = [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL); };
   for (UINT nID = ID_KIND_FIRST; nID <= ID_KIND_LAST; ++nID) prepare.emplace(nID, selectAll);

@@ -198,10 +198,12 @@ TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
 }
 
 TEST_F(WindowCommandsTest, PrintoutsWaitForThePrinting) {
-  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_CUT_BILL)}) {
+  for (UINT nID : {UINT(ID_PRINT_CUT_BILL)}) {
     m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
     EXPECT_FALSE(Enabled(nID)) << nID;
   }
+  // The print wizard and the truss printout are there.
+  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES)}) EXPECT_TRUE(Enabled(nID)) << nID;
 }
 
 // The grid printout opens its sheet on the active project, captioned with the

@@ -1,5 +1,9 @@
 #include "widgets/spread.h"
 
+#include <QComboBox>
+#include <QStyleOptionViewItem>
+#include <memory>
+
 #include "platform/resources.h"
 #include "source_catalogue.h"
 #include "widgets_fixture.h"
@@ -139,6 +143,46 @@ TEST_F(SpreadTest, ComboItemsCarryTheirDataBehindTheLastBar) {
   // An empty count adds nothing.
   m_grid.vSetComboCell(2, 1, 799);
   EXPECT_EQ(m_grid.nSelectComboData(2, 1, "7"), -1);
+}
+
+TEST_F(SpreadTest, AnEditableComboTakesATypedTextAndAChosenItemWithItsData) {
+  m_grid.vSetMaxCols(2);
+  CGSpreadCellType type = CGSpreadCellType::Combo();
+  type.bEditable = true;
+  type.pItems->push_back("Own|0");
+  type.pItems->push_back("50|50");
+  m_grid.Model().vSetCellType(1, 1, type);
+  m_grid.Model().vSetCellType(1, 2, CGSpreadCellType::Combo());
+  m_grid.Model().pTypeAt(1, 2)->pItems->push_back("Own|0");
+  const struct {
+    int nRow;
+    QString sTyped;  // empty: the second item chosen
+    CString sCell;
+  } cases[] = {{1, "75", "75"}, {1, "", "50|50"}, {2, "75", "Own|0"}};
+  for (const auto& c : cases) {
+    m_grid.Model().vSetText(1, c.nRow, "Own|0");
+    const QModelIndex index = m_grid.Model().index(c.nRow - 1, 0);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> pEditor(m_grid.itemDelegate()->createEditor(&m_grid, option, index));
+    auto* pCombo = qobject_cast<QComboBox*>(pEditor.get());
+    ASSERT_NE(pCombo, nullptr);
+    m_grid.itemDelegate()->setEditorData(pCombo, index);
+    EXPECT_EQ(pCombo->currentIndex(), 0);
+    if (c.sTyped.isEmpty())
+      pCombo->setCurrentIndex(1 < pCombo->count() ? 1 : 0);
+    else if (pCombo->isEditable())
+      pCombo->setEditText(c.sTyped);
+    m_grid.itemDelegate()->setModelData(pCombo, &m_grid.Model(), index);
+    EXPECT_EQ(m_grid.Model().sGetText(1, c.nRow), c.sCell) << c.nRow << " " << c.sTyped.toStdString();
+  }
+  // A typed text shows again in the editor.
+  const QModelIndex index = m_grid.Model().index(0, 0);
+  m_grid.Model().vSetText(1, 1, "75");
+  QStyleOptionViewItem option;
+  std::unique_ptr<QWidget> pEditor(m_grid.itemDelegate()->createEditor(&m_grid, option, index));
+  auto* pCombo = qobject_cast<QComboBox*>(pEditor.get());
+  m_grid.itemDelegate()->setEditorData(pCombo, index);
+  EXPECT_EQ(pCombo->currentText(), QString("75"));
 }
 
 TEST_F(SpreadTest, MarkedColumnsAndShownCellsAtTheEdges) {

@@ -32,8 +32,6 @@ enum : UINT {
   IDS_PREF_POSTPROC_CAPTION = 60542,
   IDS_PREF_POSTPROC_LABELS = 60543,
   IDS_PDF_TABLE_HEADERS = 62069,
-  IDS_PRINTING_TYPE_NAME0 = 62070,   // + the printing type, types up to 9
-  IDS_PRINTING_TYPE_NAME10 = 62049,  // + the printing type, types above 9
 };
 
 class CRPrefPDF : public CRPropPage {

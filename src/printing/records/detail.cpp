@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/doc_frames.h"
+#include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "model/draw_context.h"
 #include "platform/archive.h"
+#include "platform/service.h"
 
 IMPLEMENT_SERIAL(CRDetail, CObject, 1)
 IMPLEMENT_SERIAL(CRDocAsDetail, CRDetail, 1)
@@ -34,6 +38,24 @@ void CRDetail::vOffset(int dx, int dy) {
   m_rcPage.right += dx;
   m_rcPage.top += dy;
   m_rcPage.bottom += dy;
+}
+
+void CRDetail::vDraw(CDC* pDC, CRDrawContext* pCtx) {
+  if (!pDC || !pCtx) return;
+  if (auto* pPlan = TRService<CRDetailPlanServices>::Get()) pPlan->vDrawDetail(*this, *pDC, pCtx->GetView());
+}
+
+CRect CRDetail::vGetScaledRect() {
+  // Half sizes in page units, truncated toward zero.
+  const int hw = static_cast<int>((m_rcSource.right - m_rcSource.left) * 5 / m_dScale);
+  const int hh = static_cast<int>((m_rcSource.top - m_rcSource.bottom) * 5 / m_dScale);
+  const int cx = (m_rcPage.left + m_rcPage.right) / 2;
+  const int cy = (m_rcPage.top + m_rcPage.bottom) / 2;
+  return CRect(cx - hw, cy + hh, cx + hw, cy - hh);
+}
+
+void CRDetail::vSyncLayers(const CRLayers& layers, int nReplacement) {
+  vSyncLayerCopy(m_Layers, m_nCurrentLayer, layers, nReplacement);
 }
 
 // Writers use 262 and later; the gates hold in both directions so that every
@@ -78,6 +100,39 @@ void CRDocAsDetail::vOffset(int dx, int dy) {
   if (!m_pDoc) return;
   m_pDoc->m_ptPrintOffset.x += dx;
   m_pDoc->m_ptPrintOffset.y += dy;
+}
+
+CRect CRDocAsDetail::vGetScaledRect() {
+  CRect rc;
+  if (auto* pPlan = TRService<CRDetailPlanServices>::Get(); pPlan && m_pDoc && pPlan->bGetPlanPageRect(*m_pDoc, rc))
+    return rc;
+  return CRDetail::vGetScaledRect();
+}
+
+CRShowMode* CRDocAsDetail::pGetShowMode() {
+  if (m_bFollowing && m_pDoc) {
+    CObject* pShowMode = nullptr;
+    int* pLayer = nullptr;
+    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
+    if (const auto* p = dynamic_cast<const CRShowMode*>(pShowMode)) m_ShowMode = *p;
+  }
+  return &m_ShowMode;
+}
+
+CRLayers* CRDocAsDetail::pGetLayers() {
+  if (m_bFollowing && m_pDoc)
+    if (const CRLayers* p = m_pDoc->pGetLayers()) m_Layers = *p;
+  return &m_Layers;
+}
+
+int CRDocAsDetail::nGetCurrentLayer() {
+  if (m_bFollowing && m_pDoc) {
+    CObject* pShowMode = nullptr;
+    int* pLayer = nullptr;
+    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
+    if (pLayer) m_nCurrentLayer = *pLayer;
+  }
+  return m_nCurrentLayer;
 }
 
 void CRDocAsDetail::Serialize(CArchive& ar) {

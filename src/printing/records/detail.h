@@ -10,7 +10,24 @@
 #include "platform/object.h"
 #include "platform/types.h"
 
+class CDC;
+class CRDetail;
+class CRDrawContext;
 class CVogDoc;
+struct CRDrawView;
+
+// The plan view draws a detail's part of the plan: the detail asks it
+// through this, installed by the program.
+class CRDetailPlanServices {
+ public:
+  static constexpr const char* kServiceName = "page details <- plan view";
+  virtual ~CRDetailPlanServices() = default;
+  // The detail on the page of the plan view the context draws for.
+  virtual void vDrawDetail(CRDetail& detail, CDC& dc, const CRDrawView& view) = 0;
+  // Where the plan of the document's plan view lies on its printed page
+  // (page units, top above bottom); false without a plan view.
+  virtual bool bGetPlanPageRect(CVogDoc& /*doc*/, CRect& /*rect*/) { return false; }
+};
 
 // Details store their display settings, layers and current layer.
 inline constexpr int kVerDetailViews = 263;
@@ -28,6 +45,8 @@ class CRDetail : public CObject {
   CRDetail(const CRDetail&) = delete;
   CRDetail& operator=(const CRDetail&) = delete;
 
+  // Draws the detail on the printed page of the context's plan view.
+  virtual void vDraw(CDC* pDC, CRDrawContext* pCtx);
   // Moves the page rectangle so that its centre (integer halves) lies on the point.
   virtual void vCenterAt(const CPoint& pnt);
   virtual void vOffset(int dx, int dy);
@@ -35,6 +54,17 @@ class CRDetail : public CObject {
   virtual CRLayers* pGetLayers() { return &m_Layers; }
   virtual int nGetCurrentLayer() { return m_nCurrentLayer; }
   virtual void vInvalidate() {}
+  // The rectangle the detail takes on the page: its source at its scale
+  // (10 page units per millimetre), centred on the page rectangle's centre;
+  // top above bottom.
+  virtual CRect vGetScaledRect();
+  // Where the detail was last drawn in the preview window.
+  virtual CRect vGetScreenRect() const { return m_rcScreen; }
+  // The document's layer table changed: the layers it no longer holds leave
+  // the detail's table (a current one among them becomes nReplacement), and
+  // every layer of the document is set with its name and the detail's own
+  // visibility, or the document's for a layer new to the detail.
+  void vSyncLayers(const CRLayers& layers, int nReplacement);
 
   // The page rectangle (four 32-bit integers), the source rectangle, the
   // scale (a 32-bit integer below 326, then a real), and from 263 the display
@@ -63,6 +93,13 @@ class CRDocAsDetail : public CRDetail {
 
   // Adds the offset to the document's print offset.
   void vOffset(int dx, int dy) override;
+  // The plan's drawing as the plan view prints it, on its page.
+  CRect vGetScaledRect() override;
+  // While following: the display settings and current layer of the
+  // document's window, and the document's layer table, taken anew each time.
+  CRShowMode* pGetShowMode() override;
+  CRLayers* pGetLayers() override;
+  int nGetCurrentLayer() override;
   void vInvalidate() override { m_bFollowing = 1; }
 
   // The detail's record, then the following flag as a byte.

@@ -8,6 +8,7 @@
 #include "platform/archive.h"
 #include "platform/printer_job.h"
 #include "printing/records/pdf_output.h"
+#include "printing/records/print_run.h"
 
 IMPLEMENT_SERIAL(CRPrint, CObject, 1)
 IMPLEMENT_SERIAL(CRPrintSettings, CObject, 1)
@@ -201,4 +202,36 @@ void CRPrintingTypeAr::Serialize(CArchive& ar) {
   ar.CheckCount(static_cast<ULONGLONG>(n), 8);
   m_aTypes.assign(static_cast<size_t>(n), CRPrintingType());
   for (CRPrintingType& t : m_aTypes) t.Serialize(ar);
+}
+
+void CRPrintingTypeAr::vStartRun(const CRPrintingTypeAr& types, int nRunFlags, CRPrintRunner& runner) {
+  m_bRunShowPdf = (nRunFlags & 1) != 0;
+  m_pRunner = &runner;
+  m_aFailedTypes.clear();
+  RemoveAll();
+  bool bPaper = false;
+  for (const CRPrintingType& t : types.m_aTypes)
+    if (t.m_bPaper || t.m_bPdf) {
+      Add(t);
+      bPaper = bPaper || t.m_bPaper;
+    }
+  m_nRunRow = -1;
+  // Paper goes to the system's printer, not to a PDF file left from before.
+  if (bPaper && runner.bPrinterIsPdf()) runner.vResetPrinter();
+  vRunNext();
+}
+
+void CRPrintingTypeAr::vRunNext() {
+  if (!m_pRunner) return;
+  CRPrintRunner& runner = *m_pRunner;
+  // Every printout of this program has ended when its call returns, so the
+  // run goes on at once.
+  while (++m_nRunRow < GetSize()) {
+    const CRPrintingType& row = (*this)[m_nRunRow];
+    if (!runner.bRunPrintingType(row, m_bRunShowPdf)) m_aFailedTypes.push_back(row.m_nType);
+  }
+  if (!m_aFailedTypes.empty()) runner.vReportFailed(m_aFailedTypes);
+  if (m_bRunShowPdf) runner.vShowPdf();
+  runner.vRunPostProcessing();
+  m_pRunner = nullptr;
 }

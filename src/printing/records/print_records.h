@@ -126,6 +126,8 @@ class CRPrintingType {
 // The key word of a printing type (PDF file names, INI keys); empty when it has none.
 CString sGetPrintingTypeKey(int nType);
 
+class CRPrintRunner;
+
 class CRPrintingTypeAr : public CObject {
   DECLARE_SERIAL(CRPrintingTypeAr)
 
@@ -145,5 +147,18 @@ class CRPrintingTypeAr : public CObject {
   // Nothing below 400; then a 32-bit count and each row. Reading empties first.
   void Serialize(CArchive& ar) override;
 
+  // A run of the print wizard kept in this list: the rows of the types that
+  // print on paper or as PDF, run in order by the runner (print_run.h);
+  // bit 1 of the run flags opens the PDF folder at the end.
+  void vStartRun(const CRPrintingTypeAr& types, int nRunFlags, CRPrintRunner& runner);
+  // Runs the rows left, then the run's final actions.
+  void vRunNext();
+
   std::vector<CRPrintingType> m_aTypes;
+  // The run: the row being run (-1 before the first), the show flag, the
+  // runner, and the types whose printout failed.
+  int m_nRunRow = -1;
+  bool m_bRunShowPdf = false;
+  CRPrintRunner* m_pRunner = nullptr;
+  std::vector<int> m_aFailedTypes;
 };

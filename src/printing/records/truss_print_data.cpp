@@ -24,7 +24,7 @@ namespace {
 
 // Catalogue texts of the two fixed entries.
 constexpr UINT kTextNotPrinted = IDS_NOT_PRINTED;
-constexpr UINT kTextStandard = IDS_UNTREATED;
+constexpr UINT kTextStandard = IDS_PRINT_STANDARD;
 // The standard entry's position in the list.
 constexpr size_t kStandardEntry = 1;
 

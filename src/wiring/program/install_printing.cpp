@@ -29,6 +29,7 @@
 #include "views/print_preview_view.h"
 #include "views/view_services.h"
 #include "views/vogview.h"
+#include "wiring/program/print_entries.h"
 
 namespace {
 
@@ -167,4 +168,5 @@ void vInstallPrintingServices() {
   ProvideService<CR3DViewPrintServices, CRFramePrintFor3D>();
   ProvideService<CRNoteFieldServices, CRFrameNoteFields>();
   ProvideService<CRSnapshotPrintServices, CRPlanSnapshotPrint>();
+  vInstallPrintEntries();
 }

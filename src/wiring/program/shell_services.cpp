@@ -58,6 +58,7 @@
 #include "platform/qt/qt_messages.h"
 #include "platform/reports.h"
 #include "platform/zipfile.h"
+#include "printing/records/detail.h"
 #include "services/project/note_fields.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -323,6 +324,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CGPrinterServices>(),
       ServiceState<CRPrintEntryServices>(kPrinting),
       ServiceState<CRListPrintServices>(),
+      ServiceState<CRDetailPlanServices>(),
       ServiceState<CRQuotationEntryServices>(),
       ServiceState<CRQuoteShellServices>(),
       ServiceState<CRQuoteNameMapShell>(),

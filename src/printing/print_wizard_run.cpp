@@ -1,0 +1,191 @@
+#include "printing/print_wizard_run.h"
+
+#include <QWidget>
+
+#include "dialogs/dlg_util.h"
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paper.h"
+#include "platform/printer_job.h"
+#include "platform/string_ids.h"
+#include "printing/records/pdf_output.h"
+#include "printing/records/print_records.h"
+#include "printing/truss_printout.h"
+#include "views/print_jobs.h"
+#include "views/view3d.h"
+#include "views/vogview.h"
+
+using dlgutil::FromQ;
+using dlgutil::Text;
+
+namespace {
+
+// "These printouts were not printed: %s"
+constexpr UINT kIdsRunNotPrinted = 69208;
+
+// The paper size the printer takes for a row's paper code: the sizes with a
+// variant print on their plain size.
+short nRunPrinterPaper(short nCode) {
+  switch (nCode) {
+    case kPaperA4Variant1:
+    case kPaperA4Variant2:
+      return DMPAPER_A4;
+    case kPaperA3Variant1:
+    case kPaperA3Variant2:
+      return DMPAPER_A3;
+    case kPaperA2Variant1:
+    case kPaperA2Variant2:
+      return DMPAPER_A2;
+    default:
+      return nCode;
+  }
+}
+
+// A row's printout on its print settings: the row's paper, orientation and
+// copies for the run, the printer's own put back afterwards.
+bool bRunWithSettings(CGPrinterJob& job, CVogDoc& doc, const CRPrintingType& row, int nKind) {
+  CRPrintSettings* pSettings = pGetPrintSettings(doc, nKind);
+  if (!pSettings) return false;
+  // The application's printer as it was: the row's paper, orientation and
+  // copies are for this run only.
+  const CGAppPrinter saved = AppPrinter();
+  const auto restore = [&saved]() {
+    AppPrinter().m_nOrientation = saved.m_nOrientation;
+    AppPrinter().m_nPaper = saved.m_nPaper;
+    AppPrinter().m_nCopies = saved.m_nCopies;
+  };
+  pSettings->m_nPaperSize = nRunPrinterPaper(row.m_nPaper);
+  pSettings->m_nOrientation = row.m_nOrientation;
+  if (row.m_bPaper) pSettings->vSetCopies(row.m_nCopies);
+  pSettings->vApplyToPrinter();
+  bool bOk = true;
+  if (row.m_bPaper) {
+    job.vDoPrint();
+    bOk = job.bLastRunPrinted();
+    pSettings->vSetCopies(-1);
+    AppPrinter().m_nCopies = saved.m_nCopies;
+    pSettings->vReadPrinter();
+  }
+  if (row.m_bPdf) bOk = bPrintPdfCopy(job, doc, row.m_nType, nKind) && bOk;
+  restore();
+  return bOk;
+}
+
+}  // namespace
+
+CRWizardPrintouts::CRWizardPrintouts(CVogDoc& doc, QWidget* pParent) : m_doc(doc), m_pParent(pParent) {}
+
+bool CRWizardPrintouts::bRunPrintingType(const CRPrintingType& row, bool bShowPdf) {
+  switch (row.m_nType) {
+    case kPrintingTypeLayout:
+      return bRunPlan(row);
+    case kPrintingType3D:
+      return bRun3D(row);
+    case kPrintingTypeTrusses:
+    case kPrintingTypeTrussesViewer:
+      // A step cancelled printed nothing: it is named with the failures.
+      return eRunTrussPrintout(m_doc, m_pParent, &row, bShowPdf) == ERTrussPrintout::kDone;
+    default:
+      // The printouts this program does not draw yet print nothing.
+      return true;
+  }
+}
+
+bool CRWizardPrintouts::bRunPlan(const CRPrintingType& row) {
+  CVogView* pView = m_planView ? m_planView() : nullptr;
+  if (!pView) return false;
+  CRPrint* pPrint = m_doc.m_pData->m_Print.pAs<CRPrint>();
+  // A row's scale is the plan's fixed scale for this print only.
+  const double dScale = pPrint ? pPrint->m_dFixedScale : 0;
+  const int bAuto = pPrint ? pPrint->m_bAutoScale : 0;
+  if (pPrint && row.m_dScale > 0) {
+    pPrint->m_dFixedScale = row.m_dScale;
+    pPrint->m_bAutoScale = 0;
+  }
+  CRPlanPrintJob job(*pView);
+  job.vSetTitle(sGetPrintTitle(m_doc, kPrintingTypeLayout));
+  const bool bOk = bRunWithSettings(job, m_doc, row, kPrintKindLayout);
+  if (pPrint) {
+    pPrint->m_dFixedScale = dScale;
+    pPrint->m_bAutoScale = bAuto;
+  }
+  return bOk;
+}
+
+bool CRWizardPrintouts::bRun3D(const CRPrintingType& row) {
+  CR3DView* pView = m_view3d ? m_view3d() : nullptr;
+  if (!pView) return false;
+  // The 3-D picture shows the selection; the run leaves it as it was.
+  CObArray selection;
+  if (m_doc.m_pSelection) selection.Copy(*m_doc.m_pSelection);
+  CR3DPrintJob job(*pView);
+  job.vSetTitle(sGetPrintTitle(m_doc, kPrintingType3D));
+  const bool bOk = bRunWithSettings(job, m_doc, row, kPrintKind3D);
+  if (m_doc.m_pSelection) m_doc.m_pSelection->Copy(selection);
+  return bOk;
+}
+
+bool CRWizardPrintouts::bPrinterIsPdf() { return !AppPrinter().m_sPdfFile.IsEmpty(); }
+
+void CRWizardPrintouts::vResetPrinter() { AppPrinter().m_sPdfFile.Empty(); }
+
+void CRWizardPrintouts::vShowPdf() {
+  if (m_openFolder) m_openFolder(m_doc.sGetPdfPath(-1, -1, 0, false));
+}
+
+void vSplitCommandLine(const CString& sLine, CString& sProgram, CString& sParameters) {
+  int nEnd;
+  if (sLine.Left(1) == "\"") {
+    nEnd = sLine.Find('"', 1);
+    nEnd = nEnd < 0 ? sLine.GetLength() : nEnd + 1;
+  } else {
+    nEnd = sLine.Find(' ');
+    if (nEnd < 0) nEnd = sLine.GetLength();
+  }
+  sProgram = sLine.Left(nEnd);
+  sParameters = sLine.Mid(nEnd);
+  sParameters.TrimLeft();
+}
+
+void CRWizardPrintouts::vRunPostProcessing() {
+  const CString sIni = sGetProgramIni();
+  if (nGetIniInt("PostProc", "PrintWizardActive", 0, sIni.c_str()) == 0) return;
+  CString sLine = sGetIniString("PostProc", "PrintWizardCmd", "", sIni.c_str());
+  for (const char* psz : {"%p", "%P"}) sLine.Replace(psz, m_doc.sGetProjectDir().c_str());
+  for (const char* psz : {"%f", "%F"}) sLine.Replace(psz, m_doc.sGetProjectName().c_str());
+  CString sProgram, sParameters;
+  vSplitCommandLine(sLine, sProgram, sParameters);
+  if (!sProgram.IsEmpty() && m_runProgram) m_runProgram(sProgram, sParameters);
+}
+
+CString sReportNotPrinted(const std::vector<int>& types) {
+  CString sNames;
+  for (int nType : types) {
+    if (!sNames.IsEmpty()) sNames += ", ";
+    sNames += FromQ(Text(IDS_PRINTING_TYPE_NAME0 + static_cast<UINT>(nType), ""));
+  }
+  const CString sReport = CString::Formatted(
+      FromQ(Text(kIdsRunNotPrinted, "These printouts were not printed: %s")).c_str(), sNames.c_str());
+  nMessageBoxText(sReport, MB_OK | MB_ICONWARNING);
+  return sReport;
+}
+
+void CRWizardPrintouts::vReportFailed(const std::vector<int>& types) { m_sReport = sReportNotPrinted(types); }
+
+ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf) {
+  CRPrintTrussData* pData = doc.pGetTrussPrintConfig();
+  if (!pData) return ERTrussPrintout::kFailed;
+  CRPrintTrussSheet sheet(doc, *pData, FromQ(Text(kIdsTrussSheetCaption, "Print trusses")), pParent);
+  if (pRow)
+    sheet.Ordering().vSetupStep(pRow->m_bPdf, pRow->m_bPaper, pRow->m_nCopies, bShowPdf,
+                                static_cast<BYTE>(pRow->m_nType == kPrintingTypeTrussesViewer ? 1 : 0));
+  if (sheet.DoModal() != IDOK) return ERTrussPrintout::kCancelled;
+  if (!sheet.bPrintFlag()) return ERTrussPrintout::kDone;
+  CRPrintTrussOrdering& page = sheet.Ordering();
+  const std::vector<CRTrussPrintPage> pages = TrussPrintPages(page.m_sLastList);
+  page.m_bLastPrintOk =
+      bPrintTrussPages(doc, pages, page.bStepPaper(), page.nStepCopies(), page.bStepPdf(), page.bViewer());
+  return page.m_bLastPrintOk ? ERTrussPrintout::kDone : ERTrussPrintout::kFailed;
+}

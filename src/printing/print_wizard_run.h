@@ -1,0 +1,65 @@
+// The printouts of a print wizard run: the plan layout and the 3-D picture
+// through their views' print jobs, the truss drawings through the truss
+// printout sheet as a wizard step, each on paper and/or as PDF as its row
+// asks, with the row's paper, orientation, copies and (plan layout) scale
+// for that run only; and the run's final actions: the PDF folder opened, the
+// post-processing command run, the printouts that did not print named.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/tstring.h"
+#include "printing/records/print_run.h"
+
+class CR3DView;
+class CVogDoc;
+class CVogView;
+class QWidget;
+
+// The printing types of the truss drawings (on paper or as PDF, and the viewer's PDF).
+inline constexpr int kPrintingTypeTrusses = 7;
+inline constexpr int kPrintingTypeTrussesViewer = 9;
+
+class CRWizardPrintouts : public CRPrintRunner {
+ public:
+  CRWizardPrintouts(CVogDoc& doc, QWidget* pParent);
+
+  // Where the program finds the project's plan and 3-D views (opening one
+  // when it has none), opens a folder and starts a command line.
+  std::function<CVogView*()> m_planView;
+  std::function<CR3DView*()> m_view3d;
+  std::function<bool(const CString&)> m_openFolder;
+  std::function<bool(const CString& sProgram, const CString& sParameters)> m_runProgram;
+
+  bool bRunPrintingType(const CRPrintingType& row, bool bShowPdf) override;
+  bool bPrinterIsPdf() override;
+  void vResetPrinter() override;
+  void vShowPdf() override;
+  void vRunPostProcessing() override;
+  void vReportFailed(const std::vector<int>& types) override;
+
+  // The failures told, for whoever asks after the run.
+  const CString& sGetReport() const { return m_sReport; }
+
+ private:
+  bool bRunPlan(const CRPrintingType& row);
+  bool bRun3D(const CRPrintingType& row);
+
+  CVogDoc& m_doc;
+  QWidget* m_pParent;
+  CString m_sReport;
+};
+
+// What a run of the truss printout sheet came to.
+enum class ERTrussPrintout { kCancelled, kFailed, kDone };
+// The truss printout sheet run on the project, as a wizard step when a row
+// is given: done when what it was asked to print printed (or it only stored
+// its settings), failed when a part of it did not print.
+ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf);
+// Tells the user that the printouts of the printing types did not print.
+CString sReportNotPrinted(const std::vector<int>& types);
+
+// A command line split as the shell starts it: a quoted program up to its
+// closing quote, else up to the first blank; the rest without leading blanks.
+void vSplitCommandLine(const CString& sLine, CString& sProgram, CString& sParameters);

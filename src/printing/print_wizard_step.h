@@ -1,0 +1,76 @@
+// The step part of a printout's dialog: whether the printout goes on paper
+// and how many copies, whether it becomes a PDF file and whether the PDF is
+// shown afterwards. The choices are remembered per step in [Printer] of the
+// program INI ("PrintTrusses" + "PDF", "Paper", "PaperCopies", "ShowPDF");
+// a print wizard run hands its row's values in instead, and they are then not
+// remembered.
+#pragma once
+
+#include "platform/string_ids.h"
+#include "platform/tstring.h"
+#include "platform/types.h"
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+// The id of the button that stores a step's settings without printing.
+inline constexpr int kIdStepSaveOnly = 1422;
+// Its caption while the dialog runs as a step of the print wizard.
+inline constexpr UINT kIdsStepBack = 62057;
+// The button's caption outside the wizard.
+inline constexpr UINT kIdsStepSaveOnly = IDS_PRINT_SAVE_ONLY;
+
+class CRPrintWizardStep {
+ public:
+  // Reads the step's four values from the program INI.
+  explicit CRPrintWizardStep(const CString& sName);
+  virtual ~CRPrintWizardStep() = default;
+  CRPrintWizardStep(const CRPrintWizardStep&) = delete;
+  CRPrintWizardStep& operator=(const CRPrintWizardStep&) = delete;
+
+  // The wizard row's values; the step is then set by the wizard.
+  virtual void vSetup(bool bPdf, bool bPaper, short nCopies, bool bShowPdf, int nValue1, int nValue2);
+
+  // The dialog's controls, bound when it opens (each may be left out).
+  void vAttachPdfCheck(QCheckBox* pBox);
+  void vAttachPaperCheck(QCheckBox* pBox);
+  // Fills the box with "1" to "10" and selects the copies.
+  void vAttachCopies(QComboBox* pBox);
+  void vAttachShowPdf(QCheckBox* pBox);
+  // The copies box is enabled while paper is ticked.
+  void vUpdateCopies();
+  // Show-PDF is enabled while PDF is ticked, the wizard did not set the step
+  // and the PDF printer shows its files (PDFCreator, Acrobat PDFWriter).
+  void vUpdateShowPdf();
+  // The bound controls read back; unless the wizard set the step, the four
+  // values are written to the program INI.
+  void vSaveStep();
+
+  const CString& sGetStepName() const { return m_sStepName; }
+  bool bStepPdf() const { return m_bPdf; }
+  bool bStepPaper() const { return m_bPaper; }
+  short nStepCopies() const { return m_nCopies; }
+  bool bStepShowPdf() const { return m_bShowPdf; }
+  bool bSetByWizard() const { return m_bSetByWizard; }
+  int nStepValue1() const { return m_nValue1; }
+  int nStepValue2() const { return m_nValue2; }
+
+ protected:
+  CString m_sStepName;
+  bool m_bPdf = false;
+  bool m_bPaper = true;
+  short m_nCopies = 1;
+  bool m_bShowPdf = true;
+  bool m_bSetByWizard = false;
+  int m_nValue1 = 0;
+  int m_nValue2 = 0;
+  QCheckBox* m_pPdfCheck = nullptr;
+  QCheckBox* m_pPaperCheck = nullptr;
+  QComboBox* m_pCopies = nullptr;
+  QCheckBox* m_pShowPdf = nullptr;
+};
+
+// A dialog running as a wizard step: its button 1422 reads string 62057 and
+// its OK button (id 1) gets " >" appended; a button it lacks is left alone.
+void vSetStepButtons(QWidget& dialog);

@@ -1,0 +1,4 @@
+// The printouts behind the main frame's print commands.
+#pragma once
+
+void vInstallPrintEntries();

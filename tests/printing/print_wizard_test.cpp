@@ -1,0 +1,336 @@
+// The print wizard: its rows from the project's printing types (offered
+// types only, defaults for the missing ones), moving rows, what OK, the
+// store-only button and Cancel leave in the project, and the run over the
+// stored rows with a failing printout.
+#include "printing/print_wizard_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <string>
+#include <vector>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/printer_job.h"
+#include "platform/qt/print_target.h"
+#include "platform/service.h"
+#include "printing/print_wizard_run.h"
+#include "printing/records/print_records.h"
+#include "printing/records/print_run.h"
+#include "shell/current_doc.h"
+#include "support/pdf_text.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+#include "views/vogview.h"
+#include "widgets/spread.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+using Dlg = CRPrintWizardDlg;
+
+CRPrintingType Row(int nType, bool bPaper, bool bPdf, short nCopies = 1, short nPaper = 9, short nOrientation = 2,
+                   double dScale = -1) {
+  CRPrintingType t;
+  t.m_nType = nType;
+  t.m_bPaper = bPaper;
+  t.m_bPdf = bPdf;
+  t.m_nCopies = nCopies;
+  t.m_nPaper = nPaper;
+  t.m_nOrientation = nOrientation;
+  t.m_dScale = dScale;
+  return t;
+}
+
+class PrintWizardTest : public ::testing::Test {
+ protected:
+  PrintWizardTest() : m_scope(&m_doc) {
+    TestQtApp();
+    vInstallModel();
+  }
+  CRPrintingTypeAr& Types() { return *m_doc.pGetPrintingTypeAr(); }
+  std::vector<int> StoredTypes() {
+    std::vector<int> v;
+    for (int i = 0; i < Types().GetSize(); ++i) v.push_back(Types()[i].m_nType);
+    return v;
+  }
+  static std::vector<int> RowTypes(const Dlg& dlg) {
+    std::vector<int> v;
+    for (int r = 1; r <= dlg.nGetRowCount(); ++r) v.push_back(dlg.nRowType(r));
+    return v;
+  }
+
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+};
+
+TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefaults) {
+  Dlg dlg(m_doc, "Print &wizard...");
+  ASSERT_TRUE(dlg.bInitialize());
+  EXPECT_EQ(dlg.GetWindowText(), CString("Print wizard"));
+  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 7}));
+  CGSpread& grid = dlg.Grid();
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, r), 0) << r;
+    EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, r), 0) << r;
+    EXPECT_EQ(grid.nGetComboSel(Dlg::kColCopies, r), 0) << r;
+  }
+  // Layout and 3-D: A4 landscape; the truss drawings carry neither.
+  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColSize, 1), 9);
+  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, 1), 2);
+  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, 2), 2);
+  EXPECT_EQ(grid.nGetComboSel(Dlg::kColScale, 1), 0) << "the print set-up's own scale";
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColSize, 3));
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColOrientation, 3));
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColScale, 2)) << "only the layout has a scale";
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColName, 1));
+  // Nothing asks for PDF: the show-PDF box waits; no 3-D output: its options wait.
+  EXPECT_FALSE(dlg.GetDlgItem(Dlg::kIdShowPdf)->isEnabled());
+  EXPECT_FALSE(dlg.GetDlgItem(Dlg::kId3dOption)->isEnabled());
+  grid.vSetCheck(Dlg::kColPdf, 3, 1);
+  EXPECT_TRUE(dlg.GetDlgItem(Dlg::kIdShowPdf)->isEnabled());
+  grid.vSetCheck(Dlg::kColPaper, 2, 1);
+  EXPECT_TRUE(dlg.GetDlgItem(Dlg::kId3dOption)->isEnabled());
+}
+
+TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) {
+  Types().Add(Row(3, true, false, 3, 8, 1));
+  Types().Add(Row(5, true, true));
+  Types().Add(Row(1, false, true, 1, -3, 2, 1.5));
+  Dlg dlg(m_doc, "Print wizard");
+  ASSERT_TRUE(dlg.bInitialize());
+  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 7}));
+  CGSpread& grid = dlg.Grid();
+  EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, 1), 1);
+  EXPECT_EQ(grid.nGetComboSel(Dlg::kColCopies, 1), 2);
+  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColSize, 1), 8);
+  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, 1), 1);
+  // The layout offers A4, A3 and A2 only: a variant paper falls back to the first.
+  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColSize, 2), 9);
+  EXPECT_EQ(grid.sGetCellText(Dlg::kColScale, 2), CString("1.5"));
+  EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, 2), 1);
+
+  dlg.OnCommand(IDOK);
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 7}));
+  EXPECT_EQ(Types()[0].m_nCopies, 3);
+  EXPECT_EQ(Types()[0].m_nPaper, 8);
+  EXPECT_EQ(Types()[0].m_nOrientation, 1);
+  EXPECT_DOUBLE_EQ(Types()[1].m_dScale, 1.5);
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_TRUE(dlg.bRunWanted());
+}
+
+TEST_F(PrintWizardTest, MovingRowsChangesTheRunOrderAndKeepsEachRowsCells) {
+  Types().Add(Row(1, true, false, 2, 8, 1, 200));
+  Types().Add(Row(3, false, true, 1, 66, 2));
+  Dlg dlg(m_doc, "Print wizard");
+  ASSERT_TRUE(dlg.bInitialize());
+  dlg.vSetActiveRow(1);
+  dlg.OnCommand(Dlg::kIdUp);  // the first row stays
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 7}));
+  dlg.vSetActiveRow(2);
+  dlg.OnCommand(Dlg::kIdUp);
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 7}));
+  EXPECT_EQ(dlg.nGetActiveRow(), 1) << "the moved row stays active";
+  dlg.vSetActiveRow(3);
+  dlg.OnCommand(Dlg::kIdDown);  // the last row stays
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 7}));
+  // The layout's row took its scale cell with it, and the 3-D row lost none.
+  EXPECT_FALSE(dlg.Grid().Model().bIsLocked(Dlg::kColScale, 2));
+  EXPECT_TRUE(dlg.Grid().Model().bIsLocked(Dlg::kColScale, 1));
+  dlg.OnCommand(IDOK);
+  ASSERT_EQ(StoredTypes(), (std::vector<int>{3, 1, 7}));
+  EXPECT_TRUE(Types()[0].m_bPdf);
+  EXPECT_EQ(Types()[0].m_nPaper, 66);
+  EXPECT_EQ(Types()[1].m_nCopies, 2);
+  EXPECT_EQ(Types()[1].m_nPaper, 8);
+  EXPECT_EQ(Types()[1].m_nOrientation, 1);
+  EXPECT_DOUBLE_EQ(Types()[1].m_dScale, 200);
+}
+
+TEST_F(PrintWizardTest, TheLayoutsScaleTextIsReadAsTheRunUsesIt) {
+  const struct {
+    const char* pszText;
+    double dScale;
+  } cases[] = {{"1.5", 1.5}, {"200", 200}, {"", 0}, {"Standard", -1}, {"1:50", -1}, {"-5", -1}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(dWizardScaleFromText(c.pszText), c.dScale) << c.pszText;
+  // The first choice's text is stored as the print set-up's own scale.
+  Dlg dlg(m_doc, "Print wizard");
+  ASSERT_TRUE(dlg.bInitialize());
+  dlg.Grid().Model().vSetText(Dlg::kColScale, 1, "75");
+  dlg.OnCommand(IDOK);
+  ASSERT_EQ(Types().nFind(1), 0);
+  EXPECT_DOUBLE_EQ(Types()[0].m_dScale, 75);
+  Dlg again(m_doc, "Print wizard");
+  ASSERT_TRUE(again.bInitialize());
+  again.Grid().vSetComboSel(Dlg::kColScale, 1, 0);
+  again.OnCommand(IDOK);
+  EXPECT_DOUBLE_EQ(Types()[0].m_dScale, -1);
+}
+
+TEST_F(PrintWizardTest, CancelLeavesTheProjectAndTheSettingsAsTheyWere) {
+  Types().Add(Row(1, true, false));
+  const std::string sIni = sGetProgramIni().str();
+  bWriteIniInt("PDF", "ShowPDF", 1, sIni.c_str());
+  m_doc.SetModifiedFlag(false);
+  Dlg dlg(m_doc, "Print wizard");
+  ASSERT_TRUE(dlg.bInitialize());
+  dlg.Grid().vSetCheck(Dlg::kColPdf, 1, 1);
+  dlg.vSetActiveRow(2);
+  dlg.OnCommand(Dlg::kIdUp);
+  qobject_cast<QCheckBox*>(dlg.GetDlgItem(Dlg::kIdShowPdf))->setChecked(false);
+  dlg.OnCommand(IDCANCEL);
+  EXPECT_EQ(dlg.nGetResult(), IDCANCEL);
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{1}));
+  EXPECT_FALSE(Types()[0].m_bPdf);
+  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_EQ(nGetIniInt("PDF", "ShowPDF", 7, sIni.c_str()), 1);
+}
+
+TEST_F(PrintWizardTest, SaveOnlyStoresTheRowsWithoutARunAndTheShowFlagNeedsAPdfRow) {
+  const std::string sIni = sGetProgramIni().str();
+  Dlg dlg(m_doc, "Print wizard");
+  ASSERT_TRUE(dlg.bInitialize());
+  dlg.Grid().vSetCheck(Dlg::kColPaper, 1, 1);
+  qobject_cast<QCheckBox*>(dlg.GetDlgItem(Dlg::kIdShowPdf))->setChecked(true);
+  dlg.OnCommand(Dlg::kIdSaveOnly);
+  EXPECT_EQ(dlg.nGetResult(), IDOK);
+  EXPECT_FALSE(dlg.bRunWanted());
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{1, 3, 7}));
+  EXPECT_TRUE(Types()[0].m_bPaper);
+  // The box was ticked but disabled (no row asks for PDF): no folder is shown.
+  EXPECT_EQ(dlg.nGetRunFlags(), 0);
+  EXPECT_EQ(nGetIniInt("PDF", "ShowPDF", 0, sIni.c_str()), 1);
+}
+
+// ---------------------------------------------------------------- the run
+
+class CRecordingRunner : public CRPrintRunner {
+ public:
+  bool bRunPrintingType(const CRPrintingType& row, bool bShowPdf) override {
+    m_runs.push_back(row.m_nType);
+    m_bShowSeen = bShowPdf;
+    return row.m_nType != m_nFailing;
+  }
+  bool bPrinterIsPdf() override { return m_bPdfPrinter; }
+  void vResetPrinter() override { ++m_nResets; }
+  void vShowPdf() override { ++m_nShown; }
+  void vRunPostProcessing() override { ++m_nPost; }
+  void vReportFailed(const std::vector<int>& types) override { m_failed = types; }
+
+  int m_nFailing = -1;
+  bool m_bPdfPrinter = false;
+  bool m_bShowSeen = false;
+  std::vector<int> m_runs, m_failed;
+  int m_nResets = 0, m_nShown = 0, m_nPost = 0;
+};
+
+TEST(PrintWizardRun, RowsThatPrintRunInOrderAndAFailureIsReportedNotCounted) {
+  CRPrintingTypeAr types;
+  types.Add(Row(3, false, true));
+  types.Add(Row(1, false, false));
+  types.Add(Row(7, true, false));
+  types.Add(Row(1, true, true));
+  const struct {
+    int nFailing;
+    int nFlags;
+    std::vector<int> failed;
+    int nShown;
+  } cases[] = {{-1, 1, {}, 1}, {7, 0, {7}, 0}, {3, 1, {3}, 1}};
+  for (const auto& c : cases) {
+    CRecordingRunner runner;
+    runner.m_nFailing = c.nFailing;
+    CRPrintingTypeAr run;
+    run.vStartRun(types, c.nFlags, runner);
+    EXPECT_EQ(runner.m_runs, (std::vector<int>{3, 7, 1})) << "rows asking for nothing do not run";
+    EXPECT_EQ(runner.m_failed, c.failed);
+    EXPECT_EQ(run.m_aFailedTypes, c.failed);
+    EXPECT_EQ(runner.m_nShown, c.nShown);
+    EXPECT_EQ(runner.m_bShowSeen, c.nFlags == 1);
+    EXPECT_EQ(runner.m_nPost, 1) << "post-processing ends every run";
+  }
+}
+
+TEST(PrintWizardRun, AnEmptyRunDoesOnlyTheFinalActionsAndPaperLeavesAPdfPrinter) {
+  CRPrintingTypeAr none;
+  none.Add(Row(1, false, false));
+  CRecordingRunner runner;
+  runner.m_bPdfPrinter = true;
+  CRPrintingTypeAr run;
+  run.vStartRun(none, 1, runner);
+  EXPECT_TRUE(runner.m_runs.empty());
+  EXPECT_EQ(runner.m_nShown, 1);
+  EXPECT_EQ(runner.m_nPost, 1);
+  EXPECT_EQ(runner.m_nResets, 0) << "nothing goes on paper";
+
+  CRPrintingTypeAr paper;
+  paper.Add(Row(3, true, false));
+  CRecordingRunner second;
+  second.m_bPdfPrinter = true;
+  run.vStartRun(paper, 0, second);
+  EXPECT_EQ(second.m_nResets, 1);
+  EXPECT_EQ(second.m_runs, (std::vector<int>{3}));
+}
+
+TEST(PrintWizardRun, ThePostProcessingCommandLineSplitsAsTheShellStartsIt) {
+  const struct {
+    const char* pszLine;
+    const char* pszProgram;
+    const char* pszParameters;
+  } cases[] = {{"\"c:\\my tools\\post.exe\"   a b", "\"c:\\my tools\\post.exe\"", "a b"},
+               {"post.exe /x \"y z\"", "post.exe", "/x \"y z\""},
+               {"post.exe", "post.exe", ""},
+               {"\"unclosed quote", "\"unclosed quote", ""}};
+  for (const auto& c : cases) {
+    CString sProgram, sParameters;
+    vSplitCommandLine(c.pszLine, sProgram, sParameters);
+    EXPECT_EQ(sProgram, CString(c.pszProgram)) << c.pszLine;
+    EXPECT_EQ(sParameters, CString(c.pszParameters)) << c.pszLine;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The plan layout's row run by the program's printouts: its PDF file written
+// at the row's scale and paper, which are the run's only; without a plan view
+// the row does not print.
+TEST(PrintWizardPrintouts, TheLayoutRowPrintsItsPdfAndLeavesThePrinterAndScaleAsTheyWere) {
+  TestQtApp();
+  vInstallModel();
+  CTempFolder folder;
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
+  ASSERT_NE(pPrint, nullptr);
+  pPrint->m_bAutoScale = 1;
+  pPrint->m_dFixedScale = 100;
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  AppPrinter().m_nOrientation = kPrintPortrait;
+  AppPrinter().m_nPaper = 0;
+  AppPrinter().m_nCopies = -1;
+
+  CRWizardPrintouts printouts(doc, nullptr);
+  const CRPrintingType row = Row(1, false, true, 1, 8, 2, 50);
+  EXPECT_FALSE(printouts.bRunPrintingType(row, false)) << "no plan view: nothing printed";
+  CVogView view(&doc);
+  printouts.m_planView = [&view]() { return &view; };
+  ASSERT_TRUE(printouts.bRunPrintingType(row, false));
+  const std::string sPdf = folder / "Layout.pdf";
+  EXPECT_EQ(pdftest::PageCount(sPdf), 1);
+  // A3 landscape: 420 x 297 mm.
+  const std::string sInfo = pdftest::RunForOutput("pdfinfo '" + sPdf + "'");
+  EXPECT_NE(sInfo.find("1191 x 842 pts (A3)"), std::string::npos) << sInfo;
+  EXPECT_EQ(AppPrinter().m_nOrientation, kPrintPortrait);
+  EXPECT_EQ(AppPrinter().m_nPaper, 0);
+  EXPECT_EQ(AppPrinter().m_nCopies, -1);
+  EXPECT_EQ(pPrint->m_bAutoScale, 1);
+  EXPECT_DOUBLE_EQ(pPrint->m_dFixedScale, 100);
+}
+
+}  // namespace

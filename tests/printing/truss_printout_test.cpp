@@ -1,0 +1,270 @@
+// The truss printout: the tree of the trusses in scope (grouped, in the
+// stored order while the scope holds the same marks), group cells that speak
+// for their rows, the print list built from the tree, its pages, what the
+// sheet's OK and store-only button leave in the project, and the pages
+// printed into a PDF file and read back.
+#include "printing/truss_printout.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <string>
+#include <vector>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/qt/dialog.h"
+#include "platform/qt/print_target.h"
+#include "platform/service.h"
+#include "shell/current_doc.h"
+#include "support/pdf_text.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+class TrussPrintoutTest : public ::testing::Test {
+ protected:
+  TrussPrintoutTest() : m_scope(&m_doc) {
+    TestQtApp();
+    vInstallModel();
+    m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
+    vSetGrouping(2);
+    Add("T2", 0, 0);
+    Add("H1", 3, 0);
+    Add("T1", 0, 0);
+  }
+  ~TrussPrintoutTest() override {
+    for (const char* psz : {"Grouping", "CollectDefault", "CollectAllDefault", "DualConfig"}) vSetIni(psz, 0);
+  }
+  static void vSetIni(const char* pszKey, int n) { bWriteIniInt("PrintTruss", pszKey, n, sGetProgramIni().c_str()); }
+  static void vSetGrouping(int n) { vSetIni("Grouping", n); }
+  CRTruss* Add(const char* pszMark, short nMain, short nSub, bool bDesignFile = true) {
+    auto* p = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+    p->iSetMark(pszMark);
+    p->vDesignNameFromMark();
+    m_doc.pGetTrussAr()->Add(p);
+    if (bDesignFile) m_folder.Write(std::string(pszMark) + ".kbi", "[Geo_Kbw]\n");
+    return p;
+  }
+  CRPrintTrussData& Data() { return *m_doc.pGetTrussPrintConfig(); }
+  // The ordering page opened on the project.
+  struct COpened {
+    CRPrintTrussSettings settings;
+    CRPrintTrussOrdering page;
+    explicit COpened(CVogDoc& doc) : page(doc, *doc.pGetTrussPrintConfig(), settings) {
+      settings.vSetOrdering(&page);
+      page.bInitialize();
+    }
+  };
+  static std::vector<CString> Rows(CRPrintTree& tree) {
+    std::vector<CString> rows;
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* p, int nDepth) {
+      rows.push_back(CString(std::string(static_cast<size_t>(nDepth), '-').c_str()) + CRPrintTree::sRowText(p));
+      for (int i = 0; i < p->childCount(); ++i) walk(p->child(i), nDepth + 1);
+    };
+    if (tree.pGetRoot()) walk(tree.pGetRoot(), 0);
+    return rows;
+  }
+  static QTreeWidgetItem* Find(CRPrintTree& tree, const char* pszText) {
+    const auto found = tree.findItems(pszText, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+  static void vCheck(CRPrintTrussOrdering& page, int nId, bool bOn) {
+    qobject_cast<QCheckBox*>(page.GetDlgItem(nId))->setChecked(bOn);
+  }
+
+  CTempFolder m_folder;
+  CVogDoc m_doc;
+  CRCurrentDocScope m_scope;
+};
+
+const CRConfigEntry kNotPrinted{"(not printed)", -1};
+
+TEST_F(TrussPrintoutTest, TheTreeGroupsTheMarksInScopeAndKeepsTheStoredOrderOnlyForTheSameMarks) {
+  Add("X9", 0, 0, false);  // no design file: not in scope
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(Rows(opened.page.Tree()), (std::vector<CString>{"All trusses", "-H1", "-T1", "-T2"}));
+  }
+  Data().m_asPrintOrder.RemoveAll();
+  for (const char* psz : {"t2", "H1", "T1"}) Data().m_asPrintOrder.Add(psz);
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(Rows(opened.page.Tree()), (std::vector<CString>{"All trusses", "-T2", "-H1", "-T1"}))
+        << "the same marks without regard to case";
+    // Defaults: sorted again.
+    opened.page.vFillTree(true);
+    EXPECT_EQ(Rows(opened.page.Tree()), (std::vector<CString>{"All trusses", "-H1", "-T1", "-T2"}));
+  }
+  Add("T3", 0, 0);
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(Rows(opened.page.Tree()), (std::vector<CString>{"All trusses", "-H1", "-T1", "-T2", "-T3"}))
+        << "one more truss: the sorted order";
+  }
+  vSetGrouping(1);
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(Rows(opened.page.Tree()),
+              (std::vector<CString>{"All trusses", "-Common truss", "--T1", "--T2", "--T3", "-Other trusses", "--H1"}));
+  }
+}
+
+TEST_F(TrussPrintoutTest, AGroupCellSpeaksForItsRowsAndChoosingItSetsThemAll) {
+  vSetGrouping(1);
+  COpened opened(m_doc);
+  CRPrintTree& tree = opened.page.Tree();
+  QTreeWidgetItem* pCommon = Find(tree, "Common truss");
+  ASSERT_NE(pCommon, nullptr);
+  EXPECT_EQ(pCommon->text(CRPrintTree::kColConfig1), QString("Standard"));
+  opened.page.vOnCellEdited(Find(tree, "T1"), CRPrintTree::kColConfig1, kNotPrinted);
+  EXPECT_TRUE(pCommon->text(CRPrintTree::kColConfig1).isEmpty()) << "its rows differ";
+  EXPECT_TRUE(tree.pGetRoot()->text(CRPrintTree::kColConfig1).isEmpty());
+  opened.page.vOnCellEdited(tree.pGetRoot(), CRPrintTree::kColConfig1, kNotPrinted);
+  for (const char* psz : {"T1", "T2", "H1", "Other trusses", "Common truss"})
+    EXPECT_EQ(Find(tree, psz)->text(CRPrintTree::kColConfig1), QString("(not printed)")) << psz;
+}
+
+TEST_F(TrussPrintoutTest, ThePrintListHasOneSectionPerGroupAndAPairWhereTheConfigurationChanges) {
+  const struct {
+    int nGrouping;
+    bool bCollectRoot;
+    bool bT1NotPrinted;
+    bool bDual;
+    const char* pszList;
+  } cases[] = {
+      {2, false, false, false, "\rAll trusses|0|H1&0,-1|T1|T2"},
+      {2, false, true, false, "\rAll trusses|0|H1&0,-1|T2"},
+      {2, false, true, true, "\rAll trusses|0|H1&0,0|T1&-1,0|T2&0,0"},
+      {1, false, false, false, "\rCommon truss|0|T1&0,-1|T2\rOther trusses|0|H1"},
+      {1, true, false, false, "\rAll trusses|1||T1&0,-1|T2|H1"},
+  };
+  for (const auto& c : cases) {
+    vSetGrouping(c.nGrouping);
+    vSetIni("DualConfig", c.bDual ? 1 : 0);
+    COpened opened(m_doc);
+    CRPrintTree& tree = opened.page.Tree();
+    if (c.bT1NotPrinted) opened.page.vOnCellEdited(Find(tree, "T1"), CRPrintTree::kColConfig1, kNotPrinted);
+    CRPrintTree::vSetCollected(tree.pGetRoot(), c.bCollectRoot);
+    EXPECT_EQ(opened.page.sBuildPrintList(tree.pGetRoot(), true, false), CString(c.pszList)) << c.pszList;
+  }
+}
+
+TEST_F(TrussPrintoutTest, TheSettingsPageEnablesItsBoxesByTheirRulesAndWritesItsKeys) {
+  using S = CRPrintTrussSettings;
+  vSetIni("SepFolders", 1);
+  S page;
+  // Never shown: the INI answers.
+  EXPECT_EQ(page.nGrouping(), 2);
+  EXPECT_TRUE(page.bSepFolders());
+  EXPECT_FALSE(page.bSepTypes());
+  page.bInitialize();
+  const auto box = [&](int nId) { return qobject_cast<QAbstractButton*>(page.GetDlgItem(nId)); };
+  EXPECT_TRUE(box(S::kIdGroupByType + 2)->isChecked());
+  EXPECT_FALSE(box(S::kIdCollInfill)->isEnabled()) << "infill collects only when grouped by type";
+  EXPECT_FALSE(box(S::kIdSepFolders)->isEnabled());
+  box(S::kIdSepTypes)->setChecked(true);
+  EXPECT_TRUE(box(S::kIdSepFolders)->isEnabled());
+  box(S::kIdCollectDefault)->setChecked(true);
+  EXPECT_FALSE(box(S::kIdCollectAllDefault)->isEnabled()) << "no groups: nothing below the root to collect";
+  box(S::kIdGroupByType)->setChecked(true);
+  EXPECT_EQ(page.nGrouping(), 0);
+  EXPECT_TRUE(box(S::kIdCollInfill)->isEnabled());
+  EXPECT_TRUE(box(S::kIdCollectAllDefault)->isEnabled());
+  page.OnOK();
+  const std::string sIni = sGetProgramIni().str();
+  EXPECT_EQ(nGetIniInt("PrintTruss", "Grouping", -1, sIni.c_str()), 0);
+  EXPECT_EQ(nGetIniInt("PrintTruss", "SepTypes", -1, sIni.c_str()), 1);
+  EXPECT_EQ(nGetIniInt("PrintTruss", "CollectDefault", -1, sIni.c_str()), 1);
+  vSetIni("SepTypes", 0);
+}
+
+TEST_F(TrussPrintoutTest, ThePagesOfAPrintListFollowItsConfigurations) {
+  const std::vector<CRTrussPrintPage> pages = TrussPrintPages("\rAll trusses|1||T1&0,-1|T2\rOther|0|H1&-1,3|K&2,3");
+  ASSERT_EQ(pages.size(), 5u);
+  const struct {
+    const char* pszGroup;
+    const char* pszDesign;
+    int nConfig;
+  } expected[] = {
+      {"All trusses", "T1", 0}, {"All trusses", "T2", 0}, {"Other", "H1", 3}, {"Other", "K", 2}, {"Other", "K", 3}};
+  for (size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i].sGroup, CString(expected[i].pszGroup)) << i;
+    EXPECT_EQ(pages[i].sDesignName, CString(expected[i].pszDesign)) << i;
+    EXPECT_EQ(pages[i].nConfig, expected[i].nConfig) << i;
+  }
+  EXPECT_TRUE(TrussPrintPages("").empty());
+}
+
+TEST_F(TrussPrintoutTest, OkStoresTheTreeAndSaveOnlyPrintsNothing) {
+  CRScriptedDialogs dialogs;
+  dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRPrintTrussSheet&>(dlg);
+    CRPrintTree& tree = sheet.Ordering().Tree();
+    sheet.Ordering().vOnCellEdited(Find(tree, "H1"), CRPrintTree::kColConfig1, kNotPrinted);
+    dlg.OnCommand(kIdStepSaveOnly);
+  });
+  CRPrintTrussSheet sheet(m_doc, Data(), "Trusses");
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_FALSE(sheet.bPrintFlag());
+  EXPECT_TRUE(sheet.Ordering().m_sLastList.IsEmpty());
+  CRConfigEntry entry;
+  ASSERT_TRUE(Data().bLookup(0, "H1", entry));
+  EXPECT_EQ(entry.nNumber, -1);
+  ASSERT_TRUE(Data().bLookup(0, "T1", entry));
+  EXPECT_EQ(entry.nNumber, 0);
+  ASSERT_EQ(Data().m_asPrintOrder.GetSize(), 3);
+  EXPECT_EQ(Data().m_asPrintOrder[0], CString("H1"));
+  EXPECT_TRUE(m_doc.IsModified());
+
+  // Cancel: the project keeps what it had.
+  m_doc.SetModifiedFlag(false);
+  dialogs.vQueue([](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRPrintTrussSheet&>(dlg);
+    sheet.Ordering().vOnCellEdited(sheet.Ordering().Tree().pGetRoot(), CRPrintTree::kColConfig1, kNotPrinted);
+    dlg.OnCommand(IDCANCEL);
+  });
+  CRPrintTrussSheet cancelled(m_doc, Data(), "Trusses");
+  EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+  ASSERT_TRUE(Data().bLookup(0, "T1", entry));
+  EXPECT_EQ(entry.nNumber, 0);
+  EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(TrussPrintoutTest, ThePagesPrintIntoThePdfFileAndAFailedPrintIsNoSuccess) {
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  const std::vector<CRTrussPrintPage> pages = TrussPrintPages("\rAll trusses|0|H1&0,-1|T1|T2");
+  ASSERT_TRUE(bPrintTrussPages(m_doc, pages, false, 1, true, false));
+  const std::string path = sNativePath(sGetTrussPdfPath(m_doc, false)).str();
+  EXPECT_EQ(path, m_folder / "Trusses.pdf");
+  ASSERT_EQ(pdftest::PageCount(path), 3);
+  const struct {
+    int nPage;
+    const char* pszText;
+  } expected[] = {{1, "TrussH1"}, {2, "TrussT1"}, {3, "TrussT2"}, {1, "Alltrusses"}, {1, "Standard"}, {3, "3/3"}};
+  for (const auto& e : expected) {
+    // The texts without their blanks and line ends, as the layout spaces them.
+    std::string text = pdftest::PageText(path, e.nPage);
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_NE(text.find(e.pszText), std::string::npos) << e.nPage << " " << e.pszText << "\n" << text;
+  }
+
+  // A PDF folder that cannot be made: reported as a failure, and the user is told.
+  CRScriptedMessages messages;
+  bWriteIniString("PDF", "OutputPath", (m_folder.Write("blocker", "x") + "/sub").c_str(), sGetProgramIni().c_str());
+  EXPECT_FALSE(bPrintTrussPages(m_doc, pages, false, 1, true, false));
+  EXPECT_FALSE(messages.Records().empty());
+  bWriteIniString("PDF", "OutputPath", "%p", sGetProgramIni().c_str());
+  // Nothing to print while paper is asked: no success either.
+  EXPECT_FALSE(bPrintTrussPages(m_doc, {}, true, 1, false, false));
+}
+
+}  // namespace
