@@ -38,6 +38,8 @@ class CRPrintEntryServices {
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
+  // Whether the printout of the command is there; its item stays greyed otherwise.
+  virtual bool bHasPrintout(UINT /*nCommand*/) { return true; }
 };
 
 // The grid and cassette printouts, which the printing brings: the main
@@ -51,8 +53,6 @@ class CRListPrintServices {
   virtual void vPrintGrid(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) = 0;
   // The selected cassettes, one per page, on the printer (command 33382).
   virtual void vPrintCassettes(CMainFrame& frame, CVogDoc& doc, const CObArray& cassettes) = 0;
-  // Whether the printout of the command is there; its item stays greyed otherwise.
-  virtual bool bHasPrintout(UINT /*nCommand*/) { return true; }
 };
 
 // The quotation's calculation sheet, which the quotation's dialogs bring: the

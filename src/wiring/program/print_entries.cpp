@@ -1,6 +1,6 @@
 // The printouts the main frame's print commands open: the print wizard with
-// its run and the truss printout sheet. The grid printout, cut bills and
-// cassettes are not there yet: their items stay greyed (bHasPrintout).
+// its run and the truss printout sheet. Cut bills are not there yet: their
+// item stays greyed (bHasPrintout).
 #include "wiring/program/print_entries.h"
 
 #include <QApplication>
@@ -39,8 +39,6 @@ TView* pFindProjectView(CVogDoc& doc) {
 class CRProgramPrintouts final : public CRPrintEntryServices {
  public:
   void vPrintCutBill(CMainFrame&, CVogDoc&) override {}
-  void vPrintGrid(CMainFrame&, CVogDoc&) override {}
-  void vPrintCassettes(CMainFrame&, CVogDoc&, const CObArray&) override {}
 
   bool bHasPrintout(UINT nCommand) override { return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES; }
 
@@ -111,8 +109,6 @@ class CRPlanDetailDrawing final : public CRDetailPlanServices {
 }  // namespace
 
 TEGVALD_HOLLOW("shell <- printouts", "vPrintCutBill", "the cut bills", "CRCutDlg")
-TEGVALD_HOLLOW("shell <- printouts", "vPrintGrid", "the grid printout", "CRPlmPrinterJob")
-TEGVALD_HOLLOW("shell <- printouts", "vPrintCassettes", "the cassette printout", "CRCassettePrinterJob")
 
 void vInstallPrintEntries() {
   ProvideService<CRPrintEntryServices, CRProgramPrintouts>();

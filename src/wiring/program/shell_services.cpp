@@ -159,7 +159,6 @@ class CRArchiveDropTarget final : public CRDropTargets {
 };
 
 // Subsystems the interfaces below wait for.
-constexpr const char* kPrinting = "the printing (frame templates, PDF names, print preview)";
 
 }  // namespace
 
@@ -322,7 +321,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRListFormServices>(),
       ServiceState<CRPrintPreviewServices>(),
       ServiceState<CGPrinterServices>(),
-      ServiceState<CRPrintEntryServices>(kPrinting),
+      ServiceState<CRPrintEntryServices>(),
       ServiceState<CRListPrintServices>(),
       ServiceState<CRDetailPlanServices>(),
       ServiceState<CRQuotationEntryServices>(),
