@@ -9,13 +9,6 @@
 #include "printing/frame/frame_form.h"
 #include "printing/records/print_records.h"
 
-namespace {
-
-// The printing type of the 3-D picture (its PDF file name).
-constexpr short kPrintingType3D = 3;
-
-}  // namespace
-
 QRect rcFrameAreaToDevice(const CDC& dc, int nLeft, int nTop, int nRight, int nBottom) {
   CPoint a(nLeft, nTop), b(nRight, nBottom);
   dc.LPtoDP(&a);

@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "platform/tstring.h"
+#include "printing/records/print_records.h"
 #include "printing/records/print_run.h"
 
 class CR3DView;
 class CVogDoc;
 class CVogView;
 class QWidget;
-
-// The printing types of the truss drawings (on paper or as PDF, and the viewer's PDF).
-inline constexpr int kPrintingTypeTrusses = 7;
-inline constexpr int kPrintingTypeTrussesViewer = 9;
 
 class CRWizardPrintouts : public CRPrintRunner {
  public:

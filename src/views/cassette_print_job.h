@@ -9,13 +9,12 @@
 #include "model/view_transform.h"
 #include "platform/collections.h"
 #include "platform/printer_job.h"
+#include "printing/records/print_records.h"
 
 class CVogDoc;
 class CVogView;
 
-// The printing type (PDF file name, title) and the print settings kind of
-// the cassette printout.
-inline constexpr int kPrintingTypeCassettes = 8;
+// The print settings kind of the cassette printout.
 inline constexpr int kPrintKindCassettes = 3;
 
 class CRCassettePrinterJob : public CGPrinterJob {

@@ -7,13 +7,13 @@
 #include "platform/collections.h"
 #include "platform/printer_job.h"
 #include "platform/tstring.h"
+#include "printing/records/print_records.h"
 
 class CRPlmLayout;
 class CVogDoc;
 class CVogView;
 
-// The printing type (PDF file name, title) and the print settings kind of the grid printout.
-inline constexpr int kPrintingTypeGrid = 2;
+// The print settings kind of the grid printout.
 inline constexpr int kPrintKindGrid = 1;
 
 class CRPlmPrinterJob : public CGPrinterJob {

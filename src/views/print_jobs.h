@@ -8,15 +8,13 @@
 
 #include "geometry/rect.h"
 #include "platform/printer_job.h"
+#include "printing/records/print_records.h"
 
 class CVogView;
 class CR3DView;
 class CVogDoc;
 class CRBookmark;
 
-// The printing types of the two printouts (their PDF names and titles).
-inline constexpr int kPrintingTypeLayout = 1;
-inline constexpr int kPrintingType3D = 3;
 // The print settings kinds of the two printouts.
 inline constexpr int kPrintKindLayout = 0;
 inline constexpr int kPrintKind3D = 2;

@@ -18,7 +18,7 @@
 namespace {
 
 using dlgtest::DialogTest;
-using Dlg = CRSepPieceDlg;
+using PieceDlg = CRSepPieceDlg;
 
 CRSepPiece* pSepPiece(const char* pszName, short nKind, short nCount, short nGroup, double d3, double d4,
                       const char* pszNote) {
@@ -44,30 +44,30 @@ class SepPieceDlgTest : public DialogTest {
     Pieces().Add(pSepPiece("Trim", 13, 2, 1, 3000, 3000, ""));
   }
   CRPieceAr& Pieces() { return *m_doc.pGetPieceAr(); }
-  std::unique_ptr<Dlg> Open() {
-    auto p = std::make_unique<Dlg>(m_doc, Pieces());
+  std::unique_ptr<PieceDlg> Open() {
+    auto p = std::make_unique<PieceDlg>(m_doc, Pieces());
     p->bInitialize();
     return p;
   }
   // A cell typed as the grid does: its text set, then the rule run.
-  static void vType(Dlg& dlg, int nCol, int nRow, const char* pszText) {
+  static void vType(PieceDlg& dlg, int nCol, int nRow, const char* pszText) {
     dlg.pGrid()->Model().vSetText(nCol, nRow, pszText);
   }
-  static CString Cell(const Dlg& dlg, int nCol, int nRow) { return dlg.pGrid()->Model().sGetText(nCol, nRow); }
+  static CString Cell(const PieceDlg& dlg, int nCol, int nRow) { return dlg.pGrid()->Model().sGetText(nCol, nRow); }
 };
 
 TEST_F(SepPieceDlgTest, RowsShowThePiecesAndTheKindsOffered) {
   auto dlg = Open();
-  EXPECT_EQ(Cell(*dlg, Dlg::kColName, 1), "Sill");
-  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColGroup, 1), 1) << "group 2 is the second entry";
-  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColKind, 1), 5) << "kind 4 after \"none\"";
-  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColKind, 2), 12) << "kind 13 is the 12th entry after \"none\"";
-  EXPECT_EQ(Cell(*dlg, Dlg::kColCount, 1), "12");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColValue3, 1), "4800.00");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColValue4, 1), "5100.00");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColNote, 1), "treated");
-  EXPECT_FALSE(dlg->pGrid()->bIsColHidden(Dlg::kColGroup));
-  EXPECT_TRUE(Cell(*dlg, Dlg::kColName, 3).IsEmpty());
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColName, 1), "Sill");
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(PieceDlg::kColGroup, 1), 1) << "group 2 is the second entry";
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(PieceDlg::kColKind, 1), 5) << "kind 4 after \"none\"";
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(PieceDlg::kColKind, 2), 12) << "kind 13 is the 12th entry after \"none\"";
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColCount, 1), "12");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColValue3, 1), "4800.00");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColValue4, 1), "5100.00");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColNote, 1), "treated");
+  EXPECT_FALSE(dlg->pGrid()->bIsColHidden(PieceDlg::kColGroup));
+  EXPECT_TRUE(Cell(*dlg, PieceDlg::kColName, 3).IsEmpty());
 }
 
 TEST_F(SepPieceDlgTest, KindEntriesSkipTheKindsNotOffered) {
@@ -77,39 +77,39 @@ TEST_F(SepPieceDlgTest, KindEntriesSkipTheKindsNotOffered) {
   } cases[] = {{-1, 0}, {0, 1}, {10, 11}, {11, 0}, {12, 0}, {13, 12}, {14, 13}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nKind);
-    EXPECT_EQ(Dlg::nKindEntry(c.nKind), c.nEntry);
-    if (c.nEntry > 0) EXPECT_EQ(Dlg::nKindOfEntry(c.nEntry), c.nKind);
+    EXPECT_EQ(PieceDlg::nKindEntry(c.nKind), c.nEntry);
+    if (c.nEntry > 0) EXPECT_EQ(PieceDlg::nKindOfEntry(c.nEntry), c.nKind);
   }
-  EXPECT_EQ(Dlg::nKindOfEntry(0), -1);
+  EXPECT_EQ(PieceDlg::nKindOfEntry(0), -1);
 }
 
 TEST_F(SepPieceDlgTest, WithoutGroupsTheGroupColumnIsHidden) {
   m_doc.vSetCommonShort(254, 0);
   auto dlg = Open();
-  EXPECT_TRUE(dlg->pGrid()->bIsColHidden(Dlg::kColGroup));
+  EXPECT_TRUE(dlg->pGrid()->bIsColHidden(PieceDlg::kColGroup));
 }
 
 TEST_F(SepPieceDlgTest, TypingFillsTheNewRowFromItsNeighbours) {
   auto dlg = Open();
-  vType(*dlg, Dlg::kColName, 3, "Post");
-  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColKind, 3), 0) << "a row without kind gets \"none\"";
-  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColGroup, 3), 0) << "and the first group";
-  EXPECT_TRUE(Cell(*dlg, Dlg::kColNote, 3).IsEmpty()) << "the row above has no note";
-  vType(*dlg, Dlg::kColValue3, 3, "2700");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColValue4, 3), "2700") << "the fourth measure follows the third while empty";
-  vType(*dlg, Dlg::kColValue4, 3, "2800");
-  vType(*dlg, Dlg::kColValue3, 3, "2600");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColValue4, 3), "2800") << "a fourth measure typed stays";
-  vType(*dlg, Dlg::kColName, 2, "Trim2");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColNote, 2), "treated") << "an empty note takes the row above's";
+  vType(*dlg, PieceDlg::kColName, 3, "Post");
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(PieceDlg::kColKind, 3), 0) << "a row without kind gets \"none\"";
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(PieceDlg::kColGroup, 3), 0) << "and the first group";
+  EXPECT_TRUE(Cell(*dlg, PieceDlg::kColNote, 3).IsEmpty()) << "the row above has no note";
+  vType(*dlg, PieceDlg::kColValue3, 3, "2700");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColValue4, 3), "2700") << "the fourth measure follows the third while empty";
+  vType(*dlg, PieceDlg::kColValue4, 3, "2800");
+  vType(*dlg, PieceDlg::kColValue3, 3, "2600");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColValue4, 3), "2800") << "a fourth measure typed stays";
+  vType(*dlg, PieceDlg::kColName, 2, "Trim2");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColNote, 2), "treated") << "an empty note takes the row above's";
 }
 
 TEST_F(SepPieceDlgTest, OkReplacesThePiecesInOneUndoStep) {
   auto dlg = Open();
-  vType(*dlg, Dlg::kColName, 4, "Post");  // row 3 stays empty between
-  vType(*dlg, Dlg::kColCount, 4, "7.9");
-  vType(*dlg, Dlg::kColValue3, 4, "2700");
-  dlg->pGrid()->vSetComboSel(Dlg::kColKind, 4, 3);
+  vType(*dlg, PieceDlg::kColName, 4, "Post");  // row 3 stays empty between
+  vType(*dlg, PieceDlg::kColCount, 4, "7.9");
+  vType(*dlg, PieceDlg::kColValue3, 4, "2700");
+  dlg->pGrid()->vSetComboSel(PieceDlg::kColKind, 4, 3);
   ASSERT_TRUE(dlg->pTimesRoof()->isChecked()) << "a new project counts pieces per roof";
   dlg->pTimesRoof()->setChecked(false);
   dlg->OnCommand(IDOK);
@@ -139,10 +139,10 @@ TEST_F(SepPieceDlgTest, AStoredKindTheListDoesNotOfferIsKeptUnlessChosenAnew) {
   Pieces().Add(pSepPiece("Batten", 11, 8, 1, 4200, 4200, ""));
   Pieces().Add(pSepPiece("Fascia", 12, 2, 1, 4200, 4200, ""));
   auto dlg = Open();
-  EXPECT_EQ(dlg->pGrid()->nGetComboSel(Dlg::kColKind, 3), 0) << "shown as none";
-  EXPECT_TRUE(dlg->pGrid()->bIsColHidden(Dlg::kColStoredKind));
-  vType(*dlg, Dlg::kColCount, 3, "9");
-  dlg->pGrid()->vSetComboSel(Dlg::kColKind, 4, 2);
+  EXPECT_EQ(dlg->pGrid()->nGetComboSel(PieceDlg::kColKind, 3), 0) << "shown as none";
+  EXPECT_TRUE(dlg->pGrid()->bIsColHidden(PieceDlg::kColStoredKind));
+  vType(*dlg, PieceDlg::kColCount, 3, "9");
+  dlg->pGrid()->vSetComboSel(PieceDlg::kColKind, 4, 2);
   dlg->OnCommand(IDOK);
   ASSERT_EQ(Pieces().GetSize(), 4);
   EXPECT_EQ(Pieces().pGetAt(2)->m_nKind, 11) << "kept through an edit of another cell";
@@ -153,8 +153,8 @@ TEST_F(SepPieceDlgTest, AStoredKindTheListDoesNotOfferIsKeptUnlessChosenAnew) {
 TEST_F(SepPieceDlgTest, AFirstRowWithoutChoicesKeepsANewPiecesGroupAndKind) {
   Pieces().vDeleteAll();
   auto dlg = Open();
-  dlg->pGrid()->Model().vSetText(Dlg::kColCount, 1, "3");  // the rule gives the kind "none"
-  dlg->pGrid()->Model().vSetText(Dlg::kColKind, 1, "");    // and the user takes it away
+  dlg->pGrid()->Model().vSetText(PieceDlg::kColCount, 1, "3");  // the rule gives the kind "none"
+  dlg->pGrid()->Model().vSetText(PieceDlg::kColKind, 1, "");    // and the user takes it away
   dlg->OnCommand(IDOK);
   ASSERT_EQ(Pieces().GetSize(), 1);
   EXPECT_EQ(Pieces().pGetAt(0)->m_nGroup, 1);
@@ -165,7 +165,7 @@ TEST_F(SepPieceDlgTest, CancelAndRefusedCellsLeaveTheProjectAsItWas) {
   const std::vector<BYTE> before = preftest::ProjectBytes(m_doc);
   {
     auto dlg = Open();
-    vType(*dlg, Dlg::kColName, 1, "Changed");
+    vType(*dlg, PieceDlg::kColName, 1, "Changed");
     dlg->OnCommand(IDCANCEL);
   }
   EXPECT_EQ(preftest::ProjectBytes(m_doc), before);
@@ -174,7 +174,9 @@ TEST_F(SepPieceDlgTest, CancelAndRefusedCellsLeaveTheProjectAsItWas) {
     int nCol;
     const char* pszText;
     const char* pszNamed;
-  } cases[] = {{Dlg::kColCount, "40000", "Count"}, {Dlg::kColCount, "-1", "Count"}, {Dlg::kColValue2, "wide", "Width"}};
+  } cases[] = {{PieceDlg::kColCount, "40000", "Count"},
+               {PieceDlg::kColCount, "-1", "Count"},
+               {PieceDlg::kColValue2, "wide", "Width"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pszText);
     m_messages.vClear();
@@ -193,10 +195,10 @@ TEST_F(SepPieceDlgTest, TheDeleteButtonTakesTheActiveRowOut) {
   Pieces().Add(pSepPiece("Post", 2, 1, 1, 2700, 2700, ""));
   auto dlg = Open();
   dlg->pGrid()->setCurrentIndex(dlg->pGrid()->Model().index(1, 0));
-  dlg->OnCommand(Dlg::kIdDeleteRow);
-  EXPECT_EQ(Cell(*dlg, Dlg::kColName, 1), "Sill");
-  EXPECT_EQ(Cell(*dlg, Dlg::kColName, 2), "Post");
-  EXPECT_TRUE(Cell(*dlg, Dlg::kColName, 3).IsEmpty());
+  dlg->OnCommand(PieceDlg::kIdDeleteRow);
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColName, 1), "Sill");
+  EXPECT_EQ(Cell(*dlg, PieceDlg::kColName, 2), "Post");
+  EXPECT_TRUE(Cell(*dlg, PieceDlg::kColName, 3).IsEmpty());
   dlg->OnCommand(IDOK);
   ASSERT_EQ(Pieces().GetSize(), 2);
   EXPECT_EQ(Pieces().pGetAt(1)->m_sName, "Post");
@@ -204,9 +206,9 @@ TEST_F(SepPieceDlgTest, TheDeleteButtonTakesTheActiveRowOut) {
 
 TEST_F(SepPieceDlgTest, TheCommandOpensTheDialogOnTheCommandsProject) {
   vThen([](CDialog& dlg) {
-    auto& pieces = static_cast<Dlg&>(dlg);
-    EXPECT_EQ(pieces.pGrid()->Model().sGetText(Dlg::kColName, 1), "Sill");
-    pieces.pGrid()->Model().vSetText(Dlg::kColName, 3, "Ridge");
+    auto& pieces = static_cast<PieceDlg&>(dlg);
+    EXPECT_EQ(pieces.pGrid()->Model().sGetText(PieceDlg::kColName, 1), "Sill");
+    pieces.pGrid()->Model().vSetText(PieceDlg::kColName, 3, "Ridge");
   });
   CRCommandTable table;
   vAddSepPieceCommands(table);

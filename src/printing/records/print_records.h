@@ -123,6 +123,14 @@ class CRPrintingType {
   double m_dScale = -1;  // above 0: the plan layout's scale for the run
 };
 
+// The printing types of the printouts (their PDF names, titles and wizard rows).
+inline constexpr int kPrintingTypeLayout = 1;
+inline constexpr int kPrintingTypeGrid = 2;
+inline constexpr int kPrintingType3D = 3;
+inline constexpr int kPrintingTypeTrusses = 7;
+inline constexpr int kPrintingTypeCassettes = 8;
+inline constexpr int kPrintingTypeTrussesViewer = 9;
+
 // The key word of a printing type (PDF file names, INI keys); empty when it has none.
 CString sGetPrintingTypeKey(int nType);
 
