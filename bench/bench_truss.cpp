@@ -1,10 +1,10 @@
 // Trusses in quantity: a project of many trusses read through the document's
 // own loader and drawn through the plan's truss passes, beside raw
-// counterparts on the same data (the bare archive reads of the same bytes,
-// and the bare device lines of the same outlines, both drawn into a device
-// that only counts). Loading grows linearly in
-// trusses: the per-truss time stays flat from 1,250 to 10,000 trusses, as the
-// raw read's does at the same sizes.
+// counterparts on the same data (the same trusses made and filled from the
+// same bytes, and the bare device lines of the same outlines, both drawn into
+// a device that only counts). Loading grows linearly in
+// trusses: the per-truss time stays flat from 1,000 to 100,000 trusses, as
+// the raw side's does (it makes the same trusses from the same bytes).
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,14 +79,31 @@ std::vector<BYTE> Write(CVogDoc& doc) {
   return file.Detach();
 }
 
-void BM_LoadTrusses(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  std::vector<BYTE> bytes;
-  {
+// The project of n plain trusses as the document writes it, made once per size.
+const std::vector<BYTE>& PlainTrussBytes(int n) {
+  static std::vector<BYTE> bytes;
+  static int nFor = -1;
+  if (nFor != n) {
     CVogDoc doc;
     vFill(doc, n);
     bytes = Write(doc);
+    nFor = n;
   }
+  return bytes;
+}
+
+void vPerTrussCounters(benchmark::State& state, int n) {
+  state.counters["trusses/s"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["us/truss"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The program's path: the project's bytes through the document's reader.
+// The document is made and deleted outside the time.
+void BM_LoadTrusses(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<BYTE>& bytes = PlainTrussBytes(n);
   for (auto _ : state) {
     state.PauseTiming();
     auto* pDoc = new CVogDoc;
@@ -103,37 +121,55 @@ void BM_LoadTrusses(benchmark::State& state) {
     delete pDoc;
     state.ResumeTiming();
   }
-  state.counters["trusses/s"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["us/truss"] = benchmark::Counter(
-      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  vPerTrussCounters(state, n);
 }
-BENCHMARK(BM_LoadTrusses)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTrusses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The raw counterpart: the same bytes read as plain values, without objects.
+// The raw counterpart: the same trusses allocated, taking the project's
+// defaults, and filled with values taken straight from the same bytes (every
+// byte looked at once); deleted outside the time, as the program's side is.
+// It leaves out the archive (class tags, version gates, the per-field
+// reads), the document's truss array and its links between trusses, and the
+// steps after reading (the link resolution and the load-transfer stages).
 void BM_LoadTrussesRaw(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  std::vector<BYTE> bytes;
-  {
-    CVogDoc doc;
-    vFill(doc, n);
-    bytes = Write(doc);
-  }
+  const std::vector<BYTE>& bytes = PlainTrussBytes(n);
+  CVogDoc doc;  // the project whose defaults new trusses take
+  std::vector<CRTruss*> trusses(static_cast<size_t>(n));
   for (auto _ : state) {
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load, 1 << 16);
-    ULONGLONG nSum = 0;
-    BYTE b = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      ar >> b;
-      nSum += b;
-    }
+    CRCurrentDocScope scope(&doc);
+    const BYTE* pAt = bytes.data();
+    const BYTE* const pEnd = bytes.data() + bytes.size() - 64;
+    const auto next = [&]() {
+      double d = 0;
+      std::memcpy(&d, pAt, sizeof d);
+      pAt = pAt + 8 < pEnd ? pAt + 8 : bytes.data();
+      return d;
+    };
+    unsigned nSum = 0;
+    for (const BYTE b : bytes) nSum += b;
     benchmark::DoNotOptimize(nSum);
+    for (int i = 0; i < n; ++i) {
+      auto* t = new CRTruss(&doc);
+      trusses[static_cast<size_t>(i)] = t;
+      t->m_nMainType = 0;
+      t->m_nSubType = static_cast<short>(i % 3);
+      t->m_sMark = CString::Formatted("T%d", i % 20);
+      t->m_pntEnd[0] = CGPoint(next(), next(), next());
+      t->m_pntEnd[1] = CGPoint(next(), next(), next());
+      t->m_dPlyThickness = next();
+      t->m_nPlies = static_cast<short>(static_cast<int>(next()) % 3 + 1);
+      t->m_dHeight[0] = next();
+      t->m_dHeight[1] = next();
+    }
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    for (CRTruss* t : trusses) delete t;
+    state.ResumeTiming();
   }
-  state.counters["us/truss"] = benchmark::Counter(
-      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  vPerTrussCounters(state, n);
 }
-BENCHMARK(BM_LoadTrussesRaw)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTrussesRaw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The plan's truss passes over every truss, into a recording device.
 void BM_DrawTrusses(benchmark::State& state) {
