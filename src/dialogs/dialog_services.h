@@ -28,7 +28,7 @@ class CRTextTableServices {
   virtual ~CRTextTableServices() = default;
   // The text of the list a command names and whether it needs a fixed font;
   // false when the command names no list.
-  virtual bool bBuildTable(int nCommand, CString& sText, bool& bFixedFont) = 0;
+  virtual bool bBuildTable(CVogDoc& doc, int nCommand, CString& sText, bool& bFixedFont) = 0;
 };
 
 // The lists built from the trusses' design data. Without them those tables insert nothing.

@@ -332,10 +332,11 @@ void CRTextDlg::vOpenTableMenu() {
 
 void CRTextDlg::vInsertTable(int nCommand) {
   CRTextTableServices* pTables = TRService<CRTextTableServices>::Get();
-  if (!pTables) return;
+  CVogDoc* pDoc = pDocOfFirst(m_texts);
+  if (!pTables || !pDoc) return;
   CString sTable;
   bool bFixed = false;
-  if (!pTables->bBuildTable(nCommand, sTable, bFixed)) return;
+  if (!pTables->bBuildTable(*pDoc, nCommand, sTable, bFixed)) return;
   m_pText->moveCursor(QTextCursor::End);
   m_pText->insertPlainText(FromStored(sTable));
   if (bFixed) {

@@ -4,7 +4,6 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 namespace {
@@ -35,9 +34,8 @@ void vDistinct(const CObArray& trusses, CStringArray& out, Fn&& text) {
 
 }  // namespace
 
-bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return false;
+bool bBuildTextTable(CVogDoc& doc, int nCommand, CString& sText, bool& bFixedFont) {
+  CVogDoc* pDoc = &doc;
   CRTextTableListServices* pLists = TRService<CRTextTableListServices>::Get();
   CObArray trusses;
   CStringArray names;

@@ -10,15 +10,15 @@
 #include "model/command_ids.h"
 #include "platform/tstring.h"
 
-// The table of an insert command for the current document; false when the
-// command names no table or its builder is missing.
-bool bBuildTextTable(int nCommand, CString& sText, bool& bFixedFont);
+// The table of an insert command for the project; false when the command
+// names no table or its builder is missing.
+bool bBuildTextTable(CVogDoc& doc, int nCommand, CString& sText, bool& bFixedFont);
 
 // The text dialog's tables, built as above.
 class CRTextTables final : public CRTextTableServices {
  public:
-  bool bBuildTable(int nCommand, CString& sText, bool& bFixedFont) override {
-    return bBuildTextTable(nCommand, sText, bFixedFont);
+  bool bBuildTable(CVogDoc& doc, int nCommand, CString& sText, bool& bFixedFont) override {
+    return bBuildTextTable(doc, nCommand, sText, bFixedFont);
   }
 };
 

@@ -20,7 +20,6 @@
 #include "model/colors.h"
 #include "model/print_color.h"
 #include "platform/exceptions.h"
-#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"
@@ -543,14 +542,14 @@ void CRWallProp4::vApply() {
 
 // ------------------------------------------------------------------ sheet
 
-CRWallSheet::CRWallSheet(QWidget* pParent)
+CRWallSheet::CRWallSheet(CVogDoc* pDoc, QWidget* pParent)
     : CRPropertySheet(sGetDlgText(kCaption, "Wall"), pParent),
-      m_pDoc(pGetCurrentDoc()),
+      m_pDoc(pDoc),
       m_page1(*this),
       m_page2(*this),
       m_page3(*this),
       m_page4(*this) {
-  if (!m_pDoc) throw CNotSupportedException("the wall property sheet needs a current document");
+  if (!m_pDoc) throw CNotSupportedException("the wall property sheet needs its walls' project");
   vSetLastPageVariable(&s_nWallSheetLastPage);
 }
 
@@ -585,7 +584,8 @@ void CRWallSheet::vOnSheetOK() {
 }
 
 int nRunWallSheet(CObArray& walls) {
-  CRWallSheet sheet(QApplication::activeWindow());
+  // The walls' own project, whichever project is current.
+  CRWallSheet sheet(pDocOfFirst(walls), QApplication::activeWindow());
   for (CObject* p : walls)
     if (auto* pWall = dynamic_cast<CRWall*>(p)) sheet.m_walls.push_back(pWall);
   if (sheet.m_walls.empty()) return 0;

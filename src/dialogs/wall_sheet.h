@@ -195,7 +195,8 @@ class CRWallSheet : public CRPropertySheet {
   Q_OBJECT
 
  public:
-  explicit CRWallSheet(QWidget* pParent = nullptr);
+  // The sheet over walls of the project given.
+  explicit CRWallSheet(CVogDoc* pDoc, QWidget* pParent = nullptr);
 
   static constexpr UINT kCaption = 62288;
   // The project setting that adds the counts page.

@@ -134,7 +134,7 @@ TEST_F(TextDlgTest, StylesAlignmentAndTextAreWrittenOnlyWhenChanged) {
 TEST_F(TextDlgTest, InsertedTablesAreAppendedInTheFixedFont) {
   class CNumberedTables : public CRTextTableServices {
    public:
-    bool bBuildTable(int nCommand, CString& sText, bool& bFixed) override {
+    bool bBuildTable(CVogDoc&, int nCommand, CString& sText, bool& bFixed) override {
       sText = CString::Formatted("\r\nTable %d", nCommand);
       bFixed = true;
       return true;
@@ -142,6 +142,7 @@ TEST_F(TextDlgTest, InsertedTablesAreAppendedInTheFixedFont) {
   } tables;
   std::optional<TRServiceScope<CRTextTableServices>> scope(&tables);
   CRText t;
+  t.vSetDoc(&m_doc);  // the project whose tables the dialog offers
   t.m_sText = "Trusses:";
   vThen([](CDialog& d) {
     auto& dlg = static_cast<CRTextDlg&>(d);
@@ -298,13 +299,13 @@ TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
   for (const auto& c : kCases) {
     CString sText;
     bool bFixed = !c.bFixed;
-    ASSERT_TRUE(bBuildTextTable(c.nCommand, sText, bFixed)) << c.nCommand;
+    ASSERT_TRUE(bBuildTextTable(m_doc, c.nCommand, sText, bFixed)) << c.nCommand;
     EXPECT_EQ(sText, c.pszBuilt);
     EXPECT_EQ(bFixed, c.bFixed) << c.nCommand;
   }
   CString sText;
   bool bFixed = false;
-  EXPECT_FALSE(bBuildTextTable(32816, sText, bFixed)) << "no table";
+  EXPECT_FALSE(bBuildTextTable(m_doc, 32816, sText, bFixed)) << "no table";
 }
 
 TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
@@ -326,6 +327,7 @@ TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
     return 616;
   });
   CRText t;
+  t.vSetDoc(&m_doc);  // the project whose tables the dialog offers
   t.m_sText = "Trusses:";
   vThen([](CDialog& d) { d.OnCommand(CRTextDlg::kIdInsertTable); });
   EXPECT_TRUE(t.nProperties(nullptr));

@@ -30,6 +30,7 @@ class WallSheetTest : public DialogTest {
   // A wall of the document from a to b, 0 to 2400 high.
   CRWall* pWall(CGPoint a, CGPoint b) {
     auto* p = new CRWall;
+    p->vSetDoc(&m_doc);
     p->vSetEnd(0, a);
     p->vSetEnd(1, b);
     p->vSetWallType(m_pOuter);
