@@ -248,6 +248,13 @@ TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
        0,
        {},
        {"3,-600.00,7100.00,100.00"}},
+      // The far end's bearing ends where the middle line does, that line
+      // starting the extra length before end 0.
+      {"a fire wall at the far end and an extra length of 300",
+       {BearingWallDown(kFire300, 7300)},
+       300,
+       {},
+       {"3,-2500.00,7400.00,100.00"}},
       // The nearest wall is looked for along the truss's whole line: one just
       // beyond the far end is nearer to it than one inside the span.
       {"a fire wall at the far end, a wall beyond it",
