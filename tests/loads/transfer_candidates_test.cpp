@@ -141,6 +141,44 @@ TEST_F(TransferCandidatesTest, ATrussBesideAMainType5SourceTakesTheSupportNeares
   }
 }
 
+// Source T of kind (5,1) from (0,0) to (3000,0) with one support at 1500;
+// Y (0,0) crosses it there, X (5,0) runs beside it at y = 60 from x 1000 to
+// 2600. X's middle (1800,60) lies 305.94 from the support's point, so X
+// would take the support at X's start moved 305.94 along T, 305.94 from its
+// start. X has a support of its own, 100 wide: within 50 + 23.5 (half T's
+// width) + 50 of that place X gives way and Y, the only one left, takes the
+// support; otherwise X, the later candidate, is chosen.
+TEST_F(TransferCandidatesTest, ANearTrussGivesWayWhereItsOwnSupportLiesUnderItsPointFromItsStart) {
+  const struct {
+    const char* name;
+    double dOwnSupport;  // along X from its start
+    bool bYTakes;
+  } cases[] = {
+      {"its own support right under the point", 300, true},
+      {"119 past the point", 425, true},
+      {"124 past it", 430, false},
+      // Where the point would lie measured from X's far end.
+      {"under X's end moved along T", 1900, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, 1, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+    CRTruss* Y = AddCandidateTruss(0, 0, CGPoint(1500, -2000, 0), CGPoint(1500, 2000, 0), "Y1");
+    CRTruss* X = AddCandidateTruss(5, 0, CGPoint(1000, 60, 0), CGPoint(2600, 60, 0), "X1");
+    vDesignWith(T, {CandidateSupport(1500)});
+    vDesignWith(X, {CandidateSupport(c.dOwnSupport)});
+    X->m_bActLTSource = false;  // X hands nothing on: only its own support matters
+    CGPoint out;
+    ASSERT_EQ(nClassifyReceiver(*T, *X, out), 2) << "X lies near T";
+    ASSERT_EQ(nClassifyReceiver(*T, *Y, out), 1) << "Y crosses T";
+    vRunSweeps();
+    const CRTrussLoads& L = *T->pGetLoads();
+    ASSERT_EQ(L.m_aTargets.size(), 1u);
+    EXPECT_EQ(L.m_aTargets[0], std::make_pair(c.bYTakes ? Y : X, 0));
+  }
+}
+
 // T from (0,0) to (3000,0) is the first truss of a pair whose second, X,
 // runs beside it from x 500 to 2500. Of T's supports strictly between X's
 // ends, the first and the last along T rest on X; those between them and
