@@ -179,6 +179,38 @@ TEST_F(TransferCandidatesTest, ANearTrussGivesWayWhereItsOwnSupportLiesUnderItsP
   }
 }
 
+// Source T of kind (5,4) from (0,0) to (3000,0), 47 wide, with supports at
+// 500, 1500 and 2500; X of kind (0,0), 47 wide, runs beside it from x 0 to
+// 3000. Lying alongside, face to face (its line 47 off T's, within 1), X
+// takes every support; a little farther off, or not quite parallel, it is
+// only a near truss and takes the support nearest its middle.
+TEST_F(TransferCandidatesTest, ATrussAlongsideASource54TakesEverySupport) {
+  const struct {
+    const char* name;
+    double y0, y1;  // X's ends at x 0 and 3000
+    std::vector<int> taken;
+  } cases[] = {
+      {"face to face", 47, 47, {0, 1, 2}},
+      {"0.9 apart", 47.9, 47.9, {0, 1, 2}},
+      {"on the other side", -47, -47, {0, 1, 2}},
+      {"3 apart", 50, 50, {1}},
+      {"not parallel", 47, 49, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, 4, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+    CRTruss* X = AddCandidateTruss(0, 0, CGPoint(0, c.y0, 0), CGPoint(3000, c.y1, 0), "X1");
+    vDesignWith(T, {CandidateSupport(500), CandidateSupport(1500), CandidateSupport(2500)});
+    CGPoint out;
+    ASSERT_EQ(nClassifyReceiver(*T, *X, out), 2) << "X lies near T";
+    vRunSweeps();
+    std::vector<std::pair<CRTruss*, int>> expected;
+    for (int k : c.taken) expected.emplace_back(X, k);
+    EXPECT_EQ(T->pGetLoads()->m_aTargets, expected);
+  }
+}
+
 // T from (0,0) to (3000,0) is the first truss of a pair whose second, X,
 // runs beside it from x 500 to 2500. Of T's supports strictly between X's
 // ends, the first and the last along T rest on X; those between them and
