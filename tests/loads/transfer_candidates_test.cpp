@@ -6,6 +6,7 @@
 // recalculation's sweeps with the program's own services.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -208,6 +209,36 @@ TEST_F(TransferCandidatesTest, ATrussAlongsideASource54TakesEverySupport) {
     std::vector<std::pair<CRTruss*, int>> expected;
     for (int k : c.taken) expected.emplace_back(X, k);
     EXPECT_EQ(T->pGetLoads()->m_aTargets, expected);
+  }
+}
+
+// Jack J (0,3, three plies: 141 wide) from (0,0) to (3500,0) with a support
+// 100 wide at 2990; a truss X, 47 wide, crosses J's axis at x at some angle.
+// X reaches half the support (50), half its own width across J (47 / sin of
+// the angle; J's width plays no part) and 50.
+TEST_F(TransferCandidatesTest, ASkewReceiverReachesWithItsWidthAcrossTheSource) {
+  const struct {
+    const char* name;
+    double dAngle;  // of X against J, degrees
+    double x;       // where X crosses J's axis
+    bool bTakes;
+  } cases[] = {
+      {"square, 123 off (reach 123.5)", 90, 2990 + 123, true},      {"square, 124 off", 90, 2990 + 124, false},
+      {"45 degrees, 133 off (reach 133.23)", 45, 2990 + 133, true}, {"45 degrees, 134 off", 45, 2990 + 134, false},
+      {"30 degrees, 146 before (reach 147)", 30, 2990 - 146, true}, {"30 degrees, 148 before", 30, 2990 - 148, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    const double a = c.dAngle * std::acos(-1.0) / 180;
+    CRTruss* J = AddCandidateTruss(0, 3, CGPoint(0, 0, 0), CGPoint(3500, 0, 0), "J1", 3);
+    CRTruss* X = AddCandidateTruss(0, 0, CGPoint(c.x - 2000 * std::cos(a), -2000 * std::sin(a), 0),
+                                   CGPoint(c.x + 2000 * std::cos(a), 2000 * std::sin(a), 0), "X1");
+    vDesignWith(J, {CandidateSupport(0), CandidateSupport(2990)});
+    vRunSweeps();
+    std::vector<std::pair<CRTruss*, int>> expected;
+    if (c.bTakes) expected.emplace_back(X, 1);
+    EXPECT_EQ(J->pGetLoads()->m_aTargets, expected);
   }
 }
 
