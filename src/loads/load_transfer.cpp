@@ -56,6 +56,16 @@ double dOriginOffset(const CRTruss& t) {
   return x;
 }
 
+// X lies alongside T: their outer lines parallel and X's outer line as far
+// from T's as half their two widths (within 1).
+bool bLiesAlongsideSource(const CRTruss& T, const CRTruss& X) {
+  const CGLine outerT = T.lnGetOuterLineOrAxis();
+  const CGLine outerX = X.lnGetOuterLineOrAxis();
+  if (!outerT.bParallel(outerX)) return false;
+  const double d = outerT.dDistToLine(outerX.vGetMidPnt());
+  return std::fabs(d - (T.dGetPlanWidth() + X.dGetPlanWidth()) / 2) <= 1;
+}
+
 double dReach(const CRTruss& t) { return std::min(t.dGetThickness(), 50.0) + t.dGetPlanWidth() / 2; }
 
 // Crossing of the two infinite lines through p in direction a and q in direction b.
@@ -599,6 +609,17 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
       }
       if (iMin >= 0) add(iMin, sups[static_cast<size_t>(iMin)].m_pntPos.x + dOriginOffset(T));
       if (iMax >= 0 && iMax != iMin) add(iMax, sups[static_cast<size_t>(iMax)].m_pntPos.x + dOriginOffset(T));
+      continue;
+    }
+    // A truss lying alongside a (5,4) source, face to face, carries it over
+    // its whole length: it is a candidate of every support.
+    if (bKind(&T, 5, 4) && bLiesAlongsideSource(T, *X)) {
+      const CGPoint origin = T.pntGetKbwOrigin(0, -1);
+      for (int i = 0; i < n; ++i) {
+        C[static_cast<size_t>(i)].push_back(X);
+        P[static_cast<size_t>(i)].push_back(
+            pntAt(origin, sups[static_cast<size_t>(i)].m_pntPos.x + dOriginOffset(T), dT));
+      }
       continue;
     }
     if (T.m_nMainType == 5) {

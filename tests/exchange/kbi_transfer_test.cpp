@@ -195,6 +195,70 @@ TEST_F(KbiTransferTest, AGirderCrossedByATrussGivesItASupportAndARecord) {
   EXPECT_EQ(sRecord.Left(4), CString("0,0,")) << sRecord.c_str();
 }
 
+// A common truss at 2500 from (0,0) to (7200,0) over girders (45 wide,
+// across it at x) and walls: the girders' supports follow the wall and
+// fire-wall bearings, ordered by their middles whatever the project's order,
+// and a support with an end on a bearing already listed at its height (within
+// 5) is left out. The outer wall's plate lies at 110..155; the fire wall at
+// the far end bears the last 100 at the crossing's height.
+TEST_F(KbiTransferTest, GirderSupportsFollowTheWallBearingsUnlessTheyLieOnOne) {
+  CRWallType outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
+  CRWallType fire("Fire", 300.0, 300.0, 0.0, CRWallType::kFire);
+  struct SGirderOver {
+    double x, dHeight;
+  };
+  const struct {
+    const char* name;
+    bool bOuterWall, bFireWall;
+    std::vector<SGirderOver> girders;  // in the project's order
+    std::vector<std::string> bearings;
+  } cases[] = {
+      {"two girders, the later nearer the start",
+       false,
+       false,
+       {{5000, 2700}, {3000, 2900}},
+       {"2,400.000000,2977.500000,45.000000", "2,200.000000,4977.500000,45.000000"}},
+      {"a wall bearing, then the girder",
+       true,
+       false,
+       {{3000, 2900}},
+       {"1,0.00,110.00,45.00,0.00", "2,400.000000,2977.500000,45.000000"}},
+      // 107.5..152.5: its end lies on the plate.
+      {"a girder over the plate at the plate's height", true, false, {{130, 2500}}, {"1,0.00,110.00,45.00,0.00"}},
+      {"a girder over the plate 100 higher",
+       true,
+       false,
+       {{130, 2600}},
+       {"1,0.00,110.00,45.00,0.00", "2,100.000000,107.500000,45.000000"}},
+      // 7127.5..7172.5 lies on the fire-wall end's 7100..7200.
+      {"a girder on the fire-wall end",
+       true,
+       true,
+       {{7150, 2500}, {3000, 2900}},
+       {"1,0.00,110.00,45.00,0.00", "3,0.00,7100.00,100.00", "2,400.000000,2977.500000,45.000000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_doc.pGetTrussAr()->RemoveAll();
+    std::vector<std::unique_ptr<CRWall>> walls;
+    if (c.bOuterWall) walls.emplace_back(AddWall(m_doc, &outer, CGPoint(100, -1000), CGPoint(100, 1000)));
+    if (c.bFireWall) walls.emplace_back(AddWall(m_doc, &fire, CGPoint(7100, -1000), CGPoint(7100, 1000)));
+    for (const SGirderOver& g : c.girders) {
+      CRTruss& girder = Truss("G1", CGPoint(g.x, -3000), CGPoint(g.x, 3000), 2, 0);
+      girder.m_dHeight[0] = girder.m_dHeight[1] = g.dHeight;
+      girder.vSetGirder(true);
+    }
+    CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));
+    vExchangeKbi(t, &m_doc, true, 0, false);
+    EXPECT_EQ(Key(t, "Geo", "Bearing_No"), CString(std::to_string(c.bearings.size()).c_str()));
+    for (size_t i = 0; i < c.bearings.size(); ++i) {
+      const std::string sKey = "Bearing_" + std::to_string(i + 1);
+      EXPECT_EQ(Key(t, "Geo", sKey.c_str()), CString(c.bearings[i].c_str())) << sKey;
+    }
+    m_doc.pGetWallAr()->RemoveAll();
+  }
+}
+
 TEST_F(KbiTransferTest, TheReferenceHeightIsTheCrossingNearestZeroLessZref) {
   CRWallType outer("Outer", 300.0, 45.0, 10.0, CRWallType::kOuter);
   CRTruss& t = Truss("A1", CGPoint(0, 0), CGPoint(7200, 0));

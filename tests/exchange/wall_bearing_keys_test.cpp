@@ -236,6 +236,32 @@ TEST_F(WallBearingKeysTest, EachWallLayoutWritesItsCrossingsAndBearings) {
        {},
        {"3,-700.00,7100.00,100.00"}},
       {"a fire wall at the start, no wall along", {BearingWallUp(kFire300, -100)}, 0, {}, {"3,-2500.00,0.00,100.00"}},
+      // With no wall near the far end the bearing there lies at the ground;
+      // the walls near the start are farther from end 1 than the ones near it.
+      {"a fire wall at the far end, no wall along",
+       {BearingWallDown(kFire300, 7300)},
+       0,
+       {},
+       {"3,-2500.00,7100.00,100.00"}},
+      {"a fire wall at the far end, walls near the start only",
+       {BearingPartition(500, 2200, 2900), BearingPartition(1500, 1900, 2900), BearingWallDown(kFire300, 7300)},
+       0,
+       {},
+       {"3,-600.00,7100.00,100.00"}},
+      // The far end's bearing ends where the middle line does, that line
+      // starting the extra length before end 0.
+      {"a fire wall at the far end and an extra length of 300",
+       {BearingWallDown(kFire300, 7300)},
+       300,
+       {},
+       {"3,-2500.00,7400.00,100.00"}},
+      // The nearest wall is looked for along the truss's whole line: one just
+      // beyond the far end is nearer to it than one inside the span.
+      {"a fire wall at the far end, a wall beyond it",
+       {BearingPartition(3000, 2000, 2900), BearingPartition(7400, 2300, 2900), BearingWallDown(kFire300, 7300)},
+       0,
+       {},
+       {"3,-200.00,7100.00,100.00"}},
       {"fire walls at both ends over two crossings",
        {BearingWallUp(kFire300, -100), BearingWallUp(kPlate45, 1000, 2400), BearingWallUp(kPlate45, 6000, 2300),
         BearingWallDown(kFire300, 7300)},

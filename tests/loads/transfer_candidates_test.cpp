@@ -6,6 +6,7 @@
 // recalculation's sweeps with the program's own services.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -138,6 +139,106 @@ TEST_F(TransferCandidatesTest, ATrussBesideAMainType5SourceTakesTheSupportNeares
     const CRTrussLoads& L = *T->pGetLoads();
     ASSERT_EQ(L.m_aTargets.size(), 1u);
     EXPECT_EQ(L.m_aTargets[0], std::make_pair(X, c.nSupport));
+  }
+}
+
+// Source T of kind (5,1) from (0,0) to (3000,0) with one support at 1500;
+// Y (0,0) crosses it there, X (5,0) runs beside it at y = 60 from x 1000 to
+// 2600. X's middle (1800,60) lies 305.94 from the support's point, so X
+// would take the support at X's start moved 305.94 along T, 305.94 from its
+// start. X has a support of its own, 100 wide: within 50 + 23.5 (half T's
+// width) + 50 of that place X gives way and Y, the only one left, takes the
+// support; otherwise X, the later candidate, is chosen.
+TEST_F(TransferCandidatesTest, ANearTrussGivesWayWhereItsOwnSupportLiesUnderItsPointFromItsStart) {
+  const struct {
+    const char* name;
+    double dOwnSupport;  // along X from its start
+    bool bYTakes;
+  } cases[] = {
+      {"its own support right under the point", 300, true},
+      {"119 past the point", 425, true},
+      {"124 past it", 430, false},
+      // Where the point would lie measured from X's far end.
+      {"under X's end moved along T", 1900, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, 1, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+    CRTruss* Y = AddCandidateTruss(0, 0, CGPoint(1500, -2000, 0), CGPoint(1500, 2000, 0), "Y1");
+    CRTruss* X = AddCandidateTruss(5, 0, CGPoint(1000, 60, 0), CGPoint(2600, 60, 0), "X1");
+    vDesignWith(T, {CandidateSupport(1500)});
+    vDesignWith(X, {CandidateSupport(c.dOwnSupport)});
+    X->m_bActLTSource = false;  // X hands nothing on: only its own support matters
+    CGPoint out;
+    ASSERT_EQ(nClassifyReceiver(*T, *X, out), 2) << "X lies near T";
+    ASSERT_EQ(nClassifyReceiver(*T, *Y, out), 1) << "Y crosses T";
+    vRunSweeps();
+    const CRTrussLoads& L = *T->pGetLoads();
+    ASSERT_EQ(L.m_aTargets.size(), 1u);
+    EXPECT_EQ(L.m_aTargets[0], std::make_pair(c.bYTakes ? Y : X, 0));
+  }
+}
+
+// Source T of kind (5,4) from (0,0) to (3000,0), 47 wide, with supports at
+// 500, 1500 and 2500; X of kind (0,0), 47 wide, runs beside it from x 0 to
+// 3000. Lying alongside, face to face (its line 47 off T's, within 1), X
+// takes every support; a little farther off, or not quite parallel, it is
+// only a near truss and takes the support nearest its middle.
+TEST_F(TransferCandidatesTest, ATrussAlongsideASource54TakesEverySupport) {
+  const struct {
+    const char* name;
+    double y0, y1;  // X's ends at x 0 and 3000
+    std::vector<int> taken;
+  } cases[] = {
+      {"face to face", 47, 47, {0, 1, 2}},
+      {"0.9 apart", 47.9, 47.9, {0, 1, 2}},
+      {"on the other side", -47, -47, {0, 1, 2}},
+      {"3 apart", 50, 50, {1}},
+      {"not parallel", 47, 49, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, 4, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1");
+    CRTruss* X = AddCandidateTruss(0, 0, CGPoint(0, c.y0, 0), CGPoint(3000, c.y1, 0), "X1");
+    vDesignWith(T, {CandidateSupport(500), CandidateSupport(1500), CandidateSupport(2500)});
+    CGPoint out;
+    ASSERT_EQ(nClassifyReceiver(*T, *X, out), 2) << "X lies near T";
+    vRunSweeps();
+    std::vector<std::pair<CRTruss*, int>> expected;
+    for (int k : c.taken) expected.emplace_back(X, k);
+    EXPECT_EQ(T->pGetLoads()->m_aTargets, expected);
+  }
+}
+
+// Jack J (0,3, three plies: 141 wide) from (0,0) to (3500,0) with a support
+// 100 wide at 2990; a truss X, 47 wide, crosses J's axis at x at some angle.
+// X reaches half the support (50), half its own width across J (47 / sin of
+// the angle; J's width plays no part) and 50.
+TEST_F(TransferCandidatesTest, ASkewReceiverReachesWithItsWidthAcrossTheSource) {
+  const struct {
+    const char* name;
+    double dAngle;  // of X against J, degrees
+    double x;       // where X crosses J's axis
+    bool bTakes;
+  } cases[] = {
+      {"square, 123 off (reach 123.5)", 90, 2990 + 123, true},      {"square, 124 off", 90, 2990 + 124, false},
+      {"45 degrees, 133 off (reach 133.23)", 45, 2990 + 133, true}, {"45 degrees, 134 off", 45, 2990 + 134, false},
+      {"30 degrees, 146 before (reach 147)", 30, 2990 - 146, true}, {"30 degrees, 148 before", 30, 2990 - 148, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    const double a = c.dAngle * std::acos(-1.0) / 180;
+    CRTruss* J = AddCandidateTruss(0, 3, CGPoint(0, 0, 0), CGPoint(3500, 0, 0), "J1", 3);
+    CRTruss* X = AddCandidateTruss(0, 0, CGPoint(c.x - 2000 * std::cos(a), -2000 * std::sin(a), 0),
+                                   CGPoint(c.x + 2000 * std::cos(a), 2000 * std::sin(a), 0), "X1");
+    vDesignWith(J, {CandidateSupport(0), CandidateSupport(2990)});
+    vRunSweeps();
+    std::vector<std::pair<CRTruss*, int>> expected;
+    if (c.bTakes) expected.emplace_back(X, 1);
+    EXPECT_EQ(J->pGetLoads()->m_aTargets, expected);
   }
 }
 
