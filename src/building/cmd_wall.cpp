@@ -110,6 +110,7 @@ void CRInpWallPnt::vOnFunction() {
   CRCommand* pCommand = GetCommandHost().pGetCommand();
   if (pCommand) pCommand->vStopBand();
   if (m_pDlg) {
+    m_pDlg->m_pDoc = pGetCommandDoc();
     if (m_pDlg->DoModal() != IDOK) {
       m_bShaped = false;
     } else if (m_pDlg->m_nMode == 1 || m_pDlg->m_nMode == 2) {

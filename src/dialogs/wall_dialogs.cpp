@@ -28,7 +28,6 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "walls/wall_type.h"
@@ -161,7 +160,7 @@ CRWallCmdDlg::CRWallCmdDlg(QWidget* pParent)
 
 BOOL CRWallCmdDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+  if (CVogDoc* pDoc = m_pDoc) {
     m_nMode = pDoc->nGetCommonShort(kShortMode);
     m_dAngle = pDoc->dGetCommonDouble(kRealAngle);
     m_dRadius = pDoc->dGetCommonDouble(kRealRadius);
@@ -238,7 +237,7 @@ void CRWallCmdDlg::OnOK() {
   // by other means is refused the same way.
   if (!bPolygonValid(nField(m_pSidesDrawn), nField(m_pCorners))) return;
   vReadControls();
-  if (CVogDoc* pDoc = pGetCurrentDoc()) {
+  if (CVogDoc* pDoc = m_pDoc) {
     pDoc->vSetCommonShort(kShortMode, m_nMode);
     pDoc->vSetCommonShort(kShortRule, m_nArcDivision);
     pDoc->vSetCommonDouble(kRealAngle, m_dAngle);

@@ -53,6 +53,10 @@ class CRWallCmdDlg : public CRDialog {
 
   explicit CRWallCmdDlg(QWidget* pParent = nullptr);
 
+  // The project whose settings the dialog shows and keeps; the wall command
+  // gives it its own before each run.
+  CVogDoc* m_pDoc = nullptr;
+
   // OK is offered only for a polygon part of at least one side of at least
   // three corners, fewer sides than corners.
   static bool bPolygonValid(int nSides, int nCorners) { return nSides > 0 && nCorners >= 3 && nSides < nCorners; }

@@ -49,6 +49,7 @@ TEST_F(WallDialogsTest, DrawingOptionsOfferOkOnlyForAPolygonTheWallsCanFollow) {
     d.OnCommand(IDCANCEL);
   });
   CRWallCmdDlg dlg;
+  dlg.m_pDoc = &m_doc;
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_FALSE(bEnabled);
   EXPECT_TRUE(bStillOpen);
@@ -81,6 +82,7 @@ TEST_F(WallDialogsTest, DrawingOptionsComeFromAndGoToTheProjectsSettings) {
     Item<QCheckBox>(d, CRWallCmdDlg::kIdOtherSide)->setChecked(true);
   });
   CRWallCmdDlg dlg;
+  dlg.m_pDoc = &m_doc;
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_nMode, 2);
   EXPECT_EQ(m_doc.nGetCommonShort(75), 2);
