@@ -472,9 +472,8 @@ void CRBraceFactory::vDistributeWith(Rule rule, const CRBraceRun& run, CRCompute
 void CRBraceFactory::vDistribute(const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const {
   chosen.clear();
   if (run.size() <= 2) return;
-  std::unique_ptr<CRRunReach> pReach;
-  if (m_bReachIndexed) pReach = std::make_unique<CRRunReach>(run);
-  const CRRunReach* p = pReach.get();
+  const CRRunReach reach(run);
+  const CRRunReach* p = &reach;
   vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesStrict(run, i, out, p); }, run, d, chosen);
   if (chosen.empty())
     vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesLoose(run, i, out, p); }, run, d, chosen);

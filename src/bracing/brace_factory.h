@@ -121,9 +121,6 @@ class CRBraceFactory {
                          const CRRunReach* pReach = nullptr) const;
   void vCandidatesLoose(const CRBraceRun& run, int nPos, std::vector<int>& out,
                         const CRRunReach* pReach = nullptr) const;
-  // Whether vDistribute looks up each record's reach (on) or tests every
-  // later record (off, the plain walk kept to compare against).
-  void vSetReachIndexed(bool b) { m_bReachIndexed = b; }
 
  protected:
   int m_nBraceType;
@@ -131,7 +128,6 @@ class CRBraceFactory {
   int m_nLayer;
 
  private:
-  bool m_bReachIndexed = true;
   template <class Rule>
   void vDistributeWith(Rule rule, const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const;
 };
