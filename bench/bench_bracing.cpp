@@ -5,27 +5,32 @@
 // trusses: every second truss joined to the one two further on, with the
 // points computed directly, no design file and no search.
 //
-// Growth, measured (RelWithDebInfo, one core): 50 trusses 2.1 ms, 100 4.5 ms,
-// 200 10.6 ms, 400 26.6 ms, a little over linear: reading the design file
-// once per truss and once per brace end grows linearly and dominates; the
-// candidate test looks from every position at every later one, a cheap
-// square term. The raw counterpart is linear and takes microseconds. Before
-// the search skipped positions already searched at the same cost, 200
-// trusses took 1.8 s and the time grew exponentially.
+// Growth, measured (Release, -O1, one core of a shared machine): 50 trusses
+// 0.50 ms, 500 4.8 ms, 5,000 54 ms, 50,000 703 ms; the raw counterpart 0.3
+// us, 3 us, 34 us and 0.79 ms. Each record looks for brace ends only within
+// the run's reach (the distance along the run a brace no flatter than the
+// smallest accepted angle can span, from the run's largest rise and
+// sideways offset), the cheapest chain comes from spans computed once per
+// start, and a run is sorted by one sort. Before, every record tested every
+// later one and the chain search retried starts, erasing records one by one
+// moved the rest each time: 5,000 trusses took 896 ms, growing about N^2.
+// What the raw side leaves out: the design file reads, the grouping into
+// runs, the slope and opening tests and the brace objects; reading the
+// design files once per truss and per brace end is most of the project
+// side's time and grows linearly.
 //
 // With every factory of the UK code at work on the same row (chevron, runner,
 // ceiling, rafter, longitudinal, restraint and raking braces): 50 trusses
-// 11.5 ms, 100 22.5 ms, 200 49.7 ms, 400 124 ms, again a little over linear
-// (each factory reads the design file once per design name and walks its
-// runs and chains once; the chains compare each point with the later trusses'
-// points, the square term).
+// 2.9 ms, 500 33 ms, 5,000 815 ms, still growing with the square above a few
+// hundred trusses (the chains compare each point with the later trusses'
+// points).
 //
 // Under the SA code (runner, tie-beam, SA rafter, restraint and web bracing
-// factories on the same row): 50 trusses 1.9 ms, 100 4.4 ms, 200 11.4 ms,
-// 400 37.5 ms, between linear and square: the rafter factory pairs every
-// truss of a run with its best partner and looks for the truss beside each
-// brace end across the whole project, once per run. It first searched again
-// for every brace position, which grew with the cube (400 trusses 502 ms).
+// factories on the same row): 50 trusses 0.94 ms, 500 43 ms, 5,000 4.6 s,
+// growing with the square: the rafter factory looks for the truss beside
+// each brace end and each wall strut across the whole project (a walk of
+// every truss for each brace). It first searched again for every brace
+// position, which grew with the cube (400 trusses 502 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -118,7 +123,7 @@ void BM_GenerateBracing(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracing)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GenerateBracing)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Every factory of the UK code over the same row: chevron, runner, ceiling,
 // rafter, longitudinal, restraint and raking braces.
@@ -136,13 +141,7 @@ void BM_GenerateBracingAllFactories(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracingAllFactories)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_GenerateBracingAllFactories)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Every factory of the SA code over the same row: runners, tie-beam braces
 // between the runner crossings, SA rafter braces with their face braces, and
@@ -161,7 +160,7 @@ void BM_GenerateBracingSA(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_RawDiagonals(benchmark::State& state) {
   vInstallModel();
@@ -178,7 +177,7 @@ void BM_RawDiagonals(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RawDiagonals)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawDiagonals)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

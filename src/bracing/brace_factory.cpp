@@ -28,6 +28,9 @@ constexpr double kAbreast = 0.5;
 // Accepted brace angles, degrees.
 constexpr double kMinAngle = 35;
 constexpr double kMaxAngle = 55;
+// Trusses whose directions differ by more than this, in degrees, are not one
+// row for the reach: their records are walked whole.
+constexpr double kReachTurn = 1e-6;
 
 // The foot of p on the line through ref at direction h lies on ref.
 bool bAbreast(const CGPoint& p, const CGPoint& ref, double h) {
@@ -83,37 +86,53 @@ void CRComputeDistribution::vCompute(size_t nRecords, const std::vector<std::vec
                                      std::vector<int>& path) {
   path.clear();
   if (nRecords < 3) return;
-  m_best.clear();
-  m_current.clear();
-  m_nBest = m_nWorst;
-  m_memo.assign(nRecords, m_nWorst);
-  vSearch(lists, 0, 0);
-  path = m_best;
+  // The chain chosen is the first, in the order of the positions and their
+  // lists, of those with the smallest total span. The smallest span from each
+  // start to an end is found once, from the last start back, and the chain is
+  // then followed from the front taking at each step the first brace that
+  // keeps that smallest span; a search trying chain after chain grew with
+  // the square of a long row's length.
+  const int nCount = static_cast<int>(lists.size());
+  m_memo.assign(lists.size(), kNoChain);
+  for (int nStart = nCount - 1; nStart >= 0; --nStart) {
+    int nBest = kNoChain;
+    vForEachBrace(lists, nStart, [&](int, int, int nSpan) {
+      nBest = std::min(nBest, nSpan);
+      return false;
+    });
+    m_memo[static_cast<size_t>(nStart)] = nBest;
+  }
+  if (m_memo[0] >= m_nWorst) return;
+  int nStart = 0;
+  for (bool bOpen = true; bOpen;) {
+    const int nWant = m_memo[static_cast<size_t>(nStart)];
+    bOpen = false;
+    vForEachBrace(lists, nStart, [&](int from, int to, int nSpan) {
+      if (nSpan != nWant) return false;
+      path.push_back(from);
+      path.push_back(to);
+      bOpen = !bIsEnd(to, nCount);
+      nStart = to;
+      return true;
+    });
+  }
 }
 
-void CRComputeDistribution::vSearch(const std::vector<std::vector<int>>& lists, int nStart, int nCost) {
-  // A position already searched to its end with the same cost cannot give a
-  // strictly cheaper chain again: searching it once more only repeated the
-  // same work, which grew exponentially with the length of a row.
-  if (m_memo[nStart] <= nCost) return;
+template <class Visit>
+void CRComputeDistribution::vForEachBrace(const std::vector<std::vector<int>>& lists, int nStart, Visit visit) const {
   const int nCount = static_cast<int>(lists.size());
   for (int from = nStart; from < nCount && from <= nStart + m_nStep; ++from) {
     if (bStopAt(from, nStart)) break;
-    for (const int to : lists[from]) {
-      m_current.push_back(from);
-      m_current.push_back(to);
-      const int e = nCost + (to - from);
-      if (bIsEnd(to, nCount) && e < m_nBest) {
-        m_nBest = e;
-        m_best = m_current;
-      } else if (e < m_nBest) {
-        vSearch(lists, to, e);
+    for (const int to : lists[static_cast<size_t>(from)]) {
+      int nRest = 0;
+      if (!bIsEnd(to, nCount)) {
+        if (to <= nStart || to >= nCount) continue;
+        nRest = m_memo[static_cast<size_t>(to)];
+        if (nRest == kNoChain) continue;
       }
-      m_current.pop_back();
-      m_current.pop_back();
+      if (visit(from, to, (to - from) + nRest)) return;
     }
   }
-  if (nCost < m_memo[nStart]) m_memo[nStart] = nCost;
 }
 
 void vTallyValue(double x, std::vector<double>& values, std::vector<int>& counts) {
@@ -257,6 +276,9 @@ void CRBraceFactory::vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>
     records.erase(records.begin());
     const CRBracePair R = run.front();  // a copy: the run grows below
     const double h = R.m_pTruss ? R.m_pTruss->dGetAngle() : 0;
+    // Records joining the run leave the rest in one pass afterwards: erasing
+    // each on the spot moved the whole tail once per record.
+    std::vector<bool> taken(records.size(), false);
     for (int i = static_cast<int>(records.size()) - 1; i >= 0; --i) {
       CRBracePair& E = records[i];
       if (bAbreast(E.m_pnt0, R.m_pnt0, h) && bAbreast(E.m_pnt1, R.m_pnt1, h)) {
@@ -266,8 +288,12 @@ void CRBraceFactory::vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>
         continue;
       }
       run.push_back(E);
-      records.erase(records.begin() + i);
+      taken[static_cast<size_t>(i)] = true;
     }
+    size_t nKept = 0;
+    for (size_t i = 0; i < records.size(); ++i)
+      if (!taken[i]) records[nKept++] = records[i];
+    records.resize(nKept);
     vSortRun(run, true);
     std::vector<CRBraceRun> pieces;
     vSplitRunAtGaps(run, pieces);
@@ -279,9 +305,25 @@ void CRBraceFactory::vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>
 void CRBraceFactory::vSortRun(CRBraceRun& run, bool bTurn) {
   if (run.empty()) return;
   const double d = (run.front().m_pTruss ? run.front().m_pTruss->dGetAngle() : 0) + 90;
-  for (size_t i = 0; i < run.size(); ++i)
-    for (size_t j = i + 1; j < run.size(); ++j)
-      if (dAlongDir(run[j].m_pnt0, d) < dAlongDir(run[i].m_pnt0, d)) std::swap(run[i], run[j]);
+  // With distinct places along the run every sort gives the one ascending
+  // order; records sharing a place keep the order the exchange sort below
+  // has always given them, so only then is it run.
+  std::vector<std::pair<double, size_t>> keyed(run.size());
+  for (size_t i = 0; i < run.size(); ++i) keyed[i] = {dAlongDir(run[i].m_pnt0, d), i};
+  std::sort(keyed.begin(), keyed.end());
+  bool bDistinct = true;
+  for (size_t i = 0; i < keyed.size() && bDistinct; ++i)
+    bDistinct = !std::isnan(keyed[i].first) && (i == 0 || keyed[i - 1].first < keyed[i].first);
+  if (bDistinct) {
+    CRBraceRun sorted;
+    sorted.reserve(run.size());
+    for (const auto& [dKey, i] : keyed) sorted.push_back(run[i]);
+    run.swap(sorted);
+  } else {
+    for (size_t i = 0; i < run.size(); ++i)
+      for (size_t j = i + 1; j < run.size(); ++j)
+        if (dAlongDir(run[j].m_pnt0, d) < dAlongDir(run[i].m_pnt0, d)) std::swap(run[i], run[j]);
+  }
   if (!bTurn) return;
   for (CRBracePair& r : run) {
     const double dz = r.m_pnt0.z - r.m_pnt1.z;
@@ -307,12 +349,81 @@ void CRBraceFactory::vSplitRunAtGaps(CRBraceRun& run, std::vector<CRBraceRun>& r
   }
 }
 
+CRRunReach::CRRunReach(const CRBraceRun& run) {
+  if (run.empty() || !run.front().m_pTruss) return;
+  // Trusses of one row differ in direction only by rounding; the reach grows
+  // by what that turn can move a point across the run's extent.
+  const double dAngle = run.front().m_pTruss->dGetAngle();
+  double dTurn = 0;
+  for (const CRBracePair& r : run) {
+    if (!r.m_pTruss) return;
+    dTurn = std::max(dTurn, std::fabs(r.m_pTruss->dGetAngle() - dAngle));
+  }
+  if (!(dTurn <= kReachTurn)) return;
+  CGPoint lo = run.front().m_pnt0, hi = lo;
+  for (const CRBracePair& r : run)
+    for (const CGPoint* p : {&r.m_pnt0, &r.m_pnt1}) {
+      lo.x = std::min(lo.x, p->x);
+      lo.y = std::min(lo.y, p->y);
+      hi.x = std::max(hi.x, p->x);
+      hi.y = std::max(hi.y, p->y);
+    }
+  m_dSlack = (dTurn * dPI / 180 * 1.01 + 1e-12) * std::hypot(hi.x - lo.x, hi.y - lo.y);
+  // u along the trusses, w across them: the slope test measures its run
+  // along w and its rise from the offset along u and the height.
+  m_ux = std::cos(dAngle * dPI / 180);
+  m_uy = std::sin(dAngle * dPI / 180);
+  m_wx = -m_uy;
+  m_wy = m_ux;
+  m_along.reserve(run.size());
+  for (size_t i = 0; i < run.size(); ++i) {
+    const CGPoint& p = run[i].m_pnt1;
+    const double u = p.x * m_ux + p.y * m_uy;
+    if (i == 0) {
+      m_dMinU = m_dMaxU = u;
+      m_dMinZ = m_dMaxZ = p.z;
+    }
+    m_dMinU = std::min(m_dMinU, u);
+    m_dMaxU = std::max(m_dMaxU, u);
+    m_dMinZ = std::min(m_dMinZ, p.z);
+    m_dMaxZ = std::max(m_dMaxZ, p.z);
+    const double w = p.x * m_wx + p.y * m_wy;
+    if (!std::isfinite(u) || !std::isfinite(w) || !std::isfinite(p.z)) return;
+    m_along.emplace_back(w, static_cast<int>(i));
+  }
+  std::sort(m_along.begin(), m_along.end());
+  m_bUsable = true;
+}
+
+void CRRunReach::vGetReachable(const CRBraceRun& run, int nPos, std::vector<int>& out) const {
+  out.clear();
+  const CGPoint& a = run[static_cast<size_t>(nPos)].m_pnt0;
+  const double u = a.x * m_ux + a.y * m_uy, w = a.x * m_wx + a.y * m_wy;
+  // A brace at kMinAngle or steeper runs along the run at most its rise
+  // (sideways offset and height together) over tan(kMinAngle); both are
+  // bounded by the extremes of the run's second points. The margin covers
+  // rounding in the slope's own arithmetic.
+  const double dSide = std::max(std::fabs(m_dMaxU - u), std::fabs(m_dMinU - u));
+  const double dHigh = std::max(std::fabs(m_dMaxZ - a.z), std::fabs(m_dMinZ - a.z));
+  const double dRise = std::hypot(dSide + m_dSlack, dHigh);
+  const double dReach = dRise / std::tan(kMinAngle * dPI / 180) * (1 + 1e-6) + m_dSlack + 1;
+  const auto lo = std::lower_bound(m_along.begin(), m_along.end(), std::make_pair(w - dReach, -1));
+  for (auto it = lo; it != m_along.end() && it->first <= w + dReach; ++it)
+    if (it->second >= nPos + 2) out.push_back(it->second);
+  std::sort(out.begin(), out.end());
+}
+
 void CRBraceFactory::vGetCandidates(const CRBraceRun& run, int a, std::vector<double>& angles,
-                                    std::vector<int>& positions) const {
+                                    std::vector<int>& positions, const CRRunReach* pReach) const {
   angles.clear();
   positions.clear();
   const CRBracePair& A = run[a];
-  for (int i = a + 2; i < static_cast<int>(run.size()); ++i) {
+  std::vector<int> reachable;
+  const bool bReach = pReach && pReach->bUsable();
+  if (bReach) pReach->vGetReachable(run, a, reachable);
+  const int nCount = bReach ? static_cast<int>(reachable.size()) : static_cast<int>(run.size()) - (a + 2);
+  for (int k = 0; k < nCount; ++k) {
+    const int i = bReach ? reachable[static_cast<size_t>(k)] : a + 2 + k;
     const CRBracePair& B = run[i];
     double x = 0;
     if (!bGetRoofSlopeAt(m_pDoc, m_nBraceType, A.m_pTruss, B.m_pTruss, A.m_pnt0, B.m_pnt1, x)) continue;
@@ -323,17 +434,19 @@ void CRBraceFactory::vGetCandidates(const CRBraceRun& run, int a, std::vector<do
   }
 }
 
-void CRBraceFactory::vCandidatesStrict(const CRBraceRun& run, int i, std::vector<int>& out) const {
+void CRBraceFactory::vCandidatesStrict(const CRBraceRun& run, int i, std::vector<int>& out,
+                                       const CRRunReach* pReach) const {
   std::vector<double> angles;
   std::vector<int> positions;
-  vGetCandidates(run, i, angles, positions);
+  vGetCandidates(run, i, angles, positions, pReach);
   vKeepNearest45(angles, positions, out);
 }
 
-void CRBraceFactory::vCandidatesLoose(const CRBraceRun& run, int i, std::vector<int>& out) const {
+void CRBraceFactory::vCandidatesLoose(const CRBraceRun& run, int i, std::vector<int>& out,
+                                      const CRRunReach* pReach) const {
   std::vector<double> angles;
   std::vector<int> positions;
-  vGetCandidates(run, i, angles, positions);
+  vGetCandidates(run, i, angles, positions, pReach);
   const int nLen = static_cast<int>(run.size());
   const bool bNearEnd = std::any_of(positions.begin(), positions.end(), [&](int p) { return p >= nLen - 2; });
   if (i <= 1 || bNearEnd)
@@ -358,9 +471,12 @@ void CRBraceFactory::vDistributeWith(Rule rule, const CRBraceRun& run, CRCompute
 
 void CRBraceFactory::vDistribute(const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const {
   chosen.clear();
-  vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesStrict(run, i, out); }, run, d, chosen);
+  if (run.size() <= 2) return;
+  const CRRunReach reach(run);
+  const CRRunReach* p = &reach;
+  vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesStrict(run, i, out, p); }, run, d, chosen);
   if (chosen.empty())
-    vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesLoose(run, i, out); }, run, d, chosen);
+    vDistributeWith([&](int i, std::vector<int>& out) { vCandidatesLoose(run, i, out, p); }, run, d, chosen);
 }
 
 void CRBraceFactory::vCreateBraces(const CRBraceRun& chosen) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/line.h"
@@ -36,7 +37,7 @@ using CRTrussGroup = std::vector<CRTruss*>;
 // Chooses the chain of diagonals along a run with the smallest total span.
 class CRComputeDistribution {
  public:
-  CRComputeDistribution(int nStep, int nRecords) : m_nWorst(nRecords), m_nBest(nRecords), m_nStep(nStep) {}
+  CRComputeDistribution(int nStep, int nRecords) : m_nWorst(nRecords), m_nStep(nStep) {}
   virtual ~CRComputeDistribution() = default;
   // May a brace ending at this position close the chain.
   virtual bool bIsEnd(int nTo, int nCount) const { return nTo >= nCount - 2; }
@@ -46,14 +47,37 @@ class CRComputeDistribution {
   void vCompute(size_t nRecords, const std::vector<std::vector<int>>& lists, std::vector<int>& path);
 
  private:
-  void vSearch(const std::vector<std::vector<int>>& lists, int nStart, int nCost);
+  static constexpr int kNoChain = 1 << 30;
+  // Calls visit(from, to, span to an end) for each brace a chain starting
+  // at nStart may take next, in order, while visit answers false; the spans
+  // of later starts come from m_memo.
+  template <class Visit>
+  void vForEachBrace(const std::vector<std::vector<int>>& lists, int nStart, Visit visit) const;
 
   int m_nWorst;
-  int m_nBest;
   int m_nStep;
-  std::vector<int> m_best;
-  std::vector<int> m_current;
+  // The smallest span from each start to an end, kNoChain where none ends.
   std::vector<int> m_memo;
+};
+
+// Where along a run a brace from one record can end: the records' second
+// points ordered by their distance along the run. Built only when every
+// record's truss runs in the run's direction; a brace steeper than the
+// flattest accepted angle cannot reach farther along the run than its rise
+// and sideways offset allow, so a record looks only at that window.
+class CRRunReach {
+ public:
+  explicit CRRunReach(const CRBraceRun& run);
+  bool bUsable() const { return m_bUsable; }
+  // The positions after nPos + 1 a brace from run[nPos] might reach, ascending.
+  void vGetReachable(const CRBraceRun& run, int nPos, std::vector<int>& out) const;
+
+ private:
+  bool m_bUsable = false;
+  double m_ux = 0, m_uy = 0, m_wx = 0, m_wy = 0;
+  double m_dMinU = 0, m_dMaxU = 0, m_dMinZ = 0, m_dMaxZ = 0;
+  double m_dSlack = 0;
+  std::vector<std::pair<double, int>> m_along;
 };
 
 class CRBraceFactory {
@@ -89,9 +113,14 @@ class CRBraceFactory {
   void vSplitRunAtGaps(CRBraceRun& run, std::vector<CRBraceRun>& runs) const;
 
   void vDistribute(const CRBraceRun& run, CRComputeDistribution& d, CRBraceRun& chosen) const;
-  void vGetCandidates(const CRBraceRun& run, int nPos, std::vector<double>& angles, std::vector<int>& positions) const;
-  void vCandidatesStrict(const CRBraceRun& run, int nPos, std::vector<int>& out) const;
-  void vCandidatesLoose(const CRBraceRun& run, int nPos, std::vector<int>& out) const;
+  // With a usable reach of the same run, only the records within it are
+  // tested; without one, every later record is.
+  void vGetCandidates(const CRBraceRun& run, int nPos, std::vector<double>& angles, std::vector<int>& positions,
+                      const CRRunReach* pReach = nullptr) const;
+  void vCandidatesStrict(const CRBraceRun& run, int nPos, std::vector<int>& out,
+                         const CRRunReach* pReach = nullptr) const;
+  void vCandidatesLoose(const CRBraceRun& run, int nPos, std::vector<int>& out,
+                        const CRRunReach* pReach = nullptr) const;
 
  protected:
   int m_nBraceType;

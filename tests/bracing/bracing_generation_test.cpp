@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "bracing/bracing_data.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -180,6 +182,175 @@ TEST(BracingDistribution, ALongRowGetsAnUnbrokenChain) {
   EXPECT_LE(path.front(), 1);
   EXPECT_GE(path.back(), n - 2);
   for (size_t k = 2; k + 1 < path.size(); k += 2) EXPECT_LE(path[k] - path[k - 1], 2) << "no gap wider than the step";
+}
+
+// The chain rule stated plainly: every chain in the order the positions and
+// their lists give, the first of the smallest total span kept.
+struct CPlainChains {
+  const std::vector<std::vector<int>>& lists;
+  int nStep;
+  std::function<bool(int, int)> fnEnd, fnStop;
+  int nBest;
+  std::vector<int> best, current;
+  void vWalk(int nStart, int nCost) {
+    const int n = static_cast<int>(lists.size());
+    for (int from = nStart; from < n && from <= nStart + nStep; ++from) {
+      if (fnStop(from, nStart)) break;
+      for (const int to : lists[static_cast<size_t>(from)]) {
+        current.push_back(from);
+        current.push_back(to);
+        const int e = nCost + (to - from);
+        if (fnEnd(to, n)) {
+          if (e < nBest) {
+            nBest = e;
+            best = current;
+          }
+        } else {
+          vWalk(to, e);
+        }
+        current.pop_back();
+        current.pop_back();
+      }
+    }
+  }
+};
+
+// Ends and starts as the alternative run's distribution sets them.
+class CNarrowDistribution final : public CRComputeDistribution {
+ public:
+  CNarrowDistribution(int nStep, int nRecords, int nFirst, int nLast)
+      : CRComputeDistribution(nStep, nRecords), m_nFirst(nFirst), m_nLast(nLast) {}
+  bool bIsEnd(int nTo, int) const override { return nTo >= m_nLast - 2; }
+  bool bStopAt(int nFrom, int nStart) const override { return nStart == 0 && nFrom >= m_nFirst; }
+  int m_nFirst, m_nLast;
+};
+
+TEST(BracingDistribution, TheChosenChainIsTheFirstOfTheShortest) {
+  // Many small rows with ties, gaps and lists out of order, each checked
+  // against every chain walked in order.
+  unsigned nSeed = 12345;
+  const auto nNext = [&nSeed](int nMod) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    return static_cast<int>((nSeed >> 16) % static_cast<unsigned>(nMod));
+  };
+  for (int nCase = 0; nCase < 400; ++nCase) {
+    const int n = 3 + nNext(10);
+    const int nStep = 1 + nNext(3);
+    std::vector<std::vector<int>> lists(static_cast<size_t>(n));
+    for (int i = 0; i + 2 < n; ++i)
+      for (int k = nNext(4); k > 0; --k) lists[static_cast<size_t>(i)].push_back(i + 2 + nNext(n - i - 2));
+    const bool bNarrow = nCase % 3 == 0;
+    const int nFirst = 1 + nNext(3), nLast = n - nNext(2);
+    SCOPED_TRACE(testing::Message() << "case " << nCase << " n " << n << " step " << nStep);
+    std::unique_ptr<CRComputeDistribution> pDist;
+    if (bNarrow)
+      pDist = std::make_unique<CNarrowDistribution>(nStep, n, nFirst, nLast);
+    else
+      pDist = std::make_unique<CRComputeDistribution>(nStep, n);
+    CPlainChains plain{lists,
+                       nStep,
+                       [&](int to, int count) { return pDist->bIsEnd(to, count); },
+                       [&](int from, int start) { return pDist->bStopAt(from, start); },
+                       n,
+                       {},
+                       {}};
+    plain.vWalk(0, 0);
+    std::vector<int> path;
+    pDist->vCompute(lists.size(), lists, path);
+    EXPECT_EQ(path, plain.best);
+  }
+}
+
+TEST(BracingDistribution, ALongRowIsChainedOnce) {
+  // A row as long as a large project's: each position reaches two and three
+  // further on, the chain covers it from end to end without a gap.
+  const int n = 20000;
+  std::vector<std::vector<int>> lists(n);
+  for (int i = 0; i + 3 < n; ++i) lists[i] = {i + 3, i + 2};
+  CRComputeDistribution d(2, n);
+  std::vector<int> path;
+  d.vCompute(lists.size(), lists, path);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path[0], 0);
+  EXPECT_EQ(path[1], 2) << "the shorter diagonal spans less";
+  EXPECT_GE(path.back(), n - 2);
+}
+
+// A row of parallel trusses 600 apart, one record on each: the web from x
+// 2000 at the bottom to x 2600 at 600 up, raised on some trusses.
+struct CReachRow {
+  CVogDoc doc;
+  CRBraceRun run;
+  CReachRow(const std::vector<double>& rises, double dAngle = 0) {
+    for (size_t i = 0; i < rises.size(); ++i) {
+      // The whole row turned by dAngle about the origin.
+      const double c = std::cos(dAngle * dPI / 180), s = std::sin(dAngle * dPI / 180);
+      const auto Turned = [c, s](double x, double y, double z) { return CGPoint(x * c - y * s, x * s + y * c, z); };
+      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
+      const double y = static_cast<double>(i) * 600;
+      t->m_pntEnd[0] = Turned(0, y, 0);
+      t->m_pntEnd[1] = Turned(8000, y, 0);
+      doc.pGetTrussAr()->Add(t);
+      CRBracePair r;
+      r.m_pTruss = t;
+      r.m_pnt0 = Turned(2000, y, 0);
+      r.m_pnt1 = Turned(2600, y, 600 + rises[i]);
+      run.push_back(r);
+    }
+  }
+};
+
+TEST(BracingCandidates, TheReachFindsWhatTheWholeRowWalkFinds) {
+  struct CCase {
+    const char* pszWhat;
+    std::vector<double> rises;
+    double dAngle;
+  };
+  std::vector<double> far(40, 0);
+  far[30] = 15000;  // so high that braces reach it from 19 to 37 records back
+  std::vector<double> steps(40);
+  for (size_t i = 0; i < steps.size(); ++i) steps[i] = 350.0 * static_cast<double>(i % 7);
+  const CCase cases[] = {
+      {"an even row", std::vector<double>(40, 0), 0},
+      {"one record far off and high", far, 0},
+      {"rises stepping up and down", steps, 0},
+      {"a row on a slant", steps, 30},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CReachRow row(c.rises, c.dAngle);
+    CRRakingFactory f(&row.doc);
+    const CRRunReach reach(row.run);
+    EXPECT_TRUE(reach.bUsable());
+    bool bAny = false;
+    for (int a = 0; a < static_cast<int>(row.run.size()); ++a) {
+      std::vector<double> angles, anglesAll;
+      std::vector<int> positions, positionsAll;
+      f.vGetCandidates(row.run, a, angles, positions, &reach);
+      f.vGetCandidates(row.run, a, anglesAll, positionsAll);
+      EXPECT_EQ(positions, positionsAll) << "from " << a;
+      EXPECT_EQ(angles, anglesAll) << "from " << a;
+      bAny = bAny || !positionsAll.empty();
+    }
+    EXPECT_TRUE(bAny);
+  }
+  // The far record is reached from 25 records back, far beyond an even row's reach.
+  CReachRow row(far);
+  CRRakingFactory f(&row.doc);
+  const CRRunReach reach(row.run);
+  std::vector<double> angles;
+  std::vector<int> positions;
+  f.vGetCandidates(row.run, 5, angles, positions, &reach);
+  EXPECT_NE(std::find(positions.begin(), positions.end(), 30), positions.end());
+}
+
+TEST(BracingCandidates, TrussesOfOtherDirectionsAreWalkedWhole) {
+  CReachRow row(std::vector<double>(6, 0));
+  row.run[3].m_pTruss->m_pntEnd[1] = CGPoint(8000, 1900);
+  EXPECT_FALSE(CRRunReach(row.run).bUsable());
+  CRBraceRun loose = row.run;
+  loose[2].m_pTruss = nullptr;
+  EXPECT_FALSE(CRRunReach(loose).bUsable());
 }
 
 TEST(BracingDistribution, RunSpacingIsTheMostFrequentDistance) {
