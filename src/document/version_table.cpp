@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "platform/reports.h"
 #include "platform/string_ids.h"
+#include "util/format.h"
 
 #include <charconv>
 #include <string>
@@ -65,23 +66,6 @@ void vFillVersionKeys(CDWordArray& keys) {
   for (const auto& row : kTable) keys.Add(static_cast<DWORD>(row.m_nKey));
 }
 
-namespace {
-
-// The whole number a stored text holds, blanks around it allowed; false for anything else.
-bool bSaveKeyWholeNumber(const CString& sText, long long& nValue) {
-  std::string s = sText.str();
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const auto last = s.find_last_not_of(" \t");
-  s = s.substr(first, last - first + 1);
-  const char* pBegin = s.data();
-  if (*pBegin == '+') ++pBegin;
-  const auto [pEnd, ec] = std::from_chars(pBegin, s.data() + s.size(), nValue);
-  return ec == std::errc() && pEnd == s.data() + s.size() && pBegin != pEnd;
-}
-
-}  // namespace
-
 int nGetDefaultSaveKey() {
   CString section;
   section.LoadString(IDS_INI_SAVE_VERSION_SECTION);
@@ -90,7 +74,7 @@ int nGetDefaultSaveKey() {
   // Only a key of the table names a release: anything else would write the
   // current format under an older release's header.
   long long n = 0;
-  if (bSaveKeyWholeNumber(sStored, n))
+  if (bReadWholeNumber(sStored, n))
     for (const auto& row : kTable)
       if (row.m_nKey == n) return row.m_nKey;
   const CString sWhere = "[" + section + "] SaveInVersion";

@@ -1,6 +1,7 @@
 #include "util/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -200,4 +201,16 @@ char* pszCopyFirmCode(char* pszBuffer, int nSize) {
   std::memcpy(pszBuffer, pszCode, n);
   pszBuffer[n] = '\0';
   return pszBuffer;
+}
+
+bool bReadWholeNumber(const CString& sText, long long& nValue) {
+  std::string s = sText.str();
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const auto last = s.find_last_not_of(" \t");
+  s = s.substr(first, last - first + 1);
+  const char* pBegin = s.data();
+  if (*pBegin == '+') ++pBegin;
+  const auto [pEnd, ec] = std::from_chars(pBegin, s.data() + s.size(), nValue);
+  return ec == std::errc() && pEnd == s.data() + s.size() && pBegin != pEnd;
 }

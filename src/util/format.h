@@ -42,6 +42,11 @@ int nRealFieldWidth(double d, int nLeast);
 // "kN" or "N" by the project's load unit ("kN" without a project), with "/m"
 // when per length.
 CString sGetLoadUnit(CDocument* pDoc, BOOL bPerLength);
+
+// The whole number a text holds, blanks around it and a leading "+"
+// allowed; false for anything else (a sign alone, a fraction, trailing
+// text, a number beyond 64 bits).
+bool bReadWholeNumber(const CString& sText, long long& nValue);
 // Turns a slope typed as "30%" or "1/2" into degrees written back into the text
 // ("%f"): 1. A text with neither is left as it is: 0. A zero denominator leaves
 // the text as it is: 2.

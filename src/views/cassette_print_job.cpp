@@ -73,18 +73,7 @@ void CRCassettePrinterJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 bool CRCassettePrinterJob::bRun(bool bViaPdf) {
-  vSetTitle(sGetPrintTitle(m_doc, kPrintingTypeCassettes));
-  if (!bViaPdf) {
-    vDoPrint();
-    return bLastRunPrinted();
-  }
-  CRPrintSettings* pSettings = pGetPrintSettings(m_doc, kPrintKindCassettes);
-  if (!pSettings || !bPdfRun(m_doc, *pSettings, true, kPrintingTypeCassettes - 1)) return false;
-  vDoPrint();
-  const bool bPrinted = bLastRunPrinted();
-  // The PDF run ends also after a failed print, so the next printout prints on the printer.
-  const bool bWritten = bPdfRun(m_doc, *pSettings, false, kPrintingTypeCassettes - 1);
-  return bPrinted && bWritten;
+  return bRunPrinterJob(*this, m_doc, kPrintKindCassettes, kPrintingTypeCassettes, bViaPdf);
 }
 
 bool bPrintCassettes(CVogDoc& doc, CVogView* pView, const CObArray* pCassettes, const CRCassettePrintRequest& request) {

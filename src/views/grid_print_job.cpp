@@ -91,19 +91,7 @@ bool CRPlmPrinterJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
   return bDoPreparePrinting(*pInfo);
 }
 
-bool CRPlmPrinterJob::bRun(bool bPdf) {
-  vSetTitle(sGetPrintTitle(m_doc, kPrintingTypeGrid));
-  if (!bPdf) {
-    vDoPrint();
-    return bLastRunPrinted();
-  }
-  CRPrintSettings* pSettings = pGetPrintSettings(m_doc, kPrintKindGrid);
-  if (!pSettings || !bPdfRun(m_doc, *pSettings, true, kPrintingTypeGrid - 1)) return false;
-  vDoPrint();
-  const bool bPrinted = bLastRunPrinted();
-  const bool bWritten = bPdfRun(m_doc, *pSettings, false, kPrintingTypeGrid - 1);
-  return bPrinted && bWritten;
-}
+bool CRPlmPrinterJob::bRun(bool bPdf) { return bRunPrinterJob(*this, m_doc, kPrintKindGrid, kPrintingTypeGrid, bPdf); }
 
 void CRPlmPrinterJob::vGetMarkLines(const CString& sEntry, const CString& sFormat, CDC& dc, int nWidth,
                                     CStringArray& lines) const {

@@ -254,3 +254,18 @@ TEST_F(CatalogueTextTest, StringsAndFormats) {
 }
 
 }  // namespace
+
+TEST(WholeNumberTest, OnlyAWholeNumberWithBlanksAroundIt) {
+  const struct {
+    const char* text;
+    bool bOk;
+    long long n;
+  } cases[] = {
+      {"42", true, 42}, {" +7\t", true, 7}, {"-3", true, -3},  {"", false, 0},    {"  ", false, 0},
+      {"+", false, 0},  {"4.5", false, 0},  {"12a", false, 0}, {"1 2", false, 0}, {"99999999999999999999", false, 0}};
+  for (const auto& c : cases) {
+    long long n = 0;
+    EXPECT_EQ(bReadWholeNumber(c.text, n), c.bOk) << c.text;
+    if (c.bOk) EXPECT_EQ(n, c.n) << c.text;
+  }
+}

@@ -25,19 +25,6 @@ namespace {
 
 constexpr const char* kSaveInVersionKey = "SaveInVersion";
 
-// The whole number a text holds, spaces around it allowed; false for anything else.
-bool bParseWholeNumber(const CString& sText, long long& nValue) {
-  std::string s = sText.str();
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const auto last = s.find_last_not_of(" \t");
-  s = s.substr(first, last - first + 1);
-  const char* pBegin = s.data();
-  if (*pBegin == '+') ++pBegin;
-  const auto [pEnd, ec] = std::from_chars(pBegin, s.data() + s.size(), nValue);
-  return ec == std::errc() && pEnd == s.data() + s.size() && pBegin != pEnd;
-}
-
 // Tells once that a stored value was not taken and what stands for it.
 void vReportStoredDefault(const CString& sWhere, const CString& sStored, int nDefault) {
   CString sLine;
@@ -64,7 +51,7 @@ void vExchangeRangedInt(CDataExchange* pDX, int nIdc, int& nValue, int nMin, int
     return;
   }
   long long n = 0;
-  if (!bParseWholeNumber(sGetDlgItemText(pField), n) || n < nMin || n > nMax) {
+  if (!bReadWholeNumber(sGetDlgItemText(pField), n) || n < nMin || n > nMax) {
     CString sText;
     sText.Format(kIdsIntRange, nMin, nMax);
     nMessageBoxText(sText, MB_OK | MB_ICONWARNING);

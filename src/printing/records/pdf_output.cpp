@@ -140,3 +140,17 @@ bool bPdfRun(CVogDoc& doc, CRPrintSettings& settings, bool bBegin, int nIndex) {
   if (!bBegin || !bOk) settings.m_bPdfRun = false;
   return bOk;
 }
+
+bool bRunPrinterJob(CGPrinterJob& job, CVogDoc& doc, int nPrintKind, int nPrintingType, bool bViaPdf) {
+  job.vSetTitle(sGetPrintTitle(doc, nPrintingType));
+  if (!bViaPdf) {
+    job.vDoPrint();
+    return job.bLastRunPrinted();
+  }
+  CRPrintSettings* pSettings = pGetPrintSettings(doc, nPrintKind);
+  if (!pSettings || !bPdfRun(doc, *pSettings, true, nPrintingType - 1)) return false;
+  job.vDoPrint();
+  const bool bPrinted = job.bLastRunPrinted();
+  const bool bWritten = bPdfRun(doc, *pSettings, false, nPrintingType - 1);
+  return bPrinted && bWritten;
+}

@@ -12,6 +12,8 @@
 
 #include "platform/tstring.h"
 
+class CGPrinterJob;
+
 class CRPrintSettings;
 class CVogDoc;
 
@@ -74,3 +76,9 @@ CRPDFHandler* pCreatePdfHandler(CVogDoc& doc, CRPrintSettings& settings);
 // (printing type - 1): a printout prints its PDF pass only when begin
 // answered true, and then calls end.
 bool bPdfRun(CVogDoc& doc, CRPrintSettings& settings, bool bBegin, int nIndex);
+
+// Prints a job titled after its printing type, on the printer, or (bViaPdf)
+// as that type's PDF run with the print settings of its kind; true when it
+// printed and, for a PDF run, the file was written. The PDF run ends also
+// after a failed print, so the next printout prints on the printer.
+bool bRunPrinterJob(CGPrinterJob& job, CVogDoc& doc, int nPrintKind, int nPrintingType, bool bViaPdf);
