@@ -47,6 +47,11 @@ class CRProgramTestHost : public CRTestRunHost {
   int nGetTestFlag(int n) override { return m_frame.m_TestFlags.nGet(n); }
   void vSetTestFlag(int n, int nValue) override { m_frame.m_TestFlags.vSet(n, nValue); }
   void vSetStatusText(const CString& sText) override { m_frame.vSetMessageText(sText); }
+  // The active window's current layer decides which trusses the bracing test takes.
+  int nGetCurrentLayer() override {
+    const CChildFrame* pFrame = m_frame.pGetActiveChildFrame();
+    return pFrame ? pFrame->m_nCurrentLayer : 0;
+  }
 
  private:
   CMainFrame& m_frame;
