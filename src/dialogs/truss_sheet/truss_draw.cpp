@@ -178,7 +178,7 @@ void CRTrussDraw::vFillClientConfigs(int nCode) {
   if (!pData()) return;
   const int nKept = m_pClientConfig->count() > 0 ? m_pClientConfig->currentData().toInt() : m_nClientConfig;
   m_pClientConfig->clear();
-  m_pClientConfig->addItem(dlgutil::Text(IDS_UNTREATED, "(none)"), 0);
+  m_pClientConfig->addItem(dlgutil::Text(IDS_PRINT_STANDARD, "Standard"), 0);
   const CString sName = sGetCodeName(nCode);
   const CString sSection = "DESIGN_" + sName;
   CString sFile = sGetKbwIniFile(FALSE);
@@ -211,7 +211,7 @@ void CRTrussDraw::vFillLanguages() {
   const CString sFile = sCombinePath(sFolder, "LANG.INI");
   const int nCount = nDrawStoredCount(sFile, "Languages", "Count", 0);
   m_pLanguage->clear();
-  m_pLanguage->addItem(dlgutil::Text(IDS_UNTREATED, "(none)"), 0);
+  m_pLanguage->addItem(dlgutil::Text(IDS_PRINT_STANDARD, "Standard"), 0);
   m_pLanguage->setEnabled(nCount > 0);
   if (nCount <= 0) {
     m_pLanguage->setCurrentIndex(0);
