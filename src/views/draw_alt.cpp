@@ -28,25 +28,17 @@
 #include "platform/ini.h"
 #include "platform/qt/ddx.h"
 #include "util/format.h"
+#include "views/page_controls.h"
 #include "views/vogview.h"
 #include "widgets/menus.h"
 #include "widgets/parsed_edit.h"
 
 namespace {
 
-QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
-
-QCheckBox* pAddCheck(QWidget* pPage, int nId, const char* pszText) {
-  auto* pCheck = new QCheckBox(pszText, pPage);
-  vSetDlgCtrlId(pCheck, nId);
-  return pCheck;
-}
-
-void vEnable(const QWidget* pPage, int nId, bool bEnable) {
-  if (QWidget* p = pGetDlgItem(pPage, nId)) p->setEnabled(bEnable);
-}
-
-bool bChecked(const QWidget* pPage, int nId) { return nGetCheck(pGetDlgItem(pPage, nId)) == 1; }
+QString ToQ(const CString& s) { return sPageText(s); }
+QCheckBox* pAddCheck(QWidget* pPage, int nId, const char* pszText) { return pAddPageCheck(pPage, nId, pszText); }
+void vEnable(const QWidget* pPage, int nId, bool bEnable) { vEnablePageControl(pPage, nId, bEnable); }
+bool bChecked(const QWidget* pPage, int nId) { return bPageControlChecked(pPage, nId); }
 
 // The show page's check boxes: control id, display item, label.
 struct CRShowCheck {

@@ -25,6 +25,7 @@
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/draw_alt.h"
+#include "views/page_controls.h"
 #include "widgets/colour_btn.h"
 #include "widgets/combos.h"
 #include "widgets/menus.h"
@@ -33,20 +34,6 @@
 #include "widgets/widget_link.h"
 
 namespace {
-
-QString Show3DText(const CString& s) { return QString::fromUtf8(s.c_str()); }
-
-QCheckBox* pShow3DCheck(QWidget* pPage, int nId, const char* pszText) {
-  auto* pCheck = new QCheckBox(pszText, pPage);
-  vSetDlgCtrlId(pCheck, nId);
-  return pCheck;
-}
-
-bool bShow3DChecked(const QWidget* pPage, int nId) { return nGetCheck(pGetDlgItem(pPage, nId)) == 1; }
-
-void vShow3DEnable(const QWidget* pPage, int nId, bool bEnable) {
-  if (QWidget* p = pGetDlgItem(pPage, nId)) p->setEnabled(bEnable);
-}
 
 QSlider* pShow3DSlider(QWidget* pPage, int nId, int nMin, int nMax, int nTick) {
   auto* pSlider = new QSlider(Qt::Horizontal, pPage);
@@ -121,7 +108,7 @@ CRShow3DPage::CRShow3DPage(CRShowMode* pShowMode, CVogDoc* pDoc) : CRShowVarPage
   pLayout->addLayout(pGrid);
   for (int i = 0; i < kBoundItems; ++i) {
     const CRShow3DCheck& c = kShow3DChecks[i];
-    QCheckBox* pCheck = pShow3DCheck(this, c.nControl, c.pszLabel);
+    QCheckBox* pCheck = pAddPageCheck(this, c.nControl, c.pszLabel);
     pGrid->addWidget(pCheck, i / 3, i % 3);
     vBindItem(c.nItem, &m_anItems[i], c.nControl);
     connect(pCheck, &QCheckBox::clicked, this, [this]() { vUpdateEnabling(); });
@@ -139,7 +126,7 @@ CRShow3DPage::CRShow3DPage(CRShowMode* pShowMode, CVogDoc* pDoc) : CRShowVarPage
   };
   int nCol = 0;
   for (const auto& [nId, pszText] : others) {
-    pGrid->addWidget(pShow3DCheck(this, nId, pszText), nRow, nCol);
+    pGrid->addWidget(pAddPageCheck(this, nId, pszText), nRow, nCol);
     if (++nCol == 3) nCol = 0, ++nRow;
   }
   vBindOption(kIdOption9, 9);
@@ -190,7 +177,7 @@ int CRShow3DPage::nSliderToPause(int s) { return s > 50 ? 500 - 5 * s : s < 26 ?
 BOOL CRShow3DPage::OnInitDialog() {
   CRShowVarPage::OnInitDialog();
   auto* pOffset = static_cast<CParsedEdit*>(GetDlgItem(kIdRoofOffset));
-  pOffset->setText(Show3DText(CString::Formatted("%f", m_dRoofOffset)));
+  pOffset->setText(sPageText(CString::Formatted("%f", m_dRoofOffset)));
   pOffset->bSubclassEdit(kIdRoofOffset, this, PS_REAL);
   pOffset->vFormatText(FALSE, 2, 0);
   if (m_pDoc) {
@@ -211,21 +198,22 @@ BOOL CRShow3DPage::OnInitDialog() {
 }
 
 void CRShow3DPage::vUpdateEnabling() {
-  const bool bTrusses = bShow3DChecked(this, 1049) || bShow3DChecked(this, 1930);
+  const bool bTrusses = bPageControlChecked(this, 1049) || bPageControlChecked(this, 1930);
   for (int nId : {1306, 1307, kIdMembersFromDesign, kIdPlates, kIdCamber, kIdSetting277})
-    vShow3DEnable(this, nId, bTrusses);
-  const bool bRoofs = bShow3DChecked(this, 1052) || bShow3DChecked(this, 1779) || bShow3DChecked(this, 1509);
-  for (int nId : {1304, 1305, 1977, kIdRoofOffset}) vShow3DEnable(this, nId, bRoofs);
-  const bool bWalls = bShow3DChecked(this, 1308);
-  for (int nId : {1302, 1303, 1388, 1043}) vShow3DEnable(this, nId, bWalls);
-  vShow3DEnable(this, 1481, bShow3DChecked(this, 1472));
+    vEnablePageControl(this, nId, bTrusses);
+  const bool bRoofs =
+      bPageControlChecked(this, 1052) || bPageControlChecked(this, 1779) || bPageControlChecked(this, 1509);
+  for (int nId : {1304, 1305, 1977, kIdRoofOffset}) vEnablePageControl(this, nId, bRoofs);
+  const bool bWalls = bPageControlChecked(this, 1308);
+  for (int nId : {1302, 1303, 1388, 1043}) vEnablePageControl(this, nId, bWalls);
+  vEnablePageControl(this, 1481, bPageControlChecked(this, 1472));
 }
 
 void CRShow3DPage::OnOK() {
   if (double d = 0; static_cast<CParsedEdit*>(GetDlgItem(kIdRoofOffset))->bGetValue(d)) m_dRoofOffset = d;
   m_nLevel = static_cast<short>(std::max(0, m_pLevel->checkedId()));
   if (m_pDoc) {
-    const BYTE bBool1 = bShow3DChecked(this, kIdBool1) ? 1 : 0;
+    const BYTE bBool1 = bPageControlChecked(this, kIdBool1) ? 1 : 0;
     if (m_pDoc->bGetCommonBool(kShow3DBool1) != bBool1) {
       m_pDoc->vSetCommonBool(kShow3DBool1, bBool1);
       bChanged = true;
@@ -234,7 +222,7 @@ void CRShow3DPage::OnOK() {
     // either of their switches changed; the camber the members read from the
     // project's setting when they are built again.
     const auto take = [this](int nSetting, int nControl) {
-      const int nNew = bShow3DChecked(this, nControl) ? 1 : 0;
+      const int nNew = bPageControlChecked(this, nControl) ? 1 : 0;
       const bool bDiffers = (m_pDoc->nGetCommonShort(nSetting) != 0) != (nNew != 0);
       if (bDiffers) m_pDoc->vSetCommonShort(nSetting, nNew);
       return bDiffers;
@@ -252,7 +240,7 @@ void CRShow3DPage::OnOK() {
     }
     if (take(kShow3DSetting277, kIdSetting277)) bChanged = true;
   }
-  vSetWidgetOption(10, !bShow3DChecked(this, kIdNoOption10));
+  vSetWidgetOption(10, !bPageControlChecked(this, kIdNoOption10));
   bWriteIniString(kShow3DIniSection, "AnimationSteps", CString::Formatted("%i", m_pSteps->value()).c_str(),
                   sGetProgramIni().c_str());
   if (m_pDoc) {
@@ -262,7 +250,7 @@ void CRShow3DPage::OnOK() {
       bChanged = true;
     }
   }
-  m_bHover = bShow3DChecked(this, kIdHover) ? 1 : 0;
+  m_bHover = bPageControlChecked(this, kIdHover) ? 1 : 0;
   bWriteIniString(kShow3DIniSection, "HoverHighlight2", CString::Formatted("%i", m_bHover).c_str(),
                   sGetProgramIni().c_str());
   m_nPause = nSliderToPause(m_pPause->value());
@@ -302,8 +290,8 @@ CRShowTexture::CRShowTexture(CVogDoc* pDoc, std::function<void()> fnRefresh)
   pLayout->addLayout(pRow);
   for (int nPair : {1, 2}) {
     auto* pColourRow = new QHBoxLayout;
-    QCheckBox* pRule = pShow3DCheck(this, nPair == 1 ? kIdColour1Rule : kIdColour2Rule,
-                                    nPair == 1 ? "Roofs in a plain colour" : "Ceilings in a plain colour");
+    QCheckBox* pRule = pAddPageCheck(this, nPair == 1 ? kIdColour1Rule : kIdColour2Rule,
+                                     nPair == 1 ? "Roofs in a plain colour" : "Ceilings in a plain colour");
     auto* pButton = new CColorBtn(this);
     vSetDlgCtrlId(pButton, nPair == 1 ? kIdColour1 : kIdColour2);
     connect(pRule, &QCheckBox::clicked, this, [this, nPair]() { vOnColour(nPair); });
@@ -327,7 +315,7 @@ BOOL CRShowTexture::OnInitDialog() {
     m_asOpen[i] = m_pDoc ? m_pDoc->sGetCommonString(b.nCommonText) : CString();
     int nSelect = 0;
     for (int k = 0; k < pCombo->count(); ++k)
-      if (pCombo->itemText(k).startsWith(Show3DText(m_asOpen[i]), Qt::CaseInsensitive)) {
+      if (pCombo->itemText(k).startsWith(sPageText(m_asOpen[i]), Qt::CaseInsensitive)) {
         nSelect = k;
         break;
       }
@@ -378,7 +366,7 @@ void CRShowTexture::vOnColour(int nPair) {
   if (!m_pDoc) return;
   const bool bFirst = nPair == 1;
   m_pDoc->vSetCommonShort(bFirst ? kCommonColour1On : kCommonColour2On,
-                          bShow3DChecked(this, bFirst ? kIdColour1Rule : kIdColour2Rule) ? 1 : 0);
+                          bPageControlChecked(this, bFirst ? kIdColour1Rule : kIdColour2Rule) ? 1 : 0);
   const COLORREF cr = static_cast<CColorBtn*>(GetDlgItem(bFirst ? kIdColour1 : kIdColour2))->m_color;
   (bFirst ? m_pDoc->m_clrTexture2 : m_pDoc->m_clrTexture1) = cr;
   vRefresh();
