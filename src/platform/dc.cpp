@@ -39,18 +39,21 @@ int CDC::GetDeviceCaps(int nIndex) const {
     case VERTSIZE:
       return nMulDiv(m_device.m_nHeight, 254, 10LL * dpiY);
     case HORZRES:
-    case PHYSICALWIDTH:
       return m_device.m_nWidth;
+    case PHYSICALWIDTH:
+      return m_device.m_nSheetWidth > 0 ? m_device.m_nSheetWidth : m_device.m_nWidth;
     case VERTRES:
-    case PHYSICALHEIGHT:
       return m_device.m_nHeight;
+    case PHYSICALHEIGHT:
+      return m_device.m_nSheetHeight > 0 ? m_device.m_nSheetHeight : m_device.m_nHeight;
     case LOGPIXELSX:
       return dpiX;
     case LOGPIXELSY:
       return dpiY;
     case PHYSICALOFFSETX:
+      return m_device.m_nPrintableLeft;
     case PHYSICALOFFSETY:
-      return 0;
+      return m_device.m_nPrintableTop;
     default:
       return 0;
   }

@@ -160,6 +160,13 @@ struct CDeviceInfo {
   int m_nDpiX = 96;
   int m_nDpiY = 96;
   bool m_bPrinting = false;
+  // A printer draws only inside its printable area; the drawing surface above
+  // is that area. The whole sheet and the area's corner on it, in pixels; a
+  // sheet of 0 is the drawing surface itself.
+  int m_nSheetWidth = 0;
+  int m_nSheetHeight = 0;
+  int m_nPrintableLeft = 0;
+  int m_nPrintableTop = 0;
 };
 
 class CDC {

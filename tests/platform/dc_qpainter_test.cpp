@@ -3,6 +3,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <QtPrintSupport/QPrinter>
 #include <algorithm>
 
 #include "platform/qt/qpainter_dc.h"
@@ -337,6 +338,52 @@ TEST(CQPainterDCTest, ASmallTurnedTextIsAColumnAmongTheLines) {
   EXPECT_NEAR(nBottom - nTop + 1, nWidth, 1);
   EXPECT_EQ(image.pixel(30, 100) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(image.pixel(30, 20) & 0xFFFFFF, 0x0000FFu);
+}
+
+// A printer draws inside its printable area: the drawing surface is that
+// area, and the sheet's size and the area's corner on it are what a page
+// frame needs to place itself on the sheet.
+TEST(CQPainterDCTest, APrintersBorderIsTheOffsetOfItsPrintableArea) {
+  App();
+  CTempFolder folder;
+  struct Case {
+    const char* pszName;
+    double dLeftMm, dTopMm;
+    bool bFullPage;
+    int nOffsetX, nOffsetY;  // pixels at 300 dpi
+  };
+  const Case cases[] = {
+      {"no border", 0, 0, false, 0, 0},
+      {"a border of 10 and 15 mm", 10, 15, false, 118, 177},
+      {"drawing on the whole sheet", 10, 15, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder / "page.pdf"));
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(c.dLeftMm, c.dTopMm, c.dLeftMm, c.dTopMm), QPageLayout::Millimeter);
+    printer.setFullPage(c.bFullPage);
+    QPainter painter(&printer);
+    CQPainterDC dc(painter);
+    // Qt keeps page geometry in whole points: a pixel or two either way.
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALOFFSETX), c.nOffsetX, 3);
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALOFFSETY), c.nOffsetY, 3);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), printer.width());
+    EXPECT_EQ(dc.GetDeviceCaps(VERTRES), printer.height());
+    // The sheet is A4 (2480 x 3508 at 300 dpi) whatever the border.
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALWIDTH), 2480, 3);
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALHEIGHT), 3508, 3);
+  }
+  // A picture is all sheet.
+  QImage image(300, 200, QImage::Format_RGB32);
+  QPainter painter(&image);
+  CQPainterDC dc(painter);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 0);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 300);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 200);
 }
 
 TEST(CQPainterDCTest, PdfPagesArePrintingDevices) {

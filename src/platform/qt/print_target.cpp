@@ -209,6 +209,9 @@ bool CGQtPrinterServices::bDefaultPrinter(CPrintInfo& info) {
     pPrinter = std::make_unique<QPrinter>(def, QPrinter::HighResolution);
   }
   vApplyAppPrinter(*pPrinter);
+  // A PDF file has no border a printer cannot reach: its printable area is the
+  // whole sheet, so a frame lands where its template puts it.
+  if (!app.m_sPdfFile.IsEmpty()) pPrinter->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   info.m_pTarget = std::make_unique<CGQtPrintTarget>(std::move(pPrinter));
   return true;
 }

@@ -1,11 +1,13 @@
 #include "platform/qt/qpainter_dc.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
+#include <QtPrintSupport/QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -23,7 +25,22 @@ CDeviceInfo DeviceInfoOf(QPainter& painter) {
   info.m_nDpiX = device->logicalDpiX() > 0 ? device->logicalDpiX() : 96;
   info.m_nDpiY = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
   // Printers and PDF writers are the paged devices.
-  info.m_bPrinting = dynamic_cast<QPagedPaintDevice*>(device) != nullptr;
+  auto* pPaged = dynamic_cast<QPagedPaintDevice*>(device);
+  info.m_bPrinting = pPaged != nullptr;
+  if (pPaged == nullptr) return info;
+  // A printer that draws on the whole sheet has its corner where the sheet's is.
+  const auto* pPrinter = dynamic_cast<const QPrinter*>(device);
+  if (pPrinter != nullptr && pPrinter->fullPage()) return info;
+  const QPageLayout layout = pPaged->pageLayout();
+  const QRect sheet = layout.fullRectPixels(info.m_nDpiX);
+  const QRect printable = layout.paintRectPixels(info.m_nDpiX);
+  if (sheet.isEmpty()) return info;
+  info.m_nSheetWidth = sheet.width();
+  info.m_nSheetHeight =
+      static_cast<int>(std::lround(sheet.height() * static_cast<double>(info.m_nDpiY) / info.m_nDpiX));
+  info.m_nPrintableLeft = printable.left() - sheet.left();
+  info.m_nPrintableTop =
+      static_cast<int>(std::lround((printable.top() - sheet.top()) * static_cast<double>(info.m_nDpiY) / info.m_nDpiX));
   return info;
 }
 

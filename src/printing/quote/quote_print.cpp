@@ -188,8 +188,8 @@ void CRQuotePrintJob::vRunFrame(CDC* pDC, CPrintInfo* pInfo, bool bDraw) {
     pDC->DPtoLP(&a);
     pDC->DPtoLP(&b);
     sheet = {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
-    m_nSheetBottom = sheet.bottom;
   }
+  m_nSheetBottom = sheet.bottom;
   // The frame is laid out at full size (ten logical units to the millimetre)
   // from the sheet's corner, never at the scale a plan view left behind.
   CGViewTransform transform;
@@ -201,6 +201,8 @@ void CRQuotePrintJob::vRunFrame(CDC* pDC, CPrintInfo* pInfo, bool bDraw) {
   if (pInfo) form.vSetPageNumbers(static_cast<int>(pInfo->m_nCurPage), nGetPageCount());
   std::vector<CRFramePage> areas;
   form.vRun(sPath, sheet, 0, areas, bDraw);
+  const CRFramePage& area = areas.empty() ? sheet : areas.front();
+  m_rcTableArea = CRect(area.left, area.top, area.right, area.bottom);
 }
 
 void CRQuotePrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
@@ -211,7 +213,13 @@ void CRQuotePrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   // the corner of its printable area, so the origin moves back by the
   // distance between the two.
   const CPoint origin = pDC->GetViewportOrg();
-  pDC->SetViewportOrg(origin.x - pDC->GetDeviceCaps(PHYSICALOFFSETX), origin.y - pDC->GetDeviceCaps(PHYSICALOFFSETY));
+  CSize offset(pDC->GetDeviceCaps(PHYSICALOFFSETX), pDC->GetDeviceCaps(PHYSICALOFFSETY));
+  pDC->SetViewportOrg(origin.x - offset.cx, origin.y - offset.cy);
+  // What the frame measured from the printable corner now counts from the sheet's.
+  pDC->DPtoLP(&offset);
+  const int dx = std::abs(offset.cx), dy = std::abs(offset.cy);
+  m_rcTableArea.OffsetRect(dx, -dy);
+  m_nSheetBottom -= dy;
   const int nPage = static_cast<int>(pInfo->m_nCurPage);
   vPrintTrussRows(pDC, nPage);
   vPrintRoofRows(pDC, nPage);
@@ -283,10 +291,21 @@ void CRQuotePrintJob::vPrintRoofRows(CDC* pDC, int nPage) {
 void CRQuotePrintJob::vPrintTotals(CDC* pDC) {
   const CRQuoteTotals& t = m_data.totals;
   const int h = nGetQuoteLayout(kLayoutRowHeight);
-  int y = nGetQuoteLayout(kLayoutTotalsLine);
-  if (y == 0) y = -2450;
-  // On the sheet whatever its size: a line below it moves up to its bottom.
-  y = std::max(y, m_nSheetBottom + 8 * h);
+  // The line, by default 22 mm below the frame's table area, stays on the
+  // sheet whatever its size: a line below it moves up to its bottom.
+  int nLine = nGetQuoteLayout(kLayoutTotalsLine);
+  if (nLine == 0) nLine = m_rcTableArea.bottom - 220;
+  nLine = std::max(nLine, m_nSheetBottom + 8 * h);
+  // With instruction 25 the items run down a column: the place along the run
+  // is measured down from the sheet's top, and the column stands at the
+  // line's value when the frame sets it, else at the table area's right edge.
+  int nColumn = 0;
+  const bool bColumn = CRInstr::bGetInstr(kLayoutTotalsInColumn, nColumn) && nColumn != 0;
+  if (bColumn) {
+    int nSet = 0;
+    nColumn = CRInstr::bGetInstr(kLayoutTotalsLine, nSet) && nSet != 0 ? nSet : m_rcTableArea.right;
+  }
+  int y = nLine;
   // Caption over value, right-aligned, from 310 on in steps; the last is the total with the currency.
   const CString sCaptions = sLoadString(kIdsQuoteTotalsCaptions);
   auto caption = [&](int n) {
@@ -314,11 +333,13 @@ void CRQuotePrintJob::vPrintTotals(CDC* pDC) {
                {60, 8, t.dMetalWork, true, 130, 2},
                {13, 11, t.dRoof, true, 130, 2},
                {14, 12, t.dGrand(), true, 150, 2}};
-  int x = 0;
+  int nRun = 0;
   for (const auto& item : items) {
     if (!item.bShown) continue;
     int nSet = 0;
-    x = bGetQuoteColumn(item.nInstr, nSet) ? nSet : x + item.nStep;
+    nRun = bGetQuoteColumn(item.nInstr, nSet) ? nSet : nRun + item.nStep;
+    const int x = bColumn ? nColumn : nRun;
+    y = bColumn ? -std::abs(nRun) : nLine;
     CString sValue = sFormatFixed(item.dValue, item.nDecimals);
     if (item.nInstr == 14 && !m_data.sCurrency.IsEmpty()) sValue = m_data.sCurrency + " " + sValue;
     pDC->SelectObject(Font(item.nInstr == 14));

@@ -19,6 +19,7 @@ enum ERQuoteLayout {
   kLayoutTrussTop = 0,
   kLayoutRoofTop = 1,
   kLayoutTotalsLine = 2,
+  kLayoutTotalsInColumn = 25,
   kLayoutSecondColumn = 21,
   kLayoutTrussBottom = 22,
   kLayoutRoofBottom = 23,
@@ -79,5 +80,9 @@ class CRQuotePrintJob : public CGPrinterJob {
 
   CVogDoc& m_doc;
   CRQuotePrintData m_data;
-  int m_nSheetBottom = -2970;  // the sheet's lowest y of the page being printed
+  // The page being printed, in the tables' units from the sheet's corner:
+  // the lowest y the printer reaches, and the frame's table area (the first
+  // picture area the page frame reserves; the sheet when it reserves none).
+  int m_nSheetBottom = -2970;
+  CRect m_rcTableArea{0, 0, 2100, -2970};
 };

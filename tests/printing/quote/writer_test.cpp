@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -429,6 +431,81 @@ TEST(QuotePrintDetails, FloorModeLeavesOutTimberPlateAndTreatment) {
     EXPECT_TRUE(printed("2"));
     EXPECT_TRUE(printed("40.00"));
     EXPECT_TRUE(printed("80.00")) << "the row total and the trusses' total";
+    vFreeInstr();
+  }
+}
+
+// Where the totals land: the line's default under the frame's table area,
+// the items down a column with instruction 25, and every place measured from
+// the sheet's corner on a printer whose printable area starts inside it.
+TEST(QuotePrintTotals, TheLineTheColumnAndThePrintersBorder) {
+  CTempFolder home;
+  const CScopedEnv homeEnv("TEGVALD_HOME", home.Path().c_str());
+  struct Case {
+    const char* pszName;
+    const char* pszFrame;  // the quotation's page frame
+    int nLeftPx, nTopPx;   // the printable area's corner on the sheet (300 dpi)
+    // Where the trusses' total (12) and the grand total (14) are printed.
+    CPoint trusses, grand;
+  };
+  // The first item at 310, the next ones 170 on: timber 310, plate 480,
+  // treatment 650, trusses 820, metal work 950, roof 1080, grand total 1230.
+  const Case cases[] = {
+      {"the line under the table area", "BILD 100 2800 1900 1830\n", 0, 0, CPoint(820, -2220), CPoint(1230, -2220)},
+      {"the line the frame sets", "BILD 100 2800 1900 1830\nINSTR 2 -2500\n", 0, 0, CPoint(820, -2500),
+       CPoint(1230, -2500)},
+      {"a printer's border", "BILD 100 2800 1900 1830\n", 59, 71, CPoint(820, -2220), CPoint(1230, -2220)},
+      {"a column at the line's value", "BILD 100 2800 1900 1830\nINSTR 25 1\nINSTR 2 1700\n", 0, 0, CPoint(1700, -820),
+       CPoint(1700, -1230)},
+      {"a column at the area's right edge", "BILD 100 2800 1900 1830\nINSTR 25 1\nINSTR 14 2400\n", 0, 0,
+       CPoint(2000, -820), CPoint(2000, -2400)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CEmptyProject p;
+    CVogDoc& doc = p.Doc();
+    doc.m_pData->m_sProjectDir = CString((p.Folder().Path().string() + "/").c_str());
+    std::ofstream(std::filesystem::path(doc.sGetSettingsDir().str()) / "quote.sqe", std::ios::binary) << c.pszFrame;
+    CRQuotePrintData data;
+    data.totals.dTrusses = 80;
+    data.totals.dRoof = 20;
+    CRQuotePrintJob job(doc, data);
+    vFreeInstr();
+    // An A4 sheet at 300 dpi; the printer reaches all but its border.
+    CDeviceInfo device;
+    device.m_nWidth = 2480 - 2 * c.nLeftPx;
+    device.m_nHeight = 3508 - 2 * c.nTopPx;
+    device.m_nDpiX = device.m_nDpiY = 300;
+    device.m_bPrinting = true;
+    device.m_nSheetWidth = 2480;
+    device.m_nSheetHeight = 3508;
+    device.m_nPrintableLeft = c.nLeftPx;
+    device.m_nPrintableTop = c.nTopPx;
+    CRecordingDC dc(device);
+    CPrintInfo info;
+    info.m_nCurPage = 1;
+    info.m_rectDraw = CRect(0, 0, device.m_nWidth, device.m_nHeight);
+    job.vPrintPage(&dc, &info);
+    // A place on the sheet, in pixels from the sheet's corner.
+    const auto onSheet = [&](CPoint pt) {
+      dc.LPtoDP(&pt);
+      return CPoint(pt.x + c.nLeftPx, pt.y + c.nTopPx);
+    };
+    const auto expected = [](CPoint pt) {
+      return CPoint(static_cast<int>(std::lround(pt.x * 300 / 254.0)),
+                    static_cast<int>(std::lround(-pt.y * 300 / 254.0)));
+    };
+    std::vector<CPoint> trusses, grand;
+    for (const CDCRecord& r : dc.RecordsOf(CDCRecord::kText)) {
+      if (r.m_sText == "80.00") trusses.push_back(onSheet(r.m_points[0]));
+      if (r.m_sText == "100.00") grand.push_back(onSheet(r.m_points[0]));
+    }
+    ASSERT_EQ(trusses.size(), 1u);
+    ASSERT_EQ(grand.size(), 1u);
+    EXPECT_NEAR(trusses[0].x, expected(c.trusses).x, 1);
+    EXPECT_NEAR(trusses[0].y, expected(c.trusses).y, 1);
+    EXPECT_NEAR(grand[0].x, expected(c.grand).x, 1);
+    EXPECT_NEAR(grand[0].y, expected(c.grand).y, 1);
     vFreeInstr();
   }
 }
