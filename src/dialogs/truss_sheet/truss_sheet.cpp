@@ -1,8 +1,11 @@
 #include "dialogs/truss_sheet/truss_sheet.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "bracing/infill.h"
 #include "dialogs/dlg_util.h"
@@ -17,6 +20,28 @@
 #include "truss/truss_pair.h"
 
 namespace {
+
+// Keeps a button one step before OK (the distance between OK and Cancel),
+// whichever side of OK Cancel stands on, as the two move.
+class CRFollowOk : public QObject {
+ public:
+  CRFollowOk(QWidget* pButton, QWidget* pOk, QWidget* pCancel)
+      : QObject(pButton), m_pButton(pButton), m_pOk(pOk), m_pCancel(pCancel) {}
+  void vPlace() {
+    if (!m_pButton || !m_pOk || !m_pCancel) return;
+    m_pButton->setGeometry(
+        m_pOk->geometry().translated(-std::abs(m_pCancel->geometry().left() - m_pOk->geometry().left()), 0));
+  }
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+    if ((pWatched == m_pOk || pWatched == m_pCancel) &&
+        (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize))
+      vPlace();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> m_pButton, m_pOk, m_pCancel;
+};
 
 bool bSheetEqualNoCase(const CString& a, const CString& b) {
   const std::string x = a.c_str(), y = b.c_str();
@@ -225,15 +250,16 @@ BOOL CRTrussSheet::OnInitDialog() {
   if (m_data.m_arTrusses.size() == 1 && !m_data.m_arTrusses.front()->bIsBasic()) {
     m_pDesign = new QPushButton(dlgutil::Text(IDS_TRUSS_SHEET_DESIGN, "Design"), this);
     vSetDlgCtrlId(m_pDesign, kIdDesign);
-    if (auto* pOk = qobject_cast<QPushButton*>(GetDlgItem(IDOK))) {
-      if (auto* pCancel = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL))) {
-        QRect rc = pOk->geometry();
-        rc.translate(pCancel->geometry().left() - pOk->geometry().left() > 0
-                         ? -(pCancel->geometry().left() - pOk->geometry().left())
-                         : pCancel->geometry().left() - pOk->geometry().left(),
-                     0);
-        m_pDesign->setGeometry(rc);
-      }
+    QWidget* pOk = GetDlgItem(IDOK);
+    QWidget* pCancel = GetDlgItem(IDCANCEL);
+    if (pOk && pCancel) {
+      // OK is placed by the sheet's layout and resizing after this: the
+      // button follows it wherever it goes. The follower belongs to the
+      // button, so it goes with it.
+      auto* pFollower = new CRFollowOk(m_pDesign, pOk, pCancel);
+      pFollower->vPlace();
+      pOk->installEventFilter(pFollower);
+      pCancel->installEventFilter(pFollower);
       QWidget::setTabOrder(m_pDesign, pOk);
     }
     connect(m_pDesign, &QPushButton::clicked, this, [this] { OnCommand(kIdDesign); });

@@ -33,6 +33,11 @@ int nGetDlgCtrlId(const QWidget* pControl) {
 
 QWidget* pGetDlgItem(const QWidget* pDialog, int nId) {
   if (!pDialog || nId == 0) return nullptr;
+  // The dialog's own controls first: a property sheet's OK and Cancel share
+  // their ids with controls of its pages.
+  for (QWidget* w : pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (nGetDlgCtrlId(w) == nId) return w;
+  }
   for (QWidget* w : pDialog->findChildren<QWidget*>()) {
     if (nGetDlgCtrlId(w) == nId) return w;
   }

@@ -5,7 +5,9 @@
 // reached through the trusses' installed service.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -325,6 +327,38 @@ TEST_F(TrussSheetTest, TheDesignButtonClosesAsOkAndARefusalDropsTheRequest) {
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_TRUE(sheet.m_bDesignRequested);
   EXPECT_EQ(pA->m_nPlies, 2);
+}
+
+// However the sheet is sized, the design button stands one step before OK
+// (it had stayed where OK was before the sheet was laid out: over the tabs).
+TEST_F(TrussSheetTest, TheDesignButtonFollowsOkWhenTheSheetGrows) {
+  CRTruss* pA = AddTruss("D1");
+  std::vector<std::string> problems;
+  m_dialogs.vQueue([&](CDialog& dlg) {
+    // Laid out as on the screen.
+    dlg.show();
+    QCoreApplication::processEvents();
+    QWidget* pDesign = dlg.GetDlgItem(CRTrussSheet::kIdDesign);
+    auto* pOk = qobject_cast<QPushButton*>(dlg.GetDlgItem(IDOK));
+    auto* pCancel = qobject_cast<QPushButton*>(dlg.GetDlgItem(IDCANCEL));
+    QWidget* pTabs = dlg.GetDlgItem(kIdSheetTab);
+    ASSERT_TRUE(pDesign && pOk && pCancel && pTabs) << "the sheet's own buttons";
+    for (const QSize grow : {QSize(0, 0), QSize(240, 180), QSize(60, 0), QSize(0, 300)}) {
+      dlg.resize(dlg.size() + grow);
+      QCoreApplication::processEvents();
+      const std::string at = std::to_string(dlg.width()) + "x" + std::to_string(dlg.height());
+      const int nStep = pCancel->geometry().left() - pOk->geometry().left();
+      if (nStep <= 0 || pDesign->geometry() != pOk->geometry().translated(-nStep, 0))
+        problems.push_back("one step before OK at " + at);
+      if (pDesign->geometry().intersects(pTabs->geometry())) problems.push_back("over the tabs at " + at);
+      if (pOk->geometry().bottom() < dlg.height() - 3 * pOk->height()) problems.push_back("OK at the bottom at " + at);
+    }
+    dlg.OnCommand(IDCANCEL);
+  });
+  CRTrussSheet sheet(m_doc);
+  sheet.vSetTrusses({pA});
+  sheet.DoModal();
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(TrussSheetTest, TheNextSheetOpensOnThePageTheLastWasLeftOn) {
