@@ -603,6 +603,13 @@ void CRTruss::vSetUpliftMode(int n) {
   if (n >= -1 && n <= 1) m_nUpliftMode = n;
 }
 
+void CRTruss::vSetDeadUplift(int nIndex, double dValue) {
+  CRTrussLoads* pLoads = pGetLoads();
+  if (!pLoads || nIndex < 0 || nIndex > 1) return;
+  if (std::fabs(pLoads->m_adUplift[nIndex] - dValue) > 0.1) vResetDesignStatus();
+  pLoads->m_adUplift[nIndex] = dValue;
+}
+
 double CRTruss::dGetEndSupportValue(int n) const {
   n &= 1;
   if (m_nEndSupport[n] == 5) return m_dEndSupportA[n];

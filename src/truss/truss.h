@@ -209,6 +209,9 @@ class CRTruss : public CRMeasObj {
   void vSetActLTSource(bool b);
   int nGetUpliftMode() const { return m_nUpliftMode; }
   void vSetUpliftMode(int n);
+  // One of the two dead-load uplift values (index 0 or 1) the design program
+  // is given; a change of more than 0.1 asks for a new design.
+  void vSetDeadUplift(int nIndex, double dValue);
   double dGetTilt() const { return m_dTilt; }
   void vSetTilt(double d) { m_dTilt = d; }
   bool bHasFamily() const { return m_nFamily >= 0; }

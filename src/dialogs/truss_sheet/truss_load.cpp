@@ -25,6 +25,7 @@
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
 #include "widgets/controls.h"
 #include "widgets/menus.h"
 #include "widgets/parsed_edit.h"
@@ -513,8 +514,20 @@ void CRTrussLoad::vInitTrusses() {
     const int n = m_notMain4.front()->nGetUpliftMode();
     dlgutil::vShowShared(m_pConstruction, bAgree && n != -1 ? std::optional<bool>(n != 0) : std::nullopt);
   }
-  m_pUpliftBox->hide();
-  m_pUplift->hide();
+  // The dead-load uplift switch and values the design program is given.
+  if (bDeadUplift(&doc)) {
+    const auto uplift = [](const CRTruss& t, int i) {
+      const CRTrussLoads* p = t.pGetLoads();
+      return p ? (i < 0 ? double(p->m_bUplift != 0) : p->m_adUplift[i]) : 0.0;
+    };
+    const auto shared = [&](int i) {
+      return bAllSame([&](const CRTruss& t) { return uplift(t, i); }, i < 0 ? 0 : 0.01)
+                 ? std::optional<double>(uplift(first, i))
+                 : std::nullopt;
+    };
+    const std::optional<double> bOn = shared(-1);
+    vFillUplift(bOn ? std::optional<bool>(*bOn != 0) : std::nullopt, shared(0), shared(1));
+  }
   // The attic intermediate joist, for attic trusses where the project uses it.
   {
     bool bAttic = true;
@@ -620,8 +633,8 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
         static_cast<QWidget*>(m_pTank), static_cast<QWidget*>(m_pTankLabel)})
     p->setVisible(bUk);
   m_pGableWind->setVisible(!bDefaults() && bGableWind(&Doc()));
-  m_pUpliftBox->setVisible(bDefaults() && bDeadUplift(&Doc()));
-  m_pUplift->setVisible(bDefaults() && bDeadUplift(&Doc()));
+  m_pUpliftBox->setVisible(bDeadUplift(&Doc()));
+  m_pUplift->setVisible(bDeadUplift(&Doc()));
   const bool bTypes = bShowBuildingType(pData() ? &Doc() : nullptr) != 0;
   m_pBuildingType->setVisible(bTypes);
   m_pBuildingTypeLabel->setVisible(bTypes);
@@ -873,6 +886,14 @@ void CRTrussLoad::OnOK() {
   if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction); b && m_pConstruction->isEnabled())
     for (CRTruss* t : writeSet)
       if (t->m_nMainType != 4) t->vSetUpliftMode(*b ? 1 : 0);
+  if (bDeadUplift(&doc)) {
+    if (const std::optional<bool> b = dlgutil::Determined(m_pUpliftBox))
+      for (CRTruss* t : writeSet)
+        if (CRTrussLoads* p = t->pGetLoads()) p->m_bUplift = *b ? 1 : 0;
+    for (int i : {0, 1})
+      if (const std::optional<double> d = CellNumber(m_pUplift, 2, i + 1))
+        for (CRTruss* t : writeSet) t->vSetDeadUplift(i, dStored(*d));
+  }
   // The C/C switch and value: a change of more than 0.9 invalidates the designs.
   if (const std::optional<bool> b = dlgutil::Determined(m_pCCBox))
     for (CRTruss* t : writeSet) t->m_nLoadCase = *b ? 1 : 0;

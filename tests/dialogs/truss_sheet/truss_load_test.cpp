@@ -18,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
+#include "truss/truss_loads.h"
 #include "util/host.h"
 #include "widgets/parsed_edit.h"
 #include "widgets/spread.h"
@@ -223,6 +224,54 @@ TEST_F(TrussLoadSwitchTest, SelfWeightAndConstructionLoadGoToTheMarksTrusses) {
   EXPECT_FALSE(same->m_DeadLoad.pAs<CRDeadLoad>()->bIsActive());
   EXPECT_EQ(a->nGetUpliftMode(), 1);
   EXPECT_EQ(same->nGetUpliftMode(), 1);
+}
+
+// Where the design code counts dead load against uplift, the page shows and
+// writes each truss's uplift switch and values; values the trusses do not
+// share stay empty and untouched, and a change above 0.1 asks for a design.
+TEST_F(TrussLoadSwitchTest, TheTrussesUpliftFollowsTheDesignCode) {
+  CRTruss* a = AddTruss("U1");
+  CRTruss* b = AddTruss("U2");
+  for (CRTruss* t : {a, b}) {
+    t->pGetLoads()->m_bUplift = 1;
+    t->pGetLoads()->m_adUplift[0] = 1.5;
+    t->m_nDesignStatus = 3;
+  }
+  a->pGetLoads()->m_adUplift[1] = 2.0;
+  b->pGetLoads()->m_adUplift[1] = 4.0;
+  // A code that does not count it: nothing shown, nothing written.
+  {
+    auto page = Open({a, b});
+    EXPECT_FALSE(page->m_pUpliftBox->isVisibleTo(page.get()));
+    page->OnOK();
+    EXPECT_EQ(a->m_nDesignStatus, 3);
+  }
+  m_folder.Write("code_DN.int", "[KBW]\nCodeNr=4\n[Code]\nName=DN\nDeadUplift=1\n");
+  {
+    auto page = Open({a, b});
+    EXPECT_TRUE(page->m_pUpliftBox->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->m_pUpliftBox->isChecked());
+    EXPECT_EQ(page->m_pUplift->sGetCellText(2, 1), "1.5") << "shared";
+    EXPECT_EQ(page->m_pUplift->sGetCellText(2, 2), "") << "differs";
+    page->m_pUplift->vSetCellDouble(2, 1, 1.55, 2);
+    page->OnOK();
+  }
+  for (CRTruss* t : {a, b}) {
+    EXPECT_DOUBLE_EQ(t->pGetLoads()->m_adUplift[0], 1.55);
+    EXPECT_EQ(t->m_nDesignStatus, 3) << "0.05 is no change for the design";
+  }
+  EXPECT_DOUBLE_EQ(a->pGetLoads()->m_adUplift[1], 2.0);
+  EXPECT_DOUBLE_EQ(b->pGetLoads()->m_adUplift[1], 4.0);
+  {
+    auto page = Open({a});
+    page->m_pUplift->vSetCellDouble(2, 2, 2.5, 2);
+    page->m_pUpliftBox->setChecked(false);
+    page->OnOK();
+  }
+  EXPECT_DOUBLE_EQ(a->pGetLoads()->m_adUplift[1], 2.5);
+  EXPECT_EQ(a->pGetLoads()->m_bUplift, 0);
+  EXPECT_LT(a->m_nDesignStatus, 3) << "a new design is needed";
+  EXPECT_EQ(b->pGetLoads()->m_bUplift, 1);
 }
 
 TEST_F(TrussLoadSwitchTest, ALiveRowOpensOnlyWhileItsFlagIsOn) {
