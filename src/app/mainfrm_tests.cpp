@@ -15,9 +15,13 @@
 #include "app/test_commands.h"
 #include "app/test_flag_dlg.h"
 #include "app/vogapp.h"
+#include "dialogs/chamfer_switch.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
+#include "model/point_buffer.h"
+#include "platform/dc.h"
+#include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -52,6 +56,11 @@ class CRProgramTestHost : public CRTestRunHost {
     const CChildFrame* pFrame = m_frame.pGetActiveChildFrame();
     return pFrame ? pFrame->m_nCurrentLayer : 0;
   }
+  bool bKeepsLinks() override {
+    const CChildFrame* pFrame = m_frame.pGetActiveChildFrame();
+    return pFrame && pFrame->bGetShowMode(SHOW_RECALC_ON_CHANGE);
+  }
+  void vSetChamferWarnings(bool bOn) override { ::vSetChamferWarnings(bOn); }
 
  private:
   CMainFrame& m_frame;
@@ -317,6 +326,51 @@ class CRFrameRegressionRunner final : public CRRegressionServices {
 };
 
 }  // namespace
+
+namespace {
+
+// Fills a plan view's point buffer without putting anything on the screen.
+void vDrawIntoBuffer(CVogView& view) {
+  CDeviceInfo device;
+  device.m_nWidth = std::max(1, view.viewport()->width());
+  device.m_nHeight = std::max(1, view.viewport()->height());
+  device.m_nDpiX = device.m_nDpiY = view.logicalDpiX();
+  CNullDC dc(device);
+  view.OnPrepareDC(dc);
+  const bool bScreen = view.m_bScreen;
+  view.m_bScreen = false;
+  view.OnDraw(dc);
+  view.m_bScreen = bScreen;
+}
+
+// The runner's point lookup: the active plan view when it shows the
+// project; a project the runner opened without a window is drawn by a plan
+// view made for the purpose, whose buffer is kept after the view is gone.
+class CRPlanViewTestLookup final : public CRTestViewServices {
+ public:
+  CRPntBuffer* pRedrawPlanView(CVogDoc& doc) override {
+    if (CVogView* pView = pGetActiveVogView(); pView && pView->GetDocument() == &doc) {
+      vDrawIntoBuffer(*pView);
+      return &pView->m_PntBuffer;
+    }
+    CVogView view(&doc);
+    // The runner looks trusses up: the view shows them whatever its defaults.
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    vDrawIntoBuffer(view);
+    m_pBuffer = std::make_unique<CRPntBuffer>(view.m_PntBuffer);
+    return m_pBuffer.get();
+  }
+
+ private:
+  std::unique_ptr<CRPntBuffer> m_pBuffer;
+};
+
+}  // namespace
+
+CRTestViewServices& PlanViewTestLookup() {
+  static CRPlanViewTestLookup s_lookup;
+  return s_lookup;
+}
 
 CRRegressionServices& FrameRegressionRunner() {
   static CRFrameRegressionRunner s_runner;
