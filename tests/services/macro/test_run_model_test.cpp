@@ -29,6 +29,7 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "services/macro/test_run.h"
+#include "test_run_support.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/macro_manager.h"
@@ -37,6 +38,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_run_support::CRTrussLinesView;
+using test_run_support::CRTwentyMetreView;
 
 class CRModelTestHost : public CRTestRunHost {
  public:
@@ -47,58 +50,6 @@ class CRModelTestHost : public CRTestRunHost {
   CString m_sFolder;
   std::vector<bool> m_warnings;
   bool m_bKeepsLinks = false;
-};
-
-// A plan view that draws the project's trusses, centre lines only, into its
-// point buffer, the way the program's plan view records them.
-class CRTrussLinesView final : public CRTestViewServices {
- public:
-  CRPntBuffer* pRedrawPlanView(CVogDoc& doc) override {
-    ++m_nDrawn;
-    m_buffer.vClear();
-    m_buffer.vSetDoc(&doc);
-    CGViewTransform transform;
-    bool bPainting = false;
-    CRShowMode show;
-    show.vSetDefaults();
-    show.vSetValue(SHOW_TRUSSES, 1);
-    CRDrawView view;
-    view.m_pDoc = &doc;
-    view.m_pTransform = &transform;
-    view.m_pbPainting = &bPainting;
-    view.m_pPntBuffer = &m_buffer;
-    view.m_pShowMode = &show;
-    view.m_pLayers = doc.pGetLayers();
-    CNullDC dc;
-    CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
-    ctx.vSetClipRect(CGRect(-1e8, 1e8, 1e8, -1e8));
-    for (int nPass : {kTrussPassOutline, kTrussPassCentreLines})
-      doc.vDrawTrussArray(doc.pGetTrussAr(), &dc, &ctx, 0, nPass);
-    return &m_buffer;
-  }
-  // A point on the drawn centre line of the truss; false when it drew none.
-  bool bPointOn(const CRTruss* pTruss, CGPoint& pnt) const {
-    for (int i = 0; i < m_buffer.nGetCount(); ++i) {
-      const CRPntBufItem& e = m_buffer.GetItem(i);
-      if (e.pObject == pTruss && e.nShape == CRPntBufItem::kSegment && e.nKind == 10) {
-        pnt = (e.P1 + e.P2) * 0.5;
-        return true;
-      }
-    }
-    return false;
-  }
-  CRPntBuffer m_buffer;
-  int m_nDrawn = 0;
-};
-
-// The active plan view shows 20 m of the plan: the pick box is its share of that.
-class CRTwentyMetreView final : public CRDrawViewServices {
- public:
-  bool bGetActiveViewRect(CGRect& rect) override {
-    rect = CGRect(-10000, 10000, 10000, -10000);
-    return true;
-  }
-  const CGViewTransform* pGetFrameTransform() override { return nullptr; }
 };
 
 class TestRunModelTest : public ::testing::Test {
