@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/childfrm.h"
 #include "app/doc_frames.h"
@@ -344,25 +345,39 @@ void vDrawIntoBuffer(CVogView& view) {
 }
 
 // The runner's point lookup: the active plan view when it shows the
-// project; a project the runner opened without a window is drawn by a plan
-// view made for the purpose, whose buffer is kept after the view is gone.
+// project. A project the runner opened without a window gets a plan view of
+// its own, fitted to the whole drawing, which is the active plan view (its
+// height gives the pick box) until the runner releases it.
 class CRPlanViewTestLookup final : public CRTestViewServices {
  public:
   CRPntBuffer* pRedrawPlanView(CVogDoc& doc) override {
+    vReleasePlanView();
     if (CVogView* pView = pGetActiveVogView(); pView && pView->GetDocument() == &doc) {
       vDrawIntoBuffer(*pView);
       return &pView->m_PntBuffer;
     }
-    CVogView view(&doc);
+    m_pPrevious = pGetActiveVogView();
+    m_pView = std::make_unique<CVogView>(&doc);
+    m_pView->resize(kLookupViewWidth, kLookupViewHeight);
     // The runner looks trusses up: the view shows them whatever its defaults.
-    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    vDrawIntoBuffer(view);
-    m_pBuffer = std::make_unique<CRPntBuffer>(view.m_PntBuffer);
-    return m_pBuffer.get();
+    m_pView->m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    vSetActiveVogView(m_pView.get());
+    m_pView->vFitToExtents(true);
+    vDrawIntoBuffer(*m_pView);
+    return &m_pView->m_PntBuffer;
+  }
+  void vReleasePlanView() override {
+    if (!m_pView) return;
+    m_pView.reset();
+    vSetActiveVogView(m_pPrevious);
+    m_pPrevious = nullptr;
   }
 
  private:
-  std::unique_ptr<CRPntBuffer> m_pBuffer;
+  static constexpr int kLookupViewWidth = 1200;
+  static constexpr int kLookupViewHeight = 900;
+  std::unique_ptr<CVogView> m_pView;
+  CVogView* m_pPrevious = nullptr;
 };
 
 }  // namespace

@@ -732,6 +732,7 @@ std::vector<CRTruss*> CRTestRun::TrussesAtPoints(CVogDoc& doc, const char* pszEx
       vAddError(CString::Formatted("Truss not found at %.2f, %.2f in %s.", x, y, sProject.c_str()));
   }
   pBuffer->vClearKinds();
+  pViews->vReleasePlanView();
   return found;
 }
 

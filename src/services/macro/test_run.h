@@ -51,7 +51,10 @@ class CRTestViewServices {
   virtual ~CRTestViewServices() = default;
   // The active plan view of the document draws itself once, filling its
   // point buffer; that buffer, null when no plan view shows the document.
+  // It stays the active plan view, and the buffer stays, until the release.
   virtual CRPntBuffer* pRedrawPlanView(CVogDoc& doc) = 0;
+  // The runner is done with the buffer.
+  virtual void vReleasePlanView() {}
 };
 
 // What the runner needs of the automatic truss placement over the roof
