@@ -145,6 +145,26 @@ TEST_F(TestRunModelTest, PointTestsWithoutAPlanViewSaySo) {
   EXPECT_EQ(m_view.m_nDrawn, 0);
 }
 
+// The chamfer test's warning follows the script's [Defaults] "Chamfer" (on
+// unless 0) and is on again afterwards; other tests leave it alone.
+TEST_F(TestRunModelTest, TheChamferWarningFollowsTheScript) {
+  struct Case {
+    const char* pszScript;
+    std::vector<bool> warnings;
+  };
+  for (const Case& c : {Case{"[Instructions]\nCommand=chamfer\n[Defaults]\nChamfer=0\n", {false, true}},
+                        Case{"[Instructions]\nCommand=chamfer\n", {true, true}},
+                        Case{"[Instructions]\nCommand=chamfer\n[Defaults]\nChamfer=2\n", {true, true}},
+                        Case{"[Instructions]\nCommand=ply\n", {}}}) {
+    SCOPED_TRACE(c.pszScript);
+    m_host.m_warnings.clear();
+    m_folder.Write("case.test", std::string(c.pszScript) + "[Files]\nFile1=house.\n");
+    CRTestRun run(m_host);
+    run.vRunScript(Path("case.test"));
+    EXPECT_EQ(m_host.m_warnings, c.warnings);
+  }
+}
+
 // "geo_vog" and "loadarea" write the exchange file of each truss found and
 // compare one section with the stored file beside it.
 TEST_F(TestRunModelTest, TheLoadAreaTestComparesTheHoistSectionOfTheTrussAtThePoint) {
