@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bracing/brace_factory.h"
@@ -505,7 +506,12 @@ void CRTestRun::vRunDesignTest(const CString& sFile) {
 }
 
 void CRTestRun::vRunTestOnDocument(CVogDoc& doc, const CString& sTest) {
-  const CRTestTimer timer(m_host);
+  // The tests that look at the views or change the project's trusses as a
+  // whole are not timed.
+  static const char* const kUntimed[] = {"bracing", "section", "autoframe", "opening"};
+  const bool bTimed = std::none_of(std::begin(kUntimed), std::end(kUntimed), [&](const char* p) { return sTest == p; });
+  std::optional<CRTestTimer> timer;
+  if (bTimed) timer.emplace(m_host);
   m_sScriptName = doc.sGetProjectName();
   vTestDocument(doc, sTest, doc.GetPathName());
 }

@@ -135,7 +135,8 @@ class CRTestRun {
   void vRunMacroFolder(const CString& sFolder);
   // The design test of a "Design.ini" (one section per project).
   void vRunDesignTest(const CString& sFile);
-  // A single test (command word of the scripts) on an open project.
+  // A single test (command word of the scripts) on an open project; all but
+  // "bracing", "section", "autoframe" and "opening" are timed.
   void vRunTestOnDocument(CVogDoc& doc, const CString& sTest);
   // Appends "<script name>: <message>".
   void vAddError(const CString& sMessage);

@@ -46,6 +46,8 @@ class CRModelTestHost : public CRTestRunHost {
   explicit CRModelTestHost(const CTempFolder& folder) : m_sFolder((folder.Path().string() + "/").c_str()) {}
   CString sGetTestFolder() override { return m_sFolder; }
   void vSetChamferWarnings(bool bOn) override { m_warnings.push_back(bOn); }
+  void vSetStatusText(const CString& s) override { m_asStatus.Add(s); }
+  CStringArray m_asStatus;
   bool bKeepsLinks() override { return m_bKeepsLinks; }
   CString m_sFolder;
   std::vector<bool> m_warnings;
@@ -207,6 +209,28 @@ TEST_F(TestRunModelTest, TheLoadAreaTestComparesTheHoistSectionOfTheTrussAtThePo
   geometry.vRunTestOnDocument(*pDoc, "geo_vog");
   ASSERT_EQ(geometry.GetErrors().GetSize(), 1) << geometry.sGetSummary().str();
   EXPECT_EQ(geometry.GetErrors()[0], "house: [Geo_VOG] differs for " + name + " in house");
+  m_host.vCloseProject(pDoc);
+}
+
+// A single test on the open project shows its time in the status bar, except
+// the tests that look at the views or change the trusses as a whole.
+TEST_F(TestRunModelTest, SingleTestsAreTimedAsTheirKindSays) {
+  CVogDoc* pDoc = m_host.pOpenProject(Path("house.vgp"));
+  ASSERT_NE(pDoc, nullptr);
+  struct Case {
+    const char* pszTest;
+    bool bTimed;
+  };
+  for (const Case& c :
+       {Case{"loadarea", true}, Case{"geo_vog", true}, Case{"chamfer", true}, Case{"ply", true}, Case{"macro", true},
+        Case{"section", false}, Case{"autoframe", false}, Case{"bracing", false}}) {
+    SCOPED_TRACE(c.pszTest);
+    m_host.m_asStatus.RemoveAll();
+    const TRServiceScope<CRTestFramingServices> none(nullptr);
+    CRTestRun run(m_host);
+    run.vRunTestOnDocument(*pDoc, c.pszTest);
+    EXPECT_EQ(m_host.m_asStatus.GetSize(), c.bTimed ? 1 : 0);
+  }
   m_host.vCloseProject(pDoc);
 }
 
