@@ -720,6 +720,16 @@ std::vector<CRTruss*> CRTestRun::TrussesAtPoints(CVogDoc& doc, const char* pszEx
     vAddError("No plan view shows " + sProject);
     return found;
   }
+  // The buffer's kinds are cleared and the view goes back to the program
+  // however the lookup ends.
+  struct CRPlanViewRelease {
+    CRTestViewServices& views;
+    CRPntBuffer& buffer;
+    ~CRPlanViewRelease() {
+      buffer.vClearKinds();
+      views.vReleasePlanView();
+    }
+  } release{*pViews, *pBuffer};
   pBuffer->vClearKinds();
   pBuffer->vAddKind(kRegressionTrussKind);
   for (const CString& sPoint : points) {
@@ -737,8 +747,6 @@ std::vector<CRTruss*> CRTestRun::TrussesAtPoints(CVogDoc& doc, const char* pszEx
     else
       vAddError(CString::Formatted("Truss not found at %.2f, %.2f in %s.", x, y, sProject.c_str()));
   }
-  pBuffer->vClearKinds();
-  pViews->vReleasePlanView();
   return found;
 }
 

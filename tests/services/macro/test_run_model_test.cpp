@@ -107,6 +107,7 @@ TEST_F(TestRunModelTest, TheSectionTestTracesEachTrussFoundAtItsPoint) {
   EXPECT_EQ(run.GetErrors()[2], "house: Error in house, truss1");
   EXPECT_EQ(run.GetErrors()[4], "house: Error in house, truss2") << "numbered by the trusses found";
   EXPECT_TRUE(pDoc->m_pSelection->IsEmpty()) << "the selection is cleared after each trace";
+  EXPECT_EQ(m_view.m_nReleased, m_view.m_nDrawn) << "the view is released after the lookup";
 
   // With both references stored the run passes; without the second one only
   // that truss fails.

@@ -54,8 +54,10 @@ class CRTrussLinesView final : public CRTestViewServices {
     }
     return false;
   }
+  void vReleasePlanView() override { ++m_nReleased; }
   CRPntBuffer m_buffer;
   int m_nDrawn = 0;
+  int m_nReleased = 0;
 };
 
 // The active plan view shows 20 m of the plan: the pick box is its share of that.
