@@ -64,6 +64,7 @@ class TestRunModelTest : public ::testing::Test {
   void vTwoTrusses(CVogDoc& doc, CRTruss*& a, CRTruss*& b, CGPoint& pa, CGPoint& pb) {
     a = b = nullptr;
     m_view.pRedrawPlanView(doc);
+    m_view.vReleasePlanView();
     for (CObject* o : *doc.pGetTrussAr()) {
       auto* t = dynamic_cast<CRTruss*>(o);
       CGPoint p;
