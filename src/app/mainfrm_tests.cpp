@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/childfrm.h"
 #include "app/doc_frames.h"
@@ -15,9 +16,13 @@
 #include "app/test_commands.h"
 #include "app/test_flag_dlg.h"
 #include "app/vogapp.h"
+#include "dialogs/chamfer_switch.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
+#include "model/point_buffer.h"
+#include "platform/dc.h"
+#include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -52,6 +57,11 @@ class CRProgramTestHost : public CRTestRunHost {
     const CChildFrame* pFrame = m_frame.pGetActiveChildFrame();
     return pFrame ? pFrame->m_nCurrentLayer : 0;
   }
+  bool bKeepsLinks() override {
+    const CChildFrame* pFrame = m_frame.pGetActiveChildFrame();
+    return pFrame && pFrame->bGetShowMode(SHOW_RECALC_ON_CHANGE);
+  }
+  void vSetChamferWarnings(bool bOn) override { ::vSetChamferWarnings(bOn); }
 
  private:
   CMainFrame& m_frame;
@@ -317,6 +327,65 @@ class CRFrameRegressionRunner final : public CRRegressionServices {
 };
 
 }  // namespace
+
+namespace {
+
+// Fills a plan view's point buffer without putting anything on the screen.
+void vDrawIntoBuffer(CVogView& view) {
+  CDeviceInfo device;
+  device.m_nWidth = std::max(1, view.viewport()->width());
+  device.m_nHeight = std::max(1, view.viewport()->height());
+  device.m_nDpiX = device.m_nDpiY = view.logicalDpiX();
+  CNullDC dc(device);
+  view.OnPrepareDC(dc);
+  const bool bScreen = view.m_bScreen;
+  view.m_bScreen = false;
+  view.OnDraw(dc);
+  view.m_bScreen = bScreen;
+}
+
+// The runner's point lookup: the active plan view when it shows the
+// project. A project the runner opened without a window gets a plan view of
+// its own, fitted to the whole drawing, which is the active plan view (its
+// height gives the pick box) until the runner releases it.
+class CRPlanViewTestLookup final : public CRTestViewServices {
+ public:
+  CRPntBuffer* pRedrawPlanView(CVogDoc& doc) override {
+    vReleasePlanView();
+    if (CVogView* pView = pGetActiveVogView(); pView && pView->GetDocument() == &doc) {
+      vDrawIntoBuffer(*pView);
+      return &pView->m_PntBuffer;
+    }
+    m_pPrevious = pGetActiveVogView();
+    m_pView = std::make_unique<CVogView>(&doc);
+    m_pView->resize(kLookupViewWidth, kLookupViewHeight);
+    // The runner looks trusses up: the view shows them whatever its defaults.
+    m_pView->m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    vSetActiveVogView(m_pView.get());
+    m_pView->vFitToExtents(true);
+    vDrawIntoBuffer(*m_pView);
+    return &m_pView->m_PntBuffer;
+  }
+  void vReleasePlanView() override {
+    if (!m_pView) return;
+    m_pView.reset();
+    vSetActiveVogView(m_pPrevious);
+    m_pPrevious = nullptr;
+  }
+
+ private:
+  static constexpr int kLookupViewWidth = 1200;
+  static constexpr int kLookupViewHeight = 900;
+  std::unique_ptr<CVogView> m_pView;
+  CVogView* m_pPrevious = nullptr;
+};
+
+}  // namespace
+
+CRTestViewServices& PlanViewTestLookup() {
+  static CRPlanViewTestLookup s_lookup;
+  return s_lookup;
+}
 
 CRRegressionServices& FrameRegressionRunner() {
   static CRFrameRegressionRunner s_runner;

@@ -4,6 +4,7 @@
 
 class CREntryKeyTarget;
 class CRRegressionServices;
+class CRTestViewServices;
 class CRWidgetLink;
 
 // The workstation's option flags, the main frame's test flags and the
@@ -14,3 +15,6 @@ CREntryKeyTarget& FrameEntryKeys();
 // The start-up's batch and test script: the batch to the main frame, the
 // script and its result file to the regression-test runner's presets.
 CRRegressionServices& FrameRegressionRunner();
+// The regression-test runner's lookup of trusses by plan points: the point
+// buffer of the project's plan view.
+CRTestViewServices& PlanViewTestLookup();

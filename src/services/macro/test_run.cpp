@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bracing/brace_factory.h"
@@ -15,11 +16,20 @@
 #include "document/recalc.h"
 #include "document/trace_dump.h"
 #include "document/vogdoc.h"
+#include "exchange/design_job.h"
+#include "exchange/design_link.h"
 #include "exchange/kbi_exchange.h"
+#include "loads/outer_support.h"
+#include "marks/crossing_adjust.h"
+#include "marks/design_files.h"
 #include "marks/mark_lookup.h"
+#include "marks/rename_marks.h"
 #include "marks/roof_queries.h"
+#include "model/class_codes.h"
+#include "model/draw_utils.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "model/point_buffer.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/ini.h"
@@ -32,7 +42,9 @@
 #include "util/log.h"
 #include "util/pathutil.h"
 #include "util/stringlist.h"
+#include "walls/macro_manager.h"
 #include "walls/opening.h"
+#include "walls/truss_macro_bas.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +56,18 @@ constexpr int kFileChars = 128;
 constexpr int kDirectoryChars = 129;
 constexpr int kIniValueChars = 256;
 constexpr int kOpeningChars = 128;
+constexpr int kListValueChars = 81;
+constexpr int kDesignValueChars = 1024;
+
+// The registry list of the truss macros the "macro" test indexes.
+constexpr int kRegressionMacroList = 122;
+// The primitive kind trusses are drawn with in a plan view's point buffer.
+constexpr WORD kRegressionTrussKind = 10;
+// The project switch that fits and matches the trusses a macro makes.
+constexpr int kCommonMatchMacroTrusses = 152;
+// The "autoframe" test's answers to the adjust and support questions.
+constexpr int kAutoframeAdjust = 2;
+constexpr int kAutoframeSupport = 1;
 
 // The trace items the document's own trace reports would cover.
 constexpr int kFirstReportItem = 24;
@@ -476,23 +500,31 @@ void CRTestRun::vRunDesignTest(const CString& sFile) {
       vAddError("Could not open " + sProject);
       continue;
     }
-    // The design requests come from the matching of identical trusses and the
-    // automatic design job, which the program does not have yet.
-    vAddError("The design test cannot run on " + sProject + ": its subsystem is not part of this program yet");
+    vDesignCases(*pDoc, sFile, sProject);
     m_host.vCloseProject(pDoc);
   }
 }
 
 void CRTestRun::vRunTestOnDocument(CVogDoc& doc, const CString& sTest) {
-  const CRTestTimer timer(m_host);
+  // The tests that look at the views or change the project's trusses as a
+  // whole are not timed.
+  static const char* const kUntimed[] = {"bracing", "section", "autoframe", "opening"};
+  const bool bTimed = std::none_of(std::begin(kUntimed), std::end(kUntimed), [&](const char* p) { return sTest == p; });
+  std::optional<CRTestTimer> timer;
+  if (bTimed) timer.emplace(m_host);
   m_sScriptName = doc.sGetProjectName();
   vTestDocument(doc, sTest, doc.GetPathName());
 }
 
 void CRTestRun::vTestDocument(CVogDoc& doc, const CString& sTest, const CString& sProject) {
+  if (sTest == "macro") return vMacroTest(doc);
   if (sTest == "ply") return vPlyTest(doc);
   if (sTest == "bracing") return vBracingTest(doc, sProject);
+  if (sTest == "section") return vSectionTest(doc, sProject);
+  if (sTest == "autoframe") return vAutoframeTest(doc);
   if (sTest == "opening") return vOpeningTest(doc, sProject);
+  if (sTest == "geo_vog") return vPointSectionTest(doc, "geo", "Geo_VOG", sProject);
+  if (sTest == "loadarea") return vPointSectionTest(doc, "txt", "Hoist", sProject);
   if (sTest == "chamfer") return vExchangeSectionTest(doc, "chf", "Chamfer", false);
   if (sTest == "loadline") return vExchangeSectionTest(doc, "ldl", "Hoist", false);
   if (sTest == "timecase") {
@@ -500,7 +532,6 @@ void CRTestRun::vTestDocument(CVogDoc& doc, const CString& sTest, const CString&
       vAddError("Set of timecases differs in " + sProject);
     return vExchangeSectionTest(doc, "ldl", "TimeCase", true);
   }
-  vAddError("The " + sTest + " test cannot run on " + sProject + ": its subsystem is not part of this program yet");
 }
 
 namespace {
@@ -609,6 +640,191 @@ void CRTestRun::vOpeningTest(CVogDoc& doc, const CString& sProject) {
     vAddError("Error in " + sProject);
 }
 
+void CRTestRun::vMacroTest(CVogDoc& doc) {
+  const CString sFile = sProjectTestFile(doc, "mac");
+  const CString sNativeFile = sNative(sFile);
+  CObArray macros;
+  if (CRMacroManager* pManager = pGetMacroManager()) pManager->vGetTrussMacros(&doc, kRegressionMacroList, 0, macros);
+  doc.vAddUndo(0);
+  vSetAdjustPreset(nGetIniInt("Defaults", "Adjust", -1, sNativeFile));
+  vPresetSupportChoice(nGetIniInt("Defaults", "OuterSupport", -1, sNativeFile));
+  const std::vector<std::pair<CString, CString>> lines = SectionValues(sFile, "List");
+  const auto pLine = [&lines](const CString& sKey) -> const CString* {
+    for (const auto& [k, v] : lines)
+      if (k.CompareNoCase(sKey) == 0) return &v;
+    return nullptr;
+  };
+  // The macro of the line before and whether that line asked to chain to it.
+  CRTrussMacroBas* pPrevious = nullptr;
+  bool bChainNext = false;
+  for (int n = 1;; ++n) {
+    const CString sKey = CString::Formatted("Macro%d", n);
+    const CString* pValue = pLine(sKey);
+    if (!pValue) break;
+    CStringArray fields;
+    vSplitString(pValue->Left(kListValueChars - 1), ",", fields);
+    CRTrussMacroBas* pChainTo = bChainNext ? pPrevious : nullptr;
+    pPrevious = nullptr;
+    bChainNext = fields.GetSize() >= 4 && atoi(fields[3].c_str()) == 2;
+    if (fields.GetSize() < 3) continue;
+    const int nIndex = atoi(fields[0].c_str());
+    if (nIndex < 0 || nIndex >= macros.GetSize()) continue;
+    const bool bRemoveAfter = fields.GetSize() < 4 || atoi(fields[3].c_str()) == 1;
+    auto* pMacro = static_cast<CRTrussMacroBas*>(macros[nIndex]);
+    pPrevious = pMacro;
+    const CGPoint pnt(atof(fields[1].c_str()), atof(fields[2].c_str()), 0);
+    if (pMacro->nPlaceAtNoFit(pnt, pChainTo) <= 0) {
+      vAddError("Not a successful macro in " + doc.sGetProjectName() + ", " + sKey);
+      continue;
+    }
+    CObArray made;
+    pMacro->vGetCreatedTrusses(made);
+    if (doc.nGetCommonShort(kCommonMatchMacroTrusses) != 0 && pMacro->m_bFitToLinks) {
+      for (CObject* o : made)
+        if (auto* t = dynamic_cast<CRTruss*>(o)) t->vFitToLinks(&doc);
+      CObArray all;
+      if (const CObArray* pAll = doc.pGetTrussAr()) all.Append(*pAll);
+      vApplyTrussMatching(doc, made, all);
+    }
+    vDeleteTrussFiles(doc, made);
+    for (CObject* o : made)
+      if (auto* t = dynamic_cast<CRTruss*>(o)) {
+        t->vReadKbi(&doc, false, 0);
+        t->iReadDesignStatus(&doc);
+      }
+    doc.vRecalc(kRecalcLoads);
+    if (!bTraceMatches(doc, 27, sJoinTestPath(doc.sGetProjectDir(), sKey + ".uts")))
+      vAddError("Error in " + doc.sGetProjectName() + ", " + sKey);
+    if (bRemoveAfter) {
+      // The trusses of the line go again, newest first, so the next line
+      // starts from the stored project.
+      const CObArray* pAll = doc.pGetTrussAr();
+      for (int i = made.GetSize() - 1; i >= 0; --i)
+        if (auto* t = dynamic_cast<CRObject*>(made[i]); t && pAll && pAll->Find(t) >= 0) t->nDelete(&doc);
+      doc.vRecalc(kRecalcLoads);
+      vRefreshDocViews(&doc);
+    }
+  }
+  for (CObject* p : macros) delete p;
+  vSetAdjustPreset(-1);
+  vClearSupportChoice();
+}
+
+std::vector<CRTruss*> CRTestRun::TrussesAtPoints(CVogDoc& doc, const char* pszExtension, const CString& sProject) {
+  std::vector<CRTruss*> found;
+  const CStringArray points = NumberedValues(sProjectTestFile(doc, pszExtension), "List", "Truss%d", kListValueChars);
+  if (points.IsEmpty()) return found;
+  auto* pViews = TRService<CRTestViewServices>::Get();
+  CRPntBuffer* pBuffer = pViews ? pViews->pRedrawPlanView(doc) : nullptr;
+  if (!pBuffer) {
+    vAddError("No plan view shows " + sProject);
+    return found;
+  }
+  // The buffer's kinds are cleared and the view goes back to the program
+  // however the lookup ends.
+  struct CRPlanViewRelease {
+    CRTestViewServices& views;
+    CRPntBuffer& buffer;
+    ~CRPlanViewRelease() {
+      buffer.vClearKinds();
+      views.vReleasePlanView();
+    }
+  } release{*pViews, *pBuffer};
+  pBuffer->vClearKinds();
+  pBuffer->vAddKind(kRegressionTrussKind);
+  for (const CString& sPoint : points) {
+    CStringArray fields;
+    vSplitString(sPoint, ",", fields);
+    const double x = fields.GetSize() > 0 ? atof(fields[0].c_str()) : 0.0;
+    const double y = fields.GetSize() > 1 ? atof(fields[1].c_str()) : 0.0;
+    CRObject* pObject = nullptr;
+    short nCode = 0;
+    CRTruss* pTruss = nullptr;
+    if (pBuffer->bFindObjAt(CGPoint(x, y, 0), pObject, nCode) && nCode == kClassTruss)
+      pTruss = dynamic_cast<CRTruss*>(pObject);
+    if (pTruss)
+      found.push_back(pTruss);
+    else
+      vAddError(CString::Formatted("Truss not found at %.2f, %.2f in %s.", x, y, sProject.c_str()));
+  }
+  return found;
+}
+
+void CRTestRun::vSectionTest(CVogDoc& doc, const CString& sProject) {
+  int i = 0;
+  for (CRTruss* pTruss : TrussesAtPoints(doc, "sec", sProject)) {
+    ++i;
+    const CString sName = CString::Formatted("truss%d", i);
+    bool bSame = false;
+    if (doc.m_pSelection) {
+      doc.m_pSelection->RemoveAll();
+      doc.m_pSelection->Add(pTruss);
+      bSame = bTraceMatches(doc, 39, sJoinTestPath(doc.sGetProjectDir(), sName + ".uts"));
+      doc.m_pSelection->RemoveAll();
+    }
+    if (!bSame) vAddError("Error in " + doc.sGetProjectName() + ", " + sName);
+  }
+}
+
+void CRTestRun::vPointSectionTest(CVogDoc& doc, const char* pszExtension, const char* pszSection,
+                                  const CString& sProject) {
+  for (CRTruss* pTruss : TrussesAtPoints(doc, pszExtension, sProject)) {
+    vExchangeKbi(*pTruss, &doc, true, 0, false);
+    const CString sKbi = sNative(pTruss->sGetKbiPath(&doc));
+    if (bSectionDiffers(sKbi, sWithoutExtension(sKbi) + ".org", pszSection))
+      vAddError(CString("[") + pszSection + "] differs for " + pTruss->sGetDesignName() + " in " +
+                doc.sGetProjectName());
+  }
+}
+
+void CRTestRun::vAutoframeTest(CVogDoc& doc) {
+  auto* pFraming = TRService<CRTestFramingServices>::Get();
+  if (!pFraming) {
+    vAddError("The autoframe test cannot run on " + doc.GetPathName() + ": automatic framing is not installed");
+    return;
+  }
+  vSetAdjustPreset(kAutoframeAdjust);
+  vPresetSupportChoice(kAutoframeSupport);
+  if (doc.m_pSelection) doc.m_pSelection->RemoveAll();
+  pFraming->vPlaceTrussesInAreas(doc);
+  const CString sReference = sJoinTestPath(doc.sGetProjectDir(), "autoframe.uts");
+  if (!bTraceMatches(doc, 27, sReference)) vAddError("Does not match " + sReference);
+  vSetAdjustPreset(-1);
+  vClearSupportChoice();
+}
+
+void CRTestRun::vDesignCases(CVogDoc& doc, const CString& sFile, const CString& sProject) {
+  // The section is the project path without the test folder, lower-cased.
+  CString sSection = sProject;
+  sSection.MakeLower();
+  CString sFolder = sJoinTestPath(m_sTestFolder, "");
+  sFolder.MakeLower();
+  if (!sFolder.IsEmpty() && sSection.str().starts_with(sFolder.str())) sSection = sSection.Mid(sFolder.GetLength());
+  const CString sDesignIni = sNative(sFile);
+  const int nCount = nGetIniInt(sSection, "Count", 0, sDesignIni);
+  if (nCount <= 0) return;
+  if (!m_host.bKeepsLinks()) doc.vRecalc(kRecalcAfterUndo);
+  const CObArray* pAll = doc.pGetAllTrusses();
+  for (int i = 1; i <= nCount; ++i) {
+    const CString sSelected = sIni(sDesignIni, sSection, CString::Formatted("Selected_%d", i), "", kDesignValueChars);
+    const CString sExpected = sIni(sDesignIni, sSection, CString::Formatted("Design_%d", i), "", kDesignValueChars);
+    CObArray chosen;
+    if (pAll) {
+      const CStringArray variants = SplitAtCommas(sSelected);
+      if (variants.IsEmpty()) chosen.Append(*pAll);
+      for (const CString& sVariant : variants) vGetTrussesByVariant(*pAll, sVariant, chosen);
+    }
+    std::vector<CRTruss*> trusses;
+    for (CObject* o : chosen)
+      if (auto* t = dynamic_cast<CRTruss*>(o)) trusses.push_back(t);
+    CStringArray order;
+    CStringArray repeat;
+    vGetRequestOrder(&doc, trusses, order, repeat);
+    if (sMakeDesignRequestText(order, repeat) != sExpected)
+      vAddError(CString::Formatted("Error in %s : %d", sSection.c_str(), i));
+  }
+}
+
 void CRTestRun::vExchangeSectionTest(CVogDoc& doc, const char* pszExtension, const char* pszSection, bool bTimeCases) {
   const CString sFile = sProjectTestFile(doc, pszExtension);
   const CObArray* pTrusses = doc.pGetTrussAr();
@@ -644,8 +860,8 @@ void CRTestRun::vExchangeSectionTest(CVogDoc& doc, const char* pszExtension, con
 }
 
 void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
-  static const char* const kNotBuilt[] = {"macro",    "ply",     "bracing", "section", "autoframe", "loadline",
-                                          "timecase", "opening", "geo_vog", "chamfer", "loadarea"};
+  static const char* const kProjectTests[] = {"macro",    "ply",     "bracing", "section", "autoframe", "loadline",
+                                              "timecase", "opening", "geo_vog", "chamfer", "loadarea"};
   if (sCommand == "export") return vExport(script);
   if (sCommand == "macrofile") return vMacroFiles(script);
   if (sCommand == "recursion") {
@@ -653,8 +869,15 @@ void CRTestRun::vRunCommand(const CRScript& script, const CString& sCommand) {
     for (int i = 0; i < scripts.GetSize() && !m_bRunsCapped; ++i) vRunScript(sJoinTestPath(m_sTestFolder, scripts[i]));
     return;
   }
-  for (const char* psz : kNotBuilt)
-    if (sCommand == psz) return vProjectLoop(script, sCommand);
+  // The chamfer warning is off for the geometry test and as the script says
+  // for the chamfer test; on again afterwards.
+  const bool bGeometry = sCommand == "geo_vog";
+  const bool bChamfer = sCommand == "chamfer";
+  if (bGeometry) m_host.vSetChamferWarnings(false);
+  if (bChamfer) m_host.vSetChamferWarnings(nGetIniInt("Defaults", "Chamfer", 1, sNative(script.sPath)) != 0);
+  for (const char* psz : kProjectTests)
+    if (sCommand == psz) vProjectLoop(script, sCommand);
+  if (bGeometry || bChamfer) m_host.vSetChamferWarnings(true);
 }
 
 void CRTestRun::vProjectLoop(const CRScript& script, const CString& sTest) {

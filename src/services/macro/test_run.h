@@ -21,11 +21,13 @@
 // skipped or read in part follow the project text as comments "; line <n>:
 // <reason>".
 //
-// The tests "ply", "bracing", "opening", "chamfer", "loadline" and
-// "timecase" drive the model on each project. Those that need what this
-// program does not have yet (truss macros, the plan view's point lookup of
-// "section", "geo_vog" and "loadarea", automatic framing, the design test)
-// report an error line saying so instead of passing silently.
+// Every test of the scripts drives the model on each project: "macro"
+// applies the truss macros of the manager's list at the listed points,
+// "section", "geo_vog" and "loadarea" find trusses by plan points in the
+// point buffer of the project's plan view (CRTestViewServices), "autoframe"
+// runs the automatic truss placement over the roof areas
+// (CRTestFramingServices), and the design test compares the design request
+// of the listed trusses with the stored one.
 #pragma once
 
 #include <memory>
@@ -36,7 +38,35 @@
 #include "platform/tstring.h"
 
 class CGStopWatch;
+class CRPntBuffer;
+class CRTruss;
 class CVogDoc;
+
+// What the runner needs of the plan views, which live above it. Without it
+// no plan view shows a project, and the tests that look trusses up by plan
+// points say so.
+class CRTestViewServices {
+ public:
+  static constexpr const char* kServiceName = "regression runner <- plan views";
+  virtual ~CRTestViewServices() = default;
+  // The active plan view of the document draws itself once, filling its
+  // point buffer; that buffer, null when no plan view shows the document.
+  // It stays the active plan view, and the buffer stays, until the release.
+  virtual CRPntBuffer* pRedrawPlanView(CVogDoc& doc) = 0;
+  // The runner is done with the buffer.
+  virtual void vReleasePlanView() {}
+};
+
+// What the runner needs of the automatic truss placement over the roof
+// areas, which lives above it. Without it the "autoframe" test says so.
+class CRTestFramingServices {
+ public:
+  static constexpr const char* kServiceName = "regression runner <- automatic framing";
+  virtual ~CRTestFramingServices() = default;
+  // Fills every roof area of the document with its proposed truss macro,
+  // finishing each area without asking (the run's mode 5).
+  virtual void vPlaceTrussesInAreas(CVogDoc& doc) = 0;
+};
 
 // What the runner needs of the program: its projects, its test flags and its
 // status bar. The headless host opens ".vgp" files into documents of its own
@@ -56,6 +86,11 @@ class CRTestRunHost {
   // The current layer of the active window, whose layer settings say which
   // trusses are shown (0 without windows).
   virtual int nGetCurrentLayer() { return 0; }
+  // Display item 29 of the active window: the recalculation before a design
+  // request is left out.
+  virtual bool bKeepsLinks() { return false; }
+  // The chamfer warning's switch (batch work runs with it off).
+  virtual void vSetChamferWarnings(bool /*bOn*/) {}
 
  private:
   int m_anFlags[100] = {};
@@ -100,7 +135,8 @@ class CRTestRun {
   void vRunMacroFolder(const CString& sFolder);
   // The design test of a "Design.ini" (one section per project).
   void vRunDesignTest(const CString& sFile);
-  // A single test (command word of the scripts) on an open project.
+  // A single test (command word of the scripts) on an open project; all but
+  // "bracing", "section", "autoframe" and "opening" are timed.
   void vRunTestOnDocument(CVogDoc& doc, const CString& sTest);
   // Appends "<script name>: <message>".
   void vAddError(const CString& sMessage);
@@ -133,6 +169,17 @@ class CRTestRun {
   void vPlyTest(CVogDoc& doc);
   void vBracingTest(CVogDoc& doc, const CString& sProject);
   void vOpeningTest(CVogDoc& doc, const CString& sProject);
+  void vMacroTest(CVogDoc& doc);
+  void vAutoframeTest(CVogDoc& doc);
+  // The trusses at the plan points of [List] "Truss%d" of the project's test
+  // file, in order; each point without a truss is an error.
+  std::vector<CRTruss*> TrussesAtPoints(CVogDoc& doc, const char* pszExtension, const CString& sProject);
+  void vSectionTest(CVogDoc& doc, const CString& sProject);
+  // "geo_vog" and "loadarea": one section of the exchange file of each truss
+  // found by its plan point compared with the stored one.
+  void vPointSectionTest(CVogDoc& doc, const char* pszExtension, const char* pszSection, const CString& sProject);
+  // The design test's sections of one project.
+  void vDesignCases(CVogDoc& doc, const CString& sFile, const CString& sProject);
   // The exchange-file tests: each truss named in the test file's [List]
   // written into its exchange file, one section compared with the stored one.
   void vExchangeSectionTest(CVogDoc& doc, const char* pszExtension, const char* pszSection, bool bTimeCases);

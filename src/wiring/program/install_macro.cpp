@@ -1,15 +1,21 @@
 #include "wiring/program/install_macro.h"
 
 #include "app/macro_shell.h"
+#include "dialogs/prefs/pref_type.h"
+#include "dialogs/prefs/prog_pref.h"
+#include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
+#include "marks/design_config.h"
 #include "marks/design_files.h"
+#include "printing/records/print_records.h"
 #include "services/macro/macro_services.h"
 #include "services/project/project_notes.h"
 #include "truss/truss.h"
+#include "walls/wall_type.h"
 
 namespace {
 
@@ -119,6 +125,94 @@ class CRNotesForMacros final : public CRMacroNoteServices {
   }
 };
 
+// Job-data lines of separate pieces, printing types, archived wall types and
+// client files.
+class CRProjectDataForMacros final : public CRMacroProjectDataServices {
+ public:
+  // The two integers are the kind and the count, the reals the four
+  // measures, the text the piece's name.
+  void vAddSeparatePiece(CVogDoc& doc, const int anValues[2], const double adValues[4], const CString& s) override {
+    CRPieceAr* pPieces = doc.pGetPieceAr();
+    if (!pPieces) return;
+    auto* pPiece = new CRSepPiece;
+    pPiece->m_nKind = static_cast<short>(anValues[0]);
+    pPiece->m_nCount = static_cast<short>(anValues[1]);
+    pPiece->m_dValue1 = adValues[0];
+    pPiece->m_dValue2 = adValues[1];
+    pPiece->m_dValue3 = adValues[2];
+    pPiece->m_dValue4 = adValues[3];
+    pPiece->m_sName = s;
+    pPieces->Add(pPiece);
+    doc.vSetChanged();
+  }
+  // The type's row, or a new row's values when the type has none yet.
+  bool bGetPrintRow(CVogDoc& doc, int nType, CRPrintRow& row) override {
+    row = CRPrintRow();
+    CRPrintingTypeAr* pTypes = doc.pGetPrintingTypeAr();
+    if (!pTypes) return false;
+    const int i = pTypes->nFind(nType);
+    if (i < 0) return true;
+    const CRPrintingType& t = (*pTypes)[i];
+    row.bPrint = t.m_bPaper;
+    row.bPdf = t.m_bPdf;
+    row.nCopies = t.m_nCopies;
+    row.nPaper = t.m_nPaper;
+    row.nSecondPaper = t.m_nOrientation;
+    row.dScale = t.m_dScale;
+    return true;
+  }
+  void vSetPrintRow(CVogDoc& doc, int nType, const CRPrintRow& row) override {
+    CRPrintingTypeAr* pTypes = doc.pGetPrintingTypeAr();
+    if (!pTypes) return;
+    CRPrintingType t;
+    t.m_nType = nType;
+    t.m_bPaper = row.bPrint;
+    t.m_bPdf = row.bPdf;
+    t.m_nCopies = static_cast<short>(row.nCopies);
+    t.m_nPaper = static_cast<short>(row.nPaper);
+    t.m_nOrientation = static_cast<short>(row.nSecondPaper);
+    t.m_dScale = row.dScale;
+    const int i = pTypes->nFind(nType);
+    if (i >= 0)
+      (*pTypes)[i] = t;
+    else
+      pTypes->Add(t);
+    doc.vSetChanged();
+  }
+  bool bTakeArchivedWallTypes(CVogDoc& doc, const CString& sName) override {
+    return bTakeWallTypeSet(doc, CRPrefType::sSetFile(), sName);
+  }
+  int nFindClientFiles(CVogDoc& doc, const CString& sName) override { return nFindClientConfig(doc, sName); }
+};
+
+}  // namespace
+
+bool bTakeWallTypeSet(CVogDoc& doc, const CString& sFile, const CString& sName) {
+  std::vector<CRWallType*> read = CRPrefType::ReadSet(sFile, sName);
+  if (read.empty()) return false;
+  CRPrefWallTypeAr types;
+  if (CRWallTypeAr* pOwn = doc.pGetWallTypeAr())
+    for (int i = 0; i < pOwn->GetSize(); ++i) types.vAddCopy(pOwn->pGetAt(i));
+  for (int i = types.GetSize() - 1; i >= 0; --i)
+    if (types.bCanRemove(i, doc)) types.vRemoveAt(i);
+  for (CRWallType* pRead : read) {
+    CRWallType* pKept = nullptr;
+    for (int i = 0; i < types.GetSize() && !pKept; ++i)
+      if (types.pGetAt(i)->sGetName() == pRead->sGetName()) pKept = types.pGetAt(i);
+    if (!pKept) {
+      types.vAddNew(pRead);
+      continue;
+    }
+    *pKept = *pRead;
+    delete pRead;
+  }
+  types.vApply(doc);
+  doc.vSetChanged();
+  return true;
+}
+
+namespace {
+
 template <class I>
 CRServiceState State(const char* pszAwaits) {
   return ServiceState<I>(pszAwaits);
@@ -135,15 +229,14 @@ void vInstallMacroServices() {
   TRService<CRMacroDesignDataServices>::Set(&s_design);
   static CRNotesForMacros s_notes;
   TRService<CRMacroNoteServices>::Set(&s_notes);
+  static CRProjectDataForMacros s_projectData;
+  TRService<CRMacroProjectDataServices>::Set(&s_projectData);
 }
 
 std::vector<CRServiceState> MacroServiceStates() {
   return {
-      State<CRMacroShellServices>(nullptr),
-      State<CRMacroMarkServices>(nullptr),
-      State<CRMacroDesignDataServices>(nullptr),
-      State<CRMacroNoteServices>(nullptr),
-      State<CRMacroProjectDataServices>(CRMacroProjectDataServices::kAwaits),
-      State<CRMacroTrussMacroServices>(CRMacroTrussMacroServices::kAwaits),
+      State<CRMacroShellServices>(nullptr),       State<CRMacroMarkServices>(nullptr),
+      State<CRMacroDesignDataServices>(nullptr),  State<CRMacroNoteServices>(nullptr),
+      State<CRMacroProjectDataServices>(nullptr), State<CRMacroTrussMacroServices>(CRMacroTrussMacroServices::kAwaits),
   };
 }

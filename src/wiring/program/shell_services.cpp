@@ -59,6 +59,7 @@
 #include "platform/reports.h"
 #include "platform/zipfile.h"
 #include "printing/records/detail.h"
+#include "services/macro/test_run.h"
 #include "services/project/note_fields.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -74,8 +75,16 @@
 #include "widgets/widget_link.h"
 #include "wiring/exchange_services.h"
 #include "wiring/program/menu_queries.h"
+#include "wiring/truss_area_run.h"
 
 namespace {
+
+// The runner's "autoframe" test: the truss-area run started in its finishing
+// mode, so every area takes its proposed macro without a question.
+class CRTestRunFraming final : public CRTestFramingServices {
+ public:
+  void vPlaceTrussesInAreas(CVogDoc& doc) override { CRTrussAreaRun(CRTrussAreaRun::kFinish).vRun(&doc); }
+};
 
 // Trusses ask the test flags of the shell's test-flag dialog.
 // The design program's order of marks that the root keeps for each document.
@@ -263,6 +272,10 @@ void vInstallAppServices() {
   };
   // The start-up's batch and test script go to the main frame and the regression-test runner.
   TRService<CRRegressionServices>::Set(&FrameRegressionRunner());
+  // The runner finds trusses by plan points in a plan view's point buffer and
+  // fills the roof areas with the truss-area run.
+  TRService<CRTestViewServices>::Set(&PlanViewTestLookup());
+  ProvideService<CRTestFramingServices, CRTestRunFraming>();
   ProvideService<CRCrashLogServices, CRCrashLogEntries>();
   // The frame's delete drops the marks no truss carries from the design program's order.
   static CRKbpOrderForFrame s_kbpOrder;
@@ -329,6 +342,8 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRQuoteNameMapShell>(),
       ServiceState<CRSnapshotPrintServices>(),
       ServiceState<CRRegressionServices>(),
+      ServiceState<CRTestViewServices>(),
+      ServiceState<CRTestFramingServices>(),
       ServiceState<CRCrashLogServices>(),
       ServiceState<CRFrameKbpOrderLink>(),
       ServiceState<CRDropTargets>(),

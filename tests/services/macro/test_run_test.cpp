@@ -186,13 +186,13 @@ TEST_F(TestRunTest, ThePrintTraceWritesTheObjectCounts) {
   EXPECT_TRUE(fs::exists(m_folder / "house.uts")) << "the trace file is written, empty without braces";
 }
 
-TEST_F(TestRunTest, TestsOfSubsystemsTheProgramLacksSaySo) {
+// The point tests run on the project: without points in its test file there
+// is nothing to look up. An unknown word does nothing.
+TEST_F(TestRunTest, PointTestsWithoutPointsAndUnknownWordsFindNothing) {
   fs::copy_file(TEGVALD_TEST_DATA "/house_466.vgp", m_folder / "house.vgp");
   m_folder.Write("section.test", "[Instructions]\nCommand=SECTION\n[Files]\nFile1=house.\n");
   m_run.vRunScript(Path("section.test"));
-  ASSERT_EQ(m_run.GetErrors().GetSize(), 1);
-  EXPECT_NE(m_run.GetErrors()[0].Find("not part of this program yet"), -1);
-  // An unknown word does nothing.
+  EXPECT_FALSE(m_run.bHasErrors()) << m_run.sGetSummary().str();
   m_folder.Write("other.test", "[Instructions]\nCommand=whatever\n[Files]\nFile1=house.\n");
   CRTestRun other(m_host);
   other.vRunScript(Path("other.test"));

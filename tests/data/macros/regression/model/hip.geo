@@ -1,0 +1,3 @@
+; A point on the girder.
+[List]
+Truss1=3600,3000
