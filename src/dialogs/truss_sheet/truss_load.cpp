@@ -17,6 +17,7 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_loads.h"
 #include "exchange/load_records.h"
+#include "marks/new_marks.h"
 #include "model/units.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -725,6 +726,7 @@ void CRTrussLoad::vOnDefaultsOK() {
   CVogDoc& doc = Doc();
   CRDeadLoad* pDead = doc.pGetDeadLoad();
   CRLiveLoad* pLive = doc.pGetLiveLoad();
+  bool bSeparate = false;
   if (const std::optional<bool> b = dlgutil::Determined(m_pSelfWeight); b && pDead) pDead->vSetActive(*b);
   if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction))
     doc.vSetCommonShort(kShortConstruction, *b ? 1 : 0);
@@ -770,13 +772,19 @@ void CRTrussLoad::vOnDefaultsOK() {
         if (auto* t = dynamic_cast<CRTruss*>(o)) t->vResetDesignStatus();
     m_bViewsChanged = true;
     doc.vSetCommonShort(kShortLoadTransfer, *b ? 1 : 0);
-    // Trusses that shared a design through transferred loads get their group marks again.
-    if (!*b) doc.vRecalc(kRecalcGroupmarks);
+    bSeparate = !*b;
   }
   if (const std::optional<bool> b = dlgutil::Determined(m_pSmallBuilding))
     doc.vSetCommonShort(kShortSmallBuilding, *b ? 1 : 0);
   if (const std::optional<bool> b = dlgutil::Determined(m_pTimeCases)) doc.vSetCommonBool(kBoolTimeCases, *b ? 1 : 0);
   if (bShowBuildingType(&doc)) doc.vSetCommonShort(kShortBuildingType, m_pBuildingType->currentIndex());
+  // Without load transfer a truss can no longer be computed by another
+  // mark's design: each such truss gets a mark and design files of its own,
+  // and the group marks are made again.
+  if (bSeparate) {
+    if (CRTrussAr* pTrusses = doc.pGetTrussAr()) vSeparateSharedDesigns(doc, *pTrusses);
+    doc.vRecalc(kRecalcGroupmarks);
+  }
 }
 
 void CRTrussLoad::vApplyToAllTrusses() {

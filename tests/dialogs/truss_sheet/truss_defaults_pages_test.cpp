@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "dialogs/truss_sheet/truss_load.h"
 #include "dialogs/truss_sheet/truss_timb.h"
 #include "document/project_data.h"
+#include "document/recalc.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
@@ -201,6 +203,35 @@ TEST_F(TrussDefaultsPagesTest, SwitchingLoadTransferResetsEveryDesignAndRedrawsT
   EXPECT_EQ(m_doc.nGetCommonShort(72), 0);
   EXPECT_LT(pTruss->m_nDesignStatus, 3) << "no design made with the other rule stands";
   EXPECT_TRUE(page->bViewsChanged());
+}
+
+// Without load transfer no truss is computed by another mark's design: the
+// trusses of a shared design get a mark and design files of their own, and
+// keep them through the next recalculation.
+TEST_F(TrussDefaultsPagesTest, SwitchingLoadTransferOffGivesSharedDesignsTheirOwnMarks) {
+  m_doc.SetPathName(CString((m_folder / "roof.vgp").c_str()), false);
+  CRTruss* x = AddTruss("A");
+  CRTruss* y = AddTruss("A");
+  CRTruss* z = AddTruss("C");
+  x->m_sDesignName = y->m_sDesignName = "B";
+  z->m_sDesignName = "C";
+  m_folder.Write("B.kbi", "[General]\nDesign=B\n");
+  m_folder.Write("A.KBP", "project of A");
+  m_doc.vSetCommonShort(72, 1);
+  auto page = Open<CRTrussLoad>(ETrussPrefPage::kLoad);
+  ASSERT_NE(page, nullptr);
+  page->m_pLoadTransfer->setChecked(false);
+  page->OnOK();
+  m_doc.vRecalc(kRecalcAll);
+  const CString sNew = x->m_sMark;
+  EXPECT_NE(sNew.CompareNoCase("A"), 0) << "a fresh mark";
+  EXPECT_NE(sNew.CompareNoCase("C"), 0);
+  EXPECT_EQ(y->m_sMark, sNew) << "one mark for the design they shared";
+  for (CRTruss* t : {x, y}) EXPECT_EQ(t->m_sDesignName.CompareNoCase(t->m_sMark), 0) << "its own design";
+  EXPECT_EQ(z->m_sMark, "C") << "a truss with its own design keeps its mark";
+  EXPECT_EQ(CTempFolder::Read(m_folder / (sNew.str() + ".KBI")), "[General]\nDesign=B\n");
+  EXPECT_EQ(CTempFolder::Read(m_folder / (sNew.str() + ".KBP")), "project of A");
+  EXPECT_FALSE(std::filesystem::exists(m_folder / "B.kbi")) << "no truss uses the old design any more";
 }
 
 TEST_F(TrussDefaultsPagesTest, ApplyToAllGivesTheLoadsToTrussesWithoutDesignFilesOnYesOnly) {
