@@ -30,7 +30,10 @@
 // 3.2, 20, 79 and 311 ms for 1,000 to 10,000 (n squared).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "marks/find_matching.h"
@@ -151,11 +154,40 @@ void BM_RawLinksByScan(benchmark::State& state) {
 }
 
 void BM_FindIdentical(benchmark::State& state) { vRun(state, true); }
+
+// The floor of any search: each truss's profiles read as the search reads
+// them, and the trusses grouped by an exact hash of kind, plies and profile
+// points. It leaves out the tolerances (trusses within them but not equal
+// stay apart), the rules, the marks' order and the match groups.
+void BM_RawExactGroups(benchmark::State& state) {
+  vInstallModel();
+  CVogDoc doc;
+  CTableInputs in;
+  vFill(doc, in, static_cast<int>(state.range(0)));
+  const CRCurrentDocScope scope(&doc);
+  for (auto _ : state) {
+    std::unordered_map<std::uint64_t, std::vector<CRTruss*>> groups;
+    for (CObject* p : *doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(p);
+      CGPointArray load, sup;
+      in.vGetLoadLine(doc, *t, load);
+      in.vGetWallCrossings(doc, *t, sup);
+      std::uint64_t h = std::hash<int>()(t->m_nMainType * 64 + t->m_nSubType) ^ (std::uint64_t(t->m_nPlies) << 20);
+      for (const CGPointArray* a : {&load, &sup})
+        for (const CGPoint& q : *a)
+          for (double v : {q.x, q.z}) h = (h ^ std::hash<double>()(v)) * 0x100000001B3ull;
+      groups[h].push_back(t);
+    }
+    benchmark::DoNotOptimize(groups.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
 void BM_RawWholePool(benchmark::State& state) { vRun(state, false); }
 
 }  // namespace
 
-BENCHMARK(BM_FindIdentical)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindIdentical)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawExactGroups)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWholePool)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLinks)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLinksByScan)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);

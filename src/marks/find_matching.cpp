@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -241,8 +243,9 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
   const bool bPlies = m_pDoc->nGetCommonShort(100) == 0;
 
   // The pool, in the candidates' order; a truss leaves it by its flag. Each
-  // candidate sits in the bucket of the values every rule needs equal, so a
-  // reference walks only the candidates that could match it.
+  // candidate sits in the bucket of the values every rule needs equal, and
+  // within it under the keys of the rules that accept it, so a reference
+  // tests only the candidates that could match it.
   struct Entry {
     CRTruss* pTruss;
     bool bIn;
@@ -267,6 +270,74 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
   for (CObject* p : references)
     if (p) refsByMark[sFolded(TrussOf(p)->m_sMark)].Add(p);
 
+  // Within a bucket each rule's keys sieve the candidates: a candidate is
+  // filed under every key the rules that accept it give, and a reference
+  // gathers only the candidates filed under its most selective probe. Lists
+  // hold pool indices in ascending order.
+  std::unordered_map<std::uint64_t, std::vector<size_t>> sieve;
+  const auto SieveKey = [](size_t nBucket, size_t nRule, std::uint64_t nKey) {
+    std::uint64_t h = nKey ^ (0x9E3779B97F4A7C15ull * (nBucket + 1));
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h ^= 0x94D049BB133111EBull * (nRule + 1);
+    return h ^ (h >> 31);
+  };
+  // Tags of the lists every rule keeps besides its keys.
+  constexpr std::uint64_t kSieveAccepted = 0x5EED0001, kSieveKeyless = 0x5EED0002;
+  std::map<Key, size_t> bucketIds;
+  std::vector<size_t> bucketOf(pool.size(), 0);
+  if (m_bBucketed) {
+    for (auto& [key, members] : buckets) {
+      const size_t nBucket = bucketIds.size();
+      bucketIds[key] = nBucket;
+      for (size_t i : members) bucketOf[i] = nBucket;
+    }
+    MatchKeys keys;
+    for (size_t i = 0; i < pool.size(); ++i) {
+      CRTruss& c = *pool[i].pTruss;
+      const Profiles& prof = m_cache[&c];
+      if (prof.load.IsEmpty()) continue;  // never matches
+      for (size_t k = 0; k < m_comparators.size(); ++k) {
+        CRComparator& rule = *m_comparators[k];
+        if (!rule.bAccepts(c)) continue;
+        sieve[SieveKey(bucketOf[i], k, kSieveAccepted)].push_back(i);
+        keys.clear();
+        if (!rule.bGetKeys(c, prof.supports, prof.load, keys)) {
+          sieve[SieveKey(bucketOf[i], k, kSieveKeyless)].push_back(i);
+          continue;
+        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (std::uint64_t nKey : keys) sieve[SieveKey(bucketOf[i], k, nKey)].push_back(i);
+      }
+    }
+  }
+  std::vector<unsigned> seen(pool.size(), 0);
+  unsigned nStamp = 0;
+  std::vector<size_t> gathered;
+  std::vector<MatchKeys> probes;
+  // Appends the pool members of a list not gathered yet for this reference;
+  // members that left the pool leave the list once they are the greater part of it.
+  const auto Gather = [&](std::uint64_t nList) {
+    const auto it = sieve.find(nList);
+    if (it == sieve.end()) return;
+    std::vector<size_t>& list = it->second;
+    size_t nDead = 0;
+    for (size_t i : list) {
+      if (!pool[i].bIn) {
+        ++nDead;
+        continue;
+      }
+      if (seen[i] == nStamp) continue;
+      seen[i] = nStamp;
+      gathered.push_back(i);
+    }
+    if (nDead * 2 > list.size()) std::erase_if(list, [&](size_t i) { return !pool[i].bIn; });
+  };
+  const auto ListSize = [&](std::uint64_t nList) {
+    const auto it = sieve.find(nList);
+    return it == sieve.end() ? size_t{0} : it->second.size();
+  };
+
   CStringArray marks;
   vGetMarks(references, marks);
   vSortStringArray(marks);
@@ -288,14 +359,41 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
       const int nGroup = m_pInputs->nGetMatchGroup(t);
       const auto it = buckets.find(KeyOf(t));
       if (it == buckets.end()) continue;
-      std::vector<size_t>& bucket = it->second;
-      size_t nDead = 0;
-      for (size_t k = bucket.size(); k-- > 0;) {
-        Entry& e = pool[bucket[k]];
-        if (!e.bIn) {
-          ++nDead;
-          continue;
+      // The candidates to test, from the pool's end to its start.
+      gathered.clear();
+      if (!m_bBucketed) {
+        for (size_t k = it->second.size(); k-- > 0;)
+          if (pool[it->second[k]].bIn) gathered.push_back(it->second[k]);
+      } else {
+        const Profiles& prof = m_cache[&t];
+        if (prof.load.IsEmpty()) continue;  // never matches
+        ++nStamp;
+        const size_t nBucket = bucketIds[it->first];
+        for (size_t k = 0; k < m_comparators.size(); ++k) {
+          probes.clear();
+          m_comparators[k]->vGetProbes(t, prof.supports, prof.load, probes);
+          if (probes.empty()) {
+            Gather(SieveKey(nBucket, k, kSieveAccepted));
+            continue;
+          }
+          const MatchKeys* pBest = nullptr;
+          size_t nBest = 0;
+          for (const MatchKeys& probe : probes) {
+            size_t n = 0;
+            for (std::uint64_t nKey : probe) n += ListSize(SieveKey(nBucket, k, nKey));
+            if (!pBest || n < nBest) {
+              pBest = &probe;
+              nBest = n;
+            }
+          }
+          for (std::uint64_t nKey : *pBest) Gather(SieveKey(nBucket, k, nKey));
+          Gather(SieveKey(nBucket, k, kSieveKeyless));
         }
+        std::sort(gathered.begin(), gathered.end(), std::greater<>());
+      }
+      for (size_t i : gathered) {
+        Entry& e = pool[i];
+        if (!e.bIn) continue;
         CRTruss& c = *e.pTruss;
         if (c.m_nMainType != t.m_nMainType || c.m_nSubType != t.m_nSubType) continue;
         if (m_pInputs->nGetMatchGroup(c) != nGroup) continue;
@@ -306,9 +404,6 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
           e.bIn = false;
         }
       }
-      // Trusses that left the pool leave their bucket once they are the
-      // greater part of it, so later walks stay short.
-      if (nDead * 2 > bucket.size()) std::erase_if(bucket, [&](size_t i) { return !pool[i].bIn; });
     }
     for (CRTruss* p : found) matches.Add({p, sMark});
   }
