@@ -4,6 +4,8 @@
 // bearing count finds exactly what walking the whole pool finds.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -155,6 +157,155 @@ TEST_F(FindMatchingTest, BucketedAndWholePoolWalksAgree) {
   }
   EXPECT_GT(raw.GetSize(), 0);
   EXPECT_EQ(Pairs(raw), Pairs(bucketed));
+}
+
+
+// Profiles and every value the rules read, drawn per truss by the test.
+class CRichInputs : public CProfiles {
+ public:
+  int nGetPolicy(const CRTruss& t) override { return m_policy[&t]; }
+  int nGetEndType(const CRTruss& t, int nEnd) override { return m_ends[&t].at(static_cast<size_t>(nEnd)); }
+  bool bGetStagedRise(CVogDoc&, const CRTruss& t, double& d) override {
+    const auto it = m_rise.find(&t);
+    if (it == m_rise.end()) return false;
+    d = it->second;
+    return true;
+  }
+  std::map<const CRTruss*, int> m_policy;
+  std::map<const CRTruss*, std::array<int, 2>> m_ends;
+  std::map<const CRTruss*, double> m_rise;
+};
+
+class SievedSearchTest : public MarksTest {
+ protected:
+  // Both walks on the same trusses, each from the match groups as they were.
+  void ExpectSameAsWholePool(const char* pszWhat) {
+    const auto groups = m_in.m_group;
+    CRMatchAr whole, sieved;
+    {
+      CRFindMatching finder(&Doc(), &m_in);
+      finder.vSetBucketed(false);
+      finder.vFindMatches(Trusses(), Trusses(), whole);
+    }
+    const auto groupsAfter = m_in.m_group;
+    m_in.m_group = groups;
+    {
+      CRFindMatching finder(&Doc(), &m_in);
+      finder.vFindMatches(Trusses(), Trusses(), sieved);
+    }
+    EXPECT_EQ(Pairs(whole), Pairs(sieved)) << pszWhat;
+    EXPECT_EQ(groupsAfter, m_in.m_group) << pszWhat;
+    m_nWholeMatches = whole.GetSize();
+  }
+  CRichInputs m_in;
+  int m_nWholeMatches = 0;
+};
+
+// Offsets on both sides of every tolerance the rules use (0.005 degrees,
+// 0.1, 0.5 and 1), so that pairs fall just inside and just outside.
+const double kNearTolerance[] = {0, 0.004, 0.006, 0.09, 0.11, 0.3, 0.49, 0.51, 0.99, 1.0, 1.01, 1.6, 2.5};
+
+TEST_F(SievedSearchTest, FindsWhatTheWholePoolWalkFindsOnRandomProjects) {
+  const std::pair<short, short> kinds[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 7}, {0, 8},
+                                           {2, 0}, {5, 1}, {5, 2}, {5, 14}, {8, 0}};
+  for (unsigned nSeed : {1u, 2u, 3u}) {
+    m_pDoc = std::make_unique<CVogDoc>();
+    m_in = CRichInputs();
+    std::mt19937 rng(nSeed);
+    const auto Pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const auto Near = [&] { return kNearTolerance[Pick(std::size(kNearTolerance))] * (Pick(2) ? 1 : -1); };
+    for (int i = 0; i < 300; ++i) {
+      const auto [nMain, nSub] = kinds[Pick(std::size(kinds))];
+      CRTruss* t = Add(CString::Formatted("M%d", Pick(30)), nMain, nSub, {0, 0}, {6000 + Near(), 0});
+      t->vSetGirder(Pick(6) == 0);
+      const double h = 1000 + 250 * Pick(3) + Near(), x = 3000 + Near(), z0 = Near();
+      CGPointArray load;
+      switch (Pick(5)) {
+        case 0:  // a roof of two rafters
+          load = Line({{0, z0}, {x, h}, {x, h}, {6000, 0}});
+          break;
+        case 1:  // a mono rafter
+          load = Line({{0, z0}, {6000 + Near(), h}});
+          break;
+        case 2:  // a roof on a ceiling tie, whose cleaning drops the tie
+          load = Line({{0, 0}, {6000, 0}, {0, 0}, {x, h}, {x, h}, {6000, 0}, {1500, 0}, {x, h}});
+          break;
+        case 3:  // a hip corner with a flat top
+          load = Line({{0, z0}, {x, h}, {x, h}, {x + 1000 + Near(), h}});
+          break;
+        default:  // one rafter with an odd last point
+          load = Line({{0, 0}, {x, h}, {x, h}});
+      }
+      const CGPointArray sup = Pick(3) ? kTwoWalls : Line({{0, 0}, {100, 0}, {x - 50, 0}, {x + 50, 0}});
+      m_in.vSet(t, load, sup);
+      m_in.m_group[t] = Pick(4) == 0 ? Pick(2) : 0;
+      m_in.m_policy[t] = Pick(2);
+      m_in.m_ends[t] = {Pick(3) == 0 ? 10 : Pick(2), Pick(2)};
+      if (Pick(4)) m_in.m_rise[t] = 500 + Near();
+      t->m_nPlies = static_cast<short>(1 + (Pick(5) == 0));
+    }
+    ExpectSameAsWholePool(CString::Formatted("seed %u", nSeed).c_str());
+    EXPECT_GT(m_nWholeMatches, 20) << "the project has matches to find";
+  }
+}
+
+// Trusses that share every key the sieve files them under but differ in a
+// value the rules compare beyond the keys: the sieve must leave them to the
+// rules.
+TEST_F(SievedSearchTest, TrussesThatShareTheirKeysButDifferInAFieldStayApart) {
+  struct Case {
+    const char* pszWhat;
+    CGPointArray load, otherLoad;
+    short nSub;
+    bool bOtherGirder;
+    CGPointArray otherSup;
+    bool bMatch;
+  };
+  const CGPointArray kRoofRaised = Line({{0, 0.6}, {3000, 1000.6}, {3000, 1000.6}, {6000, 0.6}});
+  // The mirror of a rafter: same length, same start, another direction.
+  const CGPointArray kUp = Line({{0, 0}, {3000, 1000}}), kDown = Line({{0, 1000}, {3000, 0}});
+  const CGPointArray kShiftedWall = Line({{0, 0}, {100, 0}, {5850, 0}, {5950, 0}});
+  const Case cases[] = {
+      {"equal", kRoof, kRoof, 2, false, kTwoWalls, true},
+      {"same cells, another direction", kUp, kDown, 2, false, kTwoWalls, false},
+      {"raised by 0.6: heights count for kind 7", kRoof, kRoofRaised, 7, false, kTwoWalls, false},
+      {"raised by 0.6: heights do not count for kind 2", kRoof, kRoofRaised, 2, false, kTwoWalls, true},
+      {"a girder among mono trusses", kUp, kUp, 3, true, kTwoWalls, false},
+      {"a wall moved by 50", kRoof, kRoof, 2, false, kShiftedWall, false},
+  };
+  for (const Case& c : cases) {
+    m_pDoc = std::make_unique<CVogDoc>();
+    m_in = CRichInputs();
+    CRTruss* a = Add("A", 0, c.nSub);
+    CRTruss* b = Add("B", 0, c.nSub);
+    b->vSetGirder(c.bOtherGirder);
+    m_in.vSet(a, c.load, kTwoWalls);
+    m_in.vSet(b, c.otherLoad, c.otherSup);
+    for (CRTruss* t : {a, b}) m_in.m_ends[t] = {0, 0};
+    CRFindMatching finder(&Doc(), &m_in);
+    CRMatchAr matches;
+    finder.vFindMatches(Trusses(), Trusses(), matches);
+    EXPECT_EQ(matches.GetSize(), c.bMatch ? 1 : 0) << c.pszWhat;
+    ExpectSameAsWholePool(c.pszWhat);
+  }
+}
+
+// A reference is tested only against the candidates that could equal it:
+// among forty trusses of one kind and forty shapes, the one truss that
+// repeats a shape under another mark is the only pair tested.
+TEST_F(SievedSearchTest, DistinctShapesAreNotComparedPairwise) {
+  for (int i = 0; i < 40; ++i) {
+    CRTruss* t = Add(CString::Formatted("M%d", i), 0, 2);
+    const double h = 1000 + 50 * i;
+    m_in.vSet(t, Line({{0, 0}, {3000, h}, {3000, h}, {6000, 0}}), kTwoWalls);
+  }
+  CRTruss* twin = Add("Z", 0, 2);
+  m_in.vSet(twin, Line({{0, 0}, {3000, 1250}, {3000, 1250}, {6000, 0}}), kTwoWalls);
+  CRFindMatching finder(&Doc(), &m_in);
+  CRMatchAr matches;
+  finder.vFindMatches(Trusses(), Trusses(), matches);
+  EXPECT_EQ(Pairs(matches), (std::vector<std::pair<CRTruss*, CString>>{{twin, "M5"}}));
+  EXPECT_EQ(finder.nGetTestCount(), 1);
 }
 
 }  // namespace
