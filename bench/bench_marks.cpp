@@ -2,21 +2,26 @@
 // three bearings and forty roof shapes under n / 10 marks, searched with the
 // document's trusses as candidates and references. The search walks, for
 // each reference, only the candidates of its kind, match group, plies and
-// bearing count (a bucket), which every rule needs equal; the raw
-// counterpart walks the whole pool for every reference, as the rule list
-// alone would. The profiles come ready from a table, so both measure the
-// search itself.
+// bearing count (a bucket), which every rule needs equal, and within it
+// only the candidates that share a key with the reference; the whole-pool
+// walk tests every candidate for every reference, as the rule list alone
+// would. The profiles come ready from a table, so all measure the search
+// itself.
 //
-// Growth: a reference walks only the unmatched candidates of its bucket, so
-// the pair tests grow with n times the unmatched share of a bucket, not with
-// n squared: measured 19.6k, 59.5k, 136k and 386k pair tests for 1,000 to
-// 10,000 trusses, half of what the whole-pool walk makes (31.9k to 767k), in
-// 15, 66, 147 and 636 ms of processor time against 21, 84, 245 and 956 ms.
-// What remains superlinear is the unmatched part of a bucket: trusses that
-// share kind, group, plies and bearing count but differ in shape are compared
-// pairwise, since the rules compare shapes within tolerances that no exact
-// key can sort. Marks are listed and grouped through hashed keys, so nothing
-// else walks all marks for each mark.
+// Growth: within a bucket each rule files a candidate under keys (its load
+// line's segments by length and position cells, its length or extent cell,
+// its first rafter's direction cell) and a reference tests only the
+// candidates filed under the keys of its most selective probe, so the pair
+// tests grow with n: 548, 9.5k and 99.5k for 1,000, 10,000 and 100,000
+// trusses (the buckets alone made 386k at 10,000). Measured 1.8, 25 and
+// 550 ms against the raw side's 0.19, 2.7 and 100 ms; both grow faster than
+// n past 10,000 from cache misses in their hash tables, the search through
+// more of them (profiles, buckets, keys, marks). The whole-pool walk
+// (quadratic) stays as the old reference at the smaller sizes.
+//
+// The raw counterpart (exact groups) reads the same profiles and groups the
+// trusses by an exact hash; it leaves out the rules, the tolerances, the
+// marks' natural order and the match groups.
 //
 // Linking the trusses of every mark into variants runs on every
 // recalculation. It groups the trusses by mark once through hashed keys and

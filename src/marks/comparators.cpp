@@ -562,8 +562,7 @@ bool CRStagedHipComparator::bMatch(const CRTruss&, const CGPointArray& refSup, c
 }
 
 // The same number of points and extents within 1.
-bool CRStagedHipComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray& load,
-                                     MatchKeys& keys) {
+bool CRStagedHipComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray& load, MatchKeys& keys) {
   return bValueKey(kMatchKeyStaged, load.GetSize(), dExtentX(load), 1, keys);
 }
 

@@ -235,6 +235,7 @@ bool CRFindMatching::bMatches(CRTruss& cand, CRTruss& ref) {
 }
 
 void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& references, CRMatchAr& matches) {
+  m_cache.reserve(m_cache.size() + static_cast<size_t>(candidates.GetSize() + references.GetSize()));
   for (CObject* p : candidates)
     if (p) Prepare(TrussOf(p));
   for (CObject* p : references)
@@ -275,6 +276,7 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
   // gathers only the candidates filed under its most selective probe. Lists
   // hold pool indices in ascending order.
   std::unordered_map<std::uint64_t, std::vector<size_t>> sieve;
+  if (m_bBucketed) sieve.reserve(pool.size() * 2);
   const auto SieveKey = [](size_t nBucket, size_t nRule, std::uint64_t nKey) {
     std::uint64_t h = nKey ^ (0x9E3779B97F4A7C15ull * (nBucket + 1));
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -370,6 +372,8 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
         ++nStamp;
         const size_t nBucket = bucketIds[it->first];
         for (size_t k = 0; k < m_comparators.size(); ++k) {
+          // A rule that accepts no candidate of the bucket finds nothing.
+          if (ListSize(SieveKey(nBucket, k, kSieveAccepted)) == 0) continue;
           probes.clear();
           m_comparators[k]->vGetProbes(t, prof.supports, prof.load, probes);
           if (probes.empty()) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
-#include <vector>
 #include <unordered_set>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "marks/mark_parts.h"

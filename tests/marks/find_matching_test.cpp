@@ -159,7 +159,6 @@ TEST_F(FindMatchingTest, BucketedAndWholePoolWalksAgree) {
   EXPECT_EQ(Pairs(raw), Pairs(bucketed));
 }
 
-
 // Profiles and every value the rules read, drawn per truss by the test.
 class CRichInputs : public CProfiles {
  public:
@@ -206,8 +205,8 @@ class SievedSearchTest : public MarksTest {
 const double kNearTolerance[] = {0, 0.004, 0.006, 0.09, 0.11, 0.3, 0.49, 0.51, 0.99, 1.0, 1.01, 1.6, 2.5};
 
 TEST_F(SievedSearchTest, FindsWhatTheWholePoolWalkFindsOnRandomProjects) {
-  const std::pair<short, short> kinds[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 7}, {0, 8},
-                                           {2, 0}, {5, 1}, {5, 2}, {5, 14}, {8, 0}};
+  const std::pair<short, short> kinds[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 5},  {0, 7},
+                                           {0, 8}, {2, 0}, {5, 1}, {5, 2}, {5, 14}, {8, 0}};
   for (unsigned nSeed : {1u, 2u, 3u}) {
     m_pDoc = std::make_unique<CVogDoc>();
     m_in = CRichInputs();
