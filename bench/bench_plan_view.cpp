@@ -18,6 +18,7 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "platform/dc_record.h"
 #include "platform/qt/paint_thread.h"
 #include "program_main.h"
 #include "shell/current_doc.h"
@@ -134,6 +135,40 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
   CPaintThread::vSetEnabled(true);
 }
+// The passes alone: the same 5,000 designed trusses drawn by the plan view's
+// passes into a device that paints nothing (a screen of the picture's size),
+// so the time is that of the passes, the drawing context, clipping and the
+// point buffer. The goal is 6 ms on one core (taskset -c 0).
+void BM_PlanPassesNullDevice(benchmark::State& state) {
+  CDesignedProject project(5000);
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  view.m_Transform.nScrollMode = SCROLL_FREE;
+  const auto vShow = [&] {
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
+    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
+  };
+  vShow();
+  view.OnInitialUpdate();
+  vShow();
+  vSizeToPicture(view);
+  view.vFitToExtents(true);
+  view.vRedraw();
+  view.GetPicture();
+  CDeviceInfo screen;
+  screen.m_nWidth = kWidth;
+  screen.m_nHeight = kHeight;
+  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  for (auto _ : state) {
+    CNullDC dc(screen);
+    view.OnPrepareDC(dc);
+    view.OnDraw(dc);
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+}
+BENCHMARK(BM_PlanPassesNullDevice)->Unit(benchmark::kMillisecond);
+
 void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
 void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }
 BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond)->UseRealTime();
