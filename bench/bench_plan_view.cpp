@@ -140,7 +140,7 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // so the time is that of the passes, the drawing context, clipping and the
 // point buffer. The goal is 6 ms on one core (taskset -c 0).
 void BM_PlanPassesNullDevice(benchmark::State& state) {
-  CDesignedProject project(5000);
+  CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   view.m_Transform.nScrollMode = SCROLL_FREE;
@@ -167,7 +167,7 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
 }
-BENCHMARK(BM_PlanPassesNullDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
 void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }

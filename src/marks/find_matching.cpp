@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <tuple>
+#include <unordered_set>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -152,15 +155,47 @@ CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
 // ---------------------------------------------------------------- match lists
 
 void CRMatchAr::vRemoveTrusses(const CObArray& trusses) {
-  for (int i = GetSize() - 1; i >= 0; --i)
-    for (CObject* p : trusses)
-      if (GetAt(i).first == p) {
-        RemoveAt(i);
-        break;
-      }
+  // One look per pair: a confirmation that refuses group after group of a
+  // large project walks the pairs once for each.
+  const std::unordered_set<const CObject*> listed(trusses.begin(), trusses.end());
+  int nKept = 0;
+  for (int i = 0; i < GetSize(); ++i)
+    if (!listed.contains(GetAt(i).first)) {
+      if (nKept != i) ElementAt(nKept) = GetAt(i);
+      ++nKept;
+    }
+  SetSize(nKept);
 }
 
+namespace {
+
+// Marks compared with case as CString::Compare compares them: byte for byte
+// up to the second text's first null. A text holding a null is compared the
+// old way, pair by pair.
+bool bMatchTextPlain(const CString& s) { return s.str().find('\0') == std::string::npos; }
+
+}  // namespace
+
 CRMatchGroups::CRMatchGroups(const CRMatchAr& matches) {
+  bool bPlain = true;
+  for (const auto& [pTruss, sTarget] : matches)
+    bPlain = bPlain && bMatchTextPlain(sTarget) && bMatchTextPlain(pTruss->m_sMark);
+  if (bPlain) {
+    // Groups in the order of their first pair, each pair appended to its
+    // group: the pairs are looked up by (target mark, current mark).
+    std::unordered_map<std::string, size_t> groupOf;
+    for (const auto& [pTruss, sTarget] : matches) {
+      std::string sKey = sTarget.str();
+      sKey += '\0';
+      sKey += pTruss->m_sMark.str();
+      const auto [it, bNew] = groupOf.try_emplace(std::move(sKey), m_groups.size());
+      if (bNew)
+        m_groups.emplace_back(sTarget, std::vector<CRTruss*>{pTruss});
+      else
+        m_groups[it->second].second.push_back(pTruss);
+    }
+    return;
+  }
   std::vector<bool> taken(static_cast<size_t>(matches.GetSize()), false);
   for (int i = 0; i < matches.GetSize(); ++i) {
     if (taken[static_cast<size_t>(i)]) continue;
@@ -423,6 +458,16 @@ void CRFindMatching::vTraceMatches(CStringArray& lines) {
 }
 
 void CRFindMatching::vGetMatchedMarks(const CRMatchAr& matches, CStringArray& marks) {
+  bool bPlain = true;
+  for (const CString& s : marks) bPlain = bPlain && bMatchTextPlain(s);
+  for (const auto& [pTruss, sTarget] : matches) bPlain = bPlain && bMatchTextPlain(pTruss->m_sMark);
+  if (bPlain) {
+    std::unordered_set<std::string> seen;
+    for (const CString& s : marks) seen.insert(s.str());
+    for (const auto& [pTruss, sTarget] : matches)
+      if (seen.insert(pTruss->m_sMark.str()).second) marks.Add(pTruss->m_sMark);
+    return;
+  }
   for (const auto& [pTruss, sTarget] : matches) {
     bool bFound = false;
     for (const CString& s : marks) bFound = bFound || s.Compare(pTruss->m_sMark) == 0;
@@ -430,13 +475,89 @@ void CRFindMatching::vGetMatchedMarks(const CRMatchAr& matches, CStringArray& ma
   }
 }
 
+namespace {
+
+// Plain ASCII without nulls: two such texts are alike without case exactly
+// when their ASCII lower cases are equal.
+bool bMatchAsciiMark(const CString& s) {
+  for (const char c : s.str())
+    if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string sMatchAsciiLower(const CString& s) {
+  std::string out = s.str();
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return out;
+}
+
+// The first truss of an array whose mark is a text without case, as
+// pFindTrussByMark finds it, kept while the trusses' marks change: the
+// indices of the trusses of each plain mark, and those of every other mark
+// (compared one by one, in order).
+class CFirstTrussOfMark {
+ public:
+  explicit CFirstTrussOfMark(const CObArray& all) : m_all(all) {
+    for (int i = 0; i < all.GetSize(); ++i)
+      if (all[i]) {
+        m_indices[all[i]].push_back(i);
+        vFile(i, true);
+      }
+  }
+  CRTruss* pFind(const CString& sMark) const {
+    if (!bMatchAsciiMark(sMark)) return pFindTrussByMark(sMark, m_all);
+    int nBest = -1;
+    if (const auto it = m_plain.find(sMatchAsciiLower(sMark)); it != m_plain.end() && !it->second.empty())
+      nBest = *it->second.begin();
+    for (const int i : m_other) {
+      if (nBest >= 0 && i >= nBest) break;
+      if (TrussAt(i)->m_sMark.CompareNoCase(sMark) == 0) {
+        nBest = i;
+        break;
+      }
+    }
+    return nBest < 0 ? nullptr : TrussAt(nBest);
+  }
+  // Around a change of a truss's mark.
+  void vLeave(const CRTruss* p) { vFileAll(p, false); }
+  void vEnter(const CRTruss* p) { vFileAll(p, true); }
+
+ private:
+  CRTruss* TrussAt(int i) const { return static_cast<CRTruss*>(m_all.GetAt(i)); }
+  void vFileAll(const CRTruss* p, bool bIn) {
+    if (const auto it = m_indices.find(p); it != m_indices.end())
+      for (const int i : it->second) vFile(i, bIn);
+  }
+  void vFile(int i, bool bIn) {
+    const CString& sMark = TrussAt(i)->m_sMark;
+    std::set<int>& set = bMatchAsciiMark(sMark) ? m_plain[sMatchAsciiLower(sMark)] : m_other;
+    if (bIn)
+      set.insert(i);
+    else
+      set.erase(i);
+  }
+  const CObArray& m_all;
+  std::unordered_map<const CObject*, std::vector<int>> m_indices;
+  std::unordered_map<std::string, std::set<int>> m_plain;
+  std::set<int> m_other;
+};
+
+}  // namespace
+
 void CRFindMatching::vApplyMatches(const CRMatchAr& matches) {
+  // The target mark's first truss is looked up in an index that follows the
+  // marks as they change: walking the project for each match made applying
+  // the matches of a large project quadratic.
+  CFirstTrussOfMark first(*m_pDoc->pGetTrussAr());
   for (const auto& [pTruss, sTarget] : matches) {
-    CRTruss* r = pFindTrussByMark(sTarget, *m_pDoc->pGetTrussAr());
+    CRTruss* r = first.pFind(sTarget);
     if (r && r != pTruss) pTruss->vCopyDefinition(r);
     // Ladder counts of the target mark are the new-marks code's to move: the
     // matched truss keeps its own until that lands.
+    first.vLeave(pTruss);
     pTruss->iSetMark(sTarget);
+    first.vEnter(pTruss);
   }
 }
 

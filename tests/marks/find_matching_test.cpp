@@ -4,12 +4,14 @@
 // bearing count finds exactly what walking the whole pool finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <map>
 #include <random>
 
 #include "marks/find_matching.h"
+#include "marks/mark_lookup.h"
 #include "marks_fixture.h"
 
 namespace markstest {
@@ -157,6 +159,113 @@ TEST_F(FindMatchingTest, BucketedAndWholePoolWalksAgree) {
   }
   EXPECT_GT(raw.GetSize(), 0);
   EXPECT_EQ(Pairs(raw), Pairs(bucketed));
+}
+
+// Grouping for confirmation, the matched marks and the removal of refused
+// trusses, checked against the pair-by-pair walks they replace, on many
+// pairs whose marks differ in case only, share a target or a current mark.
+TEST_F(FindMatchingTest, GroupsAndMarksOfManyPairsKeepTheirOrder) {
+  std::mt19937 rng(5);
+  const auto Pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const char* kMarks[] = {"A", "a", "B", "T1", "t1", "T10"};
+  std::vector<CRTruss*> trusses;
+  for (int i = 0; i < 60; ++i) trusses.push_back(Add(kMarks[Pick(std::size(kMarks))]));
+  CRMatchAr matches;
+  for (int i = 0; i < 200; ++i) matches.Add({trusses[static_cast<size_t>(Pick(60))], kMarks[Pick(std::size(kMarks))]});
+
+  // Groups: in the order of their first pair, each with its pairs in order.
+  std::vector<std::pair<CString, std::vector<CRTruss*>>> expected;
+  std::vector<bool> taken(200, false);
+  for (int i = 0; i < 200; ++i) {
+    if (taken[static_cast<size_t>(i)]) continue;
+    std::vector<CRTruss*> group{matches[i].first};
+    for (int j = i + 1; j < 200; ++j)
+      if (!taken[static_cast<size_t>(j)] && matches[j].second.Compare(matches[i].second) == 0 &&
+          matches[j].first->m_sMark.Compare(matches[i].first->m_sMark) == 0) {
+        group.push_back(matches[j].first);
+        taken[static_cast<size_t>(j)] = true;
+      }
+    expected.emplace_back(matches[i].second, group);
+  }
+  const CRMatchGroups groups(matches);
+  ASSERT_EQ(groups.nGetCount(), static_cast<int>(expected.size()));
+  for (int i = 0; i < groups.nGetCount(); ++i) {
+    CObArray got;
+    CString sMark;
+    groups.vGetGroup(i, got, sMark);
+    EXPECT_EQ(sMark, expected[static_cast<size_t>(i)].first) << "group " << i;
+    EXPECT_EQ(std::vector<CObject*>(got.begin(), got.end()),
+              std::vector<CObject*>(expected[static_cast<size_t>(i)].second.begin(),
+                                    expected[static_cast<size_t>(i)].second.end()))
+        << "group " << i;
+  }
+
+  // Matched marks: those already listed stay first, then each new one once.
+  CStringArray marks;
+  marks.Add("B");
+  CRFindMatching::vGetMatchedMarks(matches, marks);
+  std::vector<CString> expectedMarks{"B"};
+  for (const auto& [pTruss, sTarget] : matches)
+    if (std::find(expectedMarks.begin(), expectedMarks.end(), pTruss->m_sMark) == expectedMarks.end())
+      expectedMarks.push_back(pTruss->m_sMark);
+  EXPECT_EQ(Texts(marks), expectedMarks);
+
+  // Refused trusses leave; the rest keep their order.
+  CObArray refused;
+  for (int i = 0; i < 60; i += 3) refused.Add(trusses[static_cast<size_t>(i)]);
+  std::vector<std::pair<CRTruss*, CString>> kept;
+  for (const auto& m : matches)
+    if (std::find(refused.begin(), refused.end(), m.first) == refused.end()) kept.push_back(m);
+  matches.vRemoveTrusses(refused);
+  EXPECT_EQ(Pairs(matches), kept);
+}
+
+// Each matched truss takes the definition of its target mark's first truss
+// as the project stands at that moment: trusses matched earlier may have
+// become that first truss, and a reference matched away no longer is.
+// Checked against the walk over the project for each match, on marks that
+// differ in case and in letters outside ASCII.
+TEST_F(FindMatchingTest, ApplyingTakesTheTargetsFirstTrussAsItStandsThen) {
+  const char* kMarks[] = {"A", "a", "B", "T1", "t1", "\xC3\x84", "\xC3\xA4", "C"};
+  std::mt19937 rng(3);
+  const auto Pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  std::vector<int> markOf;
+  for (int i = 0; i < 80; ++i) markOf.push_back(Pick(std::size(kMarks)));
+  std::vector<std::pair<int, int>> plan;  // (truss, target mark)
+  for (int i = 0; i < 80; ++i)
+    if (Pick(3)) plan.emplace_back(i, Pick(std::size(kMarks)));
+  std::shuffle(plan.begin(), plan.end(), rng);
+
+  // The project as placed: each truss's ply thickness says which it is.
+  const auto Place = [&] {
+    m_pDoc = std::make_unique<CVogDoc>();
+    std::vector<CRTruss*> trusses;
+    for (int i = 0; i < 80; ++i) {
+      trusses.push_back(Add(kMarks[markOf[static_cast<size_t>(i)]]));
+      trusses.back()->vSetPlyThickness(30 + i, false);
+    }
+    CRMatchAr matches;
+    for (const auto& [i, m] : plan) matches.Add({trusses[static_cast<size_t>(i)], kMarks[m]});
+    return std::make_pair(trusses, matches);
+  };
+  const auto Outcome = [](const std::vector<CRTruss*>& trusses) {
+    std::vector<std::pair<CString, double>> out;
+    for (const CRTruss* t : trusses) out.emplace_back(t->m_sMark, t->m_dPlyThickness);
+    return out;
+  };
+
+  auto [expectedTrusses, expectedMatches] = Place();
+  for (const auto& [pTruss, sTarget] : expectedMatches) {
+    CRTruss* r = pFindTrussByMark(sTarget, Trusses());
+    if (r && r != pTruss) pTruss->vCopyDefinition(r);
+    pTruss->iSetMark(sTarget);
+  }
+  const auto expected = Outcome(expectedTrusses);
+
+  auto [trusses, matches] = Place();
+  CRFindMatching finder(&Doc(), &m_in);
+  finder.vApplyMatches(matches);
+  EXPECT_EQ(Outcome(trusses), expected);
 }
 
 // Profiles and every value the rules read, drawn per truss by the test.
