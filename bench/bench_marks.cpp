@@ -23,6 +23,13 @@
 // trusses by an exact hash; it leaves out the rules, the tolerances, the
 // marks' natural order and the match groups.
 //
+// Grouping the matches, listing their marks and applying them go through
+// hashed indices (the first truss of a mark is kept while marks change):
+// measured 3.8, 52-80 and 756-1078 ms for 548, 9.5k and 99.5k matches, most
+// of it each renamed truss reading its design status. Applying alone the old
+// way, walking the project for each match, took 3.2 and 489 ms for 1,000
+// and 10,000 trusses.
+//
 // Linking the trusses of every mark into variants runs on every
 // recalculation. It groups the trusses by mark once through hashed keys and
 // then compares trusses only within their mark, so it grows with n times the
@@ -37,6 +44,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -101,6 +109,62 @@ void vRun(benchmark::State& state, bool bBucketed) {
     benchmark::DoNotOptimize(matches.GetSize());
   }
   state.counters["pair_tests"] = nTests;
+  state.SetComplexityN(state.range(0));
+}
+
+// After the search: the matches grouped for confirmation, their marks
+// listed, and every match applied (each matched truss takes the definition
+// of its target mark's first truss and the mark). Applying reads each
+// renamed truss's design status from its exchange files, which none of them
+// has here. Each size runs once, on a project placed afresh.
+void BM_GroupAndApply(benchmark::State& state) {
+  vInstallModel();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pDoc = std::make_unique<CVogDoc>();
+    CTableInputs in;
+    vFill(*pDoc, in, static_cast<int>(state.range(0)));
+    const CRCurrentDocScope scope(pDoc.get());
+    CRFindMatching finder(pDoc.get(), &in);
+    CRMatchAr matches;
+    finder.vFindMatches(*pDoc->pGetTrussAr(), *pDoc->pGetTrussAr(), matches);
+    state.counters["matches"] = matches.GetSize();
+    state.ResumeTiming();
+    const CRMatchGroups groups(matches);
+    CStringArray marks;
+    CRFindMatching::vGetMatchedMarks(matches, marks);
+    finder.vApplyMatches(matches);
+    benchmark::DoNotOptimize(groups.nGetCount());
+    state.PauseTiming();
+    pDoc.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The same matches applied the old way, for comparison: each match walks the
+// project for its target mark's first truss.
+void BM_ApplyByScan(benchmark::State& state) {
+  vInstallModel();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pDoc = std::make_unique<CVogDoc>();
+    CTableInputs in;
+    vFill(*pDoc, in, static_cast<int>(state.range(0)));
+    const CRCurrentDocScope scope(pDoc.get());
+    CRFindMatching finder(pDoc.get(), &in);
+    CRMatchAr matches;
+    finder.vFindMatches(*pDoc->pGetTrussAr(), *pDoc->pGetTrussAr(), matches);
+    state.ResumeTiming();
+    for (const auto& [pTruss, sTarget] : matches) {
+      CRTruss* r = pFindTrussByMark(sTarget, *pDoc->pGetTrussAr());
+      if (r && r != pTruss) pTruss->vCopyDefinition(r);
+      pTruss->iSetMark(sTarget);
+    }
+    state.PauseTiming();
+    pDoc.reset();
+    state.ResumeTiming();
+  }
   state.SetComplexityN(state.range(0));
 }
 
@@ -193,6 +257,8 @@ void BM_RawWholePool(benchmark::State& state) { vRun(state, false); }
 
 BENCHMARK(BM_FindIdentical)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawExactGroups)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupAndApply)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyByScan)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWholePool)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLinks)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLinksByScan)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
