@@ -138,7 +138,13 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // The passes alone: the same 5,000 designed trusses drawn by the plan view's
 // passes into a device that paints nothing (a screen of the picture's size),
 // so the time is that of the passes, the drawing context, clipping and the
-// point buffer. The goal is 6 ms on one core (taskset -c 0).
+// point buffer. The goal is 6 ms on one core (taskset -c 0). Measured on a
+// loaded shared machine, medians of three, alternating the truss library
+// with and without the truss keeping its angle: 15.0-19.5 ms against
+// 18.9-28.7 ms before; the profile then shows no arctangent. What remains
+// is spread over every pass touching every truss: the plan key made once a
+// paint (a fifth), the member rectangles, the support symbols, the mark
+// label and the point buffer's records (a tenth each).
 void BM_PlanPassesNullDevice(benchmark::State& state) {
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
