@@ -21,6 +21,7 @@
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "platform/qt/paint_thread.h"
 #include "platform/qt/qpainter_dc.h"
 
 namespace {
@@ -92,6 +93,31 @@ void RawChords(QPainter& painter, const std::vector<CArc>& arcs) {
   }
 }
 
+// The same chords handed to the painter as separate lines, all of a run at
+// once: the cheapest way the painter takes them (a polyline of a hundred
+// points goes through its stroker, separate one-pixel lines do not).
+void RawChordLines(QPainter& painter, const std::vector<CArc>& arcs) {
+  painter.setPen(QPen(Qt::black, 0));
+  std::vector<QLine> lines;
+  for (const CArc& a : arcs) {
+    QPoint last;
+    bool bFirst = true;
+    const auto add = [&](double angle) {
+      const CGPoint p = PointAt(a, angle);
+      const QPoint q(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(kSize - p.y)));
+      if (!bFirst) lines.emplace_back(last, q);
+      last = q;
+      bFirst = false;
+    };
+    add(a.a1);
+    for (double angle = a.a1; a.a2 - angle > 0.0005;) {
+      angle = std::min(angle + 3.6, a.a2);
+      add(angle);
+    }
+  }
+  painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
 void IntoImage(benchmark::State& state, bool bFull, void (*draw)(QPainter&, const std::vector<CArc>&)) {
   const std::vector<CArc> arcs = Arcs(bFull);
   QImage image(kSize, kSize, QImage::Format_RGB32);
@@ -103,11 +129,23 @@ void IntoImage(benchmark::State& state, bool bFull, void (*draw)(QPainter&, cons
   state.counters["arcs"] = kArcs;
 }
 
+// The same on one thread: the picture's raster runs beside the drawing on
+// the paint thread unless it is off, as on a machine of one processor.
+void OnOneThread(benchmark::State& state, bool bFull, void (*draw)(QPainter&, const std::vector<CArc>&)) {
+  CPaintThread::vSetEnabled(false);
+  IntoImage(state, bFull, draw);
+  CPaintThread::vSetEnabled(true);
+}
+
 void BM_CirclesContext(benchmark::State& s) { IntoImage(s, true, &DrawArcs); }
+void BM_CirclesContextOneThread(benchmark::State& s) { OnOneThread(s, true, &DrawArcs); }
+void BM_ArcsContextOneThread(benchmark::State& s) { OnOneThread(s, false, &DrawArcs); }
 void BM_CirclesContextRecorded(benchmark::State& s) { IntoImage(s, true, &DrawArcsRecorded); }
 void BM_CirclesRawChords(benchmark::State& s) { IntoImage(s, true, &RawChords); }
 void BM_ArcsContext(benchmark::State& s) { IntoImage(s, false, &DrawArcs); }
 void BM_ArcsRawChords(benchmark::State& s) { IntoImage(s, false, &RawChords); }
+void BM_CirclesRawLines(benchmark::State& s) { IntoImage(s, true, &RawChordLines); }
+void BM_ArcsRawLines(benchmark::State& s) { IntoImage(s, false, &RawChordLines); }
 // Each warms up first: the first run of a program otherwise pays for the
 // picture's first touch and the painter's first use, which showed as a third
 // more time on whichever benchmark happened to run first.
@@ -116,6 +154,10 @@ BENCHMARK(BM_CirclesContextRecorded)->Unit(benchmark::kMillisecond)->MinWarmUpTi
 BENCHMARK(BM_CirclesRawChords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 BENCHMARK(BM_ArcsContext)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 BENCHMARK(BM_ArcsRawChords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_CirclesRawLines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_ArcsRawLines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_CirclesContextOneThread)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->UseRealTime();
+BENCHMARK(BM_ArcsContextOneThread)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->UseRealTime();
 
 }  // namespace
 

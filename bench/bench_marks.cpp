@@ -2,21 +2,33 @@
 // three bearings and forty roof shapes under n / 10 marks, searched with the
 // document's trusses as candidates and references. The search walks, for
 // each reference, only the candidates of its kind, match group, plies and
-// bearing count (a bucket), which every rule needs equal; the raw
-// counterpart walks the whole pool for every reference, as the rule list
-// alone would. The profiles come ready from a table, so both measure the
-// search itself.
+// bearing count (a bucket), which every rule needs equal, and within it
+// only the candidates that share a key with the reference; the whole-pool
+// walk tests every candidate for every reference, as the rule list alone
+// would. The profiles come ready from a table, so all measure the search
+// itself.
 //
-// Growth: a reference walks only the unmatched candidates of its bucket, so
-// the pair tests grow with n times the unmatched share of a bucket, not with
-// n squared: measured 19.6k, 59.5k, 136k and 386k pair tests for 1,000 to
-// 10,000 trusses, half of what the whole-pool walk makes (31.9k to 767k), in
-// 15, 66, 147 and 636 ms of processor time against 21, 84, 245 and 956 ms.
-// What remains superlinear is the unmatched part of a bucket: trusses that
-// share kind, group, plies and bearing count but differ in shape are compared
-// pairwise, since the rules compare shapes within tolerances that no exact
-// key can sort. Marks are listed and grouped through hashed keys, so nothing
-// else walks all marks for each mark.
+// Growth: within a bucket each rule files a candidate under keys (its load
+// line's segments by length and position cells, its length or extent cell,
+// its first rafter's direction cell) and a reference tests only the
+// candidates filed under the keys of its most selective probe, so the pair
+// tests grow with n: 548, 9.5k and 99.5k for 1,000, 10,000 and 100,000
+// trusses (the buckets alone made 386k at 10,000). Measured 1.8, 25 and
+// 550 ms against the raw side's 0.19, 2.7 and 100 ms; both grow faster than
+// n past 10,000 from cache misses in their hash tables, the search through
+// more of them (profiles, buckets, keys, marks). The whole-pool walk
+// (quadratic) stays as the old reference at the smaller sizes.
+//
+// The raw counterpart (exact groups) reads the same profiles and groups the
+// trusses by an exact hash; it leaves out the rules, the tolerances, the
+// marks' natural order and the match groups.
+//
+// Grouping the matches, listing their marks and applying them go through
+// hashed indices (the first truss of a mark is kept while marks change):
+// measured 3.8, 52-80 and 756-1078 ms for 548, 9.5k and 99.5k matches, most
+// of it each renamed truss reading its design status. Applying alone the old
+// way, walking the project for each match, took 3.2 and 489 ms for 1,000
+// and 10,000 trusses.
 //
 // Linking the trusses of every mark into variants runs on every
 // recalculation. It groups the trusses by mark once through hashed keys and
@@ -30,7 +42,11 @@
 // 3.2, 20, 79 and 311 ms for 1,000 to 10,000 (n squared).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "marks/find_matching.h"
@@ -96,6 +112,62 @@ void vRun(benchmark::State& state, bool bBucketed) {
   state.SetComplexityN(state.range(0));
 }
 
+// After the search: the matches grouped for confirmation, their marks
+// listed, and every match applied (each matched truss takes the definition
+// of its target mark's first truss and the mark). Applying reads each
+// renamed truss's design status from its exchange files, which none of them
+// has here. Each size runs once, on a project placed afresh.
+void BM_GroupAndApply(benchmark::State& state) {
+  vInstallModel();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pDoc = std::make_unique<CVogDoc>();
+    CTableInputs in;
+    vFill(*pDoc, in, static_cast<int>(state.range(0)));
+    const CRCurrentDocScope scope(pDoc.get());
+    CRFindMatching finder(pDoc.get(), &in);
+    CRMatchAr matches;
+    finder.vFindMatches(*pDoc->pGetTrussAr(), *pDoc->pGetTrussAr(), matches);
+    state.counters["matches"] = matches.GetSize();
+    state.ResumeTiming();
+    const CRMatchGroups groups(matches);
+    CStringArray marks;
+    CRFindMatching::vGetMatchedMarks(matches, marks);
+    finder.vApplyMatches(matches);
+    benchmark::DoNotOptimize(groups.nGetCount());
+    state.PauseTiming();
+    pDoc.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The same matches applied the old way, for comparison: each match walks the
+// project for its target mark's first truss.
+void BM_ApplyByScan(benchmark::State& state) {
+  vInstallModel();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pDoc = std::make_unique<CVogDoc>();
+    CTableInputs in;
+    vFill(*pDoc, in, static_cast<int>(state.range(0)));
+    const CRCurrentDocScope scope(pDoc.get());
+    CRFindMatching finder(pDoc.get(), &in);
+    CRMatchAr matches;
+    finder.vFindMatches(*pDoc->pGetTrussAr(), *pDoc->pGetTrussAr(), matches);
+    state.ResumeTiming();
+    for (const auto& [pTruss, sTarget] : matches) {
+      CRTruss* r = pFindTrussByMark(sTarget, *pDoc->pGetTrussAr());
+      if (r && r != pTruss) pTruss->vCopyDefinition(r);
+      pTruss->iSetMark(sTarget);
+    }
+    state.PauseTiming();
+    pDoc.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 // Trusses of one mark share a design unless their plies differ.
 class CPlyLinks : public CRLinkInputs {
  public:
@@ -151,11 +223,42 @@ void BM_RawLinksByScan(benchmark::State& state) {
 }
 
 void BM_FindIdentical(benchmark::State& state) { vRun(state, true); }
+
+// The floor of any search: each truss's profiles read as the search reads
+// them, and the trusses grouped by an exact hash of kind, plies and profile
+// points. It leaves out the tolerances (trusses within them but not equal
+// stay apart), the rules, the marks' order and the match groups.
+void BM_RawExactGroups(benchmark::State& state) {
+  vInstallModel();
+  CVogDoc doc;
+  CTableInputs in;
+  vFill(doc, in, static_cast<int>(state.range(0)));
+  const CRCurrentDocScope scope(&doc);
+  for (auto _ : state) {
+    std::unordered_map<std::uint64_t, std::vector<CRTruss*>> groups;
+    for (CObject* p : *doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(p);
+      CGPointArray load, sup;
+      in.vGetLoadLine(doc, *t, load);
+      in.vGetWallCrossings(doc, *t, sup);
+      std::uint64_t h = std::hash<int>()(t->m_nMainType * 64 + t->m_nSubType) ^ (std::uint64_t(t->m_nPlies) << 20);
+      for (const CGPointArray* a : {&load, &sup})
+        for (const CGPoint& q : *a)
+          for (double v : {q.x, q.z}) h = (h ^ std::hash<double>()(v)) * 0x100000001B3ull;
+      groups[h].push_back(t);
+    }
+    benchmark::DoNotOptimize(groups.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
 void BM_RawWholePool(benchmark::State& state) { vRun(state, false); }
 
 }  // namespace
 
-BENCHMARK(BM_FindIdentical)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindIdentical)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawExactGroups)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupAndApply)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyByScan)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWholePool)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLinks)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLinksByScan)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "platform/dc_record.h"
 #include "platform/qt/paint_thread.h"
 #include "program_main.h"
 #include "shell/current_doc.h"
@@ -134,6 +135,46 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
   CPaintThread::vSetEnabled(true);
 }
+// The passes alone: the same 5,000 designed trusses drawn by the plan view's
+// passes into a device that paints nothing (a screen of the picture's size),
+// so the time is that of the passes, the drawing context, clipping and the
+// point buffer. The goal is 6 ms on one core (taskset -c 0). Measured on a
+// loaded shared machine, medians of three, alternating the truss library
+// with and without the truss keeping its angle: 15.0-19.5 ms against
+// 18.9-28.7 ms before; the profile then shows no arctangent. What remains
+// is spread over every pass touching every truss: the plan key made once a
+// paint (a fifth), the member rectangles, the support symbols, the mark
+// label and the point buffer's records (a tenth each).
+void BM_PlanPassesNullDevice(benchmark::State& state) {
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  view.m_Transform.nScrollMode = SCROLL_FREE;
+  const auto vShow = [&] {
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
+    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
+  };
+  vShow();
+  view.OnInitialUpdate();
+  vShow();
+  vSizeToPicture(view);
+  view.vFitToExtents(true);
+  view.vRedraw();
+  view.GetPicture();
+  CDeviceInfo screen;
+  screen.m_nWidth = kWidth;
+  screen.m_nHeight = kHeight;
+  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  for (auto _ : state) {
+    CNullDC dc(screen);
+    view.OnPrepareDC(dc);
+    view.OnDraw(dc);
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+}
+BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
 void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }
 BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
@@ -89,6 +91,117 @@ double dZAtX(const Seg& s, double x) {
 bool bKindIs(const CRTruss& t, int nMain, std::initializer_list<int> subs) {
   if (t.m_nMainType != nMain) return false;
   return std::find(subs.begin(), subs.end(), t.m_nSubType) != subs.end();
+}
+
+// ---------------------------------------------------------------- sieve keys
+
+// What a key says, so that keys of different kinds of value differ.
+enum EMatchKeyTag : std::int64_t {
+  kMatchKeyLength = 1,
+  kMatchKeySegment,
+  kMatchKeyNoSegment,
+  kMatchKeyMono,
+  kMatchKeyExtent,
+  kMatchKeyStaged,
+  kMatchKeyMain,
+  kMatchKeyHipcorner,
+  kMatchKeyStd,
+};
+
+// Values mixed into one key. Equal values give equal keys; two keys that
+// collide only make a search test more candidates.
+std::uint64_t nMatchKeyOf(std::initializer_list<std::int64_t> values) {
+  std::uint64_t h = 0x243F6A8885A308D3ull;
+  for (const std::int64_t v : values) {
+    h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+  }
+  return h ^ (h >> 29);
+}
+
+// The cell of a value among cells twice the tolerance wide: two values within
+// the tolerance lie in the same or neighbouring cells. False for a value
+// that is not finite or too large for a cell number.
+bool bMatchCell(double v, double dTol, std::int64_t& nCell) {
+  const double c = std::floor(v / (2 * dTol));
+  if (!std::isfinite(c) || std::fabs(c) > 1e15) return false;
+  nCell = static_cast<std::int64_t>(c);
+  return true;
+}
+
+// The cells a value within the tolerance of v lies in, from nLo to nHi; the
+// window is a little wider than the tolerance so that rounding loses nothing.
+bool bMatchCells(double v, double dTol, std::int64_t& nLo, std::int64_t& nHi) {
+  const double m = dTol + 1e-9 * (1 + std::fabs(v));
+  return std::isfinite(v) && bMatchCell(v - m, dTol, nLo) && bMatchCell(v + m, dTol, nHi);
+}
+
+bool bMatchLineFinite(const CGPointArray& line) {
+  for (const CGPoint& p : line)
+    if (!std::isfinite(p.x) || !std::isfinite(p.z)) return false;
+  return true;
+}
+
+// Two load lines that agree segment by segment have the same number of
+// points, and each segment of the reference finds one of the candidate with
+// a length within 1 and a position within 0.5: the candidate files every
+// segment under (length cell, position cell), the reference probes each of
+// its segments' neighbouring cells.
+bool bSegmentKeys(std::int64_t nSalt, const CGPointArray& line, MatchKeys& keys) {
+  if (!bMatchLineFinite(line)) return false;
+  const std::vector<Seg> segs = Segments(line);
+  if (segs.empty()) keys.push_back(nMatchKeyOf({kMatchKeyNoSegment, nSalt, line.GetSize()}));
+  for (const Seg& s : segs) {
+    std::int64_t nLen = 0, nKey = 0;
+    if (!bMatchCell(dLenXZ(s.a, s.b), 1, nLen) || !bMatchCell(dKey(s), 0.5, nKey)) return false;
+    keys.push_back(nMatchKeyOf({kMatchKeySegment, nSalt, line.GetSize(), nLen, nKey}));
+  }
+  return true;
+}
+
+void vSegmentProbes(std::int64_t nSalt, const CGPointArray& line, std::vector<MatchKeys>& probes) {
+  if (!bMatchLineFinite(line)) return;
+  const std::vector<Seg> segs = Segments(line);
+  if (segs.empty()) probes.push_back({nMatchKeyOf({kMatchKeyNoSegment, nSalt, line.GetSize()})});
+  for (const Seg& s : segs) {
+    std::int64_t nLenLo = 0, nLenHi = 0, nKeyLo = 0, nKeyHi = 0;
+    if (!bMatchCells(dLenXZ(s.a, s.b), 1, nLenLo, nLenHi) || !bMatchCells(dKey(s), 0.5, nKeyLo, nKeyHi)) continue;
+    MatchKeys probe;
+    for (std::int64_t l = nLenLo; l <= nLenHi; ++l)
+      for (std::int64_t k = nKeyLo; k <= nKeyHi; ++k)
+        probe.push_back(nMatchKeyOf({kMatchKeySegment, nSalt, line.GetSize(), l, k}));
+    probes.push_back(std::move(probe));
+  }
+}
+
+// A value compared within a tolerance: the candidate files its cell, the
+// reference probes the neighbouring cells.
+bool bValueKey(std::int64_t nTag, std::int64_t nSalt, double v, double dTol, MatchKeys& keys) {
+  std::int64_t nCell = 0;
+  if (!bMatchCell(v, dTol, nCell)) return false;
+  keys.push_back(nMatchKeyOf({nTag, nSalt, nCell}));
+  return true;
+}
+
+void vValueProbe(std::int64_t nTag, std::int64_t nSalt, double v, double dTol, std::vector<MatchKeys>& probes) {
+  std::int64_t nLo = 0, nHi = 0;
+  if (!bMatchCells(v, dTol, nLo, nHi)) return;
+  MatchKeys probe;
+  for (std::int64_t c = nLo; c <= nHi; ++c) probe.push_back(nMatchKeyOf({nTag, nSalt, c}));
+  probes.push_back(std::move(probe));
+}
+
+// Directions parallel within 0.005 degrees, folded onto half a turn and cut
+// into cells of 0.01 degrees that wrap around at 180.
+constexpr std::int64_t kMatchDirCells = 18000;
+
+std::int64_t nWrapDirCell(std::int64_t c) { return ((c % kMatchDirCells) + kMatchDirCells) % kMatchDirCells; }
+
+double dFoldHalfTurn(double d) {
+  double f = std::fmod(d, 180.0);
+  if (f < 0) f += 180.0;
+  return f;
 }
 
 }  // namespace
@@ -250,6 +363,10 @@ CGPointArray CompleteHipCorner(const CGPointArray& line) {
 
 bool CRComparator::bPreCheck(const CRTruss&, const CRTruss&) const { return true; }
 
+bool CRComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray&, MatchKeys&) { return true; }
+
+void CRComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGPointArray&, std::vector<MatchKeys>&) {}
+
 // ---------------------------------------------------------------- the standard rule
 
 bool CRStdComparator::bAccepts(const CRTruss& cand) const {
@@ -265,6 +382,21 @@ bool CRStdComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, con
   if (!bSupportsMatch(refSup, candSup)) return false;
   if (ref.GetKind().bIs2or5or8()) return std::fabs(ref.dGetOverallLength() - cand.dGetOverallLength()) < 0.1;
   return bSegmentsMatch(refLoad, candLoad, bCompareHeight());
+}
+
+// Trusses of the kinds compared by their overall length file that length;
+// the others their load line's segments.
+bool CRStdComparator::bGetKeys(const CRTruss& cand, const CGPointArray&, const CGPointArray& load, MatchKeys& keys) {
+  if (cand.GetKind().bIs2or5or8()) return bValueKey(kMatchKeyLength, kMatchKeyStd, cand.dGetOverallLength(), 0.1, keys);
+  return bSegmentKeys(kMatchKeyStd, load, keys);
+}
+
+void CRStdComparator::vGetProbes(const CRTruss& ref, const CGPointArray&, const CGPointArray& load,
+                                 std::vector<MatchKeys>& probes) {
+  if (ref.GetKind().bIs2or5or8())
+    vValueProbe(kMatchKeyLength, kMatchKeyStd, ref.dGetOverallLength(), 0.1, probes);
+  else
+    vSegmentProbes(kMatchKeyStd, load, probes);
 }
 
 // ---------------------------------------------------------------- mono trusses
@@ -292,6 +424,33 @@ bool CRMonoComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, co
   return true;
 }
 
+// Load lines of two or four points whose first segments are parallel: the
+// number of points and the first segment's direction cell.
+bool CRMonoComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray& load, MatchKeys& keys) {
+  const int n = load.GetSize();
+  if (n != 2 && n != 4) return true;  // never matches under this rule
+  const double d = dFoldHalfTurn(dDirXZ(load[0], load[1]));
+  std::int64_t nCell = 0;
+  if (!bMatchCell(d, 0.005, nCell)) return false;
+  keys.push_back(nMatchKeyOf({kMatchKeyMono, n, nWrapDirCell(nCell)}));
+  return true;
+}
+
+void CRMonoComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGPointArray& load,
+                                  std::vector<MatchKeys>& probes) {
+  const int n = load.GetSize();
+  if (n != 2 && n != 4) {
+    probes.emplace_back();  // nothing matches
+    return;
+  }
+  const double d = dFoldHalfTurn(dDirXZ(load[0], load[1]));
+  std::int64_t nLo = 0, nHi = 0;
+  if (!bMatchCells(d, 0.005, nLo, nHi)) return;
+  MatchKeys probe;
+  for (std::int64_t c = nLo; c <= nHi; ++c) probe.push_back(nMatchKeyOf({kMatchKeyMono, n, nWrapDirCell(c)}));
+  probes.push_back(std::move(probe));
+}
+
 // ---------------------------------------------------------------- ceiling trusses
 
 bool CRCeilingComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, 5, {1, 14}); }
@@ -303,6 +462,15 @@ bool CRCeilingComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup,
   if (std::fabs(dRef - dExtentX(candLoad)) > 1) return false;
   if (dRef >= 1) return true;
   return std::fabs(ref.dGetOverallLength() - cand.dGetOverallLength()) <= 1;
+}
+
+bool CRCeilingComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray& load, MatchKeys& keys) {
+  return bValueKey(kMatchKeyExtent, 0, dExtentX(load), 1, keys);
+}
+
+void CRCeilingComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGPointArray& load,
+                                     std::vector<MatchKeys>& probes) {
+  vValueProbe(kMatchKeyExtent, 0, dExtentX(load), 1, probes);
 }
 
 // ---------------------------------------------------------------- main trusses
@@ -321,12 +489,42 @@ bool CRMainComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, co
   return bSegmentsMatch(a, b, false);
 }
 
+// The end types must agree, and then the lines the rule compares.
+namespace {
+std::int64_t nMainKeySalt(CRMatchInputs& inputs, const CRTruss& t) {
+  return nMatchKeyOf({kMatchKeyMain, inputs.nGetEndType(t, 0), inputs.nGetEndType(t, 1)}) >> 1;
+}
+CGPointArray MainComparedLine(CRMatchInputs& inputs, const CRTruss& t, const CGPointArray& load) {
+  const int e0 = inputs.nGetEndType(t, 0), e1 = inputs.nGetEndType(t, 1);
+  return (e0 == 10 || e1 == 10) ? load : CleanMainLoadLine(load);
+}
+}  // namespace
+
+bool CRMainComparator::bGetKeys(const CRTruss& cand, const CGPointArray&, const CGPointArray& load, MatchKeys& keys) {
+  return bSegmentKeys(nMainKeySalt(*m_pInputs, cand), MainComparedLine(*m_pInputs, cand, load), keys);
+}
+
+void CRMainComparator::vGetProbes(const CRTruss& ref, const CGPointArray&, const CGPointArray& load,
+                                  std::vector<MatchKeys>& probes) {
+  vSegmentProbes(nMainKeySalt(*m_pInputs, ref), MainComparedLine(*m_pInputs, ref, load), probes);
+}
+
 bool CRMainHipcornerComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, 0, {0}); }
 
 bool CRMainHipcornerComparator::bMatch(const CRTruss&, const CGPointArray& refSup, const CGPointArray& refLoad,
                                        const CRTruss&, const CGPointArray& candSup, const CGPointArray& candLoad) {
   if (!bSupportsMatch(refSup, candSup)) return false;
   return bSegmentsMatch(CompleteHipCorner(refLoad), CompleteHipCorner(candLoad), false);
+}
+
+bool CRMainHipcornerComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray& load,
+                                         MatchKeys& keys) {
+  return bSegmentKeys(kMatchKeyHipcorner, CompleteHipCorner(load), keys);
+}
+
+void CRMainHipcornerComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGPointArray& load,
+                                           std::vector<MatchKeys>& probes) {
+  vSegmentProbes(kMatchKeyHipcorner, CompleteHipCorner(load), probes);
 }
 
 // ---------------------------------------------------------------- staged hip trusses
@@ -361,4 +559,14 @@ bool CRStagedHipComparator::bMatch(const CRTruss&, const CGPointArray& refSup, c
     if (!bFound) return false;
   }
   return true;
+}
+
+// The same number of points and extents within 1.
+bool CRStagedHipComparator::bGetKeys(const CRTruss&, const CGPointArray&, const CGPointArray& load, MatchKeys& keys) {
+  return bValueKey(kMatchKeyStaged, load.GetSize(), dExtentX(load), 1, keys);
+}
+
+void CRStagedHipComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGPointArray& load,
+                                       std::vector<MatchKeys>& probes) {
+  vValueProbe(kMatchKeyStaged, load.GetSize(), dExtentX(load), 1, probes);
 }

@@ -6,6 +6,9 @@
 // ignored).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "geometry/point_array.h"
 
 class CRTruss;
@@ -29,6 +32,12 @@ CGPointArray CompleteHipCorner(const CGPointArray& line);
 // Largest minus smallest x; 0 for an empty line.
 double dExtentX(const CGPointArray& line);
 
+// Keys that sieve the candidates of a rule before it runs. A candidate files
+// itself under its keys; a reference gives probes, each a set of keys. A
+// candidate the rule accepts for a reference holds one key of every probe,
+// so a search need only test the candidates filed under the keys of one probe.
+using MatchKeys = std::vector<std::uint64_t>;
+
 class CRComparator {
  public:
   CRComparator(CVogDoc* pDoc, CRMatchInputs* pInputs) : m_pDoc(pDoc), m_pInputs(pInputs) {}
@@ -38,6 +47,13 @@ class CRComparator {
   virtual bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
                       const CGPointArray& candSup, const CGPointArray& candLoad) = 0;
   virtual bool bCompareHeight() const { return false; }
+  // A candidate's keys; false when it has none to give (a value that is not
+  // finite) and must be tested against every reference. The default files
+  // nothing and probes nothing: every candidate is tested.
+  virtual bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys);
+  // Appends a reference's probes; none: every candidate is tested.
+  virtual void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                          std::vector<MatchKeys>& probes);
 
  protected:
   CVogDoc* m_pDoc;
@@ -50,6 +66,9 @@ class CRStdComparator : public CRComparator {
   bool bAccepts(const CRTruss& cand) const override;
   bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
               const CGPointArray& candSup, const CGPointArray& candLoad) override;
+  bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys) override;
+  void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                  std::vector<MatchKeys>& probes) override;
   bool bCompareHeight() const override;
 
  private:
@@ -63,6 +82,9 @@ class CRMonoComparator : public CRComparator {
   bool bPreCheck(const CRTruss& ref, const CRTruss& cand) const override;
   bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
               const CGPointArray& candSup, const CGPointArray& candLoad) override;
+  bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys) override;
+  void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                  std::vector<MatchKeys>& probes) override;
 };
 
 class CRCeilingComparator : public CRComparator {
@@ -71,6 +93,9 @@ class CRCeilingComparator : public CRComparator {
   bool bAccepts(const CRTruss& cand) const override;
   bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
               const CGPointArray& candSup, const CGPointArray& candLoad) override;
+  bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys) override;
+  void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                  std::vector<MatchKeys>& probes) override;
 };
 
 class CRMainComparator : public CRComparator {
@@ -79,6 +104,9 @@ class CRMainComparator : public CRComparator {
   bool bAccepts(const CRTruss& cand) const override;
   bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
               const CGPointArray& candSup, const CGPointArray& candLoad) override;
+  bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys) override;
+  void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                  std::vector<MatchKeys>& probes) override;
 };
 
 class CRMainHipcornerComparator : public CRComparator {
@@ -87,6 +115,9 @@ class CRMainHipcornerComparator : public CRComparator {
   bool bAccepts(const CRTruss& cand) const override;
   bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
               const CGPointArray& candSup, const CGPointArray& candLoad) override;
+  bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys) override;
+  void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                  std::vector<MatchKeys>& probes) override;
 };
 
 class CRStagedHipComparator : public CRComparator {
@@ -96,4 +127,7 @@ class CRStagedHipComparator : public CRComparator {
   bool bPreCheck(const CRTruss& ref, const CRTruss& cand) const override;
   bool bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad, const CRTruss& cand,
               const CGPointArray& candSup, const CGPointArray& candLoad) override;
+  bool bGetKeys(const CRTruss& cand, const CGPointArray& sup, const CGPointArray& load, MatchKeys& keys) override;
+  void vGetProbes(const CRTruss& ref, const CGPointArray& sup, const CGPointArray& load,
+                  std::vector<MatchKeys>& probes) override;
 };

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <tuple>
+#include <unordered_set>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -150,15 +155,47 @@ CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
 // ---------------------------------------------------------------- match lists
 
 void CRMatchAr::vRemoveTrusses(const CObArray& trusses) {
-  for (int i = GetSize() - 1; i >= 0; --i)
-    for (CObject* p : trusses)
-      if (GetAt(i).first == p) {
-        RemoveAt(i);
-        break;
-      }
+  // One look per pair: a confirmation that refuses group after group of a
+  // large project walks the pairs once for each.
+  const std::unordered_set<const CObject*> listed(trusses.begin(), trusses.end());
+  int nKept = 0;
+  for (int i = 0; i < GetSize(); ++i)
+    if (!listed.contains(GetAt(i).first)) {
+      if (nKept != i) ElementAt(nKept) = GetAt(i);
+      ++nKept;
+    }
+  SetSize(nKept);
 }
 
+namespace {
+
+// Marks compared with case as CString::Compare compares them: byte for byte
+// up to the second text's first null. A text holding a null is compared the
+// old way, pair by pair.
+bool bMatchTextPlain(const CString& s) { return s.str().find('\0') == std::string::npos; }
+
+}  // namespace
+
 CRMatchGroups::CRMatchGroups(const CRMatchAr& matches) {
+  bool bPlain = true;
+  for (const auto& [pTruss, sTarget] : matches)
+    bPlain = bPlain && bMatchTextPlain(sTarget) && bMatchTextPlain(pTruss->m_sMark);
+  if (bPlain) {
+    // Groups in the order of their first pair, each pair appended to its
+    // group: the pairs are looked up by (target mark, current mark).
+    std::unordered_map<std::string, size_t> groupOf;
+    for (const auto& [pTruss, sTarget] : matches) {
+      std::string sKey = sTarget.str();
+      sKey += '\0';
+      sKey += pTruss->m_sMark.str();
+      const auto [it, bNew] = groupOf.try_emplace(std::move(sKey), m_groups.size());
+      if (bNew)
+        m_groups.emplace_back(sTarget, std::vector<CRTruss*>{pTruss});
+      else
+        m_groups[it->second].second.push_back(pTruss);
+    }
+    return;
+  }
   std::vector<bool> taken(static_cast<size_t>(matches.GetSize()), false);
   for (int i = 0; i < matches.GetSize(); ++i) {
     if (taken[static_cast<size_t>(i)]) continue;
@@ -233,6 +270,7 @@ bool CRFindMatching::bMatches(CRTruss& cand, CRTruss& ref) {
 }
 
 void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& references, CRMatchAr& matches) {
+  m_cache.reserve(m_cache.size() + static_cast<size_t>(candidates.GetSize() + references.GetSize()));
   for (CObject* p : candidates)
     if (p) Prepare(TrussOf(p));
   for (CObject* p : references)
@@ -241,8 +279,9 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
   const bool bPlies = m_pDoc->nGetCommonShort(100) == 0;
 
   // The pool, in the candidates' order; a truss leaves it by its flag. Each
-  // candidate sits in the bucket of the values every rule needs equal, so a
-  // reference walks only the candidates that could match it.
+  // candidate sits in the bucket of the values every rule needs equal, and
+  // within it under the keys of the rules that accept it, so a reference
+  // tests only the candidates that could match it.
   struct Entry {
     CRTruss* pTruss;
     bool bIn;
@@ -267,6 +306,75 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
   for (CObject* p : references)
     if (p) refsByMark[sFolded(TrussOf(p)->m_sMark)].Add(p);
 
+  // Within a bucket each rule's keys sieve the candidates: a candidate is
+  // filed under every key the rules that accept it give, and a reference
+  // gathers only the candidates filed under its most selective probe. Lists
+  // hold pool indices in ascending order.
+  std::unordered_map<std::uint64_t, std::vector<size_t>> sieve;
+  if (m_bBucketed) sieve.reserve(pool.size() * 2);
+  const auto SieveKey = [](size_t nBucket, size_t nRule, std::uint64_t nKey) {
+    std::uint64_t h = nKey ^ (0x9E3779B97F4A7C15ull * (nBucket + 1));
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h ^= 0x94D049BB133111EBull * (nRule + 1);
+    return h ^ (h >> 31);
+  };
+  // Tags of the lists every rule keeps besides its keys.
+  constexpr std::uint64_t kSieveAccepted = 0x5EED0001, kSieveKeyless = 0x5EED0002;
+  std::map<Key, size_t> bucketIds;
+  std::vector<size_t> bucketOf(pool.size(), 0);
+  if (m_bBucketed) {
+    for (auto& [key, members] : buckets) {
+      const size_t nBucket = bucketIds.size();
+      bucketIds[key] = nBucket;
+      for (size_t i : members) bucketOf[i] = nBucket;
+    }
+    MatchKeys keys;
+    for (size_t i = 0; i < pool.size(); ++i) {
+      CRTruss& c = *pool[i].pTruss;
+      const Profiles& prof = m_cache[&c];
+      if (prof.load.IsEmpty()) continue;  // never matches
+      for (size_t k = 0; k < m_comparators.size(); ++k) {
+        CRComparator& rule = *m_comparators[k];
+        if (!rule.bAccepts(c)) continue;
+        sieve[SieveKey(bucketOf[i], k, kSieveAccepted)].push_back(i);
+        keys.clear();
+        if (!rule.bGetKeys(c, prof.supports, prof.load, keys)) {
+          sieve[SieveKey(bucketOf[i], k, kSieveKeyless)].push_back(i);
+          continue;
+        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (std::uint64_t nKey : keys) sieve[SieveKey(bucketOf[i], k, nKey)].push_back(i);
+      }
+    }
+  }
+  std::vector<unsigned> seen(pool.size(), 0);
+  unsigned nStamp = 0;
+  std::vector<size_t> gathered;
+  std::vector<MatchKeys> probes;
+  // Appends the pool members of a list not gathered yet for this reference;
+  // members that left the pool leave the list once they are the greater part of it.
+  const auto Gather = [&](std::uint64_t nList) {
+    const auto it = sieve.find(nList);
+    if (it == sieve.end()) return;
+    std::vector<size_t>& list = it->second;
+    size_t nDead = 0;
+    for (size_t i : list) {
+      if (!pool[i].bIn) {
+        ++nDead;
+        continue;
+      }
+      if (seen[i] == nStamp) continue;
+      seen[i] = nStamp;
+      gathered.push_back(i);
+    }
+    if (nDead * 2 > list.size()) std::erase_if(list, [&](size_t i) { return !pool[i].bIn; });
+  };
+  const auto ListSize = [&](std::uint64_t nList) {
+    const auto it = sieve.find(nList);
+    return it == sieve.end() ? size_t{0} : it->second.size();
+  };
+
   CStringArray marks;
   vGetMarks(references, marks);
   vSortStringArray(marks);
@@ -288,14 +396,43 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
       const int nGroup = m_pInputs->nGetMatchGroup(t);
       const auto it = buckets.find(KeyOf(t));
       if (it == buckets.end()) continue;
-      std::vector<size_t>& bucket = it->second;
-      size_t nDead = 0;
-      for (size_t k = bucket.size(); k-- > 0;) {
-        Entry& e = pool[bucket[k]];
-        if (!e.bIn) {
-          ++nDead;
-          continue;
+      // The candidates to test, from the pool's end to its start.
+      gathered.clear();
+      if (!m_bBucketed) {
+        for (size_t k = it->second.size(); k-- > 0;)
+          if (pool[it->second[k]].bIn) gathered.push_back(it->second[k]);
+      } else {
+        const Profiles& prof = m_cache[&t];
+        if (prof.load.IsEmpty()) continue;  // never matches
+        ++nStamp;
+        const size_t nBucket = bucketIds[it->first];
+        for (size_t k = 0; k < m_comparators.size(); ++k) {
+          // A rule that accepts no candidate of the bucket finds nothing.
+          if (ListSize(SieveKey(nBucket, k, kSieveAccepted)) == 0) continue;
+          probes.clear();
+          m_comparators[k]->vGetProbes(t, prof.supports, prof.load, probes);
+          if (probes.empty()) {
+            Gather(SieveKey(nBucket, k, kSieveAccepted));
+            continue;
+          }
+          const MatchKeys* pBest = nullptr;
+          size_t nBest = 0;
+          for (const MatchKeys& probe : probes) {
+            size_t n = 0;
+            for (std::uint64_t nKey : probe) n += ListSize(SieveKey(nBucket, k, nKey));
+            if (!pBest || n < nBest) {
+              pBest = &probe;
+              nBest = n;
+            }
+          }
+          for (std::uint64_t nKey : *pBest) Gather(SieveKey(nBucket, k, nKey));
+          Gather(SieveKey(nBucket, k, kSieveKeyless));
         }
+        std::sort(gathered.begin(), gathered.end(), std::greater<>());
+      }
+      for (size_t i : gathered) {
+        Entry& e = pool[i];
+        if (!e.bIn) continue;
         CRTruss& c = *e.pTruss;
         if (c.m_nMainType != t.m_nMainType || c.m_nSubType != t.m_nSubType) continue;
         if (m_pInputs->nGetMatchGroup(c) != nGroup) continue;
@@ -306,9 +443,6 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
           e.bIn = false;
         }
       }
-      // Trusses that left the pool leave their bucket once they are the
-      // greater part of it, so later walks stay short.
-      if (nDead * 2 > bucket.size()) std::erase_if(bucket, [&](size_t i) { return !pool[i].bIn; });
     }
     for (CRTruss* p : found) matches.Add({p, sMark});
   }
@@ -324,6 +458,16 @@ void CRFindMatching::vTraceMatches(CStringArray& lines) {
 }
 
 void CRFindMatching::vGetMatchedMarks(const CRMatchAr& matches, CStringArray& marks) {
+  bool bPlain = true;
+  for (const CString& s : marks) bPlain = bPlain && bMatchTextPlain(s);
+  for (const auto& [pTruss, sTarget] : matches) bPlain = bPlain && bMatchTextPlain(pTruss->m_sMark);
+  if (bPlain) {
+    std::unordered_set<std::string> seen;
+    for (const CString& s : marks) seen.insert(s.str());
+    for (const auto& [pTruss, sTarget] : matches)
+      if (seen.insert(pTruss->m_sMark.str()).second) marks.Add(pTruss->m_sMark);
+    return;
+  }
   for (const auto& [pTruss, sTarget] : matches) {
     bool bFound = false;
     for (const CString& s : marks) bFound = bFound || s.Compare(pTruss->m_sMark) == 0;
@@ -331,13 +475,89 @@ void CRFindMatching::vGetMatchedMarks(const CRMatchAr& matches, CStringArray& ma
   }
 }
 
+namespace {
+
+// Plain ASCII without nulls: two such texts are alike without case exactly
+// when their ASCII lower cases are equal.
+bool bMatchAsciiMark(const CString& s) {
+  for (const char c : s.str())
+    if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string sMatchAsciiLower(const CString& s) {
+  std::string out = s.str();
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return out;
+}
+
+// The first truss of an array whose mark is a text without case, as
+// pFindTrussByMark finds it, kept while the trusses' marks change: the
+// indices of the trusses of each plain mark, and those of every other mark
+// (compared one by one, in order).
+class CFirstTrussOfMark {
+ public:
+  explicit CFirstTrussOfMark(const CObArray& all) : m_all(all) {
+    for (int i = 0; i < all.GetSize(); ++i)
+      if (all[i]) {
+        m_indices[all[i]].push_back(i);
+        vFile(i, true);
+      }
+  }
+  CRTruss* pFind(const CString& sMark) const {
+    if (!bMatchAsciiMark(sMark)) return pFindTrussByMark(sMark, m_all);
+    int nBest = -1;
+    if (const auto it = m_plain.find(sMatchAsciiLower(sMark)); it != m_plain.end() && !it->second.empty())
+      nBest = *it->second.begin();
+    for (const int i : m_other) {
+      if (nBest >= 0 && i >= nBest) break;
+      if (TrussAt(i)->m_sMark.CompareNoCase(sMark) == 0) {
+        nBest = i;
+        break;
+      }
+    }
+    return nBest < 0 ? nullptr : TrussAt(nBest);
+  }
+  // Around a change of a truss's mark.
+  void vLeave(const CRTruss* p) { vFileAll(p, false); }
+  void vEnter(const CRTruss* p) { vFileAll(p, true); }
+
+ private:
+  CRTruss* TrussAt(int i) const { return static_cast<CRTruss*>(m_all.GetAt(i)); }
+  void vFileAll(const CRTruss* p, bool bIn) {
+    if (const auto it = m_indices.find(p); it != m_indices.end())
+      for (const int i : it->second) vFile(i, bIn);
+  }
+  void vFile(int i, bool bIn) {
+    const CString& sMark = TrussAt(i)->m_sMark;
+    std::set<int>& set = bMatchAsciiMark(sMark) ? m_plain[sMatchAsciiLower(sMark)] : m_other;
+    if (bIn)
+      set.insert(i);
+    else
+      set.erase(i);
+  }
+  const CObArray& m_all;
+  std::unordered_map<const CObject*, std::vector<int>> m_indices;
+  std::unordered_map<std::string, std::set<int>> m_plain;
+  std::set<int> m_other;
+};
+
+}  // namespace
+
 void CRFindMatching::vApplyMatches(const CRMatchAr& matches) {
+  // The target mark's first truss is looked up in an index that follows the
+  // marks as they change: walking the project for each match made applying
+  // the matches of a large project quadratic.
+  CFirstTrussOfMark first(*m_pDoc->pGetTrussAr());
   for (const auto& [pTruss, sTarget] : matches) {
-    CRTruss* r = pFindTrussByMark(sTarget, *m_pDoc->pGetTrussAr());
+    CRTruss* r = first.pFind(sTarget);
     if (r && r != pTruss) pTruss->vCopyDefinition(r);
     // Ladder counts of the target mark are the new-marks code's to move: the
     // matched truss keeps its own until that lands.
+    first.vLeave(pTruss);
     pTruss->iSetMark(sTarget);
+    first.vEnter(pTruss);
   }
 }
 

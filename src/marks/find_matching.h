@@ -121,7 +121,9 @@ class CRFindMatching {
   int nGetTestCount() const { return m_nTests; }
   // Candidates are only compared with references of the same kind, match
   // group, plies (with linking off) and number of support points, which
-  // every rule requires; off, every candidate of the pool is walked.
+  // every rule requires, and only when they hold a key of the reference's
+  // probes under a rule that accepts them; off, every candidate of the pool
+  // is walked. Both find the same matches in the same order.
   void vSetBucketed(bool b) { m_bBucketed = b; }
 
  private:

@@ -1,7 +1,10 @@
 #include "marks/mark_lookup.h"
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "marks/mark_parts.h"
@@ -19,7 +22,7 @@ bool bSameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b)
 // Selection by exchange on precomputed keys: a later element whose key is
 // strictly smaller takes position i. Equal keys never move.
 template <typename Array>
-void vSortByKeys(std::vector<CString>& keys, Array& items) {
+void vSortByKeysExchange(std::vector<CString>& keys, Array& items) {
   const int n = items.GetSize();
   for (int i = 0; i + 1 < n; ++i)
     for (int j = i + 1; j < n; ++j)
@@ -27,6 +30,26 @@ void vSortByKeys(std::vector<CString>& keys, Array& items) {
         std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
         std::swap(items[i], items[j]);
       }
+}
+
+// The same order in n log n time. Distinct keys have one order whatever the
+// sort; equal keys (two marks whose digits pad alike) keep the order the
+// exchange gives them, so those lists are left to it.
+template <typename Array>
+void vSortByKeys(std::vector<CString>& keys, Array& items) {
+  const size_t n = static_cast<size_t>(items.GetSize());
+  if (keys.size() != n) return vSortByKeysExchange(keys, items);
+  for (const CString& k : keys)
+    if (k.str().find('\0') != std::string::npos) return vSortByKeysExchange(keys, items);
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].str() < keys[b].str(); });
+  for (size_t i = 1; i < n; ++i)
+    if (keys[order[i - 1]].str() == keys[order[i]].str()) return vSortByKeysExchange(keys, items);
+  std::vector<std::remove_reference_t<decltype(items[0])>> sorted;
+  sorted.reserve(n);
+  for (size_t i : order) sorted.push_back(items[static_cast<int>(i)]);
+  for (size_t i = 0; i < n; ++i) items[static_cast<int>(i)] = sorted[i];
 }
 
 }  // namespace

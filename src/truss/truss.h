@@ -758,6 +758,16 @@ class CRTruss : public CRMeasObj {
   // ------------------------------------------------------------ fields
   // Geometry, identity and kind.
   CGPoint m_pntEnd[2];
+  // dGetAngle's answer with the end coordinates it was worked out from: a
+  // paint asks for the angle in several passes of every truss, and its
+  // arctangent was a tenth of a large plan's passes. Checked bit for bit
+  // against the ends at each call, so no editing path has to drop it.
+  struct CRAngleMemo {
+    double ends[4] = {};
+    double dAngle = 0;
+    bool bSet = false;
+  };
+  mutable CRAngleMemo m_AngleMemo;
   double m_dHeight[2] = {0, 0};
   int m_bHeightSet[2] = {1, 1};
   short m_nRefLine = 1;

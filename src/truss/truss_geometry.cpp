@@ -2,6 +2,7 @@
 // and the object operations that move, turn and count it.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -75,7 +76,14 @@ double CRTruss::dGetPlyOffset(int nPly, int nSide) const {
 
 // ---------------------------------------------------------------- points
 
-double CRTruss::dGetAngle() const { return dGetDirection(m_pntEnd[0], m_pntEnd[1]); }
+double CRTruss::dGetAngle() const {
+  const double ends[4] = {m_pntEnd[0].x, m_pntEnd[0].y, m_pntEnd[1].x, m_pntEnd[1].y};
+  if (m_AngleMemo.bSet && std::memcmp(ends, m_AngleMemo.ends, sizeof ends) == 0) return m_AngleMemo.dAngle;
+  std::memcpy(m_AngleMemo.ends, ends, sizeof ends);
+  m_AngleMemo.dAngle = dGetDirection(m_pntEnd[0], m_pntEnd[1]);
+  m_AngleMemo.bSet = true;
+  return m_AngleMemo.dAngle;
+}
 
 CGPoint CRTruss::pntGetSideEnd(int nPly, int nEnd, int nSide) const {
   const double d = dGetPlyOffset(nPly, nSide) - dGetSideWidth(m_nRefLine) + m_dRefOffset;

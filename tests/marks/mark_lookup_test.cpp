@@ -1,6 +1,9 @@
 // Finding trusses by mark, design name and group; natural order of marks.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "marks/mark_lookup.h"
 #include "marks_fixture.h"
 
@@ -48,6 +51,44 @@ TEST(NaturalOrder, DigitRunsArePaddedAndCaseCounts) {
   vSortStringArray(a);
   // Runs of more than three digits stay as they are and then compare byte by byte.
   EXPECT_EQ(Texts(a), (std::vector<CString>{"A2", "A10", "T1234", "T999", "a1"}));
+}
+
+// The order marks have always been put in: a later mark whose natural key is
+// strictly smaller takes position i. Marks whose digits pad alike ("T1" and
+// "T001") keep the places this exchange gives them.
+std::vector<CString> ExchangeSorted(std::vector<CString> texts) {
+  for (size_t i = 0; i + 1 < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      if (sNaturalKey(texts[j]).Compare(sNaturalKey(texts[i])) < 0) std::swap(texts[i], texts[j]);
+  return texts;
+}
+
+TEST(NaturalOrder, LongListsSortAsTheExchangeDoes) {
+  struct Case {
+    const char* pszWhat;
+    std::vector<const char*> pool;
+  };
+  const Case cases[] = {
+      {"distinct keys", {"T", "A", "t", "B", "K", "EW"}},
+      {"keys that pad alike", {"T", "T0", "T00", "A0", "a"}},
+  };
+  for (const Case& c : cases) {
+    std::mt19937 rng(11);
+    for (int nRound = 0; nRound < 20; ++nRound) {
+      std::vector<CString> texts;
+      std::set<CString> seen;
+      const int n = std::uniform_int_distribution<int>(0, 300)(rng);
+      for (int i = 0; i < n; ++i) {
+        const char* pszPrefix = c.pool[std::uniform_int_distribution<size_t>(0, c.pool.size() - 1)(rng)];
+        const CString s = CString::Formatted("%s%d", pszPrefix, std::uniform_int_distribution<int>(0, 2000)(rng));
+        if (seen.insert(s).second) texts.push_back(s);
+      }
+      CStringArray a;
+      for (const CString& s : texts) a.Add(s);
+      vSortStringArray(a);
+      EXPECT_EQ(Texts(a), ExchangeSorted(texts)) << c.pszWhat << ", round " << nRound;
+    }
+  }
 }
 
 TEST_F(LookupTest, QuantitiesOfMarksAreParallelToTheMarks) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/plane.h"
 #include "truss_fixture.h"
 
 namespace trusstest {
@@ -254,6 +255,32 @@ TEST_F(PlanGeometryTest, OverallLengthOfAMitredOutlineFromItsFarCorner) {
   t->vGetPlyLine(0, a, b);
   ExpectPlan(a, 1045, 1045, "ply 0's outer face starts on the cut");
   ExpectPlan(b, 7000, 1045, "and ends on the square end");
+}
+
+// The angle is kept with the ends it was worked out from: every way of
+// moving an end, the fields written directly among them, gives the new
+// angle at once, and only x and y count.
+TEST_F(PlanGeometryTest, TheAngleFollowsEveryMoveOfTheEnds) {
+  CRTruss* t = Add(0, 0, "A", {0, 0}, {1000, 0});
+  struct Move {
+    const char* pszWhat;
+    CGPoint a, b;
+    double dAngle;
+  };
+  const Move moves[] = {
+      {"along x", {0, 0}, {1000, 0}, 0},
+      {"end 1 up", {0, 0}, {0, 1000}, 90},
+      {"end 0 moved", {0, 2000}, {0, 1000}, 270},
+      {"heights only", {0, 2000, 500}, {0, 1000, -300}, 270},
+      {"a negative zero", {-0.0, 0}, {-1000, 0}, 180},
+      {"a diagonal", {0, 0}, {1000, 1000}, 45},
+  };
+  for (const Move& m : moves) {
+    t->m_pntEnd[0] = m.a;
+    t->m_pntEnd[1] = m.b;
+    EXPECT_NEAR(t->dGetAngle(), m.dAngle, 1e-9) << m.pszWhat;
+    EXPECT_EQ(t->dGetAngle(), dGetDirection(m.a, m.b)) << m.pszWhat << ": bit for bit";
+  }
 }
 
 }  // namespace truss_plan_geometry_test
