@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bracing/brace_factories.h"
+#include "bracing/truss_ahead_index.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
@@ -193,9 +194,20 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   void vAddBattenBracesBetween(const CRBraceRun& run, CRTruss& A, CRTruss& B);
   void vAddBattenBraces(const CGLine& line, const CRTruss& A, const CRTruss& B);
 
+  // The truss a probe from the point at the angle meets first among the
+  // document's trusses of the type index (see pFindTrussAhead), through a
+  // grid made once for the factory's work, or by walking every truss when
+  // the grid is switched off.
+  CRTruss* pTrussAhead(int nTypeIndex, const CGPoint& pnt, double dAngle) const;
+  void vSetAheadIndexed(bool b) { m_bAheadIndexed = b; }
+
   double dSpanMax = 0;
   double dBracingValue = 0;
   CRAddedTrusses added;
   std::vector<CRTruss*> arChainBefore;
   std::vector<CRTruss*> arChainAfter;
+
+ private:
+  bool m_bAheadIndexed = true;
+  mutable std::unique_ptr<CRTrussAheadIndex> m_pAhead;
 };

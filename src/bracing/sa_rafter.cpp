@@ -85,7 +85,17 @@ void CRRafterSAFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
     if (t && CRTrussKind(t).bIs0Sub238()) copy.erase(copy.begin() + i);
   }
   CRAlternativeFactory::vGenerate(copy, unbraced);
+  // Finishing recalculates the document when members were added, which may
+  // move trusses: the grid of trusses is made again when next asked. The
+  // recalculation walks the whole document anyway.
+  if (!added.Trusses().empty()) m_pAhead.reset();
   added.vFinish();
+}
+
+CRTruss* CRRafterSAFactory::pTrussAhead(int nTypeIndex, const CGPoint& pnt, double dAngle) const {
+  if (!m_bAheadIndexed) return pFindTrussAhead(*m_pDoc, nTypeIndex, pnt, dAngle);
+  if (!m_pAhead) m_pAhead = std::make_unique<CRTrussAheadIndex>(*m_pDoc);
+  return m_pAhead->pFind(nTypeIndex, pnt, dAngle);
 }
 
 void CRRafterSAFactory::vBraceRun(const CRBraceRun& run, CRBraceRun*, CObArray&) {
@@ -303,7 +313,7 @@ CGLine CRRafterSAFactory::vGetBraceLine(const CRBracePair& A, const CRBracePair&
     p = pntMoved(p, std::fabs(std::cos(dRad(dPQ - A.m_pTruss->dGetAngle()))) * w / 2, o);
   } else if (A.m_pTruss) {
     const CGPoint probe = pntMoved(p, kProbe, o);
-    if (CRTruss* T = pFindTrussAhead(*m_pDoc, A.m_pTruss->nGetTypeIndex(m_pDoc), probe, o))
+    if (CRTruss* T = pTrussAhead(A.m_pTruss->nGetTypeIndex(m_pDoc), probe, o))
       p = pntMid(p, T->lnGetLine().vGetFoot(p));
   }
   if (B.m_pTruss)
@@ -420,7 +430,7 @@ void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
   const double a = truss.dGetAngle();
   for (double d : {90.0, -90.0}) {
     const CGPoint s = pntMoved(m, h, a + d);
-    CRTruss* pNext = pFindTrussAhead(*m_pDoc, truss.nGetTypeIndex(m_pDoc), s, a + d);
+    CRTruss* pNext = pTrussAhead(truss.nGetTypeIndex(m_pDoc), s, a + d);
     if (!pNext) continue;
     CGPoint q;
     if (!bIntersectDir(pt, a + 90, s, a, q)) continue;
@@ -440,9 +450,9 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
   const double a = truss.dGetAngle();
   const double o = bIsOnPositiveSide(braceLine.m_pntEnd, a + 90, s) ? a + 90 : a - 90;
   const int nType = truss.nGetTypeIndex(m_pDoc);
-  CRTruss* T1 = pFindTrussAhead(*m_pDoc, nType, pntMoved(s, kProbe, o), o);
+  CRTruss* T1 = pTrussAhead(nType, pntMoved(s, kProbe, o), o);
   if (!T1) return;
-  CRTruss* T2 = pFindTrussAhead(*m_pDoc, nType, pntMoved(s, kProbe, o + 180), o + 180);
+  CRTruss* T2 = pTrussAhead(nType, pntMoved(s, kProbe, o + 180), o + 180);
   if (!T2 || T2 == T1) return;
   const CGPoint F1 = lnFaceTowards(*T1, s).vGetFoot(s);
   const CGPoint F2 = lnFaceTowards(*T2, s).vGetFoot(s);
