@@ -178,6 +178,12 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
     CRBracePair second;
   };
   void vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const;
+  // For each record but the last, the later record whose brace from it
+  // (first point to the other's second) lies nearest 45 degrees across its
+  // truss, the first of equally near ones. Windowed, a record stops looking
+  // where no later record can come nearer: far enough along the run, every
+  // brace is flatter, given the records' largest spread along the trusses.
+  static void vFindPartners(const CRBraceRun& run, std::vector<size_t>& partners, bool bWindowed = true);
   // The candidate whose middle lies nearest the position across the trusses;
   // an earlier one stays unless a later one is nearer by more than 0.01.
   static bool bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos, const CRResTrippel*& pBest);

@@ -2,6 +2,7 @@
 // distributions, and the braces, ties and supports it builds.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bracing/battens.h"
 #include "bracing/brace.h"
@@ -331,17 +332,61 @@ void CRRafterSAFactory::vCreateBraces(const CRBraceRun& chosen) {
     vMakeRafterBrace(vGetBraceLine(chosen[k], chosen[k + 1]), chosen[k]);
 }
 
-void CRRafterSAFactory::vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const {
-  for (size_t i = 0; i + 1 < run.size(); ++i) {
-    CRBracePair partner;
-    double dNearest = 0;
-    bool bPartner = false;
-    for (size_t j = i + 1; j < run.size(); ++j) {
-      const double d = std::fabs(dGetBraceSkew(run[i], run[j]) - 45);
-      if (!bPartner || d < dNearest) partner = run[j], dNearest = d, bPartner = true;
-    }
-    out.push_back({vGetBraceLine(run[i], partner), run[i], partner});
+void CRRafterSAFactory::vFindPartners(const CRBraceRun& run, std::vector<size_t>& partners, bool bWindowed) {
+  partners.clear();
+  const size_t n = run.size();
+  if (n < 2) return;
+  // Places across the trusses (u) and along them (w), square to the first
+  // record's truss; every other truss turned from it by at most dTurn.
+  const double a0 = run[0].m_pTruss ? run[0].m_pTruss->dGetAngle() : 0;
+  const double ux = std::cos(dRad(a0 + 90)), uy = std::sin(dRad(a0 + 90));
+  const double wx = std::cos(dRad(a0)), wy = std::sin(dRad(a0));
+  double dTurn = 0, dLargest = 0, dMinW = 0, dMaxW = 0;
+  std::vector<double> u1(n), minU(n + 1, std::numeric_limits<double>::infinity()),
+      maxU(n + 1, -std::numeric_limits<double>::infinity());
+  for (size_t j = 0; j < n; ++j) {
+    const CGPoint& p = run[j].m_pnt0;
+    const CGPoint& q = run[j].m_pnt1;
+    dTurn = std::max(dTurn, dAxisAngleDiff(run[j].m_pTruss ? run[j].m_pTruss->dGetAngle() : 0, a0));
+    dLargest = std::max({dLargest, std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)});
+    u1[j] = q.x * ux + q.y * uy;
+    const double w = q.x * wx + q.y * wy;
+    dMinW = j == 0 ? w : std::min(dMinW, w);
+    dMaxW = j == 0 ? w : std::max(dMaxW, w);
   }
+  for (size_t j = n; j-- > 0;) {
+    minU[j] = std::min(minU[j + 1], u1[j]);
+    maxU[j] = std::max(maxU[j + 1], u1[j]);
+  }
+  // Room for rounding in the places and the angles; with ends that are no
+  // finite numbers every later record is tested.
+  const double dSlack = 1e-6 * (1 + dLargest);
+  const bool bBounded = bWindowed && std::isfinite(dSlack) && std::isfinite(dMinW) && std::isfinite(dMaxW);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const CGPoint& p = run[i].m_pnt0;
+    const double u0 = p.x * ux + p.y * uy, w0 = p.x * wx + p.y * wy;
+    const double dSpread = std::max(dMaxW - w0, w0 - dMinW) + dSlack;
+    size_t nPartner = i + 1;
+    double dNearest = 0;
+    for (size_t j = i + 1; j < n; ++j) {
+      if (bBounded && j > i + 1) {
+        // Every record from j on lies at least this far along the run: its
+        // brace lies no steeper across the trusses than this bound.
+        const double dAcross = std::max(minU[j] - u0, u0 - maxU[j]) - dSlack;
+        if (dAcross > 0 && dAtan2Deg(dSpread, dAcross) + dTurn + 1e-6 < 45 - dNearest) break;
+      }
+      const double d = std::fabs(dGetBraceSkew(run[i], run[j]) - 45);
+      if (j == i + 1 || d < dNearest) nPartner = j, dNearest = d;
+    }
+    partners.push_back(nPartner);
+  }
+}
+
+void CRRafterSAFactory::vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const {
+  std::vector<size_t> partners;
+  vFindPartners(run, partners);
+  for (size_t i = 0; i < partners.size(); ++i)
+    out.push_back({vGetBraceLine(run[i], run[partners[i]]), run[i], run[partners[i]]});
 }
 
 bool CRRafterSAFactory::bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "bracing/sa_rules.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -551,4 +553,74 @@ TEST_F(SaFactories, TheDriverRunsTheSaFactoriesInTheirOrder) {
   EXPECT_NEAR(braces[0]->m_pntEnd.x, 2600, 1e-6);
   EXPECT_NEAR(braces[0]->m_pntEnd.y - braces[0]->m_pntStart.y, 1200, 1e-6) << "from the truss at 1200 to 2400";
   EXPECT_NEAR(braces[0]->m_pntEnd.z - braces[0]->m_pntStart.z, 600, 1e-6);
+}
+
+// The partner of each record, looked for in a window, is the one the walk
+// over every later record finds: on rows stepping either way along the run,
+// with records at equal places, trusses turned a little or not at all,
+// records without a truss, far outliers and random places.
+TEST(RafterPartners, TheWindowFindsWhatTheWalkFinds) {
+  std::mt19937 rng(4511);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  std::vector<std::unique_ptr<CRTruss>> trusses;
+  bool bFar = false;
+  for (int nCase = 0; nCase < 300; ++nCase) {
+    const int n = 2 + static_cast<int>(rng() % 60);
+    const int nKind = nCase % 6;
+    const double dRowTurn = nKind == 5 ? uniform(0, 360) : 30.0 * (nCase % 4);
+    const double dStep = (nCase % 2 ? -1 : 1) * (nKind == 1 ? 0 : uniform(100, 1200));
+    CRBraceRun run;
+    for (int i = 0; i < n; ++i) {
+      // Across the run (u) and along the trusses (w) in the row's own frame.
+      double u = i * dStep, w0 = 2000, w1 = 2600;
+      if (nKind == 2) u = std::round(u / 1200) * 1200;  // pairs at equal places
+      if (nKind == 3) w1 = uniform(-8000, 8000), w0 = uniform(-8000, 8000);
+      if (nKind == 4 && i == n / 2) u += 50000, w1 += 30000, bFar = true;
+      if (nKind == 5) u = uniform(-20000, 20000), w0 = uniform(-9000, 9000), w1 = uniform(-9000, 9000);
+      const double dTurn = dRowTurn + (nKind == 3 ? uniform(-0.5, 0.5) : 0);
+      const double r = dRowTurn * dPI / 180;
+      const auto place = [r](double along, double across) {
+        return CGPoint(along * std::cos(r) - across * std::sin(r), along * std::sin(r) + across * std::cos(r));
+      };
+      CRBracePair pr;
+      pr.m_pnt0 = place(w0, u);
+      pr.m_pnt1 = place(w1, u);
+      if (rng() % 10 != 0) {
+        trusses.push_back(std::make_unique<CRTruss>());
+        CRTruss& t = *trusses.back();
+        t.m_pntEnd[0] = place(0, u);
+        CGPoint e;
+        vPolarPnt(t.m_pntEnd[0], 8000, dTurn, e);
+        t.m_pntEnd[1] = e;
+        pr.m_pTruss = &t;
+      }
+      run.push_back(pr);
+    }
+    std::vector<size_t> windowed, walked;
+    CRRafterSAFactory::vFindPartners(run, windowed, true);
+    CRRafterSAFactory::vFindPartners(run, walked, false);
+    ASSERT_EQ(windowed, walked) << "case " << nCase << " kind " << nKind;
+  }
+  EXPECT_TRUE(bFar);
+  // A straight row: the brace from each record goes to the one 1 000 along
+  // the trusses' 600 further on (the web from 2000 to 2600).
+  CRBraceRun row;
+  for (int i = 0; i < 40; ++i) {
+    trusses.push_back(std::make_unique<CRTruss>());
+    CRTruss& t = *trusses.back();
+    t.m_pntEnd[0] = CGPoint(0, i * 600.0);
+    t.m_pntEnd[1] = CGPoint(8000, i * 600.0);
+    CRBracePair pr;
+    pr.m_pTruss = &t;
+    pr.m_pnt0 = CGPoint(2000, i * 600.0);
+    pr.m_pnt1 = CGPoint(2600, i * 600.0);
+    row.push_back(pr);
+  }
+  std::vector<size_t> partners;
+  CRRafterSAFactory::vFindPartners(row, partners);
+  ASSERT_EQ(partners.size(), 39u);
+  EXPECT_EQ(partners[0], 1u) << "600 across and 600 along: exactly 45 degrees";
+  EXPECT_EQ(partners[38], 39u);
 }
