@@ -7,6 +7,7 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_data.h"
+#include "bracing/exchange_order.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/obarray.h"
@@ -270,9 +271,9 @@ bool CRLongitudinalFactory::bBuildChain(const CRJointPair& S, double x, std::vec
 }
 
 void CRLongitudinalFactory::vSortChain(CRJointChain& chain, double x) {
-  for (size_t i = 0; i < chain.size(); ++i)
-    for (size_t j = i + 1; j < chain.size(); ++j)
-      if (dAlong(chain[j].m_pnt, x) < dAlong(chain[i].m_pnt, x)) std::swap(chain[i], chain[j]);
+  std::vector<double> keys(chain.size());
+  for (size_t i = 0; i < chain.size(); ++i) keys[i] = dAlong(chain[i].m_pnt, x);
+  vOrderAsExchange(chain, std::move(keys));
 }
 
 void CRLongitudinalFactory::vSplitChain(const CRJointChain& chain, std::vector<CRJointChain>& chains) const {

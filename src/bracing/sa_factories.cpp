@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/exchange_order.h"
 #include "bracing/sa_geometry.h"
 #include "bracing/sa_rules.h"
 #include "bracing/wind_brace.h"
@@ -371,9 +372,9 @@ void CRTieBeamFactory::vMakeAisles(const std::vector<std::unique_ptr<CRRunnerDat
   CGPoint o;
   double d = 0;
   sorted.front()->vGetOrigin(o, d);
-  for (size_t i = 0; i + 1 < sorted.size(); ++i)
-    for (size_t j = i + 1; j < sorted.size(); ++j)
-      if (sorted[j]->dPosAlong(o, d) < sorted[i]->dPosAlong(o, d)) std::swap(sorted[i], sorted[j]);
+  std::vector<double> keys(sorted.size());
+  for (size_t i = 0; i < sorted.size(); ++i) keys[i] = sorted[i]->dPosAlong(o, d);
+  vOrderAsExchange(sorted, std::move(keys));
   vSplitAisle(sorted, aisles);
 }
 
