@@ -5,6 +5,7 @@
 
 #include "bracing/brace.h"
 #include "bracing/exchange_order.h"
+#include "bracing/nearest_line_index.h"
 #include "bracing/sa_geometry.h"
 #include "bracing/sa_rules.h"
 #include "bracing/wind_brace.h"
@@ -537,19 +538,27 @@ void CRWebBracingFactory::vPlacePositions(const CRBraceRun& run, double L, doubl
 void CRWebBracingFactory::vSplitRun(const CRBraceRun& run, std::vector<CRBraceRun>& subs) const {
   CGPointArray positions;
   vPlacePositions(run, dGetPairRunLength(run), dGetPairRunLimit(*m_pDoc, run), positions);
-  for (int i = 0; i < positions.GetSize(); ++i) nPickPairs(run, positions[i], subs);
+  if (run.size() < 3 || positions.GetSize() == 0) return;
+  // The lines do not depend on the position: read once, ordered across.
+  const CRNearestLineIndex lines(lnPairLines(run));
+  for (int i = 0; i < positions.GetSize(); ++i) nPickAround(run, lines.nNearest(positions[i]), subs);
+}
+
+std::vector<CGLine> CRWebBracingFactory::lnPairLines(const CRBraceRun& run) {
+  std::vector<CGLine> lines;
+  lines.reserve(run.size());
+  for (const CRBracePair& p : run) lines.push_back(p.m_pTruss ? lnOuter(*p.m_pTruss) : CGLine(p.m_pnt0, p.m_pnt1));
+  return lines;
 }
 
 int CRWebBracingFactory::nPickPairs(const CRBraceRun& run, const CGPoint& pos, std::vector<CRBraceRun>& subs) const {
+  if (run.size() < 3) return 0;
+  return nPickAround(run, CRNearestLineIndex::nNearestByWalk(lnPairLines(run), pos), subs);
+}
+
+int CRWebBracingFactory::nPickAround(const CRBraceRun& run, int b, std::vector<CRBraceRun>& subs) {
   const int n = static_cast<int>(run.size());
-  if (n < 3) return 0;
-  int b = 0;
-  double dBest = 0;
-  for (int i = 0; i < n; ++i) {
-    const CGLine l = run[i].m_pTruss ? lnOuter(*run[i].m_pTruss) : CGLine(run[i].m_pnt0, run[i].m_pnt1);
-    const double d = l.dDistToLine(pos);
-    if (i == 0 || d < dBest) b = i, dBest = d;
-  }
+  if (n < 3 || b < 0) return 0;
   bool bFive = false;
   if (n > 4 && 1 < b && b < n - 2) {
     const double narrow = dAxisAngleDiff(std::fabs(dGetDiagonalAngle(run[b - 1], run[b + 1])), 45);

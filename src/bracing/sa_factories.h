@@ -140,6 +140,10 @@ class CRWebBracingFactory final : public CRRakingFactory {
   void vPlacePositions(const CRBraceRun& run, double dLength, double dLimit, CGPointArray& out) const;
   // Three (or five) consecutive pairs around the truss nearest the position.
   int nPickPairs(const CRBraceRun& run, const CGPoint& pos, std::vector<CRBraceRun>& subs) const;
+  // The same around record b, the one whose line lies nearest.
+  static int nPickAround(const CRBraceRun& run, int b, std::vector<CRBraceRun>& subs);
+  // Each record's truss's outer line, or the record's own line without a truss.
+  static std::vector<CGLine> lnPairLines(const CRBraceRun& run);
   static double dGetDiagonalAngle(const CRBracePair& A, const CRBracePair& B);
   void vAddPairBrace(const CRBracePair& pair);
   // The brace ends, two by two.
