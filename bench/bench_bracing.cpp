@@ -141,7 +141,44 @@ void BM_GenerateBracingAllFactories(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracingAllFactories)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GenerateBracingAllFactories)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The raw counterpart of every UK factory on the same trusses: for each of
+// the four diagonal kinds (raking, chevron, ceiling, rafter) every second
+// truss joined to the one two further on, and for each of the three chain
+// kinds (runner, longitudinal, restraint) one line along the whole row, the
+// points computed directly from the design's numbers. It leaves out the
+// design file reads, the grouping into runs, the chain and distribution
+// searches, the slope, opening and fire-wall tests, the brace objects and
+// binding their ends to the trusses' joints.
+void BM_RawAllFactories(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), true);
+  CRTrussAr& trusses = *project.doc.pGetTrussAr();
+  const double dDiagonals[4][4] = {{2000, 0, 2600, 600}, {5000, 0, 5600, 600}, {0, 0, 1200, 0}, {0, 0, 1200, 0}};
+  for (auto _ : state) {
+    std::vector<CGLine> lines;
+    for (const auto& d : dDiagonals)
+      for (int i = 0; i + 2 < trusses.GetSize(); i += 2) {
+        const CGPoint a = trusses.pGetTruss(i)->pntGetEnd(0);
+        const CGPoint b = trusses.pGetTruss(i + 2)->pntGetEnd(0);
+        lines.emplace_back(CGPoint(a.x + d[0], a.y, a.z + d[1]), CGPoint(b.x + d[2], b.y, b.z + d[3]));
+      }
+    const CGPoint first = trusses.pGetTruss(0)->pntGetEnd(0);
+    const CGPoint last = trusses.pGetTruss(trusses.GetSize() - 1)->pntGetEnd(0);
+    for (const double x : {3000.0, 4000.0, 6000.0})
+      lines.emplace_back(CGPoint(first.x + x, first.y, first.z), CGPoint(last.x + x, last.y, last.z));
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RawAllFactories)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Every factory of the SA code over the same row: runners, tie-beam braces
 // between the runner crossings, SA rafter braces with their face braces, and
@@ -161,6 +198,66 @@ void BM_GenerateBracingSA(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The SA factories but the tie-beam one (runner, SA rafter, restraint and
+// web bracing) over the same row: the bracing library's own share, without
+// the truss supports the tie-beam factory asks for each truss.
+void BM_GenerateBracingSAWithoutTies(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), EDesign::kSa);
+  project.doc.pGetBraceSettings()->vSetEnabled(3, false);
+  for (auto _ : state) {
+    CObArray trusses;
+    for (CObject* o : *project.doc.pGetTrussAr()) trusses.Add(o);
+    vGenerateBracing(&project.doc, trusses);
+    benchmark::DoNotOptimize(project.doc.pGetBraceAr()->GetSize());
+    state.PauseTiming();
+    vDeleteBraces(&project.doc, true);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GenerateBracingSAWithoutTies)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The raw counterpart of the SA factories on the same trusses: one runner
+// line along the row; at every 24th truss (the run limit over the spacing)
+// a rafter brace to the truss 13 further on (45 degrees over the 8000 of
+// the rafter line), its probe ending on the next truss in the list, a web
+// zigzag of two braces over the three trusses there and a tie zigzag to the
+// next truss. It leaves out the design file reads, the grouping into runs
+// and aisles, the searches for partners, neighbours and nearest trusses,
+// the truss supports, the brace objects and the trusses' joints.
+void BM_RawSa(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), EDesign::kSa);
+  CRTrussAr& trusses = *project.doc.pGetTrussAr();
+  const int n = trusses.GetSize();
+  for (auto _ : state) {
+    std::vector<CGLine> lines;
+    const CGPoint first = trusses.pGetTruss(0)->pntGetEnd(0);
+    const CGPoint last = trusses.pGetTruss(n - 1)->pntGetEnd(0);
+    lines.emplace_back(CGPoint(first.x + 3000, first.y, 800), CGPoint(last.x + 3000, last.y, 800));
+    for (int i = 0; i + 13 < n; i += 24) {
+      const CGPoint a = trusses.pGetTruss(i)->pntGetEnd(0);
+      const CGPoint next = trusses.pGetTruss(i + 1)->pntGetEnd(0);
+      const CGPoint b = trusses.pGetTruss(i + 13)->pntGetEnd(0);
+      lines.emplace_back(CGPoint(a.x, (a.y + next.y) / 2, 0), CGPoint(b.x + 8000, b.y, 0));
+      const CGPoint c = trusses.pGetTruss(i + 2)->pntGetEnd(0);
+      lines.emplace_back(CGPoint(a.x + 2000, a.y, 0), CGPoint(next.x + 2600, next.y, 600));
+      lines.emplace_back(CGPoint(next.x + 2000, next.y, 0), CGPoint(c.x + 2600, c.y, 600));
+      lines.emplace_back(CGPoint(a.x + 3000, a.y, 0), CGPoint(next.x + 8000, next.y, 0));
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RawSa)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_RawDiagonals(benchmark::State& state) {
   vInstallModel();

@@ -191,6 +191,24 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   // The candidate whose middle lies nearest the position across the trusses;
   // an earlier one stays unless a later one is nearer by more than 0.01.
   static bool bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos, const CRResTrippel*& pBest);
+  // The same choice from the candidates near the position only: they are
+  // ordered by their middles' place across the first one's truss. Once the
+  // first (in the candidates' order) of those nearer than some distance is
+  // nearer than it by more than the 0.01, none farther can be chosen, and
+  // the choice among the nearer ones is bChooseBrace's.
+  class CRBraceChoice {
+   public:
+    explicit CRBraceChoice(const std::vector<CRResTrippel>& candidates);
+    bool bChoose(const CGPoint& pos, const CRResTrippel*& pBest) const;
+
+   private:
+    const std::vector<CRResTrippel>& m_candidates;
+    bool m_bWalkAll = false;
+    double m_nx = 0, m_ny = 1, m_tx = 1, m_ty = 0;
+    double m_dCosMin = 1, m_dSinMax = 0, m_dMinAlong = 0, m_dMaxAlong = 0, m_dSlack = 0;
+    // Each candidate's middle's place across, with its index, ascending.
+    std::vector<std::pair<double, size_t>> m_across;
+  };
   bool bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A, CRBracePair& B) const;
   void vMakeRafterBrace(const CGLine& line, const CRBracePair& A);
   void vAddEaveTies(const CRBracePair& A);

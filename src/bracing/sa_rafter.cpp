@@ -405,6 +405,97 @@ bool CRRafterSAFactory::bChooseBrace(const std::vector<CRResTrippel>& candidates
   return pBest != nullptr;
 }
 
+namespace {
+
+// A candidate's cost at a position: how far across its truss the position
+// lies from the candidate's middle; false where the two directions meet in
+// no point (the candidate is passed over).
+bool bBraceCost(const CRRafterSAFactory::CRResTrippel& c, const CGPoint& pos, double& dCost) {
+  const double a = c.first.m_pTruss ? c.first.m_pTruss->dGetAngle() : 0;
+  CGPoint g;
+  if (!bIntersectDir(pos, a + 90, c.line.vGetMidPnt(), a, g)) return false;
+  dCost = pos.dDist2D(g);
+  return true;
+}
+
+// Coordinates beyond this leave too little precision for the window.
+constexpr double kChoiceLargest = 1e8;
+
+}  // namespace
+
+CRRafterSAFactory::CRBraceChoice::CRBraceChoice(const std::vector<CRResTrippel>& candidates)
+    : m_candidates(candidates) {
+  if (candidates.empty()) return;
+  const double a0 = candidates[0].first.m_pTruss ? candidates[0].first.m_pTruss->dGetAngle() : 0;
+  m_tx = std::cos(dRad(a0)), m_ty = std::sin(dRad(a0));
+  m_nx = -m_ty, m_ny = m_tx;
+  double dLargest = 0;
+  m_across.reserve(candidates.size());
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const CRResTrippel& c = candidates[i];
+    const double a = c.first.m_pTruss ? c.first.m_pTruss->dGetAngle() : 0;
+    const double dTurn = dRad(dAxisAngleDiff(a, a0));
+    m_dCosMin = std::min(m_dCosMin, std::cos(dTurn));
+    m_dSinMax = std::max(m_dSinMax, std::sin(dTurn));
+    const CGPoint m = c.line.vGetMidPnt();
+    if (!std::isfinite(m.x) || !std::isfinite(m.y) || !std::isfinite(a)) m_bWalkAll = true;
+    dLargest = std::max({dLargest, std::fabs(m.x), std::fabs(m.y)});
+    const double t = m.x * m_tx + m.y * m_ty;
+    m_dMinAlong = i == 0 ? t : std::min(m_dMinAlong, t);
+    m_dMaxAlong = i == 0 ? t : std::max(m_dMaxAlong, t);
+    m_across.emplace_back(m.x * m_nx + m.y * m_ny, i);
+  }
+  if (dLargest > kChoiceLargest || m_dCosMin < 0.5) m_bWalkAll = true;
+  std::sort(m_across.begin(), m_across.end());
+  // Rounding in the crossings and the frames, with room to spare.
+  m_dSlack = 1e-6 * (1 + dLargest);
+}
+
+bool CRRafterSAFactory::CRBraceChoice::bChoose(const CGPoint& pos, const CRResTrippel*& pBest) const {
+  if (m_bWalkAll || !std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > kChoiceLargest ||
+      std::fabs(pos.y) > kChoiceLargest)
+    return bChooseBrace(m_candidates, pos, pBest);
+  pBest = nullptr;
+  if (m_across.empty()) return false;
+  const double u = pos.x * m_nx + pos.y * m_ny;
+  const double t = pos.x * m_tx + pos.y * m_ty;
+  // A candidate whose middle lies r across from the position costs at least
+  // r * cos - along * sin, less rounding.
+  const double dLoss = std::max(std::fabs(t - m_dMinAlong), std::fabs(t - m_dMaxAlong)) * m_dSinMax + m_dSlack;
+  const auto nearest = std::lower_bound(m_across.begin(), m_across.end(), std::make_pair(u, size_t{0}));
+  double dRadius = HUGE_VAL;
+  if (nearest != m_across.end()) dRadius = nearest->first - u;
+  if (nearest != m_across.begin()) dRadius = std::min(dRadius, u - std::prev(nearest)->first);
+  // The cost bound: every candidate at most dBound away may cost up to it.
+  double dBound = dRadius * m_dCosMin + 2 * kCostTolerance + m_dSlack;
+  std::vector<std::pair<size_t, double>> low;
+  for (;;) {
+    const double dReach = (dBound + dLoss) / m_dCosMin;
+    const auto lo = std::lower_bound(m_across.begin(), m_across.end(), std::make_pair(u - dReach, size_t{0}));
+    const auto hi = std::upper_bound(m_across.begin(), m_across.end(),
+                                     std::make_pair(u + dReach, std::numeric_limits<size_t>::max()));
+    if (lo == m_across.begin() && hi == m_across.end()) return bChooseBrace(m_candidates, pos, pBest);
+    low.clear();
+    for (auto it = lo; it != hi; ++it) {
+      double dCost = 0;
+      if (bBraceCost(m_candidates[it->second], pos, dCost) && dCost <= dBound) low.emplace_back(it->second, dCost);
+    }
+    std::sort(low.begin(), low.end());
+    // Every candidate costing no more than the bound is in low; the first of
+    // them beats whatever came before it when it is cheaper than the bound
+    // by more than the tolerance, and nothing dearer can follow it.
+    if (!low.empty() && low.front().second < dBound - kCostTolerance) break;
+    dBound = 2 * dBound + 1;
+  }
+  double dBest = 0;
+  for (const auto& [i, dCost] : low) {
+    if (pBest && dCost >= dBest - kCostTolerance) continue;
+    pBest = &m_candidates[i];
+    dBest = dCost;
+  }
+  return pBest != nullptr;
+}
+
 bool CRRafterSAFactory::bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A,
                                        CRBracePair& B) const {
   if (run.size() < 2) return false;
@@ -425,9 +516,10 @@ void CRRafterSAFactory::vPlaceRafterBraces(const CRBraceRun& run) {
   // The candidates do not depend on the position: one search per run.
   std::vector<CRResTrippel> candidates;
   vGetBraceCandidates(run, candidates);
+  const CRBraceChoice choice(candidates);
   for (int i = 0; i < positions.GetSize(); ++i) {
     const CRResTrippel* pBest = nullptr;
-    if (bChooseBrace(candidates, positions[i], pBest)) vMakeRafterBrace(pBest->line, pBest->first);
+    if (choice.bChoose(positions[i], pBest)) vMakeRafterBrace(pBest->line, pBest->first);
   }
 }
 

@@ -624,3 +624,78 @@ TEST(RafterPartners, TheWindowFindsWhatTheWalkFinds) {
   EXPECT_EQ(partners[0], 1u) << "600 across and 600 along: exactly 45 degrees";
   EXPECT_EQ(partners[38], 39u);
 }
+
+// The brace chosen from the candidates near a position is the one chosen
+// from them all: an earlier candidate stays unless a later one is nearer by
+// more than 0.01, so near-equal costs in steps smaller and larger than that
+// decide; with candidates at equal places, trusses turned a little,
+// candidates without a truss and positions far off.
+TEST(RafterBraceChoice, TheWindowChoosesAsTheWholeList) {
+  std::mt19937 rng(1218);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  std::vector<std::unique_ptr<CRTruss>> trusses;
+  int nChosen = 0;
+  for (int nCase = 0; nCase < 300; ++nCase) {
+    const int nKind = nCase % 5;
+    const int n = 1 + static_cast<int>(rng() % 50);
+    const double dRow = nKind == 4 ? uniform(0, 360) : 30.0 * (nCase % 3);
+    const double r = dRow * dPI / 180;
+    const auto place = [r](double along, double across) {
+      return CGPoint(along * std::cos(r) - across * std::sin(r), along * std::sin(r) + across * std::cos(r));
+    };
+    std::vector<CRRafterSAFactory::CRResTrippel> candidates;
+    for (int i = 0; i < n; ++i) {
+      // Places across: a row, a row stepping back, a cluster within the
+      // tolerance's reach, and random.
+      double across = i * 600.0;
+      if (nKind == 1) across = (n - i) * 300.0 + (i % 3) * 0.004;
+      if (nKind == 2) across = 3000 + uniform(-0.03, 0.03);
+      if (nKind == 3) across = std::round(uniform(0, 6)) * 600;
+      if (nKind == 4) across = uniform(-5000, 5000);
+      const double along = uniform(-4000, 4000);
+      CRRafterSAFactory::CRResTrippel c;
+      c.line = CGLine(place(along - 500, across - 300), place(along + 500, across + 300));
+      if (rng() % 8 != 0) {
+        trusses.push_back(std::make_unique<CRTruss>());
+        CRTruss& t = *trusses.back();
+        t.m_pntEnd[0] = place(0, across);
+        CGPoint e;
+        vPolarPnt(t.m_pntEnd[0], 8000, dRow + (nKind == 4 ? uniform(-1, 1) : 0), e);
+        t.m_pntEnd[1] = e;
+        c.first.m_pTruss = &t;
+      }
+      candidates.push_back(c);
+    }
+    const CRRafterSAFactory::CRBraceChoice choice(candidates);
+    for (int q = 0; q < 40; ++q) {
+      const double dFar = q % 10 == 0 ? 1e6 : 8000;
+      const CGPoint pos = q % 4 == 0 ? candidates[rng() % candidates.size()].line.vGetMidPnt()
+                                     : place(uniform(-dFar, dFar), uniform(-dFar, dFar));
+      const CRRafterSAFactory::CRResTrippel* pAll = nullptr;
+      const CRRafterSAFactory::CRResTrippel* pNear = nullptr;
+      const bool bAll = CRRafterSAFactory::bChooseBrace(candidates, pos, pAll);
+      EXPECT_EQ(choice.bChoose(pos, pNear), bAll);
+      ASSERT_EQ(pNear, pAll) << "case " << nCase << " kind " << nKind << " position " << pos.x << ", " << pos.y;
+      nChosen += pAll != nullptr && pAll != &candidates.front();
+    }
+  }
+  EXPECT_GT(nChosen, 0) << "some choices fall on later candidates";
+  // By hand: the second is nearer by 0.005 only and the first stays; the
+  // third is nearer by 0.02 and wins.
+  CRTruss t;
+  t.m_pntEnd[1] = CGPoint(8000, 0);
+  std::vector<CRRafterSAFactory::CRResTrippel> three(3);
+  const double across[] = {100, 100.005 - 0.01, 99.98};
+  for (int i = 0; i < 3; ++i) {
+    three[i].first.m_pTruss = &t;
+    three[i].line = CGLine(CGPoint(0, across[i]), CGPoint(1000, across[i]));
+  }
+  const CRRafterSAFactory::CRResTrippel* pBest = nullptr;
+  ASSERT_TRUE(CRRafterSAFactory::CRBraceChoice(three).bChoose(CGPoint(500, 0), pBest));
+  EXPECT_EQ(pBest, &three[2]);
+  three.pop_back();
+  ASSERT_TRUE(CRRafterSAFactory::CRBraceChoice(three).bChoose(CGPoint(500, 0), pBest));
+  EXPECT_EQ(pBest, &three[0]);
+}
