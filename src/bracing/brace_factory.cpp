@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_set>
+#include <vector>
 
 #include "bracing/battens.h"
 #include "bracing/brace.h"
@@ -625,12 +627,26 @@ bool bHasManualBraces(CVogDoc* pDoc) {
 void vDeleteBraces(CVogDoc* pDoc, bool bManual) {
   CRBraceTypedAr* pBraces = pDoc ? pDoc->pGetBraceAr() : nullptr;
   if (!pBraces) return;
+  // The braces leave the list and the selection in one pass each: a brace
+  // that looked for itself in the whole list, one by one, made clearing a
+  // large project's bracing grow with the square of its braces.
+  std::vector<CRBrace*> gone;
+  std::unordered_set<const CObject*> goneSet;
   for (int i = pBraces->GetSize() - 1; i >= 0; --i) {
     CRBrace* b = pBraces->GetAt(i);
-    if (!b || (b->bIsManual() && !bManual)) continue;
-    if (CRSelAr* pSel = pDoc->m_pSelection)
-      for (int k = pSel->GetSize() - 1; k >= 0; --k)
-        if (pSel->pGetObject(k) == b) pSel->vRemoveAt(k);
+    if (b && !(b->bIsManual() && !bManual) && goneSet.insert(b).second) gone.push_back(b);
+  }
+  if (gone.empty()) return;
+  if (CRSelAr* pSel = pDoc->m_pSelection)
+    for (int k = pSel->GetSize() - 1; k >= 0; --k)
+      if (goneSet.count(pSel->pGetObject(k))) pSel->vRemoveAt(k);
+  int nKept = 0;
+  for (int i = 0; i < pBraces->GetSize(); ++i) {
+    CRBrace* b = pBraces->GetAt(i);
+    if (!goneSet.count(b)) pBraces->SetAt(nKept++, b);
+  }
+  pBraces->SetSize(nKept);
+  for (CRBrace* b : gone) {
     b->vRemove(pDoc);
     delete b;
   }

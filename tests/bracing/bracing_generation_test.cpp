@@ -528,4 +528,29 @@ TEST_F(BracingGeneration, ALongitudinalBraceTakesTheChordPlaneOfItsFirstBoundJoi
   }
 }
 
+
+TEST_F(BracingGeneration, DeletingBracesLeavesTheKeptOnesInOrderAndTheSelectionClear) {
+  // Generated, manual and generated braces in turn, some selected, one
+  // listed twice: the generated ones leave the list and the selection once
+  // each, the manual ones stay in their order.
+  std::vector<CRBrace*> made;
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new CRBrace(&m_doc, 2, CGPoint(0, i * 600.0), CGPoint(600, i * 600.0 + 600));
+    if (i % 3 != 1) b->vClearManual();  // braces are manual until the factories say otherwise
+    b->vAdd(&m_doc);
+    made.push_back(b);
+  }
+  m_doc.pGetBraceAr()->Add(made[3]);
+  m_doc.m_pSelection->Add(made[0]);
+  m_doc.m_pSelection->Add(made[1]);
+  m_doc.m_pSelection->Add(made[3]);
+  vDeleteBraces(&m_doc, false);
+  EXPECT_EQ(Braces(), (std::vector<CRBrace*>{made[1], made[4]}));
+  ASSERT_EQ(m_doc.m_pSelection->GetSize(), 1);
+  EXPECT_EQ(m_doc.m_pSelection->pGetObject(0), made[1]);
+  vDeleteBraces(&m_doc, true);
+  EXPECT_TRUE(Braces().empty());
+  EXPECT_EQ(m_doc.m_pSelection->GetSize(), 0);
+}
+
 }  // namespace bracing_generation_test
