@@ -76,7 +76,9 @@ enum class EDesign { kRaking, kAll, kSa };
 
 struct CProject {
   explicit CProject(int n, bool bAllTypes = false) : CProject(n, bAllTypes ? EDesign::kAll : EDesign::kRaking) {}
-  CProject(int n, EDesign eDesign) : scope(&doc) {
+  // nRow > 0: rows of nRow trusses, each row its own group, 50 rows side
+  // by side along x and then the next 50 further along y.
+  CProject(int n, EDesign eDesign, int nRow = 0) : scope(&doc) {
     const bool bAllTypes = eDesign == EDesign::kAll;
     std::string templ = (std::filesystem::temp_directory_path() / "tegvald-bench-XXXXXX").string();
     if (mkdtemp(templ.data())) folder = templ;
@@ -94,8 +96,14 @@ struct CProject {
       auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
       t->iSetMark("W1");
       t->vDesignNameFromMark();
-      t->m_pntEnd[0] = CGPoint(0, i * 600.0);
-      t->m_pntEnd[1] = CGPoint(8000, i * 600.0);
+      double x = 0, y = i * 600.0;
+      if (nRow > 0) {
+        const int r = i / nRow;
+        x = (r % 50) * 10000.0;
+        y = (r / 50) * (nRow * 600.0 + 8000) + (i % nRow) * 600.0;
+      }
+      t->m_pntEnd[0] = CGPoint(x, y);
+      t->m_pntEnd[1] = CGPoint(x + 8000, y);
       doc.pGetTrussAr()->Add(t);
     }
   }
@@ -224,6 +232,25 @@ BENCHMARK(BM_GenerateBracingSAWithoutTies)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// The same factories over rows of ten trusses, each row a group and a run
+// of its own: what each run asks of the whole project shows here.
+void BM_GenerateBracingSAManyRows(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), EDesign::kSa, 10);
+  project.doc.pGetBraceSettings()->vSetEnabled(3, false);
+  for (auto _ : state) {
+    CObArray trusses;
+    for (CObject* o : *project.doc.pGetTrussAr()) trusses.Add(o);
+    vGenerateBracing(&project.doc, trusses);
+    benchmark::DoNotOptimize(project.doc.pGetBraceAr()->GetSize());
+    state.PauseTiming();
+    vDeleteBraces(&project.doc, true);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GenerateBracingSAManyRows)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The raw counterpart of the SA factories on the same trusses: one runner
 // line along the row; at every 24th truss (the run limit over the spacing)

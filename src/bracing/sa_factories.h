@@ -166,7 +166,11 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   // ---- runs, chains and distribution
   void vPrepareRun(const CRBraceRun& run);
   void vFindChains(const CRBraceRun& run, const std::vector<CRTruss*>& candidates);
-  void vFollowChain(CRTruss* pTruss, std::vector<CRTruss*> candidates, double x, std::vector<CRTruss*>& chain) const;
+  // The trusses continuing the chain from the truss along x. Given the
+  // factory's own candidates (and with the chain index on), only those near
+  // the current truss are tested.
+  void vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*>& candidates, double x,
+                    std::vector<CRTruss*>& chain) const;
   int nPlaceRafterPositions(const CRBraceRun& run, double L, double m, CGPointArray& out) const;
   void vDistributeSupports(const CRBraceRun& run, std::vector<std::pair<int, int>>& plan);
   void vSupportInChain(const CRBraceRun& run, const std::vector<CRTruss*>& chain, double x);
@@ -228,6 +232,9 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   // the grid is switched off.
   CRTruss* pTrussAhead(int nTypeIndex, const CGPoint& pnt, double dAngle) const;
   void vSetAheadIndexed(bool b) { m_bAheadIndexed = b; }
+  // Whether the chains look for the next truss among the candidates near
+  // the current one (on) or among all (off, the plain walk kept to compare).
+  void vSetChainIndexed(bool b) { m_bChainIndexed = b; }
 
   double dSpanMax = 0;
   double dBracingValue = 0;
@@ -236,6 +243,24 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   std::vector<CRTruss*> arChainAfter;
 
  private:
+  // The document's trusses of kind (0, 1), kept from run to run: the list
+  // is read again only when it changed other than by trusses appended.
+  const std::vector<CRTruss*>& rChainCandidates();
+  void vForgetChainCandidates();
+  // The candidates whose middles may lie within the reach of the segment,
+  // in the candidates' order.
+  void vCandidatesNear(const CGLine& segment, double dReach, std::vector<size_t>& out) const;
+
   bool m_bAheadIndexed = true;
+  bool m_bChainIndexed = true;
   mutable std::unique_ptr<CRTrussAheadIndex> m_pAhead;
+  std::vector<CRTruss*> m_candidates;
+  int m_nCandidatesOf = -1;
+  const void* m_pCandidatesFirst = nullptr;
+  const void* m_pCandidatesLast = nullptr;
+  // The candidates' middles in square cells of m_dCandidateCell: cell key,
+  // candidate index, ordered by key.
+  double m_dCandidateCell = 0;
+  std::vector<std::pair<long long, size_t>> m_candidateCells;
+  size_t m_nCandidatesInCells = 0;
 };

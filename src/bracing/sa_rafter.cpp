@@ -89,7 +89,10 @@ void CRRafterSAFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
   // Finishing recalculates the document when members were added, which may
   // move trusses: the grid of trusses is made again when next asked. The
   // recalculation walks the whole document anyway.
-  if (!added.Trusses().empty()) m_pAhead.reset();
+  if (!added.Trusses().empty()) {
+    m_pAhead.reset();
+    vForgetChainCandidates();
+  }
   added.vFinish();
 }
 
@@ -108,13 +111,96 @@ void CRRafterSAFactory::vBraceRun(const CRBraceRun& run, CRBraceRun*, CObArray&)
 void CRRafterSAFactory::vPrepareRun(const CRBraceRun& run) {
   dSpanMax = dGetPairSpanMax(run, m_pDoc);
   dBracingValue = dGetPairBracingValue(run);
+  arChainBefore.clear();
+  arChainAfter.clear();
+  if (m_bChainIndexed) {
+    vFindChains(run, rChainCandidates());
+    return;
+  }
   std::vector<CRTruss*> candidates;
   if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
     for (int i = 0; i < pAll->GetSize(); ++i)
       if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && CRTrussKind(t).bIs0Sub1()) candidates.push_back(t);
-  arChainBefore.clear();
-  arChainAfter.clear();
   vFindChains(run, candidates);
+}
+
+namespace {
+
+// Coordinates beyond this, or cells beyond this many, leave the candidates
+// to be walked one by one.
+constexpr double kCandidateLargest = 1e8;
+constexpr double kCandidateCells = 1e6;
+
+long long nCandidateKey(long long cx, long long cy) { return cx * 4294967296LL + (cy + 2147483648LL); }
+
+}  // namespace
+
+void CRRafterSAFactory::vForgetChainCandidates() {
+  m_candidates.clear();
+  m_candidateCells.clear();
+  m_nCandidatesInCells = 0;
+  m_nCandidatesOf = -1;
+}
+
+const std::vector<CRTruss*>& CRRafterSAFactory::rChainCandidates() {
+  CRTrussAr* pAll = m_pDoc->pGetTrussAr();
+  const int n = pAll ? pAll->GetSize() : 0;
+  const bool bValid = m_nCandidatesOf >= 0 && n >= m_nCandidatesOf &&
+                      (m_nCandidatesOf == 0 ||
+                       (pAll->GetAt(0) == m_pCandidatesFirst && pAll->GetAt(m_nCandidatesOf - 1) == m_pCandidatesLast));
+  if (!bValid) vForgetChainCandidates();
+  for (int i = std::max(m_nCandidatesOf, 0); i < n; ++i)
+    if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && CRTrussKind(t).bIs0Sub1()) m_candidates.push_back(t);
+  m_nCandidatesOf = n;
+  m_pCandidatesFirst = n > 0 ? pAll->GetAt(0) : nullptr;
+  m_pCandidatesLast = n > 0 ? pAll->GetAt(n - 1) : nullptr;
+  if (m_nCandidatesInCells < m_candidates.size()) {
+    if (m_dCandidateCell <= 0) m_dCandidateCell = std::max(1000.0, 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing));
+    if (!(m_dCandidateCell < HUGE_VAL)) m_dCandidateCell = 1000;
+    for (size_t i = m_nCandidatesInCells; i < m_candidates.size(); ++i) {
+      const CGPoint m = m_candidates[i]->lnGetLine().vGetMidPnt();
+      // A middle that cannot be placed in a cell goes into none: the
+      // candidates are then walked one by one.
+      if (!(std::fabs(m.x) <= kCandidateLargest && std::fabs(m.y) <= kCandidateLargest)) {
+        m_candidateCells.clear();
+        m_nCandidatesInCells = SIZE_MAX;
+        break;
+      }
+      m_candidateCells.emplace_back(nCandidateKey(static_cast<long long>(std::floor(m.x / m_dCandidateCell)),
+                                                  static_cast<long long>(std::floor(m.y / m_dCandidateCell))),
+                                    i);
+    }
+    if (m_nCandidatesInCells != SIZE_MAX) {
+      std::sort(m_candidateCells.begin(), m_candidateCells.end());
+      m_nCandidatesInCells = m_candidates.size();
+    }
+  }
+  return m_candidates;
+}
+
+void CRRafterSAFactory::vCandidatesNear(const CGLine& segment, double dReach, std::vector<size_t>& out) const {
+  out.clear();
+  const double x0 = std::min(segment.m_pntStart.x, segment.m_pntEnd.x) - dReach;
+  const double x1 = std::max(segment.m_pntStart.x, segment.m_pntEnd.x) + dReach;
+  const double y0 = std::min(segment.m_pntStart.y, segment.m_pntEnd.y) - dReach;
+  const double y1 = std::max(segment.m_pntStart.y, segment.m_pntEnd.y) + dReach;
+  const double h = m_dCandidateCell;
+  const bool bCells =
+      m_nCandidatesInCells == m_candidates.size() && h > 0 && std::fabs(x0) <= kCandidateLargest &&
+      std::fabs(x1) <= kCandidateLargest && std::fabs(y0) <= kCandidateLargest && std::fabs(y1) <= kCandidateLargest &&
+      (std::floor(x1 / h) - std::floor(x0 / h) + 1) * (std::floor(y1 / h) - std::floor(y0 / h) + 1) <= kCandidateCells;
+  if (!bCells) {
+    for (size_t i = 0; i < m_candidates.size(); ++i) out.push_back(i);
+    return;
+  }
+  const long long cx0 = static_cast<long long>(std::floor(x0 / h)), cx1 = static_cast<long long>(std::floor(x1 / h));
+  const long long cy0 = static_cast<long long>(std::floor(y0 / h)), cy1 = static_cast<long long>(std::floor(y1 / h));
+  for (long long cx = cx0; cx <= cx1; ++cx) {
+    auto it = std::lower_bound(m_candidateCells.begin(), m_candidateCells.end(),
+                               std::make_pair(nCandidateKey(cx, cy0), size_t{0}));
+    for (; it != m_candidateCells.end() && it->first <= nCandidateKey(cx, cy1); ++it) out.push_back(it->second);
+  }
+  std::sort(out.begin(), out.end());
 }
 
 void CRRafterSAFactory::vFindChains(const CRBraceRun& run, const std::vector<CRTruss*>& candidates) {
@@ -131,10 +217,43 @@ void CRRafterSAFactory::vFindChains(const CRBraceRun& run, const std::vector<CRT
   vFollowChain(pLast, candidates, x, arChainAfter);
 }
 
-void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, std::vector<CRTruss*> candidates, double x,
+void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*>& given, double x,
                                      std::vector<CRTruss*>& chain) const {
   const double dLimit = 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing);
   const CRTruss* pCurrent = pTruss;
+  if (m_bChainIndexed && &given == &m_candidates && dLimit >= 0 && dLimit < HUGE_VAL) {
+    // The next truss lies within the limit of the current one's outer line
+    // when it is near enough to continue the chain at all: the nearest among
+    // the candidates whose middles lie that near is the nearest of all
+    // whenever it continues the chain.
+    std::vector<size_t> near;
+    std::vector<size_t> taken;
+    while (pCurrent) {
+      const CGLine outer = lnOuter(*pCurrent);
+      const CGPoint s = outer.m_pntStart;
+      vCandidatesNear(outer, dLimit + 1, near);
+      long nBest = -1;
+      double dBest = 0;
+      for (const size_t i : near) {
+        const CRTruss* c = m_candidates[i];
+        if (c == pCurrent || std::find(taken.begin(), taken.end(), i) != taken.end() || !bParallelTruss(*c, *pCurrent))
+          continue;
+        const CGPoint mid = c->lnGetLine().vGetMidPnt();
+        if (!bIsOnPositiveSide(s, x - 90, mid)) continue;
+        CGPoint foot;
+        if (!outer.bProject(mid, foot)) continue;
+        const double d = mid.dDist2D(foot);
+        if (nBest < 0 || d < dBest) nBest = static_cast<long>(i), dBest = d;
+      }
+      if (nBest < 0 || dBest > dLimit) break;
+      CRTruss* pNext = m_candidates[static_cast<size_t>(nBest)];
+      chain.push_back(pNext);
+      taken.push_back(static_cast<size_t>(nBest));
+      pCurrent = pNext;
+    }
+    return;
+  }
+  std::vector<CRTruss*> candidates = given;
   while (pCurrent) {
     const CGLine outer = lnOuter(*pCurrent);
     const CGPoint s = outer.m_pntStart;

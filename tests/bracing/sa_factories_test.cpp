@@ -699,3 +699,60 @@ TEST(RafterBraceChoice, TheWindowChoosesAsTheWholeList) {
   ASSERT_TRUE(CRRafterSAFactory::CRBraceChoice(three).bChoose(CGPoint(500, 0), pBest));
   EXPECT_EQ(pBest, &three[0]);
 }
+
+// The chains found among the candidates near each truss are those the walk
+// over every candidate finds: rows of kind (0, 1) trusses with gaps near
+// twice the spacing, trusses at equal places, turned a hair or more, and
+// runs taken from anywhere in them; also with trusses appended between runs.
+TEST_F(SaFactories, RafterChainsFromNearCandidatesAreTheWalksChains) {
+  std::mt19937 rng(606);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  size_t nLinked = 0;
+  for (int nCase = 0; nCase < 12; ++nCase) {
+    SCOPED_TRACE(testing::Message() << "layout " << nCase);
+    Clear();
+    std::vector<CRTruss*> all;
+    double y = 0;
+    for (int i = 0; i < 120; ++i) {
+      const int nGap = static_cast<int>(rng() % 10);
+      y += nGap == 0 ? 0 : (nGap < 7 ? 600 : (nGap < 9 ? uniform(1150, 1250) : 2500));
+      auto* t = new CRTruss(&m_doc, CRTrussKind(0, rng() % 6 == 0 ? 0 : 1));
+      const double x = (nCase % 3 == 0) ? 0 : std::round(uniform(-2, 2)) * 3000;
+      const double dTurn = nCase % 4 == 1 ? uniform(-0.01, 0.01) : (rng() % 15 == 0 ? 30 : 0);
+      t->m_pntEnd[0] = CGPoint(x, y);
+      CGPoint e;
+      vPolarPnt(t->m_pntEnd[0], 8000, dTurn, e);
+      t->m_pntEnd[1] = e;
+      m_doc.pGetTrussAr()->Add(t);
+      all.push_back(t);
+    }
+    CRRafterSAFactory near(&m_doc), walk(&m_doc);
+    walk.vSetChainIndexed(false);
+    for (int q = 0; q < 30; ++q) {
+      if (q == 15) {
+        // Appended between runs: the near candidates take them in.
+        auto* t = new CRTruss(&m_doc, CRTrussKind(0, 1));
+        t->m_pntEnd[0] = CGPoint(0, y + 600);
+        t->m_pntEnd[1] = CGPoint(8000, y + 600);
+        m_doc.pGetTrussAr()->Add(t);
+        all.push_back(t);
+      }
+      CRBraceRun run;
+      const size_t a = rng() % all.size();
+      for (size_t k = a; k < std::min(all.size(), a + 1 + rng() % 4); ++k) {
+        CRBracePair p;
+        p.m_pTruss = all[k];
+        p.m_pnt0 = all[k]->pntGetEnd(0);
+        run.push_back(p);
+      }
+      near.vPrepareRun(run);
+      walk.vPrepareRun(run);
+      ASSERT_EQ(near.arChainBefore, walk.arChainBefore) << "run from " << a;
+      ASSERT_EQ(near.arChainAfter, walk.arChainAfter) << "run from " << a;
+      nLinked += walk.arChainBefore.size() + walk.arChainAfter.size();
+    }
+  }
+  EXPECT_GT(nLinked, 0u);
+}
