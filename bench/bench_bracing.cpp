@@ -33,6 +33,7 @@
 // position, which grew with the cube (400 trusses 502 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -250,7 +251,13 @@ void BM_GenerateBracingSAManyRows(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracingSAManyRows)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GenerateBracingSAManyRows)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The raw counterpart of the SA factories on the same trusses: one runner
 // line along the row; at every 24th truss (the run limit over the spacing)
@@ -260,31 +267,49 @@ BENCHMARK(BM_GenerateBracingSAManyRows)->Arg(50)->Arg(500)->Arg(5000)->Unit(benc
 // next truss. It leaves out the design file reads, the grouping into runs
 // and aisles, the searches for partners, neighbours and nearest trusses,
 // the truss supports, the brace objects and the trusses' joints.
+// The raw side's work on one row: trusses [nFirst, nFirst + n).
+void vRawSaRow(CRTrussAr& trusses, int nFirst, int n, std::vector<CGLine>& lines) {
+  const CGPoint first = trusses.pGetTruss(nFirst)->pntGetEnd(0);
+  const CGPoint last = trusses.pGetTruss(nFirst + n - 1)->pntGetEnd(0);
+  lines.emplace_back(CGPoint(first.x + 3000, first.y, 800), CGPoint(last.x + 3000, last.y, 800));
+  for (int i = nFirst; i + 13 < nFirst + n || (i == nFirst && i + 2 < nFirst + n); i += 24) {
+    const CGPoint a = trusses.pGetTruss(i)->pntGetEnd(0);
+    const CGPoint next = trusses.pGetTruss(i + 1)->pntGetEnd(0);
+    const CGPoint b = trusses.pGetTruss(std::min(i + 13, nFirst + n - 1))->pntGetEnd(0);
+    lines.emplace_back(CGPoint(a.x, (a.y + next.y) / 2, 0), CGPoint(b.x + 8000, b.y, 0));
+    const CGPoint c = trusses.pGetTruss(i + 2)->pntGetEnd(0);
+    lines.emplace_back(CGPoint(a.x + 2000, a.y, 0), CGPoint(next.x + 2600, next.y, 600));
+    lines.emplace_back(CGPoint(next.x + 2000, next.y, 0), CGPoint(c.x + 2600, c.y, 600));
+    lines.emplace_back(CGPoint(a.x + 3000, a.y, 0), CGPoint(next.x + 8000, next.y, 0));
+  }
+}
+
 void BM_RawSa(benchmark::State& state) {
   vInstallModel();
   CProject project(static_cast<int>(state.range(0)), EDesign::kSa);
   CRTrussAr& trusses = *project.doc.pGetTrussAr();
-  const int n = trusses.GetSize();
   for (auto _ : state) {
     std::vector<CGLine> lines;
-    const CGPoint first = trusses.pGetTruss(0)->pntGetEnd(0);
-    const CGPoint last = trusses.pGetTruss(n - 1)->pntGetEnd(0);
-    lines.emplace_back(CGPoint(first.x + 3000, first.y, 800), CGPoint(last.x + 3000, last.y, 800));
-    for (int i = 0; i + 13 < n; i += 24) {
-      const CGPoint a = trusses.pGetTruss(i)->pntGetEnd(0);
-      const CGPoint next = trusses.pGetTruss(i + 1)->pntGetEnd(0);
-      const CGPoint b = trusses.pGetTruss(i + 13)->pntGetEnd(0);
-      lines.emplace_back(CGPoint(a.x, (a.y + next.y) / 2, 0), CGPoint(b.x + 8000, b.y, 0));
-      const CGPoint c = trusses.pGetTruss(i + 2)->pntGetEnd(0);
-      lines.emplace_back(CGPoint(a.x + 2000, a.y, 0), CGPoint(next.x + 2600, next.y, 600));
-      lines.emplace_back(CGPoint(next.x + 2000, next.y, 0), CGPoint(c.x + 2600, c.y, 600));
-      lines.emplace_back(CGPoint(a.x + 3000, a.y, 0), CGPoint(next.x + 8000, next.y, 0));
-    }
+    vRawSaRow(trusses, 0, trusses.GetSize(), lines);
     benchmark::DoNotOptimize(lines.data());
   }
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RawSa)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The raw side over the rows of ten: the same work row by row.
+void BM_RawSaManyRows(benchmark::State& state) {
+  vInstallModel();
+  CProject project(static_cast<int>(state.range(0)), EDesign::kSa, 10);
+  CRTrussAr& trusses = *project.doc.pGetTrussAr();
+  for (auto _ : state) {
+    std::vector<CGLine> lines;
+    for (int i = 0; i + 10 <= trusses.GetSize(); i += 10) vRawSaRow(trusses, i, 10, lines);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RawSaManyRows)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_RawDiagonals(benchmark::State& state) {
   vInstallModel();
