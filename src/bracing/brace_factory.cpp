@@ -569,17 +569,29 @@ void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>&
     const double a = pRef->dGetAngle();
     const CGLine L = pRef->lnGetLine();
     CRTrussGroup& group = groups.emplace_back();
+    // The rest keep their order; taken out one by one, each move shifted
+    // all the later ones.
+    std::vector<CRTruss*> rest;
+    rest.reserve(copy.size());
     for (int i = static_cast<int>(copy.size()) - 1; i >= 0; --i) {
       CRTruss* t = copy[i];
       const CGLine line = t->lnGetLine();
       const CGPoint mid((line.m_pntStart.x + line.m_pntEnd.x) / 2, (line.m_pntStart.y + line.m_pntEnd.y) / 2,
                         (line.m_pntStart.z + line.m_pntEnd.z) / 2);
       CGPoint foot;
-      if (bParallel(t->dGetAngle(), a, 0.005) && L.bProject(mid, foot)) {
+      if (bParallel(t->dGetAngle(), a, 0.005) && L.bProject(mid, foot))
         group.push_back(t);
-        copy.erase(copy.begin() + i);
-      }
+      else
+        rest.push_back(t);
     }
+    // A truss that does not lie along itself (its ends are no numbers) forms
+    // a group of its own instead of being the reference for ever.
+    if (group.empty()) {
+      group.push_back(copy.front());
+      rest.pop_back();
+    }
+    std::reverse(rest.begin(), rest.end());
+    copy.swap(rest);
   }
 }
 

@@ -398,6 +398,22 @@ TEST_F(BracingGeneration, ParallelOverlappingTrussesGroupReversedOnesToo) {
   EXPECT_EQ(groups[0].size(), 3u);
   EXPECT_EQ(groups[0].back(), row[0]) << "the reference joins last";
   EXPECT_EQ(groups[1].size(), 1u);
+
+  // A truss whose ends are no numbers forms a group of its own; the others
+  // group as before.
+  auto* pBroken = new CRTruss(&m_doc, CRTrussKind(0, 0));
+  pBroken->m_pntEnd[0] = CGPoint(std::nan(""), 0);
+  pBroken->m_pntEnd[1] = CGPoint(8000, std::nan(""));
+  CObArray withBroken;
+  withBroken.Add(pBroken);
+  for (CObject* o : *m_doc.pGetTrussAr()) withBroken.Add(o);
+  m_doc.pGetTrussAr()->Add(pBroken);
+  groups.clear();
+  vGroupTrussesForBracing(withBroken, groups);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0], (CRTrussGroup{pBroken}));
+  EXPECT_EQ(groups[1].size(), 3u);
+  EXPECT_EQ(groups[1].back(), row[0]);
 }
 
 TEST_F(BracingGeneration, RakingBracesPerRow) {
@@ -527,7 +543,6 @@ TEST_F(BracingGeneration, ALongitudinalBraceTakesTheChordPlaneOfItsFirstBoundJoi
     EXPECT_EQ(b.nGetChordPlane(), c.nPlane) << "type " << c.nType << ", joints " << c.nStartJoint << " " << c.nEndJoint;
   }
 }
-
 
 TEST_F(BracingGeneration, DeletingBracesLeavesTheKeptOnesInOrderAndTheSelectionClear) {
   // Generated, manual and generated braces in turn, some selected, one
