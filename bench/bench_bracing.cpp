@@ -20,17 +20,31 @@
 // side's time and grows linearly.
 //
 // With every factory of the UK code at work on the same row (chevron, runner,
-// ceiling, rafter, longitudinal, restraint and raking braces): 50 trusses
-// 2.9 ms, 500 33 ms, 5,000 815 ms, still growing with the square above a few
-// hundred trusses (the chains compare each point with the later trusses'
-// points).
+// ceiling, rafter, longitudinal, restraint and raking braces), processor
+// time: 50 trusses 4.8 ms, 500 53 ms, 5,000 507 ms, 50,000 4.1 s (on a
+// quieter machine 2.9, 29, 334 and 3,475 ms), linear; the raw side 1 us,
+// 12 us, 0.18 ms and 3.9 ms. Before, 5,000 trusses took 815 ms, growing
+// with the square: the chains were ordered by an exchange sort. They are
+// now ordered by one sort when their places all differ (the exchange sort
+// still runs otherwise, for its own order of equal places), and a point
+// looks for its chain only near its height and its line.
 //
 // Under the SA code (runner, tie-beam, SA rafter, restraint and web bracing
-// factories on the same row): 50 trusses 0.94 ms, 500 43 ms, 5,000 4.6 s,
-// growing with the square: the rafter factory looks for the truss beside
-// each brace end and each wall strut across the whole project (a walk of
-// every truss for each brace). It first searched again for every brace
-// position, which grew with the cube (400 trusses 502 ms).
+// factories on the same row): 50 trusses 0.79 ms, 500 17 ms, 5,000 1.45 s,
+// still growing with the square, now in the truss supports the tie-beam
+// factory asks of every truss (the marks library tests every other truss
+// for each). Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
+// 0.76 s at 50,000; over rows of ten, each a run of its own: 0.74 ms,
+// 9.4 ms, 66 ms, 1.34 s (the last step still grows faster than the rows:
+// the web bracing tests every brace of the project for restraint crossings
+// at each position). Before, 5,000 trusses took 4.6 s: the rafter
+// factory walked every truss for the truss ahead of each probe, every later
+// record for each record's partner, every candidate for each position's
+// brace and every truss of kind (0, 1) for each run's chains; the web
+// bracing read every record's line for each position. Each now looks only
+// near: a grid of the trusses along the probe's ray, a window along the
+// run, candidates ordered across the trusses, and cells of the chain
+// candidates, each checked against the walk it replaces.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
