@@ -8,6 +8,7 @@
 #include "bracing/nearest_line_index.h"
 #include "bracing/sa_geometry.h"
 #include "bracing/sa_rules.h"
+#include "bracing/segment_cells.h"
 #include "bracing/wind_brace.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -350,15 +351,22 @@ CRTieBeamFactory::CRTieBeamFactory(CVogDoc* pDoc, int nLayer) : CRCeilingFactory
 
 void CRTieBeamFactory::vCollectRunners(const CRTrussGroup& group,
                                        std::vector<std::unique_ptr<CRRunnerData>>& out) const {
-  CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr();
+  // The runners' axes in the list's order, read once and kept in cells: a
+  // truss tests only the runners whose boxes meet its outer line's.
+  std::vector<CGLine> runners;
+  if (CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr())
+    for (int i = 0; i < pBraces->GetSize(); ++i) {
+      const CRBrace* b = pBraces->GetAt(i);
+      if (b && b->m_nType == kRunnerType) runners.push_back(b->lnGetAxis());
+    }
+  const CRSegmentCells cells(runners);
+  std::vector<size_t> near;
   for (CRTruss* t : group) {
     if (!t) continue;
     auto r = std::make_unique<CRRunnerData>();
     r->pTruss = t;
-    for (int i = 0; pBraces && i < pBraces->GetSize(); ++i) {
-      const CRBrace* b = pBraces->GetAt(i);
-      if (b && b->m_nType == kRunnerType) r->vAddRunnerCross(b->lnGetAxis());
-    }
+    cells.vNear(lnOuter(*t), near);
+    for (const size_t i : near) r->vAddRunnerCross(runners[i]);
     if (r->arPnts.GetSize() == 0) continue;
     r->vAddBearings(*m_pDoc);
     out.push_back(std::move(r));
