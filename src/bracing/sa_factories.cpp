@@ -618,15 +618,31 @@ void CRWebBracingFactory::vCreateBraces(const CRBraceRun& sub) {
   }
 }
 
+const std::vector<const CRBrace*>& CRWebBracingFactory::rRestraints() const {
+  CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr();
+  const int n = pBraces ? pBraces->GetSize() : 0;
+  // The factory appends its own braces as it goes: only those are new.
+  const bool bKept =
+      n >= m_nBracesRead && (m_nBracesRead == 0 || (pBraces->GetAt(0) == m_pFirstBraceRead &&
+                                                    pBraces->GetAt(m_nBracesRead - 1) == m_pLastBraceRead));
+  if (!bKept) {
+    m_restraints.clear();
+    m_nBracesRead = 0;
+  }
+  for (int i = m_nBracesRead; i < n; ++i)
+    if (const CRBrace* b = pBraces->GetAt(i); b && b->m_nType == kRestraintType) m_restraints.push_back(b);
+  m_nBracesRead = n;
+  m_pFirstBraceRead = n > 0 ? pBraces->GetAt(0) : nullptr;
+  m_pLastBraceRead = n > 0 ? pBraces->GetAt(n - 1) : nullptr;
+  return m_restraints;
+}
+
 void CRWebBracingFactory::vCollectWebCrossings(const CRBraceRun& sub, CGPointArray& out) const {
   const CRBracePair& first = sub.front();
   const CRBracePair& last = sub.back();
   const CGLine L(first.m_pnt0, last.m_pnt1);
   const double l = L.dLength2D();
-  CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr();
-  for (int i = 0; pBraces && i < pBraces->GetSize(); ++i) {
-    const CRBrace* b = pBraces->GetAt(i);
-    if (!b || b->m_nType != kRestraintType) continue;
+  for (const CRBrace* b : rRestraints()) {
     CGPoint x;
     if (b->lnGetAxis().bCrossing(L, x)) {
       x.z = l > 0 ? dYAtX(0, L.m_pntStart.z, l, L.m_pntEnd.z, L.m_pntStart.dDist2D(x)) : L.m_pntStart.z;

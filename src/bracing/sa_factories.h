@@ -149,6 +149,17 @@ class CRWebBracingFactory final : public CRRakingFactory {
   // The brace ends, two by two.
   void vGetZigzag(const CRBraceRun& sub, CGPointArray& out) const;
   void vCollectWebCrossings(const CRBraceRun& sub, CGPointArray& out) const;
+
+ private:
+  // The project's restraint braces in the list's order, brought up to date
+  // with the braces appended since last asked; read again from the start
+  // when the list changed otherwise.
+  const std::vector<const CRBrace*>& rRestraints() const;
+
+  mutable std::vector<const CRBrace*> m_restraints;
+  mutable int m_nBracesRead = 0;
+  mutable const void* m_pFirstBraceRead = nullptr;
+  mutable const void* m_pLastBraceRead = nullptr;
 };
 
 // The rafter bracing (type 4) of the SA code: rafter braces spread evenly

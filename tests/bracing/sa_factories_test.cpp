@@ -756,3 +756,46 @@ TEST_F(SaFactories, RafterChainsFromNearCandidatesAreTheWalksChains) {
   }
   EXPECT_GT(nLinked, 0u);
 }
+
+// A web factory asked again and again sees the restraint braces appended
+// meanwhile and forgets those taken away, as a factory reading the whole
+// list afresh does.
+TEST_F(SaFactories, WebCrossingsFollowTheRestraintsAddedAndTakenAway) {
+  const std::vector<CRTruss*> row = Row(Spaced(5, 600));
+  CRBraceRun sub;
+  for (CRTruss* t : row) {
+    CRBracePair p;
+    p.m_pTruss = t;
+    p.m_pnt0 = CGPoint(2000, t->pntGetEnd(0).y, 0);
+    p.m_pnt1 = CGPoint(2600, t->pntGetEnd(0).y, 600);
+    p.m_dDepth = 95;
+    sub.push_back(p);
+  }
+  const auto restraint = [&](double x) {
+    auto* b = new CRBrace(&m_doc, 5, CGPoint(x, -500, 300), CGPoint(x + 100, 3000, 300));
+    b->vAdd(&m_doc);
+    return b;
+  };
+  const auto crossings = [&](const CRWebBracingFactory& f) {
+    CGPointArray out;
+    f.vCollectWebCrossings(sub, out);
+    std::vector<std::pair<double, double>> xy;
+    for (int i = 0; i < out.GetSize(); ++i) xy.emplace_back(out[i].x, out[i].y);
+    return xy;
+  };
+  CRWebBracingFactory kept(&m_doc);
+  CRBrace* pFirst = restraint(2100);
+  (new CRBrace(&m_doc, 2, CGPoint(0, 0), CGPoint(10, 10)))->vAdd(&m_doc);  // not a restraint
+  EXPECT_EQ(crossings(kept).size(), 1u);
+  CRBrace* pSecond = restraint(2300);
+  EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
+  EXPECT_EQ(crossings(kept).size(), 2u) << "the one appended since";
+  m_doc.pGetBraceAr()->RemoveAt(m_doc.pGetBraceAr()->GetSize() - 1);
+  restraint(2500);
+  EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
+  delete pSecond;
+  m_doc.pGetBraceAr()->RemoveAt(0);
+  delete pFirst;
+  EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
+  EXPECT_EQ(crossings(kept).size(), 1u) << "only the last one is left";
+}
