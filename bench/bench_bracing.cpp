@@ -34,17 +34,16 @@
 // still growing with the square, now in the truss supports the tie-beam
 // factory asks of every truss (the marks library tests every other truss
 // for each). Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
-// 0.76 s at 50,000; over rows of ten, each a run of its own: 0.74 ms,
-// 9.4 ms, 66 ms, 1.34 s (the last step still grows faster than the rows:
-// the web bracing tests every brace of the project for restraint crossings
-// at each position). Before, 5,000 trusses took 4.6 s: the rafter
+// 0.76 s at 50,000; over rows of ten, each a run of its own: 0.75 ms,
+// 7.9 ms, 54 ms, 0.76 s. Before, 5,000 trusses took 4.6 s: the rafter
 // factory walked every truss for the truss ahead of each probe, every later
 // record for each record's partner, every candidate for each position's
 // brace and every truss of kind (0, 1) for each run's chains; the web
-// bracing read every record's line for each position. Each now looks only
-// near: a grid of the trusses along the probe's ray, a window along the
-// run, candidates ordered across the trusses, and cells of the chain
-// candidates, each checked against the walk it replaces.
+// bracing read every record's line and walked every brace for restraints
+// at each position. Each now looks only near: a grid of the trusses along
+// the probe's ray, a window along the run, candidates ordered across the
+// trusses, cells of the chain candidates, the restraints kept between
+// positions, each checked against the walk it replaces.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
