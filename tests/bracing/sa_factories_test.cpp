@@ -799,3 +799,56 @@ TEST_F(SaFactories, WebCrossingsFollowTheRestraintsAddedAndTakenAway) {
   EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
   EXPECT_EQ(crossings(kept).size(), 1u) << "only the last one is left";
 }
+
+// The SA rafter factory makes the same braces and members with its grid of
+// trusses and its near chain candidates as with the walks they replace: rows
+// with uneven spacing, a truss at the same place twice, a skew truss, kind
+// (0, 1) trusses continuing the row, wide and narrow spans.
+TEST_F(SaFactories, RafterFactoryMakesTheSameBracingWithItsIndexes) {
+  std::mt19937 rng(88);
+  for (int nCase = 0; nCase < 6; ++nCase) {
+    SCOPED_TRACE(testing::Message() << "case " << nCase);
+    Clear();
+    // Wide rafter braces with wall struts, struts and beams, narrow rafter braces.
+    const double dSpans[3] = {12000, 16000, 8000}, dBracing[3] = {300, 500, 300};
+    SetSpanMax(dSpans[nCase % 3]);
+    std::vector<double> ys;
+    double y = 0;
+    for (int i = 0; i < 40; ++i) ys.push_back(y += (i == 20 ? 0 : 450 + static_cast<double>(rng() % 300)));
+    const std::vector<CRTruss*> row = Row(ys, CRTrussKind(0, 0), dBracing[nCase % 3]);
+    Row({-600, -1200, y + 600, y + 1100}, CRTrussKind(0, 1));
+    auto* pSkew = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    pSkew->m_pntEnd[0] = CGPoint(0, y / 2 + 100);
+    pSkew->m_pntEnd[1] = CGPoint(8000, y / 2 + 900);
+    m_doc.pGetTrussAr()->Add(pSkew);
+    const size_t nTrusses = static_cast<size_t>(m_doc.pGetTrussAr()->GetSize());
+    const auto made = [&](bool bIndexed) {
+      CRRafterSAFactory f(&m_doc);
+      f.vSetAheadIndexed(bIndexed);
+      f.vSetChainIndexed(bIndexed);
+      CRTrussGroup group(row.begin(), row.end());
+      CObArray unbraced;
+      f.vGenerate(group, unbraced);
+      std::vector<std::vector<double>> out;
+      for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) {
+        const CRBrace* b = m_doc.pGetBraceAr()->GetAt(i);
+        out.push_back({static_cast<double>(b->m_nType), b->m_pntStart.x, b->m_pntStart.y, b->m_pntStart.z,
+                       b->m_pntEnd.x, b->m_pntEnd.y, b->m_pntEnd.z});
+      }
+      for (const CRTruss* t : TrussesFrom(nTrusses))
+        out.push_back(
+            {-1.0 * t->m_nMainType, t->pntGetEnd(0).x, t->pntGetEnd(0).y, t->pntGetEnd(1).x, t->pntGetEnd(1).y});
+      for (int i = m_doc.pGetBraceAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetBraceAr()->GetAt(i);
+      m_doc.pGetBraceAr()->RemoveAll();
+      for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= static_cast<int>(nTrusses); --i) {
+        CObject* o = m_doc.pGetTrussAr()->GetAt(i);
+        static_cast<CRTruss*>(o)->vRemove(&m_doc);
+        delete o;
+      }
+      return out;
+    };
+    const auto indexed = made(true);
+    EXPECT_FALSE(indexed.empty());
+    EXPECT_EQ(made(false), indexed);
+  }
+}
