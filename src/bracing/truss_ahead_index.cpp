@@ -124,7 +124,8 @@ void CRTrussAheadIndex::vBuild(CGrid& g) {
 int CRTrussAheadIndex::nSearch(CGrid& g, const CGPoint& pnt, double dAngle, double& dBest) {
   int nBest = -1;
   if (++m_nQuery == 0) {
-    std::fill(g.stamps.begin(), g.stamps.end(), 0u);
+    // The count went round: no stamp of any grid may match a new query.
+    for (auto& [nType, grid] : m_grids) std::fill(grid.stamps.begin(), grid.stamps.end(), 0u);
     m_nQuery = 1;
   }
   const auto offer = [&](int i) {
