@@ -2,6 +2,7 @@
 // distributions, and the braces, ties and supports it builds.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "bracing/battens.h"
