@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bracing/brace_factories.h"
+#include "bracing/segment_cells.h"
 #include "bracing/truss_ahead_index.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
@@ -246,6 +247,9 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   // Whether the chains look for the next truss among the candidates near
   // the current one (on) or among all (off, the plain walk kept to compare).
   void vSetChainIndexed(bool b) { m_bChainIndexed = b; }
+  // Whether a support looks for the carrying trusses crossing a truss among
+  // those whose boxes meet its line (on) or among all (off, the plain walk).
+  void vSetCarrierIndexed(bool b) { m_bCarrierIndexed = b; }
 
   double dSpanMax = 0;
   double dBracingValue = 0;
@@ -262,8 +266,19 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   // in the candidates' order.
   void vCandidatesNear(const CGLine& segment, double dReach, std::vector<size_t>& out) const;
 
+  // The trusses that may carry a support (kind 0 or 5, sub-type 2) that
+  // may cross the truss's line, in the document's order; kept like the
+  // chain candidates.
+  void vCarriersNear(const CRTruss& truss, std::vector<CRTruss*>& out);
+
   bool m_bAheadIndexed = true;
   bool m_bChainIndexed = true;
+  bool m_bCarrierIndexed = true;
+  std::vector<CRTruss*> m_carriers;
+  std::unique_ptr<CRSegmentCells> m_pCarrierCells;
+  int m_nCarriersOf = -1;
+  const void* m_pCarriersFirst = nullptr;
+  const void* m_pCarriersLast = nullptr;
   mutable std::unique_ptr<CRTrussAheadIndex> m_pAhead;
   std::vector<CRTruss*> m_candidates;
   int m_nCandidatesOf = -1;

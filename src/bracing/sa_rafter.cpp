@@ -136,7 +136,38 @@ long long nCandidateKey(long long cx, long long cy) { return cx * 4294967296LL +
 
 }  // namespace
 
+void CRRafterSAFactory::vCarriersNear(const CRTruss& truss, std::vector<CRTruss*>& out) {
+  out.clear();
+  CRTrussAr* pAll = m_pDoc->pGetTrussAr();
+  const int n = pAll ? pAll->GetSize() : 0;
+  const bool bValid =
+      m_nCarriersOf >= 0 && n >= m_nCarriersOf && n - m_nCarriersOf <= 64 + m_nCarriersOf / 8 &&
+      (m_nCarriersOf == 0 || (pAll->GetAt(0) == m_pCarriersFirst && pAll->GetAt(m_nCarriersOf - 1) == m_pCarriersLast));
+  if (!bValid) {
+    m_carriers.clear();
+    std::vector<CGLine> lines;
+    for (int i = 0; i < n; ++i)
+      if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && bIsSub2Carrier(*t)) {
+        m_carriers.push_back(t);
+        lines.push_back(t->lnGetLine());
+      }
+    m_pCarrierCells = std::make_unique<CRSegmentCells>(lines);
+    m_nCarriersOf = n;
+    m_pCarriersFirst = n > 0 ? pAll->GetAt(0) : nullptr;
+    m_pCarriersLast = n > 0 ? pAll->GetAt(n - 1) : nullptr;
+  }
+  std::vector<size_t> near;
+  m_pCarrierCells->vNear(truss.lnGetLine(), near);
+  for (const size_t i : near) out.push_back(m_carriers[i]);
+  // Those appended since come after all the others.
+  for (int i = m_nCarriersOf; i < n; ++i)
+    if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && bIsSub2Carrier(*t)) out.push_back(t);
+}
+
 void CRRafterSAFactory::vForgetChainCandidates() {
+  m_carriers.clear();
+  m_pCarrierCells.reset();
+  m_nCarriersOf = -1;
   m_candidates.clear();
   m_candidateCells.clear();
   m_nCandidatesInCells = 0;
@@ -741,18 +772,24 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
 int CRRafterSAFactory::nSupportBetween(const CRBraceRun& run, CRTruss& A0, CRTruss& B0) {
   if (run.empty()) return 0;
   const CGPoint p = run.front().m_pnt0;
+  std::vector<CRTruss*> carriers;
   const auto crossingSub2 = [&](const CRTruss& T, const CGPoint& f) -> CRTruss* {
     if (CRTrussKind(&T).bIs0Sub0()) return nullptr;
     CRTruss* pBest = nullptr;
     double dBest = 0;
-    if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
-      for (int i = 0; i < pAll->GetSize(); ++i) {
-        auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i));
-        CGPoint x;
-        if (!t || t == &T || !bIsSub2Carrier(*t) || !t->lnGetLine().bCrossing(T.lnGetLine(), x)) continue;
-        const double d = x.dDist2D(f);
-        if (!pBest || d < dBest) pBest = t, dBest = d;
-      }
+    if (m_bCarrierIndexed) {
+      vCarriersNear(T, carriers);
+    } else {
+      carriers.clear();
+      if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
+        for (int i = 0; i < pAll->GetSize(); ++i) carriers.push_back(dynamic_cast<CRTruss*>(pAll->GetAt(i)));
+    }
+    for (CRTruss* t : carriers) {
+      CGPoint x;
+      if (!t || t == &T || !bIsSub2Carrier(*t) || !t->lnGetLine().bCrossing(T.lnGetLine(), x)) continue;
+      const double d = x.dDist2D(f);
+      if (!pBest || d < dBest) pBest = t, dBest = d;
+    }
     return pBest;
   };
   CRTruss* A = &A0;

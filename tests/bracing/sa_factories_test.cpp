@@ -852,3 +852,64 @@ TEST_F(SaFactories, RafterFactoryMakesTheSameBracingWithItsIndexes) {
     EXPECT_EQ(made(false), indexed);
   }
 }
+
+// A support between two trusses finds the same carrying truss crossing them
+// among those whose boxes meet their lines as among all: carriers of kinds
+// (0, 2) and (5, 2) across the row at random places, some short of it, some
+// at one place twice, others of other kinds, and one appended between
+// supports.
+TEST_F(SaFactories, SupportsFindTheSameCarriersAmongTheNearOnes) {
+  std::mt19937 rng(2718);
+  size_t nMade = 0;
+  for (int nCase = 0; nCase < 8; ++nCase) {
+    SCOPED_TRACE(testing::Message() << "case " << nCase);
+    Clear();
+    const std::vector<CRTruss*> row = Row(Spaced(12, 600), CRTrussKind(0, 1));
+    for (int i = 0; i < 25; ++i) {
+      const short nMain = rng() % 3 == 0 ? 5 : 0;
+      const short nSub = rng() % 5 == 0 ? 0 : 2;
+      auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+      const double x = static_cast<double>(rng() % 16) * 500;
+      const double y0 = -1000.0 + static_cast<double>(rng() % 4000), y1 = y0 + 2000 + static_cast<double>(rng() % 6000);
+      t->m_pntEnd[0] = CGPoint(x, y0);
+      t->m_pntEnd[1] = CGPoint(x + static_cast<double>(rng() % 3) * 100, y1);
+      m_doc.pGetTrussAr()->Add(t);
+    }
+    CRBraceRun run;
+    for (CRTruss* t : row) {
+      CRBracePair p;
+      p.m_pTruss = t;
+      p.m_pnt0 = CGPoint(static_cast<double>(rng() % 8000), t->pntGetEnd(0).y);
+      run.push_back(p);
+    }
+    const auto made = [&](bool bIndexed) {
+      CRRafterSAFactory f(&m_doc);
+      f.vSetCarrierIndexed(bIndexed);
+      f.dSpanMax = 10000;  // class 0: a face brace for each support
+      std::vector<std::vector<double>> out;
+      for (size_t k = 0; k + 1 < row.size(); ++k) {
+        if (k == 6) {
+          auto* t = new CRTruss(&m_doc, CRTrussKind(0, 2));
+          t->m_pntEnd[0] = CGPoint(3900, -500);
+          t->m_pntEnd[1] = CGPoint(3900, 8000);
+          m_doc.pGetTrussAr()->Add(t);
+        }
+        out.push_back({static_cast<double>(f.nSupportBetween(run, *row[k], *row[k + 1]))});
+      }
+      for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) {
+        const CRBrace* b = m_doc.pGetBraceAr()->GetAt(i);
+        out.push_back({b->m_pntStart.x, b->m_pntStart.y, b->m_pntEnd.x, b->m_pntEnd.y});
+      }
+      for (int i = m_doc.pGetBraceAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetBraceAr()->GetAt(i);
+      m_doc.pGetBraceAr()->RemoveAll();
+      const int nLast = m_doc.pGetTrussAr()->GetSize() - 1;
+      delete m_doc.pGetTrussAr()->GetAt(nLast);
+      m_doc.pGetTrussAr()->RemoveAt(nLast);
+      return out;
+    };
+    const auto indexed = made(true);
+    EXPECT_EQ(made(false), indexed);
+    for (size_t k = 0; k + 1 < row.size(); ++k) nMade += static_cast<size_t>(indexed[k][0]);
+  }
+  EXPECT_GT(nMade, 0u) << "some supports found a carrier";
+}
