@@ -7,6 +7,7 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_data.h"
+#include "bracing/exchange_order.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/obarray.h"
@@ -237,13 +238,115 @@ void CRLongitudinalFactory::vBuildChains(const CRTrussGroup& group, std::vector<
 
 void CRLongitudinalFactory::vChainAll(double x, std::vector<CRJointChain>& lists,
                                       std::vector<CRJointChain>& chains) const {
-  for (size_t i = 0; i < lists.size(); ++i)
-    for (int j = static_cast<int>(lists[i].size()) - 1; j >= 0; --j) {
-      CRJointChain chain;
-      if (!bBuildChain(lists[i][static_cast<size_t>(j)], x, lists, i + 1, chain)) continue;
-      vSplitChain(chain, chains);
-      lists[i].erase(lists[i].begin() + j);
+  std::vector<CRJointChain> built;
+  vBuildAllChains(x, lists, built);
+  for (const CRJointChain& chain : built) vSplitChain(chain, chains);
+}
+
+namespace {
+
+// Whether P joins a chain through S at the direction x.
+bool bJoinsChain(const CRJointPair& S, const CRJointPair& P, double x) {
+  if (std::fabs(P.m_pnt.z - S.m_pnt.z) > kChainHeight) return false;
+  const double f = std::fabs(dDirection360(S.m_pnt, P.m_pnt) - x);
+  return f < kChainAngle || std::fabs(f - 180) < kChainAngle || std::fabs(f - 360) < kChainAngle;
+}
+
+// Coordinates beyond this leave too little precision for the index.
+constexpr double kChainLargest = 1e8;
+
+// One point of the lists: its list, its place in the list, and where it
+// lies: across the direction (w) and its height's band of kChainHeight.
+struct CChainPoint {
+  size_t k;
+  size_t j;
+  long nBand;
+  double w;
+};
+
+}  // namespace
+
+void CRLongitudinalFactory::vBuildAllChains(double x, std::vector<CRJointChain>& lists,
+                                            std::vector<CRJointChain>& built, bool bIndexed) {
+  const double c = std::cos(x * dPI / 180), s = std::sin(x * dPI / 180);
+  std::vector<CChainPoint> points;
+  double dMinU = HUGE_VAL, dMaxU = -HUGE_VAL, dMinW = HUGE_VAL, dMaxW = -HUGE_VAL, dLargest = 0;
+  for (size_t k = 0; k < lists.size() && bIndexed; ++k)
+    for (size_t j = 0; j < lists[k].size(); ++j) {
+      const CGPoint& p = lists[k][j].m_pnt;
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) bIndexed = false;
+      dLargest = std::max({dLargest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+      const double u = p.x * c + p.y * s, w = p.y * c - p.x * s;
+      dMinU = std::min(dMinU, u), dMaxU = std::max(dMaxU, u);
+      dMinW = std::min(dMinW, w), dMaxW = std::max(dMaxW, w);
+      points.push_back({k, j, 0, w});
     }
+  if (!bIndexed || dLargest > kChainLargest || !std::isfinite(x)) {
+    for (size_t i = 0; i < lists.size(); ++i)
+      for (int j = static_cast<int>(lists[i].size()) - 1; j >= 0; --j) {
+        CRJointChain chain;
+        if (!bBuildChain(lists[i][static_cast<size_t>(j)], x, lists, i + 1, chain)) continue;
+        built.push_back(std::move(chain));
+        lists[i].erase(lists[i].begin() + j);
+      }
+    return;
+  }
+  for (CChainPoint& q : points) q.nBand = static_cast<long>(std::floor(lists[q.k][q.j].m_pnt.z / kChainHeight));
+  // The points ordered by band, then across; each list's points by place.
+  std::vector<size_t> order(points.size());
+  for (size_t n = 0; n < order.size(); ++n) order[n] = n;
+  std::sort(order.begin(), order.end(), [&points](size_t a, size_t b) {
+    return points[a].nBand != points[b].nBand ? points[a].nBand < points[b].nBand : points[a].w < points[b].w;
+  });
+  std::vector<size_t> firstOf(lists.size() + 1, 0);
+  for (size_t k = 0; k < lists.size(); ++k) firstOf[k + 1] = firstOf[k] + lists[k].size();
+  std::vector<char> taken(points.size(), 0);
+  // A point joining S lies within 0.1 degrees of the line through S at x,
+  // no farther from S than the lists reach: that far across at most.
+  const double dCone = std::sin((kChainAngle + 0.001) * dPI / 180);
+  // Rounding, and points that coincide (their direction is taken as 0).
+  const double dSlack = 1e-3 + 1e-6 * dLargest;
+  std::vector<size_t> joined;
+  for (size_t i = 0; i < lists.size(); ++i)
+    for (size_t j = lists[i].size(); j-- > 0;) {
+      const size_t nS = firstOf[i] + j;
+      if (taken[nS]) continue;
+      const CRJointPair& S = lists[i][j];
+      const CChainPoint& q = points[nS];
+      const double u = S.m_pnt.x * c + S.m_pnt.y * s;
+      const double dReach = dCone * (std::max(std::fabs(u - dMinU), std::fabs(u - dMaxU)) + (dMaxW - dMinW)) + dSlack;
+      joined.clear();
+      for (long nBand = q.nBand - 2; nBand <= q.nBand + 2; ++nBand) {
+        const auto below = [&points](size_t a, const std::pair<long, double>& key) {
+          return points[a].nBand != key.first ? points[a].nBand < key.first : points[a].w < key.second;
+        };
+        auto it = std::lower_bound(order.begin(), order.end(), std::make_pair(nBand, q.w - dReach), below);
+        for (; it != order.end() && points[*it].nBand == nBand && points[*it].w <= q.w + dReach; ++it) {
+          const CChainPoint& p = points[*it];
+          if (p.k > i && !taken[*it] && bJoinsChain(S, lists[p.k][p.j], x)) joined.push_back(*it);
+        }
+      }
+      if (joined.empty()) continue;
+      // In bBuildChain's order: by list, each list from its last point.
+      std::sort(joined.begin(), joined.end(), [&points](size_t a, size_t b) {
+        return points[a].k != points[b].k ? points[a].k < points[b].k : points[a].j > points[b].j;
+      });
+      CRJointChain chain(1, S);
+      for (const size_t n : joined) {
+        chain.push_back(lists[points[n].k][points[n].j]);
+        taken[n] = 1;
+      }
+      taken[nS] = 1;
+      vSortChain(chain, x);
+      built.push_back(std::move(chain));
+    }
+  // The lists keep the points no chain took, as the plain walk leaves them.
+  for (size_t k = 0; k < lists.size(); ++k) {
+    CRJointChain rest;
+    for (size_t j = 0; j < lists[k].size(); ++j)
+      if (!taken[firstOf[k] + j]) rest.push_back(lists[k][j]);
+    lists[k].swap(rest);
+  }
 }
 
 bool CRLongitudinalFactory::bBuildChain(const CRJointPair& S, double x, std::vector<CRJointChain>& lists, size_t b,
@@ -253,9 +356,7 @@ bool CRLongitudinalFactory::bBuildChain(const CRJointPair& S, double x, std::vec
     CRJointChain& list = lists[k];
     for (int j = static_cast<int>(list.size()) - 1; j >= 0; --j) {
       const CRJointPair& P = list[static_cast<size_t>(j)];
-      if (std::fabs(P.m_pnt.z - S.m_pnt.z) > kChainHeight) continue;
-      const double f = std::fabs(dDirection360(S.m_pnt, P.m_pnt) - x);
-      if (f < kChainAngle || std::fabs(f - 180) < kChainAngle || std::fabs(f - 360) < kChainAngle) {
+      if (bJoinsChain(S, P, x)) {
         chain.push_back(P);
         list.erase(list.begin() + j);
       }
@@ -270,9 +371,9 @@ bool CRLongitudinalFactory::bBuildChain(const CRJointPair& S, double x, std::vec
 }
 
 void CRLongitudinalFactory::vSortChain(CRJointChain& chain, double x) {
-  for (size_t i = 0; i < chain.size(); ++i)
-    for (size_t j = i + 1; j < chain.size(); ++j)
-      if (dAlong(chain[j].m_pnt, x) < dAlong(chain[i].m_pnt, x)) std::swap(chain[i], chain[j]);
+  std::vector<double> keys(chain.size());
+  for (size_t i = 0; i < chain.size(); ++i) keys[i] = dAlong(chain[i].m_pnt, x);
+  vOrderAsExchange(chain, std::move(keys));
 }
 
 void CRLongitudinalFactory::vSplitChain(const CRJointChain& chain, std::vector<CRJointChain>& chains) const {

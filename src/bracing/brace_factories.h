@@ -98,6 +98,13 @@ class CRLongitudinalFactory : public CRBraceFactory {
   static bool bBuildChain(const CRJointPair& S, double x, std::vector<CRJointChain>& lists, size_t b,
                           CRJointChain& chain);
   static void vSortChain(CRJointChain& chain, double x);
+  // The chains vChainAll cuts, in its order: for each list, its points from
+  // the last, each with the points of later lists bBuildChain joins to it
+  // (taken out of their lists). Indexed, a point looks only at the points
+  // near its own height and near the line through it at x, within the
+  // reach the 0.1 degrees give over the lists' extent; otherwise at all.
+  static void vBuildAllChains(double x, std::vector<CRJointChain>& lists, std::vector<CRJointChain>& built,
+                              bool bIndexed = true);
   // Cut where consecutive points lie farther apart than the project's truss
   // spacing + 300, then across fire walls.
   void vSplitChain(const CRJointChain& chain, std::vector<CRJointChain>& chains) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_set>
+#include <vector>
 
 #include "bracing/battens.h"
 #include "bracing/brace.h"
@@ -567,17 +569,29 @@ void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>&
     const double a = pRef->dGetAngle();
     const CGLine L = pRef->lnGetLine();
     CRTrussGroup& group = groups.emplace_back();
+    // The rest keep their order; taken out one by one, each move shifted
+    // all the later ones.
+    std::vector<CRTruss*> rest;
+    rest.reserve(copy.size());
     for (int i = static_cast<int>(copy.size()) - 1; i >= 0; --i) {
       CRTruss* t = copy[i];
       const CGLine line = t->lnGetLine();
       const CGPoint mid((line.m_pntStart.x + line.m_pntEnd.x) / 2, (line.m_pntStart.y + line.m_pntEnd.y) / 2,
                         (line.m_pntStart.z + line.m_pntEnd.z) / 2);
       CGPoint foot;
-      if (bParallel(t->dGetAngle(), a, 0.005) && L.bProject(mid, foot)) {
+      if (bParallel(t->dGetAngle(), a, 0.005) && L.bProject(mid, foot))
         group.push_back(t);
-        copy.erase(copy.begin() + i);
-      }
+      else
+        rest.push_back(t);
     }
+    // A truss that does not lie along itself (its ends are no numbers) forms
+    // a group of its own instead of being the reference for ever.
+    if (group.empty()) {
+      group.push_back(copy.front());
+      rest.pop_back();
+    }
+    std::reverse(rest.begin(), rest.end());
+    copy.swap(rest);
   }
 }
 
@@ -625,12 +639,26 @@ bool bHasManualBraces(CVogDoc* pDoc) {
 void vDeleteBraces(CVogDoc* pDoc, bool bManual) {
   CRBraceTypedAr* pBraces = pDoc ? pDoc->pGetBraceAr() : nullptr;
   if (!pBraces) return;
+  // The braces leave the list and the selection in one pass each: a brace
+  // that looked for itself in the whole list, one by one, made clearing a
+  // large project's bracing grow with the square of its braces.
+  std::vector<CRBrace*> gone;
+  std::unordered_set<const CObject*> goneSet;
   for (int i = pBraces->GetSize() - 1; i >= 0; --i) {
     CRBrace* b = pBraces->GetAt(i);
-    if (!b || (b->bIsManual() && !bManual)) continue;
-    if (CRSelAr* pSel = pDoc->m_pSelection)
-      for (int k = pSel->GetSize() - 1; k >= 0; --k)
-        if (pSel->pGetObject(k) == b) pSel->vRemoveAt(k);
+    if (b && !(b->bIsManual() && !bManual) && goneSet.insert(b).second) gone.push_back(b);
+  }
+  if (gone.empty()) return;
+  if (CRSelAr* pSel = pDoc->m_pSelection)
+    for (int k = pSel->GetSize() - 1; k >= 0; --k)
+      if (goneSet.count(pSel->pGetObject(k))) pSel->vRemoveAt(k);
+  int nKept = 0;
+  for (int i = 0; i < pBraces->GetSize(); ++i) {
+    CRBrace* b = pBraces->GetAt(i);
+    if (!goneSet.count(b)) pBraces->SetAt(nKept++, b);
+  }
+  pBraces->SetSize(nKept);
+  for (CRBrace* b : gone) {
     b->vRemove(pDoc);
     delete b;
   }

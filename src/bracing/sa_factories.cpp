@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "bracing/brace.h"
+#include "bracing/exchange_order.h"
+#include "bracing/nearest_line_index.h"
 #include "bracing/sa_geometry.h"
 #include "bracing/sa_rules.h"
+#include "bracing/segment_cells.h"
 #include "bracing/wind_brace.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
@@ -348,15 +351,22 @@ CRTieBeamFactory::CRTieBeamFactory(CVogDoc* pDoc, int nLayer) : CRCeilingFactory
 
 void CRTieBeamFactory::vCollectRunners(const CRTrussGroup& group,
                                        std::vector<std::unique_ptr<CRRunnerData>>& out) const {
-  CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr();
+  // The runners' axes in the list's order, read once and kept in cells: a
+  // truss tests only the runners whose boxes meet its outer line's.
+  std::vector<CGLine> runners;
+  if (CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr())
+    for (int i = 0; i < pBraces->GetSize(); ++i) {
+      const CRBrace* b = pBraces->GetAt(i);
+      if (b && b->m_nType == kRunnerType) runners.push_back(b->lnGetAxis());
+    }
+  const CRSegmentCells cells(runners);
+  std::vector<size_t> near;
   for (CRTruss* t : group) {
     if (!t) continue;
     auto r = std::make_unique<CRRunnerData>();
     r->pTruss = t;
-    for (int i = 0; pBraces && i < pBraces->GetSize(); ++i) {
-      const CRBrace* b = pBraces->GetAt(i);
-      if (b && b->m_nType == kRunnerType) r->vAddRunnerCross(b->lnGetAxis());
-    }
+    cells.vNear(lnOuter(*t), near);
+    for (const size_t i : near) r->vAddRunnerCross(runners[i]);
     if (r->arPnts.GetSize() == 0) continue;
     r->vAddBearings(*m_pDoc);
     out.push_back(std::move(r));
@@ -371,9 +381,9 @@ void CRTieBeamFactory::vMakeAisles(const std::vector<std::unique_ptr<CRRunnerDat
   CGPoint o;
   double d = 0;
   sorted.front()->vGetOrigin(o, d);
-  for (size_t i = 0; i + 1 < sorted.size(); ++i)
-    for (size_t j = i + 1; j < sorted.size(); ++j)
-      if (sorted[j]->dPosAlong(o, d) < sorted[i]->dPosAlong(o, d)) std::swap(sorted[i], sorted[j]);
+  std::vector<double> keys(sorted.size());
+  for (size_t i = 0; i < sorted.size(); ++i) keys[i] = sorted[i]->dPosAlong(o, d);
+  vOrderAsExchange(sorted, std::move(keys));
   vSplitAisle(sorted, aisles);
 }
 
@@ -536,19 +546,27 @@ void CRWebBracingFactory::vPlacePositions(const CRBraceRun& run, double L, doubl
 void CRWebBracingFactory::vSplitRun(const CRBraceRun& run, std::vector<CRBraceRun>& subs) const {
   CGPointArray positions;
   vPlacePositions(run, dGetPairRunLength(run), dGetPairRunLimit(*m_pDoc, run), positions);
-  for (int i = 0; i < positions.GetSize(); ++i) nPickPairs(run, positions[i], subs);
+  if (run.size() < 3 || positions.GetSize() == 0) return;
+  // The lines do not depend on the position: read once, ordered across.
+  const CRNearestLineIndex lines(lnPairLines(run));
+  for (int i = 0; i < positions.GetSize(); ++i) nPickAround(run, lines.nNearest(positions[i]), subs);
+}
+
+std::vector<CGLine> CRWebBracingFactory::lnPairLines(const CRBraceRun& run) {
+  std::vector<CGLine> lines;
+  lines.reserve(run.size());
+  for (const CRBracePair& p : run) lines.push_back(p.m_pTruss ? lnOuter(*p.m_pTruss) : CGLine(p.m_pnt0, p.m_pnt1));
+  return lines;
 }
 
 int CRWebBracingFactory::nPickPairs(const CRBraceRun& run, const CGPoint& pos, std::vector<CRBraceRun>& subs) const {
+  if (run.size() < 3) return 0;
+  return nPickAround(run, CRNearestLineIndex::nNearestByWalk(lnPairLines(run), pos), subs);
+}
+
+int CRWebBracingFactory::nPickAround(const CRBraceRun& run, int b, std::vector<CRBraceRun>& subs) {
   const int n = static_cast<int>(run.size());
-  if (n < 3) return 0;
-  int b = 0;
-  double dBest = 0;
-  for (int i = 0; i < n; ++i) {
-    const CGLine l = run[i].m_pTruss ? lnOuter(*run[i].m_pTruss) : CGLine(run[i].m_pnt0, run[i].m_pnt1);
-    const double d = l.dDistToLine(pos);
-    if (i == 0 || d < dBest) b = i, dBest = d;
-  }
+  if (n < 3 || b < 0) return 0;
   bool bFive = false;
   if (n > 4 && 1 < b && b < n - 2) {
     const double narrow = dAxisAngleDiff(std::fabs(dGetDiagonalAngle(run[b - 1], run[b + 1])), 45);
@@ -600,15 +618,31 @@ void CRWebBracingFactory::vCreateBraces(const CRBraceRun& sub) {
   }
 }
 
+const std::vector<const CRBrace*>& CRWebBracingFactory::rRestraints() const {
+  CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr();
+  const int n = pBraces ? pBraces->GetSize() : 0;
+  // The factory appends its own braces as it goes: only those are new.
+  const bool bKept =
+      n >= m_nBracesRead && (m_nBracesRead == 0 || (pBraces->GetAt(0) == m_pFirstBraceRead &&
+                                                    pBraces->GetAt(m_nBracesRead - 1) == m_pLastBraceRead));
+  if (!bKept) {
+    m_restraints.clear();
+    m_nBracesRead = 0;
+  }
+  for (int i = m_nBracesRead; i < n; ++i)
+    if (const CRBrace* b = pBraces->GetAt(i); b && b->m_nType == kRestraintType) m_restraints.push_back(b);
+  m_nBracesRead = n;
+  m_pFirstBraceRead = n > 0 ? pBraces->GetAt(0) : nullptr;
+  m_pLastBraceRead = n > 0 ? pBraces->GetAt(n - 1) : nullptr;
+  return m_restraints;
+}
+
 void CRWebBracingFactory::vCollectWebCrossings(const CRBraceRun& sub, CGPointArray& out) const {
   const CRBracePair& first = sub.front();
   const CRBracePair& last = sub.back();
   const CGLine L(first.m_pnt0, last.m_pnt1);
   const double l = L.dLength2D();
-  CRBraceTypedAr* pBraces = m_pDoc->pGetBraceAr();
-  for (int i = 0; pBraces && i < pBraces->GetSize(); ++i) {
-    const CRBrace* b = pBraces->GetAt(i);
-    if (!b || b->m_nType != kRestraintType) continue;
+  for (const CRBrace* b : rRestraints()) {
     CGPoint x;
     if (b->lnGetAxis().bCrossing(L, x)) {
       x.z = l > 0 ? dYAtX(0, L.m_pntStart.z, l, L.m_pntEnd.z, L.m_pntStart.dDist2D(x)) : L.m_pntStart.z;

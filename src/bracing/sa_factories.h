@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bracing/brace_factories.h"
+#include "bracing/segment_cells.h"
+#include "bracing/truss_ahead_index.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
@@ -139,11 +141,26 @@ class CRWebBracingFactory final : public CRRakingFactory {
   void vPlacePositions(const CRBraceRun& run, double dLength, double dLimit, CGPointArray& out) const;
   // Three (or five) consecutive pairs around the truss nearest the position.
   int nPickPairs(const CRBraceRun& run, const CGPoint& pos, std::vector<CRBraceRun>& subs) const;
+  // The same around record b, the one whose line lies nearest.
+  static int nPickAround(const CRBraceRun& run, int b, std::vector<CRBraceRun>& subs);
+  // Each record's truss's outer line, or the record's own line without a truss.
+  static std::vector<CGLine> lnPairLines(const CRBraceRun& run);
   static double dGetDiagonalAngle(const CRBracePair& A, const CRBracePair& B);
   void vAddPairBrace(const CRBracePair& pair);
   // The brace ends, two by two.
   void vGetZigzag(const CRBraceRun& sub, CGPointArray& out) const;
   void vCollectWebCrossings(const CRBraceRun& sub, CGPointArray& out) const;
+
+ private:
+  // The project's restraint braces in the list's order, brought up to date
+  // with the braces appended since last asked; read again from the start
+  // when the list changed otherwise.
+  const std::vector<const CRBrace*>& rRestraints() const;
+
+  mutable std::vector<const CRBrace*> m_restraints;
+  mutable int m_nBracesRead = 0;
+  mutable const void* m_pFirstBraceRead = nullptr;
+  mutable const void* m_pLastBraceRead = nullptr;
 };
 
 // The rafter bracing (type 4) of the SA code: rafter braces spread evenly
@@ -161,7 +178,11 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   // ---- runs, chains and distribution
   void vPrepareRun(const CRBraceRun& run);
   void vFindChains(const CRBraceRun& run, const std::vector<CRTruss*>& candidates);
-  void vFollowChain(CRTruss* pTruss, std::vector<CRTruss*> candidates, double x, std::vector<CRTruss*>& chain) const;
+  // The trusses continuing the chain from the truss along x. Given the
+  // factory's own candidates (and with the chain index on), only those near
+  // the current truss are tested.
+  void vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*>& candidates, double x,
+                    std::vector<CRTruss*>& chain) const;
   int nPlaceRafterPositions(const CRBraceRun& run, double L, double m, CGPointArray& out) const;
   void vDistributeSupports(const CRBraceRun& run, std::vector<std::pair<int, int>>& plan);
   void vSupportInChain(const CRBraceRun& run, const std::vector<CRTruss*>& chain, double x);
@@ -177,9 +198,33 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
     CRBracePair second;
   };
   void vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const;
+  // For each record but the last, the later record whose brace from it
+  // (first point to the other's second) lies nearest 45 degrees across its
+  // truss, the first of equally near ones. Windowed, a record stops looking
+  // where no later record can come nearer: far enough along the run, every
+  // brace is flatter, given the records' largest spread along the trusses.
+  static void vFindPartners(const CRBraceRun& run, std::vector<size_t>& partners, bool bWindowed = true);
   // The candidate whose middle lies nearest the position across the trusses;
   // an earlier one stays unless a later one is nearer by more than 0.01.
   static bool bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos, const CRResTrippel*& pBest);
+  // The same choice from the candidates near the position only: they are
+  // ordered by their middles' place across the first one's truss. Once the
+  // first (in the candidates' order) of those nearer than some distance is
+  // nearer than it by more than the 0.01, none farther can be chosen, and
+  // the choice among the nearer ones is bChooseBrace's.
+  class CRBraceChoice {
+   public:
+    explicit CRBraceChoice(const std::vector<CRResTrippel>& candidates);
+    bool bChoose(const CGPoint& pos, const CRResTrippel*& pBest) const;
+
+   private:
+    const std::vector<CRResTrippel>& m_candidates;
+    bool m_bWalkAll = false;
+    double m_nx = 0, m_ny = 1, m_tx = 1, m_ty = 0;
+    double m_dCosMin = 1, m_dSinMax = 0, m_dMinAlong = 0, m_dMaxAlong = 0, m_dSlack = 0;
+    // Each candidate's middle's place across, with its index, ascending.
+    std::vector<std::pair<double, size_t>> m_across;
+  };
   bool bFindBestBrace(const CRBraceRun& run, const CGPoint& pos, CGLine& line, CRBracePair& A, CRBracePair& B) const;
   void vMakeRafterBrace(const CGLine& line, const CRBracePair& A);
   void vAddEaveTies(const CRBracePair& A);
@@ -193,9 +238,55 @@ class CRRafterSAFactory final : public CRRafterUKFactory {
   void vAddBattenBracesBetween(const CRBraceRun& run, CRTruss& A, CRTruss& B);
   void vAddBattenBraces(const CGLine& line, const CRTruss& A, const CRTruss& B);
 
+  // The truss a probe from the point at the angle meets first among the
+  // document's trusses of the type index (see pFindTrussAhead), through a
+  // grid made once for the factory's work, or by walking every truss when
+  // the grid is switched off.
+  CRTruss* pTrussAhead(int nTypeIndex, const CGPoint& pnt, double dAngle) const;
+  void vSetAheadIndexed(bool b) { m_bAheadIndexed = b; }
+  // Whether the chains look for the next truss among the candidates near
+  // the current one (on) or among all (off, the plain walk kept to compare).
+  void vSetChainIndexed(bool b) { m_bChainIndexed = b; }
+  // Whether a support looks for the carrying trusses crossing a truss among
+  // those whose boxes meet its line (on) or among all (off, the plain walk).
+  void vSetCarrierIndexed(bool b) { m_bCarrierIndexed = b; }
+
   double dSpanMax = 0;
   double dBracingValue = 0;
   CRAddedTrusses added;
   std::vector<CRTruss*> arChainBefore;
   std::vector<CRTruss*> arChainAfter;
+
+ private:
+  // The document's trusses of kind (0, 1), kept from run to run: the list
+  // is read again only when it changed other than by trusses appended.
+  const std::vector<CRTruss*>& rChainCandidates();
+  void vForgetChainCandidates();
+  // The candidates whose middles may lie within the reach of the segment,
+  // in the candidates' order.
+  void vCandidatesNear(const CGLine& segment, double dReach, std::vector<size_t>& out) const;
+
+  // The trusses that may carry a support (kind 0 or 5, sub-type 2) that
+  // may cross the truss's line, in the document's order; kept like the
+  // chain candidates.
+  void vCarriersNear(const CRTruss& truss, std::vector<CRTruss*>& out);
+
+  bool m_bAheadIndexed = true;
+  bool m_bChainIndexed = true;
+  bool m_bCarrierIndexed = true;
+  std::vector<CRTruss*> m_carriers;
+  std::unique_ptr<CRSegmentCells> m_pCarrierCells;
+  int m_nCarriersOf = -1;
+  const void* m_pCarriersFirst = nullptr;
+  const void* m_pCarriersLast = nullptr;
+  mutable std::unique_ptr<CRTrussAheadIndex> m_pAhead;
+  std::vector<CRTruss*> m_candidates;
+  int m_nCandidatesOf = -1;
+  const void* m_pCandidatesFirst = nullptr;
+  const void* m_pCandidatesLast = nullptr;
+  // The candidates' middles in square cells of m_dCandidateCell: cell key,
+  // candidate index, ordered by key.
+  double m_dCandidateCell = 0;
+  std::vector<std::pair<long long, size_t>> m_candidateCells;
+  size_t m_nCandidatesInCells = 0;
 };

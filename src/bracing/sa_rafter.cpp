@@ -2,6 +2,8 @@
 // distributions, and the braces, ties and supports it builds.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "bracing/battens.h"
 #include "bracing/brace.h"
@@ -85,7 +87,20 @@ void CRRafterSAFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
     if (t && CRTrussKind(t).bIs0Sub238()) copy.erase(copy.begin() + i);
   }
   CRAlternativeFactory::vGenerate(copy, unbraced);
+  // Finishing recalculates the document when members were added, which may
+  // move trusses: the grid of trusses is made again when next asked. The
+  // recalculation walks the whole document anyway.
+  if (!added.Trusses().empty()) {
+    m_pAhead.reset();
+    vForgetChainCandidates();
+  }
   added.vFinish();
+}
+
+CRTruss* CRRafterSAFactory::pTrussAhead(int nTypeIndex, const CGPoint& pnt, double dAngle) const {
+  if (!m_bAheadIndexed) return pFindTrussAhead(*m_pDoc, nTypeIndex, pnt, dAngle);
+  if (!m_pAhead) m_pAhead = std::make_unique<CRTrussAheadIndex>(*m_pDoc);
+  return m_pAhead->pFind(nTypeIndex, pnt, dAngle);
 }
 
 void CRRafterSAFactory::vBraceRun(const CRBraceRun& run, CRBraceRun*, CObArray&) {
@@ -97,13 +112,127 @@ void CRRafterSAFactory::vBraceRun(const CRBraceRun& run, CRBraceRun*, CObArray&)
 void CRRafterSAFactory::vPrepareRun(const CRBraceRun& run) {
   dSpanMax = dGetPairSpanMax(run, m_pDoc);
   dBracingValue = dGetPairBracingValue(run);
+  arChainBefore.clear();
+  arChainAfter.clear();
+  if (m_bChainIndexed) {
+    vFindChains(run, rChainCandidates());
+    return;
+  }
   std::vector<CRTruss*> candidates;
   if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
     for (int i = 0; i < pAll->GetSize(); ++i)
       if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && CRTrussKind(t).bIs0Sub1()) candidates.push_back(t);
-  arChainBefore.clear();
-  arChainAfter.clear();
   vFindChains(run, candidates);
+}
+
+namespace {
+
+// Coordinates beyond this, or cells beyond this many, leave the candidates
+// to be walked one by one.
+constexpr double kCandidateLargest = 1e8;
+constexpr double kCandidateCells = 1e6;
+
+long long nCandidateKey(long long cx, long long cy) { return cx * 4294967296LL + (cy + 2147483648LL); }
+
+}  // namespace
+
+void CRRafterSAFactory::vCarriersNear(const CRTruss& truss, std::vector<CRTruss*>& out) {
+  out.clear();
+  CRTrussAr* pAll = m_pDoc->pGetTrussAr();
+  const int n = pAll ? pAll->GetSize() : 0;
+  const bool bValid =
+      m_nCarriersOf >= 0 && n >= m_nCarriersOf && n - m_nCarriersOf <= 64 + m_nCarriersOf / 8 &&
+      (m_nCarriersOf == 0 || (pAll->GetAt(0) == m_pCarriersFirst && pAll->GetAt(m_nCarriersOf - 1) == m_pCarriersLast));
+  if (!bValid) {
+    m_carriers.clear();
+    std::vector<CGLine> lines;
+    for (int i = 0; i < n; ++i)
+      if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && bIsSub2Carrier(*t)) {
+        m_carriers.push_back(t);
+        lines.push_back(t->lnGetLine());
+      }
+    m_pCarrierCells = std::make_unique<CRSegmentCells>(lines);
+    m_nCarriersOf = n;
+    m_pCarriersFirst = n > 0 ? pAll->GetAt(0) : nullptr;
+    m_pCarriersLast = n > 0 ? pAll->GetAt(n - 1) : nullptr;
+  }
+  std::vector<size_t> near;
+  m_pCarrierCells->vNear(truss.lnGetLine(), near);
+  for (const size_t i : near) out.push_back(m_carriers[i]);
+  // Those appended since come after all the others.
+  for (int i = m_nCarriersOf; i < n; ++i)
+    if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && bIsSub2Carrier(*t)) out.push_back(t);
+}
+
+void CRRafterSAFactory::vForgetChainCandidates() {
+  m_carriers.clear();
+  m_pCarrierCells.reset();
+  m_nCarriersOf = -1;
+  m_candidates.clear();
+  m_candidateCells.clear();
+  m_nCandidatesInCells = 0;
+  m_nCandidatesOf = -1;
+}
+
+const std::vector<CRTruss*>& CRRafterSAFactory::rChainCandidates() {
+  CRTrussAr* pAll = m_pDoc->pGetTrussAr();
+  const int n = pAll ? pAll->GetSize() : 0;
+  const bool bValid = m_nCandidatesOf >= 0 && n >= m_nCandidatesOf &&
+                      (m_nCandidatesOf == 0 ||
+                       (pAll->GetAt(0) == m_pCandidatesFirst && pAll->GetAt(m_nCandidatesOf - 1) == m_pCandidatesLast));
+  if (!bValid) vForgetChainCandidates();
+  for (int i = std::max(m_nCandidatesOf, 0); i < n; ++i)
+    if (auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i)); t && CRTrussKind(t).bIs0Sub1()) m_candidates.push_back(t);
+  m_nCandidatesOf = n;
+  m_pCandidatesFirst = n > 0 ? pAll->GetAt(0) : nullptr;
+  m_pCandidatesLast = n > 0 ? pAll->GetAt(n - 1) : nullptr;
+  if (m_nCandidatesInCells < m_candidates.size()) {
+    if (m_dCandidateCell <= 0) m_dCandidateCell = std::max(1000.0, 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing));
+    if (!(m_dCandidateCell < HUGE_VAL)) m_dCandidateCell = 1000;
+    for (size_t i = m_nCandidatesInCells; i < m_candidates.size(); ++i) {
+      const CGPoint m = m_candidates[i]->lnGetLine().vGetMidPnt();
+      // A middle that cannot be placed in a cell goes into none: the
+      // candidates are then walked one by one.
+      if (!(std::fabs(m.x) <= kCandidateLargest && std::fabs(m.y) <= kCandidateLargest)) {
+        m_candidateCells.clear();
+        m_nCandidatesInCells = SIZE_MAX;
+        break;
+      }
+      m_candidateCells.emplace_back(nCandidateKey(static_cast<long long>(std::floor(m.x / m_dCandidateCell)),
+                                                  static_cast<long long>(std::floor(m.y / m_dCandidateCell))),
+                                    i);
+    }
+    if (m_nCandidatesInCells != SIZE_MAX) {
+      std::sort(m_candidateCells.begin(), m_candidateCells.end());
+      m_nCandidatesInCells = m_candidates.size();
+    }
+  }
+  return m_candidates;
+}
+
+void CRRafterSAFactory::vCandidatesNear(const CGLine& segment, double dReach, std::vector<size_t>& out) const {
+  out.clear();
+  const double x0 = std::min(segment.m_pntStart.x, segment.m_pntEnd.x) - dReach;
+  const double x1 = std::max(segment.m_pntStart.x, segment.m_pntEnd.x) + dReach;
+  const double y0 = std::min(segment.m_pntStart.y, segment.m_pntEnd.y) - dReach;
+  const double y1 = std::max(segment.m_pntStart.y, segment.m_pntEnd.y) + dReach;
+  const double h = m_dCandidateCell;
+  const bool bCells =
+      m_nCandidatesInCells == m_candidates.size() && h > 0 && std::fabs(x0) <= kCandidateLargest &&
+      std::fabs(x1) <= kCandidateLargest && std::fabs(y0) <= kCandidateLargest && std::fabs(y1) <= kCandidateLargest &&
+      (std::floor(x1 / h) - std::floor(x0 / h) + 1) * (std::floor(y1 / h) - std::floor(y0 / h) + 1) <= kCandidateCells;
+  if (!bCells) {
+    for (size_t i = 0; i < m_candidates.size(); ++i) out.push_back(i);
+    return;
+  }
+  const long long cx0 = static_cast<long long>(std::floor(x0 / h)), cx1 = static_cast<long long>(std::floor(x1 / h));
+  const long long cy0 = static_cast<long long>(std::floor(y0 / h)), cy1 = static_cast<long long>(std::floor(y1 / h));
+  for (long long cx = cx0; cx <= cx1; ++cx) {
+    auto it = std::lower_bound(m_candidateCells.begin(), m_candidateCells.end(),
+                               std::make_pair(nCandidateKey(cx, cy0), size_t{0}));
+    for (; it != m_candidateCells.end() && it->first <= nCandidateKey(cx, cy1); ++it) out.push_back(it->second);
+  }
+  std::sort(out.begin(), out.end());
 }
 
 void CRRafterSAFactory::vFindChains(const CRBraceRun& run, const std::vector<CRTruss*>& candidates) {
@@ -120,10 +249,43 @@ void CRRafterSAFactory::vFindChains(const CRBraceRun& run, const std::vector<CRT
   vFollowChain(pLast, candidates, x, arChainAfter);
 }
 
-void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, std::vector<CRTruss*> candidates, double x,
+void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*>& given, double x,
                                      std::vector<CRTruss*>& chain) const {
   const double dLimit = 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing);
   const CRTruss* pCurrent = pTruss;
+  if (m_bChainIndexed && &given == &m_candidates && dLimit >= 0 && dLimit < HUGE_VAL) {
+    // The next truss lies within the limit of the current one's outer line
+    // when it is near enough to continue the chain at all: the nearest among
+    // the candidates whose middles lie that near is the nearest of all
+    // whenever it continues the chain.
+    std::vector<size_t> near;
+    std::vector<size_t> taken;
+    while (pCurrent) {
+      const CGLine outer = lnOuter(*pCurrent);
+      const CGPoint s = outer.m_pntStart;
+      vCandidatesNear(outer, dLimit + 1, near);
+      long nBest = -1;
+      double dBest = 0;
+      for (const size_t i : near) {
+        const CRTruss* c = m_candidates[i];
+        if (c == pCurrent || std::find(taken.begin(), taken.end(), i) != taken.end() || !bParallelTruss(*c, *pCurrent))
+          continue;
+        const CGPoint mid = c->lnGetLine().vGetMidPnt();
+        if (!bIsOnPositiveSide(s, x - 90, mid)) continue;
+        CGPoint foot;
+        if (!outer.bProject(mid, foot)) continue;
+        const double d = mid.dDist2D(foot);
+        if (nBest < 0 || d < dBest) nBest = static_cast<long>(i), dBest = d;
+      }
+      if (nBest < 0 || dBest > dLimit) break;
+      CRTruss* pNext = m_candidates[static_cast<size_t>(nBest)];
+      chain.push_back(pNext);
+      taken.push_back(static_cast<size_t>(nBest));
+      pCurrent = pNext;
+    }
+    return;
+  }
+  std::vector<CRTruss*> candidates = given;
   while (pCurrent) {
     const CGLine outer = lnOuter(*pCurrent);
     const CGPoint s = outer.m_pntStart;
@@ -303,7 +465,7 @@ CGLine CRRafterSAFactory::vGetBraceLine(const CRBracePair& A, const CRBracePair&
     p = pntMoved(p, std::fabs(std::cos(dRad(dPQ - A.m_pTruss->dGetAngle()))) * w / 2, o);
   } else if (A.m_pTruss) {
     const CGPoint probe = pntMoved(p, kProbe, o);
-    if (CRTruss* T = pFindTrussAhead(*m_pDoc, A.m_pTruss->nGetTypeIndex(m_pDoc), probe, o))
+    if (CRTruss* T = pTrussAhead(A.m_pTruss->nGetTypeIndex(m_pDoc), probe, o))
       p = pntMid(p, T->lnGetLine().vGetFoot(p));
   }
   if (B.m_pTruss)
@@ -321,17 +483,61 @@ void CRRafterSAFactory::vCreateBraces(const CRBraceRun& chosen) {
     vMakeRafterBrace(vGetBraceLine(chosen[k], chosen[k + 1]), chosen[k]);
 }
 
-void CRRafterSAFactory::vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const {
-  for (size_t i = 0; i + 1 < run.size(); ++i) {
-    CRBracePair partner;
-    double dNearest = 0;
-    bool bPartner = false;
-    for (size_t j = i + 1; j < run.size(); ++j) {
-      const double d = std::fabs(dGetBraceSkew(run[i], run[j]) - 45);
-      if (!bPartner || d < dNearest) partner = run[j], dNearest = d, bPartner = true;
-    }
-    out.push_back({vGetBraceLine(run[i], partner), run[i], partner});
+void CRRafterSAFactory::vFindPartners(const CRBraceRun& run, std::vector<size_t>& partners, bool bWindowed) {
+  partners.clear();
+  const size_t n = run.size();
+  if (n < 2) return;
+  // Places across the trusses (u) and along them (w), square to the first
+  // record's truss; every other truss turned from it by at most dTurn.
+  const double a0 = run[0].m_pTruss ? run[0].m_pTruss->dGetAngle() : 0;
+  const double ux = std::cos(dRad(a0 + 90)), uy = std::sin(dRad(a0 + 90));
+  const double wx = std::cos(dRad(a0)), wy = std::sin(dRad(a0));
+  double dTurn = 0, dLargest = 0, dMinW = 0, dMaxW = 0;
+  std::vector<double> u1(n), minU(n + 1, std::numeric_limits<double>::infinity()),
+      maxU(n + 1, -std::numeric_limits<double>::infinity());
+  for (size_t j = 0; j < n; ++j) {
+    const CGPoint& p = run[j].m_pnt0;
+    const CGPoint& q = run[j].m_pnt1;
+    dTurn = std::max(dTurn, dAxisAngleDiff(run[j].m_pTruss ? run[j].m_pTruss->dGetAngle() : 0, a0));
+    dLargest = std::max({dLargest, std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)});
+    u1[j] = q.x * ux + q.y * uy;
+    const double w = q.x * wx + q.y * wy;
+    dMinW = j == 0 ? w : std::min(dMinW, w);
+    dMaxW = j == 0 ? w : std::max(dMaxW, w);
   }
+  for (size_t j = n; j-- > 0;) {
+    minU[j] = std::min(minU[j + 1], u1[j]);
+    maxU[j] = std::max(maxU[j + 1], u1[j]);
+  }
+  // Room for rounding in the places and the angles; with ends that are no
+  // finite numbers every later record is tested.
+  const double dSlack = 1e-6 * (1 + dLargest);
+  const bool bBounded = bWindowed && std::isfinite(dSlack) && std::isfinite(dMinW) && std::isfinite(dMaxW);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const CGPoint& p = run[i].m_pnt0;
+    const double u0 = p.x * ux + p.y * uy, w0 = p.x * wx + p.y * wy;
+    const double dSpread = std::max(dMaxW - w0, w0 - dMinW) + dSlack;
+    size_t nPartner = i + 1;
+    double dNearest = 0;
+    for (size_t j = i + 1; j < n; ++j) {
+      if (bBounded && j > i + 1) {
+        // Every record from j on lies at least this far along the run: its
+        // brace lies no steeper across the trusses than this bound.
+        const double dAcross = std::max(minU[j] - u0, u0 - maxU[j]) - dSlack;
+        if (dAcross > 0 && dAtan2Deg(dSpread, dAcross) + dTurn + 1e-6 < 45 - dNearest) break;
+      }
+      const double d = std::fabs(dGetBraceSkew(run[i], run[j]) - 45);
+      if (j == i + 1 || d < dNearest) nPartner = j, dNearest = d;
+    }
+    partners.push_back(nPartner);
+  }
+}
+
+void CRRafterSAFactory::vGetBraceCandidates(const CRBraceRun& run, std::vector<CRResTrippel>& out) const {
+  std::vector<size_t> partners;
+  vFindPartners(run, partners);
+  for (size_t i = 0; i < partners.size(); ++i)
+    out.push_back({vGetBraceLine(run[i], run[partners[i]]), run[i], run[partners[i]]});
 }
 
 bool CRRafterSAFactory::bChooseBrace(const std::vector<CRResTrippel>& candidates, const CGPoint& pos,
@@ -345,6 +551,97 @@ bool CRRafterSAFactory::bChooseBrace(const std::vector<CRResTrippel>& candidates
     const double dCost = pos.dDist2D(g);
     if (pBest && dCost >= dBest - kCostTolerance) continue;
     pBest = &c;
+    dBest = dCost;
+  }
+  return pBest != nullptr;
+}
+
+namespace {
+
+// A candidate's cost at a position: how far across its truss the position
+// lies from the candidate's middle; false where the two directions meet in
+// no point (the candidate is passed over).
+bool bBraceCost(const CRRafterSAFactory::CRResTrippel& c, const CGPoint& pos, double& dCost) {
+  const double a = c.first.m_pTruss ? c.first.m_pTruss->dGetAngle() : 0;
+  CGPoint g;
+  if (!bIntersectDir(pos, a + 90, c.line.vGetMidPnt(), a, g)) return false;
+  dCost = pos.dDist2D(g);
+  return true;
+}
+
+// Coordinates beyond this leave too little precision for the window.
+constexpr double kChoiceLargest = 1e8;
+
+}  // namespace
+
+CRRafterSAFactory::CRBraceChoice::CRBraceChoice(const std::vector<CRResTrippel>& candidates)
+    : m_candidates(candidates) {
+  if (candidates.empty()) return;
+  const double a0 = candidates[0].first.m_pTruss ? candidates[0].first.m_pTruss->dGetAngle() : 0;
+  m_tx = std::cos(dRad(a0)), m_ty = std::sin(dRad(a0));
+  m_nx = -m_ty, m_ny = m_tx;
+  double dLargest = 0;
+  m_across.reserve(candidates.size());
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const CRResTrippel& c = candidates[i];
+    const double a = c.first.m_pTruss ? c.first.m_pTruss->dGetAngle() : 0;
+    const double dTurn = dRad(dAxisAngleDiff(a, a0));
+    m_dCosMin = std::min(m_dCosMin, std::cos(dTurn));
+    m_dSinMax = std::max(m_dSinMax, std::sin(dTurn));
+    const CGPoint m = c.line.vGetMidPnt();
+    if (!std::isfinite(m.x) || !std::isfinite(m.y) || !std::isfinite(a)) m_bWalkAll = true;
+    dLargest = std::max({dLargest, std::fabs(m.x), std::fabs(m.y)});
+    const double t = m.x * m_tx + m.y * m_ty;
+    m_dMinAlong = i == 0 ? t : std::min(m_dMinAlong, t);
+    m_dMaxAlong = i == 0 ? t : std::max(m_dMaxAlong, t);
+    m_across.emplace_back(m.x * m_nx + m.y * m_ny, i);
+  }
+  if (dLargest > kChoiceLargest || m_dCosMin < 0.5) m_bWalkAll = true;
+  std::sort(m_across.begin(), m_across.end());
+  // Rounding in the crossings and the frames, with room to spare.
+  m_dSlack = 1e-6 * (1 + dLargest);
+}
+
+bool CRRafterSAFactory::CRBraceChoice::bChoose(const CGPoint& pos, const CRResTrippel*& pBest) const {
+  if (m_bWalkAll || !std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > kChoiceLargest ||
+      std::fabs(pos.y) > kChoiceLargest)
+    return bChooseBrace(m_candidates, pos, pBest);
+  pBest = nullptr;
+  if (m_across.empty()) return false;
+  const double u = pos.x * m_nx + pos.y * m_ny;
+  const double t = pos.x * m_tx + pos.y * m_ty;
+  // A candidate whose middle lies r across from the position costs at least
+  // r * cos - along * sin, less rounding.
+  const double dLoss = std::max(std::fabs(t - m_dMinAlong), std::fabs(t - m_dMaxAlong)) * m_dSinMax + m_dSlack;
+  const auto nearest = std::lower_bound(m_across.begin(), m_across.end(), std::make_pair(u, size_t{0}));
+  double dRadius = HUGE_VAL;
+  if (nearest != m_across.end()) dRadius = nearest->first - u;
+  if (nearest != m_across.begin()) dRadius = std::min(dRadius, u - std::prev(nearest)->first);
+  // The cost bound: every candidate at most dBound away may cost up to it.
+  double dBound = dRadius * m_dCosMin + 2 * kCostTolerance + m_dSlack;
+  std::vector<std::pair<size_t, double>> low;
+  for (;;) {
+    const double dReach = (dBound + dLoss) / m_dCosMin;
+    const auto lo = std::lower_bound(m_across.begin(), m_across.end(), std::make_pair(u - dReach, size_t{0}));
+    const auto hi = std::upper_bound(m_across.begin(), m_across.end(),
+                                     std::make_pair(u + dReach, std::numeric_limits<size_t>::max()));
+    if (lo == m_across.begin() && hi == m_across.end()) return bChooseBrace(m_candidates, pos, pBest);
+    low.clear();
+    for (auto it = lo; it != hi; ++it) {
+      double dCost = 0;
+      if (bBraceCost(m_candidates[it->second], pos, dCost) && dCost <= dBound) low.emplace_back(it->second, dCost);
+    }
+    std::sort(low.begin(), low.end());
+    // Every candidate costing no more than the bound is in low; the first of
+    // them beats whatever came before it when it is cheaper than the bound
+    // by more than the tolerance, and nothing dearer can follow it.
+    if (!low.empty() && low.front().second < dBound - kCostTolerance) break;
+    dBound = 2 * dBound + 1;
+  }
+  double dBest = 0;
+  for (const auto& [i, dCost] : low) {
+    if (pBest && dCost >= dBest - kCostTolerance) continue;
+    pBest = &m_candidates[i];
     dBest = dCost;
   }
   return pBest != nullptr;
@@ -370,9 +667,10 @@ void CRRafterSAFactory::vPlaceRafterBraces(const CRBraceRun& run) {
   // The candidates do not depend on the position: one search per run.
   std::vector<CRResTrippel> candidates;
   vGetBraceCandidates(run, candidates);
+  const CRBraceChoice choice(candidates);
   for (int i = 0; i < positions.GetSize(); ++i) {
     const CRResTrippel* pBest = nullptr;
-    if (bChooseBrace(candidates, positions[i], pBest)) vMakeRafterBrace(pBest->line, pBest->first);
+    if (choice.bChoose(positions[i], pBest)) vMakeRafterBrace(pBest->line, pBest->first);
   }
 }
 
@@ -420,7 +718,7 @@ void CRRafterSAFactory::vAddEaveTies(const CRBracePair& A) {
   const double a = truss.dGetAngle();
   for (double d : {90.0, -90.0}) {
     const CGPoint s = pntMoved(m, h, a + d);
-    CRTruss* pNext = pFindTrussAhead(*m_pDoc, truss.nGetTypeIndex(m_pDoc), s, a + d);
+    CRTruss* pNext = pTrussAhead(truss.nGetTypeIndex(m_pDoc), s, a + d);
     if (!pNext) continue;
     CGPoint q;
     if (!bIntersectDir(pt, a + 90, s, a, q)) continue;
@@ -440,9 +738,9 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
   const double a = truss.dGetAngle();
   const double o = bIsOnPositiveSide(braceLine.m_pntEnd, a + 90, s) ? a + 90 : a - 90;
   const int nType = truss.nGetTypeIndex(m_pDoc);
-  CRTruss* T1 = pFindTrussAhead(*m_pDoc, nType, pntMoved(s, kProbe, o), o);
+  CRTruss* T1 = pTrussAhead(nType, pntMoved(s, kProbe, o), o);
   if (!T1) return;
-  CRTruss* T2 = pFindTrussAhead(*m_pDoc, nType, pntMoved(s, kProbe, o + 180), o + 180);
+  CRTruss* T2 = pTrussAhead(nType, pntMoved(s, kProbe, o + 180), o + 180);
   if (!T2 || T2 == T1) return;
   const CGPoint F1 = lnFaceTowards(*T1, s).vGetFoot(s);
   const CGPoint F2 = lnFaceTowards(*T2, s).vGetFoot(s);
@@ -474,18 +772,24 @@ void CRRafterSAFactory::vAddWallStrut(const CGLine& braceLine, const CRTruss& tr
 int CRRafterSAFactory::nSupportBetween(const CRBraceRun& run, CRTruss& A0, CRTruss& B0) {
   if (run.empty()) return 0;
   const CGPoint p = run.front().m_pnt0;
+  std::vector<CRTruss*> carriers;
   const auto crossingSub2 = [&](const CRTruss& T, const CGPoint& f) -> CRTruss* {
     if (CRTrussKind(&T).bIs0Sub0()) return nullptr;
     CRTruss* pBest = nullptr;
     double dBest = 0;
-    if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
-      for (int i = 0; i < pAll->GetSize(); ++i) {
-        auto* t = dynamic_cast<CRTruss*>(pAll->GetAt(i));
-        CGPoint x;
-        if (!t || t == &T || !bIsSub2Carrier(*t) || !t->lnGetLine().bCrossing(T.lnGetLine(), x)) continue;
-        const double d = x.dDist2D(f);
-        if (!pBest || d < dBest) pBest = t, dBest = d;
-      }
+    if (m_bCarrierIndexed) {
+      vCarriersNear(T, carriers);
+    } else {
+      carriers.clear();
+      if (CRTrussAr* pAll = m_pDoc->pGetTrussAr())
+        for (int i = 0; i < pAll->GetSize(); ++i) carriers.push_back(dynamic_cast<CRTruss*>(pAll->GetAt(i)));
+    }
+    for (CRTruss* t : carriers) {
+      CGPoint x;
+      if (!t || t == &T || !bIsSub2Carrier(*t) || !t->lnGetLine().bCrossing(T.lnGetLine(), x)) continue;
+      const double d = x.dDist2D(f);
+      if (!pBest || d < dBest) pBest = t, dBest = d;
+    }
     return pBest;
   };
   CRTruss* A = &A0;

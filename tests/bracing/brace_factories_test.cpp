@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "bracing/brace_settings.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
 #include "support/temp_folder.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
@@ -283,4 +285,63 @@ TEST_F(BraceFactories, RestraintBracesAlongOneTrussAndAcrossARow) {
     EXPECT_NEAR(b.m_pntStart.z, z0 + 200 * (k + 1), 1e-6);
     EXPECT_NEAR(b.m_pntEnd.z, b.m_pntStart.z, 1e-6);
   }
+}
+
+// The chains found through the points ordered by height and place across
+// are the ones the walk over every later point finds, in the same order,
+// and the lists keep the same points: rows where every truss's points
+// chain, heights stepping by more than the chains allow, points a little
+// off the line (inside and outside the 0.1 degrees), points at one place,
+// lists without points, rows turned, and random points.
+TEST(ChainLists, TheIndexFindsWhatTheWalkFinds) {
+  std::mt19937 rng(31);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  const auto same = [](const std::vector<CRJointChain>& a, const std::vector<CRJointChain>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i].size() != b[i].size()) return false;
+      for (size_t j = 0; j < a[i].size(); ++j)
+        if (a[i][j].m_pnt.x != b[i][j].m_pnt.x || a[i][j].m_pnt.y != b[i][j].m_pnt.y ||
+            a[i][j].m_pnt.z != b[i][j].m_pnt.z || a[i][j].m_dPlaneAngle != b[i][j].m_dPlaneAngle)
+          return false;
+    }
+    return true;
+  };
+  size_t nChains = 0;
+  for (int nCase = 0; nCase < 300; ++nCase) {
+    const int nKind = nCase % 6;
+    const int n = 1 + static_cast<int>(rng() % 40);
+    const double dRow = nKind == 5 ? uniform(0, 360) : 90.0 * (nCase % 4);
+    const double r = dRow * dPI / 180;
+    const auto place = [r](double along, double across, double z) {
+      return CGPoint(along * std::cos(r) - across * std::sin(r), along * std::sin(r) + across * std::cos(r), z);
+    };
+    std::vector<CRJointChain> lists(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const int nPoints = nKind == 3 ? static_cast<int>(rng() % 3) : 1 + static_cast<int>(rng() % 3);
+      for (int m = 0; m < nPoints; ++m) {
+        CRJointPair e;
+        e.m_dPlaneAngle = i * 10 + m;  // tells the points apart
+        double along = 2000.0 * m, z = 100.0 * m;
+        if (nKind == 1) z = 250.0 * (i % 5);                // steps too high to chain
+        if (nKind == 2) along += uniform(-1, 1) * i * 1.2;  // about the 0.1 degrees' edge
+        if (nKind == 3 && rng() % 3 == 0) along = 0, z = 0;
+        if (nKind == 4) along = std::round(uniform(0, 3)) * 1000, z = std::round(uniform(0, 3)) * 150;
+        if (nKind == 5) along = uniform(-3000, 3000), z = uniform(0, 600);
+        e.m_pnt = place(along, i * 600.0 * (nKind == 3 && i % 4 == 0 ? 0 : 1), z);
+        lists[static_cast<size_t>(i)].push_back(e);
+      }
+    }
+    const double x = dRow + 90;
+    std::vector<CRJointChain> listsWalk = lists, listsIndex = lists;
+    std::vector<CRJointChain> walked, indexed;
+    CRLongitudinalFactory::vBuildAllChains(x, listsWalk, walked, false);
+    CRLongitudinalFactory::vBuildAllChains(x, listsIndex, indexed, true);
+    ASSERT_TRUE(same(walked, indexed)) << "case " << nCase << " kind " << nKind;
+    ASSERT_TRUE(same(listsWalk, listsIndex)) << "what is left, case " << nCase;
+    nChains += walked.size();
+  }
+  EXPECT_GT(nChains, 0u);
 }

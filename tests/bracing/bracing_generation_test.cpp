@@ -398,6 +398,22 @@ TEST_F(BracingGeneration, ParallelOverlappingTrussesGroupReversedOnesToo) {
   EXPECT_EQ(groups[0].size(), 3u);
   EXPECT_EQ(groups[0].back(), row[0]) << "the reference joins last";
   EXPECT_EQ(groups[1].size(), 1u);
+
+  // A truss whose ends are no numbers forms a group of its own; the others
+  // group as before.
+  auto* pBroken = new CRTruss(&m_doc, CRTrussKind(0, 0));
+  pBroken->m_pntEnd[0] = CGPoint(std::nan(""), 0);
+  pBroken->m_pntEnd[1] = CGPoint(8000, std::nan(""));
+  CObArray withBroken;
+  withBroken.Add(pBroken);
+  for (CObject* o : *m_doc.pGetTrussAr()) withBroken.Add(o);
+  m_doc.pGetTrussAr()->Add(pBroken);
+  groups.clear();
+  vGroupTrussesForBracing(withBroken, groups);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0], (CRTrussGroup{pBroken}));
+  EXPECT_EQ(groups[1].size(), 3u);
+  EXPECT_EQ(groups[1].back(), row[0]);
 }
 
 TEST_F(BracingGeneration, RakingBracesPerRow) {
@@ -526,6 +542,30 @@ TEST_F(BracingGeneration, ALongitudinalBraceTakesTheChordPlaneOfItsFirstBoundJoi
     b.vTakeChordFromJoint();
     EXPECT_EQ(b.nGetChordPlane(), c.nPlane) << "type " << c.nType << ", joints " << c.nStartJoint << " " << c.nEndJoint;
   }
+}
+
+TEST_F(BracingGeneration, DeletingBracesLeavesTheKeptOnesInOrderAndTheSelectionClear) {
+  // Generated, manual and generated braces in turn, some selected, one
+  // listed twice: the generated ones leave the list and the selection once
+  // each, the manual ones stay in their order.
+  std::vector<CRBrace*> made;
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new CRBrace(&m_doc, 2, CGPoint(0, i * 600.0), CGPoint(600, i * 600.0 + 600));
+    if (i % 3 != 1) b->vClearManual();  // braces are manual until the factories say otherwise
+    b->vAdd(&m_doc);
+    made.push_back(b);
+  }
+  m_doc.pGetBraceAr()->Add(made[3]);
+  m_doc.m_pSelection->Add(made[0]);
+  m_doc.m_pSelection->Add(made[1]);
+  m_doc.m_pSelection->Add(made[3]);
+  vDeleteBraces(&m_doc, false);
+  EXPECT_EQ(Braces(), (std::vector<CRBrace*>{made[1], made[4]}));
+  ASSERT_EQ(m_doc.m_pSelection->GetSize(), 1);
+  EXPECT_EQ(m_doc.m_pSelection->pGetObject(0), made[1]);
+  vDeleteBraces(&m_doc, true);
+  EXPECT_TRUE(Braces().empty());
+  EXPECT_EQ(m_doc.m_pSelection->GetSize(), 0);
 }
 
 }  // namespace bracing_generation_test

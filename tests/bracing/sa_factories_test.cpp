@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "bracing/sa_rules.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "geometry/plane.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -551,4 +553,363 @@ TEST_F(SaFactories, TheDriverRunsTheSaFactoriesInTheirOrder) {
   EXPECT_NEAR(braces[0]->m_pntEnd.x, 2600, 1e-6);
   EXPECT_NEAR(braces[0]->m_pntEnd.y - braces[0]->m_pntStart.y, 1200, 1e-6) << "from the truss at 1200 to 2400";
   EXPECT_NEAR(braces[0]->m_pntEnd.z - braces[0]->m_pntStart.z, 600, 1e-6);
+}
+
+// The partner of each record, looked for in a window, is the one the walk
+// over every later record finds: on rows stepping either way along the run,
+// with records at equal places, trusses turned a little or not at all,
+// records without a truss, far outliers and random places.
+TEST(RafterPartners, TheWindowFindsWhatTheWalkFinds) {
+  std::mt19937 rng(4511);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  std::vector<std::unique_ptr<CRTruss>> trusses;
+  bool bFar = false;
+  for (int nCase = 0; nCase < 300; ++nCase) {
+    const int n = 2 + static_cast<int>(rng() % 60);
+    const int nKind = nCase % 6;
+    const double dRowTurn = nKind == 5 ? uniform(0, 360) : 30.0 * (nCase % 4);
+    const double dStep = (nCase % 2 ? -1 : 1) * (nKind == 1 ? 0 : uniform(100, 1200));
+    CRBraceRun run;
+    for (int i = 0; i < n; ++i) {
+      // Across the run (u) and along the trusses (w) in the row's own frame.
+      double u = i * dStep, w0 = 2000, w1 = 2600;
+      if (nKind == 2) u = std::round(u / 1200) * 1200;  // pairs at equal places
+      if (nKind == 3) w1 = uniform(-8000, 8000), w0 = uniform(-8000, 8000);
+      if (nKind == 4 && i == n / 2) u += 50000, w1 += 30000, bFar = true;
+      if (nKind == 5) u = uniform(-20000, 20000), w0 = uniform(-9000, 9000), w1 = uniform(-9000, 9000);
+      const double dTurn = dRowTurn + (nKind == 3 ? uniform(-0.5, 0.5) : 0);
+      const double r = dRowTurn * dPI / 180;
+      const auto place = [r](double along, double across) {
+        return CGPoint(along * std::cos(r) - across * std::sin(r), along * std::sin(r) + across * std::cos(r));
+      };
+      CRBracePair pr;
+      pr.m_pnt0 = place(w0, u);
+      pr.m_pnt1 = place(w1, u);
+      if (rng() % 10 != 0) {
+        trusses.push_back(std::make_unique<CRTruss>());
+        CRTruss& t = *trusses.back();
+        t.m_pntEnd[0] = place(0, u);
+        CGPoint e;
+        vPolarPnt(t.m_pntEnd[0], 8000, dTurn, e);
+        t.m_pntEnd[1] = e;
+        pr.m_pTruss = &t;
+      }
+      run.push_back(pr);
+    }
+    std::vector<size_t> windowed, walked;
+    CRRafterSAFactory::vFindPartners(run, windowed, true);
+    CRRafterSAFactory::vFindPartners(run, walked, false);
+    ASSERT_EQ(windowed, walked) << "case " << nCase << " kind " << nKind;
+  }
+  EXPECT_TRUE(bFar);
+  // A straight row: the brace from each record goes to the one 1 000 along
+  // the trusses' 600 further on (the web from 2000 to 2600).
+  CRBraceRun row;
+  for (int i = 0; i < 40; ++i) {
+    trusses.push_back(std::make_unique<CRTruss>());
+    CRTruss& t = *trusses.back();
+    t.m_pntEnd[0] = CGPoint(0, i * 600.0);
+    t.m_pntEnd[1] = CGPoint(8000, i * 600.0);
+    CRBracePair pr;
+    pr.m_pTruss = &t;
+    pr.m_pnt0 = CGPoint(2000, i * 600.0);
+    pr.m_pnt1 = CGPoint(2600, i * 600.0);
+    row.push_back(pr);
+  }
+  std::vector<size_t> partners;
+  CRRafterSAFactory::vFindPartners(row, partners);
+  ASSERT_EQ(partners.size(), 39u);
+  EXPECT_EQ(partners[0], 1u) << "600 across and 600 along: exactly 45 degrees";
+  EXPECT_EQ(partners[38], 39u);
+}
+
+// The brace chosen from the candidates near a position is the one chosen
+// from them all: an earlier candidate stays unless a later one is nearer by
+// more than 0.01, so near-equal costs in steps smaller and larger than that
+// decide; with candidates at equal places, trusses turned a little,
+// candidates without a truss and positions far off.
+TEST(RafterBraceChoice, TheWindowChoosesAsTheWholeList) {
+  std::mt19937 rng(1218);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  std::vector<std::unique_ptr<CRTruss>> trusses;
+  int nChosen = 0;
+  for (int nCase = 0; nCase < 300; ++nCase) {
+    const int nKind = nCase % 5;
+    const int n = 1 + static_cast<int>(rng() % 50);
+    const double dRow = nKind == 4 ? uniform(0, 360) : 30.0 * (nCase % 3);
+    const double r = dRow * dPI / 180;
+    const auto place = [r](double along, double across) {
+      return CGPoint(along * std::cos(r) - across * std::sin(r), along * std::sin(r) + across * std::cos(r));
+    };
+    std::vector<CRRafterSAFactory::CRResTrippel> candidates;
+    for (int i = 0; i < n; ++i) {
+      // Places across: a row, a row stepping back, a cluster within the
+      // tolerance's reach, and random.
+      double across = i * 600.0;
+      if (nKind == 1) across = (n - i) * 300.0 + (i % 3) * 0.004;
+      if (nKind == 2) across = 3000 + uniform(-0.03, 0.03);
+      if (nKind == 3) across = std::round(uniform(0, 6)) * 600;
+      if (nKind == 4) across = uniform(-5000, 5000);
+      const double along = uniform(-4000, 4000);
+      CRRafterSAFactory::CRResTrippel c;
+      c.line = CGLine(place(along - 500, across - 300), place(along + 500, across + 300));
+      if (rng() % 8 != 0) {
+        trusses.push_back(std::make_unique<CRTruss>());
+        CRTruss& t = *trusses.back();
+        t.m_pntEnd[0] = place(0, across);
+        CGPoint e;
+        vPolarPnt(t.m_pntEnd[0], 8000, dRow + (nKind == 4 ? uniform(-1, 1) : 0), e);
+        t.m_pntEnd[1] = e;
+        c.first.m_pTruss = &t;
+      }
+      candidates.push_back(c);
+    }
+    const CRRafterSAFactory::CRBraceChoice choice(candidates);
+    for (int q = 0; q < 40; ++q) {
+      const double dFar = q % 10 == 0 ? 1e6 : 8000;
+      const CGPoint pos = q % 4 == 0 ? candidates[rng() % candidates.size()].line.vGetMidPnt()
+                                     : place(uniform(-dFar, dFar), uniform(-dFar, dFar));
+      const CRRafterSAFactory::CRResTrippel* pAll = nullptr;
+      const CRRafterSAFactory::CRResTrippel* pNear = nullptr;
+      const bool bAll = CRRafterSAFactory::bChooseBrace(candidates, pos, pAll);
+      EXPECT_EQ(choice.bChoose(pos, pNear), bAll);
+      ASSERT_EQ(pNear, pAll) << "case " << nCase << " kind " << nKind << " position " << pos.x << ", " << pos.y;
+      nChosen += pAll != nullptr && pAll != &candidates.front();
+    }
+  }
+  EXPECT_GT(nChosen, 0) << "some choices fall on later candidates";
+  // By hand: the second is nearer by 0.005 only and the first stays; the
+  // third is nearer by 0.02 and wins.
+  CRTruss t;
+  t.m_pntEnd[1] = CGPoint(8000, 0);
+  std::vector<CRRafterSAFactory::CRResTrippel> three(3);
+  const double across[] = {100, 100.005 - 0.01, 99.98};
+  for (int i = 0; i < 3; ++i) {
+    three[i].first.m_pTruss = &t;
+    three[i].line = CGLine(CGPoint(0, across[i]), CGPoint(1000, across[i]));
+  }
+  const CRRafterSAFactory::CRResTrippel* pBest = nullptr;
+  ASSERT_TRUE(CRRafterSAFactory::CRBraceChoice(three).bChoose(CGPoint(500, 0), pBest));
+  EXPECT_EQ(pBest, &three[2]);
+  three.pop_back();
+  ASSERT_TRUE(CRRafterSAFactory::CRBraceChoice(three).bChoose(CGPoint(500, 0), pBest));
+  EXPECT_EQ(pBest, &three[0]);
+}
+
+// The chains found among the candidates near each truss are those the walk
+// over every candidate finds: rows of kind (0, 1) trusses with gaps near
+// twice the spacing, trusses at equal places, turned a hair or more, and
+// runs taken from anywhere in them; also with trusses appended between runs.
+TEST_F(SaFactories, RafterChainsFromNearCandidatesAreTheWalksChains) {
+  std::mt19937 rng(606);
+  const auto uniform = [&rng](double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(rng() % 1000000) / 1000000.0;
+  };
+  size_t nLinked = 0;
+  for (int nCase = 0; nCase < 12; ++nCase) {
+    SCOPED_TRACE(testing::Message() << "layout " << nCase);
+    Clear();
+    std::vector<CRTruss*> all;
+    double y = 0;
+    for (int i = 0; i < 120; ++i) {
+      const int nGap = static_cast<int>(rng() % 10);
+      y += nGap == 0 ? 0 : (nGap < 7 ? 600 : (nGap < 9 ? uniform(1150, 1250) : 2500));
+      auto* t = new CRTruss(&m_doc, CRTrussKind(0, rng() % 6 == 0 ? 0 : 1));
+      const double x = (nCase % 3 == 0) ? 0 : std::round(uniform(-2, 2)) * 3000;
+      const double dTurn = nCase % 4 == 1 ? uniform(-0.01, 0.01) : (rng() % 15 == 0 ? 30 : 0);
+      t->m_pntEnd[0] = CGPoint(x, y);
+      CGPoint e;
+      vPolarPnt(t->m_pntEnd[0], 8000, dTurn, e);
+      t->m_pntEnd[1] = e;
+      m_doc.pGetTrussAr()->Add(t);
+      all.push_back(t);
+    }
+    CRRafterSAFactory near(&m_doc), walk(&m_doc);
+    walk.vSetChainIndexed(false);
+    for (int q = 0; q < 30; ++q) {
+      if (q == 15) {
+        // Appended between runs: the near candidates take them in.
+        auto* t = new CRTruss(&m_doc, CRTrussKind(0, 1));
+        t->m_pntEnd[0] = CGPoint(0, y + 600);
+        t->m_pntEnd[1] = CGPoint(8000, y + 600);
+        m_doc.pGetTrussAr()->Add(t);
+        all.push_back(t);
+      }
+      CRBraceRun run;
+      const size_t a = rng() % all.size();
+      for (size_t k = a; k < std::min(all.size(), a + 1 + rng() % 4); ++k) {
+        CRBracePair p;
+        p.m_pTruss = all[k];
+        p.m_pnt0 = all[k]->pntGetEnd(0);
+        run.push_back(p);
+      }
+      near.vPrepareRun(run);
+      walk.vPrepareRun(run);
+      ASSERT_EQ(near.arChainBefore, walk.arChainBefore) << "run from " << a;
+      ASSERT_EQ(near.arChainAfter, walk.arChainAfter) << "run from " << a;
+      nLinked += walk.arChainBefore.size() + walk.arChainAfter.size();
+    }
+  }
+  EXPECT_GT(nLinked, 0u);
+}
+
+// A web factory asked again and again sees the restraint braces appended
+// meanwhile and forgets those taken away, as a factory reading the whole
+// list afresh does.
+TEST_F(SaFactories, WebCrossingsFollowTheRestraintsAddedAndTakenAway) {
+  const std::vector<CRTruss*> row = Row(Spaced(5, 600));
+  CRBraceRun sub;
+  for (CRTruss* t : row) {
+    CRBracePair p;
+    p.m_pTruss = t;
+    p.m_pnt0 = CGPoint(2000, t->pntGetEnd(0).y, 0);
+    p.m_pnt1 = CGPoint(2600, t->pntGetEnd(0).y, 600);
+    p.m_dDepth = 95;
+    sub.push_back(p);
+  }
+  const auto restraint = [&](double x) {
+    auto* b = new CRBrace(&m_doc, 5, CGPoint(x, -500, 300), CGPoint(x + 100, 3000, 300));
+    b->vAdd(&m_doc);
+    return b;
+  };
+  const auto crossings = [&](const CRWebBracingFactory& f) {
+    CGPointArray out;
+    f.vCollectWebCrossings(sub, out);
+    std::vector<std::pair<double, double>> xy;
+    for (int i = 0; i < out.GetSize(); ++i) xy.emplace_back(out[i].x, out[i].y);
+    return xy;
+  };
+  CRWebBracingFactory kept(&m_doc);
+  CRBrace* pFirst = restraint(2100);
+  (new CRBrace(&m_doc, 2, CGPoint(0, 0), CGPoint(10, 10)))->vAdd(&m_doc);  // not a restraint
+  EXPECT_EQ(crossings(kept).size(), 1u);
+  CRBrace* pSecond = restraint(2300);
+  EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
+  EXPECT_EQ(crossings(kept).size(), 2u) << "the one appended since";
+  m_doc.pGetBraceAr()->RemoveAt(m_doc.pGetBraceAr()->GetSize() - 1);
+  restraint(2500);
+  EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
+  delete pSecond;
+  m_doc.pGetBraceAr()->RemoveAt(0);
+  delete pFirst;
+  EXPECT_EQ(crossings(kept), crossings(CRWebBracingFactory(&m_doc)));
+  EXPECT_EQ(crossings(kept).size(), 1u) << "only the last one is left";
+}
+
+// The SA rafter factory makes the same braces and members with its grid of
+// trusses and its near chain candidates as with the walks they replace: rows
+// with uneven spacing, a truss at the same place twice, a skew truss, kind
+// (0, 1) trusses continuing the row, wide and narrow spans.
+TEST_F(SaFactories, RafterFactoryMakesTheSameBracingWithItsIndexes) {
+  std::mt19937 rng(88);
+  for (int nCase = 0; nCase < 6; ++nCase) {
+    SCOPED_TRACE(testing::Message() << "case " << nCase);
+    Clear();
+    // Wide rafter braces with wall struts, struts and beams, narrow rafter braces.
+    const double dSpans[3] = {12000, 16000, 8000}, dBracing[3] = {300, 500, 300};
+    SetSpanMax(dSpans[nCase % 3]);
+    std::vector<double> ys;
+    double y = 0;
+    for (int i = 0; i < 40; ++i) ys.push_back(y += (i == 20 ? 0 : 450 + static_cast<double>(rng() % 300)));
+    const std::vector<CRTruss*> row = Row(ys, CRTrussKind(0, 0), dBracing[nCase % 3]);
+    Row({-600, -1200, y + 600, y + 1100}, CRTrussKind(0, 1));
+    auto* pSkew = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    pSkew->m_pntEnd[0] = CGPoint(0, y / 2 + 100);
+    pSkew->m_pntEnd[1] = CGPoint(8000, y / 2 + 900);
+    m_doc.pGetTrussAr()->Add(pSkew);
+    const size_t nTrusses = static_cast<size_t>(m_doc.pGetTrussAr()->GetSize());
+    const auto made = [&](bool bIndexed) {
+      CRRafterSAFactory f(&m_doc);
+      f.vSetAheadIndexed(bIndexed);
+      f.vSetChainIndexed(bIndexed);
+      CRTrussGroup group(row.begin(), row.end());
+      CObArray unbraced;
+      f.vGenerate(group, unbraced);
+      std::vector<std::vector<double>> out;
+      for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) {
+        const CRBrace* b = m_doc.pGetBraceAr()->GetAt(i);
+        out.push_back({static_cast<double>(b->m_nType), b->m_pntStart.x, b->m_pntStart.y, b->m_pntStart.z,
+                       b->m_pntEnd.x, b->m_pntEnd.y, b->m_pntEnd.z});
+      }
+      for (const CRTruss* t : TrussesFrom(nTrusses))
+        out.push_back(
+            {-1.0 * t->m_nMainType, t->pntGetEnd(0).x, t->pntGetEnd(0).y, t->pntGetEnd(1).x, t->pntGetEnd(1).y});
+      for (int i = m_doc.pGetBraceAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetBraceAr()->GetAt(i);
+      m_doc.pGetBraceAr()->RemoveAll();
+      for (int i = m_doc.pGetTrussAr()->GetSize() - 1; i >= static_cast<int>(nTrusses); --i) {
+        CObject* o = m_doc.pGetTrussAr()->GetAt(i);
+        static_cast<CRTruss*>(o)->vRemove(&m_doc);
+        delete o;
+      }
+      return out;
+    };
+    const auto indexed = made(true);
+    EXPECT_FALSE(indexed.empty());
+    EXPECT_EQ(made(false), indexed);
+  }
+}
+
+// A support between two trusses finds the same carrying truss crossing them
+// among those whose boxes meet their lines as among all: carriers of kinds
+// (0, 2) and (5, 2) across the row at random places, some short of it, some
+// at one place twice, others of other kinds, and one appended between
+// supports.
+TEST_F(SaFactories, SupportsFindTheSameCarriersAmongTheNearOnes) {
+  std::mt19937 rng(2718);
+  size_t nMade = 0;
+  for (int nCase = 0; nCase < 8; ++nCase) {
+    SCOPED_TRACE(testing::Message() << "case " << nCase);
+    Clear();
+    const std::vector<CRTruss*> row = Row(Spaced(12, 600), CRTrussKind(0, 1));
+    for (int i = 0; i < 25; ++i) {
+      const short nMain = rng() % 3 == 0 ? 5 : 0;
+      const short nSub = rng() % 5 == 0 ? 0 : 2;
+      auto* t = new CRTruss(&m_doc, CRTrussKind(nMain, nSub));
+      const double x = static_cast<double>(rng() % 16) * 500;
+      const double y0 = -1000.0 + static_cast<double>(rng() % 4000), y1 = y0 + 2000 + static_cast<double>(rng() % 6000);
+      t->m_pntEnd[0] = CGPoint(x, y0);
+      t->m_pntEnd[1] = CGPoint(x + static_cast<double>(rng() % 3) * 100, y1);
+      m_doc.pGetTrussAr()->Add(t);
+    }
+    CRBraceRun run;
+    for (CRTruss* t : row) {
+      CRBracePair p;
+      p.m_pTruss = t;
+      p.m_pnt0 = CGPoint(static_cast<double>(rng() % 8000), t->pntGetEnd(0).y);
+      run.push_back(p);
+    }
+    const auto made = [&](bool bIndexed) {
+      CRRafterSAFactory f(&m_doc);
+      f.vSetCarrierIndexed(bIndexed);
+      f.dSpanMax = 10000;  // class 0: a face brace for each support
+      std::vector<std::vector<double>> out;
+      for (size_t k = 0; k + 1 < row.size(); ++k) {
+        if (k == 6) {
+          auto* t = new CRTruss(&m_doc, CRTrussKind(0, 2));
+          t->m_pntEnd[0] = CGPoint(3900, -500);
+          t->m_pntEnd[1] = CGPoint(3900, 8000);
+          m_doc.pGetTrussAr()->Add(t);
+        }
+        out.push_back({static_cast<double>(f.nSupportBetween(run, *row[k], *row[k + 1]))});
+      }
+      for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) {
+        const CRBrace* b = m_doc.pGetBraceAr()->GetAt(i);
+        out.push_back({b->m_pntStart.x, b->m_pntStart.y, b->m_pntEnd.x, b->m_pntEnd.y});
+      }
+      for (int i = m_doc.pGetBraceAr()->GetSize() - 1; i >= 0; --i) delete m_doc.pGetBraceAr()->GetAt(i);
+      m_doc.pGetBraceAr()->RemoveAll();
+      const int nLast = m_doc.pGetTrussAr()->GetSize() - 1;
+      delete m_doc.pGetTrussAr()->GetAt(nLast);
+      m_doc.pGetTrussAr()->RemoveAt(nLast);
+      return out;
+    };
+    const auto indexed = made(true);
+    EXPECT_EQ(made(false), indexed);
+    for (size_t k = 0; k + 1 < row.size(); ++k) nMade += static_cast<size_t>(indexed[k][0]);
+  }
+  EXPECT_GT(nMade, 0u) << "some supports found a carrier";
 }
