@@ -135,7 +135,7 @@ long nCutBillFlags(const CRCutFlagInputs& in) {
 bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath, std::vector<CRCutLine>& out,
                     CString& sReason) {
   const CString sSection = sKbiTrussSection();
-  const int nCount = nGetIniInt(sSection, sKbiMemberCountKey(), 0, sKbiPath);
+  const int nCount = nGetIniInt(sSection.c_str(), sKbiMemberCountKey().c_str(), 0, sKbiPath.c_str());
   if (nCount <= 0) {
     sReason = sCutText(69362, "it lists no members");
     return false;
