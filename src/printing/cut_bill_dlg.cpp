@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/archive_dlg.h"
 #include "dialogs/dlg_util.h"
 #include "dialogs/preview_dlg.h"
 #include "document/numbered_settings.h"
@@ -45,8 +46,8 @@ namespace {
 // Catalogue texts of the dialogs.
 constexpr UINT kIdsCutNoConfig = 69370;
 constexpr UINT kIdsCutProjectsCollected = 69371;
-constexpr UINT kIdsCollColumnProject = 64793;
-constexpr UINT kIdsCollColumnDate = 64794;
+constexpr UINT kIdsCollColumnProject = kIdsArchiveColumnName;
+constexpr UINT kIdsCollColumnDate = kIdsArchiveColumnDate;
 // Numbered settings of type 6 the dialog reads and writes.
 constexpr short kCutSettingType = 6;
 constexpr short kCutSettingConfig = 82;

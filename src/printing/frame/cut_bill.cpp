@@ -91,6 +91,12 @@ bool bCutLineBefore(const CRCutLine& a, const CRCutLine& b) {
              : a.dLength > b.dLength;
 }
 
+// Texts of the cut list's refusals.
+constexpr UINT kIdsCutNoMembers = 69362;
+constexpr UINT kIdsCutUnreadMembers = 69363;
+constexpr UINT kIdsCutLongMember = 69364;
+constexpr UINT kIdsCutDesignRefused = 69365;
+
 CString sCutText(UINT nId, const char* pszFallback) {
   const char* psz = pszGetCatalogueText(nId);
   return CString(psz && *psz ? psz : pszFallback);
@@ -137,7 +143,7 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
   const CString sSection = sKbiTrussSection();
   const int nCount = nGetIniInt(sSection.c_str(), sKbiMemberCountKey().c_str(), 0, sKbiPath.c_str());
   if (nCount <= 0) {
-    sReason = sCutText(69362, "it lists no members");
+    sReason = sCutText(kIdsCutNoMembers, "it lists no members");
     return false;
   }
   CRTruss reader(pDoc);
@@ -146,7 +152,7 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
   reader.m_nSubType = truss.m_nSubType;
   const int nRead = reader.iReadMembers(pDoc, sKbiPath);
   if (nRead < nCount || static_cast<int>(reader.m_aChords.size()) < nCount) {
-    sReason = CString::Formatted(sCutText(69363, "%i of its %i member lines cannot be read").c_str(),
+    sReason = CString::Formatted(sCutText(kIdsCutUnreadMembers, "%i of its %i member lines cannot be read").c_str(),
                                  nCount - std::min(nCount, static_cast<int>(reader.m_aChords.size())), nCount);
     return false;
   }
@@ -158,13 +164,13 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
     const double dThickness = pChord->m_dThickness;
     if (!(dLength <= kCutMaxMemberLength) || !(dDepth <= kCutMaxMemberLength) || !std::isfinite(dThickness) ||
         dThickness < 0 || dThickness > kCutMaxMemberLength) {
-      sReason = CString::Formatted(sCutText(69364, "member %i is %.0f mm long").c_str(), pChord->m_nNumber, dLength);
+      sReason = CString::Formatted(sCutText(kIdsCutLongMember, "member %i is %.0f mm long").c_str(), pChord->m_nNumber, dLength);
       return false;
     }
     ++pieces[{dCutRound(dThickness), dCutRound(dDepth), dCutRound(dLength)}];
   }
   if (pieces.empty()) {
-    sReason = sCutText(69362, "it lists no members");
+    sReason = sCutText(kIdsCutNoMembers, "it lists no members");
     return false;
   }
   for (const auto& [key, n] : pieces)
@@ -199,7 +205,7 @@ bool bBuildCutList(CVogDoc& doc, const std::vector<CRTruss*>& trusses, short nFl
     std::vector<CRCutLine> pieces;
     CString sWhy;
     if (!bReadCutPieces(&doc, *pTruss, pTruss->sGetKbiPath(&doc), pieces, sWhy)) {
-      sReason = CString::Formatted(sCutText(69365, "The design file of %s: %s.").c_str(), sDesign.c_str(), sWhy.c_str());
+      sReason = CString::Formatted(sCutText(kIdsCutDesignRefused, "The design file of %s: %s.").c_str(), sDesign.c_str(), sWhy.c_str());
       lines.clear();
       return false;
     }

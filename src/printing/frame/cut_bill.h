@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/collections.h"
+#include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
 
@@ -138,7 +139,7 @@ class CRCutbillFrame {
 };
 
 // Messages of the run.
-inline constexpr UINT kIdsCutMarkPartlyShown = 64291;
+inline constexpr UINT kIdsCutMarkPartlyShown = IDS_MARK_ON_HIDDEN_LAYERS;
 inline constexpr UINT kIdsCutMarkSeveralGroups = 69361;
 
 class CRCutbillJob {
