@@ -60,11 +60,11 @@ struct CRCutBoxText {
   const char* pszText;
 };
 constexpr CRCutBoxText kCutBoxTexts[] = {
-    {1258, "&Cut list per truss"},     {1201, "&Timber list"},         {1200, "&Saw list"},
-    {1259, "&Plate list"},             {1301, "Sorted by &length"},    {1333, "With &grades"},
-    {1455, "&Narrow paper"},           {1510, "Stock le&ngths"},       {1553, "With &weights"},
-    {1554, "With &volumes"},           {1565, "With truss &marks"},    {1641, "Print la&bels"},
-    {1714, "&Optimised cutting"},      {1806, "&Whole lengths"},       {1824, "One cut bill per truss &group"},
+    {1258, "&Cut list per truss"}, {1201, "&Timber list"},      {1200, "&Saw list"},
+    {1259, "&Plate list"},         {1301, "Sorted by &length"}, {1333, "With &grades"},
+    {1455, "&Narrow paper"},       {1510, "Stock le&ngths"},    {1553, "With &weights"},
+    {1554, "With &volumes"},       {1565, "With truss &marks"}, {1641, "Print la&bels"},
+    {1714, "&Optimised cutting"},  {1806, "&Whole lengths"},    {1824, "One cut bill per truss &group"},
     {1918, "&Joist list"},
 };
 // The boxes whose change runs the enabling rules.
@@ -395,7 +395,8 @@ BOOL CRCutDlg::OnInitDialog() {
   const CString sKbwIni = sGetKbwIniFile(FALSE);
   const int nMax = std::clamp(nGetIniInt("Cutbill_Configs", "MaxCount", 0, sKbwIni.c_str()), 0, 999);
   for (int i = 1; i <= nMax; ++i) {
-    const CString sName = sGetIniString("Cutbill_Configs", CString::Formatted("Config_%i", i).c_str(), "", sKbwIni.c_str());
+    const CString sName =
+        sGetIniString("Cutbill_Configs", CString::Formatted("Config_%i", i).c_str(), "", sKbwIni.c_str());
     if (!sName.IsEmpty()) pConfig->addItem(ToQ(sName), i);
   }
   const int nAt = pConfig->findData(nGetSetting(kCutSettingType, kCutSettingConfig));
@@ -458,8 +459,7 @@ BOOL CRCutDlg::OnInitDialog() {
 
 void CRCutDlg::vUpdateCaption() {
   CString sTitle = sGetMenuText(ID_PRINT_CUT_BILL, 0);
-  if (m_asProjects.GetSize() > 0)
-    sTitle += " (" + sCutDlgText(kIdsCutProjectsCollected, "more projects") + ")";
+  if (m_asProjects.GetSize() > 0) sTitle += " (" + sCutDlgText(kIdsCutProjectsCollected, "more projects") + ")";
   SetWindowText(sTitle);
 }
 

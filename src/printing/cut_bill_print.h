@@ -38,7 +38,7 @@ class CRCutBillPrintJob : public CGPrinterJob {
 };
 
 // The cut bill's PDF file: the project's PDF folder and the name of printing
-// type 4, "CutBill" when it has none.
+// type 4 (its key word "BatchedCutting" unless the project names it).
 CString sGetCutBillPdfPath(CVogDoc& doc);
 // Prints the list on paper (the print dialog, copies as given) and/or into
 // the PDF file; false when a wanted part did not print or the list is empty.

@@ -5,11 +5,13 @@
 #include <map>
 #include <tuple>
 
+#include "dialogs/records/pieces.h"
 #include "document/doc_services.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "marks/quantities.h"
 #include "marks/truss_searches.h"
 #include "model/obarray.h"
 #include "platform/ini.h"
@@ -24,7 +26,6 @@
 #include "truss/truss.h"
 #include "util/pathutil.h"
 #include "util/stringlist.h"
-#include "dialogs/records/pieces.h"
 
 namespace {
 
@@ -46,9 +47,11 @@ bool bCutOnFloor(const CRTruss& t, short nFloor) {
   return t.m_nGroup == nFloor;
 }
 
+// What one truss adds to its design's count of trusses on a floor: a
+// list-only truss its count there, any other truss one.
 int nCutTrussCount(const CRTruss& t, short nFloor) {
   if (const auto* b = dynamic_cast<const CRBasicTruss*>(&t); b && nFloor > 0) return b->nGetGroupCount(nFloor);
-  return t.nGetQuantity();
+  return 1;
 }
 
 // The extents of a member's outline along its longest edge and across it.
@@ -108,9 +111,9 @@ CString sCutText(UINT nId, const char* pszFallback) {
 
 const std::vector<CRCutFlagBox>& CutFlagBoxes() {
   static const std::vector<CRCutFlagBox> boxes = {
-      {1258, 1, 62},       {1201, 2, 61},       {1200, 4, 60},      {1259, 8, 63},     {1301, 16, 64},
-      {1333, 32, 65},      {1455, 64, 66},      {1510, 128, 68},    {1553, 256, 69},   {1554, 512, 70},
-      {1565, 1024, 110},   {1641, 2048, 0},     {1714, 4096, 73},   {1806, 131072, 75}, {1824, 262144, 76},
+      {1258, 1, 62},       {1201, 2, 61},       {1200, 4, 60},    {1259, 8, 63},      {1301, 16, 64},
+      {1333, 32, 65},      {1455, 64, 66},      {1510, 128, 68},  {1553, 256, 69},    {1554, 512, 70},
+      {1565, 1024, 110},   {1641, 2048, 0},     {1714, 4096, 73}, {1806, 131072, 75}, {1824, 262144, 76},
       {1918, 4194304, 77}, {2032, 67108864, 0},
   };
   return boxes;
@@ -164,7 +167,8 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
     const double dThickness = pChord->m_dThickness;
     if (!(dLength <= kCutMaxMemberLength) || !(dDepth <= kCutMaxMemberLength) || !std::isfinite(dThickness) ||
         dThickness < 0 || dThickness > kCutMaxMemberLength) {
-      sReason = CString::Formatted(sCutText(kIdsCutLongMember, "member %i is %.0f mm long").c_str(), pChord->m_nNumber, dLength);
+      sReason = CString::Formatted(sCutText(kIdsCutLongMember, "member %i is %.0f mm long").c_str(), pChord->m_nNumber,
+                                   dLength);
       return false;
     }
     ++pieces[{dCutRound(dThickness), dCutRound(dDepth), dCutRound(dLength)}];
@@ -186,26 +190,31 @@ bool bBuildCutList(CVogDoc& doc, const std::vector<CRTruss*>& trusses, short nFl
   std::map<CString, std::pair<CRTruss*, int>> designs;
   std::vector<CString> order;
   for (CRTruss* t : trusses) {
-    if (!t || !t->bHasKbiFile(&doc)) continue;
-    const int n = nCutTrussCount(*t, nFloor);
-    if (n <= 0) continue;
+    if (!t || !t->bHasKbiFile(&doc) || t->nGetQuantity() == 0) continue;
     const CString sDesign = t->sGetDesignName();
     auto it = designs.find(sDesign);
     if (it == designs.end()) {
-      designs.emplace(sDesign, std::make_pair(t, n));
+      designs.emplace(sDesign, std::make_pair(t, nCutTrussCount(*t, nFloor)));
       order.push_back(sDesign);
     } else {
-      it->second.second += n;
+      it->second.second += nCutTrussCount(*t, nFloor);
     }
   }
+  // Without a floor, a design counts its share of its mark's quantity where
+  // the mark has one; the trusses placed otherwise.
+  if (nFloor <= 0)
+    for (auto& [sDesign, entry] : designs)
+      if (const int n = nGetVariantQuantity(doc, *entry.first, false, false); n >= 0) entry.second = n;
   std::sort(order.begin(), order.end(),
             [](const CString& a, const CString& b) { return sNaturalKey(a).str() < sNaturalKey(b).str(); });
   for (const CString& sDesign : order) {
     const auto& [pTruss, nTrusses] = designs[sDesign];
+    if (nTrusses <= 0) continue;
     std::vector<CRCutLine> pieces;
     CString sWhy;
     if (!bReadCutPieces(&doc, *pTruss, pTruss->sGetKbiPath(&doc), pieces, sWhy)) {
-      sReason = CString::Formatted(sCutText(kIdsCutDesignRefused, "The design file of %s: %s.").c_str(), sDesign.c_str(), sWhy.c_str());
+      sReason = CString::Formatted(sCutText(kIdsCutDesignRefused, "The design file of %s: %s.").c_str(),
+                                   sDesign.c_str(), sWhy.c_str());
       lines.clear();
       return false;
     }
@@ -260,6 +269,12 @@ void CRCutbillJob::vTakeTrusses() {
     const CString sGroup = t->sGetGroup();
     if (!sGroup.IsEmpty() && nFindStr(m_groups, sGroup) < 0) m_groups.Add(sGroup);
   }
+  // The passes go through the groups in natural order.
+  std::vector<CString> sorted(m_groups.begin(), m_groups.end());
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const CString& a, const CString& b) { return sNaturalKey(a).str() < sNaturalKey(b).str(); });
+  m_groups.RemoveAll();
+  for (const CString& s : sorted) m_groups.Add(s);
   m_nPass = -1;
   m_nPassCount = m_bPerGroup ? m_groups.GetSize() : 0;
 }

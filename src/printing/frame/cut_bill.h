@@ -98,9 +98,11 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
 
 // The cut list of the trusses (their designs in natural order, each design's
 // pieces by thickness, depth and length, the longest first); trusses without
-// exchange file or quantity are left out. False with the reason (the design
-// named) when a design file refuses. With a floor above 0 a list-only truss
-// counts its trusses on that floor.
+// exchange file or with quantity 0 are left out. A design counts the share of
+// its mark's quantity that falls to it, or, where the mark has none, its
+// trusses among those given; on a floor above 0 its trusses there (a
+// list-only truss its count on the floor). False with the reason (the design
+// named) when a design file refuses.
 bool bBuildCutList(CVogDoc& doc, const std::vector<CRTruss*>& trusses, short nFloor, std::vector<CRCutLine>& lines,
                    CString& sReason);
 // The totals of the list per section, thinnest first.

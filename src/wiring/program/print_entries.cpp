@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QProcess>
 
-#include "app/mainfrm.h"
 #include "app/kbw_link.h"
+#include "app/mainfrm.h"
 #include "app/print_preview.h"
 #include "app/vogapp.h"
 #include "dialogs/prefs/prog_pref.h"
