@@ -24,7 +24,7 @@ CString sCutPrintText(UINT nId, const char* pszFallback) {
 }
 
 // Left edges of the table's columns, in thousandths of the printable width.
-constexpr int kCutColumnEdges[] = {0, 260, 450, 640, 760, 880};
+constexpr int kCutColumnEdges[] = {0, 200, 370, 520, 700, 850};
 
 }  // namespace
 
