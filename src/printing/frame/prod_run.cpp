@@ -65,8 +65,7 @@ bool bProcessProdEntry(CRProdState& st, const CString& sEntry, CString& sOut) {
       if (nAnswer == IDCANCEL) return false;
       if (nAnswer == IDNO) st.nMode += kProdModeHiddenLayers;
     }
-    auto* pTruss =
-        dynamic_cast<CRTruss*>(st.doc.pFindFlaggedTruss(sMark, st.job.bByGroup ? st.job.nGroup : 0));
+    auto* pTruss = dynamic_cast<CRTruss*>(st.doc.pFindFlaggedTruss(sMark, st.job.bByGroup ? st.job.nGroup : 0));
     if (!pTruss) continue;
     vWriteFiles(st.doc, pTruss, true, st.nMode, false);
     const CString sDesign = pTruss->sGetDesignName();

@@ -20,8 +20,10 @@
 #include "platform/service.h"
 #include "printing/cut_bill_print.h"
 #include "printing/cut_bill_run.h"
+#include "printing/frame/prod_run.h"
 #include "printing/print_wizard_dlg.h"
 #include "printing/print_wizard_run.h"
+#include "printing/prod_dlg.h"
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "shell/current_doc.h"
@@ -67,8 +69,33 @@ class CRFrameCutbillLink final : public CRCutbillFrame {
   std::unique_ptr<CRKbwWindow> m_pWindow;
 };
 
+// The production lists' way to the design program: the main frame's.
+class CRFrameProdLink final : public CRProdFrame {
+ public:
+  QPointer<CMainFrame> m_pFrame;
+
+  bool bFindKbw(short nGroup) override {
+    m_pWindow = m_pFrame ? m_pFrame->pFindKbwWindow(1, nGroup) : nullptr;
+    return m_pWindow != nullptr;
+  }
+  void vSendToKbw(int nCode, const CString& sText) override {
+    if (m_pFrame && m_pWindow) m_pFrame->vSendToKbw(m_pWindow.get(), nCode, sText, true);
+  }
+  int nAsk(UINT nMessage) override { return nMessageBox(nMessage, MB_YESNOCANCEL); }
+
+ private:
+  std::unique_ptr<CRKbwWindow> m_pWindow;
+};
+
 class CRProgramPrintouts final : public CRPrintEntryServices {
  public:
+  void vPrintProduction(CMainFrame& frame, CVogDoc& doc, bool bValleys) override {
+    const CRCurrentDocScope scope(&doc);
+    CRFrameProdLink link;
+    link.m_pFrame = &frame;
+    bRunProductionCommand(doc, &frame, bValleys, nullptr, false, link);
+  }
+
   void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) override {
     const CRCurrentDocScope scope(&doc);
     m_cutLink.m_pFrame = &frame;
@@ -78,7 +105,8 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
   }
 
   bool bHasPrintout(UINT nCommand) override {
-    return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES || nCommand == ID_PRINT_CUT_BILL;
+    return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES || nCommand == ID_PRINT_CUT_BILL ||
+           nCommand == ID_PRINT_PROD || nCommand == ID_PRINT_PROD_VALLEYS;
   }
 
   void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) override {
