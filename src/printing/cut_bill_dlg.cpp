@@ -322,7 +322,9 @@ CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent)
   auto* pCopies = new QComboBox(this);
   vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pOutput = new QGridLayout;
-  pOutput->addWidget(new QLabel(Text(0, "Paper si&ze"), this), 0, 0);
+  auto* pPaperLabel = new QLabel(Text(0, "Paper si&ze"), this);
+  pPaperLabel->setBuddy(pPaperSize);
+  pOutput->addWidget(pPaperLabel, 0, 0);
   pOutput->addWidget(pPaperSize, 0, 1);
   pOutput->addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, "Print the cut list on pape&r"), 1, 0);
   pOutput->addWidget(pCopies, 1, 1);

@@ -1,5 +1,6 @@
 #include "printing/prod_dlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -86,17 +87,26 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
   pLists->addWidget(m_pFirst, 1);
   pLists->addWidget(m_pSecond, 1);
   auto* pEdit = new QHBoxLayout;
-  pEdit->addWidget(pProdRadio(this, kIdMove, "&Move rows"));
-  pEdit->addWidget(pProdRadio(this, kIdJoin, "&Join rows"));
+  // The drag mode and the truss choice are two groups of their own.
+  auto* pModes = new QButtonGroup(this);
+  for (auto [nId, pszText] : {std::pair{kIdMove, "&Move rows"}, std::pair{kIdJoin, "&Join rows"}}) {
+    QRadioButton* p = pProdRadio(this, nId, pszText);
+    pModes->addButton(p);
+    pEdit->addWidget(p);
+  }
   pEdit->addWidget(dlgutil::pCheckBox(this, kIdSortByHeight, 0, "Sort joined by &height"));
   pEdit->addWidget(pProdButton(this, kIdSeparator, "Se&parator"));
   pEdit->addWidget(pProdButton(this, kIdUngroup, "&Ungroup"));
   pEdit->addWidget(pProdButton(this, kIdReset, "&Reset"));
   auto* pScope = new QGridLayout;
-  pScope->addWidget(pProdRadio(this, kIdAll, "&All trusses"), 0, 0);
-  pScope->addWidget(pProdRadio(this, kIdShown, "Trusses on the s&hown layers"), 1, 0);
-  pScope->addWidget(pProdRadio(this, kIdSelected, "S&elected trusses"), 2, 0);
-  pScope->addWidget(pProdRadio(this, kIdFloor, "Trusses of &floor"), 3, 0);
+  auto* pChoices = new QButtonGroup(this);
+  int nRow = 0;
+  for (auto [nId, pszText] : {std::pair{kIdAll, "&All trusses"}, std::pair{kIdShown, "Trusses on the s&hown layers"},
+                              std::pair{kIdSelected, "S&elected trusses"}, std::pair{kIdFloor, "Trusses of &floor"}}) {
+    QRadioButton* p = pProdRadio(this, nId, pszText);
+    pChoices->addButton(p);
+    pScope->addWidget(p, nRow++, 0);
+  }
   auto* pFloors = new QComboBox(this);
   vSetDlgCtrlId(pFloors, kIdFloorCombo);
   pScope->addWidget(pFloors, 3, 1);
@@ -115,9 +125,13 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
   auto* pCopies = new QComboBox(this);
   vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pOutput = new QGridLayout;
-  pOutput->addWidget(new QLabel(Text(0, "Trusses per &sheet"), this), 0, 0);
+  auto* pPerSheetLabel = new QLabel(Text(0, "Trusses per &sheet"), this);
+  pPerSheetLabel->setBuddy(pPerSheet);
+  pOutput->addWidget(pPerSheetLabel, 0, 0);
   pOutput->addWidget(pPerSheet, 0, 1);
-  pOutput->addWidget(new QLabel(Text(0, "Paper si&ze"), this), 1, 0);
+  auto* pPaperLabel = new QLabel(Text(0, "Paper si&ze"), this);
+  pPaperLabel->setBuddy(pPaperSize);
+  pOutput->addWidget(pPaperLabel, 1, 0);
   pOutput->addWidget(pPaperSize, 1, 1);
   pOutput->addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, "Print on pape&r"), 2, 0);
   pOutput->addWidget(pCopies, 2, 1);
