@@ -139,6 +139,8 @@ TEST_F(ProdTest, TheDialogMergesTheStoredOrderWithTheScopeAndStoresWhatItShows) 
   EXPECT_EQ(RowTexts(dlg.Rows(CRPrintProdDlg::kIdFirst)), (std::vector<std::string>{"A", "C", "D"}))
       << "B has gone, D comes last";
   EXPECT_TRUE(dlg.bEnabled(CRPrintProdDlg::kIdReset));
+  EXPECT_TRUE(dlg.bChecked(CRPrintProdDlg::kIdMove)) << "the drag mode is kept apart from the truss choice";
+  EXPECT_FALSE(dlg.bEnabled(CRPrintProdDlg::kIdSortByHeight)) << "only while joining";
   // Join D into A; the second list gets C; a separator before the last row.
   ASSERT_TRUE(dlg.bJoin(CRPrintProdDlg::kIdFirst, 2, 0));
   EXPECT_FALSE(dlg.bJoin(CRPrintProdDlg::kIdFirst, 0, 0)) << "a row is not joined into itself";
