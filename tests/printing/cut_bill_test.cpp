@@ -266,6 +266,8 @@ TEST_F(CutBillTest, TheRunSendsOneRequestOrOnePerTrussGroup) {
     CRCutbillJob job(frame);
     job.vStart(m_doc, false, 0, false, false, 3, true, 0);
     ASSERT_EQ(frame.Codes(), (std::vector<int>{9, 10, 18}));
+    EXPECT_TRUE(job.Trusses().empty()) << "the run is over and keeps no truss that an undo could take away";
+    EXPECT_FALSE(job.bStep(false));
     EXPECT_EQ(frame.sent[0].second, "Job 7");
     EXPECT_EQ(frame.sent[1].second, "|||");
     EXPECT_EQ(frame.sent[2].second, "3|T1|T2|T3");

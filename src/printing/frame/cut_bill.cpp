@@ -298,10 +298,15 @@ void CRCutbillJob::vStart(CVogDoc& doc, bool bSelected, short nFloor, bool bVisi
   if (marks.GetSize() == 0 && !m_bPieces) {
     // Nothing to cut here; a multi-project run goes on with its next project.
     if ((m_nFlags & kCutFlagMulti) != 0 && !bFirst) vNextProject();
+    vRest();
     return;
   }
   if (bFirst) {
-    if (!m_frame.bFindKbw(m_bStart = true, m_nFloor)) return;
+    m_bStart = true;
+    if (!m_frame.bFindKbw(m_bStart, m_nFloor)) {
+      vRest();
+      return;
+    }
     m_frame.vSendToKbw(kCutReqJobNumber, doc.sGetProjectText(4));
     m_frame.vSendToKbw(kCutReqJobTexts, doc.sGetProjectText(7) + "|" + doc.sGetProjectText(8) + "|" +
                                             doc.sGetProjectText(9) + "|" + doc.sGetProjectText(10));
@@ -309,6 +314,13 @@ void CRCutbillJob::vStart(CVogDoc& doc, bool bSelected, short nFloor, bool bVisi
   // The design program handles each request before the next is sent.
   bool bFirstStep = bFirst;
   while (bStep(bFirstStep)) bFirstStep = false;
+  vRest();
+}
+
+void CRCutbillJob::vRest() {
+  // The run keeps no truss once it is over: an undo may take them away.
+  m_trusses.clear();
+  m_bEnded = true;
 }
 
 bool CRCutbillJob::bStep(bool bFirst) {

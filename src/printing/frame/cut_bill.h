@@ -149,6 +149,8 @@ class CRCutbillJob {
   explicit CRCutbillJob(CRCutbillFrame& frame) : m_frame(frame) {}
 
   // One project's run; bFirst: the first step sends the job number and texts.
+  // Each request returns once handled, so the run is over when this returns
+  // and keeps none of the project's trusses.
   void vStart(CVogDoc& doc, bool bSelected, short nFloor, bool bVisible, bool bPieces, long nFlags, bool bFirst,
               int nAfterBar);
   // A run over the current project and the projects of the list.
@@ -169,6 +171,7 @@ class CRCutbillJob {
   void vTakeTrusses();
   void vNextProject();
   void vRecordPair(CVogDoc& doc);
+  void vRest();
 
   CRCutbillFrame& m_frame;
   CVogDoc* m_pDoc = nullptr;

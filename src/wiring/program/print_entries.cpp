@@ -58,8 +58,9 @@ class CRFrameCutbillLink final : public CRCutbillFrame {
   CVogDoc* pOpenProject(const CString& sPath, bool& bWasOpen) override {
     CVogApp* pApp = pGetVogApp();
     if (!pApp) return nullptr;
-    bWasOpen = pApp->pFindOpenDocument(sPath) != nullptr;
-    return pApp->OpenDocumentFile(sPath);
+    const CString sFile = sNativePath(sPath);
+    bWasOpen = pApp->pFindOpenDocument(sFile) != nullptr;
+    return pApp->OpenDocumentFile(sFile);
   }
   void vCloseProject(CVogDoc& doc) override {
     if (CVogApp* pApp = pGetVogApp()) pApp->vCloseDocument(&doc);
