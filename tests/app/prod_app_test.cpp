@@ -1,8 +1,9 @@
-// The production lists in the running program on the sample house, through
-// the services the composition root installs and the stand-in design
-// program: File > Printouts > Production lists opens its dialog on the
-// sample's marks, its OK stores the lists in the project and sends the job,
-// which the design program takes over with every design it names found.
+// The printouts the design program makes, in the running program on the
+// sample house, through the services the composition root installs and the
+// stand-in design program: File > Printouts > Production lists opens its
+// dialog on the sample's marks, its OK stores the lists in the project and
+// sends the job, which the design program takes over with every design it
+// names found; the cut bill's request reaches it after the job's texts.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -20,8 +21,10 @@
 #include "app_fixture.h"
 #include "exchange/design_link.h"
 #include "model/command_ids.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
+#include "printing/cut_bill_dlg.h"
 #include "printing/frame/prod_order.h"
 #include "printing/prod_dlg.h"
 
@@ -97,6 +100,32 @@ TEST_F(ProdAppTest, TheListsGoToTheDesignProgramAndStayWithTheProject) {
   EXPECT_NE(journal.find(": " + std::to_string(nRows) + " entries", at), std::string::npos) << journal;
   EXPECT_EQ(journal.find("no exchange file", at), std::string::npos) << "every design named is found\n" << journal;
   EXPECT_LT(journal.find("\n10 job texts"), at) << "the heading texts come first";
+}
+
+TEST_F(ProdAppTest, TheCutBillsRequestReachesTheDesignProgram) {
+  const std::string sJournal = m_folder / "journal.txt";
+  ASSERT_TRUE(bStartDesigner(sJournal));
+  m_dialogs.vQueue([&](CDialog& dlg) {
+    auto& cut = dynamic_cast<CRCutDlg&>(dlg);
+    cut.vSetChecked(1258, true);
+    cut.vSetChecked(CRCutDlg::kIdAll, true);
+    cut.vSetChecked(CRCutDlg::kIdPaper, false);
+    cut.vSetChecked(CRCutDlg::kIdPdf, false);
+    dlg.OnCommand(IDOK);
+  });
+  m_pFrame->vOnCommand(ID_PRINT_CUT_BILL);
+  EXPECT_TRUE(m_dialogs.bAllStepsUsed());
+  for (const CRMessageRecord& r : m_messages.Records()) ADD_FAILURE() << "told: " << r.sText;
+  std::ifstream in(sJournal);
+  const std::string journal((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t nTexts = journal.find("10 job texts");
+  const size_t nCut = journal.find("\n18 ");
+  ASSERT_NE(nTexts, std::string::npos) << journal;
+  ASSERT_NE(nCut, std::string::npos) << journal;
+  EXPECT_LT(nTexts, nCut);
+  EXPECT_EQ(journal.find("\n18 ", nCut + 1), std::string::npos) << "one pass: one request\n" << journal;
+  const CString sKbi = m_pDoc->sGetProjectDir() + "general.kbi";
+  EXPECT_EQ(sGetIniString("SeparatePieces", "Pieces", "", sKbi.c_str()), CString("0"));
 }
 
 }  // namespace
