@@ -531,6 +531,8 @@ void CRCutDlg::OnOK() {
   m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
                  ? static_cast<short>(pFloors->currentData().toInt())
                  : static_cast<short>(0);
+  // The floor chosen is the one the page frames of floor printouts name.
+  if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
   const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
   const int nPaper = pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : 9;
   CRCutFlagInputs in;

@@ -453,6 +453,8 @@ void CRPrintProdDlg::OnOK() {
   m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
                  ? static_cast<short>(pFloors->currentData().toInt())
                  : static_cast<short>(0);
+  // The floor chosen is the one the page frames of floor printouts name.
+  if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
   vProdEntriesFromRows(Rows(kIdFirst), m_asFirst);
   vProdEntriesFromRows(Rows(kIdSecond), m_asSecond);
   CRProdFlagChoices c;
