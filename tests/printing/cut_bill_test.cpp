@@ -165,7 +165,7 @@ TEST(CutBillFlags, TheFlagsWordAddsTheBitsOfTheChoices) {
 TEST_F(CutBillTest, TheDialogEnablesItsOptionsByTheirRulesAndItsOkLeavesTheFlags) {
   for (const CRCutFlagBox& box : CutFlagBoxes())
     if (box.nSetting) vSetSetting(6, box.nSetting, 0);
-  Add("T1", 1, DesignFile({kChord6000}));
+  CRTruss* pTruss = Add("T1", 1, DesignFile({kChord6000}));
   CRCutDlg dlg(m_doc);
   dlg.bInitialize();
   EXPECT_FALSE(dlg.bEnabled(IDOK)) << "no list chosen";
@@ -213,6 +213,18 @@ TEST_F(CutBillTest, TheDialogEnablesItsOptionsByTheirRulesAndItsOkLeavesTheFlags
   // Store only: the settings kept, nothing printed.
   CRCutDlg again(m_doc);
   again.bInitialize();
+  // Projects collected: named in the caption, and one cut bill per group is off then.
+  again.m_collect = [](CRCollCutbillDlg& coll) {
+    coll.m_asResult.Add("other/P.vgp");
+    return true;
+  };
+  pTruss->vSetGroup("A");
+  again.vUpdateControls();
+  EXPECT_TRUE(again.bEnabled(1824)) << "the project has a truss group now";
+  again.OnCommand(CRCutDlg::kIdCollect);
+  EXPECT_EQ(again.m_asProjects.GetSize(), 1);
+  EXPECT_TRUE(again.GetWindowText().Find("(more projects)") > 0) << again.GetWindowText().str();
+  EXPECT_FALSE(again.bEnabled(1824));
   EXPECT_TRUE(again.bChecked(1510)) << "the boxes start from their settings";
   again.OnCommand(kIdStepSaveOnly);
   EXPECT_EQ(again.nGetResult(), IDOK);
