@@ -162,6 +162,9 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
     vUpdateCopies();
   });
   connect(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)), &QCheckBox::toggled, this, [this](bool) { vUpdateShowPdf(); });
+  connect(qobject_cast<QCheckBox*>(GetDlgItem(kIdPostProc)), &QCheckBox::toggled, this, [this](bool bOn) {
+    if (bOn) OnPostProc();
+  });
   connect(pPerSheet, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this](int n) { m_pFirst->vSetGroupSize(static_cast<short>(n + 1)); });
   // A row dragged out of one list goes to the end of the other.
@@ -374,6 +377,11 @@ void CRPrintProdDlg::OnMoveToOther(int nList, int nRow) {
   pTo->vSetRows(rows);
 }
 
+void CRPrintProdDlg::OnPostProc() {
+  if (!sGetIniString("PostProc", "PrintProdCmd", "", sGetProgramIni().c_str()).IsEmpty()) return;
+  if (m_openPostProcPrefs && m_openPostProcPrefs()) m_doc.vSetChanged();
+}
+
 CString CRPrintProdDlg::sJoinDroppedMarks(const CString& sTarget, const CString& sSource) const {
   CString sJoined = sTarget + ", " + sSource;
   if (!bChecked(kIdSortByHeight)) return sJoined;
@@ -491,8 +499,9 @@ void CRPrintProdDlg::OnOK() {
 }
 
 bool bRunProductionCommand(CVogDoc& doc, QWidget* pParent, bool bValleys, const CRPrintingType* pRow, bool bShowPdf,
-                           CRProdFrame& frame) {
+                           CRProdFrame& frame, std::function<bool()> openPostProcPrefs) {
   CRPrintProdDlg dlg(doc, bValleys, pParent);
+  dlg.m_openPostProcPrefs = std::move(openPostProcPrefs);
   CStringArray first, second;
   vGetOrderLists(doc, first, second, bValleys);
   dlg.vSetStoredOrder(first, second);

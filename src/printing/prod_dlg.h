@@ -82,6 +82,12 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   // The grid printout takes the new lists when 1630 is ticked (set by the program).
   std::function<void(const CStringArray& first, const CStringArray& second)> m_gridTakes;
 
+  // The program preferences at their post-processing page, captioned by the
+  // program (true: OK there); asked when 2191 is ticked while no
+  // post-processing command is set.
+  std::function<bool()> m_openPostProcPrefs;
+  void OnPostProc();
+
   // Results after OK.
   bool m_bPrint = true;
   int m_nPrintFlags = 0;
@@ -116,4 +122,4 @@ class CRProdFrame;
 // after anything but Cancel, and, when it prints, the job through the design
 // program. True when the job was sent.
 bool bRunProductionCommand(CVogDoc& doc, QWidget* pParent, bool bValleys, const CRPrintingType* pRow, bool bShowPdf,
-                           CRProdFrame& frame);
+                           CRProdFrame& frame, std::function<bool()> openPostProcPrefs = {});

@@ -188,4 +188,26 @@ TEST_F(ProdTest, TheCommandStoresTheListsAndResetForgetsTheStoredOrder) {
   EXPECT_EQ(ProdStrings(dlg.m_asFirst), (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(ProdTest, PostProcessingWithoutACommandOpensThePreferences) {
+  Add("A", "a");
+  const std::string sIni = sGetProgramIni().str();
+  for (const char* pszCommand : {"", "post.sh"}) {
+    SCOPED_TRACE(pszCommand);
+    bWriteIniString("PostProc", "PrintProdCmd", pszCommand, sIni.c_str());
+    bWriteIniString("PostProc", "PrintProdActive", "0", sIni.c_str());
+    CRPrintProdDlg dlg(m_doc, false);
+    int nOpened = 0;
+    dlg.m_openPostProcPrefs = [&]() {
+      ++nOpened;
+      return true;
+    };
+    dlg.bInitialize();
+    m_doc.SetModifiedFlag(false);
+    dlg.vSetChecked(CRPrintProdDlg::kIdPostProc, true);
+    EXPECT_EQ(nOpened, *pszCommand ? 0 : 1);
+    EXPECT_EQ(m_doc.IsModified(), !*pszCommand) << "OK in the preferences marks the project changed";
+  }
+  bWriteIniString("PostProc", "PrintProdCmd", "", sIni.c_str());
+}
+
 }  // namespace

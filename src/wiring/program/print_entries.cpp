@@ -94,7 +94,10 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
     const CRCurrentDocScope scope(&doc);
     CRFrameProdLink link;
     link.m_pFrame = &frame;
-    bRunProductionCommand(doc, &frame, bValleys, nullptr, false, link);
+    bRunProductionCommand(doc, &frame, bValleys, nullptr, false, link, [&doc, &frame]() {
+      CRPrefSheet sheet(sGetMenuText(ID_3D_PREFERENCES, 0), CRPrefSheet::kModeProgram, doc, &frame);
+      return sheet.nDoModal(CRPrefSheet::kKeyPostProc) == IDOK;
+    });
   }
 
   void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) override {
