@@ -108,6 +108,30 @@ TEST_F(ProdTest, TheJobNamesDesignFilesInTheDesignProgramsNotation) {
   }
 }
 
+TEST_F(ProdTest, AJobAskingForPdfTellsTheDesignProgramThePdfNames) {
+  Add("A", "a");
+  const std::string sKbi = m_folder / "general.kbi";
+  CRecordingProdFrame frame;
+  CStringArray entries = ProdEntries({"A"});
+  CRProdJob job;
+  job.nOptions = 1;
+  ASSERT_TRUE(bRunProduction(m_doc, entries, job, frame));
+  EXPECT_TRUE(sGetIniString("PDF", "BatchedProd", "", sKbi.c_str()).IsEmpty()) << "no PDF asked";
+  job.nOptions = 1 + kProdOptionPdfNames;
+  entries = ProdEntries({"A"});
+  ASSERT_TRUE(bRunProduction(m_doc, entries, job, frame));
+  const struct {
+    const char* pszKey;
+    const char* pszName;
+  } names[] = {{"BatchedCutting", "BatchedCutting.pdf"},
+               {"BatchedProd", "BatchedProd.pdf"},
+               {"BatchedProdValleys", "BatchedProdValleys.pdf"},
+               {"BatchedPicklist", "BatchedPicklist.pdf"}};
+  for (const auto& n : names) EXPECT_EQ(sGetIniString("PDF", n.pszKey, "", sKbi.c_str()), CString(n.pszName));
+  EXPECT_EQ(sGetIniString("PDF", "ViewerOutputPath", "", sKbi.c_str()), CString((m_folder / "Viewer").c_str()))
+      << "the folder's macro expanded";
+}
+
 TEST_F(ProdTest, NothingToPrintOrNoDesignProgramSendsNothing) {
   Add("A", "a");
   {

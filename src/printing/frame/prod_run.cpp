@@ -2,17 +2,38 @@
 
 #include <algorithm>
 
+#include "document/doc_services.h"
+#include "document/numbered_settings.h"
+#include "document/project_folders.h"
 #include "document/vogdoc.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_runs.h"
 #include "marks/truss_searches.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/service.h"
+#include "printing/records/pdf_output.h"
+#include "printing/records/print_records.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "util/pathutil.h"
 #include "util/stringlist.h"
 
 namespace {
+
+// The batched printouts' printing types, and where their PDF names go.
+constexpr int kProdBatchCutting = 4;
+constexpr int kProdBatchProd = 5;
+constexpr int kProdBatchProdValleys = 6;
+constexpr int kProdBatchPicklist = 10;
+constexpr const char* kProdPdfSection = "PDF";
+
+CString sWithoutSlash(CString s) {
+  while (!s.IsEmpty() && (s.Right(1) == "\\" || s.Right(1) == "/")) s = s.Left(s.GetLength() - 1);
+  return s;
+}
 
 // The project's multiplier of quantities.
 constexpr int kProdMultiplierSetting = 155;
@@ -131,6 +152,18 @@ std::vector<std::unique_ptr<CRNamedTrussAr>> ProdValleyRuns(CVogDoc& doc) {
   return runs;
 }
 
+void vWriteBatchPdfNames(CVogDoc& doc, const CString& sGeneralKbi) {
+  if (sGeneralKbi.IsEmpty()) return;
+  for (int nType : {kProdBatchCutting, kProdBatchPicklist, kProdBatchProd, kProdBatchProdValleys})
+    bWriteIniString(kProdPdfSection, sGetPrintingTypeKey(nType).c_str(),
+                    sGetPdfName(doc, nType, false, true, CString(), 0).c_str(), sGeneralKbi.c_str());
+  CString sViewer = sGetIniString(kProdPdfSection, "ViewerOutputPath", CDocFolders::sGetPdfFolderPattern(true).c_str(),
+                                  sGetProgramIni().c_str());
+  sViewer.Replace("%p", sWithoutSlash(doc.sGetProjectDir()));
+  sViewer.Replace("%f", doc.sGetProjectName());
+  bWriteIniString(kProdPdfSection, "ViewerOutputPath", sNativePath(sViewer).c_str(), sGeneralKbi.c_str());
+}
+
 CString sProdJobText(long nOptions, int nValue, const CStringArray& processed) {
   const CString sValue = (nOptions & kProdOptionValue) != 0 ? CString::Formatted("|%i", nValue & 0xFFFF) : CString();
   CString sJoined;
@@ -155,6 +188,11 @@ bool bRunProduction(CVogDoc& doc, CStringArray& entries, const CRProdJob& job, C
   frame.vSendToKbw(kProdReqJobNumber, doc.sGetProjectText(4));
   frame.vSendToKbw(kProdReqJobTexts, doc.sGetProjectText(7) + "|" + doc.sGetProjectText(8) + "|" +
                                          doc.sGetProjectText(9) + "|" + doc.sGetProjectText(10));
+  if ((job.nOptions & kProdOptionPdfNames) != 0) {
+    CRDocExchangeServices* pExchange = TRService<CRDocExchangeServices>::Get();
+    vWriteBatchPdfNames(doc, pExchange ? pExchange->sGetGeneralKbiPath(doc)
+                                       : sCombinePath(doc.sGetProjectDir(), CString("general.kbi")));
+  }
   // Parts that are still marks of the project name their design files, unless
   // the test flag keeps them.
   if (frame.nGetTestFlag(kTestFlagProdMarks) == 0)

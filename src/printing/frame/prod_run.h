@@ -66,5 +66,11 @@ std::vector<std::unique_ptr<CRNamedTrussAr>> ProdValleyRuns(CVogDoc& doc);
 // the same then).
 bool bRunProduction(CVogDoc& doc, CStringArray& entries, const CRProdJob& job, CRProdFrame& frame);
 
+// The PDF file names of the batched printouts (cut bills, pick lists,
+// production lists and those of valleys), under their key words, and the
+// viewer's PDF folder, in section "PDF" of the project's "general.kbi": the
+// design program names its PDF files by them.
+void vWriteBatchPdfNames(CVogDoc& doc, const CString& sGeneralKbi);
+
 // The text of the job request from the processed entries.
 CString sProdJobText(long nOptions, int nValue, const CStringArray& processed);
