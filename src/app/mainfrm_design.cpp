@@ -92,7 +92,7 @@ constexpr UINT kIdPasteSourceGone = 64891;
 // The question whether a variant is designed through the master truss the layout policy picks.
 constexpr UINT kIdDesignMasterQuestion = 64778;
 // The question whether the trusses of a mark on hidden layers count too.
-constexpr UINT kIdMarkOnHiddenLayers = 64291;
+constexpr UINT kIdMarkOnHiddenLayers = IDS_MARK_ON_HIDDEN_LAYERS;
 // The requests that send marks: all of a set, the selected trusses' marks in
 // scope, and the marks in the order of their sizes.
 constexpr int kKbwReqSendTrusses = 32;

@@ -322,6 +322,12 @@ void CMainFrame::vAddPrintCommands() {
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintCutBill(f, d); }), withPrinting);
   m_commands.vAdd(ID_PRINT_TRUSSES,
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintTrusses(f, d); }), withPrinting);
+  m_commands.vAdd(ID_PRINT_PROD,
+                  run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintProduction(f, d, false); }),
+                  withPrinting);
+  m_commands.vAdd(ID_PRINT_PROD_VALLEYS,
+                  run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintProduction(f, d, true); }),
+                  withPrinting);
   m_commands.vAdd(
       ID_PRINT_GRID,
       [this](const CRInputEvent&) {
@@ -366,7 +372,7 @@ void CMainFrame::vAddPrintCommands() {
     CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
     return pPrint && pPrint->bHasPrintout(nID) ? CString() : sLoadString(kIdsPrintingLater);
   };
-  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_TRUSSES, ID_PRINT_WIZARD};
+  const UINT aPrintIds[] = {ID_PRINT_CUT_BILL, ID_PRINT_PROD, ID_PRINT_PROD_VALLEYS, ID_PRINT_TRUSSES, ID_PRINT_WIZARD};
   for (UINT nID : aPrintIds) m_commands.vSetReason(nID, reason);
   for (UINT nID : {static_cast<UINT>(ID_PRINT_GRID), static_cast<UINT>(ID_PRINT_CASSETTES)})
     m_commands.vSetReason(nID, [](UINT) {

@@ -34,6 +34,9 @@ class CRPrintEntryServices {
   virtual ~CRPrintEntryServices() = default;
   // The cut-bill dialog and its printing (command 32879, no wizard values).
   virtual void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The production lists through the design program, of the valley trusses
+  // with bValleys (commands 32934 and 902, no wizard values).
+  virtual void vPrintProduction(CMainFrame& /*frame*/, CVogDoc& /*doc*/, bool /*bValleys*/) {}
   // The truss printout sheet (command 33060).
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
   // The print wizard on the project's printing types (command 3050).

@@ -46,6 +46,7 @@ enum : int {
   kKbwReqJobNumber = 9,       // project text 4: the first request of a print run
   kKbwReqJobTexts = 10,       // project texts 7 to 10 joined with "|"
   kKbwReqQuote = 14,          // the exported design names; "quote.kbi" is written
+  kKbwReqProduction = 17,     // the production lists: option word, entries of design names
   kKbwReqCutBill = 18,        // the cut-bill request of one pass
   kKbwReqPrintTrusses = 30,   // the truss print job text
   kKbwReqQuoteSwitched = 31,  // the automatic quotation export was switched

@@ -450,6 +450,9 @@ enum : UINT {
   ID_SEND_CHANGED_MARKS = 33120,
   // The printouts (the truss printout is ID_PRINT_TRUSSES of model/command_ids.h).
   ID_PRINT_CUT_BILL = 32879,
+  // The production lists, and those of the valley trusses, through the design program.
+  ID_PRINT_PROD = 32934,
+  ID_PRINT_PROD_VALLEYS = 902,
   ID_PRINT_GRID = 32994,
   ID_QUOTATION = 32887,
   ID_PRINT_WIZARD = 3050,

@@ -371,3 +371,9 @@ enum : UINT {
   IDS_PRINT_BUTTON = 64367,     // a printout dialog's OK button        // "Standard": the design program's own
                                 // configuration, the print set-up's own scale
 };
+
+// The question whether the trusses of a mark on hidden layers count too
+// (the design commands and the cut bill ask it).
+enum : UINT {
+  IDS_MARK_ON_HIDDEN_LAYERS = 64291,
+};

@@ -386,15 +386,17 @@ TEST_F(MenuWalkTest, EveryEnabledItemDoesSomethingAndLaterOnesAreGreyed) {
   // see; the window commands' own test tiles several.
   // The sends by mark take the sample's trusses, which have exchange files,
   // and go to the design program as well: their own test gives them a
-  // scripted one.
-  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW,          ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB,
-                                    ID_SEND_CHANGED_MARKS,    ID_WINDOW_TILE_VERT,    ID_SEND_SELECTED_MARKS,
-                                    ID_SEND_TRUSSES,          ID_SEND_KIND_MARKS,     ID_SEND_TRUSSES_917,
-                                    ID_SEND_MARKS_MODE_2_MENU};
+  // scripted one. So do the cut bill and the production lists, whose own
+  // tests answer their dialogs.
+  const std::set<UINT> elsewhere = {ID_SHOW_3D_VIEW,           ID_WINDOW_SIDE_BY_SIDE, ID_AUTO_NEW_JOB,
+                                    ID_SEND_CHANGED_MARKS,     ID_WINDOW_TILE_VERT,    ID_SEND_SELECTED_MARKS,
+                                    ID_SEND_TRUSSES,           ID_SEND_KIND_MARKS,     ID_SEND_TRUSSES_917,
+                                    ID_SEND_MARKS_MODE_2_MENU, ID_PRINT_CUT_BILL,      ID_PRINT_PROD,
+                                    ID_PRINT_PROD_VALLEYS};
   // They end the project or the program: tried after the walk.
   const std::set<UINT> ending = {ID_FILE_CLOSE, ID_CLOSE_ALL, ID_APP_EXIT};
-  // Their work comes with the printing: greyed until then.
-  const std::set<UINT> later = {ID_PRINT_CUT_BILL};
+  // Their work comes with a later part: greyed until then (none now).
+  const std::set<UINT> later = {};
 
   const auto selectAll = [this]() { m_pFrame->vOnCommand(ID_SELECT_ALL); };
   for (UINT nID = ID_KIND_FIRST; nID <= ID_KIND_LAST; ++nID) prepare.emplace(nID, selectAll);

@@ -197,13 +197,11 @@ TEST_F(WindowCommandsTest, RefreshingFromTheDesignFilesMarksTheProjectChanged) {
   EXPECT_EQ(m_pDoc->pRefillAllTrusses()->GetSize(), nTrusses) << "trusses are read again, none made or lost";
 }
 
-TEST_F(WindowCommandsTest, PrintoutsWaitForThePrinting) {
-  for (UINT nID : {UINT(ID_PRINT_CUT_BILL)}) {
-    m_pFrame->vOnCommand(nID);  // greyed items do nothing when reached all the same
-    EXPECT_FALSE(Enabled(nID)) << nID;
-  }
-  // The print wizard and the truss printout are there.
-  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES)}) EXPECT_TRUE(Enabled(nID)) << nID;
+TEST_F(WindowCommandsTest, ThePrintoutsAreThere) {
+  // The print wizard, the truss printout, the cut bill and the production lists.
+  for (UINT nID : {UINT(ID_PRINT_WIZARD), UINT(ID_PRINT_TRUSSES), UINT(ID_PRINT_CUT_BILL), UINT(ID_PRINT_PROD),
+                   UINT(ID_PRINT_PROD_VALLEYS)})
+    EXPECT_TRUE(Enabled(nID)) << nID;
 }
 
 // The grid printout opens its sheet on the active project, captioned with the

@@ -231,6 +231,8 @@ TEST_F(DesignJobTest, PrintAndQuoteRequestsAreHandledAndAnsweredWithNothing) {
       {kKbwReqMultiCutBill, "3", "38 printed nothing for job J-17: this stand-in cannot print"},
       {kKbwReqQuote, "A1|B2|\xC2\xA4", "14 quote of 2 marks, A1, B2 (no exchange file), with the separate pieces"},
       {kKbwReqQuoteSwitched, "", "31 automatic quotation export switched"},
+      {kKbwReqProduction, "256|5|B2?A1|<V 1|A1:3|C3>",
+       "17 production lists for job J-17: 2 entries, B2 (no exchange file), A1, A1, C3 (no exchange file)"},
   };
   const CRDesignLink link{CString(designer.Socket())};
   std::string expected;

@@ -19,7 +19,9 @@
 // - the requests of the printouts and the quotation: the job number (9) and
 //   the job texts (10) are kept for the run; the truss printout (30), a cut
 //   bill (18) and the end of a multi-project cut bill (38) print nothing,
-//   since this stand-in cannot print; the quotation (14) is taken over: the
+//   since this stand-in cannot print; the production lists (17) are taken
+//   over: each design named in their entries (a group "a?b", a valley list
+//   "<run|a:3|b>") is checked for its exchange file; the quotation (14) is taken over: the
 //   project's "tmp/quote.kbi" is read and its marks and the named trusses'
 //   exchange files are checked; the switch of the automatic export (31) is
 //   noted. Each answers 0, as nothing is read back from these requests.
@@ -34,6 +36,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -41,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "exchange/design_link.h"
 #include "exchange/kbi_names.h"
@@ -94,6 +98,9 @@ class CRDesigner {
         return 0;
       case kKbwReqQuote:
         vTakeQuote(sText);
+        return 0;
+      case kKbwReqProduction:
+        vTakeProduction(sText);
         return 0;
       case kKbwReqQuoteSwitched:
         vNote(nCode, "automatic quotation export switched");
@@ -151,6 +158,54 @@ class CRDesigner {
       nFrom = static_cast<int>(nBar) + 1;
     }
     vNote(kKbwReqQuote, sWhat);
+  }
+
+  // The production lists: the option word (and a value with bit 0x100), then
+  // the entries; every design they name is looked up.
+  void vTakeProduction(const CString& sText) {
+    std::vector<std::string> fields;
+    const std::string& s = sText.str();
+    for (size_t a = 0;;) {
+      const size_t b = s.find('|', a);
+      fields.push_back(s.substr(a, b == std::string::npos ? std::string::npos : b - a));
+      if (b == std::string::npos) break;
+      a = b + 1;
+    }
+    const long nOptions = fields.empty() ? 0 : std::strtol(fields[0].c_str(), nullptr, 10);
+    size_t nFirst = (nOptions & 0x100) != 0 ? 2 : 1;
+    std::string sWhat = "production lists for job " + m_sJobNumber.str();
+    int nEntries = 0;
+    std::string sDesigns;
+    bool bInRun = false;
+    for (size_t i = nFirst; i < fields.size(); ++i) {
+      std::string f = fields[i];
+      if (f.empty()) continue;
+      bool bRunName = false;
+      if (f.front() == '<') {
+        f.erase(0, 1);
+        bInRun = true;
+        bRunName = true;
+        ++nEntries;
+      } else if (!bInRun) {
+        ++nEntries;
+      }
+      if (!f.empty() && f.back() == '>') {
+        f.pop_back();
+        bInRun = false;
+      }
+      if (bRunName) continue;
+      for (size_t a = 0; a <= f.size();) {
+        const size_t b = std::min(f.find('?', a), f.size());
+        std::string sName = f.substr(a, b - a);
+        if (const size_t c = sName.find(':'); c != std::string::npos) sName.resize(c);
+        if (!sName.empty()) {
+          const CString p = sPath(CString(sName.c_str()));
+          sDesigns += ", " + sName + (!p.IsEmpty() && ::access(p.c_str(), F_OK) == 0 ? "" : " (no exchange file)");
+        }
+        a = b + 1;
+      }
+    }
+    vNote(kKbwReqProduction, sWhat + ": " + std::to_string(nEntries) + " entries" + sDesigns);
   }
 
   // The exchange file of a design name; empty for a name that is no design name.

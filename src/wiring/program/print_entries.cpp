@@ -1,24 +1,29 @@
 // The printouts the main frame's print commands open: the print wizard with
-// its run and the truss printout sheet. Cut bills are not there yet: their
-// item stays greyed (bHasPrintout).
+// its run, the truss printout sheet and the cut bill (this program's cut list
+// and the design program's run, which reaches it through the main frame).
 #include "wiring/program/print_entries.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QProcess>
 
+#include "app/kbw_link.h"
 #include "app/mainfrm.h"
 #include "app/print_preview.h"
+#include "app/vogapp.h"
 #include "dialogs/prefs/prog_pref.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
 #include "model/draw_view.h"
-#include "platform/hollow.h"
 #include "platform/paths.h"
 #include "platform/qt/desktop.h"
 #include "platform/service.h"
+#include "printing/cut_bill_print.h"
+#include "printing/cut_bill_run.h"
+#include "printing/frame/prod_run.h"
 #include "printing/print_wizard_dlg.h"
 #include "printing/print_wizard_run.h"
+#include "printing/prod_dlg.h"
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "shell/current_doc.h"
@@ -36,11 +41,77 @@ TView* pFindProjectView(CVogDoc& doc) {
   return nullptr;
 }
 
+// The cut-bill run's way to the design program and to the projects of a
+// multi-project run: the main frame's.
+class CRFrameCutbillLink final : public CRCutbillFrame {
+ public:
+  QPointer<CMainFrame> m_pFrame;
+
+  bool bFindKbw(bool /*bStart*/, short nFloor) override {
+    m_pWindow = m_pFrame ? m_pFrame->pFindKbwWindow(1, nFloor) : nullptr;
+    return m_pWindow != nullptr;
+  }
+  void vSendToKbw(int nCode, const CString& sText) override {
+    if (m_pFrame && m_pWindow) m_pFrame->vSendToKbw(m_pWindow.get(), nCode, sText, true);
+  }
+  int nAsk(UINT nMessage) override { return nMessageBox(nMessage, MB_YESNOCANCEL); }
+  CVogDoc* pOpenProject(const CString& sPath, bool& bWasOpen) override {
+    CVogApp* pApp = pGetVogApp();
+    if (!pApp) return nullptr;
+    const CString sFile = sNativePath(sPath);
+    bWasOpen = pApp->pFindOpenDocument(sFile) != nullptr;
+    return pApp->OpenDocumentFile(sFile);
+  }
+  void vCloseProject(CVogDoc& doc) override {
+    if (CVogApp* pApp = pGetVogApp()) pApp->vCloseDocument(&doc);
+  }
+
+ private:
+  std::unique_ptr<CRKbwWindow> m_pWindow;
+};
+
+// The production lists' way to the design program: the main frame's.
+class CRFrameProdLink final : public CRProdFrame {
+ public:
+  QPointer<CMainFrame> m_pFrame;
+
+  bool bFindKbw(short nGroup) override {
+    m_pWindow = m_pFrame ? m_pFrame->pFindKbwWindow(1, nGroup) : nullptr;
+    return m_pWindow != nullptr;
+  }
+  void vSendToKbw(int nCode, const CString& sText) override {
+    if (m_pFrame && m_pWindow) m_pFrame->vSendToKbw(m_pWindow.get(), nCode, sText, true);
+  }
+  int nAsk(UINT nMessage) override { return nMessageBox(nMessage, MB_YESNOCANCEL); }
+
+ private:
+  std::unique_ptr<CRKbwWindow> m_pWindow;
+};
+
 class CRProgramPrintouts final : public CRPrintEntryServices {
  public:
-  void vPrintCutBill(CMainFrame&, CVogDoc&) override {}
+  void vPrintProduction(CMainFrame& frame, CVogDoc& doc, bool bValleys) override {
+    const CRCurrentDocScope scope(&doc);
+    CRFrameProdLink link;
+    link.m_pFrame = &frame;
+    bRunProductionCommand(doc, &frame, bValleys, nullptr, false, link, [&doc, &frame]() {
+      CRPrefSheet sheet(sGetMenuText(ID_3D_PREFERENCES, 0), CRPrefSheet::kModeProgram, doc, &frame);
+      return sheet.nDoModal(CRPrefSheet::kKeyPostProc) == IDOK;
+    });
+  }
 
-  bool bHasPrintout(UINT nCommand) override { return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES; }
+  void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) override {
+    const CRCurrentDocScope scope(&doc);
+    m_cutLink.m_pFrame = &frame;
+    // A cut list that did not print is told, never taken for done.
+    if (eRunCutBill(doc, &frame, nullptr, false, &m_cutJob) == ERCutBill::kFailed)
+      sReportNotPrinted({kPrintingTypeCutBill});
+  }
+
+  bool bHasPrintout(UINT nCommand) override {
+    return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES || nCommand == ID_PRINT_CUT_BILL ||
+           nCommand == ID_PRINT_PROD || nCommand == ID_PRINT_PROD_VALLEYS;
+  }
 
   void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) override {
     const CRCurrentDocScope scope(&doc);
@@ -86,6 +157,9 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
  private:
   // The main window's run list.
   CRPrintingTypeAr m_run;
+  // The main window's cut-bill run.
+  CRFrameCutbillLink m_cutLink;
+  CRCutbillJob m_cutJob{m_cutLink};
 };
 
 // A page detail's part of the plan is drawn by the plan view it prints on.
@@ -107,8 +181,6 @@ class CRPlanDetailDrawing final : public CRDetailPlanServices {
 };
 
 }  // namespace
-
-TEGVALD_HOLLOW("shell <- printouts", "vPrintCutBill", "the cut bills", "CRCutDlg")
 
 void vInstallPrintEntries() {
   ProvideService<CRPrintEntryServices, CRProgramPrintouts>();
