@@ -72,6 +72,13 @@ class CRRoofPlane : public CRObject {
   // The first line of the surfaces, in order, that both segments p0-p1 and
   // p2-p3 cross; null when none.
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
+  // The line a truss end at the point, running in the direction, stands on:
+  // the first surface's answer (CRRoofSurface::pFindLineAt, with its code),
+  // the direction taken either way along it. Null and -1 when none answers.
+  CRRoofSurfaceLine* pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const;
+  // Every surface appends where its outline meets the ray from the point at
+  // the angle (plan, at height 0), in outline order.
+  void vApplyToSurfaces(const CGPoint& pnt, double dAngle, CGPointArray& out) const;
   bool bMayAddSurface() const { return m_aSurfaces.GetSize() == 0 || m_bCombined; }
   bool bHasFewSurfaces() const { return m_aSurfaces.GetSize() < 2; }
   void vSetCombined(bool b);

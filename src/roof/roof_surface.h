@@ -235,6 +235,10 @@ class CRRoofSurface : public CRMeasObj {
   // The pieces of a–b on the surface as lifted point pairs; true when a cut point was found.
   bool bClipSegment(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
   bool bRayHit(const CGPoint& p, const CGPoint& v, double& t) const;
+  // Where the outline's sides (the last corner joined to the first) meet the
+  // ray from p at the angle, a little ahead of p, appended in outline order
+  // in plan at height 0.
+  void vAddRayCrossings(const CGPoint& p, double dAngle, CGPointArray& out) const;
   bool bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
   // The surface's extent along a direction from p: only when the line through
   // p at the direction meets an outline side (0.05) ahead of p; then the

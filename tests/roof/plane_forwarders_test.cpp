@@ -4,6 +4,7 @@
 // faces from eaves at height 0 (ridge along y 4000 at 4000).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "roof_fixtures.h"
@@ -57,6 +58,82 @@ TEST_F(PlaneForwarders, TheLineTwoSegmentsBothCross) {
   EXPECT_EQ(
       m_pPlane->pFindSurfaceLine(CGPoint(2000, -500), CGPoint(2000, 500), CGPoint(7000, 3500), CGPoint(7000, 4500)),
       nullptr);
+}
+
+// The south face is surface 0, its eaves the line from (0, 0) to (10000, 0);
+// the ridge line of the south face lies at y 4000.
+TEST_F(PlaneForwarders, TheLineATrussEndStandsOn) {
+  struct Case {
+    const char* what;
+    CGPoint at;
+    double dDirection;
+    int nLine;  // index of the expected line's surface (0 south, 1 north), -1 none
+    double dLineY;
+    int nCode;
+  };
+  const Case cases[] = {
+      {"across the eaves, northwards", {3000, 0}, 90, 0, 0, 4},
+      {"across the eaves, southwards: the same line", {3000, 0}, 270, 0, 0, 4},
+      {"the direction a whole turn round", {3000, 0}, 450, 0, 0, 4},
+      {"along the eaves: no line", {3000, 0}, 0, -1, 0, -1},
+      {"at the ridge: the south face answers first", {5000, 4000}, 90, 0, 4000, 4},
+      {"off the roof", {3000, -2000}, 90, -1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int nCode = 99;
+    CRRoofSurfaceLine* pLine = m_pPlane->pFindTruss(c.at, c.dDirection, nCode);
+    EXPECT_EQ(nCode, c.nCode);
+    if (c.nLine < 0) {
+      EXPECT_EQ(pLine, nullptr);
+      continue;
+    }
+    ASSERT_NE(pLine, nullptr);
+    EXPECT_EQ(pLine->pGetSurface(), m_pPlane->pGetSurface(c.nLine));
+    EXPECT_NEAR(pLine->m_Pnt1.y, c.dLineY, 1e-3);
+    EXPECT_NEAR(pLine->m_Pnt2.y, c.dLineY, 1e-3);
+  }
+  // A truss end at the eaves corner stands on the eaves (it starts or ends
+  // there); the gable side runs along the truss and does not count.
+  int nCode = -1;
+  CRRoofSurfaceLine* pCorner = m_pPlane->pFindTruss(CGPoint(0, 0), 90, nCode);
+  ASSERT_NE(pCorner, nullptr);
+  EXPECT_TRUE(nCode == 1 || nCode == 2);
+  EXPECT_NEAR(pCorner->m_Pnt1.y, 0, 1e-3);
+  EXPECT_NEAR(pCorner->m_Pnt2.y, 0, 1e-3);
+}
+
+TEST_F(PlaneForwarders, EverySurfaceAddsWhereARayLeavesOrEntersIt) {
+  struct Case {
+    const char* what;
+    CGPoint from;
+    double dAngle;
+    std::vector<CGPoint> hits;  // surface by surface, outline order within one
+  };
+  const Case cases[] = {
+      {"north across both faces", {3000, -1000}, 90, {{3000, 0}, {3000, 4000}, {3000, 4000}, {3000, 8000}}},
+      {"south from inside the south face", {3000, 1000}, 270, {{3000, 0}}},
+      {"east through the south face", {-1000, 2000}, 0, {{10000, 2000}, {0, 2000}}},
+      {"away from the roof", {3000, -1000}, 270, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGPointArray out;
+    m_pPlane->vApplyToSurfaces(c.from, c.dAngle, out);
+    std::vector<CGPoint> got;
+    for (int i = 0; i < out.GetSize(); ++i) got.push_back(out[i]);
+    ASSERT_EQ(got.size(), c.hits.size());
+    // Within one surface the crossings come in outline order: compare as sets.
+    auto byPlace = [](const CGPoint& a, const CGPoint& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    std::vector<CGPoint> want = c.hits;
+    std::sort(got.begin(), got.end(), byPlace);
+    std::sort(want.begin(), want.end(), byPlace);
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-3);
+      EXPECT_NEAR(got[i].y, want[i].y, 1e-3);
+      EXPECT_EQ(got[i].z, 0.0);
+    }
+  }
 }
 
 }  // namespace plane_forwarders_test
