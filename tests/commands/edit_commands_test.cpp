@@ -33,10 +33,12 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/string_ids.h"
+#include "services/project/users.h"
 #include "support/temp_folder.h"
 #include "util/format.h"
 #include "walls/wall.h"
 #include "widgets/menus.h"
+#include "wiring/program/project_services.h"
 
 namespace cmdtest {
 namespace {
@@ -566,16 +568,26 @@ TEST_F(EditCommandTest, TrussesPastedFromASigningProjectGoToTheDesignProgramWith
     bool bSignIn;
     bool bOtherProject;
     bool bSent;
+    bool bProgram;  // the program's own project services, reading the users file's switch
   };
   const Case cases[] = {
-      {"another project, users sign", true, true, true},
-      {"another project, nobody signs", false, true, false},
-      {"this project, users sign", true, false, false},
+      {"another project, users sign", true, true, true, false},
+      {"another project, nobody signs", false, true, false, false},
+      {"this project, users sign", true, false, false, false},
+      {"the program's services: users sign", true, true, true, true},
+      {"the program's services: nobody signs", false, true, false, true},
   };
+  // The services the program installs for the project, borrowed for the cases that ask for them.
+  CRDocProjectServices* pBefore = TRService<CRDocProjectServices>::Get();
+  vInstallProjectServices();
+  CRDocProjectServices* pProgram = TRService<CRDocProjectServices>::Get();
+  TRService<CRDocProjectServices>::Set(pBefore);
+  const int nUsersActive = GetUsersSettings().m_nActive;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CSigningProject project(c.bSignIn);
-    TRServiceScope<CRDocProjectServices> scope(&project);
+    GetUsersSettings().m_nActive = c.bSignIn ? 1 : 0;
+    TRServiceScope<CRDocProjectServices> scope(c.bProgram ? pProgram : &project);
     CTempFolder source;
     CTempFolder target;
     source.Write("GENERAL.KBI", "[SIGN]\nName=Anna Berg\nCode=17\n[Other]\nX=1\n");
@@ -649,6 +661,7 @@ TEST_F(EditCommandTest, TrussesPastedFromASigningProjectGoToTheDesignProgramWith
     EXPECT_NE(general.find("Code=5"), std::string::npos) << "the project's own sections stay";
     while (Doc().pGetTrussAr()->GetSize() > 2) static_cast<CRObject*>(Doc().pGetTrussAr()->GetAt(2))->nDelete(&Doc());
   }
+  GetUsersSettings().m_nActive = nUsersActive;
 }
 
 TEST_F(EditCommandTest, TheEditCommandsNeedASelectionAndPasteAFilledBuffer) {
