@@ -147,6 +147,14 @@ CRRoofSurfaceLine* CRRoofPlane::pFindSurfaceLine(const CGPoint& p0, const CGPoin
   return nullptr;
 }
 
+void CRRoofPlane::vShareWithSameType(const CRRoofSurface& surface, CRSurfaceSegments& segments,
+                                     CRSurfaceSegments& hidden) const {
+  for (CObject* p : m_aSurfaces) {
+    const auto* t = static_cast<const CRRoofSurface*>(p);
+    if (t != &surface && t->nGetSurfaceType() == surface.nGetSurfaceType()) t->vHideUnder(segments, hidden);
+  }
+}
+
 CRRoofSurfaceLine* CRRoofPlane::pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const {
   // A line lies along a direction or across it whichever way the direction
   // points: the half turn it is brought into changes no answer.

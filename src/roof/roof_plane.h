@@ -14,6 +14,7 @@
 #include "model/object.h"
 #include "roof/limit_line.h"
 #include "roof/roof_plane_index.h"
+#include "roof/roof_surface.h"
 
 class CRRoofSurface;
 class CRRoofSurfaceLine;
@@ -69,6 +70,9 @@ class CRRoofPlane : public CRObject {
   // Each surface whose lines the segment a-b hits appends the hit point,
   // lifted onto the surface.
   void vCrossingPnts(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
+  // Every surface of the plane other than the given one and of its surface
+  // type hides what it covers of the segments (CRRoofSurface::vHideUnder).
+  void vShareWithSameType(const CRRoofSurface& surface, CRSurfaceSegments& segments, CRSurfaceSegments& hidden) const;
   // The first line of the surfaces, in order, that both segments p0-p1 and
   // p2-p3 cross; null when none.
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;

@@ -7,6 +7,9 @@
 // lifts a plan point onto a surface with vSetPointHeight.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
@@ -21,6 +24,9 @@ class CRRoofSurface;
 class CRSurfaceSheetValues;
 class CRWall;
 class CVogDoc;
+
+// Outline sides as 3-D segments (start, end), in the order they were taken.
+using CRSurfaceSegments = std::vector<std::pair<CGPoint, CGPoint>>;
 
 // What a roof section takes of a surface: the section's line, and the pieces
 // of the surface's profile along it in the section's frame (x the plan
@@ -272,6 +278,11 @@ class CRRoofSurface : public CRMeasObj {
   int nNearestSymbol(const CGPoint& p) const;
   void vGetSymbolPnts(int nWhich, CGPointArray& out) const;
   void vComputeEdges();
+  // The segments of the list (sides of another surface) that this surface
+  // covers: each is split where it crosses this outline or meets this
+  // plane; a piece more than 5 below this surface at its middle, inside or on
+  // the outline (0.05), goes to the hidden list, the rest stays in the list.
+  void vHideUnder(CRSurfaceSegments& segments, CRSurfaceSegments& hidden) const;
   // nWhich 0 both arrows, 1 the pitch arrow, 2 the slope arrow (only on a sloped base line).
   void vDrawSymbols(CDC* pDC, CRDrawContext* pCtx, int nMode, int nWhich, const CPen& pen);
   void vDrawTexts(CDC* pDC, CRDrawContext* pCtx, int nMode, int nPart);

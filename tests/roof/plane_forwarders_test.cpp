@@ -136,4 +136,48 @@ TEST_F(PlaneForwarders, EverySurfaceAddsWhereARayLeavesOrEntersIt) {
   }
 }
 
+// The south face (surface 0) rises from the eaves at y 0 to 4000 at y 4000;
+// segments at height 0 run under it.
+TEST_F(PlaneForwarders, TheOtherFacesOfTheSameTypeHideWhatTheyCover) {
+  CRRoofSurface* south = m_pPlane->pGetSurface(0);
+  CRRoofSurface* north = m_pPlane->pGetSurface(1);
+  using Seg = std::pair<CGPoint, CGPoint>;
+  struct Case {
+    const char* what;
+    const CRRoofSurface* asking;
+    short nSouthType;
+    Seg segment;
+    std::vector<Seg> kept, hidden;
+  };
+  const Seg under{{3000, 1000, 0}, {3000, 3000, 0}};
+  const Seg intoEaves{{3000, -1000, 0}, {3000, 1000, 0}};
+  const Case cases[] = {
+      {"asked for the north face: the south face hides it", north, 0, under, {}, {under}},
+      {"asked for the south face: the north face covers nothing of it", south, 0, under, {under}, {}},
+      {"split where it passes under the eaves",
+       north,
+       0,
+       intoEaves,
+       {{{3000, -1000, 0}, {3000, 0, 0}}},
+       {{{3000, 0, 0}, {3000, 1000, 0}}}},
+      {"a face of the other surface type hides nothing", north, 1, under, {under}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    south->m_nSurfaceType = c.nSouthType;
+    CRSurfaceSegments segments{c.segment};
+    CRSurfaceSegments hidden;
+    m_pPlane->vShareWithSameType(*c.asking, segments, hidden);
+    const auto same = [](const CRSurfaceSegments& got, const std::vector<Seg>& want) {
+      if (got.size() != want.size()) return false;
+      for (size_t i = 0; i < got.size(); ++i)
+        if (got[i].first.dDist2D(want[i].first) > 1e-3 || got[i].second.dDist2D(want[i].second) > 1e-3) return false;
+      return true;
+    };
+    EXPECT_TRUE(same(segments, c.kept)) << segments.size();
+    EXPECT_TRUE(same(hidden, c.hidden)) << hidden.size();
+  }
+  south->m_nSurfaceType = 0;
+}
+
 }  // namespace plane_forwarders_test
