@@ -86,7 +86,7 @@ void vSetEndHeights(CRTruss& t, double d0, double d1) {
   t.m_bHeightSet[1] = 0;
 }
 
-void vSetBothEndHeights(CRTruss& t, double d) { vSetEndHeights(t, d, d); }
+void vSetTrussEndHeights(CRTruss& t, double d) { vSetEndHeights(t, d, d); }
 
 double dGetTrussBaseHeight(CVogDoc& doc, const CRTruss& truss) {
   if (truss.m_bCeilRelative) return truss.m_dCeilHeight;

@@ -52,7 +52,7 @@ TEST_F(GeometryTest, FarEndsCrossingsAndEnds) {
   EXPECT_TRUE(bCrossesOther(*beam, *t, beam->pntGetEnd(0), beam->pntGetEnd(1)));
   t->m_nSubType = 2;
   EXPECT_FALSE(bCrossesOther(*beam, *t, beam->pntGetEnd(0), beam->pntGetEnd(1))) << "sub-type 2 never";
-  vSetBothEndHeights(*t, 2500);
+  vSetTrussEndHeights(*t, 2500);
   EXPECT_EQ(t->m_dHeight[1], 2500);
   EXPECT_EQ(t->m_bHeightSet[0], 0);
 }
