@@ -454,6 +454,7 @@ void CRCmdPaste::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdPaste::vTerminate() {
   m_aJoin.RemoveAll();
+  m_aNewTrusses.RemoveAll();
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
   vDeleteCopies(m_aPasted);
