@@ -198,7 +198,7 @@ int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
     const CRRoofSurface* s = pGetFirstSurfaceAt(doc, p);
     if (!s) return 1;
     int nCode = 0;
-    pRow = s->pFindLineAt(p, d + 180, nCode);
+    pRow = s->pFindTruss(p, d + 180, nCode);
   } else {
     pRow = dynamic_cast<const CRRoofSurfaceLine*>(truss.pGetLink(0));
   }

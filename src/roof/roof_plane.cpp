@@ -162,7 +162,7 @@ CRRoofSurfaceLine* CRRoofPlane::pFindTruss(const CGPoint& pnt, double dDirection
   if (d < 0) d += 180.0;
   nCode = -1;
   for (CObject* p : m_aSurfaces)
-    if (CRRoofSurfaceLine* pLine = static_cast<CRRoofSurface*>(p)->pFindLineAt(pnt, d, nCode)) return pLine;
+    if (CRRoofSurfaceLine* pLine = static_cast<CRRoofSurface*>(p)->pFindTruss(pnt, d, nCode)) return pLine;
   nCode = -1;
   return nullptr;
 }

@@ -77,7 +77,7 @@ class CRRoofPlane : public CRObject {
   // p2-p3 cross; null when none.
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
   // The line a truss end at the point, running in the direction, stands on:
-  // the first surface's answer (CRRoofSurface::pFindLineAt, with its code),
+  // the first surface's answer (CRRoofSurface::pFindTruss, with its code),
   // the direction taken either way along it. Null and -1 when none answers.
   CRRoofSurfaceLine* pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const;
   // Every surface appends where its outline meets the ray from the point at
