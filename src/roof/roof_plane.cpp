@@ -155,6 +155,15 @@ void CRRoofPlane::vShareWithSameType(const CRRoofSurface& surface, CRSurfaceSegm
   }
 }
 
+void CRRoofPlane::vNumberSurfaces(int& nCounter, double& dArea, short nType) const {
+  for (CObject* p : m_aSurfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(p);
+    if (s->nGetSurfaceType() != nType || s->bCutSeparately()) continue;
+    ++nCounter;
+    s->vAddArea(dArea);
+  }
+}
+
 CRRoofSurfaceLine* CRRoofPlane::pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const {
   // A line lies along a direction or across it whichever way the direction
   // points: the half turn it is brought into changes no answer.

@@ -73,6 +73,10 @@ class CRRoofPlane : public CRObject {
   // Every surface of the plane other than the given one and of its surface
   // type hides what it covers of the segments (CRRoofSurface::vHideUnder).
   void vShareWithSameType(const CRRoofSurface& surface, CRSurfaceSegments& segments, CRSurfaceSegments& hidden) const;
+  // The quotation's roof area: every surface of the surface type counts one
+  // more and adds its true area (m2, CRRoofSurface::vAddArea); a surface cut
+  // separately neither counts nor adds.
+  void vNumberSurfaces(int& nCounter, double& dArea, short nType) const;
   // The first line of the surfaces, in order, that both segments p0-p1 and
   // p2-p3 cross; null when none.
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;

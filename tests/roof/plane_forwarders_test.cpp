@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "roof_fixtures.h"
@@ -178,6 +179,41 @@ TEST_F(PlaneForwarders, TheOtherFacesOfTheSameTypeHideWhatTheyCover) {
     EXPECT_TRUE(same(hidden, c.hidden)) << hidden.size();
   }
   south->m_nSurfaceType = 0;
+}
+
+// Each face of the gable is 10 m by 4 m in plan, at 45 degrees: 40 / cos 45 =
+// 56.569 m2 of roof each.
+TEST_F(PlaneForwarders, TheQuotationCountsTheFacesOfATypeAndTheirArea) {
+  CRRoofSurface* south = m_pPlane->pGetSurface(0);
+  const double dFace = 40.0 / std::cos(45.0 * 3.14159265359 / 180.0);
+  struct Case {
+    const char* what;
+    short nSouthType;
+    bool bSouthApart;
+    short nAsked;
+    int nCount;
+    double dArea;
+  };
+  const Case cases[] = {
+      {"both faces of type 0", 0, false, 0, 2, 2 * dFace},
+      {"none of type 1", 0, false, 1, 0, 0},
+      {"the south face of type 1: asked for 0", 1, false, 0, 1, dFace},
+      {"the south face of type 1: asked for 1", 1, false, 1, 1, dFace},
+      {"the south face cut separately neither counts nor adds", 0, true, 0, 1, dFace},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    south->m_nSurfaceType = c.nSouthType;
+    south->vSetCutSeparately(c.bSouthApart);
+    // The counter and the sum run on from what they held.
+    int nCount = 3;
+    double dArea = 1.0;
+    m_pPlane->vNumberSurfaces(nCount, dArea, c.nAsked);
+    EXPECT_EQ(nCount, 3 + c.nCount);
+    EXPECT_NEAR(dArea, 1.0 + c.dArea, 1e-3);
+  }
+  south->m_nSurfaceType = 0;
+  south->vSetCutSeparately(false);
 }
 
 }  // namespace plane_forwarders_test
