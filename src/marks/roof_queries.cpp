@@ -220,10 +220,10 @@ bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss) {
   const CGPoint m = pntRoofQueriesMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
-  // Our surfaces carry no switch of their own: every one counts as switch 0.
+  // Only the surfaces of switch 0 (the roof's own) count.
   int n = 0;
   for (CObject* o : surfaces)
-    if (static_cast<CRRoofSurface*>(o)->bIsInside(m)) ++n;
+    if (auto* s = static_cast<CRRoofSurface*>(o); s->nGetSwitch() == 0 && s->bIsInside(m)) ++n;
   return n == 2;
 }
 

@@ -96,8 +96,8 @@ class CRRoofPlane : public CRObject {
   // For each surface in order, the pieces of the segment a-b over it as point
   // pairs lifted onto the surface (its entry and exit points).
   void vGetSegmentCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
-  // The same pieces, of the surfaces whose switch equals the key; true when
-  // any was appended. Our surfaces keep no switch: each counts as switch 0.
+  // The same pieces, of the surfaces whose switch (CRRoofSurface::nGetSwitch,
+  // the surface type) equals the key; true when any was appended.
   bool bAddSurfaceCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out, int nKey) const;
   // Proposals for a new manual plane from the manual planes it touches: a
   // slope and a base height fitting a sloped edge shared with one of them

@@ -188,6 +188,9 @@ class CRRoofSurface : public CRMeasObj {
   bool bCutSeparately() const { return m_bCutSeparately; }
   void vSetCutSeparately(bool b) { m_bCutSeparately = b; }
   short nGetSurfaceType() const { return m_nSurfaceType; }
+  // The switch the trusses' roof lines and load lines select surfaces by:
+  // the surface type (0 the roof, 1 the other kind).
+  short nGetSwitch() const { return m_nSurfaceType; }
   // The roof type of the macro language: 2 when cut separately, else the surface type.
   int nGetRoofType() const { return m_bCutSeparately ? 2 : m_nSurfaceType; }
   bool bParentCombined() const;

@@ -106,6 +106,13 @@ TEST_F(RoofQueriesTest, TwoSurfacesOnlyForAFlyingTrussWithOverhangThree) {
   t->m_pntEnd[0] = CGPoint(6000, 500);
   t->m_pntEnd[1] = CGPoint(6000, 1500);
   EXPECT_FALSE(bLiesUnderTwoSurfaces(Doc(), *t));
+  // On the ridge again, with the north surface of the other type: only one counts.
+  t->m_pntEnd[0] = CGPoint(6000, 2000);
+  t->m_pntEnd[1] = CGPoint(6000, 4000);
+  m_pNorth->m_nSurfaceType = 1;
+  EXPECT_FALSE(bLiesUnderTwoSurfaces(Doc(), *t));
+  m_pNorth->m_nSurfaceType = 0;
+  EXPECT_TRUE(bLiesUnderTwoSurfaces(Doc(), *t));
 }
 
 TEST_F(RoofQueriesTest, TheCarryingHipIsTheLongestCrossingHipOnTheSide) {
