@@ -1,5 +1,10 @@
 #include "commands/cmd_copy.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "commands/clipboard.h"
 #include "commands/command_host.h"
 #include "commands/edit_selection.h"
@@ -10,17 +15,23 @@
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
 #include "commands/xor_draw.h"
+#include "document/doc_services.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
 #include "marks/link_marks.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/draw_utils.h"
 #include "model/object_queries.h"
+#include "platform/findfile.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
+#include "util/fileutil.h"
 #include "util/format.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCopy, CRCommand)
@@ -176,6 +187,12 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
   for (CObject* p : buffer)
     if (skipped.Find(p) < 0) objects.Add(p);
   vCopyObjectSet(objects, m_aPasted);
+  // Trusses signed in another project go to the design program once
+  // inserted, so that it signs them again here.
+  auto* pProject = pDocService<CRDocProjectServices>();
+  if (bOtherProject && pProject && pProject->bSignInActive())
+    for (CObject* p : m_aPasted)
+      if (nGetClassCode(p) == kClassTruss) m_aNewTrusses.Add(p);
   if (m_aPasted.IsEmpty()) {
     nMessageBox(IDS_PASTE_NOTHING, MB_OK | MB_ICONINFORMATION);
     vEnd();
@@ -306,7 +323,70 @@ void CRCmdPaste::vInsertObjects() {
   // The project owns the copies now.
   m_aPasted.RemoveAll();
   vAfterChange(pDoc);
+  if (!m_aNewTrusses.IsEmpty()) vHandOverNewTrusses(*pDoc);
   vGoTo(EStep::kInserted);
+}
+
+void CRCmdPaste::vHandOverNewTrusses(CVogDoc& doc) {
+  vCopySignFiles(doc);
+  if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
+  auto* pSel = new CRSelAr;
+  for (CObject* p : m_aNewTrusses) pSel->Add(p);
+  vSetDocSelection(&doc, pSel);
+  GetCommandHost().vSendCommand(ID_SEND_PASTED_MARKS);
+  vRemoveSignFiles(doc);
+  m_aNewTrusses.RemoveAll();
+}
+
+namespace {
+
+// The folder of a path up to and with its last separator (stored "\" or
+// native "/"); empty without one. Names are joined to it as they are.
+CString sSignFolderOf(const CString& sPath) {
+  const int n = std::max(sPath.ReverseFind('\\'), sPath.ReverseFind('/'));
+  return n < 0 ? CString() : sPath.Left(n + 1);
+}
+
+// The source project's signature section can hold this many characters.
+constexpr int kSignSectionSize = 4096;
+
+}  // namespace
+
+void CRCmdPaste::vCopySignFiles(CVogDoc& doc) const {
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  if (!pExchange) return;
+  const CString sGeneral = pExchange->sGetGeneralKbiPath(doc);
+  const CString sTarget = sSignFolderOf(sGeneral);
+  const CString sSource = sSignFolderOf(m_sFromPath);
+  if (sGeneral.IsEmpty() || sSource.IsEmpty()) return;
+  std::vector<char> section(kSignSectionSize, 0);
+  nGetIniSection("SIGN", section.data(), kSignSectionSize, sSource + "GENERAL.KBI");
+  bWriteIniSection("SIGN.TMP", section.data(), sGeneral);
+  CGFindFile find;
+  find.vSetFilesOnly(true);
+  if (!find.bOpen(sSource + "us???")) return;
+  CString sName;
+  while (find.bFindNext(sName)) bCopyFileAsk(sSource + sName, sTarget + sName + ".TMP", FALSE);
+}
+
+void CRCmdPaste::vRemoveSignFiles(CVogDoc& doc) const {
+  auto* pExchange = pDocService<CRDocExchangeServices>();
+  if (!pExchange) return;
+  const CString sGeneral = pExchange->sGetGeneralKbiPath(doc);
+  const CString sTarget = sSignFolderOf(sGeneral);
+  if (sGeneral.IsEmpty()) return;
+  CGFindFile find;
+  find.vSetFilesOnly(true);
+  std::vector<CString> names;
+  if (find.bOpen(sTarget + "us???.tmp")) {
+    CString sName;
+    while (find.bFindNext(sName)) names.push_back(sName);
+  }
+  for (const CString& sName : names) {
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(sNativePath(sTarget + sName).str()), ec);
+  }
+  bWriteIniString("SIGN.TMP", nullptr, nullptr, sGeneral);
 }
 
 void CRCmdPaste::vJoinCopies() { vJoinAll(m_aJoin); }
@@ -374,6 +454,7 @@ void CRCmdPaste::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 
 void CRCmdPaste::vTerminate() {
   m_aJoin.RemoveAll();
+  m_aNewTrusses.RemoveAll();
   if (m_bGhostShown) vDrawGhost();
   m_bGhostShown = 0;
   vDeleteCopies(m_aPasted);

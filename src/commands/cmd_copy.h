@@ -19,6 +19,7 @@
 #include "platform/string_ids.h"
 
 class CRClipboard;
+class CVogDoc;
 
 enum : UINT {
   IDS_COPY_PROMPT_BASE = IDS_PROMPT_BASE_POINT,        // the base point (copy) and the insertion point (paste)
@@ -92,11 +93,21 @@ class CRCmdPaste : public CRCommand {
 
   const CObArray& Pasted() const { return m_aPasted; }
 
+  // Signing: the source project's signature section ("SIGN") and signature
+  // files ("us???") lie beside this project, as "SIGN.TMP" in its design
+  // program's general file and as ".TMP" copies, while the pasted trusses
+  // go to the design program; removed again after.
+  void vCopySignFiles(CVogDoc& doc) const;
+  void vRemoveSignFiles(CVogDoc& doc) const;
+
   CString m_sFromPath;
   CGPoint m_pntInsert;
   CGPoint m_pntGhost;
   CObArray m_aPasted;
   CObArray m_aJoin;
+  // The copies of trusses from another project while users sign their work:
+  // handed to the design program once inserted (not owned).
+  CObArray m_aNewTrusses;
   // The marks whose project file came along from the buffer's project.
   CStringArray m_aCopiedMarks;
   // The design files of the buffer's trusses were handled (another project,
@@ -119,6 +130,9 @@ class CRCmdPaste : public CRCommand {
   // command ends (false); anything else hangs on the cursor, moved from the
   // buffer's base point, for placing (true).
   bool bHangOnCursor(const CRClipboard& buffer);
+  // The new trusses become the selection and go to the design program with
+  // their source's signature data beside the project.
+  void vHandOverNewTrusses(CVogDoc& doc);
 };
 
 // The id of the paste buffer's commands, with their menu state.

@@ -126,6 +126,14 @@ void CRCommandHost::vPostEvent(const CRInputEvent& ev) {
   });
 }
 
+void CRCommandHost::vSendCommand(UINT nID) {
+  const CRInputEvent ev = CRInputEvent::Command(nID);
+  if (m_fnDispatch)
+    m_fnDispatch(ev);
+  else
+    bOnEvent(ev);
+}
+
 int CRCommandHost::nProcessPosted() {
   int n = 0;
   while (!m_posted.empty()) {

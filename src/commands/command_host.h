@@ -73,6 +73,11 @@ class CRCommandHost {
   // handler that posted it has returned.
   void vPostCommand(UINT nID) { vPostEvent(CRInputEvent::Command(nID)); }
   void vPostEvent(const CRInputEvent& ev);
+  // Runs one command now, where a posted event would go, before anything
+  // posted: a handler that must see the command's work done before it goes
+  // on (the paste hands its trusses over while their signature copies lie
+  // beside the project) sends it instead of posting it.
+  void vSendCommand(UINT nID);
   // Runs every posted event now (also those posted meanwhile); answers how many ran.
   int nProcessPosted();
   size_t nPendingCount() const { return m_posted.size(); }

@@ -60,7 +60,7 @@ bool bAdjustCrossingTrusses(CVogDoc& doc, const CGPoint& click, const CObArray& 
     if (CRTruss* t = TrussOf(o); t && t != &r && bCrossesOther(r, *t, r0, r1)) candidates.Add(t);
   if (candidates.IsEmpty()) return true;
   if (!bAsked) {
-    // Drawing the candidates highlighted waits for the plan view's immediate drawing.
+    vDrawNow(candidates);
     if (!bAskAdjustChoice(doc, bNewMarks, bHang)) return false;
     bAsked = true;
   }

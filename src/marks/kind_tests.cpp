@@ -6,10 +6,14 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "geometry/line.h"
+#include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
 #include "model/display_items.h"
+#include "model/draw_context.h"
+#include "model/draw_view.h"
 #include "model/layers.h"
 #include "model/show_mode.h"
+#include "model/view_link.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -184,4 +188,68 @@ bool bMayCarry(const CRTruss& x, const CRTruss& y) {
     return true;
   if (bIs0or8or10or11(x) && bIs0or8or10or11(y)) return true;
   return kx == CRTrussKind(0, 7) && y.m_nMainType == 0;
+}
+
+void vDrawNow(const CObArray& objects) {
+  auto* pFrames = TRService<CRDocFrameLink>::Get();
+  auto* pViews = TRService<CRViewLink>::Get();
+  CRDrawView view;
+  if (objects.IsEmpty() || !pFrames || !pViews || !pFrames->bGetActiveDrawView(view)) return;
+  // The drawing context of a client device context draws like the screen.
+  constexpr int kClientOutput = 1;
+  pViews->vWithClientDC(view, [&objects, &view](CDC& dc) {
+    CRDrawContext ctx(dc, view, kClientOutput, nullptr);
+    for (CObject* o : objects)
+      if (auto* p = dynamic_cast<CRObject*>(o)) p->vDraw(&dc, &ctx, 1, 0);
+  });
+}
+
+namespace {
+
+// Truss groups are kept in the project (common short 254).
+constexpr int kTrussChoiceGroupsSetting = 254;
+
+}  // namespace
+
+void vInitTrussChoice(CVogDoc& doc, CRTrussChoiceControls& dlg, const CRTrussChoiceIds& ids, bool bHasPieces,
+                      const CRTrussChoiceMemory& memory) {
+  const bool bSelected = nCountSelectedDesigned(doc) > 0;
+  const bool bHidden = bAnyHiddenDesignedTruss(doc);
+  if (!bSelected && ids.nSelected) dlg.vEnable(ids.nSelected, false);
+  if (!bHidden && ids.nHidden) dlg.vEnable(ids.nHidden, false);
+  if (ids.nPieces) {
+    if (bHasPieces)
+      dlg.vCheck(ids.nPieces, true);
+    else
+      dlg.vEnable(ids.nPieces, false);
+  }
+  const bool bGroups = doc.nGetCommonShort(kTrussChoiceGroupsSetting) != 0;
+  if (ids.nByGroup && ids.nGroupList) {
+    if (!bGroups) {
+      dlg.vEnable(ids.nByGroup, false);
+      dlg.vEnable(ids.nGroupList, false);
+    }
+    dlg.vSelectData(ids.nGroupList, memory.nGroup);
+  }
+  int nCheck = ids.nAll;
+  if (bSelected)
+    nCheck = ids.nSelected;
+  else if (bGroups && memory.bByGroup && ids.nByGroup)
+    nCheck = ids.nByGroup;
+  else if (bHidden)
+    nCheck = ids.nHidden;
+  if (nCheck) dlg.vCheck(nCheck, true);
+}
+
+int nGetTrussChoice(const CRTrussChoiceControls& dlg, const CRTrussChoiceIds& ids) {
+  if (ids.nAll && dlg.bIsChecked(ids.nAll)) return 0;
+  if (ids.nHidden && dlg.bIsChecked(ids.nHidden)) return 1;
+  if (ids.nSelected && dlg.bIsChecked(ids.nSelected)) return 2;
+  if (ids.nByGroup && dlg.bIsChecked(ids.nByGroup)) return 3;
+  return -1;
+}
+
+void vStoreTrussChoice(const CRTrussChoiceControls& dlg, CRTrussChoiceMemory& memory) {
+  memory.nGroup = dlg.nGetSelectedData(kTrussChoiceGroupListId);
+  memory.bByGroup = dlg.bIsChecked(kTrussChoiceByGroupId) ? 1 : 0;
 }

@@ -66,6 +66,53 @@ bool bEitherSettings(const CVogDoc& doc);
 // Some designed truss lies on a layer the active window hides.
 bool bAnyHiddenDesignedTruss(CVogDoc& doc);
 
+// Draws the objects at once on the active plan view (highlighted, draw
+// mode 1), before the picture is painted again: candidates shown while a
+// question waits. Nothing without an active plan view.
+void vDrawNow(const CObArray& objects);
+
+// The truss choice of the print and cut dialogs: which trusses go (all,
+// designed ones hidden in the active window, selected ones, or one group),
+// whether separate pieces go along, and the group.
+//
+// The dialog offers its controls through this face; a control the dialog
+// does not have is id 0, and calls with it do nothing.
+class CRTrussChoiceControls {
+ public:
+  virtual ~CRTrussChoiceControls() = default;
+  virtual void vEnable(int nId, bool bEnable) = 0;
+  virtual void vCheck(int nId, bool bCheck) = 0;
+  virtual bool bIsChecked(int nId) const = 0;
+  // The entry of the list whose item data is the value, else the first, is selected.
+  virtual void vSelectData(int nId, int nData) = 0;
+  // The item data of the list's selected entry; -1 with none.
+  virtual int nGetSelectedData(int nId) const = 0;
+};
+struct CRTrussChoiceIds {
+  int nAll = 0;
+  int nHidden = 0;  // designed trusses the active window hides
+  int nSelected = 0;
+  int nPieces = 0;  // the separate pieces go along
+  int nByGroup = 0;
+  int nGroupList = 0;
+};
+// What the choice keeps between two runs of a dialog.
+struct CRTrussChoiceMemory {
+  BYTE bByGroup = 0;
+  int nGroup = 0;
+};
+// The check box and the list whose state the memory keeps.
+inline constexpr int kTrussChoiceByGroupId = 1913;
+inline constexpr int kTrussChoiceGroupListId = 1914;
+// Enables what can be chosen and checks the likeliest choice: selected
+// designed trusses, else the group kept (while the project keeps groups,
+// common short 254), else hidden designed trusses, else all.
+void vInitTrussChoice(CVogDoc& doc, CRTrussChoiceControls& dlg, const CRTrussChoiceIds& ids, bool bHasPieces,
+                      const CRTrussChoiceMemory& memory);
+// 0 all, 1 hidden designed, 2 selected, 3 by group (when the dialog has it), -1 none checked.
+int nGetTrussChoice(const CRTrussChoiceControls& dlg, const CRTrussChoiceIds& ids);
+void vStoreTrussChoice(const CRTrussChoiceControls& dlg, CRTrussChoiceMemory& memory);
+
 // Whether one truss may bear on another, by their kinds and heights (the
 // supports of the design program ask these before they look for a bearing).
 // The two trusses' reference heights lie close enough for the supported truss

@@ -10,6 +10,7 @@
 #include "marks/kind_tests.h"
 #include "marks/truss_geometry_functions.h"
 #include "marks/wall_lookups.h"
+#include "roof/old_plane.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_provides.h"
 #include "roof/roof_surface.h"
@@ -135,6 +136,58 @@ bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, doubl
   return true;
 }
 
+bool bFindBaseAlongLine(CVogDoc& doc, const CGPoint& pnt, double dAngle, CGPoint& middle, double& dNormal) {
+  CObArray surfaces;
+  vCollectSurfaces(doc, surfaces);
+  const CRRoofSurface* pBest = nullptr;
+  double dBest = 0;
+  for (CObject* o : surfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(o);
+    const CGPointArray& poly = s->rGetPolygon();
+    if (poly.GetSize() != 3) continue;
+    for (int k = 0; k < 3; ++k) {
+      CGPoint x;
+      if (!bCutSegByDir(poly[k], poly[(k + 1) % 3], pnt, dAngle, x)) continue;
+      const double d = pnt.dDist2D(x);
+      if (!pBest || d < dBest) {
+        pBest = s;
+        dBest = d;
+      }
+    }
+  }
+  if (pBest) {
+    CGPoint a;
+    CGPoint b;
+    pBest->vGetBaseStart(a);
+    pBest->bGetBaseEnd(b);
+    middle = CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+    dNormal = dGetDirection(a, b) + 90;
+    return true;
+  }
+  // How far the line looks for an old plane's level side.
+  constexpr double kOldPlaneReach = 20000;
+  CGPoint far;
+  vPolarPnt(pnt, kOldPlaneReach, dAngle, far);
+  const CRPlane* pPlane = nullptr;
+  if (const CRPlaneAr* pPlanes = doc.pGetPlaneAr())
+    for (CObject* o : *pPlanes) {
+      const auto* p = dynamic_cast<const CRPlane*>(o);
+      CGPoint x;
+      if (!p || !p->bNearestCrossing(pnt, far, x)) continue;
+      const double d = pnt.dDist2D(x);
+      if (!pPlane || d < dBest) {
+        pPlane = p;
+        dBest = d;
+      }
+    }
+  if (!pPlane) return false;
+  const CGPoint& a = pPlane->m_pntBaseStart;
+  const CGPoint& b = pPlane->m_pntBaseEnd;
+  middle = CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
+  dNormal = dGetDirection(a, b) + 90;
+  return true;
+}
+
 int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
   if (!bIsKind(truss, 0, 4)) return 0;
   const double d = truss.dGetAngle();
@@ -145,7 +198,7 @@ int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
     const CRRoofSurface* s = pGetFirstSurfaceAt(doc, p);
     if (!s) return 1;
     int nCode = 0;
-    pRow = s->pFindLineAt(p, d + 180, nCode);
+    pRow = s->pFindTruss(p, d + 180, nCode);
   } else {
     pRow = dynamic_cast<const CRRoofSurfaceLine*>(truss.pGetLink(0));
   }
@@ -167,10 +220,10 @@ bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss) {
   const CGPoint m = pntRoofQueriesMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
-  // Our surfaces carry no switch of their own: every one counts as switch 0.
+  // Only the surfaces of switch 0 (the roof's own) count.
   int n = 0;
   for (CObject* o : surfaces)
-    if (static_cast<CRRoofSurface*>(o)->bIsInside(m)) ++n;
+    if (auto* s = static_cast<CRRoofSurface*>(o); s->nGetSwitch() == 0 && s->bIsInside(m)) ++n;
   return n == 2;
 }
 

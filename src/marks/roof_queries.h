@@ -44,6 +44,14 @@ bool bGetEavesHeights(CVogDoc& doc, const CRRoofPlane& plane, double& dStart, do
 // whose outline the ray crosses, with P the midpoint of its base line and a
 // the base line's direction + 90; false when none.
 bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a);
+// The base the line through the point at the angle meets: of the triangular
+// surfaces whose sides the line cuts (either side of the point, within 0.05
+// of a side), the one cut nearest to the point; the middle of its base line
+// (in 3-D) and the base direction + 90 (not brought below 360). Without such
+// a surface the old planes whose level sides the segment from the point
+// 20000 along the angle crosses, the nearest crossing first, with the middle
+// of their base line. False when neither finds one.
+bool bFindBaseAlongLine(CVogDoc& doc, const CGPoint& pnt, double dAngle, CGPoint& middle, double& dNormal);
 
 // Number of on-top trusses, kind (0, 4), in the truss's row; 0 for any other
 // kind, 1 when the row's line cannot be found.

@@ -86,7 +86,7 @@ void vSetEndHeights(CRTruss& t, double d0, double d1) {
   t.m_bHeightSet[1] = 0;
 }
 
-void vSetBothEndHeights(CRTruss& t, double d) { vSetEndHeights(t, d, d); }
+void vSetTrussEndHeights(CRTruss& t, double d) { vSetEndHeights(t, d, d); }
 
 double dGetTrussBaseHeight(CVogDoc& doc, const CRTruss& truss) {
   if (truss.m_bCeilRelative) return truss.m_dCeilHeight;
@@ -94,6 +94,34 @@ double dGetTrussBaseHeight(CVogDoc& doc, const CRTruss& truss) {
   if (const CRWallAr* pWalls = doc.pGetWallAr(); pWalls && bGetNearestWall(doc, truss, *pWalls, dWall))
     return dWall + truss.m_dCeilHeight;
   return truss.m_dCeilHeight;
+}
+
+CGLine lnFindParallelOutlineEdge(const CGPoint& a, const CGPoint& b, const std::vector<CGPointArray>& polygons) {
+  // Sides running the line's way within this many degrees count.
+  constexpr double kAlongTolerance = 5.0;
+  const double d = dGetDirection(a, b);
+  bool bFound = false;
+  double dBest = 0;
+  CGLine best(a, b);
+  for (const CGPointArray& poly : polygons) {
+    const int n = poly.GetSize();
+    for (int i = 0; i < n; ++i) {
+      const CGPoint& q = poly[i];
+      const CGPoint& r = poly[(i + 1) % n];
+      if (!bNearlyEqual(dGetDirection(q, r), d, kAlongTolerance)) continue;
+      if (bIsOnPositiveSide(a, d, q) && !bPntOnSeg(a, b, q, 0.05)) continue;
+      const CGPoint m((q.x + r.x) / 2, (q.y + r.y) / 2, (q.z + r.z) / 2);
+      CGPoint f;
+      if (!bPerpFoot(a, b, m, f)) continue;
+      const double dDist = m.dDist2D(f);
+      if (!bFound || dDist < dBest) {
+        bFound = true;
+        dBest = dDist;
+        best = CGLine(q, r);
+      }
+    }
+  }
+  return best;
 }
 
 int nLeftCode(const CGLine& line, const CGPoint& pnt) { return line.bIsLeft(pnt) ? 0 : 2; }

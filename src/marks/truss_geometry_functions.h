@@ -3,7 +3,10 @@
 // along a ray.
 #pragma once
 
+#include <vector>
+
 #include "geometry/line.h"
+#include "geometry/point_array.h"
 #include "model/obarray.h"
 
 class CRRoofSurface;
@@ -33,12 +36,21 @@ bool bCrossesOther(const CRTruss& a, const CRTruss& b, const CGPoint& p, const C
 int nNearerEnd(const CRTruss& truss, const CGPoint& pnt);
 // The end heights set, with the integers stored beside them cleared.
 void vSetEndHeights(CRTruss& truss, double d0, double d1);
-void vSetBothEndHeights(CRTruss& truss, double d);
+// Both end heights set to the value, with the ends' height flags cleared.
+void vSetTrussEndHeights(CRTruss& truss, double d);
+// The name the bracing library still calls.
+inline void vSetBothEndHeights(CRTruss& truss, double d) { vSetTrussEndHeights(truss, d); }
 // The base height of the truss from its ceiling value: the value itself when
 // the truss keeps it relative (its ceiling flag); else the value above the
 // nearest wall crossing of the truss among the project's walls, or the value
 // alone when its line crosses no wall.
 double dGetTrussBaseHeight(CVogDoc& doc, const CRTruss& truss);
+// The side of the polygons (the last corner joined to the first) nearest to
+// the line a-b that runs its way (within 5 degrees, no wrap round 0), whose
+// middle has its foot on a-b and which, starting left of the line, starts on
+// a-b (within 0.05); nearness by the plan distance of its middle to that
+// foot, the first of equal ones. The line a-b itself when none qualifies.
+CGLine lnFindParallelOutlineEdge(const CGPoint& a, const CGPoint& b, const std::vector<CGPointArray>& polygons);
 int nLeftCode(const CGLine& line, const CGPoint& pnt);
 int nRightCode(const CGLine& line, const CGPoint& pnt);
 // (plan width - timber thickness) / 2.

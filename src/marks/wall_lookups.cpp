@@ -43,6 +43,15 @@ void vGetWallChains(const CObArray& walls, std::vector<std::vector<CRWall*>>& ch
   }
 }
 
+void vAppendWallChains(const CObArray& walls, std::vector<CRWallAr>& chains) {
+  std::vector<std::vector<CRWall*>> found;
+  vGetWallChains(walls, found);
+  for (const std::vector<CRWall*>& chain : found) {
+    CRWallAr& out = chains.emplace_back();
+    for (CRWall* w : chain) out.Add(w);
+  }
+}
+
 void vFindParallelOuterWall(const CObArray& walls, const CGPoint& p, double dDirection, bool bPositive,
                             std::vector<CRWall*>& found, std::vector<double>& distances) {
   CRWall* pBest = nullptr;

@@ -7,10 +7,10 @@
 
 #include "geometry/point.h"
 #include "model/obarray.h"
+#include "walls/wall.h"
 
 class CGLine;
 class CRTruss;
-class CRWall;
 class CVogDoc;
 
 // The walls in chains: each chain starts with the first wall not yet taken,
@@ -18,6 +18,8 @@ class CVogDoc;
 // through its end-1 joins; a ring stops when it comes back. Every wall lands
 // in exactly one chain.
 void vGetWallChains(const CObArray& walls, std::vector<std::vector<CRWall*>>& chains);
+// The same chains as wall arrays, appended behind those the list holds.
+void vAppendWallChains(const CObArray& walls, std::vector<CRWallAr>& chains);
 // Of the outer walls parallel to the direction (also reversed) that the line
 // through P square to the direction cuts, on the side of the line through P
 // given by bPositive (or through P itself), the nearest to P: appended with

@@ -7,8 +7,8 @@ void CRRoofPlane::vGetSegmentCrossings(const CGPoint& a, const CGPoint& b, CGPoi
 }
 
 bool CRRoofPlane::bAddSurfaceCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out, int nKey) const {
-  if (nKey != 0) return false;
   const int nBefore = out.GetSize();
-  vGetSegmentCrossings(a, b, out);
+  for (int i = 0; i < nGetSurfaceCount(); ++i)
+    if (const CRRoofSurface* s = pGetSurface(i); s && s->nGetSwitch() == nKey) s->bClipSegment(a, b, out);
   return out.GetSize() > nBefore;
 }

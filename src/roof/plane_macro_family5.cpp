@@ -38,24 +38,9 @@ constexpr double kNoContactReach = 10000.0;
 constexpr double kFamily5OnOutline = 0.05;
 // A point this close to a line's end meets that end.
 constexpr double kOnEnd = 1.0;
-// Crossings nearer the ray's start than this are the start itself.
-constexpr double kRayStart = 1e-9;
 
 CRRoofSurface* Family5Entry(const CRObAr& list, int n) {
   return n >= 0 && n < list.GetSize() ? static_cast<CRRoofSurface*>(list[n]) : nullptr;
-}
-
-// The parameter t >= 0 where the ray from o along d crosses segment a-b; false when it does not.
-bool bRayCrosses(const CGPoint& o, double dx, double dy, const CGPoint& a, const CGPoint& b, double& t) {
-  const double ex = b.x - a.x;
-  const double ey = b.y - a.y;
-  const double den = dx * ey - dy * ex;
-  if (std::fabs(den) < 1e-12) return false;
-  const double wx = a.x - o.x;
-  const double wy = a.y - o.y;
-  t = (wx * ey - wy * ex) / den;
-  const double u = (wx * dy - wy * dx) / den;
-  return t > kRayStart && u >= 0.0 && u <= 1.0;
 }
 
 // Whether the base line of y crosses that of s away from s's base-line ends.
@@ -89,19 +74,19 @@ CGPoint CRPlaneMacroBas::pntFindContact(const CGPoint& f0, const CGPoint& f1) co
   CGPoint mid((f0.x + f1.x) / 2, (f0.y + f1.y) / 2);
   CGPoint m;
   vRotateAbout(origin, mid, m_dDirection, m);
-  const double a = (m_dDirection + 90.0) * dPI / 180.0;
-  const double dx = std::cos(a);
-  const double dy = std::sin(a);
-  double tBest = -1;
-  for (const CRRoofSurface* s : OtherSurfaces(m_pDoc, m_aPlanes)) {
-    const CGPointArray& poly = s->rGetPolygon();
-    for (int j = 0; j < poly.GetSize(); ++j) {
-      double t = 0;
-      if (bRayCrosses(m, dx, dy, poly[j], poly[(j + 1) % poly.GetSize()], t) && (tBest < 0 || t < tBest)) tBest = t;
-    }
+  m.z = 0;
+  const double dRay = m_dDirection + 90.0;
+  CGPointArray crossings;
+  CRRoofPlaneAr* pPlanes = m_pDoc ? m_pDoc->pGetRoofPlaneAr() : nullptr;
+  for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i)
+    if (const CRRoofPlane* pPlane = pPlanes->pGetAt(i); pPlane && m_aPlanes.Find(pPlane) < 0)
+      pPlane->vApplyToSurfaces(m, dRay, crossings);
+  if (crossings.GetSize() == 0) {
+    const double a = dRay * dPI / 180.0;
+    return CGPoint(m.x + kNoContactReach * std::cos(a), m.y + kNoContactReach * std::sin(a), 0);
   }
-  const double t = tBest < 0 ? kNoContactReach : tBest;
-  return CGPoint(m.x + t * dx, m.y + t * dy, 0);
+  crossings.vSortByDist(m, false);
+  return crossings[0];
 }
 
 void CRPlaneMacroBas::vSetCurrentLayer() {

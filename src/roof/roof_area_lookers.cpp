@@ -98,7 +98,7 @@ bool CRPolyHipLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& o
   const auto inFan = [&](const CRRoofSurface* s) { return std::find(m_fan.begin(), m_fan.end(), s) != m_fan.end(); };
   bool bClosed = false;
   for (CRRoofSurface* pCur = &surface;;) {
-    CRRoofSurface* pNext = pFindSurfaceAtBaseEnd(*m_pDoc, pntBaseEnd(*pCur), pCur);
+    CRRoofSurface* pNext = pGetSurfaceAtBasePnt(*m_pDoc, pntBaseEnd(*pCur), pCur);
     if (!pNext) return false;
     if (!bTriangle(*pNext)) {
       m_pEndBound = bRoofAreaLookersHolds(*pNext, apex) ? pNext : m_fan.back();
@@ -117,7 +117,7 @@ bool CRPolyHipLooker::bLook(CRRoofSurface& surface, std::vector<CGPointArray>& o
     if (!bSplitClosedFan(apex, outlines)) return false;
   } else {
     for (CRRoofSurface* pCur = m_fan.front();;) {
-      CRRoofSurface* pPrev = pFindSurfaceAtBaseEnd(*m_pDoc, pntBaseStart(*pCur), pCur);
+      CRRoofSurface* pPrev = pGetSurfaceAtBasePnt(*m_pDoc, pntBaseStart(*pCur), pCur);
       if (!pPrev) return false;
       if (!bTriangle(*pPrev)) {
         m_pStartBound = bRoofAreaLookersHolds(*pPrev, apex) ? pPrev : m_fan.front();
@@ -203,12 +203,12 @@ bool CRCornerLooker::bFindCorner(CRRoofSurface& A) {
   if (!B) return false;
   CRRoofSurface* C = nullptr;
   CRRoofSurface* D = nullptr;
-  if (bFindCornerPair(*m_pDoc, &A, B, pntBaseStart(A), pntBaseEnd(*B), C, D)) {
+  if (bFindSurfacePairAt(*m_pDoc, &A, B, pntBaseStart(A), pntBaseEnd(*B), C, D)) {
     m_b = pntBaseStart(A);
     m_c = pntBaseEnd(*B);
     m_pRun1[0] = C, m_pRun1[1] = D;
     m_pRun2[0] = &A, m_pRun2[1] = B;
-  } else if (bFindCornerPair(*m_pDoc, &A, B, pntBaseEnd(A), pntBaseStart(*B), C, D)) {
+  } else if (bFindSurfacePairAt(*m_pDoc, &A, B, pntBaseEnd(A), pntBaseStart(*B), C, D)) {
     m_b = pntBaseEnd(A);
     m_c = pntBaseStart(*B);
     m_pRun1[0] = &A, m_pRun1[1] = B;
@@ -222,14 +222,8 @@ bool CRCornerLooker::bFindCorner(CRRoofSurface& A) {
   m_I = pntFoot(pntBaseStart(*m_pRun1[0]), m_b, m_c);
   m_K = pntFoot(m_b, pntBaseEnd(*m_pRun2[0]), m_c);
   // The first run's first face rises from b, the second run's second face from c.
-  bool bFromB = false;
-  for (int i = 0; i < m_pRun1[0]->nGetLineCount() && !bFromB; ++i)
-    if (const CRRoofSurfaceLine* l = m_pRun1[0]->pGetLine(i)) bFromB = bSamePlan(l->m_Pnt1, m_b);
-  const CRRoofSurfaceLine* pFromC = nullptr;
-  for (int i = 0; i < m_pRun2[1]->nGetLineCount() && !pFromC; ++i)
-    if (const CRRoofSurfaceLine* l = m_pRun2[1]->pGetLine(i); l && bSamePlan(l->m_Pnt1, m_c)) pFromC = l;
-  if (!bFromB || !pFromC) return false;
-  m_V = pFromC->m_Pnt2;
+  CGPoint top;
+  if (!bNextPointOnLines(*m_pRun1[0], m_b, top) || !bNextPointOnLines(*m_pRun2[1], m_c, m_V)) return false;
   return bFitsCornerAngle(dGetDirection(m_I, m_b), dGetDirection(m_b, m_K));
 }
 

@@ -147,6 +147,39 @@ CRRoofSurfaceLine* CRRoofPlane::pFindSurfaceLine(const CGPoint& p0, const CGPoin
   return nullptr;
 }
 
+void CRRoofPlane::vShareWithSameType(const CRRoofSurface& surface, CRSurfaceSegments& segments,
+                                     CRSurfaceSegments& hidden) const {
+  for (CObject* p : m_aSurfaces) {
+    const auto* t = static_cast<const CRRoofSurface*>(p);
+    if (t != &surface && t->nGetSurfaceType() == surface.nGetSurfaceType()) t->vHideUnder(segments, hidden);
+  }
+}
+
+void CRRoofPlane::vNumberSurfaces(int& nCounter, double& dArea, short nType) const {
+  for (CObject* p : m_aSurfaces) {
+    const auto* s = static_cast<const CRRoofSurface*>(p);
+    if (s->nGetSurfaceType() != nType || s->bCutSeparately()) continue;
+    ++nCounter;
+    s->vAddArea(dArea);
+  }
+}
+
+CRRoofSurfaceLine* CRRoofPlane::pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const {
+  // A line lies along a direction or across it whichever way the direction
+  // points: the half turn it is brought into changes no answer.
+  double d = std::fmod(dDirection, 180.0);
+  if (d < 0) d += 180.0;
+  nCode = -1;
+  for (CObject* p : m_aSurfaces)
+    if (CRRoofSurfaceLine* pLine = static_cast<CRRoofSurface*>(p)->pFindTruss(pnt, d, nCode)) return pLine;
+  nCode = -1;
+  return nullptr;
+}
+
+void CRRoofPlane::vApplyToSurfaces(const CGPoint& pnt, double dAngle, CGPointArray& out) const {
+  for (CObject* p : m_aSurfaces) static_cast<CRRoofSurface*>(p)->vAddRayCrossings(pnt, dAngle, out);
+}
+
 void CRRoofPlane::vSetCombined(bool b) {
   if (!b && m_aSurfaces.GetSize() >= 2) return;
   m_bCombined = b ? 1 : 0;

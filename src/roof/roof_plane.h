@@ -14,6 +14,7 @@
 #include "model/object.h"
 #include "roof/limit_line.h"
 #include "roof/roof_plane_index.h"
+#include "roof/roof_surface.h"
 
 class CRRoofSurface;
 class CRRoofSurfaceLine;
@@ -69,9 +70,23 @@ class CRRoofPlane : public CRObject {
   // Each surface whose lines the segment a-b hits appends the hit point,
   // lifted onto the surface.
   void vCrossingPnts(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
+  // Every surface of the plane other than the given one and of its surface
+  // type hides what it covers of the segments (CRRoofSurface::vHideUnder).
+  void vShareWithSameType(const CRRoofSurface& surface, CRSurfaceSegments& segments, CRSurfaceSegments& hidden) const;
+  // The quotation's roof area: every surface of the surface type counts one
+  // more and adds its true area (m2, CRRoofSurface::vAddArea); a surface cut
+  // separately neither counts nor adds.
+  void vNumberSurfaces(int& nCounter, double& dArea, short nType) const;
   // The first line of the surfaces, in order, that both segments p0-p1 and
   // p2-p3 cross; null when none.
   CRRoofSurfaceLine* pFindSurfaceLine(const CGPoint& p0, const CGPoint& p1, const CGPoint& p2, const CGPoint& p3) const;
+  // The line a truss end at the point, running in the direction, stands on:
+  // the first surface's answer (CRRoofSurface::pFindTruss, with its code),
+  // the direction taken either way along it. Null and -1 when none answers.
+  CRRoofSurfaceLine* pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const;
+  // Every surface appends where its outline meets the ray from the point at
+  // the angle (plan, at height 0), in outline order.
+  void vApplyToSurfaces(const CGPoint& pnt, double dAngle, CGPointArray& out) const;
   bool bMayAddSurface() const { return m_aSurfaces.GetSize() == 0 || m_bCombined; }
   bool bHasFewSurfaces() const { return m_aSurfaces.GetSize() < 2; }
   void vSetCombined(bool b);
@@ -81,8 +96,8 @@ class CRRoofPlane : public CRObject {
   // For each surface in order, the pieces of the segment a-b over it as point
   // pairs lifted onto the surface (its entry and exit points).
   void vGetSegmentCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
-  // The same pieces, of the surfaces whose switch equals the key; true when
-  // any was appended. Our surfaces keep no switch: each counts as switch 0.
+  // The same pieces, of the surfaces whose switch (CRRoofSurface::nGetSwitch,
+  // the surface type) equals the key; true when any was appended.
   bool bAddSurfaceCrossings(const CGPoint& a, const CGPoint& b, CGPointArray& out, int nKey) const;
   // Proposals for a new manual plane from the manual planes it touches: a
   // slope and a base height fitting a sloped edge shared with one of them

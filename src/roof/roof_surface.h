@@ -7,6 +7,9 @@
 // lifts a plan point onto a surface with vSetPointHeight.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/point_array.h"
@@ -21,6 +24,9 @@ class CRRoofSurface;
 class CRSurfaceSheetValues;
 class CRWall;
 class CVogDoc;
+
+// Outline sides as 3-D segments (start, end), in the order they were taken.
+using CRSurfaceSegments = std::vector<std::pair<CGPoint, CGPoint>>;
 
 // What a roof section takes of a surface: the section's line, and the pieces
 // of the surface's profile along it in the section's frame (x the plan
@@ -152,7 +158,11 @@ class CRRoofSurface : public CRMeasObj {
   // a line starting (code 1) or ending (code 2) there at the steepest angle to
   // the direction, else the first line passing within 0.19 (code 4); lines
   // parallel to the direction never count. Null and -1 when there is none.
-  CRRoofSurfaceLine* pFindLineAt(const CGPoint& pnt, double dDirection, int& nCode) const;
+  CRRoofSurfaceLine* pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const;
+  // The former name, for callers not yet moved over.
+  CRRoofSurfaceLine* pFindLineAt(const CGPoint& pnt, double dDirection, int& nCode) const {
+    return pFindTruss(pnt, dDirection, nCode);
+  }
   void vRemoveLine(CRRoofSurfaceLine* p);
   void vChainLines();
   // The lines follow the outline polygon, keeping their trusses where they can.
@@ -178,6 +188,9 @@ class CRRoofSurface : public CRMeasObj {
   bool bCutSeparately() const { return m_bCutSeparately; }
   void vSetCutSeparately(bool b) { m_bCutSeparately = b; }
   short nGetSurfaceType() const { return m_nSurfaceType; }
+  // The switch the trusses' roof lines and load lines select surfaces by:
+  // the surface type (0 the roof, 1 the other kind).
+  short nGetSwitch() const { return m_nSurfaceType; }
   // The roof type of the macro language: 2 when cut separately, else the surface type.
   int nGetRoofType() const { return m_bCutSeparately ? 2 : m_nSurfaceType; }
   bool bParentCombined() const;
@@ -235,6 +248,10 @@ class CRRoofSurface : public CRMeasObj {
   // The pieces of a–b on the surface as lifted point pairs; true when a cut point was found.
   bool bClipSegment(const CGPoint& a, const CGPoint& b, CGPointArray& out) const;
   bool bRayHit(const CGPoint& p, const CGPoint& v, double& t) const;
+  // Where the outline's sides (the last corner joined to the first) meet the
+  // ray from p at the angle, a little ahead of p, appended in outline order
+  // in plan at height 0.
+  void vAddRayCrossings(const CGPoint& p, double dAngle, CGPointArray& out) const;
   bool bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint& out) const;
   // The surface's extent along a direction from p: only when the line through
   // p at the direction meets an outline side (0.05) ahead of p; then the
@@ -268,6 +285,11 @@ class CRRoofSurface : public CRMeasObj {
   int nNearestSymbol(const CGPoint& p) const;
   void vGetSymbolPnts(int nWhich, CGPointArray& out) const;
   void vComputeEdges();
+  // The segments of the list (sides of another surface) that this surface
+  // covers: each is split where it crosses this outline or meets this
+  // plane; a piece more than 5 below this surface at its middle, inside or on
+  // the outline (0.05), goes to the hidden list, the rest stays in the list.
+  void vHideUnder(CRSurfaceSegments& segments, CRSurfaceSegments& hidden) const;
   // nWhich 0 both arrows, 1 the pitch arrow, 2 the slope arrow (only on a sloped base line).
   void vDrawSymbols(CDC* pDC, CRDrawContext* pCtx, int nMode, int nWhich, const CPen& pen);
   void vDrawTexts(CDC* pDC, CRDrawContext* pCtx, int nMode, int nPart);

@@ -190,7 +190,7 @@ void CRRoofSurface::vComputeEdges() {
   m_aVisibleEdges.RemoveAll();
   m_aHiddenEdges.RemoveAll();
   // Each side as a 3-D segment on this surface.
-  std::vector<std::pair<CGPoint, CGPoint>> open;
+  CRSurfaceSegments open;
   for (int i = 0; i < m_aPolygon.GetSize(); ++i) {
     CGPoint p = m_aPolygon[i];
     CGPoint q = m_aPolygon.vGetNext(i);
@@ -198,52 +198,10 @@ void CRRoofSurface::vComputeEdges() {
     vSetPointHeight(q);
     open.emplace_back(p, q);
   }
-  std::vector<std::pair<CGPoint, CGPoint>> hidden;
+  CRSurfaceSegments hidden;
   const CRRoofPlaneAr* pPlanes = pGetDocRoofPlanes(pGetProject());
-  if (m_nHiddenLines != 0 && pPlanes) {
-    for (CObject* o : *pPlanes) {
-      const auto* pPlane = static_cast<CRRoofPlane*>(o);
-      for (int k = 0; k < pPlane->nGetSurfaceCount(); ++k) {
-        const CRRoofSurface* t = pPlane->pGetSurface(k);
-        if (t == this || t->m_nSurfaceType != m_nSurfaceType || t->m_aPolygon.GetSize() < 3) continue;
-        std::vector<std::pair<CGPoint, CGPoint>> kept;
-        for (const auto& edge : open) {
-          // Plain references, not a structured binding: the sort below captures
-          // the start, which older compilers refuse for a binding.
-          const CGPoint& p = edge.first;
-          const CGPoint& q = edge.second;
-          CGPointArray x;
-          vGetPolygonCrossings(t->m_aPolygon, p, q, x);
-          for (CGPoint& c : x) c.z = dHeightAlong(p, q, c);
-          if (x.GetSize() == 0 && nPntInPoly(p, t->m_aPolygon, kOnSide) < 0 &&
-              nPntInPoly(q, t->m_aPolygon, kOnSide) < 0) {
-            kept.emplace_back(p, q);
-            continue;
-          }
-          CGPoint foot;
-          if (bFootOnSurfaceLine(p, q, *t, foot)) x.Add(foot);
-          std::vector<CGPoint> stops(x.begin(), x.end());
-          std::stable_sort(stops.begin(), stops.end(),
-                           [&](const CGPoint& u, const CGPoint& v) { return p.dDist2D(u) < p.dDist2D(v); });
-          stops.push_back(q);
-          CGPoint prev = p;
-          for (const CGPoint& next : stops) {
-            if (next.bSame2D(prev)) continue;
-            CGPoint m((prev.x + next.x) / 2.0, (prev.y + next.y) / 2.0);
-            const double dOwn = dHeightAlong(p, q, m);
-            CGPoint onT = m;
-            t->vSetPointHeight(onT);
-            if (dOwn + kHiddenRise < onT.z && nPntInPoly(m, t->m_aPolygon, kOnSide) >= 0)
-              hidden.emplace_back(prev, next);
-            else
-              kept.emplace_back(prev, next);
-            prev = next;
-          }
-        }
-        open.swap(kept);
-      }
-    }
-  }
+  if (m_nHiddenLines != 0 && pPlanes)
+    for (CObject* o : *pPlanes) static_cast<CRRoofPlane*>(o)->vShareWithSameType(*this, open, hidden);
   for (const auto& [p, q] : open) {
     m_aVisibleEdges.Add(p);
     m_aVisibleEdges.Add(q);
@@ -252,6 +210,44 @@ void CRRoofSurface::vComputeEdges() {
     m_aHiddenEdges.Add(p);
     m_aHiddenEdges.Add(q);
   }
+}
+
+void CRRoofSurface::vHideUnder(CRSurfaceSegments& segments, CRSurfaceSegments& hidden) const {
+  if (m_aPolygon.GetSize() < 3) return;
+  CRSurfaceSegments kept;
+  for (const auto& edge : segments) {
+    // Plain references, not a structured binding: the sort below captures
+    // the start, which older compilers refuse for a binding.
+    const CGPoint& p = edge.first;
+    const CGPoint& q = edge.second;
+    CGPointArray x;
+    vGetPolygonCrossings(m_aPolygon, p, q, x);
+    for (CGPoint& c : x) c.z = dHeightAlong(p, q, c);
+    if (x.GetSize() == 0 && nPntInPoly(p, m_aPolygon, kOnSide) < 0 && nPntInPoly(q, m_aPolygon, kOnSide) < 0) {
+      kept.emplace_back(p, q);
+      continue;
+    }
+    CGPoint foot;
+    if (bFootOnSurfaceLine(p, q, *this, foot)) x.Add(foot);
+    std::vector<CGPoint> stops(x.begin(), x.end());
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&](const CGPoint& u, const CGPoint& v) { return p.dDist2D(u) < p.dDist2D(v); });
+    stops.push_back(q);
+    CGPoint prev = p;
+    for (const CGPoint& next : stops) {
+      if (next.bSame2D(prev)) continue;
+      CGPoint m((prev.x + next.x) / 2.0, (prev.y + next.y) / 2.0);
+      const double dOwn = dHeightAlong(p, q, m);
+      CGPoint onT = m;
+      vSetPointHeight(onT);
+      if (dOwn + kHiddenRise < onT.z && nPntInPoly(m, m_aPolygon, kOnSide) >= 0)
+        hidden.emplace_back(prev, next);
+      else
+        kept.emplace_back(prev, next);
+      prev = next;
+    }
+  }
+  segments.swap(kept);
 }
 
 // ---------------------------------------------------------------- drawing

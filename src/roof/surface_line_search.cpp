@@ -14,7 +14,7 @@ double dFoldedAngle(double a, double b) {
 
 }  // namespace
 
-CRRoofSurfaceLine* CRRoofSurface::pFindLineAt(const CGPoint& pnt, double dDirection, int& nCode) const {
+CRRoofSurfaceLine* CRRoofSurface::pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const {
   CRRoofSurfaceLine* pBest = nullptr;
   double dBestAngle = -1;
   nCode = -1;

@@ -192,6 +192,39 @@ bool CRRoofSurface::bRayHit(const CGPoint& p, const CGPoint& v, double& t) const
   return starts.GetSize() >= 3 && nPntInPoly(hit, starts, 0.05) >= 0;
 }
 
+namespace {
+
+// Crossings nearer the ray's start than this are the start itself.
+constexpr double kRayCrossingStart = 1e-9;
+
+// The parameter t where the ray from o along (dx, dy) crosses the segment
+// a-b, ahead of o; false when it does not.
+bool bOutlineRayCrosses(const CGPoint& o, double dx, double dy, const CGPoint& a, const CGPoint& b, double& t) {
+  const double ex = b.x - a.x;
+  const double ey = b.y - a.y;
+  const double den = dx * ey - dy * ex;
+  if (std::fabs(den) < 1e-12) return false;
+  const double wx = a.x - o.x;
+  const double wy = a.y - o.y;
+  t = (wx * ey - wy * ex) / den;
+  const double u = (wx * dy - wy * dx) / den;
+  return t > kRayCrossingStart && u >= 0.0 && u <= 1.0;
+}
+
+}  // namespace
+
+void CRRoofSurface::vAddRayCrossings(const CGPoint& p, double dAngle, CGPointArray& out) const {
+  const double a = dAngle * dPI / 180.0;
+  const double dx = std::cos(a);
+  const double dy = std::sin(a);
+  const int n = m_aPolygon.GetSize();
+  for (int j = 0; j < n; ++j) {
+    double t = 0;
+    if (bOutlineRayCrosses(p, dx, dy, m_aPolygon[j], m_aPolygon[(j + 1) % n], t))
+      out.Add(CGPoint(p.x + t * dx, p.y + t * dy, 0));
+  }
+}
+
 bool CRRoofSurface::bHighestPntAlong(const CGPoint& a, const CGPoint& b, CGPoint& out) const {
   bool bFound = false;
   const auto take = [&](const CGPoint& p) {

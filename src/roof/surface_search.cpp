@@ -67,7 +67,7 @@ CRRoofSurface* pGetNeighbourSurface(CVogDoc& doc, const CRRoofSurface& surface) 
   });
 }
 
-CRRoofSurface* pFindSurfaceAtBaseEnd(CVogDoc& doc, const CGPoint& p, const CRRoofSurface* pSkip) {
+CRRoofSurface* pGetSurfaceAtBasePnt(CVogDoc& doc, const CGPoint& p, const CRRoofSurface* pSkip) {
   return pFirstSurface(doc, [&](CRRoofSurface& o) {
     if (&o == pSkip) return false;
     CGPoint s;
@@ -242,10 +242,10 @@ CRRoofSurface* pGetSurfaceAtBaseMid(CVogDoc& doc, const CRRoofSurface* S) {
   return pFirstSurface(doc, [S, &mid](CRRoofSurface& o) { return &o != S && o.bIsInside(mid); });
 }
 
-bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
-                     const CGPoint& atB, CRRoofSurface*& C, CRRoofSurface*& D) {
-  C = pFindSurfaceAtBaseEnd(doc, atA, A);
-  D = pFindSurfaceAtBaseEnd(doc, atB, B);
+bool bFindSurfacePairAt(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
+                        const CGPoint& atB, CRRoofSurface*& C, CRRoofSurface*& D) {
+  C = pGetSurfaceAtBasePnt(doc, atA, A);
+  D = pGetSurfaceAtBasePnt(doc, atB, B);
   if (!C || !D || C == A || C == B || D == A || D == B) return false;
   return pGetNeighbourSurface(doc, *C) == D;
 }
@@ -419,12 +419,12 @@ bool bSurfacesMeetThroughPlane(const CRRoofSurface& A, const CRRoofSurface& C) {
   return false;
 }
 
-bool bNextSegmentEnd(const CRRoofSurface& surface, const CGPoint& p, CGPoint& out) {
-  const CGPointArray& o = surface.rGetPolygon();
-  const int n = o.GetSize();
-  for (int i = 0; i < n; ++i)
-    if (o[i].bSame2D(p)) {
-      out = o[(i + 1) % n];
+bool bNextPointOnLines(const CRRoofSurface& surface, const CGPoint& p, CGPoint& out) {
+  CGPointArray pairs;
+  surface.vGetLinePairs(pairs);
+  for (int i = 0; i + 1 < pairs.GetSize(); i += 2)
+    if (pairs[i].bSame2D(p)) {
+      out = pairs[i + 1];
       return true;
     }
   return false;

@@ -34,7 +34,7 @@ CRRoofSurface* pGetNeighbourSurface(CVogDoc& doc, const CRRoofSurface& surface);
 CRRoofSurface* pGetNeighbourAcrossFlat(CVogDoc& doc, const CRRoofSurface& surface);
 // The first surface of the project, other than the one to skip, whose base
 // start or base end is the point (0.5 per coordinate).
-CRRoofSurface* pFindSurfaceAtBaseEnd(CVogDoc& doc, const CGPoint& p, const CRRoofSurface* pSkip);
+CRRoofSurface* pGetSurfaceAtBasePnt(CVogDoc& doc, const CGPoint& p, const CRRoofSurface* pSkip);
 // The surface's level lines (ends less than 1 apart in height) are offered,
 // with the height of their first end, to the keeper in the order of the
 // lines; the kept line, null when it has none.
@@ -80,8 +80,8 @@ CRRoofSurface* pGetSurfaceStruckBy(CVogDoc& doc, const CRRoofSurface* S);
 CRRoofSurface* pGetSurfaceAtBaseMid(CVogDoc& doc, const CRRoofSurface* S);
 // C at the point at A (skipping A) and D at the point at B (skipping B), D
 // being the face across the ridge from C; neither of them A or B.
-bool bFindCornerPair(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
-                     const CGPoint& atB, CRRoofSurface*& C, CRRoofSurface*& D);
+bool bFindSurfacePairAt(CVogDoc& doc, const CRRoofSurface* A, const CRRoofSurface* B, const CGPoint& atA,
+                        const CGPoint& atB, CRRoofSurface*& C, CRRoofSurface*& D);
 // The neighbour N of the surface (across the ridge, or across a flat strip)
 // and the opposite surface O across the valley: of the surfaces square to the
 // surface (0.02 degrees, type 1 left out), walked from the last, the one that
@@ -136,5 +136,6 @@ CRRoofSurfaceLine* pGetSlopedLineNear(const CGPoint& p, const CRRoofSurface& sur
 // nor crossing, meet through A's plane: their base lines run in line within
 // 0.05 degrees and another surface of A's plane has a base line crossing C's.
 bool bSurfacesMeetThroughPlane(const CRRoofSurface& A, const CRRoofSurface& C);
-// The far end of the surface's outline segment that starts at the point.
-bool bNextSegmentEnd(const CRRoofSurface& surface, const CGPoint& p, CGPoint& out);
+// The far end of the first line of the surface (in line order) that starts
+// at the point (0.5 per coordinate); false when none starts there.
+bool bNextPointOnLines(const CRRoofSurface& surface, const CGPoint& p, CGPoint& out);

@@ -475,7 +475,7 @@ CRObject* CRTruss::pFindRoofLine(int nEnd) const {
     for (int j = 0; j < pPlane->nGetSurfaceCount(); ++j) {
       const CRRoofSurface* pSurface = pPlane->pGetSurface(j);
       int nCode = -1;
-      CRRoofSurfaceLine* pLine = pSurface ? pSurface->pFindLineAt(m_pntEnd[e], dDir, nCode) : nullptr;
+      CRRoofSurfaceLine* pLine = pSurface ? pSurface->pFindTruss(m_pntEnd[e], dDir, nCode) : nullptr;
       // A line merely passing the end is no line the end stands on.
       if (pLine && nCode != 4) lines.push_back(pLine);
     }

@@ -5,6 +5,7 @@
 // with Esc or at a right click changes nothing.
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
 #include "commands/ghost.h"
+#include "document/doc_services.h"
 #include "document/undo.h"
 #include "geometry/plane.h"
 #include "harness.h"
@@ -31,10 +33,12 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/string_ids.h"
+#include "services/project/users.h"
 #include "support/temp_folder.h"
 #include "util/format.h"
 #include "walls/wall.h"
 #include "widgets/menus.h"
+#include "wiring/program/project_services.h"
 
 namespace cmdtest {
 namespace {
@@ -535,6 +539,129 @@ TEST_F(EditCommandTest, TrussesFromAnotherProjectBringTheirDesignFilesUnderMarks
     // Back to the two trusses of the project for the next case.
     while (Doc().pGetTrussAr()->GetSize() > 2) static_cast<CRObject*>(Doc().pGetTrussAr()->GetAt(2))->nDelete(&Doc());
   }
+}
+
+// Users signing their work: the only answer that matters here.
+class CSigningProject final : public CRDocProjectServices {
+ public:
+  explicit CSigningProject(bool bActive) : m_bActive(bActive) {}
+  void vCheckSignatures(CVogDoc&) override {}
+  CString sGetSignedInUser() override { return m_bActive ? CString("anna") : CString(); }
+  bool bSignInActive() override { return m_bActive; }
+  bool bMailAvailable() override { return false; }
+  bool bArchiveProject(const CString&, const CString&, const CString&) override { return false; }
+  void vAddIniTrace(const CString&) override {}
+  void vEndIniTrace() override {}
+  void vAfterOpenChecks(CVogDoc&) override {}
+
+ private:
+  bool m_bActive;
+};
+
+// Trusses pasted from another project while users sign go to the design
+// program at once (command 988) as the selection, with the other project's
+// signature section and signature files lying beside this project meanwhile;
+// afterwards nothing of them is left.
+TEST_F(EditCommandTest, TrussesPastedFromASigningProjectGoToTheDesignProgramWithTheirSignatures) {
+  struct Case {
+    const char* what;
+    bool bSignIn;
+    bool bOtherProject;
+    bool bSent;
+    bool bProgram;  // the program's own project services, reading the users file's switch
+  };
+  const Case cases[] = {
+      {"another project, users sign", true, true, true, false},
+      {"another project, nobody signs", false, true, false, false},
+      {"this project, users sign", true, false, false, false},
+      {"the program's services: users sign", true, true, true, true},
+      {"the program's services: nobody signs", false, true, false, true},
+  };
+  // The services the program installs for the project, borrowed for the cases that ask for them.
+  CRDocProjectServices* pBefore = TRService<CRDocProjectServices>::Get();
+  vInstallProjectServices();
+  CRDocProjectServices* pProgram = TRService<CRDocProjectServices>::Get();
+  TRService<CRDocProjectServices>::Set(pBefore);
+  const int nUsersActive = GetUsersSettings().m_nActive;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSigningProject project(c.bSignIn);
+    GetUsersSettings().m_nActive = c.bSignIn ? 1 : 0;
+    TRServiceScope<CRDocProjectServices> scope(c.bProgram ? pProgram : &project);
+    CTempFolder source;
+    CTempFolder target;
+    source.Write("GENERAL.KBI", "[SIGN]\nName=Anna Berg\nCode=17\n[Other]\nX=1\n");
+    source.Write("us001", "first signature");
+    source.Write("US002", "second signature");
+    source.Write("us0001", "not a signature file: one character too many");
+    source.Write("usx", "too short");
+    target.Write("general.kbi", "[General]\nCode=5\n");
+    const CString sFrom = sStoredPath(CString(source.Path().string().c_str())) + "\\other.vgp";
+    Doc().SetPathName(sStoredPath(CString(target.Path().string().c_str())) + "\\house.vgp", false);
+    GetPasteBuffer().vClear();
+    vStart(ID_EDIT_COPY, true);
+    Type("0,0");
+    Enter();
+    Run();
+    CRClipboard& buffer = GetPasteBuffer();
+    ASSERT_EQ(buffer.GetSize(), 2);
+    if (c.bOtherProject) {
+      buffer.m_sFromPath = sFrom;
+      buffer.m_nFromCode = Doc().m_nDesignCode;
+    }
+    m_messages.vClear();
+    m_messages.vQueueAnswer(IDNO);
+    // What lies beside the project and what is selected when the design program is asked.
+    int nSent = 0;
+    std::vector<CObject*> selected;
+    std::map<std::string, std::string> copies;
+    CString sSection;
+    Engine().vSetDispatcher([&](const CRInputEvent& ev) {
+      if (ev.nID != ID_SEND_PASTED_MARKS) {
+        Engine().bOnEvent(ev);
+        return;
+      }
+      ++nSent;
+      for (CObject* p : *Doc().m_pSelection) selected.push_back(p);
+      for (const auto& e : std::filesystem::directory_iterator(target.Path()))
+        copies[e.path().filename().string()] = CTempFolder::Read(e.path().string());
+      sSection = CString(CTempFolder::Read((target.Path() / "general.kbi").string()).c_str());
+    });
+    Post(ID_EDIT_PASTE);
+    Run();
+    Enter();
+    Run();
+    Type("0,-6000");
+    Enter();
+    Run();
+    Type("0");
+    Enter();
+    Run();
+    Engine().vSetDispatcher(nullptr);
+    ASSERT_EQ(Doc().pGetTrussAr()->GetSize(), 4);
+    EXPECT_EQ(nSent, c.bSent ? 1 : 0);
+    if (c.bSent) {
+      const std::vector<CObject*> pasted = {Doc().pGetTrussAr()->GetAt(2), Doc().pGetTrussAr()->GetAt(3)};
+      EXPECT_EQ(selected, pasted) << "the pasted trusses alone are selected";
+      EXPECT_EQ(copies["us001.TMP"], "first signature");
+      EXPECT_EQ(copies["US002.TMP"], "second signature");
+      EXPECT_EQ(copies.count("us0001.TMP") + copies.count("usx.TMP"), 0u);
+      EXPECT_NE(sSection.Find("[SIGN.TMP]"), -1) << sSection.str();
+      EXPECT_NE(sSection.Find("Name=Anna Berg"), -1) << sSection.str();
+      EXPECT_NE(sSection.Find("Code=17"), -1) << sSection.str();
+      EXPECT_EQ(sSection.Find("X=1"), -1) << "only the signature section";
+    }
+    // Afterwards: no signature copy and no temporary section.
+    for (const auto& e : std::filesystem::directory_iterator(target.Path())) {
+      const std::string name = e.path().filename().string();
+      EXPECT_FALSE(name.size() == 9 && (name.rfind("us", 0) == 0 || name.rfind("US", 0) == 0)) << name;
+    }
+    const std::string general = CTempFolder::Read((target.Path() / "general.kbi").string());
+    EXPECT_EQ(general.find("SIGN.TMP"), std::string::npos) << general;
+    EXPECT_NE(general.find("Code=5"), std::string::npos) << "the project's own sections stay";
+    while (Doc().pGetTrussAr()->GetSize() > 2) static_cast<CRObject*>(Doc().pGetTrussAr()->GetAt(2))->nDelete(&Doc());
+  }
+  GetUsersSettings().m_nActive = nUsersActive;
 }
 
 TEST_F(EditCommandTest, TheEditCommandsNeedASelectionAndPasteAFilledBuffer) {

@@ -4,8 +4,11 @@
 #include "marks/crossing_adjust.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "document/doc_frames.h"
 #include "marks_fixture.h"
+#include "model/view_link.h"
 #include "platform/service.h"
 #include "truss/truss_loads.h"
 
@@ -167,6 +170,42 @@ TEST_F(CrossingAdjustTest, HangingRecordsTheReferenceAsTheCarrierOfTheNearEnd) {
   k->pGetLoads()->m_pntEndSupport[1] = CGPoint(6000, 1600);
   ASSERT_TRUE(bAdjustTrussesToGirders(Doc(), Placed({k}), CGPoint(6000, 1000)));
   EXPECT_EQ(k->pGetLoads()->m_pEndSupport[1], g);
+}
+
+// The trusses to adjust are drawn highlighted on the plan view before the
+// question is asked, so the user sees what the answer applies to.
+TEST_F(CrossingAdjustTest, TheCandidatesAreShownBeforeTheQuestion) {
+  struct Views final : CRViewLink {
+    void vForEachPlanView(CDocument*, const FnDraw&) override {}
+    void vRefreshOtherViews(CDocument*) override {}
+    bool bWithEraseDC(const FnDraw&) override { return false; }
+    void vWithClientDC(const CRDrawView&, const std::function<void(CDC& dc)>&) override { ++nDrawn; }
+    void vSetDeselecting(bool) override {}
+    int nDrawn = 0;
+  } views;
+  struct Frames : CRNoDocFrames {
+    bool bGetActiveDrawView(CRDrawView&) override { return true; }
+  } frames;
+  struct Ask final : CRAdjustChoiceServices {
+    bool bAskAdjustChoice(CVogDoc&, int& nChoice) override {
+      nDrawnWhenAsked = pViews->nDrawn;
+      nChoice = kAdjustOnly;
+      return true;
+    }
+    const Views* pViews = nullptr;
+    int nDrawnWhenAsked = -1;
+  } ask;
+  ask.pViews = &views;
+  TRServiceScope<CRViewLink> viewScope(&views);
+  TRServiceScope<CRDocFrameLink> frameScope(&frames);
+  TRServiceScope<CRAdjustChoiceServices> askScope(&ask);
+  Add("G", 0, 0, CGPoint(0, 3000), CGPoint(12000, 3000))->vSetGirder(true);
+  CRTruss* n = Add("N", 0, 0, CGPoint(2000, 0), CGPoint(2000, 6000));
+  CRTruss* away = Add("F", 0, 0, CGPoint(20000, 0), CGPoint(20000, 6000));
+  EXPECT_FALSE(bAdjustTrussesToGirders(Doc(), Placed({away}), CGPoint(20000, 1000)));
+  EXPECT_EQ(views.nDrawn, 0) << "nothing crossed: nothing drawn";
+  EXPECT_TRUE(bAdjustTrussesToGirders(Doc(), Placed({n}), CGPoint(2000, 1000)));
+  EXPECT_EQ(ask.nDrawnWhenAsked, 1);
 }
 
 }  // namespace

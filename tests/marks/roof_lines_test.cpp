@@ -75,6 +75,28 @@ TEST_F(RoofLinesTest, RoofSegmentsOverALineAcrossTheRoofInTheTrussFrame) {
   EXPECT_EQ(none.GetSize(), 0);
 }
 
+// A surface's switch is its surface type: with the north surface of type 1,
+// key 0 finds only the south surface and key 1 only the north one.
+TEST_F(RoofLinesTest, TheKeyChoosesTheSurfacesOfThatType) {
+  m_pNorth->m_nSurfaceType = 1;
+  CRTruss* t = Add("C1", 0, 0, CGPoint(5000, 0), CGPoint(5000, 6000));
+  t->m_dHeight[0] = 100;
+  struct Case {
+    int nKey;
+    std::initializer_list<std::pair<double, double>> points;
+  };
+  const Case cases[] = {
+      {0, {{0, -100}, {3000, kRidge - 100}}},
+      {1, {{3000, kRidge - 100}, {6000, -100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nKey);
+    CGPointArray out;
+    vGetRoofLines(Doc(), *t, CGPoint(5000, 0), CGPoint(5000, 6000), true, out, c.nKey);
+    ExpectPoints(out, c.points);
+  }
+}
+
 TEST_F(RoofLinesTest, AFlyingKindCentresItsSegmentsOnItsMiddle) {
   CRTruss* t = Add("F1", 5, 10, CGPoint(5000, 0), CGPoint(5000, 6000));
   CGPointArray out;

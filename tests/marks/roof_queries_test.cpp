@@ -106,6 +106,13 @@ TEST_F(RoofQueriesTest, TwoSurfacesOnlyForAFlyingTrussWithOverhangThree) {
   t->m_pntEnd[0] = CGPoint(6000, 500);
   t->m_pntEnd[1] = CGPoint(6000, 1500);
   EXPECT_FALSE(bLiesUnderTwoSurfaces(Doc(), *t));
+  // On the ridge again, with the north surface of the other type: only one counts.
+  t->m_pntEnd[0] = CGPoint(6000, 2000);
+  t->m_pntEnd[1] = CGPoint(6000, 4000);
+  m_pNorth->m_nSurfaceType = 1;
+  EXPECT_FALSE(bLiesUnderTwoSurfaces(Doc(), *t));
+  m_pNorth->m_nSurfaceType = 0;
+  EXPECT_TRUE(bLiesUnderTwoSurfaces(Doc(), *t));
 }
 
 TEST_F(RoofQueriesTest, TheCarryingHipIsTheLongestCrossingHipOnTheSide) {
@@ -147,6 +154,54 @@ TEST_F(RoofQueriesTest, SurfacesAboveAPointAndInAnArray) {
   EXPECT_EQ(pGetLowestSurfaceIn(reversed, ridge), m_pNorth);
   EXPECT_EQ(pGetSurfaceInAt(reversed, CGPoint(6000, 1000), false), m_pSouth);
   EXPECT_EQ(pGetSurfaceInAt(reversed, CGPoint(6000, 9000), true), nullptr);
+}
+
+// A hip roof on 10 x 8 m, every face at 45 degrees: the end faces are the
+// triangles (10000, 0), (10000, 8000), (6000, 4000) with their base running
+// north, and (0, 8000), (0, 0), (4000, 4000) with their base running south.
+class HipBaseTest : public MarksTest {
+ protected:
+  HipBaseTest() {
+    auto* pPlane = new CRRoofPlane;
+    const CGPoint c[4] = {{0, 0}, {10000, 0}, {10000, 8000}, {0, 8000}};
+    for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+    pPlane->vAdd(&Doc());
+    for (int i = 0; i < 4; ++i) pPlane->pAddSurface(pPlane->pGetLineAt(i), 45);
+    Doc().pGetRoofPlaneAr()->vRecutSurfaces();
+  }
+};
+
+TEST_F(HipBaseTest, TheBaseOfTheNearestEndFaceTheLineCuts) {
+  struct Case {
+    const char* what;
+    CGPoint at;
+    double dAngle;
+    bool bFound;
+    CGPoint middle;
+    double dNormal;
+  };
+  const Case cases[] = {
+      {"eastwards from the west end: the west face is cut first, behind the point counts",
+       {2000, 4000},
+       0,
+       true,
+       {0, 4000, 0},
+       360},
+      {"westwards from near the east end", {9000, 4000}, 180, true, {10000, 4000, 0}, 180},
+      {"from beside the roof, looking at the east end", {12000, 1000}, 180, true, {10000, 4000, 0}, 180},
+      {"a line missing both end faces", {5000, -1000}, 0, false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGPoint middle(-1, -1, -1);
+    double dNormal = -1;
+    ASSERT_EQ(bFindBaseAlongLine(Doc(), c.at, c.dAngle, middle, dNormal), c.bFound);
+    if (!c.bFound) continue;
+    EXPECT_NEAR(middle.x, c.middle.x, 1e-3);
+    EXPECT_NEAR(middle.y, c.middle.y, 1e-3);
+    EXPECT_NEAR(middle.z, c.middle.z, 1e-3);
+    EXPECT_NEAR(dNormal, c.dNormal, 1e-6);
+  }
 }
 
 }  // namespace

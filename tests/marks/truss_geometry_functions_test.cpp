@@ -13,6 +13,8 @@ namespace {
 
 class GeometryTest : public MarksTest {};
 
+constexpr double kDegToRad = 3.14159265359 / 180.0;
+
 TEST(GeometryFunctions, RunsTurnsAndClippedLines) {
   EXPECT_NEAR(dRunFromRise(0, 1000, 45, 0), 1000, 1e-6);
   EXPECT_NEAR(dRunFromRise(0, 1000, 45, 100), 1000 + 100 / std::sin(3.14159265359 / 4), 1e-6);
@@ -50,7 +52,7 @@ TEST_F(GeometryTest, FarEndsCrossingsAndEnds) {
   EXPECT_TRUE(bCrossesOther(*beam, *t, beam->pntGetEnd(0), beam->pntGetEnd(1)));
   t->m_nSubType = 2;
   EXPECT_FALSE(bCrossesOther(*beam, *t, beam->pntGetEnd(0), beam->pntGetEnd(1))) << "sub-type 2 never";
-  vSetBothEndHeights(*t, 2500);
+  vSetTrussEndHeights(*t, 2500);
   EXPECT_EQ(t->m_dHeight[1], 2500);
   EXPECT_EQ(t->m_bHeightSet[0], 0);
 }
@@ -143,6 +145,59 @@ TEST_F(GeometryTest, TheLineBetweenTwoTrussesMovesAwayFromTheMiddleOfTheFirst) {
     EXPECT_NEAR(l.m_pntEnd.x, c.dExpected, 1e-9) << c.x << " " << c.dOffset;
     EXPECT_NEAR(a->lnGetOuterLineOrAxis().dDistToLine(l.m_pntStart), 0, 1e-9) << "starts on A's outer line";
     EXPECT_NEAR(b->lnGetOuterLineOrAxis().dDistToLine(l.m_pntEnd), 0, 1e-9) << "ends on B's outer line";
+  }
+}
+
+// The brace line runs from (0, 0) to (1000, 0), direction 0; left of it is y > 0.
+TEST(GeometryFunctions, TheOutlineSideAlongABraceLine) {
+  const auto Poly = [](std::initializer_list<CGPoint> pts) {
+    CGPointArray a;
+    for (const CGPoint& p : pts) a.Add(p);
+    return a;
+  };
+  // A truss outline below the line: its lower side (100, -200)-(900, -200)
+  // runs along it, 200 off; the upper side runs the other way.
+  const CGPointArray box = Poly({{100, -200}, {900, -200}, {900, -100}, {100, -100}});
+  struct Case {
+    const char* what;
+    std::vector<CGPointArray> polygons;
+    CGPoint q, r;
+  };
+  const Case cases[] = {
+      {"no polygons: the line itself", {}, {0, 0}, {1000, 0}},
+      {"the side running the line's way", {box}, {100, -200}, {900, -200}},
+      {"a nearer side whose middle falls beyond b is left out",
+       {box, Poly({{1200, -50}, {1800, -50}})},
+       {100, -200},
+       {900, -200}},
+      {"a nearer side starting left of the line off it is left out",
+       {box, Poly({{200, 50}, {600, 50}})},
+       {100, -200},
+       {900, -200}},
+      {"a side starting left of the line but on it counts",
+       {box, Poly({{300, 0.03}, {700, 0.03}})},
+       {300, 0.03},
+       {700, 0.03}},
+      {"4 degrees off the line's way counts",
+       {box, Poly({{100, -150}, {100 + 500 * std::cos(4 * kDegToRad), -150 + 500 * std::sin(4 * kDegToRad)}})},
+       {100, -150},
+       {100 + 500 * std::cos(4 * kDegToRad), -150 + 500 * std::sin(4 * kDegToRad)}},
+      {"6 degrees off does not",
+       {box, Poly({{100, -150}, {100 + 500 * std::cos(6 * kDegToRad), -150 + 500 * std::sin(6 * kDegToRad)}})},
+       {100, -200},
+       {900, -200}},
+      {"of two equally near sides the first",
+       {Poly({{0, -300}, {400, -300}}), Poly({{500, -300}, {900, -300}})},
+       {0, -300},
+       {400, -300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CGLine l = lnFindParallelOutlineEdge(CGPoint(0, 0), CGPoint(1000, 0), c.polygons);
+    EXPECT_NEAR(l.m_pntStart.x, c.q.x, 1e-9);
+    EXPECT_NEAR(l.m_pntStart.y, c.q.y, 1e-9);
+    EXPECT_NEAR(l.m_pntEnd.x, c.r.x, 1e-9);
+    EXPECT_NEAR(l.m_pntEnd.y, c.r.y, 1e-9);
   }
 }
 

@@ -60,6 +60,17 @@ TEST_F(WallLookupsTest, ChainsFollowTheJoinsAndARingStopsAtItsFirstWall) {
   EXPECT_EQ(chains[0], (std::vector<CRWall*>{r[0], r[3], r[2], r[1]}));
   EXPECT_EQ(chains[1], (std::vector<CRWall*>{p1, p0})) << "the first wall, then its end-0 join";
   EXPECT_EQ(chains[2], (std::vector<CRWall*>{single}));
+  // As wall arrays, behind a chain the list already holds.
+  std::vector<CRWallAr> arrays(1);
+  arrays[0].Add(single);
+  vAppendWallChains(Walls(), arrays);
+  ASSERT_EQ(arrays.size(), 4u);
+  EXPECT_EQ(arrays[0].GetSize(), 1);
+  for (size_t i = 0; i < 3; ++i) {
+    std::vector<CRWall*> got;
+    for (int k = 0; k < arrays[i + 1].GetSize(); ++k) got.push_back(arrays[i + 1].pGetAt(k));
+    EXPECT_EQ(got, chains[i]) << i;
+  }
 }
 
 TEST_F(WallLookupsTest, TheParallelOuterWallIsTheNearestOnTheSide) {

@@ -253,13 +253,42 @@ TEST_F(AreaLookersTest, SurfaceSearches) {
   CRRoofSurface* back = p->pGetSurface(1);
   EXPECT_EQ(pGetNeighbourSurface(m_doc, *front), back);
   EXPECT_EQ(pGetNeighbourSurface(m_doc, *back), front);
-  EXPECT_EQ(pFindSurfaceAtBaseEnd(m_doc, CGPoint(10000, 0.4), nullptr), front);
-  EXPECT_EQ(pFindSurfaceAtBaseEnd(m_doc, CGPoint(10000, 0), front), nullptr);
+  EXPECT_EQ(pGetSurfaceAtBasePnt(m_doc, CGPoint(10000, 0.4), nullptr), front);
+  EXPECT_EQ(pGetSurfaceAtBasePnt(m_doc, CGPoint(10000, 0), front), nullptr);
   const CRRoofSurfaceLine* top = pGetHighestLevelLine(*front);
   const CRRoofSurfaceLine* low = pGetLowestLevelLine(*front);
   ASSERT_TRUE(top && low);
   EXPECT_NEAR(top->m_Pnt1.z, 4000, 0.5);
   EXPECT_NEAR(low->m_Pnt1.z, 0, 0.5);
+}
+
+TEST_F(AreaLookersTest, TheFarEndOfTheLineStartingAtAPoint) {
+  // The south face's lines run counter-clockwise: eaves (0, 0) to (10000, 0),
+  // gable end up to (10000, 4000), ridge back to (0, 4000), gable end down.
+  rooftest::BuildRoof(m_doc, rooftest::Roof::kGable);
+  Recut();
+  const CRRoofSurface* front = m_doc.pGetRoofPlaneAr()->pGetAt(0)->pGetSurface(0);
+  struct Case {
+    const char* what;
+    CGPoint at;
+    bool bFound;
+    CGPoint next;
+  };
+  const Case cases[] = {
+      {"eaves start", {0, 0}, true, {10000, 0}},
+      {"eaves end, 0.4 off", {10000, 0.4}, true, {10000, 4000}},
+      {"ridge start", {10000, 4000}, true, {0, 4000}},
+      {"middle of the eaves: no line starts there", {5000, 0}, false, {}},
+      {"0.6 off a corner", {0.6, 0}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGPoint out(-1, -1, -1);
+    ASSERT_EQ(bNextPointOnLines(*front, c.at, out), c.bFound);
+    if (!c.bFound) continue;
+    EXPECT_NEAR(out.x, c.next.x, 1e-3);
+    EXPECT_NEAR(out.y, c.next.y, 1e-3);
+  }
 }
 
 TEST_F(AreaLookersTest, TheRunsStepsFindTheirAreas) {

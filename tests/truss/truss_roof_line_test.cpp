@@ -48,13 +48,13 @@ TEST(SurfaceLineAtTest, EndsBeforePassingLinesAndTheSteeperLineFirst) {
   };
   for (const LineCase& c : cases) {
     int nCode = 99;
-    const CRRoofSurfaceLine* pLine = s.pFindLineAt(c.pnt, c.dDirection, nCode);
+    const CRRoofSurfaceLine* pLine = s.pFindTruss(c.pnt, c.dDirection, nCode);
     EXPECT_EQ(pLine, c.nLine < 0 ? nullptr : s.pGetLine(c.nLine)) << c.pszWhat;
     EXPECT_EQ(nCode, c.nCode) << c.pszWhat;
   }
   CRRoofSurface empty;
   int nCode = 99;
-  EXPECT_EQ(empty.pFindLineAt(CGPoint(0, 0), 0, nCode), nullptr);
+  EXPECT_EQ(empty.pFindTruss(CGPoint(0, 0), 0, nCode), nullptr);
   EXPECT_EQ(nCode, -1);
 }
 
@@ -65,13 +65,13 @@ TEST(SurfaceLineAtTest, ALinePassingGivesWayToOneEndingThere) {
   CRRoofSurface s;
   vSetOutline(s, {{0, 0}, {6000, 0}, {6000, 4000}, {3000, 0}});
   int nCode = 0;
-  EXPECT_EQ(s.pFindLineAt(CGPoint(3000, 0), 100, nCode), s.pGetLine(3));
+  EXPECT_EQ(s.pFindTruss(CGPoint(3000, 0), 100, nCode), s.pGetLine(3));
   EXPECT_EQ(nCode, 1);
   // Without the line that starts there the flatter line that ends there wins.
   CRRoofSurface t;
   vSetOutline(t, {{0, 0}, {6000, 0}, {6000, 4000}, {3000, 0}});
   t.vRemoveLine(t.pGetLine(3));
-  EXPECT_EQ(t.pFindLineAt(CGPoint(3000, 0), 100, nCode), t.pGetLine(2));
+  EXPECT_EQ(t.pFindTruss(CGPoint(3000, 0), 100, nCode), t.pGetLine(2));
   EXPECT_EQ(nCode, 2);
 }
 
