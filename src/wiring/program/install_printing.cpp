@@ -60,6 +60,7 @@ class CRPlanPrintPreview final : public CRPrintPreviewServices {
           return pJob;
         },
         pDoc);
+    pPreview->vSetPlanView(&view);
     QPointer<CMainFrame> pFrame(&frame);
     pPreview->vSetOnClose([pFrame, pView]() {
       if (pView && pView->GetDocument())

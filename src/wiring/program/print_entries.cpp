@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/qt/desktop.h"
 #include "platform/service.h"
+#include "printing/detail_dialogs.h"
 #include "printing/print_wizard_dlg.h"
 #include "printing/print_wizard_run.h"
 #include "printing/records/detail.h"
@@ -113,4 +114,5 @@ TEGVALD_HOLLOW("shell <- printouts", "vPrintCutBill", "the cut bills", "CRCutDlg
 void vInstallPrintEntries() {
   ProvideService<CRPrintEntryServices, CRProgramPrintouts>();
   ProvideService<CRDetailPlanServices, CRPlanDetailDrawing>();
+  ProvideService<CRDetailDialogServices, CRDetailDialogs>();
 }
