@@ -6,6 +6,7 @@
 
 #include "dialogs/dlg_util.h"
 #include "platform/qt/ddx.h"
+#include "util/format.h"
 
 using dlgutil::Text;
 using dlgutil::ToQ;
@@ -29,6 +30,11 @@ CRScaleDlg::CRScaleDlg(const CString& sCaption, double dScale, QWidget* pParent)
 }
 
 void CRScaleDlg::DoDataExchange(CDataExchange* pDX) {
+  // Shown without trailing zeros.
+  if (!pDX->m_bSaveAndValidate) {
+    m_pScale->setText(ToQ(sFormatNumber(m_dScale, 4)));
+    return;
+  }
   DDX_Text(pDX, kIdScale, m_dScale);
   DDV_MinMaxDouble(pDX, m_dScale, kMinScale, kMaxScale);
 }

@@ -27,10 +27,10 @@ bool CRDetailDialogs::bEditShowMode(CVogDoc& doc, CRShowMode& showMode, bool& bC
   return true;
 }
 
-bool CRDetailDialogs::bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bOnlyCurrent) {
-  CRLayerDlg sheet(&doc, &layers, nCurrentLayer, bOnlyCurrent);
+bool CRDetailDialogs::bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bAllLayers) {
+  CRLayerDlg sheet(&doc, &layers, nCurrentLayer, bAllLayers);
   if (sheet.DoModal() != IDOK) return false;
   nCurrentLayer = sheet.m_nCurrentLayer;
-  bOnlyCurrent = sheet.m_bAllLayers;
+  bAllLayers = sheet.m_bAllLayers;
   return true;
 }

@@ -9,5 +9,5 @@ class CRDetailDialogs final : public CRDetailDialogServices {
  public:
   bool bAskScale(double& dScale) override;
   bool bEditShowMode(CVogDoc& doc, CRShowMode& showMode, bool& bChanged) override;
-  bool bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bOnlyCurrent) override;
+  bool bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bAllLayers) override;
 };

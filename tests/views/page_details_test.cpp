@@ -46,12 +46,12 @@ class CDetailDialogsDouble : public CRDetailDialogServices {
     bChanged = true;
     return true;
   }
-  bool bEditLayers(CVogDoc&, CRLayers&, int& nCurrent, bool& bOnlyCurrent) override {
+  bool bEditLayers(CVogDoc&, CRLayers&, int& nCurrent, bool& bAllLayers) override {
     m_bUndoOfferedInDialog = m_bUndoOfferedInDialog || m_doc.m_bUndoAllowed != 0;
     if (!m_bOk) return false;
     m_nPresetLayer = nCurrent;
     nCurrent = 7;
-    bOnlyCurrent = true;
+    bAllLayers = true;
     return true;
   }
 

@@ -111,13 +111,13 @@ bool CRDetail::bLayersDlg(CVogDoc& doc) {
   CRLayers* pLayers = pGetLayers();
   CRShowMode* pShow = pGetShowMode();
   int nCurrent = nGetCurrentLayer();
-  bool bOnlyCurrent = pShow->bIsOn(SHOW_ALL_LAYERS) != 0;
+  bool bAllLayers = pShow->bIsOn(SHOW_ALL_LAYERS) != 0;
   {
     const CRDetailDialogUndoBlock block(doc);
-    if (!pDialogs->bEditLayers(doc, *pLayers, nCurrent, bOnlyCurrent)) return false;
+    if (!pDialogs->bEditLayers(doc, *pLayers, nCurrent, bAllLayers)) return false;
   }
   m_nCurrentLayer = nCurrent;
-  pShow->vSetValue(SHOW_ALL_LAYERS, bOnlyCurrent ? 1 : 0);
+  pShow->vSetValue(SHOW_ALL_LAYERS, bAllLayers ? 1 : 0);
   return true;
 }
 

@@ -46,9 +46,9 @@ class CRDetailDialogServices {
   // them (the level item too) and bChanged tells whether any of the page's
   // own items differed.
   virtual bool bEditShowMode(CVogDoc& doc, CRShowMode& showMode, bool& bChanged) = 0;
-  // The layer sheet on the table, with the current layer and the
-  // only-current-layer switch in and, on OK, out.
-  virtual bool bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bOnlyCurrent) = 0;
+  // The layer sheet on the table, with the current layer and the switch of
+  // the display item that shows every layer in and, on OK, out.
+  virtual bool bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bAllLayers) = 0;
 };
 
 // A detail's context menu: sub-menu 0 for a detail, 1 for the document detail.
@@ -93,7 +93,7 @@ class CRDetail : public CObject {
   // data are kept up to date, the project brings them up to date.
   virtual bool bShowModeDlg(CVogDoc& doc);
   // The detail's layers edited in the layer sheet, preset with its current
-  // layer and the only-current-layer switch; true on OK.
+  // layer and its show-all-layers display item; true on OK.
   virtual bool bLayersDlg(CVogDoc& doc);
   // The detail's context menu, its commands in order: the layer command
   // goes when the project does not use layers.
