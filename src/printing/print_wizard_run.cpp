@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "bracing/cassette.h"
 #include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -151,6 +152,9 @@ bool CRWizardPrintouts::bRunGrid(const CRPrintingType& row) {
 }
 
 bool CRWizardPrintouts::bRunCassettes(const CRPrintingType& row) {
+  // A project without cassettes has nothing to print: the run goes on.
+  const CRCassetteAr* pCassettes = m_doc.pGetCassetteAr();
+  if (!pCassettes || pCassettes->GetSize() == 0) return true;
   CRCassettePrintRequest request;
   request.bApplyPage = true;
   request.bPrint = row.m_bPaper != 0;

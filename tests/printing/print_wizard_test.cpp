@@ -371,6 +371,15 @@ TEST(PrintWizardPrintouts, TheGridAndCassetteRowsPrintTheirPdfFiles) {
   CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
   ASSERT_NE(pPrint, nullptr);
   for (int nKind : {1, 3}) pPrint->vSetFrameFile(nKind, "sheet.sec");
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  CRScriptedDialogs dialogs;
+  CRScriptedMessages messages;
+  CRWizardPrintouts printouts(doc, nullptr);
+  // Without cassettes the cassettes' row has nothing to print and the run goes on quietly.
+  EXPECT_TRUE(printouts.bRunPrintingType(Row(8, true, true, 1, 9, 1), false));
+  EXPECT_TRUE(messages.Records().empty());
+  EXPECT_FALSE(fs::exists(folder.Path() / "PDF" / "Cassettes.pdf"));
   auto* pCassette = new CRCassette();
   pCassette->m_sName = "Deck-A";
   for (const CGPoint& p : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 2000), CGPoint(0, 2000)})
@@ -385,10 +394,6 @@ TEST(PrintWizardPrintouts, TheGridAndCassetteRowsPrintTheirPdfFiles) {
     pCassette->m_aTrusses.Add(t);
   }
   doc.pGetCassetteAr()->Add(pCassette);
-  CGQtPrinterServices printers;
-  const TRServiceScope<CGPrinterServices> printerScope(&printers);
-  CRScriptedDialogs dialogs;
-  CRWizardPrintouts printouts(doc, nullptr);
 
   // The grid's sheet as a step: Cancel prints nothing.
   dialogs.vQueueCommand(IDCANCEL);
