@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
 #include "shell/current_doc.h"
+#include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "views/print_jobs.h"
@@ -352,6 +354,44 @@ TEST_F(PageDetails, ThreeDDetailsAreOutlinesInThePreviewUntilAskedForPictures) {
   EXPECT_LT(picture.nBorder, outline.nBorder / 2) << "no outline around the picture";
   EXPECT_TRUE(m_pPreview->bOnCommand(ID_PREVIEW_3D_DETAIL_PICTURES));
   EXPECT_EQ(m_doc.nGetCommonShort(183), 0);
+}
+
+// On paper a 3-D detail is its picture (the preview's outline is the
+// preview's alone), and the plan's details are kept with the project.
+TEST_F(PageDetails, PrintedThreeDDetailsArePicturesAndDetailsAreSavedWithTheProject) {
+  const auto images = [](const std::string& sPdf) {
+    const std::string text = CTempFolder::Read(sPdf);
+    int n = 0;
+    for (size_t i = text.find("/Subtype /Image"); i != std::string::npos; i = text.find("/Subtype /Image", i + 1)) ++n;
+    return n;
+  };
+  const std::string sPlain = m_folder / "plain.pdf";
+  ASSERT_TRUE(m_pView->bPrintToPdf(sPlain.c_str()));
+  m_doc.vSetCommonShort(183, 0);
+  auto* p3d =
+      new CR3dDetail(CRect(300, -300, 900, -700), CGRect(0, 8000, 10000, 0), m_pView->m_ShowMode, *m_doc.pGetLayers());
+  m_doc.vAddDetail(p3d);
+  pAddDetail(CRect(2000, -1500, 2000, -1500), CGRect(0, 4000, 4000, 0), 25);
+  const std::string sWith = m_folder / "details.pdf";
+  ASSERT_TRUE(m_pView->bPrintToPdf(sWith.c_str()));
+  EXPECT_EQ(images(sWith), images(sPlain) + 1) << "the 3-D detail's picture is printed";
+  if (getenv("DETAIL_DUMP")) std::filesystem::copy_file(sWith, std::string(getenv("DETAIL_DUMP")) + ".pdf");
+
+  const std::string sProject = m_folder / "details.vgp";
+  ASSERT_TRUE(m_doc.OnSaveDocument(CString(sProject.c_str())));
+  CVogDoc back;
+  const CRCurrentDocScope current(&back);
+  {
+    CFile file(CString(sProject.c_str()), CFile::modeRead | CFile::typeBinary);
+    CArchive ar(&file, CArchive::load);
+    back.Serialize(ar);
+  }
+  ASSERT_EQ(back.m_Details.GetSize(), 2);
+  auto* pBack3d = dynamic_cast<CR3dDetail*>(back.m_Details.GetAt(0));
+  ASSERT_NE(pBack3d, nullptr);
+  EXPECT_EQ(pBack3d->vGetScaledRect(), CRect(300, -300, 900, -700));
+  EXPECT_EQ(dynamic_cast<CR3dDetail*>(back.m_Details.GetAt(1)), nullptr);
+  EXPECT_DOUBLE_EQ(back.m_Details.GetAt(1)->m_dScale, 25.0);
 }
 
 }  // namespace
