@@ -269,7 +269,7 @@ CRPreviewView::CRPreviewView(JobFactory makeJob, CVogDoc* pPlanDoc, QWidget* pPa
                            ID_PREVIEW_ZOOM_IN, ID_PREVIEW_ZOOM_OUT, ID_PREVIEW_CLOSE};
   if (m_pPlanDoc) {
     for (UINT nID : {ID_PREVIEW_MOVE, ID_PREVIEW_NEW_DETAIL, ID_PREVIEW_NEW_3D_DETAIL, ID_PREVIEW_RESET_OFFSET,
-                     ID_PREVIEW_DELETE_DETAILS, ID_PREVIEW_3D_DETAIL_PICTURES})
+                     ID_PREVIEW_DELETE_DETAILS, ID_PREVIEW_3D_DETAIL_PICTURES, ID_3D_PREFERENCES})
       ids.push_back(nID);
   }
   for (UINT nID : ids) {
@@ -325,6 +325,8 @@ bool CRPreviewView::bCommandEnabled(UINT nID) const {
       return m_pPlanDoc != nullptr && m_pPlanView != nullptr;
     case ID_PREVIEW_DELETE_DETAILS:
       return m_pPlanDoc != nullptr && m_pPlanDoc->m_Details.GetSize() > 0;
+    case ID_3D_PREFERENCES:
+      return m_pPlanDoc != nullptr && m_fnPreferences != nullptr;
     default:
       return false;
   }
@@ -378,6 +380,13 @@ bool CRPreviewView::bOnCommand(UINT nID) {
       m_pPlanDoc->vDeleteDetails();
       m_pPlanDoc->vSetChanged();
       vRender();
+      return true;
+    case ID_3D_PREFERENCES:
+      // The page frames and the printing settings may have changed: the pages are drawn again.
+      if (m_fnPreferences()) {
+        m_pPlanDoc->vSetChanged();
+        vRender();
+      }
       return true;
     case ID_PREVIEW_3D_DETAIL_PICTURES:
       m_pPlanDoc->vSetCommonShort(kPreviewCommon3dPictures,

@@ -168,6 +168,11 @@ class CRPreviewView : public QWidget {
   const CString& sGetPrompt() const { return m_sPrompt; }
   // The window drawn again now (after a tracer moved).
   void vRedrawNow() { update(); }
+  // The program preferences as the preview opens them; true on OK.
+  void vSetPreferencesCall(std::function<bool()> fn) {
+    m_fnPreferences = std::move(fn);
+    vUpdateActions();
+  }
   // Called when the preview closes (the frame leaves preview mode).
   void vSetOnClose(std::function<void()> fn) { m_fnOnClose = std::move(fn); }
 
@@ -202,6 +207,7 @@ class CRPreviewView : public QWidget {
   CString m_sPrompt;
   QLabel* m_pPrompt = nullptr;
   std::function<void()> m_fnOnClose;
+  std::function<bool()> m_fnPreferences;
   QToolBar* m_pBar = nullptr;
   QWidget* m_pCanvas = nullptr;
 };

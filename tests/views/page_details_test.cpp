@@ -301,6 +301,25 @@ TEST_F(PageDetails, EditingThePlansSettingsEndsFollowingTheView) {
   EXPECT_FALSE(m_pPreview->bOnContextCommand(ID_DETAIL_DELETE, pPlan)) << "the plan stays on its page";
 }
 
+// The program preferences open from the preview; OK marks the project
+// changed, Cancel does not.
+TEST_F(PageDetails, ThePreferencesOpenFromThePreview) {
+  EXPECT_FALSE(m_pPreview->bCommandEnabled(ID_3D_PREFERENCES)) << "nobody to open them";
+  int nCalls = 0;
+  bool bAnswer = false;
+  m_pPreview->vSetPreferencesCall([&]() {
+    ++nCalls;
+    return bAnswer;
+  });
+  m_doc.SetModifiedFlag(false);
+  EXPECT_TRUE(m_pPreview->bOnCommand(ID_3D_PREFERENCES));
+  EXPECT_FALSE(m_doc.IsModified());
+  bAnswer = true;
+  EXPECT_TRUE(m_pPreview->bOnCommand(ID_3D_PREFERENCES));
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_EQ(nCalls, 2);
+}
+
 TEST_F(PageDetails, DeletingEveryDetailIsOneUndoStep) {
   pAddDetail(CRect(1000, -1000, 1000, -1000), CGRect(0, 4000, 4000, 0), 100);
   pAddDetail(CRect(2000, -1000, 2000, -1000), CGRect(0, 4000, 4000, 0), 50);

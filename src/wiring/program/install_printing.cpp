@@ -9,6 +9,7 @@
 #include "commands/cmd_camera.h"
 #include "commands/insert_menus.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/prefs/prog_pref.h"
 #include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "loads/metal_work_lists.h"
@@ -29,6 +30,7 @@
 #include "views/print_preview_view.h"
 #include "views/view_services.h"
 #include "views/vogview.h"
+#include "widgets/menus.h"
 #include "wiring/program/print_entries.h"
 
 namespace {
@@ -61,6 +63,10 @@ class CRPlanPrintPreview final : public CRPrintPreviewServices {
         },
         pDoc);
     pPreview->vSetPlanView(&view);
+    pPreview->vSetPreferencesCall([pDoc, pPreview]() {
+      CRPrefSheet sheet(sGetMenuText(ID_3D_PREFERENCES, 0), CRPrefSheet::kModePrintPreview, *pDoc, pPreview);
+      return sheet.nDoModal(-1) == IDOK;
+    });
     QPointer<CMainFrame> pFrame(&frame);
     pPreview->vSetOnClose([pFrame, pView]() {
       if (pView && pView->GetDocument())
