@@ -65,6 +65,8 @@ class CRPlanPrintPreview final : public CRPrintPreviewServices {
     pPreview->vSetPlanView(&view);
     pPreview->vSetPreferencesCall([pDoc, pPreview]() {
       CRPrefSheet sheet(sGetMenuText(ID_3D_PREFERENCES, 0), CRPrefSheet::kModePrintPreview, *pDoc, pPreview);
+      // The sheet opens on its second page, the printing settings.
+      CRPrefSheet::RememberedPage() = 1;
       return sheet.nDoModal(-1) == IDOK;
     });
     QPointer<CMainFrame> pFrame(&frame);
