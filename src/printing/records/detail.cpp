@@ -62,6 +62,8 @@ CRect CRDetail::vGetScaledRect() {
   return CRect(cx - hw, cy + hh, cx + hw, cy - hh);
 }
 
+namespace {
+
 // The project takes no undo step while a detail's dialog is open: the
 // detail belongs to the project's list, which an undo replaces.
 class CRDetailDialogUndoBlock {
@@ -75,6 +77,8 @@ class CRDetailDialogUndoBlock {
   CVogDoc& m_doc;
   int m_nKept;
 };
+
+}  // namespace
 
 bool CRDetail::bScaleDlg(CVogDoc& doc) {
   auto* pDialogs = TRService<CRDetailDialogServices>::Get();
