@@ -268,8 +268,9 @@ CRPreviewView::CRPreviewView(JobFactory makeJob, CVogDoc* pPlanDoc, QWidget* pPa
   std::vector<UINT> ids = {ID_PREVIEW_PRINT,   ID_PREVIEW_NEXT,     ID_PREVIEW_PREV, ID_PREVIEW_PAGES,
                            ID_PREVIEW_ZOOM_IN, ID_PREVIEW_ZOOM_OUT, ID_PREVIEW_CLOSE};
   if (m_pPlanDoc) {
-    for (UINT nID : {ID_PREVIEW_MOVE, ID_PREVIEW_NEW_DETAIL, ID_PREVIEW_NEW_3D_DETAIL, ID_PREVIEW_RESET_OFFSET,
-                     ID_PREVIEW_DELETE_DETAILS, ID_PREVIEW_3D_DETAIL_PICTURES, ID_3D_PREFERENCES})
+    for (UINT nID :
+         {ID_PREVIEW_MOVE, ID_PREVIEW_NEW_DETAIL, ID_PREVIEW_NEW_3D_DETAIL, ID_PREVIEW_RESET_OFFSET,
+          ID_PREVIEW_DELETE_DETAILS, ID_PREVIEW_3D_DETAIL_PICTURES, ID_3D_PREFERENCES, ID_PREVIEW_PRINTER_SETUP})
       ids.push_back(nID);
   }
   for (UINT nID : ids) {
@@ -277,15 +278,18 @@ CRPreviewView::CRPreviewView(JobFactory makeJob, CVogDoc* pPlanDoc, QWidget* pPa
     a->setData(static_cast<int>(nID));
     connect(a, &QAction::triggered, this, [this, nID]() { bOnCommand(nID); });
   }
-  const QPageLayout layout = AppPageLayout();
-  const QRectF mm = layout.fullRect(QPageLayout::Millimeter);
-  m_pageUnits = QSize(static_cast<int>(std::lround(mm.width() * 10)), static_cast<int>(std::lround(mm.height() * 10)));
+  vTakePageSize();
   setMouseTracking(true);
   if (m_pPlanDoc) m_pCommand = std::make_unique<CRPvCmdMove>(*this);
   vRender();
 }
 
 CRPreviewView::~CRPreviewView() = default;
+
+void CRPreviewView::vTakePageSize() {
+  const QRectF mm = AppPageLayout().fullRect(QPageLayout::Millimeter);
+  m_pageUnits = QSize(static_cast<int>(std::lround(mm.width() * 10)), static_cast<int>(std::lround(mm.height() * 10)));
+}
 
 void CRPreviewView::vRender() {
   m_aPages.clear();
@@ -327,6 +331,8 @@ bool CRPreviewView::bCommandEnabled(UINT nID) const {
       return m_pPlanDoc != nullptr && m_pPlanDoc->m_Details.GetSize() > 0;
     case ID_3D_PREFERENCES:
       return m_pPlanDoc != nullptr && m_fnPreferences != nullptr;
+    case ID_PREVIEW_PRINTER_SETUP:
+      return m_fnPrinterSetup != nullptr;
     default:
       return false;
   }
@@ -380,6 +386,12 @@ bool CRPreviewView::bOnCommand(UINT nID) {
       m_pPlanDoc->vDeleteDetails();
       m_pPlanDoc->vSetChanged();
       vRender();
+      return true;
+    case ID_PREVIEW_PRINTER_SETUP:
+      if (m_fnPrinterSetup()) {
+        vTakePageSize();
+        vRender();
+      }
       return true;
     case ID_3D_PREFERENCES:
       // The page frames and the printing settings may have changed: the pages are drawn again.

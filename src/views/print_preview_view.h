@@ -173,6 +173,12 @@ class CRPreviewView : public QWidget {
     m_fnPreferences = std::move(fn);
     vUpdateActions();
   }
+  // The printer set-up (paper and orientation of the application's
+  // printer); true on OK, and the pages are laid out on the new paper.
+  void vSetPrinterSetupCall(std::function<bool()> fn) {
+    m_fnPrinterSetup = std::move(fn);
+    vUpdateActions();
+  }
   // Called when the preview closes (the frame leaves preview mode).
   void vSetOnClose(std::function<void()> fn) { m_fnOnClose = std::move(fn); }
 
@@ -191,6 +197,8 @@ class CRPreviewView : public QWidget {
 
  private:
   void vUpdateActions();
+  // The page's size in 0.1 mm from the application's printer.
+  void vTakePageSize();
   void vShowContextMenu(const QPoint& ptWindow, const CPoint& ptPage);
 
   JobFactory m_makeJob;
@@ -208,6 +216,7 @@ class CRPreviewView : public QWidget {
   QLabel* m_pPrompt = nullptr;
   std::function<void()> m_fnOnClose;
   std::function<bool()> m_fnPreferences;
+  std::function<bool()> m_fnPrinterSetup;
   QToolBar* m_pBar = nullptr;
   QWidget* m_pCanvas = nullptr;
 };

@@ -320,6 +320,31 @@ TEST_F(PageDetails, ThePreferencesOpenFromThePreview) {
   EXPECT_EQ(nCalls, 2);
 }
 
+// The printer set-up lays the pages out on the paper chosen; Cancel keeps them.
+TEST_F(PageDetails, ThePrinterSetUpLaysThePagesOutAgain) {
+  EXPECT_FALSE(m_pPreview->bCommandEnabled(ID_PREVIEW_PRINTER_SETUP));
+  AppPrinter().m_nOrientation = kPrintLandscape;
+  m_pPreview->vRender();
+  ASSERT_EQ(m_pPreview->nPages(), 1);
+  EXPECT_GT(m_pPreview->Pages()[0].width(), m_pPreview->Pages()[0].height());
+  bool bOk = false;
+  m_pPreview->vSetPrinterSetupCall([&]() {
+    if (bOk) AppPrinter().m_nOrientation = kPrintPortrait;
+    return bOk;
+  });
+  EXPECT_TRUE(m_pPreview->bOnCommand(ID_PREVIEW_PRINTER_SETUP));
+  EXPECT_GT(m_pPreview->Pages()[0].width(), m_pPreview->Pages()[0].height()) << "cancelled";
+  bOk = true;
+  EXPECT_TRUE(m_pPreview->bOnCommand(ID_PREVIEW_PRINTER_SETUP));
+  ASSERT_EQ(m_pPreview->nPages(), 1);
+  EXPECT_LT(m_pPreview->Pages()[0].width(), m_pPreview->Pages()[0].height()) << "portrait now";
+  // A page point maps onto the portrait page: its far corner is 210 x 297 mm.
+  const QRect shown = m_pPreview->rcPageOnScreen(0);
+  const CPoint far = m_pPreview->ptToPage(shown.topLeft() + QPoint(shown.width(), shown.height()));
+  EXPECT_EQ(far.x, 2100);
+  EXPECT_EQ(far.y, -2970);
+}
+
 TEST_F(PageDetails, DeletingEveryDetailIsOneUndoStep) {
   pAddDetail(CRect(1000, -1000, 1000, -1000), CGRect(0, 4000, 4000, 0), 100);
   pAddDetail(CRect(2000, -1000, 2000, -1000), CGRect(0, 4000, 4000, 0), 50);

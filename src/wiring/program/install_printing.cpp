@@ -1,7 +1,9 @@
 #include "wiring/program/install_printing.h"
 #include "shell/current_doc.h"
 
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrinter>
 #include <algorithm>
 
 #include "app/mainfrm.h"
@@ -15,6 +17,7 @@
 #include "loads/metal_work_lists.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
+#include "platform/paper.h"
 #include "platform/qt/print_target.h"
 #include "platform/service.h"
 #include "printing/frame/frame_note_fields.h"
@@ -43,6 +46,36 @@ class CRPlanSnapshotPrint final : public CRSnapshotPrintServices {
   }
 };
 
+// The printer set-up of the preview: the paper and orientation of the
+// application's printer chosen in Qt's page set-up dialog. Papers the
+// program has no code for keep the printer's own.
+bool bRunPrinterSetup(QWidget* pParent) {
+  QPrinter printer;
+  printer.setPageLayout(AppPageLayout());
+  QPageSetupDialog dlg(&printer, pParent);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  const QPageLayout layout = printer.pageLayout();
+  AppPrinter().m_nOrientation = layout.orientation() == QPageLayout::Portrait ? kPrintPortrait : kPrintLandscape;
+  switch (layout.pageSize().id()) {
+    case QPageSize::A2:
+      AppPrinter().m_nPaper = DMPAPER_A2;
+      break;
+    case QPageSize::A3:
+      AppPrinter().m_nPaper = DMPAPER_A3;
+      break;
+    case QPageSize::A4:
+      AppPrinter().m_nPaper = DMPAPER_A4;
+      break;
+    case QPageSize::A5:
+      AppPrinter().m_nPaper = DMPAPER_A5;
+      break;
+    default:
+      AppPrinter().m_nPaper = 0;
+      break;
+  }
+  return true;
+}
+
 // The plan's print preview: the plan's print job drawn into the preview's
 // pages, the frame in preview mode until the preview closes, and the preview
 // closed with the plan window it shows.
@@ -63,6 +96,7 @@ class CRPlanPrintPreview final : public CRPrintPreviewServices {
         },
         pDoc);
     pPreview->vSetPlanView(&view);
+    pPreview->vSetPrinterSetupCall([pPreview]() { return bRunPrinterSetup(pPreview); });
     pPreview->vSetPreferencesCall([pDoc, pPreview]() {
       CRPrefSheet sheet(sGetMenuText(ID_3D_PREFERENCES, 0), CRPrefSheet::kModePrintPreview, *pDoc, pPreview);
       // The sheet opens on its second page, the printing settings.
