@@ -557,8 +557,10 @@ void CMainFrame::vAddFrameCommands() {
     QMdiSubWindow* pWindow = m_pMdiArea->activeSubWindow();
     return pWindow ? qobject_cast<CRPreviewView*>(pWindow->widget()) : nullptr;
   };
-  for (UINT nID : {ID_PREVIEW_PRINT, ID_PREVIEW_NEXT, ID_PREVIEW_PREV, ID_PREVIEW_PAGES, ID_PREVIEW_ZOOM_IN,
-                   ID_PREVIEW_ZOOM_OUT, ID_PREVIEW_CLOSE, ID_PREVIEW_MOVE, ID_PREVIEW_RESET_OFFSET})
+  for (UINT nID :
+       {ID_PREVIEW_PRINT, ID_PREVIEW_NEXT, ID_PREVIEW_PREV, ID_PREVIEW_PAGES, ID_PREVIEW_ZOOM_IN, ID_PREVIEW_ZOOM_OUT,
+        ID_PREVIEW_CLOSE, ID_PREVIEW_MOVE, ID_PREVIEW_RESET_OFFSET, ID_PREVIEW_NEW_DETAIL, ID_PREVIEW_NEW_3D_DETAIL,
+        ID_PREVIEW_DELETE_DETAILS, ID_PREVIEW_3D_DETAIL_PICTURES, ID_3D_PREFERENCES, ID_PREVIEW_PRINTER_SETUP})
     m_commands.vAdd(
         nID,
         [activePreview, nID](const CRInputEvent&) {

@@ -1,5 +1,8 @@
 #include "opengl/detail_3d.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "document/vogdoc.h"
 #include "model/obarray.h"
 #include "opengl/offscreen.h"
@@ -93,7 +96,23 @@ bool CR3dDetail::bScaleDlg(CVogDoc& doc) {
   return true;
 }
 
-bool CR3dDetail::bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPreview) {
+bool CR3dDetail::bShowModeDlg(CVogDoc& doc) {
+  CR3dDetailDialogServices* pDialogs = TRService<CR3dDetailDialogServices>::Get();
+  if (!pDialogs) return false;
+  const int nUndoAllowed = doc.m_bUndoAllowed;
+  doc.m_bUndoAllowed = 0;
+  const bool bChanged = pDialogs->bEditShowMode(doc, m_ShowMode);
+  doc.m_bUndoAllowed = nUndoAllowed;
+  if (bChanged) doc.vSetChanged();
+  return bChanged;
+}
+
+CRect CR3dDetail::vGetScaledRect() {
+  return CRect(std::min(m_rcPage.left, m_rcPage.right), std::max(m_rcPage.top, m_rcPage.bottom),
+               std::max(m_rcPage.left, m_rcPage.right), std::min(m_rcPage.top, m_rcPage.bottom));
+}
+
+bool CR3dDetail::bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPreview, int nWidth, int nHeight) {
   m_rcScreen = rcDevice;
   if (bPreview && doc.nGetCommonShort(kCommonRenderDetailsInPreview) == 0) {
     if (pDC) {
@@ -119,9 +138,30 @@ bool CR3dDetail::bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPrev
   } else {
     m_nBookmark = -1;
   }
-  CGBmpRenderer bmp;
-  const bool bDrawn = bmp.bRender(pDC, kSceneNormal,
-                                  CRRenderRect{rcDevice.left, rcDevice.top, rcDevice.right, rcDevice.bottom}, renderer);
+  bool bDrawn = false;
+  if (nWidth <= 0 || nHeight <= 0) {
+    CGBmpRenderer bmp;
+    bDrawn = bmp.bRender(pDC, kSceneNormal, CRRenderRect{rcDevice.left, rcDevice.top, rcDevice.right, rcDevice.bottom},
+                         renderer);
+  } else {
+    // A picture of its own size, stretched onto the rectangle.
+    CDib picture;
+    bDrawn = bRenderPicture(renderer, nWidth, nHeight, picture);
+    if (bDrawn && pDC) {
+      CBitmapImage img;
+      img.m_nWidth = picture.nWidth;
+      img.m_nHeight = picture.nHeight;
+      img.m_pixels.resize(static_cast<size_t>(img.m_nWidth) * img.m_nHeight);
+      for (int y = 0; y < img.m_nHeight; ++y)
+        for (int x = 0; x < img.m_nWidth; ++x) {
+          int r = 0, g = 0, b = 0;
+          vGetDibPixel(picture, x, y, r, g, b);
+          img.m_pixels[static_cast<size_t>(y) * img.m_nWidth + x] = static_cast<DWORD>((r << 16) | (g << 8) | b);
+        }
+      const int l = std::min(rcDevice.left, rcDevice.right), t = std::min(rcDevice.top, rcDevice.bottom);
+      pDC->StretchBlt(l, t, std::abs(rcDevice.right - rcDevice.left), std::abs(rcDevice.bottom - rcDevice.top), img);
+    }
+  }
   if (pSel) {
     pSel->RemoveAll();
     pSel->Append(kept);

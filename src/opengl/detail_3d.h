@@ -44,7 +44,13 @@ class CR3dDetail : public CRDetail {
   void vTakeViewChoice(CVogDoc& doc, int nEntry);
   // Choosing the view instead of a scale: the choice dialog of the shell; on
   // OK the choice is taken. False on Cancel or without the dialog: nothing changes.
-  bool bScaleDlg(CVogDoc& doc);
+  bool bScaleDlg(CVogDoc& doc) override;
+  // The 3-D display settings of the detail in the display-settings sheet;
+  // the project is marked changed when they changed. True when they changed.
+  bool bShowModeDlg(CVogDoc& doc) override;
+  // A 3-D detail shows its picture in the rectangle dragged on the page,
+  // whatever the plan's scale: that rectangle is where it lies.
+  CRect vGetScaledRect() override;
 
   // Renders the picture into the device rectangle. In a preview, unless the
   // document's common setting 183 is on, only the rectangle's outline is
@@ -52,7 +58,9 @@ class CR3dDetail : public CRDetail {
   // settings (and the index becomes -1). The document's selection is the
   // bookmark's while rendering and as before afterwards. False when nothing
   // could be rendered.
-  bool bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPreview);
+  // The picture is rendered at nWidth by nHeight pixels (the rectangle's
+  // own size when 0) and stretched onto the rectangle.
+  bool bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPreview, int nWidth = 0, int nHeight = 0);
 
   // The detail part, the bookmark index (32 bits), and for versions 256 to
   // 262 the display settings once more.
@@ -69,4 +77,7 @@ class CR3dDetailDialogServices {
   virtual ~CR3dDetailDialogServices() = default;
   // The chosen entry, or -1 for Cancel.
   virtual int nChooseView(const std::vector<CString>& entries, int nPreselected) = 0;
+  // The 3-D display-settings sheet on a detail's settings, with no view;
+  // true when something it shows changed.
+  virtual bool bEditShowMode(CVogDoc& /*doc*/, CRShowMode& /*showMode*/) { return false; }
 };

@@ -1,6 +1,7 @@
 #include "printing/grid_sheet.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
+#include "marks/truss_searches.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
 #include "platform/ini.h"
@@ -22,6 +24,8 @@
 #include "platform/string_ids.h"
 #include "printing/frame/grid_cells.h"
 #include "printing/frame/prod_order.h"
+#include "printing/print_wizard_step.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "views/grid_print_job.h"
@@ -37,6 +41,15 @@ namespace {
 
 // The option flag: the grid printout and the production printout share their order.
 constexpr int kGridOptionShareOrder = 4;
+// The project's number of floors, and whether it uses floors.
+constexpr int kGridFloorCountSetting = 255;
+constexpr int kGridFloorsUsedSetting = 254;
+
+// A truss stands on the floor (a truss made of several counts each of its groups).
+bool bGridTrussOnFloor(const CRTruss& t, int nFloor) {
+  if (const auto* b = dynamic_cast<const CRBasicTruss*>(&t)) return b->nGetGroupCount(static_cast<short>(nFloor)) != 0;
+  return t.m_nGroup == nFloor;
+}
 constexpr int kGridMaxCells = 10;
 
 std::vector<CRDragRows::CRow> DragRowsOf(const CRGridRows& rows) {
@@ -71,13 +84,19 @@ CRPlmOrdering::CRPlmOrdering(CVogDoc& doc, CRPlmLayout& layout)
       m_pCells(new CRDragListCtrl(this, kIdCells)),
       m_pAside(new CRDragListCtrl(this, kIdAside)),
       m_pScopeAll(new QRadioButton(Text(kIdsGridScopeAll, "All trusses"), this)),
+      m_pScopeShown(new QRadioButton(Text(kIdsGridScopeShown, "Trusses on the shown layers"), this)),
       m_pScopeSelected(new QRadioButton(Text(kIdsGridScopeSelected, "Selected trusses"), this)),
+      m_pScopeFloor(new QRadioButton(Text(kIdsGridScopeFloor, "Trusses of floor"), this)),
+      m_pFloors(new QComboBox(this)),
       m_pShareOrder(pCheckBox(this, kIdShareOrder, kIdsGridShareOrder, "Same order as the production printout")) {
   vSetCaption(FromQ(Text(kIdsGridOrderPage, "Order")));
   vSetDlgCtrlId(m_pCells, kIdCells);
   vSetDlgCtrlId(m_pAside, kIdAside);
   vSetDlgCtrlId(m_pScopeAll, kIdScopeAll);
   vSetDlgCtrlId(m_pScopeSelected, kIdScopeSelected);
+  vSetDlgCtrlId(m_pScopeShown, kIdScopeShown);
+  vSetDlgCtrlId(m_pScopeFloor, kIdScopeFloor);
+  vSetDlgCtrlId(m_pFloors, kIdFloorCombo);
   auto* pMain = new QVBoxLayout(this);
   auto* pLists = new QHBoxLayout;
   pLists->addWidget(m_pCells);
@@ -90,16 +109,22 @@ CRPlmOrdering::CRPlmOrdering(CVogDoc& doc, CRPlmLayout& layout)
   for (QPushButton* p : {pInsert, pSplit, pReset}) pButtons->addWidget(p);
   pMain->addLayout(pButtons);
   pMain->addWidget(m_pScopeAll);
+  pMain->addWidget(m_pScopeShown);
   pMain->addWidget(m_pScopeSelected);
+  auto* pFloorRow = new QHBoxLayout;
+  pFloorRow->addWidget(m_pScopeFloor);
+  pFloorRow->addWidget(m_pFloors);
+  pMain->addLayout(pFloorRow);
   pMain->addWidget(m_pShareOrder);
   m_pScopeAll->setChecked(true);
   connect(pInsert, &QPushButton::clicked, this, [this]() { vInsertEmptyCell(); });
   connect(pSplit, &QPushButton::clicked, this, [this]() { vSplitSelected(); });
   connect(pReset, &QPushButton::clicked, this, [this]() { vFillLists(true); });
-  for (QRadioButton* p : {m_pScopeAll, m_pScopeSelected})
+  for (QRadioButton* p : {m_pScopeAll, m_pScopeShown, m_pScopeSelected, m_pScopeFloor})
     connect(p, &QRadioButton::toggled, this, [this](bool bOn) {
-      if (bOn) vFillLists(false);
+      if (bOn) OnScope();
     });
+  connect(m_pFloors, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { OnScope(); });
   connect(m_pCells, &QListWidget::itemSelectionChanged, this, [this]() { m_nFocusList = kIdCells; });
   connect(m_pAside, &QListWidget::itemSelectionChanged, this, [this]() { m_nFocusList = kIdAside; });
   // A row dragged out of one list goes to the end of the other.
@@ -116,16 +141,68 @@ CRPlmOrdering::CRPlmOrdering(CVogDoc& doc, CRPlmLayout& layout)
 
 bool CRPlmOrdering::bAllTrusses() const { return m_pScopeAll->isChecked(); }
 
+int CRPlmOrdering::nGetScope() const {
+  if (m_pScopeShown->isChecked()) return kScopeShown;
+  if (m_pScopeSelected->isChecked()) return kScopeSelected;
+  if (m_pScopeFloor->isChecked()) return kScopeFloorChoice;
+  return kScopeAll;
+}
+
+int CRPlmOrdering::nGetFloor() const { return m_pFloors->currentIndex() >= 0 ? m_pFloors->currentData().toInt() : 0; }
+
 void CRPlmOrdering::vGetMarksInScope(CStringArray& marks) const {
   marks.RemoveAll();
   CObArray trusses;
-  if (m_pScopeSelected->isChecked()) {
+  const int nScope = nGetScope();
+  if (nScope == kScopeSelected) {
     if (m_doc.m_pSelection) m_doc.m_pSelection->vGetByCode(kClassTruss, &trusses);
   } else if (CObArray* pAll = m_doc.pRefillAllTrusses()) {
-    trusses.Append(*pAll);
+    const int nFloor = nGetFloor();
+    for (CObject* p : *pAll) {
+      const auto* t = dynamic_cast<const CRTruss*>(p);
+      if (!t) continue;
+      if (nScope == kScopeShown && !bIsShownInActiveWindow(m_doc, p)) continue;
+      if (nScope == kScopeFloorChoice && !bGridTrussOnFloor(*t, nFloor)) continue;
+      trusses.Add(p);
+    }
   }
   vGetMarks(trusses, marks);
   vSortStringArray(marks);
+}
+
+void CRPlmOrdering::vInitScope() {
+  // The floors of the project, the first chosen.
+  {
+    const QSignalBlocker block(m_pFloors);
+    m_pFloors->clear();
+    for (int i = 1; i <= m_doc.nGetCommonShort(kGridFloorCountSetting); ++i) m_pFloors->addItem(QString::number(i), i);
+    if (m_pFloors->count() > 0) m_pFloors->setCurrentIndex(0);
+  }
+  const auto any = [this](QRadioButton* pScope) {
+    const QSignalBlocker block(pScope);
+    pScope->setChecked(true);
+    CStringArray marks;
+    vGetMarksInScope(marks);
+    return marks.GetSize() > 0;
+  };
+  // Offered when they hold trusses (the floors when the project uses them).
+  const bool bSelected = any(m_pScopeSelected);
+  const bool bShown = any(m_pScopeShown);
+  m_pScopeSelected->setEnabled(bSelected);
+  m_pScopeShown->setEnabled(bShown);
+  m_pScopeFloor->setEnabled(m_doc.nGetCommonShort(kGridFloorsUsedSetting) != 0 && m_pFloors->count() > 0);
+  const QSignalBlocker block(m_pScopeAll);
+  m_pScopeAll->setChecked(true);
+  m_pFloors->setEnabled(false);
+}
+
+void CRPlmOrdering::OnScope() {
+  const int nScope = nGetScope();
+  const int nFloor = nGetFloor();
+  m_pFloors->setEnabled(nScope == kScopeFloorChoice);
+  // The lists are filled again only when the trusses they come from changed.
+  if (nScope == m_nFilledScope && (nScope != kScopeFloorChoice || nFloor == m_nFilledFloor)) return;
+  vFillLists(false);
 }
 
 void CRPlmOrdering::vShowRows(const CRGridRows& cells, const CRGridRows& aside) {
@@ -134,6 +211,8 @@ void CRPlmOrdering::vShowRows(const CRGridRows& cells, const CRGridRows& aside) 
 }
 
 void CRPlmOrdering::vFillLists(bool bReset) {
+  m_nFilledScope = nGetScope();
+  m_nFilledFloor = nGetFloor();
   CStringArray marks;
   vGetMarksInScope(marks);
   CRGridRows cells, aside;
@@ -146,6 +225,7 @@ void CRPlmOrdering::vFillLists(bool bReset) {
 BOOL CRPlmOrdering::OnInitDialog() {
   CRPropPage::OnInitDialog();
   m_pShareOrder->setChecked(bGetOption(kGridOptionShareOrder));
+  vInitScope();
   vFillLists(false);
   return TRUE;
 }
@@ -178,6 +258,8 @@ void CRPlmOrdering::vSplitSelected() {
 }
 
 void CRPlmOrdering::OnOK() {
+  // The floor chosen is the one the page frames of the printout name.
+  if (bFloorScope()) m_doc.m_nPrintFloor = static_cast<short>(nGetFloor());
   vStoreGridRows(CellRows(), m_asCells);
   vStoreGridRows(AsideRows(), m_asAside);
   vSetOption(kGridOptionShareOrder, m_pShareOrder->isChecked());
@@ -323,6 +405,7 @@ BOOL CRPlmSheet::OnInitDialog() {
     Resizer().vAddItem(pStore, kAnchorRight | kAnchorBottom, this);
     setTabOrder(pStore, pOk);
   }
+  if (m_bWizardStep) vSetStepButtons(*this);
   return TRUE;
 }
 
@@ -336,17 +419,27 @@ BOOL CRPlmSheet::OnCommand(int nId) {
   return CRPropertySheet::OnCommand(nId);
 }
 
-bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent) {
+bool bRunGridSheet(CVogDoc& doc, const CString& sCaption, QWidget* pParent, bool bWizardStep, CRGridSheetResult& out) {
   CRPlmLayout* pLayout = pGetPlmLayout(doc);
   if (!pLayout) return false;
   CRPlmSheet sheet(doc, *pLayout, sCaption, pParent);
+  if (bWizardStep) sheet.vSetWizardStep();
   if (sheet.DoModal() == IDCANCEL) return false;
   pLayout->m_asOrder.Copy(sheet.Ordering().m_asCells);
   pLayout->m_asOrder2.Copy(sheet.Ordering().m_asAside);
-  if (!sheet.m_bPrint || pLayout->m_asOrder.GetSize() == 0) return false;
+  out.bPrint = sheet.m_bPrint && pLayout->m_asOrder.GetSize() > 0;
+  out.bAllTrusses = sheet.Ordering().bAllTrusses();
+  out.bFloor = sheet.Ordering().bFloorScope();
+  return true;
+}
+
+bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent) {
+  CRGridSheetResult result;
+  if (!bRunGridSheet(doc, sCaption, pParent, false, result) || !result.bPrint) return false;
+  CRPlmLayout* pLayout = pGetPlmLayout(doc);
   CVogView* pView = pGetActiveVogView();
   if (pView && pView->GetDocument() != &doc) pView = nullptr;
-  CRPlmPrinterJob job(doc, *pLayout, sheet.Ordering().bAllTrusses(), false, pView);
+  CRPlmPrinterJob job(doc, *pLayout, result.bAllTrusses, result.bFloor, pView);
   if (!job.bRun(false)) return false;
   // A PDF copy as the plan's printout makes one, when the program INI asks for it.
   if (nGetIniInt("PDF", "PRNToPDF", 0, sGetProgramIni().c_str()) == 0) return true;

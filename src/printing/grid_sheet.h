@@ -14,6 +14,7 @@
 class CRDragListCtrl;
 class CVogDoc;
 class QCheckBox;
+class QComboBox;
 class QPlainTextEdit;
 class QRadioButton;
 class QSpinBox;
@@ -33,6 +34,8 @@ enum : UINT {
   kIdsGridOrderPage = 61983,
   kIdsGridPageTextPage = 61964,
   kIdsGridSettingsPage = 61984,
+  kIdsGridScopeShown = 69474,
+  kIdsGridScopeFloor = 69475,
 };
 
 class CRPlmSettingsPage;
@@ -49,7 +52,10 @@ class CRPlmOrdering : public CRPropPage {
   static constexpr int kIdSplit = 1256;
   static constexpr int kIdReset = 1365;
   static constexpr int kIdScopeAll = 1026;
+  static constexpr int kIdScopeShown = 1027;
   static constexpr int kIdScopeSelected = 1028;
+  static constexpr int kIdScopeFloor = 1913;
+  static constexpr int kIdFloorCombo = 1914;
   static constexpr int kIdShareOrder = 1630;
 
   CRPlmOrdering(CVogDoc& doc, CRPlmLayout& layout);
@@ -57,8 +63,12 @@ class CRPlmOrdering : public CRPropPage {
   BOOL OnSetActive() override;
   void OnOK() override;
 
-  // The marks of the chosen trusses, sorted.
+  // The marks of the chosen trusses, sorted: every truss, those the active
+  // window shows, the selected ones, or those of the chosen floor.
   void vGetMarksInScope(CStringArray& marks) const;
+  // The scope chosen (0 all, 1 shown, 2 selected, 3 one floor) and the floor.
+  int nGetScope() const;
+  int nGetFloor() const;
   // Fills the lists from the stored order and the marks in scope (bReset: the marks alone).
   void vFillLists(bool bReset);
   void vInsertEmptyCell();
@@ -68,6 +78,8 @@ class CRPlmOrdering : public CRPropPage {
   CRGridRows CellRows() const;
   CRGridRows AsideRows() const;
   bool bAllTrusses() const;
+  bool bFloorScope() const { return nGetScope() == kScopeFloorChoice; }
+  static constexpr int kScopeFloorChoice = 3;
   CStringArray m_asCells;
   CStringArray m_asAside;
 
@@ -79,8 +91,17 @@ class CRPlmOrdering : public CRPropPage {
   const CRPlmSettingsPage* m_pSettings = nullptr;
   CRDragListCtrl* m_pCells;
   CRDragListCtrl* m_pAside;
+  void vInitScope();
+  void OnScope();
+
   QRadioButton* m_pScopeAll;
+  QRadioButton* m_pScopeShown;
   QRadioButton* m_pScopeSelected;
+  QRadioButton* m_pScopeFloor;
+  QComboBox* m_pFloors;
+  // The scope and floor of the lists' last filling (-1: none yet).
+  int m_nFilledScope = -1;
+  int m_nFilledFloor = 0;
   QCheckBox* m_pShareOrder;
   int m_nFocusList = kIdCells;
 };
@@ -151,14 +172,28 @@ class CRPlmSheet : public CRPropertySheet {
   CRPlmOrdering& Ordering() { return m_ordering; }
   CRPlmSettingsPage& Settings() { return m_settings; }
   CRPlmTextPage& PageText() { return m_text; }
+  // A step of the print wizard: the buttons say so when the sheet opens.
+  void vSetWizardStep() { m_bWizardStep = true; }
   // Cleared by the store button: the order is kept, nothing prints.
   bool m_bPrint = true;
 
  private:
+  bool m_bWizardStep = false;
   CRPlmOrdering m_ordering;
   CRPlmSettingsPage m_settings;
   CRPlmTextPage m_text;
 };
+
+// What the sheet came to: cancelled (false), or its order stored and whether
+// to print, with the scope switches for the job.
+struct CRGridSheetResult {
+  bool bPrint = false;
+  bool bAllTrusses = true;
+  bool bFloor = false;
+};
+// The sheet on the project's layout, its order stored on OK or store; as a
+// step of the print wizard its buttons say so. False on Cancel.
+bool bRunGridSheet(CVogDoc& doc, const CString& sCaption, QWidget* pParent, bool bWizardStep, CRGridSheetResult& out);
 
 // The whole grid printout of the command: the sheet on the project's layout,
 // the order stored on OK or store, the job printed on OK when the list has

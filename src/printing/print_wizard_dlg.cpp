@@ -83,7 +83,11 @@ CString sWizardScaleText(double dScale) {
 
 }  // namespace
 
-bool bIsOfferedType(int nType) { return nType == 1 || nType == 3 || nType == 7; }
+bool bIsOfferedType(int nType) {
+  // Cut bills and production lists (4, 5, 6) are offered once they print.
+  return nType == kPrintingTypeLayout || nType == kPrintingTypeGrid || nType == kPrintingType3D ||
+         nType == kPrintingTypeTrusses || nType == kPrintingTypeCassettes;
+}
 
 double dWizardScaleFromText(const CString& sText) {
   std::string digits = sText.str();

@@ -19,7 +19,8 @@ class QCheckBox;
 class QLineEdit;
 
 // Whether the wizard offers rows of the printing type: the plan layout, the
-// 3-D picture and the truss drawings, the printouts this program draws.
+// grid printout, the 3-D picture, the truss drawings and the cassettes, the
+// printouts this program draws.
 bool bIsOfferedType(int nType);
 
 class CRPrintWizardDlg : public CRDialog {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "bracing/cassette.h"
 #include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
@@ -10,12 +11,17 @@
 #include "platform/paper.h"
 #include "platform/printer_job.h"
 #include "platform/string_ids.h"
+#include "printing/grid_sheet.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "printing/truss_printout.h"
+#include "truss/plm_layout.h"
+#include "views/cassette_print_job.h"
+#include "views/grid_print_job.h"
 #include "views/print_jobs.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
+#include "widgets/menus.h"
 
 using dlgutil::FromQ;
 using dlgutil::Text;
@@ -83,12 +89,17 @@ bool CRWizardPrintouts::bRunPrintingType(const CRPrintingType& row, bool bShowPd
       return bRunPlan(row);
     case kPrintingType3D:
       return bRun3D(row);
+    case kPrintingTypeGrid:
+      return bRunGrid(row);
+    case kPrintingTypeCassettes:
+      return bRunCassettes(row);
     case kPrintingTypeTrusses:
     case kPrintingTypeTrussesViewer:
       // A step cancelled printed nothing: it is named with the failures.
       return eRunTrussPrintout(m_doc, m_pParent, &row, bShowPdf) == ERTrussPrintout::kDone;
     default:
-      // The printouts this program does not draw yet print nothing.
+      // Cut bills and production lists wait for their printouts; the types
+      // without one print nothing.
       return true;
   }
 }
@@ -125,6 +136,33 @@ bool CRWizardPrintouts::bRun3D(const CRPrintingType& row) {
   const bool bOk = bRunWithSettings(job, m_doc, row, kPrintKind3D);
   if (m_doc.m_pSelection) m_doc.m_pSelection->Copy(selection);
   return bOk;
+}
+
+bool CRWizardPrintouts::bRunGrid(const CRPrintingType& row) {
+  CRGridSheetResult result;
+  // A step cancelled printed nothing: it is named with the failures.
+  if (!bRunGridSheet(m_doc, sGetMenuText(ID_PRINT_GRID, 0), m_pParent, true, result)) return false;
+  if (!result.bPrint) return true;
+  CRPlmLayout* pLayout = pGetPlmLayout(m_doc);
+  if (!pLayout) return false;
+  CVogView* pView = m_planView ? m_planView() : nullptr;
+  CRPlmPrinterJob job(m_doc, *pLayout, result.bAllTrusses, result.bFloor, pView);
+  job.vSetTitle(sGetPrintTitle(m_doc, kPrintingTypeGrid));
+  return bRunWithSettings(job, m_doc, row, kPrintKindGrid);
+}
+
+bool CRWizardPrintouts::bRunCassettes(const CRPrintingType& row) {
+  // A project without cassettes has nothing to print: the run goes on.
+  const CRCassetteAr* pCassettes = m_doc.pGetCassetteAr();
+  if (!pCassettes || pCassettes->GetSize() == 0) return true;
+  CRCassettePrintRequest request;
+  request.bApplyPage = true;
+  request.bPrint = row.m_bPaper != 0;
+  request.bPdf = row.m_bPdf != 0;
+  request.nCopies = row.m_nCopies;
+  request.nPaperSize = nRunPrinterPaper(row.m_nPaper);
+  request.nOrientation = row.m_nOrientation;
+  return bPrintCassettes(m_doc, m_planView ? m_planView() : nullptr, nullptr, request);
 }
 
 bool CRWizardPrintouts::bPrinterIsPdf() { return !AppPrinter().m_sPdfFile.IsEmpty(); }

@@ -1,6 +1,6 @@
 // The printouts of a print wizard run: the plan layout and the 3-D picture
-// through their views' print jobs, the truss drawings through the truss
-// printout sheet as a wizard step, each on paper and/or as PDF as its row
+// through their views' print jobs, the grid printout and the truss drawings
+// through their sheets as wizard steps, the cassettes, each on paper and/or as PDF as its row
 // asks, with the row's paper, orientation, copies and (plan layout) scale
 // for that run only; and the run's final actions: the PDF folder opened, the
 // post-processing command run, the printouts that did not print named.
@@ -42,6 +42,8 @@ class CRWizardPrintouts : public CRPrintRunner {
  private:
   bool bRunPlan(const CRPrintingType& row);
   bool bRun3D(const CRPrintingType& row);
+  bool bRunGrid(const CRPrintingType& row);
+  bool bRunCassettes(const CRPrintingType& row);
 
   CVogDoc& m_doc;
   QWidget* m_pParent;

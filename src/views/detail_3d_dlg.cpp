@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
+#include "views/draw_alt.h"
+#include "widgets/menus.h"
+
 CR3dDetailDlg::CR3dDetailDlg(const std::vector<CString>& entries, int nSelected, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_entries(entries), m_nSelected(nSelected), m_pList(new QComboBox(this)) {
   vSetDlgCtrlId(m_pList, kIdList);
@@ -28,4 +31,11 @@ int CR3dDetailViewChoice::nChooseView(const std::vector<CString>& entries, int n
   CR3dDetailDlg dlg(entries, nPreselected);
   if (dlg.DoModal() != IDOK) return -1;
   return dlg.nGetSelected();
+}
+
+bool CR3dDetailViewChoice::bEditShowMode(CVogDoc& doc, CRShowMode& showMode) {
+  CR3DDisplayValues values;
+  if (!bEdit3DDisplaySettings(showMode, &doc, values, {}, sGetMenuText(ID_DETAIL_DISPLAY_SETTINGS, 0, kDetailMenu)))
+    return false;
+  return values.bChanged;
 }

@@ -34,4 +34,6 @@ class CR3dDetailDlg : public CRDialog {
 class CR3dDetailViewChoice final : public CR3dDetailDialogServices {
  public:
   int nChooseView(const std::vector<CString>& entries, int nPreselected) override;
+  // The display-settings sheet in its 3-D mode, with no view behind it.
+  bool bEditShowMode(CVogDoc& doc, CRShowMode& showMode) override;
 };

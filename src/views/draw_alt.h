@@ -393,5 +393,6 @@ struct CR3DDisplayValues {
 // 3-D page from the project and the values, runs the sheet and on OK stores
 // them (the pause also as "AnimatePause" of the program INI). fnRefresh makes
 // the view take the live values of the texture and light pages. True on OK.
+// The sheet's caption is the display-settings command's unless one is given.
 bool bEdit3DDisplaySettings(CRShowMode& show, CVogDoc* pDoc, CR3DDisplayValues& values,
-                            const std::function<void()>& fnRefresh);
+                            const std::function<void()>& fnRefresh, const CString& sCaption = CString());

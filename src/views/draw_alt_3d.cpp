@@ -493,9 +493,9 @@ void CRShowLight::OnCancel() {
 // --- the 3-D view's protocol ---------------------------------------------------------
 
 bool bEdit3DDisplaySettings(CRShowMode& show, CVogDoc* pDoc, CR3DDisplayValues& values,
-                            const std::function<void()>& fnRefresh) {
-  CRDrawAlt sheet(sGetMenuText(CRDrawAlt::kIdCaptionCommand, 0), &show, pDoc ? pDoc->pGetCommon() : nullptr, pDoc,
-                  fnRefresh);
+                            const std::function<void()>& fnRefresh, const CString& sCaption) {
+  CRDrawAlt sheet(sCaption.IsEmpty() ? sGetMenuText(CRDrawAlt::kIdCaptionCommand, 0) : sCaption, &show,
+                  pDoc ? pDoc->pGetCommon() : nullptr, pDoc, fnRefresh);
   sheet.nMode = 1;
   CRShow3DPage& page = sheet.m_3DPage;
   const double dOldOffset = pDoc ? pDoc->dGetCommonDouble(CRShow3DPage::kCommonRoofOffset) : 0.0;

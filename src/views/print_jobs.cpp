@@ -41,7 +41,12 @@ bool CRPlanPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
 void CRPlanPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   QPainter* pPainter = nullptr;
   QRect page;
-  if (bJobPage(pInfo, pPainter, page)) m_view.bPrintPage(*pPainter, page);
+  if (!bJobPage(pInfo, pPainter, page)) return;
+  // The preview's pages show 3-D details as outlines unless the project asks otherwise.
+  const bool bKept = m_view.m_bPrintPreview;
+  m_view.m_bPrintPreview = pInfo->m_pTarget->sGetDevice() == CString(kPreviewDeviceName);
+  m_view.bPrintPage(*pPainter, page);
+  m_view.m_bPrintPreview = bKept;
 }
 
 void CRPlanAreaPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {

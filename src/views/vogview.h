@@ -147,6 +147,9 @@ class CVogView : public QAbstractScrollArea {
   CRPntBuffer m_PntBuffer;
   BYTE m_bCentrePending = 0;
   bool m_bScreen = true;
+  // Set while a sheet is drawn for the print preview: 3-D details show
+  // their outline there unless the project asks for their pictures.
+  bool m_bPrintPreview = false;
   CGViewTransform m_Transform;
   CGViewTransform m_PrintTransform;
   CGViewTransform* m_pActiveTransform = &m_Transform;

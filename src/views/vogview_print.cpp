@@ -16,6 +16,7 @@
 #include "model/draw_context.h"
 #include "model/plan_passes.h"
 #include "model/show_mode.h"
+#include "opengl/detail_3d.h"
 #include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -26,6 +27,7 @@
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "views/print_jobs.h"
+#include "views/view3d.h"
 #include "views/vogview.h"
 
 namespace {
@@ -92,7 +94,20 @@ constexpr int kDetailEnlargeKey = 11;
 }  // namespace
 
 void CVogView::vPrintDetail(CDC& dc, CRDetail& detail) {
-  if (!m_pDoc || !(detail.m_dScale > 0)) return;
+  if (!m_pDoc) return;
+  if (auto* p3d = dynamic_cast<CR3dDetail*>(&detail)) {
+    // The 3-D picture rendered into its rectangle, at the print bitmap's size.
+    const CRect rc = p3d->vGetScaledRect();
+    CPoint a(rc.left, rc.top), b(rc.right, rc.bottom);
+    dc.LPtoDP(&a);
+    dc.LPtoDP(&b);
+    int nWidth = 0, nHeight = 0;
+    CR3DView::vGetBitmapSize(std::abs(b.x - a.x), std::abs(b.y - a.y), nWidth, nHeight);
+    p3d->bDraw(&dc, *m_pDoc, rc, m_bPrintPreview, std::max(1, nWidth), std::max(1, nHeight));
+    detail.m_rcScreen = CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return;
+  }
+  if (!(detail.m_dScale > 0)) return;
   double dScale = detail.m_dScale;
   if (nGetSetting(kDetailEnlargeSection, kDetailEnlargeKey) != 0) dScale *= 1.4142;
   CGViewTransform transform;

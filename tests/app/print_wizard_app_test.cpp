@@ -56,7 +56,7 @@ TEST_F(PrintWizardAppTest, TheWizardPrintsTheLayoutAndTheTrussDrawingsIntoPdfFil
     auto& wizard = dynamic_cast<CRPrintWizardDlg&>(dlg);
     nRows = wizard.nGetRowCount();
     for (int r = 1; r <= nRows; ++r)
-      if (wizard.nRowType(r) != 3) wizard.Grid().vSetCheck(CRPrintWizardDlg::kColPdf, r, 1);
+      if (wizard.nRowType(r) == 1 || wizard.nRowType(r) == 7) wizard.Grid().vSetCheck(CRPrintWizardDlg::kColPdf, r, 1);
     qobject_cast<QCheckBox*>(dlg.GetDlgItem(CRPrintWizardDlg::kIdShowPdf))->setChecked(false);
     dlg.OnCommand(IDOK);
   });
@@ -74,11 +74,11 @@ TEST_F(PrintWizardAppTest, TheWizardPrintsTheLayoutAndTheTrussDrawingsIntoPdfFil
   });
   m_pFrame->vOnCommand(ID_PRINT_WIZARD);
   EXPECT_TRUE(m_dialogs.bAllStepsUsed());
-  EXPECT_EQ(nRows, 3);
+  EXPECT_EQ(nRows, 5) << "layout, grid, 3-D, truss drawings, cassettes";
   for (const CRMessageRecord& r : m_messages.Records()) ADD_FAILURE() << "told: " << r.sText;
   // The rows went into the project in their order.
   const CRPrintingTypeAr* pTypes = m_pDoc->pGetPrintingTypeAr();
-  ASSERT_EQ(pTypes->GetSize(), 3);
+  ASSERT_EQ(pTypes->GetSize(), 5);
   EXPECT_TRUE((*pTypes)[0].m_bPdf);
   EXPECT_FALSE((*pTypes)[1].m_bPdf);
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <string>
 #include <vector>
@@ -138,4 +140,54 @@ TEST_F(GridSheet, SharingTheOrderGivesItToTheProductionPrintoutWithoutTheBlocks)
   // The grid keeps its blocks.
   EXPECT_EQ(GridSheetEntries(m_pLayout->m_asOrder), (std::vector<std::string>{"*", kGridLayoutAnchor, "B1", "A1"}));
   vSetOption(4, false);
+}
+
+// The trusses of one floor: the floors of the project in the combo, offered
+// only while the project uses floors, the lists filled again with the floor's
+// marks, and the floor chosen kept for the page frames.
+TEST_F(GridSheet, TheFloorScopeListsTheMarksOfTheChosenFloor) {
+  m_pLayout->m_asOrder.RemoveAll();
+  m_pLayout->m_asOrder2.RemoveAll();
+  m_pLayout->m_bBlock = 0;
+  m_pLayout->m_bPlane = 0;
+  const short floors[] = {1, 2, 1};  // A1, A2, B1
+  for (int i = 0; i < 3; ++i) static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(i))->m_nGroup = floors[i];
+  m_doc.vSetCommonShort(255, 2);
+  const struct {
+    short nFloorsUsed;
+    int nFloorIndex;  // -1: the floor scope is not chosen
+    bool bFloorOffered;
+    std::vector<std::string> cells;
+    short nPrintFloor;
+  } cases[] = {
+      {0, -1, false, {"A1", "A2", "B1"}, 1},
+      {1, -1, true, {"A1", "A2", "B1"}, 1},
+      {1, 0, true, {"A1", "B1"}, 1},
+      {1, 1, true, {"A2"}, 2},
+  };
+  for (const auto& c : cases) {
+    m_doc.vSetCommonShort(254, c.nFloorsUsed);
+    m_doc.m_nPrintFloor = 1;
+    m_dialogs.vQueue([&](CDialog& dlg) {
+      auto& sheet = static_cast<CRPlmSheet&>(dlg);
+      auto* pFloor = qobject_cast<QRadioButton*>(dlg.GetDlgItem(CRPlmOrdering::kIdScopeFloor));
+      auto* pCombo = qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPlmOrdering::kIdFloorCombo));
+      ASSERT_NE(pFloor, nullptr);
+      ASSERT_NE(pCombo, nullptr);
+      EXPECT_EQ(pFloor->isEnabled(), c.bFloorOffered);
+      EXPECT_EQ(pCombo->count(), 2);
+      EXPECT_FALSE(pCombo->isEnabled()) << "the combo waits for the floor scope";
+      EXPECT_TRUE(qobject_cast<QRadioButton*>(dlg.GetDlgItem(CRPlmOrdering::kIdScopeAll))->isChecked());
+      if (c.nFloorIndex >= 0) {
+        pCombo->setCurrentIndex(c.nFloorIndex);
+        pFloor->setChecked(true);
+        EXPECT_TRUE(pCombo->isEnabled());
+        EXPECT_TRUE(sheet.Ordering().bFloorScope());
+      }
+      EXPECT_EQ(GridSheetTexts(sheet.Ordering().CellRows()), c.cells);
+      dlg.OnCommand(CRPlmSheet::kIdStore);
+    });
+    EXPECT_FALSE(bRunGridPrintout(m_doc, "Grid printout", nullptr));
+    EXPECT_EQ(m_doc.m_nPrintFloor, c.nPrintFloor);
+  }
 }

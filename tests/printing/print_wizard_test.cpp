@@ -6,30 +6,42 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bracing/cassette.h"
+#include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/printer_job.h"
+#include "platform/qt/dialog.h"
 #include "platform/qt/print_target.h"
 #include "platform/service.h"
+#include "printing/grid_sheet.h"
 #include "printing/print_wizard_run.h"
+#include "printing/print_wizard_step.h"
 #include "printing/records/print_records.h"
 #include "printing/records/print_run.h"
 #include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "util/format.h"
 #include "views/vogview.h"
 #include "widgets/spread.h"
 #include "wiring/install_model.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Dlg = CRPrintWizardDlg;
+using dlgutil::FromQ;
 
 CRPrintingType Row(int nType, bool bPaper, bool bPdf, short nCopies = 1, short nPaper = 9, short nOrientation = 2,
                    double dScale = -1) {
@@ -70,28 +82,32 @@ TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefa
   Dlg dlg(m_doc, "Print &wizard...");
   ASSERT_TRUE(dlg.bInitialize());
   EXPECT_EQ(dlg.GetWindowText(), CString("Print wizard"));
-  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 7}));
+  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{1, 2, 3, 7, 8}));
   CGSpread& grid = dlg.Grid();
-  for (int r = 1; r <= 3; ++r) {
+  for (int r = 1; r <= 5; ++r) {
     EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, r), 0) << r;
     EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, r), 0) << r;
     EXPECT_EQ(grid.nGetComboSel(Dlg::kColCopies, r), 0) << r;
   }
-  // Layout and 3-D: A4 landscape; the truss drawings carry neither.
-  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColSize, 1), 9);
-  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, 1), 2);
-  EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, 2), 2);
+  // Layout, grid, 3-D and cassettes: A4 landscape; the truss drawings carry neither.
+  for (int r : {1, 2, 3, 5}) {
+    EXPECT_EQ(grid.nGetComboSelData(Dlg::kColSize, r), 9) << r;
+    EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, r), 2) << r;
+  }
   EXPECT_EQ(grid.nGetComboSel(Dlg::kColScale, 1), 0) << "the print set-up's own scale";
-  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColSize, 3));
-  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColOrientation, 3));
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColSize, 4));
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColOrientation, 4));
   EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColScale, 2)) << "only the layout has a scale";
+  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColScale, 3));
   EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColName, 1));
   // Nothing asks for PDF: the show-PDF box waits; no 3-D output: its options wait.
   EXPECT_FALSE(dlg.GetDlgItem(Dlg::kIdShowPdf)->isEnabled());
   EXPECT_FALSE(dlg.GetDlgItem(Dlg::kId3dOption)->isEnabled());
-  grid.vSetCheck(Dlg::kColPdf, 3, 1);
+  grid.vSetCheck(Dlg::kColPdf, 4, 1);
   EXPECT_TRUE(dlg.GetDlgItem(Dlg::kIdShowPdf)->isEnabled());
   grid.vSetCheck(Dlg::kColPaper, 2, 1);
+  EXPECT_FALSE(dlg.GetDlgItem(Dlg::kId3dOption)->isEnabled()) << "the grid's row is not the 3-D picture's";
+  grid.vSetCheck(Dlg::kColPaper, 3, 1);
   EXPECT_TRUE(dlg.GetDlgItem(Dlg::kId3dOption)->isEnabled());
 }
 
@@ -101,7 +117,7 @@ TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) 
   Types().Add(Row(1, false, true, 1, -3, 2, 1.5));
   Dlg dlg(m_doc, "Print wizard");
   ASSERT_TRUE(dlg.bInitialize());
-  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 7}));
+  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 7, 8}));
   CGSpread& grid = dlg.Grid();
   EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, 1), 1);
   EXPECT_EQ(grid.nGetComboSel(Dlg::kColCopies, 1), 2);
@@ -113,7 +129,7 @@ TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) 
   EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, 2), 1);
 
   dlg.OnCommand(IDOK);
-  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 7}));
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 7, 8}));
   EXPECT_EQ(Types()[0].m_nCopies, 3);
   EXPECT_EQ(Types()[0].m_nPaper, 8);
   EXPECT_EQ(Types()[0].m_nOrientation, 1);
@@ -129,19 +145,19 @@ TEST_F(PrintWizardTest, MovingRowsChangesTheRunOrderAndKeepsEachRowsCells) {
   ASSERT_TRUE(dlg.bInitialize());
   dlg.vSetActiveRow(1);
   dlg.OnCommand(Dlg::kIdUp);  // the first row stays
-  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 7}));
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 2, 7, 8}));
   dlg.vSetActiveRow(2);
   dlg.OnCommand(Dlg::kIdUp);
-  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 7}));
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 7, 8}));
   EXPECT_EQ(dlg.nGetActiveRow(), 1) << "the moved row stays active";
-  dlg.vSetActiveRow(3);
+  dlg.vSetActiveRow(5);
   dlg.OnCommand(Dlg::kIdDown);  // the last row stays
-  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 7}));
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 7, 8}));
   // The layout's row took its scale cell with it, and the 3-D row lost none.
   EXPECT_FALSE(dlg.Grid().Model().bIsLocked(Dlg::kColScale, 2));
   EXPECT_TRUE(dlg.Grid().Model().bIsLocked(Dlg::kColScale, 1));
   dlg.OnCommand(IDOK);
-  ASSERT_EQ(StoredTypes(), (std::vector<int>{3, 1, 7}));
+  ASSERT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 7, 8}));
   EXPECT_TRUE(Types()[0].m_bPdf);
   EXPECT_EQ(Types()[0].m_nPaper, 66);
   EXPECT_EQ(Types()[1].m_nCopies, 2);
@@ -198,7 +214,7 @@ TEST_F(PrintWizardTest, SaveOnlyStoresTheRowsWithoutARunAndTheShowFlagNeedsAPdfR
   dlg.OnCommand(Dlg::kIdSaveOnly);
   EXPECT_EQ(dlg.nGetResult(), IDOK);
   EXPECT_FALSE(dlg.bRunWanted());
-  EXPECT_EQ(StoredTypes(), (std::vector<int>{1, 3, 7}));
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{1, 2, 3, 7, 8}));
   EXPECT_TRUE(Types()[0].m_bPaper);
   // The box was ticked but disabled (no row asks for PDF): no folder is shown.
   EXPECT_EQ(dlg.nGetRunFlags(), 0);
@@ -331,6 +347,86 @@ TEST(PrintWizardPrintouts, TheLayoutRowPrintsItsPdfAndLeavesThePrinterAndScaleAs
   EXPECT_EQ(AppPrinter().m_nCopies, -1);
   EXPECT_EQ(pPrint->m_bAutoScale, 1);
   EXPECT_DOUBLE_EQ(pPrint->m_dFixedScale, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid printout's and the cassettes' rows run by the program's
+// printouts: the grid's sheet as a wizard step (its buttons say so), then
+// each printout's PDF file on the row's paper; a cancelled step prints
+// nothing and counts as not printed.
+TEST(PrintWizardPrintouts, TheGridAndCassetteRowsPrintTheirPdfFiles) {
+  TestQtApp();
+  vInstallModel();
+  CTempFolder folder;
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  doc.m_pData->m_sProjectDir = CString((folder.Path().string() + "/").c_str());
+  doc.SetPathName(CString((folder.Path().string() + "/House.vgp").c_str()));
+  bWriteIniString("PDF", "OutputPath", "%p\\PDF", sGetProgramIni().c_str());
+  folder.Write("sheet.sec",
+               "BOX 100 100 2870 2000\nTEXT_35010 300 300 Wizard sheet <20>/<21>\nBILD 200 1900 2700 400\n");
+  CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
+  ASSERT_NE(pPrint, nullptr);
+  for (int nKind : {1, 3}) pPrint->vSetFrameFile(nKind, "sheet.sec");
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  CRScriptedDialogs dialogs;
+  CRScriptedMessages messages;
+  CRWizardPrintouts printouts(doc, nullptr);
+  // Without cassettes the cassettes' row has nothing to print and the run goes on quietly.
+  EXPECT_TRUE(printouts.bRunPrintingType(Row(8, true, true, 1, 9, 1), false));
+  EXPECT_TRUE(messages.Records().empty());
+  EXPECT_FALSE(fs::exists(folder.Path() / "PDF" / "Cassettes.pdf"));
+  auto* pCassette = new CRCassette();
+  pCassette->m_sName = "Deck-A";
+  for (const CGPoint& p : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 2000), CGPoint(0, 2000)})
+    pCassette->m_aPoints.Add(p);
+  pCassette->vResetOffsets();
+  for (const char* psz : {"A1", "B1"}) {
+    auto* t = new CRTruss(&doc, CRTrussKind(8, 0));
+    t->m_sMark = psz;
+    t->m_pntEnd[0] = CGPoint(200, 100);
+    t->m_pntEnd[1] = CGPoint(200, 1900);
+    doc.pGetTrussAr()->Add(t);
+    pCassette->m_aTrusses.Add(t);
+  }
+  doc.pGetCassetteAr()->Add(pCassette);
+
+  // The grid's sheet as a step: Cancel prints nothing.
+  dialogs.vQueueCommand(IDCANCEL);
+  EXPECT_FALSE(printouts.bRunPrintingType(Row(2, false, true, 1, 8, 2), false));
+  EXPECT_FALSE(fs::exists(folder.Path() / "PDF" / "Plm.pdf"));
+  CString sStore, sOk;
+  dialogs.vQueue([&](CDialog& dlg) {
+    sStore = FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(CRPlmSheet::kIdStore))->text());
+    sOk = FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(IDOK))->text());
+    dlg.OnCommand(IDOK);
+  });
+  ASSERT_TRUE(printouts.bRunPrintingType(Row(2, false, true, 1, 8, 2), false));
+  EXPECT_EQ(sStore, sLoadString(kIdsStepBack));
+  EXPECT_EQ(sOk.Right(2), CString(" >"));
+  const std::string sGrid = (folder.Path() / "PDF" / "Plm.pdf").string();
+  ASSERT_TRUE(fs::exists(sGrid));
+  EXPECT_NE(pdftest::PageText(sGrid, 1).find("Wizard sheet 1/1"), std::string::npos) << pdftest::PageText(sGrid, 1);
+  EXPECT_NE(pdftest::RunForOutput("pdfinfo '" + sGrid + "'").find("(A3)"), std::string::npos);
+
+  ASSERT_TRUE(printouts.bRunPrintingType(Row(8, false, true, 1, 9, 1), false));
+  const std::string sCassettes = (folder.Path() / "PDF" / "Cassettes.pdf").string();
+  ASSERT_TRUE(fs::exists(sCassettes));
+  EXPECT_EQ(pdftest::PageCount(sCassettes), 1);
+  EXPECT_NE(pdftest::RunForOutput("pdfinfo '" + sCassettes + "'").find("595 x 842 pts (A4)"), std::string::npos)
+      << "A4 portrait";
+  // The types whose printouts wait print nothing and keep the run going.
+  for (int nType : {4, 5, 6}) EXPECT_TRUE(printouts.bRunPrintingType(Row(nType, true, true), false)) << nType;
+  bWriteIniString("PDF", "OutputPath", nullptr, sGetProgramIni().c_str());
+  AppPrinter() = CGAppPrinter();
+  for (CObject* p : *doc.pGetCassetteAr()) delete p;
+  doc.pGetCassetteAr()->RemoveAll();
+  for (CObject* p : *doc.pGetTrussAr()) delete p;
+  doc.pGetTrussAr()->RemoveAll();
 }
 
 }  // namespace

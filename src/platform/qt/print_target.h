@@ -49,6 +49,9 @@ class CGQtPrintTarget : public CGPrintTarget {
   int m_nPages = 0;
 };
 
+// The device name of a preview's pages.
+inline constexpr const char* kPreviewDeviceName = "preview";
+
 // Pages drawn into pictures at a resolution of their own: what a preview
 // shows. The pictures stay with the target after the document ends.
 class CGQtPagesTarget : public CGPrintTarget {
@@ -64,7 +67,7 @@ class CGQtPagesTarget : public CGPrintTarget {
   void vAbortDoc() override;
   CDC* pGetDC() override;
   CRect rcPageDevice() const override;
-  CString sGetDevice() const override { return CString("preview"); }
+  CString sGetDevice() const override { return CString(kPreviewDeviceName); }
 
   QPainter* pGetPainter() { return m_bPage ? &m_painter : nullptr; }
   const std::vector<QImage>& Pages() const { return m_aPages; }

@@ -5,7 +5,9 @@
 
 #include "document/doc_frames.h"
 #include "document/project_data.h"
+#include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "platform/archive.h"
 #include "platform/service.h"
@@ -13,7 +15,13 @@
 IMPLEMENT_SERIAL(CRDetail, CObject, 1)
 IMPLEMENT_SERIAL(CRDocAsDetail, CRDetail, 1)
 
-IMPLEMENT_DOC_RECORD(CRDocAsDetail, pGetDocAsDetail, m_pData->m_DocDetail)
+CRDocAsDetail* CDocRecords::pGetDocAsDetail() {
+  auto* p = m_pData->m_DocDetail.pAs<CRDocAsDetail>();
+  // The record is made by its class name, without its project: it learns it
+  // here, so that moving the plan reaches the project's print offset.
+  if (p && !p->m_pDoc) p->m_pDoc = &Doc();
+  return p;
+}
 
 // The details store their scale as a real from this version on (as the print set-up does).
 static constexpr int kVerDetailRealScale = 326;
@@ -52,6 +60,76 @@ CRect CRDetail::vGetScaledRect() {
   const int cx = (m_rcPage.left + m_rcPage.right) / 2;
   const int cy = (m_rcPage.top + m_rcPage.bottom) / 2;
   return CRect(cx - hw, cy + hh, cx + hw, cy - hh);
+}
+
+namespace {
+
+// The project takes no undo step while a detail's dialog is open: the
+// detail belongs to the project's list, which an undo replaces.
+class CRDetailDialogUndoBlock {
+ public:
+  explicit CRDetailDialogUndoBlock(CVogDoc& doc) : m_doc(doc), m_nKept(doc.m_bUndoAllowed) { doc.m_bUndoAllowed = 0; }
+  ~CRDetailDialogUndoBlock() { m_doc.m_bUndoAllowed = m_nKept; }
+  CRDetailDialogUndoBlock(const CRDetailDialogUndoBlock&) = delete;
+  CRDetailDialogUndoBlock& operator=(const CRDetailDialogUndoBlock&) = delete;
+
+ private:
+  CVogDoc& m_doc;
+  int m_nKept;
+};
+
+}  // namespace
+
+bool CRDetail::bScaleDlg(CVogDoc& doc) {
+  auto* pDialogs = TRService<CRDetailDialogServices>::Get();
+  if (!pDialogs) return false;
+  double dScale = m_dScale;
+  {
+    const CRDetailDialogUndoBlock block(doc);
+    if (!pDialogs->bAskScale(dScale)) return false;
+  }
+  // The dialog keeps to its range; a scale outside it never reaches the detail.
+  if (!(dScale >= 1 && dScale <= 10000)) return false;
+  m_dScale = dScale;
+  return true;
+}
+
+bool CRDetail::bShowModeDlg(CVogDoc& doc) {
+  auto* pDialogs = TRService<CRDetailDialogServices>::Get();
+  if (!pDialogs) return false;
+  CRShowMode* pShow = pGetShowMode();
+  const short nLevel = pShow->nGetValue(SHOW_VIEW_LEVEL);
+  bool bChanged = false;
+  {
+    const CRDetailDialogUndoBlock block(doc);
+    if (!pDialogs->bEditShowMode(doc, *pShow, bChanged)) return false;
+  }
+  if ((bChanged || pShow->nGetValue(SHOW_VIEW_LEVEL) != nLevel) && pShow->bIsOn(SHOW_RECALC_ON_CHANGE))
+    doc.vRecalc(kRecalcAfterUndo);
+  return true;
+}
+
+bool CRDetail::bLayersDlg(CVogDoc& doc) {
+  auto* pDialogs = TRService<CRDetailDialogServices>::Get();
+  if (!pDialogs) return false;
+  CRLayers* pLayers = pGetLayers();
+  CRShowMode* pShow = pGetShowMode();
+  int nCurrent = nGetCurrentLayer();
+  bool bAllLayers = pShow->bIsOn(SHOW_ALL_LAYERS) != 0;
+  {
+    const CRDetailDialogUndoBlock block(doc);
+    if (!pDialogs->bEditLayers(doc, *pLayers, nCurrent, bAllLayers)) return false;
+  }
+  m_nCurrentLayer = nCurrent;
+  pShow->vSetValue(SHOW_ALL_LAYERS, bAllLayers ? 1 : 0);
+  return true;
+}
+
+void CRDetail::vFillMenu(CVogDoc& doc, std::vector<UINT>& commands) {
+  const auto remove = [&commands](UINT nId) {
+    commands.erase(std::remove(commands.begin(), commands.end(), nId), commands.end());
+  };
+  if (!doc.bUseLayers()) remove(ID_LAYERS);
 }
 
 void CRDetail::vSyncLayers(const CRLayers& layers, int nReplacement) {
@@ -133,6 +211,28 @@ int CRDocAsDetail::nGetCurrentLayer() {
     if (pLayer) m_nCurrentLayer = *pLayer;
   }
   return m_nCurrentLayer;
+}
+
+bool CRDocAsDetail::bShowModeDlg(CVogDoc& doc) {
+  if (!CRDetail::bShowModeDlg(doc)) return false;
+  m_bFollowing = 0;
+  return true;
+}
+
+bool CRDocAsDetail::bLayersDlg(CVogDoc& doc) {
+  if (!CRDetail::bLayersDlg(doc)) return false;
+  m_bFollowing = 0;
+  return true;
+}
+
+void CRDocAsDetail::vFillMenu(CVogDoc& doc, std::vector<UINT>& commands) {
+  const auto remove = [&commands](UINT nId) {
+    commands.erase(std::remove(commands.begin(), commands.end(), nId), commands.end());
+  };
+  if (m_bFollowing) remove(ID_DETAIL_FOLLOW_VIEW);
+  // The plan itself is never deleted from its page.
+  remove(ID_DETAIL_DELETE);
+  CRDetail::vFillMenu(doc, commands);
 }
 
 void CRDocAsDetail::Serialize(CArchive& ar) {

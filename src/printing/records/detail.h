@@ -4,7 +4,10 @@
 // plan and, while it follows, mirrors the active plan view.
 #pragma once
 
+#include <vector>
+
 #include "geometry/rect.h"
+#include "model/command_ids.h"
 #include "model/layers.h"
 #include "model/show_mode.h"
 #include "platform/object.h"
@@ -28,6 +31,28 @@ class CRDetailPlanServices {
   // (page units, top above bottom); false without a plan view.
   virtual bool bGetPlanPageRect(CVogDoc& /*doc*/, CRect& /*rect*/) { return false; }
 };
+
+// The dialogs of a detail's context menu, shown by the program: the scale,
+// the display-settings page and the layer sheet. Without them the detail
+// keeps what it has (each answers false, as Cancel does).
+class CRDetailDialogServices {
+ public:
+  static constexpr const char* kServiceName = "page details <- detail dialogs";
+  virtual ~CRDetailDialogServices() = default;
+  // The scale dialog (1 to 10000): the scale in and, on OK, out.
+  virtual bool bAskScale(double& dScale) = 0;
+  // The display-settings page on the settings, captioned with the menu text
+  // of the detail's display-settings command; on OK the page's values are in
+  // them (the level item too) and bChanged tells whether any of the page's
+  // own items differed.
+  virtual bool bEditShowMode(CVogDoc& doc, CRShowMode& showMode, bool& bChanged) = 0;
+  // The layer sheet on the table, with the current layer and the switch of
+  // the display item that shows every layer in and, on OK, out.
+  virtual bool bEditLayers(CVogDoc& doc, CRLayers& layers, int& nCurrentLayer, bool& bAllLayers) = 0;
+};
+
+// A detail's context menu: sub-menu 0 for a detail, 1 for the document detail.
+inline constexpr UINT kDetailMenu = 332;
 
 // Details store their display settings, layers and current layer.
 inline constexpr int kVerDetailViews = 263;
@@ -60,6 +85,19 @@ class CRDetail : public CObject {
   virtual CRect vGetScaledRect();
   // Where the detail was last drawn in the preview window.
   virtual CRect vGetScreenRect() const { return m_rcScreen; }
+  // The scale asked (1 to 10000); true on OK with the new scale stored.
+  virtual bool bScaleDlg(CVogDoc& doc);
+  // The display settings edited on the detail's display-settings page
+  // (captioned with the menu's text of the command); true on OK. The level
+  // item takes the page's value, and when anything changed while derived
+  // data are kept up to date, the project brings them up to date.
+  virtual bool bShowModeDlg(CVogDoc& doc);
+  // The detail's layers edited in the layer sheet, preset with its current
+  // layer and its show-all-layers display item; true on OK.
+  virtual bool bLayersDlg(CVogDoc& doc);
+  // The detail's context menu, its commands in order: the layer command
+  // goes when the project does not use layers.
+  virtual void vFillMenu(CVogDoc& doc, std::vector<UINT>& commands);
   // The document's layer table changed: the layers it no longer holds leave
   // the detail's table (a current one among them becomes nReplacement), and
   // every layer of the document is set with its name and the detail's own
@@ -76,7 +114,7 @@ class CRDetail : public CObject {
   CRect m_rcScreen;  // in the preview window; not stored
   CGRect m_rcSource;
   double m_dScale = 50.0;  // 1 : scale
-  int m_nMenu = 332;
+  int m_nMenu = kDetailMenu;
   int m_nSubMenu = 0;
   CRShowMode m_ShowMode;
   CRLayers m_Layers;
@@ -101,6 +139,11 @@ class CRDocAsDetail : public CRDetail {
   CRLayers* pGetLayers() override;
   int nGetCurrentLayer() override;
   void vInvalidate() override { m_bFollowing = 1; }
+  // The base's dialogs; OK ends following.
+  bool bShowModeDlg(CVogDoc& doc) override;
+  bool bLayersDlg(CVogDoc& doc) override;
+  // While following the follow command is not offered; delete never is.
+  void vFillMenu(CVogDoc& doc, std::vector<UINT>& commands) override;
 
   // The detail's record, then the following flag as a byte.
   void Serialize(CArchive& ar) override;

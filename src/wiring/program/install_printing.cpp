@@ -1,7 +1,9 @@
 #include "wiring/program/install_printing.h"
 #include "shell/current_doc.h"
 
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrinter>
 #include <algorithm>
 
 #include "app/mainfrm.h"
@@ -9,11 +11,13 @@
 #include "commands/cmd_camera.h"
 #include "commands/insert_menus.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/prefs/prog_pref.h"
 #include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "loads/metal_work_lists.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
+#include "platform/paper.h"
 #include "platform/qt/print_target.h"
 #include "platform/service.h"
 #include "printing/frame/frame_note_fields.h"
@@ -29,6 +33,7 @@
 #include "views/print_preview_view.h"
 #include "views/view_services.h"
 #include "views/vogview.h"
+#include "widgets/menus.h"
 #include "wiring/program/print_entries.h"
 
 namespace {
@@ -40,6 +45,36 @@ class CRPlanSnapshotPrint final : public CRSnapshotPrintServices {
     view.vPrintArea(area, nScale, !bLandscape);
   }
 };
+
+// The printer set-up of the preview: the paper and orientation of the
+// application's printer chosen in Qt's page set-up dialog. Papers the
+// program has no code for keep the printer's own.
+bool bRunPrinterSetup(QWidget* pParent) {
+  QPrinter printer;
+  printer.setPageLayout(AppPageLayout());
+  QPageSetupDialog dlg(&printer, pParent);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  const QPageLayout layout = printer.pageLayout();
+  AppPrinter().m_nOrientation = layout.orientation() == QPageLayout::Portrait ? kPrintPortrait : kPrintLandscape;
+  switch (layout.pageSize().id()) {
+    case QPageSize::A2:
+      AppPrinter().m_nPaper = DMPAPER_A2;
+      break;
+    case QPageSize::A3:
+      AppPrinter().m_nPaper = DMPAPER_A3;
+      break;
+    case QPageSize::A4:
+      AppPrinter().m_nPaper = DMPAPER_A4;
+      break;
+    case QPageSize::A5:
+      AppPrinter().m_nPaper = DMPAPER_A5;
+      break;
+    default:
+      AppPrinter().m_nPaper = 0;
+      break;
+  }
+  return true;
+}
 
 // The plan's print preview: the plan's print job drawn into the preview's
 // pages, the frame in preview mode until the preview closes, and the preview
@@ -60,6 +95,14 @@ class CRPlanPrintPreview final : public CRPrintPreviewServices {
           return pJob;
         },
         pDoc);
+    pPreview->vSetPlanView(&view);
+    pPreview->vSetPrinterSetupCall([pPreview]() { return bRunPrinterSetup(pPreview); });
+    pPreview->vSetPreferencesCall([pDoc, pPreview]() {
+      CRPrefSheet sheet(sGetMenuText(ID_3D_PREFERENCES, 0), CRPrefSheet::kModePrintPreview, *pDoc, pPreview);
+      // The sheet opens on its second page, the printing settings.
+      CRPrefSheet::RememberedPage() = 1;
+      return sheet.nDoModal(-1) == IDOK;
+    });
     QPointer<CMainFrame> pFrame(&frame);
     pPreview->vSetOnClose([pFrame, pView]() {
       if (pView && pView->GetDocument())

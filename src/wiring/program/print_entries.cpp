@@ -21,6 +21,7 @@
 #include "printing/cut_bill_print.h"
 #include "printing/cut_bill_run.h"
 #include "printing/frame/prod_run.h"
+#include "printing/detail_dialogs.h"
 #include "printing/print_wizard_dlg.h"
 #include "printing/print_wizard_run.h"
 #include "printing/prod_dlg.h"
@@ -185,4 +186,5 @@ class CRPlanDetailDrawing final : public CRDetailPlanServices {
 void vInstallPrintEntries() {
   ProvideService<CRPrintEntryServices, CRProgramPrintouts>();
   ProvideService<CRDetailPlanServices, CRPlanDetailDrawing>();
+  ProvideService<CRDetailDialogServices, CRDetailDialogs>();
 }

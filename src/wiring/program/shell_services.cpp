@@ -337,6 +337,7 @@ std::vector<CRServiceState> ShellServiceStates() {
       ServiceState<CRPrintEntryServices>(),
       ServiceState<CRListPrintServices>(),
       ServiceState<CRDetailPlanServices>(),
+      ServiceState<CRDetailDialogServices>(),
       ServiceState<CRQuotationEntryServices>(),
       ServiceState<CRQuoteShellServices>(),
       ServiceState<CRQuoteNameMapShell>(),

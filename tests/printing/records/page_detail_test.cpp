@@ -3,10 +3,14 @@
 // point, and the detail's layers kept in step with the project's table.
 #include <gtest/gtest.h>
 
+#include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "model/display_items.h"
 #include "model/layers.h"
 #include "model/show_mode.h"
+#include "platform/service.h"
 #include "printing/records/detail.h"
+#include "support/doc_service_doubles.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -108,6 +112,87 @@ TEST(PageDetail, TheDocumentDetailTakesTheProjectsLayersWhileItFollows) {
   EXPECT_EQ(detail.pGetLayers()->sGetName(7), CString("Roof"));
   detail.vInvalidate();
   EXPECT_EQ(detail.pGetLayers()->sGetName(7), CString("Tiles"));
+}
+
+}  // namespace
+
+namespace {
+
+// The detail dialogs answered by the test: the scale given, the level item
+// set on the display settings.
+class CDetailAnswers : public CRDetailDialogServices {
+ public:
+  bool bAskScale(double& dScale) override {
+    dScale = m_dScale;
+    return m_bOk;
+  }
+  bool bEditShowMode(CVogDoc&, CRShowMode& show, bool& bChanged) override {
+    show.vSetValue(SHOW_VIEW_LEVEL, m_nLevel);
+    bChanged = false;
+    return m_bOk;
+  }
+  bool bEditLayers(CVogDoc&, CRLayers&, int&, bool&) override { return m_bOk; }
+  double m_dScale = 50;
+  short m_nLevel = 0;
+  bool m_bOk = true;
+};
+
+// A scale outside 1 to 10000 never reaches the detail, even from a dialog
+// that lets it through; Cancel keeps the scale.
+TEST(PageDetail, TheScaleDialogKeepsTheScaleWithinItsRange) {
+  vInstallModel();
+  CVogDoc doc;
+  CDetailAnswers answers;
+  const TRServiceScope<CRDetailDialogServices> scope(&answers);
+  const struct {
+    double dAnswer;
+    bool bOk;
+    bool bTaken;
+    double dAfter;
+  } cases[] = {{62.5, true, true, 62.5}, {1, true, true, 1},       {10000, true, true, 10000},
+               {0.5, true, false, 20},   {10001, true, false, 20}, {75, false, false, 20}};
+  for (const auto& c : cases) {
+    CRDetail detail(CRect(), CGRect(0, 100, 100, 0), CRShowMode(), CRLayers(), 0);
+    detail.m_dScale = 20;
+    answers.m_dScale = c.dAnswer;
+    answers.m_bOk = c.bOk;
+    EXPECT_EQ(detail.bScaleDlg(doc), c.bTaken) << c.dAnswer;
+    EXPECT_DOUBLE_EQ(detail.m_dScale, c.dAfter) << c.dAnswer;
+  }
+}
+
+class CRefits : public docdoubles::CTrussGeometry {
+ public:
+  void vRefitTrusses(CVogDoc&, int nKind) override {
+    if (nKind == kRecalcAfterUndo) ++m_nAfterDisplayChange;
+  }
+  int m_nAfterDisplayChange = 0;
+};
+
+// Only a changed level brings the project's derived data up to date, and
+// only while display changes ask for it.
+TEST(PageDetail, AChangedLevelRecalculatesWhenTheSettingsAskForIt) {
+  vInstallModel();
+  CVogDoc doc;
+  CDetailAnswers answers;
+  const TRServiceScope<CRDetailDialogServices> scope(&answers);
+  const struct {
+    short nLevel;
+    int bRecalcOnChange;
+    bool bRecalc;
+  } cases[] = {{2, 1, true}, {0, 1, false}, {2, 0, false}};
+  for (const auto& c : cases) {
+    CRShowMode show;
+    show.vSetValue(SHOW_RECALC_ON_CHANGE, static_cast<short>(c.bRecalcOnChange));
+    CRDetail detail(CRect(), CGRect(0, 100, 100, 0), show, CRLayers(), 0);
+    answers.m_nLevel = c.nLevel;
+    // The recalculation after a display change refits the trusses with its own kind.
+    CRefits refits;
+    const TRServiceScope<CRDocTrussGeometryServices> geometry(&refits);
+    EXPECT_TRUE(detail.bShowModeDlg(doc));
+    EXPECT_EQ(detail.m_ShowMode.nGetValue(SHOW_VIEW_LEVEL), c.nLevel);
+    EXPECT_EQ(refits.m_nAfterDisplayChange > 0, c.bRecalc) << c.nLevel << " " << c.bRecalcOnChange;
+  }
 }
 
 }  // namespace
