@@ -5,7 +5,9 @@
 // the trusses.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "macro_support.h"
@@ -80,9 +82,14 @@ TEST_F(TestRunCasesTest, ACaseWhoseReferenceDiffersFails) {
   m_folder.Write("model/T1.org", "[Hoist]\nHoist_No=9\n");
   CRTestRun run(m_host);
   run.vRunScript(Path("model/all.test"));
-  ASSERT_EQ(run.GetErrors().GetSize(), 2) << run.sGetSummary().str();
-  EXPECT_EQ(run.GetErrors()[0], "section.test: Error in hip, truss2");
-  EXPECT_EQ(run.GetErrors()[1], "loadarea.test: [Hoist] differs for T1 in hip");
+  // The exchange cases of T1 compare other sections of the same reference:
+  // without them the sections are missing there.
+  const char* const expected[] = {"section.test: Error in hip, truss2", "loadarea.test: [Hoist] differs for T1 in hip",
+                                  "chamfer.test: [Chamfer] differs for T1 in hip",
+                                  "loadline.test: [Hoist] differs for T1 in hip",
+                                  "timecase.test: [TimeCase] differs for T1 in hip"};
+  ASSERT_EQ(run.GetErrors().GetSize(), static_cast<int>(std::size(expected))) << run.sGetSummary().str();
+  for (int i = 0; i < run.GetErrors().GetSize(); ++i) EXPECT_EQ(run.GetErrors()[i], expected[i]);
   // A request in another order is another request.
   std::string design = CTempFolder::Read(m_folder / "model/Design.ini");
   design.replace(design.find("Design_2=T1|G1"), 14, "Design_2=G1|T1");
@@ -92,5 +99,62 @@ TEST_F(TestRunCasesTest, ACaseWhoseReferenceDiffersFails) {
   ASSERT_EQ(requests.GetErrors().GetSize(), 1) << requests.sGetSummary().str();
   EXPECT_EQ(requests.GetErrors()[0], "Design.ini: Error in model/hip.vgp : 2");
 }
+
+// Each case alone with one line of one of its references changed: the
+// script passes as stored and reports just that difference afterwards.
+struct CRChangedReference {
+  const char* pszScript;
+  const char* pszFile;
+  // Replaced in the stored reference; an empty text is added at its end.
+  const char* pszFrom;
+  const char* pszTo;
+  // The error, or its beginning when it ends with the run's folder.
+  const char* pszError;
+};
+
+const CRChangedReference kChangedReferences[] = {
+    {"section.test", "truss1.uts", "", "\nTakstol T1: ...\n", "section.test: Error in hip, truss1"},
+    {"loadarea.test", "T1.org", "Area_No=0", "Area_No=1", "loadarea.test: [Hoist] differs for T1 in hip"},
+    {"geo.test", "G1.org", "", "[Geo_VOG]\nSpan=4000\n", "geo.test: [Geo_VOG] differs for G1 in hip"},
+    {"autoframe.test", "autoframe.uts", "", "Takstol #3, T2\n", "autoframe.test: Does not match "},
+    // The trace of a girder lists it; common trusses are no girders.
+    {"ply.test", "girder.uts", "#2", "#0", "ply.test: Differs for girder in hip"},
+    {"ply.test", "commons.uts", "", "\tT1, #0\n", "ply.test: Differs for commons in hip"},
+    {"ply.test", "both.uts", "", "\tT1, #0\n", "ply.test: Differs for both in hip"},
+    {"chamfer.test", "G1.org", "Active=0", "Active=1", "chamfer.test: [Chamfer] differs for G1 in hip"},
+    {"chamfer.test", "T1.org", "ChamfQty=0", "ChamfQty=2", "chamfer.test: [Chamfer] differs for T1 in hip"},
+    {"chamfer.test", "T1.org", "BCR=0\n", "", "chamfer.test: [Chamfer] differs for T1 in hip"},
+    {"loadline.test", "G1.org", "Line_No=0", "Line_No=1", "loadline.test: [Hoist] differs for G1 in hip"},
+    {"timecase.test", "hip.tc", "", "TimeCase #1\n", "timecase.test: Set of timecases differs in "},
+    {"timecase.test", "G1.org", "TC_No=0", "TC_No=1", "timecase.test: [TimeCase] differs for G1 in hip"},
+};
+
+class TestRunChangedReferenceTest : public TestRunCasesTest,
+                                    public ::testing::WithParamInterface<CRChangedReference> {};
+
+TEST_P(TestRunChangedReferenceTest, FailsItsCase) {
+  const CRChangedReference& c = GetParam();
+  const CString sScript = Path(std::string("model/") + c.pszScript);
+  CRTestRun stored(m_host);
+  stored.vRunScript(sScript);
+  ASSERT_EQ(stored.sGetSummary(), "No errors found");
+
+  const std::string name = std::string("model/") + c.pszFile;
+  std::string text = CTempFolder::Read(m_folder / name);
+  if (*c.pszFrom == '\0') {
+    text += c.pszTo;
+  } else {
+    const size_t n = text.find(c.pszFrom);
+    ASSERT_NE(n, std::string::npos) << c.pszFrom;
+    text.replace(n, std::strlen(c.pszFrom), c.pszTo);
+  }
+  m_folder.Write(name, text);
+  CRTestRun changed(m_host);
+  changed.vRunScript(sScript);
+  ASSERT_EQ(changed.GetErrors().GetSize(), 1) << changed.sGetSummary().str();
+  EXPECT_TRUE(changed.GetErrors()[0].str().starts_with(c.pszError)) << changed.GetErrors()[0].str();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, TestRunChangedReferenceTest, ::testing::ValuesIn(kChangedReferences));
 
 }  // namespace
