@@ -3,6 +3,7 @@
 // then every script of the folder and the design test run on it through the
 // runner, with the truss-area run of the model and a plan view that records
 // the trusses.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,23 +11,47 @@
 #include <iterator>
 #include <string>
 
+#include "document/project_data.h"
+#include "document/vogdoc.h"
 #include "macro_support.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/service.h"
 #include "services/macro/test_run.h"
 #include "test_run_support.h"
+#include "truss/truss.h"
+#include "walls/opening.h"
 #include "wiring/truss_area_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Opens the projects as the program does, with the design status of each
+// truss read from its exchange file, and notes the openings a test left in
+// a project before it closes (insertion point, angle, both extents).
 class CRCaseHost : public CRTestRunHost {
  public:
   explicit CRCaseHost(const CTempFolder& folder) : m_sFolder((folder.Path().string() + "/").c_str()) {}
   CString sGetTestFolder() override { return m_sFolder; }
+  CVogDoc* pOpenProject(const CString& sPath) override {
+    CVogDoc* pDoc = CRTestRunHost::pOpenProject(sPath);
+    if (pDoc && pDoc->pGetTrussAr())
+      for (CObject* p : *pDoc->pGetTrussAr())
+        if (auto* t = dynamic_cast<CRTruss*>(p)) t->iReadDesignStatus(pDoc);
+    return pDoc;
+  }
+  void vCloseProject(CVogDoc* pDoc) override {
+    for (int i = 0; i < pDoc->m_pData->m_Openings.GetSize(); ++i) {
+      const CROpening* o = pDoc->m_pData->m_Openings[i];
+      m_openings.push_back(CString::Formatted("%.0f,%.0f %.0f %.0f x %.0f", o->m_PntInsert.x, o->m_PntInsert.y,
+                                              o->m_dAngle, o->dGetLength(), o->dGetWidth())
+                               .str());
+    }
+    CRTestRunHost::vCloseProject(pDoc);
+  }
   CString m_sFolder;
+  std::vector<std::string> m_openings;
 };
 
 // The model's automatic framing, as the program installs it.
@@ -40,19 +65,23 @@ class TestRunCasesTest : public ::testing::Test {
   TestRunCasesTest() : m_host(m_folder), m_views(&m_view), m_rect(&m_drawView), m_framing(&m_areaRun) {}
   void SetUp() override {
     fs::copy(TEGVALD_TEST_DATA "/macros/regression/model", m_folder / "model", fs::copy_options::recursive);
-    // The project of the cases, from its macro text.
-    CVogDoc doc;
-    CRMacroRunResult result;
-    ASSERT_TRUE(bRunMacroFile(doc, (m_folder / "model/hip.vgi").c_str(), false, CGPoint(), result));
-    ASSERT_TRUE(result.bOk);
-    ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes.front().sReason.str();
-    CFile file;
-    ASSERT_TRUE(file.Open((m_folder / "model/hip.vgp").c_str(), CFile::modeCreate | CFile::modeWrite));
-    CArchive ar(&file, CArchive::store);
-    ar.m_pDocument = &doc;
-    doc.Serialize(ar);
-    ar.Close();
-    file.Close();
+    // The projects of the cases, from their macro text.
+    for (const char* pszProject : {"model/hip", "model/braced/braced"}) {
+      CVogDoc doc;
+      CRMacroRunResult result;
+      ASSERT_TRUE(
+          bRunMacroFile(doc, (m_folder / (std::string(pszProject) + ".vgi")).c_str(), false, CGPoint(), result));
+      ASSERT_TRUE(result.bOk);
+      ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes.front().sReason.str();
+      CFile file;
+      ASSERT_TRUE(
+          file.Open((m_folder / (std::string(pszProject) + ".vgp")).c_str(), CFile::modeCreate | CFile::modeWrite));
+      CArchive ar(&file, CArchive::store);
+      ar.m_pDocument = &doc;
+      doc.Serialize(ar);
+      ar.Close();
+      file.Close();
+    }
   }
   CString Path(const std::string& name) { return (m_folder / name).c_str(); }
 
@@ -71,6 +100,10 @@ TEST_F(TestRunCasesTest, TheStoredCasesPass) {
   CRTestRun run(m_host);
   run.vRunScript(Path("model/all.test"));
   EXPECT_EQ(run.sGetSummary(), "No errors found");
+  // The opening case made its two openings square to the plane under each:
+  // along the south plane's base line and against the north plane's.
+  EXPECT_THAT(m_host.m_openings, ::testing::ElementsAre("2000,500 0 600 x 600", "2600,3500 180 600 x 600"));
+
   CRTestRun design(m_host);
   design.vRunDesignTest(Path("model/Design.ini"));
   EXPECT_EQ(design.sGetSummary(), "No errors found");
@@ -127,6 +160,10 @@ const CRChangedReference kChangedReferences[] = {
     {"loadline.test", "G1.org", "Line_No=0", "Line_No=1", "loadline.test: [Hoist] differs for G1 in hip"},
     {"timecase.test", "hip.tc", "", "TimeCase #1\n", "timecase.test: Set of timecases differs in "},
     {"timecase.test", "G1.org", "TC_No=0", "TC_No=1", "timecase.test: [TimeCase] differs for G1 in hip"},
+    {"opening.test", "hip.org", "", "Takstol #0, T1\n", "opening.test: Error in "},
+    // Its trusses are designed (their exchange files say so), so the bracing
+    // runs and its trace is compared.
+    {"bracing.test", "braced/braced.org", "", "Takstol #0, T1\n", "bracing.test: Error in "},
 };
 
 class TestRunChangedReferenceTest : public TestRunCasesTest,
