@@ -66,11 +66,14 @@ class TestRunCasesTest : public ::testing::Test {
   void SetUp() override {
     fs::copy(TEGVALD_TEST_DATA "/macros/regression/model", m_folder / "model", fs::copy_options::recursive);
     // The projects of the cases, from their macro text.
-    for (const char* pszProject : {"model/hip", "model/braced/braced"}) {
+    // The export case's project is the model's, in a folder of its own, where
+    // the export may write its text beside it.
+    const std::pair<const char*, const char*> projects[] = {
+        {"model/hip", "model/hip"}, {"model/braced/braced", "model/braced/braced"}, {"model/hip", "model/export/hip"}};
+    for (const auto& [pszMacro, pszProject] : projects) {
       CVogDoc doc;
       CRMacroRunResult result;
-      ASSERT_TRUE(
-          bRunMacroFile(doc, (m_folder / (std::string(pszProject) + ".vgi")).c_str(), false, CGPoint(), result));
+      ASSERT_TRUE(bRunMacroFile(doc, (m_folder / (std::string(pszMacro) + ".vgi")).c_str(), false, CGPoint(), result));
       ASSERT_TRUE(result.bOk);
       ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes.front().sReason.str();
       CFile file;
@@ -104,6 +107,12 @@ TEST_F(TestRunCasesTest, TheStoredCasesPass) {
   // along the south plane's base line and against the north plane's.
   EXPECT_THAT(m_host.m_openings, ::testing::ElementsAre("2000,500 0 600 x 600", "2600,3500 180 600 x 600"));
 
+  // The export case wrote the project's walls and roof as macro text (its
+  // trusses are no part of that text).
+  CRTestRun compare(m_host);
+  EXPECT_TRUE(compare.bCompareFiles(Path("model/export/hip.vgi"), Path("model/export/hip.org")))
+      << CTempFolder::Read(m_folder / "model/export/hip.vgi");
+  EXPECT_FALSE(compare.bHasErrors()) << compare.sGetSummary().str();
   CRTestRun design(m_host);
   design.vRunDesignTest(Path("model/Design.ini"));
   EXPECT_EQ(design.sGetSummary(), "No errors found");
@@ -190,6 +199,18 @@ TEST_P(TestRunChangedReferenceTest, FailsItsCase) {
   changed.vRunScript(sScript);
   ASSERT_EQ(changed.GetErrors().GetSize(), 1) << changed.sGetSummary().str();
   EXPECT_TRUE(changed.GetErrors()[0].str().starts_with(c.pszError)) << changed.GetErrors()[0].str();
+}
+
+// A project of the export folder that cannot be opened is passed over
+// without an error, and the text it had is gone.
+TEST_F(TestRunCasesTest, TheExportPassesOverAProjectItCannotOpen) {
+  m_folder.Write("model/export/broken/broken.vgp", "no project");
+  m_folder.Write("model/export/broken/broken.vgi", "StartWall 0,0\n");
+  CRTestRun run(m_host);
+  run.vRunScript(Path("model/export.test"));
+  EXPECT_EQ(run.sGetSummary(), "No errors found");
+  EXPECT_FALSE(fs::exists(m_folder / "model/export/broken/broken.vgi"));
+  EXPECT_TRUE(fs::exists(m_folder / "model/export/hip.vgi"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, TestRunChangedReferenceTest, ::testing::ValuesIn(kChangedReferences));
