@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "document/project_data.h"
@@ -27,20 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Opens the projects as the program does, with the design status of each
-// truss read from its exchange file, and notes the openings a test left in
-// a project before it closes (insertion point, angle, both extents).
+// Notes the openings a test left in a project before it closes (insertion
+// point, angle, both extents).
 class CRCaseHost : public CRTestRunHost {
  public:
   explicit CRCaseHost(const CTempFolder& folder) : m_sFolder((folder.Path().string() + "/").c_str()) {}
   CString sGetTestFolder() override { return m_sFolder; }
-  CVogDoc* pOpenProject(const CString& sPath) override {
-    CVogDoc* pDoc = CRTestRunHost::pOpenProject(sPath);
-    if (pDoc && pDoc->pGetTrussAr())
-      for (CObject* p : *pDoc->pGetTrussAr())
-        if (auto* t = dynamic_cast<CRTruss*>(p)) t->iReadDesignStatus(pDoc);
-    return pDoc;
-  }
   void vCloseProject(CVogDoc* pDoc) override {
     for (int i = 0; i < pDoc->m_pData->m_Openings.GetSize(); ++i) {
       const CROpening* o = pDoc->m_pData->m_Openings[i];
@@ -153,6 +146,10 @@ struct CRChangedReference {
   // The error, or its beginning when it ends with the run's folder.
   const char* pszError;
 };
+
+void PrintTo(const CRChangedReference& c, std::ostream* os) {
+  *os << c.pszScript << " with " << c.pszFile << " changed";
+}
 
 const CRChangedReference kChangedReferences[] = {
     {"section.test", "truss1.uts", "", "\nTakstol T1: ...\n", "section.test: Error in hip, truss1"},
