@@ -237,6 +237,10 @@ CVogDoc* CRTestRunHost::pOpenProject(const CString& sPath) {
   }
   file.Close();
   if (pDoc->bLastSerializeFailed() || !pDoc->GetLoadResult().bOpens()) return nullptr;
+  // What the program's opening does once a project is read: the design
+  // results read back, the hoist loads distributed onto the trusses and the
+  // time cases built, so the tests see the project as a user would.
+  pDoc->vAfterOpen();
   return pDoc.release();
 }
 

@@ -8,12 +8,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
 
 #include "document/project_data.h"
 #include "document/vogdoc.h"
+#include "loads/hoist_line.h"
 #include "macro_support.h"
 #include "platform/archive.h"
 #include "platform/file.h"
@@ -60,24 +62,34 @@ class TestRunCasesTest : public ::testing::Test {
     fs::copy(TEGVALD_TEST_DATA "/macros/regression/model", m_folder / "model", fs::copy_options::recursive);
     // The projects of the cases, from their macro text.
     // The export case's project is the model's, in a folder of its own, where
-    // the export may write its text beside it.
-    const std::pair<const char*, const char*> projects[] = {
-        {"model/hip", "model/hip"}, {"model/braced/braced", "model/braced/braced"}, {"model/hip", "model/export/hip"}};
-    for (const auto& [pszMacro, pszProject] : projects) {
-      CVogDoc doc;
-      CRMacroRunResult result;
-      ASSERT_TRUE(bRunMacroFile(doc, (m_folder / (std::string(pszMacro) + ".vgi")).c_str(), false, CGPoint(), result));
-      ASSERT_TRUE(result.bOk);
-      ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes.front().sReason.str();
-      CFile file;
-      ASSERT_TRUE(
-          file.Open((m_folder / (std::string(pszProject) + ".vgp")).c_str(), CFile::modeCreate | CFile::modeWrite));
-      CArchive ar(&file, CArchive::store);
-      ar.m_pDocument = &doc;
-      doc.Serialize(ar);
-      ar.Close();
-      file.Close();
-    }
+    // the export may write its text beside it. The macro language draws no
+    // hoist load line: the load-line project is the model's with one added,
+    // the line load H1 of 400 per metre across the trusses at y = 2000.
+    vSaveProject("model/hip", "model/hip");
+    vSaveProject("model/braced/braced", "model/braced/braced");
+    vSaveProject("model/hip", "model/export/hip");
+    vSaveProject("model/hip", "model/lines/lines", [](CVogDoc& doc) {
+      auto* pLine = new CRHoistLoadLine(&doc, CGPoint(900, 2000, 0), CGPoint(4200, 2000, 0));
+      pLine->sName = "H1";
+      pLine->vAdd(&doc);
+    });
+  }
+  // The project of a macro text saved under another name, changed first.
+  void vSaveProject(const std::string& macro, const std::string& project,
+                    const std::function<void(CVogDoc&)>& change = nullptr) {
+    CVogDoc doc;
+    CRMacroRunResult result;
+    ASSERT_TRUE(bRunMacroFile(doc, (m_folder / (macro + ".vgi")).c_str(), false, CGPoint(), result));
+    ASSERT_TRUE(result.bOk);
+    ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes.front().sReason.str();
+    if (change) change(doc);
+    CFile file;
+    ASSERT_TRUE(file.Open((m_folder / (project + ".vgp")).c_str(), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = &doc;
+    doc.Serialize(ar);
+    ar.Close();
+    file.Close();
   }
   CString Path(const std::string& name) { return (m_folder / name).c_str(); }
 
@@ -164,6 +176,9 @@ const CRChangedReference kChangedReferences[] = {
     {"chamfer.test", "T1.org", "ChamfQty=0", "ChamfQty=2", "chamfer.test: [Chamfer] differs for T1 in hip"},
     {"chamfer.test", "T1.org", "BCR=0\n", "", "chamfer.test: [Chamfer] differs for T1 in hip"},
     {"loadline.test", "G1.org", "Line_No=0", "Line_No=1", "loadline.test: [Hoist] differs for G1 in hip"},
+    // The line load H1 reaches the trusses once the project is opened.
+    {"loadline.test", "lines/G1.org", "480.00", "480.50", "loadline.test: [Hoist] differs for G1 in lines"},
+    {"loadline.test", "lines/T1.org", "Point_No=1", "Point_No=2", "loadline.test: [Hoist] differs for T1 in lines"},
     {"timecase.test", "hip.tc", "", "TimeCase #1\n", "timecase.test: Set of timecases differs in "},
     {"timecase.test", "G1.org", "TC_No=0", "TC_No=1", "timecase.test: [TimeCase] differs for G1 in hip"},
     {"opening.test", "hip.org", "", "Takstol #0, T1\n", "opening.test: Error in "},
