@@ -63,14 +63,16 @@ class TestRunCasesTest : public ::testing::Test {
     // The projects of the cases, from their macro text.
     // The export case's project is the model's, in a folder of its own, where
     // the export may write its text beside it. The macro language draws no
-    // hoist load line: the load-line project is the model's with one added,
-    // the line load H1 of 400 per metre across the trusses at y = 2000.
+    // hoist load line: the load-line project is the model's with one added
+    // across the trusses at y = 2000, H1 with both its line load (400 per
+    // metre) and its point loads (400 and 500, a new line's values).
     vSaveProject("model/hip", "model/hip");
     vSaveProject("model/braced/braced", "model/braced/braced");
     vSaveProject("model/hip", "model/export/hip");
     vSaveProject("model/hip", "model/lines/lines", [](CVogDoc& doc) {
       auto* pLine = new CRHoistLoadLine(&doc, CGPoint(900, 2000, 0), CGPoint(4200, 2000, 0));
       pLine->sName = "H1";
+      pLine->nKind = 2;
       pLine->vAdd(&doc);
     });
   }
@@ -181,6 +183,13 @@ const CRChangedReference kChangedReferences[] = {
     {"loadline.test", "lines/T1.org", "Point_No=1", "Point_No=2", "loadline.test: [Hoist] differs for T1 in lines"},
     {"timecase.test", "hip.tc", "", "TimeCase #1\n", "timecase.test: Set of timecases differs in "},
     {"timecase.test", "G1.org", "TC_No=0", "TC_No=1", "timecase.test: [TimeCase] differs for G1 in hip"},
+    // The time cases of the hoist load line H1: one per truss it crosses.
+    {"timecase.test", "lines/lines.tc", "TimeCase #3\n", "", "timecase.test: Set of timecases differs in "},
+    {"timecase.test", "lines/G1.org", "TC_1=3", "TC_1=2", "timecase.test: [TimeCase] differs for G1 in lines"},
+    {"timecase.test", "lines/T1.org", "Task_1=1\n[TC_2]", "Task_1=2\n[TC_2]", "timecase.test: TC_1 differs for "},
+    {"timecase.test", "lines/T1.org", "2000.00,400.00,500.00,0,H1\nTask_No=1\nTask_1=1\n",
+     "2000.00,400.00,500.00,1,H1\nTask_No=1\nTask_1=1\n", "timecase.test: TC_1 differs for "},
+    {"timecase.test", "lines/G1.org", "500.00", "250.00", "timecase.test: TC_3 differs for "},
     {"opening.test", "hip.org", "", "Takstol #0, T1\n", "opening.test: Error in "},
     // Its trusses are designed (their exchange files say so), so the bracing
     // runs and its trace is compared.
