@@ -1,8 +1,8 @@
 // The stored model cases of the regression runner (tests/data/macros/
-// regression/model): their project is made from its macro text and saved,
-// then every script of the folder and the design test run on it through the
+// regression/model): their projects are made from their macro text and saved,
+// then every script of the folder and the design test run on them through the
 // runner, with the truss-area run of the model and a plan view that records
-// the trusses.
+// the trusses; then each case again with one line of a reference changed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "document/project_data.h"
 #include "document/vogdoc.h"
@@ -22,7 +23,6 @@
 #include "platform/service.h"
 #include "services/macro/test_run.h"
 #include "test_run_support.h"
-#include "truss/truss.h"
 #include "walls/opening.h"
 #include "wiring/truss_area_run.h"
 
@@ -60,12 +60,10 @@ class TestRunCasesTest : public ::testing::Test {
   TestRunCasesTest() : m_host(m_folder), m_views(&m_view), m_rect(&m_drawView), m_framing(&m_areaRun) {}
   void SetUp() override {
     fs::copy(TEGVALD_TEST_DATA "/macros/regression/model", m_folder / "model", fs::copy_options::recursive);
-    // The projects of the cases, from their macro text.
-    // The export case's project is the model's, in a folder of its own, where
-    // the export may write its text beside it. The macro language draws no
-    // hoist load line: the load-line project is the model's with one added
-    // across the trusses at y = 2000, H1 with both its line load (400 per
-    // metre) and its point loads (400 and 500, a new line's values).
+    // The projects of the cases, from their macro text. The export case's project is the model's, in a folder of its
+    // own, where the export may write its text beside it. The macro language draws no hoist load line: the load-line
+    // project is the model's with one added across the trusses at y = 2000, H1 with both its line load (400 per metre)
+    // and its point loads (400 and 500, a new line's values).
     vSaveProject("model/hip", "model/hip");
     vSaveProject("model/braced/braced", "model/braced/braced");
     vSaveProject("model/hip", "model/export/hip");
