@@ -227,6 +227,9 @@ CVogDoc* CRTestRunHost::pOpenProject(const CString& sPath) {
   CFile file;
   CFileException error;
   if (!file.Open(sNative(sPath), CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone, &error)) return nullptr;
+  // The project knows its path while it loads: each truss reads its design
+  // status from the exchange file beside the project as it is read.
+  pDoc->SetPathName(sPath, false);
   {
     CArchive ar(&file, CArchive::load);
     ar.m_pDocument = pDoc.get();
@@ -234,7 +237,10 @@ CVogDoc* CRTestRunHost::pOpenProject(const CString& sPath) {
   }
   file.Close();
   if (pDoc->bLastSerializeFailed() || !pDoc->GetLoadResult().bOpens()) return nullptr;
-  pDoc->SetPathName(sPath, false);
+  // What the program's opening does once a project is read: the design
+  // results read back, the hoist loads distributed onto the trusses and the
+  // time cases built, so the tests see the project as a user would.
+  pDoc->vAfterOpen();
   return pDoc.release();
 }
 

@@ -3,6 +3,9 @@
 // "autoframe" test, used as the runner uses them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/point_buffer.h"
@@ -27,6 +30,14 @@ CRTruss* pTrussAt(CRPntBuffer& buffer, const CGPoint& pnt) {
   return bFound && nCode == kClassTruss ? dynamic_cast<CRTruss*>(pObject) : nullptr;
 }
 
+// The sample project in a folder of the test: opening a project writes the
+// design files beside it.
+std::string SampleCopy(const CTempFolder& folder) {
+  const std::string path = folder / "house_466.vgp";
+  std::filesystem::copy_file(TEGVALD_TEST_DATA "/house_466.vgp", path);
+  return path;
+}
+
 }  // namespace
 
 // A project the runner opened has no window: the lookup draws it in a plan
@@ -36,8 +47,9 @@ TEST(ProgramTestRunServicesTest, TrussesOfAProjectWithoutAWindowAreFoundByTheirP
   vInstallProgram();
   auto* pViews = TRService<CRTestViewServices>::Get();
   ASSERT_NE(pViews, nullptr);
+  CTempFolder folder;
   CRTestRunHost host;
-  CVogDoc* pDoc = host.pOpenProject(TEGVALD_TEST_DATA "/house_466.vgp");
+  CVogDoc* pDoc = host.pOpenProject(SampleCopy(folder).c_str());
   ASSERT_NE(pDoc, nullptr);
   CVogView* pBefore = pGetActiveVogView();
   CRPntBuffer* pBuffer = pViews->pRedrawPlanView(*pDoc);
@@ -72,8 +84,9 @@ TEST(ProgramTestRunServicesTest, TheAreaRunOfTheAutoframeTestLeavesAFullRoofAsIt
   vInstallProgram();
   auto* pFraming = TRService<CRTestFramingServices>::Get();
   ASSERT_NE(pFraming, nullptr);
+  CTempFolder folder;
   CRTestRunHost host;
-  CVogDoc* pDoc = host.pOpenProject(TEGVALD_TEST_DATA "/house_466.vgp");
+  CVogDoc* pDoc = host.pOpenProject(SampleCopy(folder).c_str());
   ASSERT_NE(pDoc, nullptr);
   const int nTrusses = pDoc->pGetTrussAr()->GetSize();
   pFraming->vPlaceTrussesInAreas(*pDoc);
