@@ -503,11 +503,8 @@ bool CMainFrame::bMakeWallPanelTrusses(CVogDoc& doc) {
       pPanel->vSetLayer(nLayer);
       pPanel->iSetMark(sMakeMarkInDoc(doc, nTypeIndex));
       pPanel->m_dPanelHeight = std::fabs(dSecond - dFirst);
-      // A height given here no longer follows the roof.
-      for (int e = 0; e < 2; ++e) {
-        pPanel->m_dHeight[e] = dUpper;
-        pPanel->m_bHeightSet[e] = 0;
-      }
+      pPanel->m_dHeight[0] = dUpper;
+      pPanel->m_dHeight[1] = dUpper;
       pPanel->vSetEnd(0, a);
       pPanel->vSetEnd(1, b);
       pPanel->m_nRefLine = static_cast<short>(nRefLine);
