@@ -267,6 +267,11 @@ class CMainFrame : public QMainWindow {
   // Command 33046: the equal-cantilever dialog over the selected roof
   // surfaces, their common cantilever shown; on OK each gets the typed one.
   bool bEditEqualCantilever(CVogDoc& doc);
+  // Command 33359: a wall panel along each layer of each selected wall, on
+  // the side the wall is measured from, as high as the wall at its start.
+  // One panel from one wall opens its property sheet; cancelling it leaves
+  // the project as it was. False when no panel was made.
+  bool bMakeWallPanelTrusses(CVogDoc& doc);
   // Command 32877: the selected objects of the kind filter traced and drawn
   // unselected; they leave the selection.
   bool bTraceSelection(CVogDoc& doc);

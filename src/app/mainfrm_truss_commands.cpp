@@ -1,13 +1,15 @@
 // The main frame's commands that change trusses directly, without an
 // interactive command: renumbering and unique marks, partner trusses, fitting
 // trusses to the roof, the load-transfer resets, even spacing and sending
-// braced trusses; and the trace of the selection for the developers.
+// braced trusses, wall panels along walls; and the trace of the selection
+// for the developers.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "app/childfrm.h"
 #include "app/kbw_link.h"
 #include "app/mainfrm.h"
 #include "bracing/brace.h"
@@ -17,7 +19,9 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
+#include "exchange/formats.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbp_order.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/mark_parts.h"
@@ -36,16 +40,17 @@
 #include "roof/roof_surface.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "util/format.h"
+#include "walls/wall.h"
+#include "walls/wall_type.h"
 #include "widgets/small_dlgs.h"
 
 namespace {
 
 // Commands whose items stay greyed until what they wait for is there.
-TEGVALD_HOLLOW("main frame <- truss commands", "wall panels from walls (33359)",
-               "the walls' wall-panel line and the wall types' sides and side thicknesses", nullptr)
 TEGVALD_HOLLOW("main frame <- truss commands", "the truss run's follow-up (32893)",
                "a rule naming the command that follows the truss run", nullptr)
 
@@ -54,7 +59,6 @@ constexpr int kKbwCmdBracedTrusses = 42;
 // The question before the load transfers of trusses are reset.
 constexpr UINT kIdsAskResetTransfers = 64774;
 // Why the menu items of commands still waiting are greyed.
-constexpr UINT kIdsWallPanelsLater = 65408;
 constexpr UINT kIdsTrussRunOpen = 65409;
 // Why the load-transfer reset is greyed: transfers by hand are off, or there is no truss.
 constexpr UINT kIdsNoManualTransfers = 65410;
@@ -62,6 +66,10 @@ constexpr UINT kIdsNoManualTransfers = 65410;
 // (real) and whether load transfers are made by hand (16-bit).
 constexpr int kCommonPartnerLimit = 58;
 constexpr int kCommonManualTransfers = 72;
+// What the last wall panel made from a wall was: its panel height and the
+// height of its ends (the placement of wall panels starts from them).
+constexpr int kCommonLastPanelHeight = 88;
+constexpr int kCommonLastPanelEndHeight = 90;
 // Design code 15 spaces trusses in steps of 10 mm; every other code in 50 mm.
 constexpr short kCodeSteps10 = 15;
 
@@ -459,6 +467,98 @@ bool CMainFrame::bTraceSelection(CVogDoc& doc) {
   return true;
 }
 
+bool CMainFrame::bMakeWallPanelTrusses(CVogDoc& doc) {
+  CRFormats* pFormats = doc.pGetFormats();
+  CRTrussAr* pTrusses = doc.pGetTrussAr();
+  if (!pFormats || !pTrusses) return false;
+  doc.vAddUndo(ID_WALL_PANEL_TRUSSES, 0);
+  std::vector<CRWall*> walls;
+  if (CRSelAr* pSelection = doc.m_pSelection) {
+    CObArray objects;
+    pSelection->vGetByCode(kClassWall, &objects);
+    for (CObject* p : objects)
+      if (auto* pWall = dynamic_cast<CRWall*>(p)) walls.push_back(pWall);
+    pSelection->vRemoveAll();
+  }
+  const int nTypeIndex = pFormats->nGetTypeIndex(kMainTypeWallPanel, 0);
+  pFormats->vSetLastType(ID_WALL_PANEL_TRUSSES, nTypeIndex);
+  const CRCurrentDocScope scope(&doc);
+  CObject* pShowMode = nullptr;
+  int* pFrameLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShowMode, &pFrameLayer);
+  const int nLayer = pFrameLayer ? *pFrameLayer : 0;
+  // One panel from one wall is shown at once, to be adjusted or given up.
+  const bool bAskForOne = walls.size() == 1 && walls.front()->nGetLayerCount() == 1;
+  int nMade = 0;
+  for (CRWall* pWall : walls) {
+    const CRWallType* pType = pWall->pGetWallType();
+    for (int nSide = 0; pType && nSide < pType->nGetLayerCount(); ++nSide) {
+      CGPoint a, b;
+      int nRefLine = 0;
+      if (!pWall->bGetLayerRefLine(nSide, a, b, nRefLine)) continue;
+      const double dFirst = pWall->dGetEndHeight(0, 0);
+      const double dSecond = pWall->dGetEndHeight(0, 1);
+      const double dUpper = std::max(dFirst, dSecond);
+      auto* pPanel = new CRTruss(&doc, nTypeIndex);
+      pPanel->vSetLayer(nLayer);
+      pPanel->iSetMark(sMakeMarkInDoc(doc, nTypeIndex));
+      pPanel->m_dPanelHeight = std::fabs(dSecond - dFirst);
+      pPanel->m_dHeight[0] = dUpper;
+      pPanel->m_dHeight[1] = dUpper;
+      pPanel->vSetEnd(0, a);
+      pPanel->vSetEnd(1, b);
+      pPanel->m_nRefLine = static_cast<short>(nRefLine);
+      pPanel->vSetPlyThickness(pType->dGetLayerThickness(nSide), false);
+      pPanel->vAutoLinkEnd(0);
+      pPanel->vAutoLinkEnd(1);
+      pPanel->nAttachEnds(*pTrusses);
+      pPanel->vReadKbi(&doc, true, 0);
+      // Wall panels of one type keep together: the truss goes in after the
+      // last of them, at the front when it is the first.
+      pPanel->vAdd(&doc);
+      if (bAskForOne) {
+        CObArray one;
+        one.Add(pPanel);
+        // The sheet holds the new truss: no undo may take it away meanwhile.
+        const int nUndoAllowed = doc.m_bUndoAllowed;
+        doc.m_bUndoAllowed = 0;
+        const int nAnswer = pPanel->nProperties(&one);
+        doc.m_bUndoAllowed = nUndoAllowed;
+        if (nAnswer == 0) {
+          pPanel->vRemove(&doc);
+          delete pPanel;
+          // The project is read back from before the command: its derived
+          // data, the layer bar and the list forms (which held the objects
+          // read over) follow, as after an undo.
+          doc.pGetUndo()->vUndoAndDrop();
+          doc.vAfterUndo();
+          vFillLayers();
+          for (CChildFrame* pFrame : GetChildFrames())
+            if (pFrame->GetActiveDocument() == &doc) pFrame->vUpdateList();
+          vRedrawTrussViews(doc);
+          return false;
+        }
+      }
+      pPanel->vUpdate();
+      doc.vSetCommonDouble(kCommonLastPanelEndHeight, pPanel->m_dHeight[0]);
+      doc.vSetCommonDouble(kCommonLastPanelHeight, pPanel->m_dPanelHeight);
+      ++nMade;
+    }
+  }
+  if (nMade == 0) {
+    doc.vDropUndo();
+    vRedrawTrussViews(doc);
+    return false;
+  }
+  doc.vSetChanged();
+  if (CRKbpOrder* pOrder = doc.pGetKbpOrder()) pOrder->vRemoveUnknown(&doc);
+  doc.vRecalc(kRecalcAll);
+  doc.vUpdateExtents();
+  vUpdateListViews(doc);
+  vRedrawTrussViews(doc);
+  return true;
+}
+
 void CMainFrame::vAddTrussCommands() {
   const auto withSelection = [this](UINT) {
     CVogDoc* pDoc = pGetActiveDocument();
@@ -496,6 +596,7 @@ void CMainFrame::vAddTrussCommands() {
   add(ID_EVEN_SPACING, &CMainFrame::bSpaceTrussesEvenly);
   add(ID_SEND_BRACED_TRUSSES, &CMainFrame::bSendBracedTrusses);
   add(ID_TRACE_SELECTION, &CMainFrame::bTraceSelection);
+  add(ID_WALL_PANEL_TRUSSES, &CMainFrame::bMakeWallPanelTrusses);
   add(ID_EQUAL_CANTILEVER, &CMainFrame::bEditEqualCantilever);
   // The reset takes every truss when none is selected: enabled while transfers
   // are made by hand and the project has trusses.
@@ -516,8 +617,7 @@ void CMainFrame::vAddTrussCommands() {
   // Waiting: their items show greyed and say for what (marked below for the
   // start-up check).
   const auto never = [](UINT) { return false; };
-  const std::pair<UINT, UINT> waitingCommands[] = {{ID_WALL_PANEL_TRUSSES, kIdsWallPanelsLater},
-                                                   {ID_TRUSS_RUN, kIdsTrussRunOpen}};
+  const std::pair<UINT, UINT> waitingCommands[] = {{ID_TRUSS_RUN, kIdsTrussRunOpen}};
   for (const std::pair<UINT, UINT>& waiting : waitingCommands) {
     const UINT nReason = waiting.second;
     m_commands.vAdd(

@@ -147,6 +147,12 @@ class CRWall : public CRMeasObj {
   bool bGetOutlinePoints(std::vector<CGPoint>& out) const;
   void vGetLayerRange(int nMode, int& nFrom, int& nTo) const;
   CGPoint pntGetEndSide(int nEnd, int nType, int nLayer);
+  // The line a wall panel stands on along layer nLayer, from end 0 to end 1,
+  // taken on the side the wall is measured from: the layer's middle for
+  // reference position 0 (nSideOut 1), its first face for positions 1 and 2
+  // (nSideOut 2), its second face for 3 and 4 (nSideOut 0). False for a layer
+  // the type does not have or a reference position outside 0 to 4.
+  bool bGetLayerRefLine(int nLayer, CGPoint& outStart, CGPoint& outEnd, int& nSideOut);
   CGPoint pntGetEndCorner(int nEnd, int nType, int nLayer);
   CGPoint vGetCornerPnt(int nSide, int nCorner, int nLayer);
   double dGetHeightAt(int nIdx, const CGPoint& p) const;

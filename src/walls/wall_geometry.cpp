@@ -236,6 +236,24 @@ CGPoint CRWall::pntGetEndSide(int nEnd, int nType, int nLayer) {
   return nType == 3 || nType == 4 ? second : first;
 }
 
+bool CRWall::bGetLayerRefLine(int nLayer, CGPoint& outStart, CGPoint& outEnd, int& nSideOut) {
+  if (nLayer < 0 || nLayer >= nGetLayerCount() || nRef < 0 || nRef > 4) return false;
+  int nCode = 0;
+  if (nRef == 0) {
+    nCode = 0;
+    nSideOut = 1;
+  } else if (nRef >= 3) {
+    nCode = 3;
+    nSideOut = 0;
+  } else {
+    nCode = 2;
+    nSideOut = 2;
+  }
+  outStart = pntGetEndSide(0, nCode, nLayer);
+  outEnd = pntGetEndSide(1, nCode, nLayer);
+  return true;
+}
+
 CGPoint CRWall::pntGetEndCorner(int nEnd, int nType, int nLayer) {
   CGPoint c[4];
   vGetCorners(nType == 1 || nType == 4 ? kWholeWall : kLayer, c, nLayer);

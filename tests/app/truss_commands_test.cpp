@@ -487,7 +487,7 @@ TEST_F(TrussCommandsTest, EqualCantileverGivesTheSurfacesOneCantilever) {
 // Items whose commands are still waiting show greyed and say why.
 TEST_F(TrussCommandsTest, WaitingCommandsAreGreyedWithTheirReason) {
   m_pFrame->vOnCommand(ID_SELECT_ALL);
-  for (UINT nID : {UINT(ID_WALL_PANEL_TRUSSES), UINT(ID_TRUSS_RUN)}) {
+  for (UINT nID : {UINT(ID_TRUSS_RUN)}) {
     const CRItemState state = m_pFrame->GetCommandState(nID);
     EXPECT_FALSE(state.bEnabled) << nID;
     EXPECT_FALSE(state.sReason.IsEmpty()) << nID;
