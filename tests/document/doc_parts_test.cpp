@@ -65,11 +65,13 @@ TEST(DocPartsTest, APartsBodiesStandInTheSourceNamedForIt) {
   ASSERT_TRUE(parts.count("CDocFile"));
   // Lookups into records whose classes the document cannot see are defined
   // where those classes are known.
-  const std::set<std::string> recordLookups = {"pFindMetalWork", "pFindKbwJoint"};
+  const std::map<std::string, std::string> recordLookups = {{"pFindMetalWork", "wiring/doc_record_accessors.cpp"},
+                                                            {"pFindKbwJoint", "wiring/doc_record_accessors.cpp"},
+                                                            {"pGetDocAsDetail", "printing/records/detail.cpp"}};
   for (const Definition& d : Definitions(src)) {
     if (d.sClass == "CVogDoc") continue;
-    if (d.sClass == "CDocRecords" && recordLookups.count(d.sMethod)) {
-      EXPECT_EQ(d.sFile, "wiring/doc_record_accessors.cpp") << d.sMethod;
+    if (const auto lookup = recordLookups.find(d.sMethod); d.sClass == "CDocRecords" && lookup != recordLookups.end()) {
+      EXPECT_EQ(d.sFile, lookup->second) << d.sMethod;
       continue;
     }
     const auto part = parts.find(d.sClass);
