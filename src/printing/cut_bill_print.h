@@ -9,11 +9,10 @@
 #include "platform/printer_job.h"
 #include "platform/tstring.h"
 #include "printing/frame/cut_bill.h"
+#include "printing/records/print_records.h"
 
 class CVogDoc;
 
-// The printing type of cut bills.
-inline constexpr int kPrintingTypeCutBill = 4;
 // Rows of the table on one page.
 inline constexpr int kCutRowsPerPage = 32;
 

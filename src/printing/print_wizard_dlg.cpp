@@ -84,9 +84,8 @@ CString sWizardScaleText(double dScale) {
 }  // namespace
 
 bool bIsOfferedType(int nType) {
-  // Cut bills and production lists (4, 5, 6) are offered once they print.
-  return nType == kPrintingTypeLayout || nType == kPrintingTypeGrid || nType == kPrintingType3D ||
-         nType == kPrintingTypeTrusses || nType == kPrintingTypeCassettes;
+  // Every printout this program makes; 9 is the truss drawings' viewer row.
+  return nType >= kPrintingTypeLayout && nType <= kPrintingTypeCassettes;
 }
 
 double dWizardScaleFromText(const CString& sText) {

@@ -16,6 +16,7 @@
 #include "printing/records/print_records.h"
 #include "printing/truss_printout.h"
 #include "truss/plm_layout.h"
+#include "truss/truss.h"
 #include "views/cassette_print_job.h"
 #include "views/grid_print_job.h"
 #include "views/print_jobs.h"
@@ -79,6 +80,14 @@ bool bRunWithSettings(CGPrinterJob& job, CVogDoc& doc, const CRPrintingType& row
   return bOk;
 }
 
+// Valley trusses: main type 0, sub-type 4.
+bool bHasValleyTrusses(CVogDoc& doc) {
+  if (const CObArray* pTrusses = doc.pGetTrussAr())
+    for (CObject* o : *pTrusses)
+      if (const auto* t = dynamic_cast<const CRTruss*>(o); t && t->m_nMainType == 0 && t->m_nSubType == 4) return true;
+  return false;
+}
+
 }  // namespace
 
 CRWizardPrintouts::CRWizardPrintouts(CVogDoc& doc, QWidget* pParent) : m_doc(doc), m_pParent(pParent) {}
@@ -97,9 +106,16 @@ bool CRWizardPrintouts::bRunPrintingType(const CRPrintingType& row, bool bShowPd
     case kPrintingTypeTrussesViewer:
       // A step cancelled printed nothing: it is named with the failures.
       return eRunTrussPrintout(m_doc, m_pParent, &row, bShowPdf) == ERTrussPrintout::kDone;
+    case kPrintingTypeCutBill:
+      return m_cutBill && m_cutBill(row, bShowPdf);
+    case kPrintingTypeProduction:
+      return m_production && m_production(row, bShowPdf, false);
+    case kPrintingTypeProductionValleys:
+      // A project without valley trusses has no such list: the row is skipped.
+      if (!bHasValleyTrusses(m_doc)) return true;
+      return m_production && m_production(row, bShowPdf, true);
     default:
-      // Cut bills and production lists wait for their printouts; the types
-      // without one print nothing.
+      // The types without a printout print nothing.
       return true;
   }
 }

@@ -28,6 +28,11 @@ class CRWizardPrintouts : public CRPrintRunner {
   std::function<CR3DView*()> m_view3d;
   std::function<bool(const CString&)> m_openFolder;
   std::function<bool(const CString& sProgram, const CString& sParameters)> m_runProgram;
+  // The cut bill and the production lists (of valley trusses with the flag)
+  // as wizard steps, through the main frame's way to the design program:
+  // true when what the row asked for was done.
+  std::function<bool(const CRPrintingType& row, bool bShowPdf)> m_cutBill;
+  std::function<bool(const CRPrintingType& row, bool bShowPdf, bool bValleys)> m_production;
 
   bool bRunPrintingType(const CRPrintingType& row, bool bShowPdf) override;
   bool bPrinterIsPdf() override;

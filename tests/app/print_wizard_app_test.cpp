@@ -74,11 +74,11 @@ TEST_F(PrintWizardAppTest, TheWizardPrintsTheLayoutAndTheTrussDrawingsIntoPdfFil
   });
   m_pFrame->vOnCommand(ID_PRINT_WIZARD);
   EXPECT_TRUE(m_dialogs.bAllStepsUsed());
-  EXPECT_EQ(nRows, 5) << "layout, grid, 3-D, truss drawings, cassettes";
+  EXPECT_EQ(nRows, 8) << "layout, grid, 3-D, cut bills, production lists (also of valleys), truss drawings, cassettes";
   for (const CRMessageRecord& r : m_messages.Records()) ADD_FAILURE() << "told: " << r.sText;
   // The rows went into the project in their order.
   const CRPrintingTypeAr* pTypes = m_pDoc->pGetPrintingTypeAr();
-  ASSERT_EQ(pTypes->GetSize(), 5);
+  ASSERT_EQ(pTypes->GetSize(), 8);
   EXPECT_TRUE((*pTypes)[0].m_bPdf);
   EXPECT_FALSE((*pTypes)[1].m_bPdf);
 

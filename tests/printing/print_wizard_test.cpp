@@ -82,21 +82,26 @@ TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefa
   Dlg dlg(m_doc, "Print &wizard...");
   ASSERT_TRUE(dlg.bInitialize());
   EXPECT_EQ(dlg.GetWindowText(), CString("Print wizard"));
-  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{1, 2, 3, 7, 8}));
+  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   CGSpread& grid = dlg.Grid();
-  for (int r = 1; r <= 5; ++r) {
+  for (int r = 1; r <= 8; ++r) {
     EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, r), 0) << r;
     EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, r), 0) << r;
     EXPECT_EQ(grid.nGetComboSel(Dlg::kColCopies, r), 0) << r;
   }
-  // Layout, grid, 3-D and cassettes: A4 landscape; the truss drawings carry neither.
-  for (int r : {1, 2, 3, 5}) {
+  // Layout, grid, 3-D and cassettes: A4 landscape; cut bills, production
+  // lists and truss drawings carry neither.
+  for (int r : {1, 2, 3, 8}) {
     EXPECT_EQ(grid.nGetComboSelData(Dlg::kColSize, r), 9) << r;
     EXPECT_EQ(grid.nGetComboSelData(Dlg::kColOrientation, r), 2) << r;
   }
   EXPECT_EQ(grid.nGetComboSel(Dlg::kColScale, 1), 0) << "the print set-up's own scale";
-  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColSize, 4));
-  EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColOrientation, 4));
+  // Cut bills and production lists choose their paper only; the truss
+  // drawings neither.
+  for (int r : {4, 5, 6, 7}) {
+    EXPECT_EQ(grid.Model().bIsLocked(Dlg::kColSize, r), r == 7) << r;
+    EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColOrientation, r)) << r;
+  }
   EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColScale, 2)) << "only the layout has a scale";
   EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColScale, 3));
   EXPECT_TRUE(grid.Model().bIsLocked(Dlg::kColName, 1));
@@ -113,11 +118,11 @@ TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefa
 
 TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) {
   Types().Add(Row(3, true, false, 3, 8, 1));
-  Types().Add(Row(5, true, true));
+  Types().Add(Row(9, true, true));
   Types().Add(Row(1, false, true, 1, -3, 2, 1.5));
   Dlg dlg(m_doc, "Print wizard");
   ASSERT_TRUE(dlg.bInitialize());
-  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 7, 8}));
+  ASSERT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8}));
   CGSpread& grid = dlg.Grid();
   EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, 1), 1);
   EXPECT_EQ(grid.nGetComboSel(Dlg::kColCopies, 1), 2);
@@ -129,7 +134,7 @@ TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) 
   EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, 2), 1);
 
   dlg.OnCommand(IDOK);
-  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 7, 8}));
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8}));
   EXPECT_EQ(Types()[0].m_nCopies, 3);
   EXPECT_EQ(Types()[0].m_nPaper, 8);
   EXPECT_EQ(Types()[0].m_nOrientation, 1);
@@ -145,19 +150,19 @@ TEST_F(PrintWizardTest, MovingRowsChangesTheRunOrderAndKeepsEachRowsCells) {
   ASSERT_TRUE(dlg.bInitialize());
   dlg.vSetActiveRow(1);
   dlg.OnCommand(Dlg::kIdUp);  // the first row stays
-  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 2, 7, 8}));
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{1, 3, 2, 4, 5, 6, 7, 8}));
   dlg.vSetActiveRow(2);
   dlg.OnCommand(Dlg::kIdUp);
-  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 7, 8}));
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8}));
   EXPECT_EQ(dlg.nGetActiveRow(), 1) << "the moved row stays active";
-  dlg.vSetActiveRow(5);
+  dlg.vSetActiveRow(8);
   dlg.OnCommand(Dlg::kIdDown);  // the last row stays
-  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 7, 8}));
+  EXPECT_EQ(RowTypes(dlg), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8}));
   // The layout's row took its scale cell with it, and the 3-D row lost none.
   EXPECT_FALSE(dlg.Grid().Model().bIsLocked(Dlg::kColScale, 2));
   EXPECT_TRUE(dlg.Grid().Model().bIsLocked(Dlg::kColScale, 1));
   dlg.OnCommand(IDOK);
-  ASSERT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 7, 8}));
+  ASSERT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(Types()[0].m_bPdf);
   EXPECT_EQ(Types()[0].m_nPaper, 66);
   EXPECT_EQ(Types()[1].m_nCopies, 2);
@@ -214,7 +219,7 @@ TEST_F(PrintWizardTest, SaveOnlyStoresTheRowsWithoutARunAndTheShowFlagNeedsAPdfR
   dlg.OnCommand(Dlg::kIdSaveOnly);
   EXPECT_EQ(dlg.nGetResult(), IDOK);
   EXPECT_FALSE(dlg.bRunWanted());
-  EXPECT_EQ(StoredTypes(), (std::vector<int>{1, 2, 3, 7, 8}));
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(Types()[0].m_bPaper);
   // The box was ticked but disabled (no row asks for PDF): no folder is shown.
   EXPECT_EQ(dlg.nGetRunFlags(), 0);
@@ -419,8 +424,23 @@ TEST(PrintWizardPrintouts, TheGridAndCassetteRowsPrintTheirPdfFiles) {
   EXPECT_EQ(pdftest::PageCount(sCassettes), 1);
   EXPECT_NE(pdftest::RunForOutput("pdfinfo '" + sCassettes + "'").find("595 x 842 pts (A4)"), std::string::npos)
       << "A4 portrait";
-  // The types whose printouts wait print nothing and keep the run going.
-  for (int nType : {4, 5, 6}) EXPECT_TRUE(printouts.bRunPrintingType(Row(nType, true, true), false)) << nType;
+  // Cut bills and production lists run through the main frame's way to the
+  // design program; the valley trusses' lists only when the project has some.
+  std::vector<std::string> steps;
+  printouts.m_cutBill = [&](const CRPrintingType& row, bool) {
+    steps.push_back("cut " + std::to_string(row.m_nType));
+    return true;
+  };
+  printouts.m_production = [&](const CRPrintingType& row, bool, bool bValleys) {
+    steps.push_back("production " + std::to_string(row.m_nType) + (bValleys ? " valleys" : ""));
+    return row.m_nType == 5;
+  };
+  EXPECT_TRUE(printouts.bRunPrintingType(Row(4, true, true), false));
+  EXPECT_TRUE(printouts.bRunPrintingType(Row(5, true, true), false));
+  EXPECT_TRUE(printouts.bRunPrintingType(Row(6, true, true), false)) << "no valley trusses: skipped";
+  doc.pGetTrussAr()->Add(new CRTruss(&doc, CRTrussKind(0, 4)));
+  EXPECT_FALSE(printouts.bRunPrintingType(Row(6, true, true), false)) << "its list failed";
+  EXPECT_EQ(steps, (std::vector<std::string>{"cut 4", "production 5", "production 6 valleys"}));
   bWriteIniString("PDF", "OutputPath", nullptr, sGetProgramIni().c_str());
   AppPrinter() = CGAppPrinter();
   for (CObject* p : *doc.pGetCassetteAr()) delete p;

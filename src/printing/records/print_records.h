@@ -127,6 +127,9 @@ class CRPrintingType {
 inline constexpr int kPrintingTypeLayout = 1;
 inline constexpr int kPrintingTypeGrid = 2;
 inline constexpr int kPrintingType3D = 3;
+inline constexpr int kPrintingTypeCutBill = 4;
+inline constexpr int kPrintingTypeProduction = 5;
+inline constexpr int kPrintingTypeProductionValleys = 6;
 inline constexpr int kPrintingTypeTrusses = 7;
 inline constexpr int kPrintingTypeCassettes = 8;
 inline constexpr int kPrintingTypeTrussesViewer = 9;

@@ -152,6 +152,15 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
       return QProcess::startDetached(QString::fromUtf8(sPath.c_str()),
                                      QProcess::splitCommand(QString::fromUtf8(sParameters.c_str())));
     };
+    printouts.m_cutBill = [this, &doc, &frame](const CRPrintingType& row, bool bShowPdf) {
+      m_cutLink.m_pFrame = &frame;
+      return eRunCutBill(doc, &frame, &row, bShowPdf, &m_cutJob) == ERCutBill::kDone;
+    };
+    printouts.m_production = [&doc, &frame](const CRPrintingType& row, bool bShowPdf, bool bValleys) {
+      CRFrameProdLink link;
+      link.m_pFrame = &frame;
+      return bRunProductionCommand(doc, &frame, bValleys, &row, bShowPdf, link);
+    };
     m_run.vStartRun(*pTypes, dlg.nGetRunFlags(), printouts);
   }
 
