@@ -41,7 +41,6 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/users.h"
-#include "shell/current_doc.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
@@ -679,8 +678,7 @@ constexpr UINT kIdsCodeSnowSection = IDS_KBI_CODE_SECTION;
 constexpr UINT kIdsCodeSnowKey = IDS_KBI_SNOW_LOAD_KEY;
 
 void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
-  const CRCurrentDocScope scope(&doc);
-  CRChangeCodeDlg dlg(&frame);
+  CRChangeCodeDlg dlg(doc, &frame);
   if (dlg.DoModal() != IDOK) return;
   if (nMessageBox(kIdsConfirmCodeChange, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   const short nCode = dlg.m_nCode;

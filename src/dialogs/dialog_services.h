@@ -16,9 +16,9 @@ class CRLineTypeEditorServices {
  public:
   static constexpr const char* kServiceName = "line-type lists <- line-type editor";
   virtual ~CRLineTypeEditorServices() = default;
-  // Runs on the current document's table with the selected index, gives the
-  // chosen one back; true on OK.
-  virtual bool bEditLineTypes(int nSelected, int& nChosen) = 0;
+  // Runs on the project's table with the selected index, gives the chosen
+  // one back; true on OK.
+  virtual bool bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen) = 0;
 };
 
 // The tables the text dialog appends. Without them its table button is disabled.

@@ -35,7 +35,7 @@ class AreaViewTest : public dlgtest::DialogTest {};
 
 TEST_F(AreaViewTest, WithoutAPlanViewNothingIsMapped) {
   CViewLink link;
-  CRAreaView button;
+  CRAreaView button(&m_doc);
   CRAreaView::CPlan plan;
   EXPECT_FALSE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
 }
@@ -46,7 +46,7 @@ TEST_F(AreaViewTest, TheTrussAreaIsFittedIntoTheButton) {
   link.m_rect = CGRect(0, 500, 1000, 0);  // left, top, right, bottom: 1000 x 500, y up
   CGPointArray area;
   for (const CGPoint& p : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 500), CGPoint(0, 500)}) area.Add(p);
-  CRAreaView button;
+  CRAreaView button(&m_doc);
   CRAreaView::CPlan plan;
 
   ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
@@ -99,7 +99,7 @@ TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
   vAddPlane(m_doc, 0, 0);
   vAddPlane(m_doc, 500, nOther);
   m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
-  CRAreaView button;
+  CRAreaView button(&m_doc);
   CRAreaView::CPlan plan;
   ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
   ASSERT_EQ(plan.surfaces.size(), 1u);

@@ -46,7 +46,7 @@ class DrawPrefTest : public DialogTest {
           ADD_FAILURE() << "no such page";
         },
         nButton);
-    CRDrawPref sheet(CString("Drawing preferences"));
+    CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), nButton);
   }
 
@@ -65,7 +65,7 @@ class DrawPrefTest : public DialogTest {
           ADD_FAILURE() << "no such page";
         },
         nButton);
-    CRDrawPref sheet(CString("Drawing preferences"));
+    CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), nButton);
   }
 };
@@ -253,7 +253,7 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
           pType->setCurrentIndex(1);
         },
         nButton);
-    CRDrawPref sheet(CString("Drawing preferences"));
+    CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(1), nButton);
     EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonThickness), nButton == IDOK ? 4 : 2);
     EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonLineType), nButton == IDOK ? 1 : 0);

@@ -36,6 +36,7 @@ class LineTypesTest : public DialogTest {
     auto* p = new CRLine(CGPoint(0, 0), CGPoint(100, 0));
     m_lines.emplace_back(p);
     p->m_nLineType = static_cast<short>(nLineType);
+    p->vSetDoc(&m_doc);
     m_doc.m_DrawObjs2.AddTail(p);
     return p;
   }
@@ -73,7 +74,7 @@ TEST_F(LineTypesTest, DeletingTwiceAtOneRowRenumbersReferencesAboveBoth) {
     EXPECT_FALSE(dlg.GetDlgItem(CREditLineTypesDlg::kIdDelete)->isEnabled());
   });
   int nChosen = -1;
-  ASSERT_TRUE(bEditLineTypes(0, nChosen));
+  ASSERT_TRUE(bEditLineTypes(m_doc, 0, nChosen));
   EXPECT_EQ(nChosen, 2);
   EXPECT_EQ(Table().GetSize(), 7);
   EXPECT_EQ(Table().pGetType(2), pFormer4);
@@ -150,7 +151,7 @@ TEST_F(LineTypesTest, CancelPutsTheTableBackExactly) {
       },
       IDCANCEL);
   int nChosen = -1;
-  EXPECT_FALSE(bEditLineTypes(3, nChosen));
+  EXPECT_FALSE(bEditLineTypes(m_doc, 3, nChosen));
   EXPECT_EQ(nChosen, -1);
   ASSERT_EQ(Table().GetSize(), static_cast<int>(before.size()));
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Table().pGetType(static_cast<int>(i)), before[i]);
@@ -178,7 +179,7 @@ TEST_F(LineTypesTest, EditingChangesTheTableAtOnceAndTheKindKeepsTheNumbers) {
     EXPECT_EQ(Table().pGetType(2)->m_nDot, 50);
   });
   int nChosen = -1;
-  EXPECT_TRUE(bEditLineTypes(-1, nChosen));
+  EXPECT_TRUE(bEditLineTypes(m_doc, -1, nChosen));
   EXPECT_EQ(nChosen, 2);
   EXPECT_EQ(Table().pGetType(2)->m_nKind, 0);
 }

@@ -58,7 +58,7 @@ class PrefCodeTest : public DialogTest {
   ~PrefCodeTest() override { vSetAppIniNames(m_saved); }
 
   std::unique_ptr<CRPrefCode> Open(bool bPreference = true) {
-    auto p = std::make_unique<CRPrefCode>();
+    auto p = std::make_unique<CRPrefCode>(m_doc);
     p->vSetPreferenceMode(bPreference);
     p->bInitialize();
     return p;
@@ -174,7 +174,7 @@ TEST_F(PrefCodeTest, TrussModeShowsOnlyAgreedValues) {
   for (const Case& c : {Case{1000.08, true}, Case{1000.2, false}}) {
     SCOPED_TRACE(c.dThird);
     std::vector<CRTruss*> trusses = {AddTruss(1000), AddTruss(1000.05), AddTruss(c.dThird)};
-    CRPrefCode page;
+    CRPrefCode page(m_doc);
     page.vSetTrussLists(trusses, {});
     page.bInitialize();
     EXPECT_FALSE(page.m_pCode->isEnabled());
@@ -236,7 +236,7 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
         vPick(sheet.m_pageCode, 13);
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   EXPECT_EQ(sheet.m_nExitCode, CRPropPrefSheet::kExitCancel);
   EXPECT_EQ(m_doc.m_nDesignCode, 4);
@@ -265,7 +265,7 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
           vPick(sheet.m_pageCode, 13);
         },
         c.nButton);
-    CRTrussPref sheet(CString("Truss preferences"));
+    CRTrussPref sheet(m_doc, CString("Truss preferences"));
     sheet.m_bGuide = true;
     sheet.nDoModal(-1);
     EXPECT_EQ(sheet.m_nExitCode, c.nExit);
@@ -276,7 +276,7 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
 TEST_F(PrefCodeTest, ChangeCodeOffersTheOtherCodes) {
   m_folder.Write("code_FB.int", "[KBW]\nCodeNr=6\n[Code]\nName=FB\n");
   m_doc.m_nDesignCode = 2;
-  CRChangeCodeDlg dlg;
+  CRChangeCodeDlg dlg(m_doc);
   dlg.bInitialize();
   std::vector<int> offered;
   for (int i = 0; i < dlg.m_pCode->count(); ++i) offered.push_back(dlg.m_pCode->itemData(i).toInt());
@@ -293,7 +293,7 @@ TEST_F(PrefCodeTest, ChangeCodeWithNothingToOfferGivesNone) {
   for (const char* psz : {"code_DN.int", "code_D4.int", "code_UK.int", "code_ECGB.int"})
     std::filesystem::remove(m_folder / psz);
   m_doc.m_nDesignCode = 2;
-  CRChangeCodeDlg dlg;
+  CRChangeCodeDlg dlg(m_doc);
   dlg.bInitialize();
   EXPECT_EQ(dlg.m_pCode->count(), 0);
   dlg.OnCommand(IDOK);
