@@ -116,4 +116,26 @@ TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
   EXPECT_GE(plan.surfaces[0].points[0].x(), 50) << "the plane on the right, from x 500 of 1000";
 }
 
+// With another project current, the map shows the project of its dialog.
+TEST_F(AreaViewTest, TheMapShowsItsDialogsProjectWhileAnotherIsCurrent) {
+  CViewLink link;
+  link.m_bView = true;
+  link.m_rect = CGRect(0, 500, 1000, 0);
+  CFrameLink frame;
+  CVogDoc own;
+  vAddPlane(own, 500, 0);
+  own.pGetRoofPlaneAr()->vRecutSurfaces();
+  vAddPlane(m_doc, 0, 0);
+  vAddPlane(m_doc, 0, 0);
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRAreaView button(&own);
+  CRAreaView::CPlan plan;
+  ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
+  ASSERT_EQ(plan.surfaces.size(), 1u) << "the own project's one surface";
+  EXPECT_GE(plan.surfaces[0].points[0].x(), 50) << "the own plane, from x 500 of 1000";
+  // Without a project there is nothing to map.
+  CRAreaView none(nullptr);
+  EXPECT_FALSE(none.bMakePlan(CRect(0, 0, 100, 50), plan));
+}
+
 }  // namespace

@@ -230,3 +230,37 @@ TEST(LineTypeKinds, EntriesAndKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// With another project current, a line's dialog lists its own project's line
+// types and its editor button edits that project's table.
+TEST_F(LineTypesTest, ALinesDialogAndEditorWorkOnTheLinesProjectWhileAnotherIsCurrent) {
+  CVogDoc own;
+  own.pGetLineTypeAr()->vSetDefaults();
+  CRLineTypeEdit edit(own);
+  edit.nNew(-1);
+  edit.vCommit();
+  const int nOwnTypes = own.pGetLineTypeAr()->GetSize();
+  const int nCurrentTypes = Table().GetSize();
+  ASSERT_NE(nOwnTypes, nCurrentTypes);
+  CRLine line(CGPoint(0, 0), CGPoint(100, 0));
+  line.vSetDoc(&own);
+  m_dialogs.vQueue([nOwnTypes](CDialog& dlg) {
+    auto* pList = Item<CRLineType>(dlg, CRLineDlg::kIdLineType);
+    EXPECT_EQ(pList->count(), nOwnTypes) << "the line's project's types";
+    Item<QPushButton>(dlg, CRLineDlg::kIdEditLineTypes)->click();
+    EXPECT_EQ(pList->count(), nOwnTypes + 1) << "refilled from the line's project";
+    dlg.OnCommand(IDOK);
+  });
+  vThen([nOwnTypes](CDialog& dlg) {
+    EXPECT_EQ(Item<QListWidget>(dlg, CREditLineTypesDlg::kIdList)->count(), nOwnTypes);
+    dlg.OnCommand(CREditLineTypesDlg::kIdNew);
+  });
+  EXPECT_TRUE(line.nProperties(nullptr));
+  EXPECT_EQ(own.pGetLineTypeAr()->GetSize(), nOwnTypes + 1);
+  EXPECT_EQ(Table().GetSize(), nCurrentTypes) << "the current project's table is untouched";
+  EXPECT_EQ(line.m_nLineType, nOwnTypes);
+}
+
+}  // namespace

@@ -13,10 +13,12 @@
 
 #include "dialogs/prefs/change_code_dlg.h"
 #include "dialogs/prefs/pref_code.h"
+#include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/truss_pref.h"
 #include "dialogs/wind_calc_dlg2.h"
 #include "dialogs_support.h"
 #include "document/project_data.h"
+#include "document/undo.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
@@ -271,6 +273,41 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
     EXPECT_EQ(sheet.m_nExitCode, c.nExit);
     EXPECT_EQ(m_doc.m_nDesignCode, c.nCode);
   }
+}
+
+// With another project current, the sheet shows and writes the project it was
+// opened for: its code, its trusses (the apply-to-all button), its undo step.
+TEST_F(PrefCodeTest, TheSheetWorksOnItsOwnProjectWhileAnotherIsCurrent) {
+  CVogDoc own;
+  own.pGetData()->m_sProjectDir = m_doc.pGetData()->m_sProjectDir;
+  own.m_nDesignCode = 2;
+  own.pGetTrussAr()->Add(new CRTruss(&own, CRTrussKind(0, 0)));
+  const int nUndo = m_doc.m_pData->m_Undo.nGetCount();
+  vThen([](CDialog& d) {
+    auto& sheet = static_cast<CRTrussPref&>(d);
+    EXPECT_NE(sheet.GetDlgItem(kIdApplyToAll), nullptr) << "the own project has a truss to apply to";
+    sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageCode));
+    EXPECT_EQ(sheet.m_pageCode.m_pCode->currentData().toInt(), 2) << "the own project's code";
+    vPick(sheet.m_pageCode, 13);
+  });
+  CRTrussPref sheet(own, CString("Truss preferences"));
+  EXPECT_EQ(sheet.nDoModal(-1), IDOK);
+  EXPECT_EQ(own.m_nDesignCode, 13);
+  EXPECT_EQ(m_doc.m_nDesignCode, 4) << "the current project keeps its code";
+  EXPECT_EQ(m_doc.m_pData->m_Undo.nGetCount(), nUndo) << "no undo step on the current project";
+}
+
+// The code change offers the codes for the project it was opened for.
+TEST_F(PrefCodeTest, ChangeCodeAsksAboutItsOwnProjectWhileAnotherIsCurrent) {
+  CVogDoc own;
+  own.pGetData()->m_sProjectDir = m_doc.pGetData()->m_sProjectDir;
+  own.m_nDesignCode = 13;
+  CRChangeCodeDlg dlg(own);
+  dlg.bInitialize();
+  std::vector<int> offered;
+  for (int i = 0; i < dlg.m_pCode->count(); ++i) offered.push_back(dlg.m_pCode->itemData(i).toInt());
+  EXPECT_EQ(offered, (std::vector<int>{4, 102, 2, 3})) << "all but the own project's code 13";
+  EXPECT_TRUE(dlg.m_pLabel->text().contains("D4"));
 }
 
 TEST_F(PrefCodeTest, ChangeCodeOffersTheOtherCodes) {
