@@ -10,6 +10,7 @@
 #include "model/layers.h"
 #include "model/show_mode.h"
 #include "roof/roof_plane.h"
+#include "shell/current_doc.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
 
 // With another project current, the map shows the project of its dialog.
 TEST_F(AreaViewTest, TheMapShowsItsDialogsProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
   CViewLink link;
   link.m_bView = true;
   link.m_rect = CGRect(0, 500, 1000, 0);

@@ -23,6 +23,7 @@
 #include "loads/hoist_line.h"
 #include "opengl/drawing_object_3d.h"
 #include "pref_support.h"
+#include "shell/current_doc.h"
 #include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
 
@@ -269,6 +270,7 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
 // opened for: its line types on the line page and on the polygon template's
 // page, its hoist template, its undo step and its changed mark.
 TEST_F(DrawPrefTest, TheSheetWorksOnItsOwnProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
   m_doc.pGetLineTypeAr()->vSetDefaults();
   m_doc.pGetHoistLineSettings()->sNamePattern = "H%";
   m_doc.SetModifiedFlag(FALSE);

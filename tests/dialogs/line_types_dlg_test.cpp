@@ -15,6 +15,7 @@
 #include "dialogs/line_type_edit.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs_support.h"
+#include "shell/current_doc.h"
 #include "widgets/line_pickers.h"
 #include "widgets/picture_btn.h"
 
@@ -236,6 +237,7 @@ namespace {
 // With another project current, a line's dialog lists its own project's line
 // types and its editor button edits that project's table.
 TEST_F(LineTypesTest, ALinesDialogAndEditorWorkOnTheLinesProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
   CVogDoc own;
   own.pGetLineTypeAr()->vSetDefaults();
   CRLineTypeEdit edit(own);

@@ -21,6 +21,7 @@
 #include "document/undo.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
@@ -278,6 +279,7 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
 // With another project current, the sheet shows and writes the project it was
 // opened for: its code, its trusses (the apply-to-all button), its undo step.
 TEST_F(PrefCodeTest, TheSheetWorksOnItsOwnProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
   CVogDoc own;
   own.pGetData()->m_sProjectDir = m_doc.pGetData()->m_sProjectDir;
   own.m_nDesignCode = 2;
@@ -299,6 +301,7 @@ TEST_F(PrefCodeTest, TheSheetWorksOnItsOwnProjectWhileAnotherIsCurrent) {
 
 // The code change offers the codes for the project it was opened for.
 TEST_F(PrefCodeTest, ChangeCodeAsksAboutItsOwnProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
   CVogDoc own;
   own.pGetData()->m_sProjectDir = m_doc.pGetData()->m_sProjectDir;
   own.m_nDesignCode = 13;

@@ -17,6 +17,7 @@
 #include "dialogs/truss_sheet/truss_plan.h"
 #include "dialogs/truss_sheet/truss_sheet.h"
 #include "document/pending_names.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
@@ -383,7 +384,8 @@ TEST_F(TrussSheetTest, TheInstalledServiceEditsAndQueuesTheMarksForTheDesignProg
 // With another project current, the installed sheet works on the trusses'
 // own project: the trusses sharing the edited mark are that project's.
 TEST_F(TrussSheetTest, TheInstalledServiceWorksOnTheTrussesProjectWhileAnotherIsCurrent) {
-  AddTruss("S1");  // a truss of the current project with the same mark
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  AddTruss("S1");                           // a truss of the current project with the same mark
   CVogDoc own;
   const auto ownTruss = [&own](const char* pszMark) {
     auto* p = new CRTruss(&own, CRTrussKind(0, 0));
