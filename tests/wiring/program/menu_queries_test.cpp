@@ -70,11 +70,13 @@ TEST(MenuQueries, DesignStatusIsTheTrussOwn) {
   EXPECT_EQ(GetMenuQueries().nTimeCases(nullptr), 0);
 }
 
-// Sending braced trusses is offered for a strongback that crosses a truss of the project.
+// Sending braced trusses is offered for a strongback that crosses a truss of
+// its own project, whichever project is active.
 TEST(MenuQueries, AStrongbackCollectsTheTrussesItCrosses) {
   vInstallProgram();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
+  CVogDoc active;  // another project, without trusses, is the active one
+  const CRCurrentDocScope scope(&active);
   auto* pTruss = new CRTruss();
   pTruss->m_pntEnd[0] = CGPoint(0, 0);
   pTruss->m_pntEnd[1] = CGPoint(0, 4000);
@@ -111,7 +113,7 @@ TEST_P(MenuQueriesDrawOrder, TheStackingCommandsFollowWhereTheObjectsStand) {
   vInstallProgram();
   const DrawOrderCase& c = GetParam();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
+  const CRCurrentDocScope active(&doc);  // the context menu answers for the active project's selection
   auto* pBottom = new CRRectangle(CGPoint(0, 0), CGPoint(100, 100));
   auto* pTop = new CRRectangle(CGPoint(50, 50), CGPoint(150, 150));
   pBottom->vSetDoc(&doc);

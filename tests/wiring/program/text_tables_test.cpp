@@ -8,7 +8,6 @@
 #include "document/vogdoc.h"
 #include "platform/service.h"
 #include "printing/records/quotation.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "wiring/program/install_program.h"
 
@@ -17,7 +16,6 @@ TEST(TextTables, TheCassetteTableListsTheProjectsCassettes) {
   CRTextTableCassetteServices* pTable = TRService<CRTextTableCassetteServices>::Get();
   ASSERT_NE(pTable, nullptr);
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   EXPECT_TRUE(pTable->sAllCassettesList(doc, false).IsEmpty()) << "no cassettes, no table";
   CRTruss truss;
   truss.m_sMark = "J1";
@@ -42,7 +40,6 @@ TEST(TextTables, TheQuotationTableListsTheRoofLines) {
   CRTextTableQuotationServices* pTable = TRService<CRTextTableQuotationServices>::Get();
   ASSERT_NE(pTable, nullptr);
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   const CRInsertMenuQueries& queries = GetInsertMenuQueries();
   ASSERT_TRUE(queries.bHasQuoRoofs);
   EXPECT_FALSE(queries.bHasQuoRoofs(&doc));
