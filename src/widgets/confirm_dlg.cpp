@@ -18,8 +18,7 @@ CString sIniPath() { return GetAppIniNames().m_sIniPath; }
 
 }  // namespace
 
-CRConfirmDlg::CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind,
-                           QWidget* pParent)
+CRConfirmDlg::CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pProject(pProject), m_nKind(nKind) {
   for (const CRConfirmTruss& t : trusses) {
     if (t.nMainType == 5) m_bOptionA = true;

@@ -49,8 +49,7 @@ class CRConfirmDlg : public CRDialog {
 
   // The project of the job (its design settings keep the options; null:
   // none), the trusses the job concerns, its kind (0, 1 or 2).
-  CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind,
-               QWidget* pParent = nullptr);
+  CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent = nullptr);
   // IDOK (Yes), IDNO or IDCANCEL; IDNO at once when the kind's question is switched off.
   int DoModal() override;
   BOOL OnCommand(int nId) override;

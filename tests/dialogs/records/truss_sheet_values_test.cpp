@@ -24,7 +24,6 @@ namespace {
 
 class TrussSheetValuesTest : public ::testing::Test {
  protected:
-
   CRTruss* Make(short nMain, short nSub, const char* pszMark) {
     m_trusses.push_back(std::make_unique<CRTruss>(&m_doc, CRTrussKind(nMain, nSub)));
     CRTruss* p = m_trusses.back().get();
