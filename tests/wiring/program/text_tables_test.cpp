@@ -5,9 +5,11 @@
 #include "bracing/cassette.h"
 #include "commands/insert_menus.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "platform/service.h"
 #include "printing/records/quotation.h"
+#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "wiring/program/install_program.h"
 
@@ -54,4 +56,26 @@ TEST(TextTables, TheQuotationTableListsTheRoofLines) {
   EXPECT_EQ(sText.Left(11), CString("<FIXEDFONT>"));
   EXPECT_GE(sText.Find("Scaffold"), 0) << sText.c_str();
   EXPECT_GE(sText.Find("250.00"), 0) << sText.c_str();
+}
+
+// The pieces table lists the pieces of the project the text belongs to, with
+// another project active.
+TEST(TextTables, ThePiecesTableListsItsOwnProjectsPieces) {
+  vInstallProgram();
+  CRTextTablePieceServices* pTable = TRService<CRTextTablePieceServices>::Get();
+  ASSERT_NE(pTable, nullptr);
+  CVogDoc own;
+  CVogDoc active;
+  const CRCurrentDocScope current(&active);
+  auto* pPiece = new CRSepPiece;
+  pPiece->m_sName = "Sill";
+  pPiece->m_nCount = 4;
+  pPiece->m_dValue1 = 45;
+  pPiece->m_dValue2 = 95;
+  pPiece->m_dValue3 = 3600;
+  own.pGetPieceAr()->Add(pPiece);
+  const CString sText = pTable->sPieceList(own);
+  EXPECT_GE(sText.Find("Sill"), 0) << sText.str();
+  EXPECT_GE(sText.Find("45 x 95 x 3600"), 0) << sText.str();
+  EXPECT_TRUE(pTable->sPieceList(active).IsEmpty()) << "the active project has no pieces";
 }
