@@ -6,7 +6,6 @@
 #include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "platform/string_ids.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/host.h"
 #include "util/kbwenv.h"
@@ -29,7 +28,7 @@ bool CRAppKbpImportShell::bAskSettings(CVogDoc& doc, CRKbpImportRecord& record, 
   settings.m_nA = record.bKeepFileMarks ? 1 : 0;
   settings.m_nB = record.bKeepSecondList ? 1 : 0;
   settings.m_nC = record.bDoNotAsk ? 1 : 0;
-  const CRCurrentDocScope current(&doc);
+  settings.m_pDoc = &doc;
   CRKbpImpSettingsDlg dialog(&settings, sFileName, m_pFrame);
   if (dialog.DoModal() != IDOK) return false;
   record.bKeepFileMarks = settings.m_nA != 0;

@@ -17,7 +17,6 @@
 #include "services/macro/macro_handover.h"
 #include "services/macro/macro_run.h"
 #include "services/macro/macro_truss.h"
-#include "shell/current_doc.h"
 #include "util/log.h"
 #include "views/vogview.h"
 
@@ -124,7 +123,6 @@ void CMainFrame::vRunNextMacro() {
   }
   const CString sFile = m_macroQueue.front();
   m_macroQueue.pop_front();
-  const CRCurrentDocScope scope(pDoc);
   CObArray objects;
   CRTrussMacroParserAr parsers;
   CRMacroRunResult result;

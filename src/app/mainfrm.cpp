@@ -232,7 +232,6 @@ void CMainFrame::vFillEditPopup(QMenu* pPopup, int nOwnItems) {
   }
   CVogDoc* pDoc = pGetActiveChildFrame() ? pGetActiveDocument() : nullptr;
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
-  const CRCurrentDocScope scope(pDoc);
   pPopup->addSeparator();
   // Building the items records the selection's one kind as the kind filter;
   // merely opening the menu must not narrow what later commands take (for a

@@ -41,7 +41,6 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/users.h"
-#include "shell/current_doc.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
@@ -192,7 +191,7 @@ bool CRDesignJobHost::bAskDesignAgain() {
 }
 
 int CRDesignJobHost::nAskAutofitVariant(const std::vector<CRTruss*>& firsts) {
-  CRConfirmDlg dlg(ConfirmKinds(firsts), 2, &m_frame);
+  CRConfirmDlg dlg(firsts.empty() ? nullptr : pDocOf(*firsts.front()), ConfirmKinds(firsts), 2, &m_frame);
   return dlg.DoModal();
 }
 
@@ -263,7 +262,7 @@ void CRDesignJobHost::vStartJob(CVogDoc* pDoc, bool bDesign) {
   // The variant question when two or more marks go in.
   pJob->vSetVariant(false);
   if (DistinctMarks(pJob->GetToSend()).size() >= 2) {
-    CRConfirmDlg dlg(ConfirmKinds(pJob->GetCollected()), 0, &m_frame);
+    CRConfirmDlg dlg(pDoc, ConfirmKinds(pJob->GetCollected()), 0, &m_frame);
     const int nAnswer = dlg.DoModal();
     if (nAnswer == IDCANCEL) return;
     pJob->vSetVariant(nAnswer == IDOK);
@@ -461,7 +460,7 @@ void OnDesignRequest(CMainFrame& frame, CVogDoc& doc) {
         }
   bool bVariant = false;
   if (order.GetSize() > 1) {
-    CRConfirmDlg dlg(ConfirmKinds(named), 1, &frame);
+    CRConfirmDlg dlg(&doc, ConfirmKinds(named), 1, &frame);
     const int nAnswer = dlg.DoModal();
     if (nAnswer == IDCANCEL) return;
     bVariant = nAnswer == IDOK;
@@ -488,7 +487,7 @@ void OnSendNames(CMainFrame& frame, CVogDoc& doc) {
   if (names.empty()) return;
   bool bAll = false;
   if (names.size() >= 2) {
-    CRConfirmDlg dlg(ConfirmKinds(owners), 2, &frame);
+    CRConfirmDlg dlg(&doc, ConfirmKinds(owners), 2, &frame);
     const int nAnswer = dlg.DoModal();
     if (nAnswer == IDCANCEL) return;
     bAll = nAnswer == IDOK;
@@ -679,8 +678,7 @@ constexpr UINT kIdsCodeSnowSection = IDS_KBI_CODE_SECTION;
 constexpr UINT kIdsCodeSnowKey = IDS_KBI_SNOW_LOAD_KEY;
 
 void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
-  const CRCurrentDocScope scope(&doc);
-  CRChangeCodeDlg dlg(&frame);
+  CRChangeCodeDlg dlg(doc, &frame);
   if (dlg.DoModal() != IDOK) return;
   if (nMessageBox(kIdsConfirmCodeChange, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   const short nCode = dlg.m_nCode;

@@ -26,7 +26,6 @@
 #include "platform/qt/clipboard.h"
 #include "platform/service.h"
 #include "services/macro/macro_handover.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "walls/wall.h"
@@ -81,7 +80,6 @@ void vRedrawAll(CVogDoc& doc) {
 void CMainFrame::vStepTimeCase(int nStep, bool bJump) {
   CVogDoc* pDoc = pGetActiveDocument();
   if (!pDoc || !pDoc->bHasTimeCases()) return;
-  const CRCurrentDocScope scope(pDoc);
   if (bJump)
     pDoc->vJumpTimeCase(nStep);
   else
@@ -108,7 +106,6 @@ bool CMainFrame::bMoveSelectionToBackground(CVogDoc& doc) {
   if (objects.IsEmpty()) return false;
   // The move takes objects out of the editable arrays: one undo step brings them back.
   doc.vAddUndo(ID_MOVE_TO_BACKGROUND, 0);
-  const CRCurrentDocScope scope(&doc);
   doc.vMoveToBackground(objects);
   vFillLayers();
   return true;
@@ -183,7 +180,6 @@ bool CMainFrame::bJoinSelection(CVogDoc& doc) {
     if (auto* pObject = dynamic_cast<CRObject*>(p); pObject && pObject->bCanJoin()) joinable.Add(pObject);
   if (joinable.IsEmpty()) return false;
   doc.vAddUndo(ID_JOIN, 0);
-  const CRCurrentDocScope scope(&doc);
   vJoinAll(joinable);
   doc.vSetChanged();
   doc.vRecalc(kRecalcAll);
@@ -221,7 +217,6 @@ bool CMainFrame::bExtendSelectedWall(CVogDoc& doc) {
   auto* pWall = dynamic_cast<CRWall*>(pSelection->pGetItem(0));
   if (!pWall || !pWall->bAllowCommand(ID_EXTEND_WALLS)) return false;
   doc.vAddUndo(ID_EXTEND_WALLS, 0);
-  const CRCurrentDocScope scope(&doc);
   pWall->vLinkFreeEnds();
   pSelection->vRemoveAll();
   doc.vSetChanged();
@@ -237,7 +232,6 @@ bool CMainFrame::bDeleteHelpGeometry(CVogDoc& doc) {
     for (int i = 0; i < pCircles->GetSize(); ++i) help.Add(pCircles->GetAt(i));
   if (help.IsEmpty()) return false;
   doc.vAddUndo(ID_DELETE_HELP_GEOMETRY, 0);
-  const CRCurrentDocScope scope(&doc);
   if (doc.m_pSelection) doc.m_pSelection->vRemoveAll();
   doc.vDeleteObjects(help);
   doc.vSetChanged();
@@ -276,7 +270,6 @@ bool CMainFrame::bTurnSelectedTrusses(CVogDoc& doc) {
   pSelection->vFilterSel(ID_TURN_TRUSSES);
   CObArray trusses;
   pSelection->vGetByCode(kClassTruss, &trusses);
-  const CRCurrentDocScope scope(&doc);
   int nTurned = 0;
   for (CObject* p : trusses)
     if (auto* pTruss = dynamic_cast<CRTruss*>(p); pTruss && pTruss->bAllowCommand(ID_TURN_TRUSSES)) {
@@ -303,7 +296,6 @@ bool CMainFrame::bClearManualCuts(CVogDoc& doc) {
   pSelection->vRemoveAll();
   if (trusses.IsEmpty()) return false;
   doc.vAddUndo(ID_CLEAR_MANUAL_CUTS, 0);
-  const CRCurrentDocScope scope(&doc);
   for (CObject* p : trusses)
     if (auto* pTruss = dynamic_cast<CRTruss*>(p)) pTruss->vClearCuts();
   doc.vRecalc(kRecalcLoads);
@@ -325,7 +317,6 @@ void CMainFrame::vAddDocumentCommands() {
       ID_SELECT_BACKGROUND,
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && pDoc->bHasBackground()) {
-          const CRCurrentDocScope scope(pDoc);
           pDoc->OnSelectBackground();
         }
       },
@@ -337,7 +328,6 @@ void CMainFrame::vAddDocumentCommands() {
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && pDoc->bHasBackground()) {
           pDoc->vAddUndo(ID_DELETE_BACKGROUND, 0);
-          const CRCurrentDocScope scope(pDoc);
           pDoc->OnDeleteBackground();
           pDoc->vSetChanged();
           vFillLayers();
@@ -350,7 +340,6 @@ void CMainFrame::vAddDocumentCommands() {
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && pDoc->bHasBackground()) {
           pDoc->vAddUndo(ID_TAKE_OVER_BACKGROUND, 0);
-          const CRCurrentDocScope scope(pDoc);
           pDoc->OnTakeOverBackground();
           vFillLayers();
         }

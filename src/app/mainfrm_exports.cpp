@@ -30,7 +30,6 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/string_ids.h"
-#include "shell/current_doc.h"
 #include "util/pathutil.h"
 #include "views/vogview.h"
 #include "widgets/file_dialog.h"
@@ -205,7 +204,6 @@ void CMainFrame::vAddExportCommands() {
       ID_EXPORT_VIEWER_PACKAGE,
       [this](const CRInputEvent&) {
         if (CVogDoc* pDoc = pGetActiveDocument()) {
-          const CRCurrentDocScope scope(pDoc);
           pDoc->vExportViewerPackage(sGetViewerOutputPath(pDoc, m_pApp->sGetIniPath(true)));
         }
       },
@@ -215,7 +213,6 @@ void CMainFrame::vAddExportCommands() {
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
         if (!pDoc) return;
-        const CRCurrentDocScope scope(pDoc);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const std::vector<CString> unwritten = vExportCassettesDxf(*pDoc);
         QGuiApplication::restoreOverrideCursor();

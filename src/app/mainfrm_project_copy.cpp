@@ -21,7 +21,6 @@
 #include "services/project/project_copy.h"
 #include "services/project/signing.h"
 #include "services/project/users.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/fileutil.h"
 #include "util/format.h"
@@ -142,7 +141,6 @@ bool CMainFrame::bSaveAsNewProject() {
   }
 
   {
-    const CRCurrentDocScope scope(&doc);
     CRTrussAr* pTrusses = doc.pGetAllTrusses();
     for (int i = 0; pTrusses && i < pTrusses->GetSize(); ++i) pTrusses->pGetTruss(i)->iReadDesignStatus(&doc);
   }

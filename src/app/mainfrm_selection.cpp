@@ -23,7 +23,6 @@
 #include "platform/string_ids.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/format.h"
@@ -244,7 +243,6 @@ bool CMainFrame::bEditOverhang(CVogDoc& doc) {
       const double dAddition = std::atof(dlg.m_sAddition.c_str());
       const bool bOwn = dlg.m_sOverhang.IsEmpty();
       const double dTyped = std::atof(dlg.m_sOverhang.c_str());
-      const CRCurrentDocScope scope(&doc);
       for (int i = 0; i < surfaces.GetSize(); ++i) {
         // Moving one eaves drags the ends of its neighbours: each surface
         // measures from outlines cut after the moves before it.

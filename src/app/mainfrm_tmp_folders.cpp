@@ -18,7 +18,6 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/tmp_folders.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "util/pathutil.h"
@@ -114,7 +113,6 @@ void CMainFrame::vDeleteTmpFolders() {
   if (bOwn) {
     pDoc->vSetCommonShort(kCommonTmpDeleted, 1);
     // The designs' results went with the folder: every truss is to be designed again.
-    const CRCurrentDocScope scope(pDoc);
     CRTrussAr* pTrusses = pDoc->pGetAllTrusses();
     const CString sSection = sLoadString(kIdsResultSection);
     const CString sKey = sLoadString(kIdsStatusKey);

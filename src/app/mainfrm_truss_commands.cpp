@@ -38,7 +38,6 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
@@ -126,7 +125,6 @@ bool CMainFrame::bRenumberMarks(CVogDoc& doc, int nStep) {
   if (!pSelection || pSelection->IsEmpty()) return false;
   const std::vector<CRTruss*> trusses = SelectedTrusses(*pSelection);
   if (trusses.empty()) return false;
-  const CRCurrentDocScope scope(&doc);
   CString sPrefix, sNumber, sSuffix;
   vSplitLitt(trusses.front()->m_sMark, sPrefix, sNumber, sSuffix);
   CStringArray marks;
@@ -160,7 +158,6 @@ bool CMainFrame::bMakeMarksUnique(CVogDoc& doc) {
   const std::vector<CRTruss*> trusses = SelectedTrusses(*pSelection);
   if (trusses.empty()) return false;
   doc.vAddUndo(ID_UNIQUE_MARKS, 0);
-  const CRCurrentDocScope scope(&doc);
   CObArray array;
   for (CRTruss* p : trusses) array.Add(p);
   vMakeUnique(doc, array);
@@ -190,7 +187,6 @@ bool CMainFrame::bCreatePartners(CVogDoc& doc) {
   if (!pSelection || pSelection->IsEmpty()) return false;
   const CStringArray marks = MarksOf(SelectedTrusses(*pSelection));
   if (marks.IsEmpty()) return false;
-  const CRCurrentDocScope scope(&doc);
   const double dLimit = doc.dGetCommonDouble(kCommonPartnerLimit);
   doc.vAddUndo(ID_PARTNER_TRUSSES_CREATE, 0);
   int nMade = 0;
@@ -216,7 +212,6 @@ bool CMainFrame::bRemovePartners(CVogDoc& doc) {
   if (!pSelection || pSelection->IsEmpty()) return false;
   pSelection->vFilterSel(ID_PARTNER_TRUSSES_REMOVE);
   const CStringArray marks = MarksOf(SelectedTrusses(*pSelection));
-  const CRCurrentDocScope scope(&doc);
   // The first truss of each pair owns it: the partner goes with it.
   std::vector<CRTruss*> owners;
   for (const CString& sMark : marks) {
@@ -246,7 +241,6 @@ bool CMainFrame::bFitTrussesToRoof(CVogDoc& doc) {
   if (!pSelection || pSelection->IsEmpty()) return false;
   doc.vAddUndo(ID_FIT_TRUSSES_TO_ROOF, 0);
   pSelection->vFilterSel(ID_FIT_TRUSSES_TO_ROOF);
-  const CRCurrentDocScope scope(&doc);
   int nFitted = 0;
   for (CRTruss* pTruss : SelectedTrusses(*pSelection)) {
     const double dOld = pTruss->m_dRefOffset;
@@ -265,7 +259,6 @@ bool CMainFrame::bClearLoadTransfers(CVogDoc& doc) {
                                 [](CRTruss* p) { return p->pGetLoads() && !p->pGetLoads()->m_aManual.empty(); });
   if (!bAny) return false;
   doc.vAddUndo(ID_CLEAR_LOAD_TRANSFERS, 0);
-  const CRCurrentDocScope scope(&doc);
   for (CRTruss* p : trusses)
     if (CRTrussLoads* pLoads = p->pGetLoads()) pLoads->m_aManual.clear();
   doc.vRecalc(kRecalcLoads);
@@ -309,7 +302,6 @@ bool CMainFrame::bResetLoadTransfers(CVogDoc& doc) {
   if (pSelection) pSelection->vRemoveAll();
   if (trusses.IsEmpty()) return false;
   doc.vAddUndo(ID_RESET_LOAD_TRANSFERS, 0);
-  const CRCurrentDocScope scope(&doc);
   nResetLoadTransfers(trusses);
   doc.vRecalc(kRecalcLoads);
   doc.vSetChanged();
@@ -337,7 +329,6 @@ bool CMainFrame::bSpaceTrussesEvenly(CVogDoc& doc) {
   for (int i = pSelection->GetSize() - 1; i >= 0; --i)
     if (pSelection->nGetItemCode(i) == kClassTruss) pSelection->vRemoveAt(i);
   engine.m_nSelMode = 0;
-  const CRCurrentDocScope scope(&doc);
   CRTrussAr all;
   for (CRTruss* p : taken) all.Add(p);
   const CRRunSet runs(&doc, all, false);
@@ -382,7 +373,6 @@ bool CMainFrame::bSendBracedTrusses(CVogDoc& doc) {
   CObArray braces;
   pSelection->vGetByCode(kClassBrace, &braces);
   pSelection->vRemoveAll();
-  const CRCurrentDocScope scope(&doc);
   CObArray crossed;
   for (CObject* p : braces)
     if (auto* pBrace = dynamic_cast<CRBrace*>(p); pBrace && doc.pGetTrussAr())
@@ -413,7 +403,6 @@ bool CMainFrame::bEditEqualCantilever(CVogDoc& doc) {
   if (pSelection) pSelection->vGetByCode(kClassRoofSurface, &surfaces);
   bool bChanged = false;
   if (!surfaces.IsEmpty()) {
-    const CRCurrentDocScope scope(&doc);
     // The depth the cantilever is measured with: the project's first dimension.
     const CRDimensions* pDimensions = doc.pGetDimensions();
     const double dDepth = pDimensions ? pDimensions->nGetValue(0) : 0;
@@ -455,7 +444,6 @@ bool CMainFrame::bTraceSelection(CVogDoc& doc) {
   pSelection->vSplitByCode(GetCommandEngine().m_nKindFilter, &pTaken);
   const std::unique_ptr<CRSelAr> taken(pTaken);
   if (!taken || taken->IsEmpty()) return false;
-  const CRCurrentDocScope scope(&doc);
   for (int i = 0; i < taken->GetSize(); ++i)
     if (const CRObject* pObject = taken->pGetItem(i)) pObject->vTrace(-1);
   // Drawn at once, as the trace shows them: no longer selected.

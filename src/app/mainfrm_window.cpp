@@ -34,7 +34,6 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "services/project/project_archive.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "util/pathutil.h"
@@ -246,7 +245,6 @@ void CMainFrame::vTile(bool bStacked) {
 }
 
 void CMainFrame::vRefreshTrussesFromDesignFiles(CVogDoc& doc) {
-  const CRCurrentDocScope scope(&doc);
   CRTrussAr* pTrusses = doc.pGetAllTrusses();
   if (!pTrusses) return;
   // First every status, then the results: a result read may look at the
@@ -448,7 +446,6 @@ std::vector<CRTruss*> FirstOfEachMark(CVogDoc& doc) {
 }  // namespace
 
 void CMainFrame::vListChangedMarks(CVogDoc& doc, CStringArray& marks) {
-  const CRCurrentDocScope scope(&doc);
   CMapStringToString& quantities = *doc.pGetTrussNameMap();
   for (CRTruss* t : FirstOfEachMark(doc)) {
     CString sStored;
@@ -460,7 +457,6 @@ void CMainFrame::vListChangedMarks(CVogDoc& doc, CStringArray& marks) {
 }
 
 void CMainFrame::vSendChangedMarks(CVogDoc& doc) {
-  const CRCurrentDocScope scope(&doc);
   CStringArray marks;
   vListChangedMarks(doc, marks);
   // Each truss of a changed mark goes to the project's change set.

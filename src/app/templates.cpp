@@ -9,7 +9,6 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "shell/current_doc.h"
 #include "util/format.h"
 #include "util/pathutil.h"
 #include "widgets/file_dialog.h"
@@ -83,7 +82,6 @@ bool CVogApp::bSaveAsTemplate(CVogDoc& doc, const CString& sChosen) {
   vRememberTemplate(sPath);
   CString sReason;
   try {
-    const CRCurrentDocScope scope(&doc);
     doc.vTemplateFile(sPath, true);
     sReason = doc.sGetLastSaveError();
   } catch (const CException& e) {

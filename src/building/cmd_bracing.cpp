@@ -32,7 +32,6 @@
 #include "platform/exceptions.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
@@ -273,7 +272,6 @@ void CRCmdBracing::vBuildJointData() {
   arJointData.clear();
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc || !pDoc->pGetTrussAr()) return;
-  const CRCurrentDocScope scope(pDoc);
   for (CObject* o : *pDoc->pGetTrussAr()) {
     auto* t = dynamic_cast<CRTruss*>(o);
     if (!t) continue;
@@ -490,7 +488,6 @@ void CRCmdBracing::vFinishBrace() {
 void CRCmdBracing::vMakeBrace() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  const CRCurrentDocScope scope(pDoc);
   vAddUndo();
   auto* pBrace = new CRBrace(pDoc, m_nType, pntFirst, pntSecond);
   pBrace->vSetLayer(nActiveLayer());
@@ -520,7 +517,6 @@ void CRCmdBracing::vMakeBrace() {
 void CRCmdBracing::vMakeBraceRow(int nCount) {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc || nCount < 1) return;
-  const CRCurrentDocScope scope(pDoc);
   vAddUndo();
   std::vector<CRBrace*> row;
   vCreateDesignBraces(pDoc, nCount, pntFirst, pntSecond, pTruss1, pTruss2, nActiveLayer(), row);
@@ -570,8 +566,6 @@ bool CRCmdBracing::bPlaceWallBrace(const CGPoint& click) {
   pntSecond.z = pntFirst.z;
   pTruss1 = nullptr;
   pTruss2 = nullptr;
-
-  const CRCurrentDocScope scope(pDoc);
   const CRBrace wallBrace(pDoc, kTypeWall, pntFirst, pntSecond);
   // 1. Beside a parallel strongback or tie brace nearer than 50.
   const CRBrace* pNearBrace = nullptr;

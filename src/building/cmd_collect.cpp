@@ -23,7 +23,6 @@
 #include "model/point_buffer.h"
 #include "model/view_link.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdCollect, CRCmdSel)
@@ -60,7 +59,6 @@ bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
 }  // namespace
 
 void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray& trusses) {
-  const CRCurrentDocScope scope(&doc);
   const CString sMark = reference.m_sMark;
   const bool bKeepSpacing = doc.nGetCommonShort(kShortKeepSpacing) != 0;
   const bool bGroups = doc.nGetCommonShort(kShortTrussGroups) != 0;

@@ -15,7 +15,6 @@
 #include "model/draw_utils.h"
 #include "platform/messages.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "util/namemaker.h"
 
 IMPLEMENT_DYNAMIC(CRCmdHoistLoad, CRCmdLine)
@@ -71,7 +70,6 @@ bool CRCmdHoistLoad::bCreateLines() {
   const CString sName = sNewHoistLineName(*pDoc);
   std::vector<std::unique_ptr<CRHoistLoadLine>> lines;
   {
-    const CRCurrentDocScope scope(pDoc);
     for (int i = 1; i < m_aPnts.GetSize(); ++i)
       if (m_aPnts[i - 1].dDist2D(m_aPnts[i]) >= kSamePoint ||
           std::fabs(m_aPnts[i - 1].z - m_aPnts[i].z) >= kSamePoint) {
@@ -83,7 +81,6 @@ bool CRCmdHoistLoad::bCreateLines() {
   if (s_bHoistPropsAfterCreate) {
     CObArray list;
     for (auto& p : lines) list.Add(p.get());
-    const CRCurrentDocScope scope(pDoc);
     if (lines.front()->nProperties(&list) == 0) return false;
     // The next lines start from what the user chose for these.
     if (CRHoistLineSettings* pSettings = pDoc->pGetHoistLineSettings()) pSettings->vTakeFrom(*lines.front());

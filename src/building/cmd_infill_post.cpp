@@ -14,7 +14,6 @@
 #include "model/class_codes.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdInfillPost, CRCommand)
@@ -216,7 +215,6 @@ int CRCmdInfillPost::nCreatePosts() {
   vAddUndo();
   CObArray made;
   {
-    const CRCurrentDocScope scope(pDoc);
     // A truss makes its posts across every target, a truss or a wall; a wall
     // picked as a source makes none of its own.
     for (int i = 0; i < m_aMakers.GetSize(); ++i)

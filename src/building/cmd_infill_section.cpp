@@ -23,7 +23,6 @@
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/format.h"
@@ -240,7 +239,6 @@ void CRCmdInfillSection::vCreateSection() {
   vAddUndo();
   CRInfillSection* pSection = nullptr;
   {
-    const CRCurrentDocScope scope(pDoc);
     pSection =
         m_pTruss2 ? new CRInfillSection(m_pTruss1, m_pTruss2, false) : new CRInfillSection(m_pTruss1, m_pnt1, m_pnt2);
   }

@@ -23,7 +23,6 @@
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/namemaker.h"
 
@@ -75,7 +74,6 @@ void CRCmdLoadArea::vShowObjects() { vShowItemOn(SHOW_LOAD_AREAS); }
 void CRCmdLoadArea::vCreateObject() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  const CRCurrentDocScope scope(pDoc);
   auto pArea = std::make_unique<CRLoadArea>(pDoc, m_aPnts);
   const CRLoadArea* pTemplate = pDoc->pGetLoadAreaSettings();
   pArea->m_sName = sNewLoadAreaName(*pDoc, pTemplate ? pTemplate->m_sName : CString("A%"));

@@ -22,7 +22,6 @@
 #include "model/point_buffer.h"
 #include "platform/messages.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 IMPLEMENT_DYNAMIC(CRCmdManLoadTransfer, CRCommand)
@@ -131,7 +130,6 @@ void CRCmdManLoadTransfer::vApplyTransfer(CRTruss* pReceiver) {
     return;
   vAddUndo();
   if (pReceiver) pReceiver->m_bActLTReceiver = 1;
-  const CRCurrentDocScope scope(pDoc);
   ::vSetTransfer(pDoc, *pFromTruss, nFromSupport, pReceiver);
   pDoc->vSetChanged();
   pDoc->vRecalc(kRecalcAfterUndo);

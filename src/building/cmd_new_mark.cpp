@@ -31,7 +31,6 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 #include "util/fileexists.h"
@@ -51,7 +50,6 @@ constexpr int kNewMarkShortTrussGroups = 254;
 }  // namespace
 
 void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sMarkIn, short nMain, short nSub) {
-  const CRCurrentDocScope scope(&doc);
   CString sMark = sMarkIn;
   if (CObArray* pAll = doc.pGetTrussAr()) sMark = sGetExistingMark(*pAll, sMarkIn);
   const bool bGroups = doc.nGetCommonShort(kNewMarkShortTrussGroups) != 0;

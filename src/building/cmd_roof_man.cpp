@@ -23,7 +23,6 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 
 IMPLEMENT_DYNAMIC(CRCmdRoofMan, CRCommand)
 
@@ -154,7 +153,6 @@ bool CRCmdRoofMan::bMakePlane() {
     s->vSetPlaneAngle(m_dPitch);
     s->vSetBaseHeight(0, m_dHeight);
     s->vSetBaseHeight(1, m_dHeight);
-    const CRCurrentDocScope scope(pDoc);
     m_pPlane->bProposeSlope(m_dPitch, m_dHeight);
   }
   return true;

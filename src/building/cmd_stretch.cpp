@@ -30,7 +30,6 @@
 #include "model/point_buffer.h"
 #include "platform/messages.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "widgets/menus.h"
 
@@ -264,7 +263,6 @@ void CRCmdStretch::vExecute(int nSide) {
     bNewMarks = n == IDYES;
   }
   vAddUndo();
-  const CRCurrentDocScope scope(pDoc);
   for (CRObject* p : others) p->vExtendTo(m_pntBase, s_dDirection, nSide);
   // Mark by mark, in the order the marks first appear.
   std::vector<CString> marks;

@@ -30,7 +30,6 @@
 #include "platform/service.h"
 #include "platform/string_ids.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"
@@ -556,7 +555,6 @@ void CRCmdTruss::vCreate(double dWidth) {
     t->vSetEnd(1, b);
     t->m_nRefLine = static_cast<short>(nGetReferenceSide(walls, nMain, nSub, a, b));
     {
-      const CRCurrentDocScope scope(p);
       t->vAutoLinkEnd(0);
       t->vAutoLinkEnd(1);
       if (CObArray* pAll = p->pGetTrussAr()) t->nAttachEnds(*pAll);

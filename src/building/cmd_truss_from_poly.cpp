@@ -20,7 +20,6 @@
 #include "model/draw_utils.h"
 #include "model/obarray.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "widgets/menus.h"
 
@@ -100,7 +99,6 @@ void CRCmdTrussFromPoly::vCreateObject() {
 }
 
 void vCreatePolyTrusses(CVogDoc& doc, const std::vector<CGLine>& lines, std::vector<CRTruss*>* pMade) {
-  const CRCurrentDocScope scope(&doc);
   const int nLayer = nTrussFromPolyCurrentLayer(doc);
   CObArray made;
   for (const CGLine& line : lines) {

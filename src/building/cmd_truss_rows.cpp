@@ -24,7 +24,6 @@
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
@@ -116,10 +115,7 @@ void vGetCentreLine(const CRTruss& truss, CGPoint& p, CGPoint& q) {
 
 CRTruss* pCopyTrussTo(CVogDoc& doc, const CRTruss& model, const CGPoint& a, const CGPoint& b, int nLayer) {
   CRTruss* pCopy = nullptr;
-  {
-    const CRCurrentDocScope scope(&doc);
-    pCopy = static_cast<CRTruss*>(model.pCopy(nullptr, nullptr, nullptr));
-  }
+  { pCopy = static_cast<CRTruss*>(model.pCopy(nullptr, nullptr, nullptr)); }
   pCopy->m_aLinkedBy.RemoveAll();
   pCopy->m_nRefLine = 1;
   pCopy->vSetLadder(false);
@@ -279,10 +275,7 @@ void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
     a = pntMoved(a, m_dSpacing, m_dAngle);
     b = pntMoved(b, m_dSpacing, m_dAngle);
     CRLine* pCopy = nullptr;
-    {
-      const CRCurrentDocScope scope(pDoc);
-      pCopy = static_cast<CRLine*>(pModel->pCopy(nullptr, nullptr, nullptr));
-    }
+    { pCopy = static_cast<CRLine*>(pModel->pCopy(nullptr, nullptr, nullptr)); }
     pCopy->vSetPnts(a, b);
     pCopy->vSetLayer(nLayer);
     pCopy->vAdd(pDoc);

@@ -151,6 +151,7 @@ void CRCmdArc::vCreateArc() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   auto pArc = std::make_unique<CRArc>(m_pntFirst, m_pntSecond, m_dRadius);
+  pArc->vSetDoc(pDoc);  // its dialog offers this project's line types
   if (s_bArcDialog && pArc->nProperties(nullptr) != IDOK) return;
   vAddUndo();
   pArc->vSetLayer(nActiveLayer());

@@ -127,6 +127,7 @@ void CRCmdCircle::vCreateCircle() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   auto pCircle = std::make_unique<CRCircle>(m_pntCentre, m_dRadius);
+  pCircle->vSetDoc(pDoc);  // its dialog offers this project's line types
   pCircle->m_nLineType = s_nLineType;
   pCircle->m_nThickness = s_nThickness;
   if (s_bCircleDialog && pCircle->nProperties(nullptr) != IDOK) return;

@@ -93,6 +93,7 @@ void CRCmdPolygon::vCreateObject() {
   const CRPolygon* pTemplate = pDoc->pGetPolygonSettings();
   auto pPolygon = pTemplate ? std::make_unique<CRPolygon>(m_aPnts, *pTemplate) : std::make_unique<CRPolygon>();
   if (!pTemplate) pPolygon->m_aVertices.Copy(m_aPnts);
+  pPolygon->vSetDoc(pDoc);  // its dialog offers this project's line types
   if (s_bOption && pPolygon->nProperties(nullptr) != IDOK) return;
   vForgetSegments();
   vAddUndo();

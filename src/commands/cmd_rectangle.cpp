@@ -111,6 +111,7 @@ void CRCmdRectangle2Pnt::vDo() {
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && !m_pntCorner1.bSame2D(m_pntCorner2)) {
         auto pRect = std::make_unique<CRRectangle>(m_pntCorner1, m_pntCorner2);
+        pRect->vSetDoc(pDoc);  // its dialog offers this project's line types
         if (!s_bOption || pRect->nProperties(nullptr) == IDOK) {
           vAddUndo();
           pRect->vSetLayer(nRectangleCurrentLayer());

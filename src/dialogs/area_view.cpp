@@ -11,7 +11,6 @@
 #include "model/show_mode.h"
 #include "roof/roof_surface.h"
 #include "roof/surface_search.h"
-#include "shell/current_doc.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ CRLayerFilter LayerFilterOf(CVogDoc& doc) {
 
 }  // namespace
 
-CRAreaView::CRAreaView(QWidget* pParent) : QPushButton(pParent), m_pDoc(pGetCurrentDoc()) {}
+CRAreaView::CRAreaView(CVogDoc* pDoc, QWidget* pParent) : QPushButton(pParent), m_pDoc(pDoc) {}
 
 void CRAreaView::vSetTrussArea(const CGPointArray* pOutline) { g_pTrussArea = pOutline; }
 

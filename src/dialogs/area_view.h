@@ -17,8 +17,8 @@ class CRAreaView : public QPushButton {
   Q_OBJECT
 
  public:
-  // Remembers the current document.
-  explicit CRAreaView(QWidget* pParent = nullptr);
+  // Maps the project of the dialog that shows it (null: nothing to map).
+  explicit CRAreaView(CVogDoc* pDoc, QWidget* pParent = nullptr);
 
   // The outline of the roof area being worked on while its truss-placement
   // dialog is open; null otherwise. Process-wide. (The roof areas' CRTrussArea

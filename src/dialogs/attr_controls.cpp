@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/dialog_services.h"
+#include "document/vogdoc.h"
 #include "platform/exceptions.h"
 #include "platform/qt/ddx.h"
 #include "widgets/colour_btn.h"
@@ -29,16 +30,19 @@ bool bHasLineTypeEditor() { return TRService<CRLineTypeEditorServices>::bInstall
 void vEditLineTypes(CRLineType* pList) {
   CRLineTypeEditorServices* pEditor = TRService<CRLineTypeEditorServices>::Get();
   if (!pEditor) throw CNotSupportedException("the line-type editor is not installed");
+  auto* pDoc = dynamic_cast<CVogDoc*>(pList->pGetDocument());
+  if (!pDoc) return;
   int nChosen = pList->currentIndex();
-  if (!pEditor->bEditLineTypes(pList->currentIndex(), nChosen)) return;
+  if (!pEditor->bEditLineTypes(*pDoc, pList->currentIndex(), nChosen)) return;
   pList->nRefill();
   pList->setCurrentIndex(nChosen < pList->count() ? nChosen : -1);
 }
 
-void CRLineTypePicker::vAttach(QWidget* pDialog, int nListId, int nButtonId) {
+void CRLineTypePicker::vAttach(QWidget* pDialog, CVogDoc* pDoc, int nListId, int nButtonId) {
   m_pList = qobject_cast<CRLineType*>(pGetDlgItem(pDialog, nListId));
   m_pButton = qobject_cast<CSXButton*>(pGetDlgItem(pDialog, nButtonId));
   if (!m_pList) throw CNotSupportedException("the dialog has no line-type list of that id");
+  m_pList->vSetDocument(pDoc);
   m_pList->nRefill();
   m_pList->setCurrentIndex(-1);
   if (!m_pButton) return;

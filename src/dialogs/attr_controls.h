@@ -7,6 +7,7 @@
 #include "platform/types.h"
 
 class CColorBtn;
+class CVogDoc;
 class CRLineThick;
 class CRLineType;
 class CSXButton;
@@ -18,18 +19,19 @@ void vShowThickness(CRLineThick* pList, int nCode);
 
 // Whether the line-type editor (CRLineTypeEditorServices) is installed.
 bool bHasLineTypeEditor();
-// Opens the editor with the list's selection; after OK the list is refilled
-// and the chosen entry selected. Raises CNotSupportedException while no
-// editor is installed.
+// Opens the editor on the list's project with the list's selection; after OK
+// the list is refilled and the chosen entry selected. Raises
+// CNotSupportedException while no editor is installed; does nothing for a
+// list without a project.
 void vEditLineTypes(CRLineType* pList);
 
 // The line-type list and its editor button of one dialog.
 class CRLineTypePicker {
  public:
   // Binds the dialog's list and button of those ids, fills the list with the
-  // project's line types, gives the button its picture and wires it to the
-  // editor (disabled while the program has none).
-  void vAttach(QWidget* pDialog, int nListId, int nButtonId);
+  // line types of the dialog's project, gives the button its picture and
+  // wires it to the editor (disabled while the program has none).
+  void vAttach(QWidget* pDialog, CVogDoc* pDoc, int nListId, int nButtonId);
   void vSetCurSel(int nIndex);
   int nGetCurSel() const;
   CRLineType* pGetList() const { return m_pList; }

@@ -121,7 +121,7 @@ void CRBraceDlg::vBuild() {
 BOOL CRBraceDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   setWindowTitle(Text(bracestr::kCaption, "Brace"));
-  m_lineType.vAttach(this, kIdLineType, 0);
+  m_lineType.vAttach(this, m_braces.empty() ? nullptr : pDocOf(*m_braces.front()), kIdLineType, 0);
   for (const QString& s : Text(bracestr::kChordPlanes, "None|Top chord|Bottom chord|Top and bottom chord").split('|'))
     m_pChordPlane->addItem(s);
   m_pChordPlane->setCurrentIndex(-1);

@@ -85,7 +85,7 @@ class CRBracingDelegate : public QStyledItemDelegate {
           w + r.left() + (r.right() - w - r.left() - 9) / 2 - option.fontMetrics.horizontalAdvance(sThin) / 2 + 6;
       p->drawText(QPoint(x, r.top() + option.fontMetrics.ascent()), sThin);
     } else {
-      const std::vector<CRLineTypeValues> types = CRLineTypeItems::DocumentLineTypes();
+      const std::vector<CRLineTypeValues> types = CRLineTypeItems::DocumentLineTypes(m_pList->pGetLineTypeDoc());
       if (t >= 0 && t < static_cast<int>(types.size())) {
         int nLongest = 0;
         for (const CRLineTypeValues& v : types) nLongest = std::max(nLongest, nPatternLength(v));
@@ -155,7 +155,7 @@ BOOL CRBracingProp::OnInitDialog() {
   m_pColour->vShowColor(TRUE);
   m_pShown->setChecked(m_bShown);
   m_pEnabled->setChecked(m_bEnabled);
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, m_pDoc, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(m_nLineType);
   m_pThickness->vFill();
   m_pThickness->vSetThickness(m_nThickness);
@@ -301,6 +301,7 @@ void CRBracingList::vEditItem() {
   int nType = 0;
   vGetItemFlags(nRow, nType, dlg.m_bShown, dlg.m_bEnabled);
   dlg.m_bEnabledAllowed = bCanAutoGenerate(m_pDoc, nType);
+  dlg.m_pDoc = pGetLineTypeDoc();
   bOwnerPaint = false;
   const int nResult = m_runDialog(dlg);
   bOwnerPaint = true;

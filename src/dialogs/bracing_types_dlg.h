@@ -49,6 +49,8 @@ class CRBracingProp : public CRDialog {
   bool m_bShown = true;
   bool m_bEnabled = false;
   bool m_bEnabledAllowed = true;
+  // The project whose line types the list offers and its editor edits.
+  CVogDoc* m_pDoc = nullptr;
 
  private:
   QLineEdit* m_pPrefix;
@@ -66,6 +68,9 @@ class CRBracingList : public QTreeWidget {
   explicit CRBracingList(QWidget* pParent = nullptr);
   // The project whose design code says which types may be generated.
   void vSetDoc(const CVogDoc* pDoc) { m_pDoc = pDoc; }
+  // The project whose line types the rows show; the line-type editor of the
+  // row dialog edits its table.
+  CVogDoc* pGetLineTypeDoc() const { return const_cast<CVogDoc*>(m_pDoc); }
 
   enum EColumn { kName, kPrefix, kLine, kColour, kShown, kEnabled, kColumns };
 

@@ -9,6 +9,7 @@
 #include "bracing/cassette_edit.h"
 #include "dialogs/bracing_strings.h"
 #include "dialogs/dlg_util.h"
+#include "document/vogdoc.h"
 #include "widgets/colour_btn.h"
 #include "widgets/controls.h"
 #include "widgets/line_pickers.h"
@@ -76,7 +77,7 @@ BOOL CRCassetteDlg::OnInitDialog() {
   CRPrintColorDlg::OnInitDialog();
   const CRCassetteEdit e = SharedCassetteValues(m_cassettes);
   m_pName->setText(e.sName ? dlgutil::ToQ(*e.sName) : QString());
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, pDocOfFirst(objects), kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(e.nLineType ? *e.nLineType : -1);
   vShowThickness(m_pThickness, e.nThickness ? *e.nThickness : -1);
   vInitOffsets();

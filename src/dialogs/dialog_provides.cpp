@@ -75,7 +75,9 @@ bool CRSurfacePropertySheet::bRunSurfaceSheet(CVogDoc* pDoc, CRSurfaceSheetValue
   return ::bRunSurfaceSheet(pDoc, values, surfaces, bFollowHeight);
 }
 
-bool CRLineTypeEditor::bEditLineTypes(int nSelected, int& nChosen) { return ::bEditLineTypes(nSelected, nChosen); }
+bool CRLineTypeEditor::bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen) {
+  return ::bEditLineTypes(doc, nSelected, nChosen);
+}
 
 int CRTrussAreaMacroDialog::nRunForArea(CVogDoc* pDoc, const CRTrussArea& area, int /*nSelect*/, bool bFinishing,
                                         int& nChosen) {

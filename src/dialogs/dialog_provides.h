@@ -37,5 +37,5 @@ class CRTrussAreaMacroDialog final : public CRTrussAreaDialogServices {
 // The line-type editor (bEditLineTypes).
 class CRLineTypeEditor final : public CRLineTypeEditorServices {
  public:
-  bool bEditLineTypes(int nSelected, int& nChosen) override;
+  bool bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen) override;
 };

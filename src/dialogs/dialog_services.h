@@ -16,9 +16,9 @@ class CRLineTypeEditorServices {
  public:
   static constexpr const char* kServiceName = "line-type lists <- line-type editor";
   virtual ~CRLineTypeEditorServices() = default;
-  // Runs on the current document's table with the selected index, gives the
-  // chosen one back; true on OK.
-  virtual bool bEditLineTypes(int nSelected, int& nChosen) = 0;
+  // Runs on the project's table with the selected index, gives the chosen
+  // one back; true on OK.
+  virtual bool bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen) = 0;
 };
 
 // The tables the text dialog appends. Without them its table button is disabled.
@@ -46,7 +46,7 @@ class CRTextTableListServices {
   // 33117 and 33300 (flag 1): the metal work of the truss variants.
   virtual CString sMetalWorkList(CVogDoc& doc, const CStringArray& variants, int nFlag) = 0;
   // 33115: the connector plates of the marks.
-  virtual CString sPlateList(const CStringArray& marks, bool bFixedFont) = 0;
+  virtual CString sPlateList(CVogDoc& doc, const CStringArray& marks, bool bFixedFont) = 0;
   // 33252: the trusses that carry scabs, for the active child window.
   virtual CString sScabList(CVogDoc& doc, const CObArray& trusses) = 0;
 };
@@ -72,7 +72,7 @@ class CRTextTablePieceServices {
  public:
   static constexpr const char* kServiceName = "text tables <- separate pieces";
   virtual ~CRTextTablePieceServices() = default;
-  virtual CString sPieceList() = 0;
+  virtual CString sPieceList(CVogDoc& doc) = 0;
 };
 
 // The bracing's references to line types. Without it no brace refers to a line type.

@@ -23,7 +23,6 @@
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "widgets/combos.h"
 #include "widgets/controls.h"
 #include "widgets/line_pickers.h"
@@ -87,7 +86,7 @@ BOOL CRDrawPrefLine::OnInitDialog() {
   CRPropPage::OnInitDialog();
   vShowThickness(m_pThickness, m_doc.nGetCommonShort(kCommonThickness));
   // The list holds the project's line types; its button refills it after the editor.
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, &m_doc, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(m_doc.nGetCommonShort(kCommonLineType));
   return TRUE;
 }
@@ -107,26 +106,32 @@ short s_nLastPage = 0;
 
 }  // namespace
 
-CRDrawPref::CRDrawPref(const CString& sCaption, QWidget* pParent) : CRPropertySheet(sCaption, pParent) {
+CRDrawPref::CRDrawPref(CVogDoc& doc, const CString& sCaption, QWidget* pParent)
+    : CRPropertySheet(sCaption, pParent), m_doc(doc) {
   vSetLastPageVariable(&s_nLastPage);
 }
 
 CRDrawPref::~CRDrawPref() = default;
 
 int CRDrawPref::nDoModal(int nStartPage) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return IDCANCEL;
+  CVogDoc* pDoc = &m_doc;
   pDoc->vAddUndo(ID_DRAW_PREFS);
   const auto add = [this](CRPropPage* p) {
     m_pages.emplace_back(p);
     nAddPage(p, static_cast<int>(m_pages.size()) - 1);
+  };
+  // The settings objects are no part of the project's lists: their pages are
+  // told whose line types they offer.
+  const auto ofProject = [pDoc](CRPolygonStylePage* p) {
+    p->vSetProject(pDoc);
+    return p;
   };
   add(new CRDrawPrefText(*pDoc));
   add(new CRDrawPrefLine(*pDoc));
   if (CRPolygon* pPolygon = pDoc->pGetPolygonSettings()) {
     CObArray one;
     one.Add(pPolygon);
-    add(new CRDrawPrefPolygon(one));
+    add(ofProject(new CRDrawPrefPolygon(one)));
   }
   if (CRModuleLineSettings* p = pDoc->pGetModuleLineSettings()) add(new CRModuleLinePref(*pDoc, *p));
   if (CRHoistLineSettings* p = pDoc->pGetHoistLineSettings()) add(new CRHoistLoadPref(*pDoc, *p));
@@ -135,13 +140,13 @@ int CRDrawPref::nDoModal(int nStartPage) {
     CObArray one;
     one.Add(pArea);
     add(new CRLoadAreaLoadPage(one, true));
-    add(new CRLoadAreaStylePage(one));
+    add(ofProject(new CRLoadAreaStylePage(one)));
   }
-  if (CRRoofSectionSettings* p = pDoc->pGetRoofSectionSettings()) add(new CRSectionLinePref(*p));
+  if (CRRoofSectionSettings* p = pDoc->pGetRoofSectionSettings()) add(new CRSectionLinePref(*pDoc, *p));
   // New 3-D drawing objects: their geometry without coordinates, and their style.
   if (CR3DDrawingObject* p = pDoc->pGet3DDrawingObjectSettings()) {
     add(new CR3DDrawingObjectGeomPage(p));
-    add(new CR3DDrawingObjectStylePage(p));
+    add(ofProject(new CR3DDrawingObjectStylePage(p)));
   }
   if (nStartPage >= 0 && !(nStartPage & kKeepPage)) vSetStartPage(nStartPage);
   const int nResult = DoModal();
@@ -158,8 +163,7 @@ void vAddDrawPrefCommand(CRCommandTable& table) {
       [](const CRInputEvent& ev) {
         CVogDoc* pDoc = pGetCommandDoc();
         if (!pDoc) return;
-        const CRCurrentDocScope scope(pDoc);
-        CRDrawPref sheet(sGetMenuText(ev.nID, 0), QApplication::activeWindow());
+        CRDrawPref sheet(*pDoc, sGetMenuText(ev.nID, 0), QApplication::activeWindow());
         if (sheet.nDoModal(-1) != IDOK) return;
         if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
       },

@@ -73,17 +73,19 @@ class CRDrawPref : public CRPropertySheet {
   Q_OBJECT
 
  public:
-  explicit CRDrawPref(const CString& sCaption, QWidget* pParent = nullptr);
+  // The sheet works on the project it is given, whichever project is active.
+  CRDrawPref(CVogDoc& doc, const CString& sCaption, QWidget* pParent = nullptr);
   ~CRDrawPref() override;
 
-  // Runs the sheet on the current project; a start page without bit 0x8000
-  // comes first (-1 keeps the page of the last run). Cancel without a project.
+  // Runs the sheet on its project; a start page without bit 0x8000 comes
+  // first (-1 keeps the page of the last run).
   int nDoModal(int nStartPage);
 
   // The pages of the run, in order; for the tests.
   const std::vector<std::unique_ptr<CRPropPage>>& Pages() const { return m_pages; }
 
  private:
+  CVogDoc& m_doc;
   std::vector<std::unique_ptr<CRPropPage>> m_pages;
 };
 

@@ -130,7 +130,7 @@ BOOL CRHoistLoadDlg::OnInitDialog() {
   vCollectDrawAttrs(m_lines, m_aPrintColors);
   CRPrintColorDlg::OnInitDialog();
   setWindowTitle(Text(hoiststr::kCaption, "Hoist load"));
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, pDocOfFirst(m_lines), kIdLineType, kIdEditLineTypes);
   if (CVogDoc* pDoc = pDocOfFirst(m_lines))
     for (int nId : {kIdIntensityStart, kIdIntensityEnd, kIdPointLoad1, kIdPointLoad2})
       pNumber(nId)->vSetUnit(pDoc->pGetUnit(), 0);

@@ -79,7 +79,7 @@ class CRHoistLoadDlg : public CRPrintColorDlg {
 };
 
 // The hoist-load dialog and the load-area sheet served to the loads, modal on the active window over
-// the current project's lines.
+// the lines of the edited lines' own project.
 #include "loads/load_dialog_services.h"
 
 class CRHoistLoadDialogs final : public CRLoadDialogServices {

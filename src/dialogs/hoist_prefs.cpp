@@ -112,7 +112,7 @@ CParsedEdit* CRHoistLoadPref::pNumber(int nId) const { return pGetNumberField(th
 BOOL CRHoistLoadPref::OnInitDialog() {
   CRPropPage::OnInitDialog();
   const CRHoistLineSettings& s = m_settings;
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, &m_doc, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(s.nLineType);
   vShowThickness(m_pThickness, s.nThickness);
   vHoistPrefsFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");

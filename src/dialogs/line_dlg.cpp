@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
+#include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
 #include "widgets/colour_btn.h"
 #include "widgets/controls.h"
@@ -59,7 +60,7 @@ BOOL CRLineDlg::OnInitDialog() {
   CRPrintColorDlg::OnInitDialog();
   setWindowTitle(Caption());
   m_pEdit = std::make_unique<CRDrawAttrEdit>(m_objects);
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, pDocOfFirst(m_objects), kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(m_pEdit->m_nLineType.value_or(-1));
   vShowThickness(m_pThickness, m_pEdit->m_nThickness.value_or(-1));
   return TRUE;

@@ -155,7 +155,7 @@ BOOL CRModuleLinePref::OnInitDialog() {
   m_pEnds[3]->setChecked(b);
   pNumber(kIdMainAngle)->vSetValue(s.dMainAngle, kLinePrefDecimals);
   vSetRadioPair(m_pMainLetters, s.bMainLetters != FALSE);
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, &m_doc, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(s.nLineType);
   vShowThickness(m_pThickness, s.nThickness);
   vSetRadioPair(m_pMainAscending, s.bMainAscending != FALSE);
@@ -187,8 +187,9 @@ void CRModuleLinePref::OnOK() {
 
 // ---------------------------------------------------------------- roof sections
 
-CRSectionLinePref::CRSectionLinePref(CRRoofSectionSettings& settings)
+CRSectionLinePref::CRSectionLinePref(CVogDoc& doc, CRRoofSectionSettings& settings)
     : CRPropPage(kTemplate, 0),
+      m_doc(doc),
       m_settings(settings),
       m_pThickness(new CRLineThick(this)),
       m_pFont(new CFontComboBox(this)),
@@ -237,7 +238,7 @@ void CRSectionLinePref::vEnableLimitFields() {
 BOOL CRSectionLinePref::OnInitDialog() {
   CRPropPage::OnInitDialog();
   const CRRoofSectionSettings& s = m_settings;
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  m_lineType.vAttach(this, &m_doc, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(s.nLineType);
   vShowThickness(m_pThickness, s.nThickness);
   pNumber(kIdTextHeight)->vSetValue(s.dTextHeight, kLinePrefDecimals);

@@ -83,7 +83,8 @@ class CRSectionLinePref : public CRPropPage {
   static constexpr int kIdLowerLimit = 1822;
   static constexpr int kIdName = 1775;
 
-  explicit CRSectionLinePref(CRRoofSectionSettings& settings);
+  // The settings of that project's new roof sections.
+  CRSectionLinePref(CVogDoc& doc, CRRoofSectionSettings& settings);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -93,6 +94,7 @@ class CRSectionLinePref : public CRPropPage {
   // The limit heights are open only while their switches are on.
   void vEnableLimitFields();
 
+  CVogDoc& m_doc;
   CRRoofSectionSettings& m_settings;
   CRLineTypePicker m_lineType;
   CRLineThick* m_pThickness;

@@ -15,7 +15,6 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
-#include "shell/current_doc.h"
 #include "widgets/line_pickers.h"
 #include "widgets/picture_btn.h"
 
@@ -36,14 +35,13 @@ constexpr UINT kKindTexts[] = {IDS_LINE_KIND_DASHED, IDS_LINE_KIND_DASH_DOT, IDS
 
 }  // namespace
 
-CREditLineTypesDlg::CREditLineTypesDlg(QWidget* pParent)
+CREditLineTypesDlg::CREditLineTypesDlg(CVogDoc& doc, QWidget* pParent)
     : CRDialog(kTemplate, pParent),
       m_pList(new CRLineTypeList(this)),
       m_pPicture(new CGPicture(this)),
       m_pKind(new QComboBox(this)) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) throw CNotSupportedException("the line-type editor needs a current document");
-  m_pEdit = std::make_unique<CRLineTypeEdit>(*pDoc);
+  m_pEdit = std::make_unique<CRLineTypeEdit>(doc);
+  m_pList->vSetDocument(&doc);
   setWindowTitle(Text(dlgstr::kLineTypesCaption, "Line types"));
 
   vSetDlgCtrlId(m_pList, kIdList);
@@ -195,8 +193,8 @@ void CREditLineTypesDlg::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-bool bEditLineTypes(int nSelected, int& nChosen) {
-  CREditLineTypesDlg dlg(QApplication::activeWindow());
+bool bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen) {
+  CREditLineTypesDlg dlg(doc, QApplication::activeWindow());
   dlg.m_nSelection = nSelected;
   if (dlg.DoModal() != IDOK) return false;
   nChosen = dlg.m_nSelection;

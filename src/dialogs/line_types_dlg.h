@@ -21,7 +21,8 @@ class CREditLineTypesDlg : public CRDialog {
   Q_OBJECT
 
  public:
-  explicit CREditLineTypesDlg(QWidget* pParent = nullptr);
+  // Edits the line types of that project, whichever project is active.
+  explicit CREditLineTypesDlg(CVogDoc& doc, QWidget* pParent = nullptr);
   ~CREditLineTypesDlg() override;
 
   static constexpr UINT kTemplate = 543;
@@ -67,6 +68,6 @@ class CREditLineTypesDlg : public CRDialog {
   bool m_bFilling = false;
 };
 
-// Runs the editor on the current document with a selection; the chosen row
-// back; true on OK (the line-type pickers' editor hook).
-bool bEditLineTypes(int nSelected, int& nChosen);
+// Runs the editor on the project with a selection; the chosen row back; true
+// on OK (the line-type pickers' editor hook).
+bool bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen);

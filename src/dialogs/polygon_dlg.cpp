@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_strings.h"
 #include "dialogs/dlg_util.h"
+#include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
 #include "widgets/colour_btn.h"
 #include "widgets/controls.h"
@@ -145,7 +146,7 @@ void CRPolygonDlg::vUpdateHatchControls() {
 
 BOOL CRPolygonDlg::OnInitDialog() {
   CRLineDlg::OnInitDialog();
-  m_hatchLineType.vAttach(this, kIdHatchLineType, kIdEditHatchLineTypes);
+  m_hatchLineType.vAttach(this, pDocOfFirst(m_objects), kIdHatchLineType, kIdEditHatchLineTypes);
   m_hatchLineType.vSetCurSel(m_pEdit->m_nHatchLineType.value_or(-1));
   vShowThickness(m_pHatchThickness, m_pEdit->m_nHatchThickness.value_or(-1));
   if (m_pEdit->m_fillColor) m_pFillColour->m_color = *m_pEdit->m_fillColor;

@@ -10,6 +10,7 @@
 #include "dialogs/dlg_util.h"
 #include "dialogs/polygon_dlg.h"
 #include "dialogs/print_color_dlg.h"
+#include "document/vogdoc.h"
 #include "model/print_color.h"
 #include "platform/qt/ddx.h"
 #include "widgets/colour_btn.h"
@@ -112,7 +113,8 @@ void CRPolygonStylePage::vUpdateHatchControls() {
 BOOL CRPolygonStylePage::OnInitDialog() {
   CRPropPage::OnInitDialog();
   m_pEdit = std::make_unique<CRDrawAttrEdit>(m_polygons);
-  m_lineType.vAttach(this, kIdLineType, kIdEditLineTypes);
+  if (!m_pProject) m_pProject = pDocOfFirst(m_polygons);
+  m_lineType.vAttach(this, m_pProject, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(m_pEdit->m_nLineType.value_or(-1));
   vShowThickness(m_pThickness, m_pEdit->m_nThickness.value_or(-1));
   m_aPrintColors.clear();
@@ -123,7 +125,7 @@ BOOL CRPolygonStylePage::OnInitDialog() {
   m_pColour->setEnabled(m_pOwnColour->checkState() == Qt::Checked);
   m_pPattern->vFill();
   m_pPattern->setCurrentIndex(m_pEdit->m_nPattern.value_or(-1));
-  m_hatchLineType.vAttach(this, kIdHatchLineType, kIdEditHatchLineTypes);
+  m_hatchLineType.vAttach(this, m_pProject, kIdHatchLineType, kIdEditHatchLineTypes);
   m_hatchLineType.vSetCurSel(m_pEdit->m_nHatchLineType.value_or(-1));
   vShowThickness(m_pHatchThickness, m_pEdit->m_nHatchThickness.value_or(-1));
   // Colours the polygons disagree on show black until one is chosen.

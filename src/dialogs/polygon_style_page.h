@@ -44,6 +44,10 @@ class CRPolygonStylePage : public CRPropPage {
   CRPolygonStylePage(const CObArray& polygons, UINT nCaption);
   ~CRPolygonStylePage() override;
 
+  // The project whose line types the lists offer: the polygons' own, unless
+  // the page edits a project's settings object, which names it here.
+  void vSetProject(CVogDoc* pDoc) { m_pProject = pDoc; }
+
   BOOL OnInitDialog() override;
   void OnOK() override;
   // The hatch colour serves every pattern; the hatch line controls only the
@@ -55,6 +59,7 @@ class CRPolygonStylePage : public CRPropPage {
   CRPolygonStylePage(const CObArray& polygons, UINT nTemplate, UINT nCaption);
 
   CObArray m_polygons;
+  CVogDoc* m_pProject = nullptr;
   CRLineTypePicker m_lineType;
   CRLineTypePicker m_hatchLineType;
   CRLineThick* m_pThickness;

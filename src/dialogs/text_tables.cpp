@@ -74,7 +74,7 @@ bool bBuildTextTable(CVogDoc& doc, int nCommand, CString& sText, bool& bFixedFon
       if (!pLists) return false;
       vAllTrusses(*pDoc, trusses);
       vDistinct(trusses, names, [](const CRTruss& t) { return t.m_sMark; });
-      sText = pLists->sPlateList(names, false);
+      sText = pLists->sPlateList(*pDoc, names, false);
       return true;
     case ID_TABLE_QUOTATION_ROOFS:
       if (CRTextTableQuotationServices* pQuotation = TRService<CRTextTableQuotationServices>::Get())
@@ -91,7 +91,7 @@ bool bBuildTextTable(CVogDoc& doc, int nCommand, CString& sText, bool& bFixedFon
     case ID_TABLE_PIECES:
       if (CRTextTablePieceServices* pPieces = TRService<CRTextTablePieceServices>::Get()) {
         bFixedFont = false;
-        sText = pPieces->sPieceList();
+        sText = pPieces->sPieceList(*pDoc);
         return true;
       }
       return false;

@@ -67,7 +67,7 @@ class CRWallCmdDlg : public CRDialog {
   void vCheckPolygon();
   BOOL OnCommand(int nId) override;
 
-  // Members, loaded from the current document at each opening (the side box
+  // Members, loaded from the command's project (m_pDoc) at each opening (the side box
   // excepted, which lives as long as the dialog).
   short m_nMode = 0;
   double m_dAngle = 0.0;

@@ -31,8 +31,9 @@ class CRDocServices {
  public:
   static constexpr const char* kServiceName = "helpers <- document";
   virtual ~CRDocServices() = default;
-  // The document being worked on; nullptr when there is none. The one route
-  // to it below the document.
+  // The project active in the shell; nullptr when there is none. Only the
+  // file dialogs' project-folder place asks it: everything else is handed
+  // its project or takes its objects'.
   virtual CDocument* pGetCurrentDoc() = 0;
   virtual CString sGetProjectDir(CDocument* pDoc) = 0;
   virtual CString sGetProjectName(CDocument* pDoc) = 0;

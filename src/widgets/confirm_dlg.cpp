@@ -18,8 +18,8 @@ CString sIniPath() { return GetAppIniNames().m_sIniPath; }
 
 }  // namespace
 
-CRConfirmDlg::CRConfirmDlg(const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent)
-    : CRDialog(kTemplate, pParent), m_nKind(nKind) {
+CRConfirmDlg::CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent)
+    : CRDialog(kTemplate, pParent), m_pProject(pProject), m_nKind(nKind) {
   for (const CRConfirmTruss& t : trusses) {
     if (t.nMainType == 5) m_bOptionA = true;
     if (t.nMainType == 0 && t.nSubType == 4) m_bOptionB = true;
@@ -103,8 +103,7 @@ BOOL CRConfirmDlg::OnCommand(int nId) {
 void CRConfirmDlg::OnOK() {
   const int nA = m_pOptionA->isChecked() ? 1 : 0;
   const int nB = m_pOptionB->isChecked() ? 1 : 0;
-  CRDocServices& services = DocServices();
-  const CString folder = services.sGetProjectDir(services.pGetCurrentDoc());
+  const CString folder = m_pProject ? DocServices().sGetProjectDir(m_pProject) : CString();
   // Without a project there is no design settings file to write into.
   if (!folder.IsEmpty())
     bWriteIniString("General", "Confirm", CString::Formatted("%i,%i", nB, nA).c_str(),

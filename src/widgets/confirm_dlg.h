@@ -14,6 +14,8 @@
 #include "platform/string_ids.h"
 #include "widgets/dlg_help.h"
 
+class CDocument;
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -45,8 +47,9 @@ class CRConfirmDlg : public CRDialog {
   // Message that repaints the whole dialog.
   static constexpr UINT kMsgRepaint = 0x8000 + 5;
 
-  // The trusses the job concerns, its kind (0, 1 or 2).
-  CRConfirmDlg(const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent = nullptr);
+  // The project of the job (its design settings keep the options; null:
+  // none), the trusses the job concerns, its kind (0, 1 or 2).
+  CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent = nullptr);
   // IDOK (Yes), IDNO or IDCANCEL; IDNO at once when the kind's question is switched off.
   int DoModal() override;
   BOOL OnCommand(int nId) override;
@@ -65,6 +68,7 @@ class CRConfirmDlg : public CRDialog {
  private:
   void OnNo();
 
+  CDocument* m_pProject;
   int m_nKind;
   int m_nDefaultNo = 0;
   bool m_bOptionA = false;

@@ -1,5 +1,4 @@
 #include "widgets/doc_exchange.h"
-#include "shell/current_doc.h"
 
 #include <QWidget>
 #include <climits>
@@ -13,16 +12,11 @@ namespace {
 
 constexpr UINT kIdsNumberRange = IDS_NUMBER_RANGE;
 
-CRCommon* pCurrentCommon() {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  return pDoc ? pDoc->pGetCommon() : nullptr;
-}
-
 }  // namespace
 
-void DDX_DocShort(CDataExchange* pDX, int nIDC, int nSetting) {
+void DDX_DocShort(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = pCurrentCommon();
+  CRCommon* pCommon = doc.pGetCommon();
   if (!w || !pCommon) return;
   if (!pDX->m_bSaveAndValidate) {
     vSetDlgItemText(w, CString::Formatted("%d", static_cast<int>(pCommon->nGetShort(nSetting))));
@@ -40,9 +34,9 @@ void DDX_DocShort(CDataExchange* pDX, int nIDC, int nSetting) {
   pCommon->vSetShort(nSetting, static_cast<int>(value));
 }
 
-void DDX_DocCheck(CDataExchange* pDX, int nIDC, int nSetting) {
+void DDX_DocCheck(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = pCurrentCommon();
+  CRCommon* pCommon = doc.pGetCommon();
   if (!w || !pCommon) return;
   if (pDX->m_bSaveAndValidate) {
     pCommon->vSetShort(nSetting, nGetCheck(w));
@@ -51,9 +45,9 @@ void DDX_DocCheck(CDataExchange* pDX, int nIDC, int nSetting) {
   }
 }
 
-void DDX_DocBool(CDataExchange* pDX, int nIDC, int nSetting) {
+void DDX_DocBool(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = pCurrentCommon();
+  CRCommon* pCommon = doc.pGetCommon();
   if (!w || !pCommon) return;
   if (pDX->m_bSaveAndValidate) {
     pCommon->vSetBool(nSetting, nGetCheck(w) == 1 ? 1 : 0);
@@ -62,9 +56,9 @@ void DDX_DocBool(CDataExchange* pDX, int nIDC, int nSetting) {
   }
 }
 
-void DDX_DocComboSel(CDataExchange* pDX, int nIDC, int nSetting) {
+void DDX_DocComboSel(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
   QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = pCurrentCommon();
+  CRCommon* pCommon = doc.pGetCommon();
   if (!w || !pCommon) return;
   if (pDX->m_bSaveAndValidate) {
     pCommon->vSetShort(nSetting, nGetCurSel(w));

@@ -207,9 +207,8 @@ void CRLineThick::DrawItem(CDC& dc, const CRect& rcItem, int nCode, const CRItem
 
 // ---------------------------------------------------------------- line types
 
-std::vector<CRLineTypeValues> CRLineTypeItems::DocumentLineTypes() {
+std::vector<CRLineTypeValues> CRLineTypeItems::DocumentLineTypes(CDocument* pDoc) {
   std::vector<CRLineTypeValues> types;
-  CDocument* pDoc = DocServices().pGetCurrentDoc();
   if (!pDoc) return types;
   CRLineTypeValues values;
   for (int i = 0; bGetDocLineType(pDoc, i, values); ++i) types.push_back(values);
@@ -251,7 +250,7 @@ void CRLineType::paintEvent(QPaintEvent*) {
   });
 }
 
-int CRLineType::nRefill() { return nRefill(DocumentLineTypes()); }
+int CRLineType::nRefill() { return nRefill(DocumentLineTypes(pGetDocument())); }
 
 int CRLineType::nRefill(std::vector<CRLineTypeValues> types) {
   const int nSelected = currentIndex();
@@ -267,7 +266,7 @@ CRLineTypeList::CRLineTypeList(QWidget* pParent) : QListWidget(pParent) {
       this, [this](CDC& dc, const CRect& rc, int nRow, const CRItemDrawState& s) { DrawItem(dc, rc, nRow, s); }));
 }
 
-int CRLineTypeList::nRefill() { return nRefill(DocumentLineTypes()); }
+int CRLineTypeList::nRefill() { return nRefill(DocumentLineTypes(pGetDocument())); }
 
 int CRLineTypeList::nRefill(std::vector<CRLineTypeValues> types) {
   const int nSelected = currentRow();

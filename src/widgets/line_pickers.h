@@ -14,6 +14,7 @@
 #include "platform/types.h"
 
 class CDC;
+class CDocument;
 
 inline constexpr UINT kIdsThicknessCode3 = IDS_THICKNESS_CODE3;
 
@@ -59,8 +60,12 @@ class CRLineThick : public QComboBox {
 // What both line-type pickers share.
 class CRLineTypeItems {
  public:
-  // The current document's line types.
-  static std::vector<CRLineTypeValues> DocumentLineTypes();
+  // The project's line types (none without a project).
+  static std::vector<CRLineTypeValues> DocumentLineTypes(CDocument* pDoc);
+  // The project whose line types nRefill() shows; the dialog that holds the
+  // picker gives it (none: an empty list).
+  void vSetDocument(CDocument* pDoc) { m_pDoc = pDoc; }
+  CDocument* pGetDocument() const { return m_pDoc; }
   int nGetLongestPattern() const { return m_nLongest; }
   const std::vector<CRLineTypeValues>& Types() const { return m_types; }
   // Draws item n (position) into the rectangle.
@@ -71,6 +76,7 @@ class CRLineTypeItems {
   int nTake(std::vector<CRLineTypeValues> types);
 
  private:
+  CDocument* m_pDoc = nullptr;
   std::vector<CRLineTypeValues> m_types;
   int m_nLongest = 0;
 };
@@ -79,7 +85,7 @@ class CRLineType : public QComboBox, public CRLineTypeItems {
   Q_OBJECT
  public:
   explicit CRLineType(QWidget* pParent = nullptr);
-  // Refills from the current document, keeping the selected position; the longest pattern.
+  // Refills from its project, keeping the selected position; the longest pattern.
   int nRefill();
   int nRefill(std::vector<CRLineTypeValues> types);
   int nGetCurSel() const { return currentIndex(); }

@@ -29,8 +29,6 @@ bool g_bChamferWarnings = true;
 
 CString sSmallDlgsIniPath() { return GetAppIniNames().m_sIniPath; }
 
-CVogDoc* pCurrentVogDoc() { return dynamic_cast<CVogDoc*>(DocServices().pGetCurrentDoc()); }
-
 // OK and Cancel in a row at the bottom of a vertical layout.
 void vAddOkCancel(CDialog& dlg, QBoxLayout* pLayout) {
   auto* pButtons = new QHBoxLayout;
@@ -121,7 +119,7 @@ void CRChamferWarningDlg::DoDataExchange(CDataExchange* pDX) { DDX_Check(pDX, kI
 // ---------------------------------------------------------------- design-project import
 
 void CRKbpImpSettings::vLoad() {
-  if (CVogDoc* pDoc = pCurrentVogDoc()) {
+  if (CVogDoc* pDoc = m_pDoc) {
     m_nA = pDoc->nGetCommonShort(273);
     m_nB = pDoc->nGetCommonShort(274);
     m_nC = pDoc->nGetCommonShort(275);
@@ -129,7 +127,7 @@ void CRKbpImpSettings::vLoad() {
 }
 
 void CRKbpImpSettings::vStore() const {
-  if (CVogDoc* pDoc = pCurrentVogDoc()) {
+  if (CVogDoc* pDoc = m_pDoc) {
     pDoc->vSetCommonShort(273, m_nA);
     pDoc->vSetCommonShort(274, m_nB);
     pDoc->vSetCommonShort(275, m_nC);

@@ -15,6 +15,7 @@
 
 class CParsedEdit;
 class CRCommon;
+class CVogDoc;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -61,11 +62,12 @@ class CRChamferWarningDlg : public CRDialog {
 };
 
 // The three choices of the design-project import, kept as common settings
-// 273, 274 and 275 of the current project.
+// 273, 274 and 275 of the project importing (none: kept nowhere).
 struct CRKbpImpSettings {
   int m_nA = 0;
   int m_nB = 0;
   int m_nC = 0;  // the choice not to be asked again
+  CVogDoc* m_pDoc = nullptr;
   void vLoad();
   void vStore() const;
 };

@@ -45,11 +45,9 @@ class CRWallsForDocument : public CRDocWallServices {
  public:
   void vUpdateWalls(CVogDoc& doc) override {
     // Walls left empty by a damaged read are skipped by the walls' own update.
-    const CRCurrentDocScope scope(&doc);
     if (CRWallAr* pWalls = doc.pGetWallAr()) ::vUpdateWalls(*pWalls);
   }
   void vUpdateWallRanges(CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     if (CRWallAr* pWalls = doc.pGetWallAr())
       for (CObject* o : *pWalls)
         if (o) static_cast<CRWall*>(o)->vComputePlaneHeights();
@@ -71,7 +69,6 @@ class CRWallsForDocument : public CRDocWallServices {
 class CRRoofForDocument : public CRDocRoofServices {
  public:
   void vUpdateRoofSurfaces(CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr()) pPlanes->vRecutSurfaces();
   }
   void vStoreMacroDefaults(CVogDoc& doc) override { CRPlaneMacroValues::vResetMacroDefaults(&doc); }
@@ -179,20 +176,17 @@ class CRTrussDesignForDocument final : public CRDocTrussDesignServices {
     });
   }
   void vCheckKbiFiles(CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vCheckKbiFiles(&doc);
   }
   // Every truss that carries a design status reads it again. The conversion
   // of older statuses needs to know which kinds of truss the design code
   // affects; until the trusses' kinds tell that, no status is converted.
   void vDesignStatuses(CVogDoc& doc, bool /*bConvert*/) override {
-    const CRCurrentDocScope scope(&doc);
     vForTrusses(doc, [&](CRTruss& t) {
       if (t.bHasDesignStatus()) t.iReadDesignStatus(&doc);
     });
   }
   void vUpdateByMark(CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vUpdateByMark();
   }
 
@@ -214,7 +208,6 @@ class CRAnnotationForDocument : public CRDocAnnotationServices {
  public:
   void vRemoveInvalidMLines(CVogDoc& doc) override {
     // The empty places a damaged read left go first.
-    const CRCurrentDocScope scope(&doc);
     if (CRMLineAr* pLines = doc.pGetMLineAr()) {
       vRemoveNulls(*pLines);
       pLines->vPurgeMLines();

@@ -1,5 +1,4 @@
 #include "wiring/truss_members.h"
-#include "shell/current_doc.h"
 
 #include "wiring/truss_seams.h"
 
@@ -43,7 +42,6 @@ bool bEdgesCross(const CRTruss& a, const CRTruss& b) {
 class CRTrussGeometryForDocument final : public CRDocTrussGeometryServices {
  public:
   void vRefitTrusses(CVogDoc& doc, int nKind) override {
-    const CRCurrentDocScope scope(&doc);
     if (CRTrussAr* pTrusses = doc.pGetTrussAr()) pTrusses->vRefit(doc, nKind);
   }
   bool bGetTrussPlace(CObject* p, CRTrussPlace& place) override {

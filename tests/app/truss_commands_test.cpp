@@ -26,7 +26,6 @@
 #include "platform/qt/dialog.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/transfer_data.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
@@ -184,12 +183,9 @@ TEST_F(TrussCommandsTest, PartnerTrussesFollowTheHeightLimit) {
   const int nBefore = TrussCount();
   // A mark whose trusses stand on a wall under the roof.
   std::string sMark;
-  {
-    const CRCurrentDocScope scope(m_pDoc);
-    for (int i = 0; i < TrussCount() && sMark.empty(); ++i) {
-      double dHeight = 0;
-      if (Truss(i)->bGetHeightAboveWall(dHeight) && dHeight > 1) sMark = Truss(i)->m_sMark.c_str();
-    }
+  for (int i = 0; i < TrussCount() && sMark.empty(); ++i) {
+    double dHeight = 0;
+    if (Truss(i)->bGetHeightAboveWall(dHeight) && dHeight > 1) sMark = Truss(i)->m_sMark.c_str();
   }
   ASSERT_FALSE(sMark.empty()) << "a truss of the sample stands on a wall";
   const std::vector<CRTruss*> group = OfMark(sMark.c_str());

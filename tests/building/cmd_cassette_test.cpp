@@ -9,7 +9,6 @@
 #include "building/cmd_cassette.h"
 #include "document/vogdoc.h"
 #include "model/obarray.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 class CassetteCommandTest : public ::testing::Test {
  protected:
-  CassetteCommandTest() : m_scope(&m_doc) {
+  CassetteCommandTest() {
     for (int i = 0; i < 4; ++i) {
       m_t[i] = new CRTruss(&m_doc, CRTrussKind(0, 0));
       m_t[i]->m_pntEnd[0] = CGPoint(600.0 * i, 0);
@@ -32,7 +31,6 @@ class CassetteCommandTest : public ::testing::Test {
     for (CObject* p : objects) m_doc.m_pSelection->Add(p);
   }
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRTruss* m_t[4] = {};
   CRCassette* m_pCassette = nullptr;
 };

@@ -20,7 +20,6 @@
 #include "platform/qt/dialog.h"
 #include "roof/roof_plane.h"
 #include "services/macro/macro_run.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "walls/opening.h"
 #include "walls/wall.h"
@@ -175,7 +174,6 @@ TEST_F(HouseFromCommandsTest, TheDrawnHouseEqualsTheMacroHouse) {
   CVogDoc built;
   CRMacroRunResult result;
   {
-    const CRCurrentDocScope scope(&built);
     ASSERT_TRUE(bRunMacroFile(built, TEGVALD_TEST_DATA "/macros/house_commands.vgt", false, CGPoint(), result))
         << result.error.sDescribe("house_commands.vgt").str();
     ASSERT_TRUE(result.lineNotes.empty()) << result.lineNotes[0].sDescribe("house_commands.vgt").str();

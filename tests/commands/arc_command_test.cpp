@@ -1,12 +1,17 @@
 // The arc command: two end points, then the radius typed (its sign choosing
 // the side, the function button the larger arcs) or clicked across the
 // chord; the arc geometry of a cursor place; Esc at each step.
+#include <QComboBox>
 #include <QString>
 
 #include "annotation/arc.h"
+#include "annotation/line_type.h"
 #include "commands/cmd_arc.h"
+#include "dialogs/dialog_provides.h"
+#include "dialogs/line_dlg.h"
 #include "document/undo.h"
 #include "harness.h"
+#include "platform/messages.h"
 
 namespace cmdtest {
 namespace {
@@ -115,6 +120,28 @@ TEST_F(ArcCommandTest, EscRestartsTheArcAndLeavesAtTheFirstPoint) {
   Escape();
   Run();
   EXPECT_EQ(dynamic_cast<CRCmdArc*>(Cmd()), nullptr);
+}
+
+// The new arc's dialog, opened before the arc joins the project, offers the
+// project's line types.
+TEST_F(ArcCommandTest, TheNewArcsDialogOffersItsProjectsLineTypes) {
+  ASSERT_NE(m_pCmd, nullptr);
+  Doc().pGetLineTypeAr()->vSetDefaults();
+  CRCmdArc::s_bArcDialog = 1;
+  CRAnnotationPropertyDialogs propertyDialogs;
+  const TRServiceScope<CRAnnotationDialogServices> installed(&propertyDialogs);
+  CRScriptedDialogs dialogs;
+  int nOffered = -1;
+  dialogs.vQueue([&nOffered](CDialog& d) {
+    auto* pList = qobject_cast<QComboBox*>(d.GetDlgItem(CRLineDlg::kIdLineType));
+    nOffered = pList ? pList->count() : -2;
+    d.OnCommand(IDCANCEL);
+  });
+  vPoint(0, 0);
+  vPoint(1000, 0);
+  vValue("800");
+  EXPECT_EQ(nOffered, Doc().pGetLineTypeAr()->GetSize());
+  EXPECT_TRUE(Arcs().empty()) << "Cancel makes no arc";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/layers.h"
 #include "model/show_mode.h"
 #include "roof/roof_plane.h"
+#include "shell/current_doc.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class AreaViewTest : public dlgtest::DialogTest {};
 
 TEST_F(AreaViewTest, WithoutAPlanViewNothingIsMapped) {
   CViewLink link;
-  CRAreaView button;
+  CRAreaView button(&m_doc);
   CRAreaView::CPlan plan;
   EXPECT_FALSE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
 }
@@ -46,7 +47,7 @@ TEST_F(AreaViewTest, TheTrussAreaIsFittedIntoTheButton) {
   link.m_rect = CGRect(0, 500, 1000, 0);  // left, top, right, bottom: 1000 x 500, y up
   CGPointArray area;
   for (const CGPoint& p : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 500), CGPoint(0, 500)}) area.Add(p);
-  CRAreaView button;
+  CRAreaView button(&m_doc);
   CRAreaView::CPlan plan;
 
   ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
@@ -99,7 +100,7 @@ TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
   vAddPlane(m_doc, 0, 0);
   vAddPlane(m_doc, 500, nOther);
   m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
-  CRAreaView button;
+  CRAreaView button(&m_doc);
   CRAreaView::CPlan plan;
   ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
   ASSERT_EQ(plan.surfaces.size(), 1u);
@@ -114,6 +115,29 @@ TEST_F(AreaViewTest, OnlyTheSurfacesTheWindowsLayersShowAreMapped) {
   ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
   ASSERT_EQ(plan.surfaces.size(), 1u);
   EXPECT_GE(plan.surfaces[0].points[0].x(), 50) << "the plane on the right, from x 500 of 1000";
+}
+
+// With another project current, the map shows the project of its dialog.
+TEST_F(AreaViewTest, TheMapShowsItsDialogsProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  CViewLink link;
+  link.m_bView = true;
+  link.m_rect = CGRect(0, 500, 1000, 0);
+  CFrameLink frame;
+  CVogDoc own;
+  vAddPlane(own, 500, 0);
+  own.pGetRoofPlaneAr()->vRecutSurfaces();
+  vAddPlane(m_doc, 0, 0);
+  vAddPlane(m_doc, 0, 0);
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  CRAreaView button(&own);
+  CRAreaView::CPlan plan;
+  ASSERT_TRUE(button.bMakePlan(CRect(0, 0, 100, 50), plan));
+  ASSERT_EQ(plan.surfaces.size(), 1u) << "the own project's one surface";
+  EXPECT_GE(plan.surfaces[0].points[0].x(), 50) << "the own plane, from x 500 of 1000";
+  // Without a project there is nothing to map.
+  CRAreaView none(nullptr);
+  EXPECT_FALSE(none.bMakePlan(CRect(0, 0, 100, 50), plan));
 }
 
 }  // namespace

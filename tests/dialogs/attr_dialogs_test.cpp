@@ -39,6 +39,8 @@ class AttrDialogTest : public DialogTest {
 TEST_F(AttrDialogTest, LineDialogShowsOnlySharedValuesAndKeepsUntouchedOnes) {
   CRLine a(CGPoint(0, 0), CGPoint(100, 0));
   CRLine b(CGPoint(0, 0), CGPoint(0, 100));
+  a.vSetDoc(&m_doc);  // the project whose line types the list offers
+  b.vSetDoc(&m_doc);
   a.m_nLineType = 1;
   b.m_nLineType = 2;
   a.m_nThickness = b.m_nThickness = 4;
@@ -220,6 +222,7 @@ TEST_F(AttrDialogTest, PolygonDialogWritesPatternSpacingAndHatchLines) {
 
 TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   CRLine a(CGPoint(0, 0), CGPoint(100, 0));
+  a.vSetDoc(&m_doc);
   // Without the editor the button is off, and asking for it fails loudly.
   std::optional<TRServiceScope<CRLineTypeEditorServices>> none(nullptr);
   vThen(
@@ -232,9 +235,11 @@ TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
 
   none.reset();
   static int s_nSelectedIn = -2;
+  static CVogDoc* s_pEdited = nullptr;
   class CChoosesSix : public CRLineTypeEditorServices {
    public:
-    bool bEditLineTypes(int nSelected, int& nChosen) override {
+    bool bEditLineTypes(CVogDoc& doc, int nSelected, int& nChosen) override {
+      s_pEdited = &doc;
       s_nSelectedIn = nSelected;
       nChosen = 6;
       return true;
@@ -246,6 +251,7 @@ TEST_F(AttrDialogTest, LineTypeEditorButtonFollowsTheInstalledEditor) {
   EXPECT_TRUE(a.nProperties(nullptr));
   scope.reset();
   EXPECT_EQ(s_nSelectedIn, 2);
+  EXPECT_EQ(s_pEdited, &m_doc) << "the editor works on the line's project";
   EXPECT_EQ(a.m_nLineType, 6) << "the entry chosen in the editor is selected";
 }
 

@@ -1,6 +1,7 @@
 // What the dialog tests share: the model libraries and the dialogs installed,
-// the Qt application (offscreen), a current document, and the dialogs run by
-// a script instead of a person.
+// the Qt application (offscreen), a document, and the dialogs run by a script
+// instead of a person. No document is current: a dialog works on the project
+// it is given or its objects' own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,15 +16,14 @@
 #include "document/vogdoc.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 
 namespace dlgtest {
 
-// A current document and scripted dialogs and messages for one test.
+// A document and scripted dialogs and messages for one test.
 class DialogTest : public ::testing::Test {
  protected:
-  DialogTest() : m_scope(&m_doc) { TestQtApp(); }
+  DialogTest() { TestQtApp(); }
 
   // The next dialog runs the step, then ends with the button (IDOK by default).
   void vThen(std::function<void(CDialog&)> step, int nButton = IDOK) {
@@ -41,7 +41,6 @@ class DialogTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   CRScriptedDialogs m_dialogs;
   CRScriptedMessages m_messages;
 };

@@ -8,18 +8,22 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "annotation/line_type.h"
 #include "annotation/module_line.h"
 #include "annotation/roof_section.h"
 #include "dialogs/draw_pref.h"
 #include "dialogs/drawing_object_3d_dlg.h"
 #include "dialogs/hoist_prefs.h"
 #include "dialogs/line_prefs.h"
+#include "dialogs/line_type_edit.h"
+#include "dialogs/polygon_style_page.h"
 #include "dialogs_support.h"
 #include "document/project_data.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
 #include "opengl/drawing_object_3d.h"
 #include "pref_support.h"
+#include "shell/current_doc.h"
 #include "widgets/line_pickers.h"
 #include "widgets/parsed_edit.h"
 
@@ -46,7 +50,7 @@ class DrawPrefTest : public DialogTest {
           ADD_FAILURE() << "no such page";
         },
         nButton);
-    CRDrawPref sheet(CString("Drawing preferences"));
+    CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), nButton);
   }
 
@@ -65,7 +69,7 @@ class DrawPrefTest : public DialogTest {
           ADD_FAILURE() << "no such page";
         },
         nButton);
-    CRDrawPref sheet(CString("Drawing preferences"));
+    CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), nButton);
   }
 };
@@ -253,7 +257,7 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
           pType->setCurrentIndex(1);
         },
         nButton);
-    CRDrawPref sheet(CString("Drawing preferences"));
+    CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(1), nButton);
     EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonThickness), nButton == IDOK ? 4 : 2);
     EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonLineType), nButton == IDOK ? 1 : 0);
@@ -261,3 +265,42 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
 }
 
 }  // namespace
+
+// With another project current, the sheet shows and writes the project it was
+// opened for: its line types on the line page and on the polygon template's
+// page, its hoist template, its undo step and its changed mark.
+TEST_F(DrawPrefTest, TheSheetWorksOnItsOwnProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  m_doc.pGetLineTypeAr()->vSetDefaults();
+  m_doc.pGetHoistLineSettings()->sNamePattern = "H%";
+  m_doc.SetModifiedFlag(FALSE);
+  CVogDoc own;
+  own.pGetLineTypeAr()->vSetDefaults();
+  CRLineTypeEdit edit(own);
+  edit.nNew(-1);
+  edit.nNew(-1);
+  edit.vCommit();
+  const int nOwnTypes = own.pGetLineTypeAr()->GetSize();
+  ASSERT_NE(nOwnTypes, m_doc.pGetLineTypeAr()->GetSize());
+  own.pGetHoistLineSettings()->sNamePattern = "H%";
+  const int nUndo = m_doc.m_pData->m_Undo.nGetCount();
+  vThen([nOwnTypes](CDialog& d) {
+    auto& sheet = static_cast<CRDrawPref&>(d);
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+      auto& page = static_cast<CRPropPage&>(*sheet.GetPage(i));
+      sheet.SetActivePage(i);
+      if (qobject_cast<CRDrawPrefLine*>(&page))
+        EXPECT_EQ(pItem<QComboBox>(page, CRDrawPrefLine::kIdLineType)->count(), nOwnTypes) << "line page";
+      if (qobject_cast<CRDrawPrefPolygon*>(&page))
+        EXPECT_EQ(pItem<QComboBox>(page, CRPolygonStylePage::kIdLineType)->count(), nOwnTypes) << "polygon page";
+      if (qobject_cast<CRHoistLoadPref*>(&page)) pItem<QLineEdit>(page, CRHoistLoadPref::kIdName)->setText("L%");
+    }
+  });
+  CRDrawPref sheet(own, CString("Drawing preferences"));
+  EXPECT_EQ(sheet.nDoModal(-1), IDOK);
+  EXPECT_EQ(own.pGetHoistLineSettings()->sNamePattern, "L%");
+  EXPECT_TRUE(own.IsModified());
+  EXPECT_EQ(m_doc.pGetHoistLineSettings()->sNamePattern, "H%") << "the current project is untouched";
+  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_EQ(m_doc.m_pData->m_Undo.nGetCount(), nUndo) << "no undo step on the current project";
+}

@@ -15,6 +15,7 @@
 #include "dialogs/line_type_edit.h"
 #include "dialogs/line_types_dlg.h"
 #include "dialogs_support.h"
+#include "shell/current_doc.h"
 #include "widgets/line_pickers.h"
 #include "widgets/picture_btn.h"
 
@@ -36,6 +37,7 @@ class LineTypesTest : public DialogTest {
     auto* p = new CRLine(CGPoint(0, 0), CGPoint(100, 0));
     m_lines.emplace_back(p);
     p->m_nLineType = static_cast<short>(nLineType);
+    p->vSetDoc(&m_doc);
     m_doc.m_DrawObjs2.AddTail(p);
     return p;
   }
@@ -73,7 +75,7 @@ TEST_F(LineTypesTest, DeletingTwiceAtOneRowRenumbersReferencesAboveBoth) {
     EXPECT_FALSE(dlg.GetDlgItem(CREditLineTypesDlg::kIdDelete)->isEnabled());
   });
   int nChosen = -1;
-  ASSERT_TRUE(bEditLineTypes(0, nChosen));
+  ASSERT_TRUE(bEditLineTypes(m_doc, 0, nChosen));
   EXPECT_EQ(nChosen, 2);
   EXPECT_EQ(Table().GetSize(), 7);
   EXPECT_EQ(Table().pGetType(2), pFormer4);
@@ -150,7 +152,7 @@ TEST_F(LineTypesTest, CancelPutsTheTableBackExactly) {
       },
       IDCANCEL);
   int nChosen = -1;
-  EXPECT_FALSE(bEditLineTypes(3, nChosen));
+  EXPECT_FALSE(bEditLineTypes(m_doc, 3, nChosen));
   EXPECT_EQ(nChosen, -1);
   ASSERT_EQ(Table().GetSize(), static_cast<int>(before.size()));
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Table().pGetType(static_cast<int>(i)), before[i]);
@@ -178,7 +180,7 @@ TEST_F(LineTypesTest, EditingChangesTheTableAtOnceAndTheKindKeepsTheNumbers) {
     EXPECT_EQ(Table().pGetType(2)->m_nDot, 50);
   });
   int nChosen = -1;
-  EXPECT_TRUE(bEditLineTypes(-1, nChosen));
+  EXPECT_TRUE(bEditLineTypes(m_doc, -1, nChosen));
   EXPECT_EQ(nChosen, 2);
   EXPECT_EQ(Table().pGetType(2)->m_nKind, 0);
 }
@@ -226,6 +228,41 @@ TEST(LineTypeKinds, EntriesAndKinds) {
   }
   EXPECT_EQ(nEntryOfKind(4), -1) << "dots have no entry";
   EXPECT_EQ(nKindOfEntry(4), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// With another project current, a line's dialog lists its own project's line
+// types and its editor button edits that project's table.
+TEST_F(LineTypesTest, ALinesDialogAndEditorWorkOnTheLinesProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  CVogDoc own;
+  own.pGetLineTypeAr()->vSetDefaults();
+  CRLineTypeEdit edit(own);
+  edit.nNew(-1);
+  edit.vCommit();
+  const int nOwnTypes = own.pGetLineTypeAr()->GetSize();
+  const int nCurrentTypes = Table().GetSize();
+  ASSERT_NE(nOwnTypes, nCurrentTypes);
+  CRLine line(CGPoint(0, 0), CGPoint(100, 0));
+  line.vSetDoc(&own);
+  m_dialogs.vQueue([nOwnTypes](CDialog& dlg) {
+    auto* pList = Item<CRLineType>(dlg, CRLineDlg::kIdLineType);
+    EXPECT_EQ(pList->count(), nOwnTypes) << "the line's project's types";
+    Item<QPushButton>(dlg, CRLineDlg::kIdEditLineTypes)->click();
+    EXPECT_EQ(pList->count(), nOwnTypes + 1) << "refilled from the line's project";
+    dlg.OnCommand(IDOK);
+  });
+  vThen([nOwnTypes](CDialog& dlg) {
+    EXPECT_EQ(Item<QListWidget>(dlg, CREditLineTypesDlg::kIdList)->count(), nOwnTypes);
+    dlg.OnCommand(CREditLineTypesDlg::kIdNew);
+  });
+  EXPECT_TRUE(line.nProperties(nullptr));
+  EXPECT_EQ(own.pGetLineTypeAr()->GetSize(), nOwnTypes + 1);
+  EXPECT_EQ(Table().GetSize(), nCurrentTypes) << "the current project's table is untouched";
+  EXPECT_EQ(line.m_nLineType, nOwnTypes);
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 
 #include "dialogs/prefs/change_code_dlg.h"
 #include "dialogs/prefs/pref_code.h"
+#include "dialogs/prefs/pref_sheet.h"
 #include "dialogs/prefs/truss_pref.h"
 #include "dialogs/wind_calc_dlg2.h"
 #include "dialogs_support.h"
 #include "document/project_data.h"
+#include "document/undo.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
@@ -58,7 +61,7 @@ class PrefCodeTest : public DialogTest {
   ~PrefCodeTest() override { vSetAppIniNames(m_saved); }
 
   std::unique_ptr<CRPrefCode> Open(bool bPreference = true) {
-    auto p = std::make_unique<CRPrefCode>();
+    auto p = std::make_unique<CRPrefCode>(m_doc);
     p->vSetPreferenceMode(bPreference);
     p->bInitialize();
     return p;
@@ -174,7 +177,7 @@ TEST_F(PrefCodeTest, TrussModeShowsOnlyAgreedValues) {
   for (const Case& c : {Case{1000.08, true}, Case{1000.2, false}}) {
     SCOPED_TRACE(c.dThird);
     std::vector<CRTruss*> trusses = {AddTruss(1000), AddTruss(1000.05), AddTruss(c.dThird)};
-    CRPrefCode page;
+    CRPrefCode page(m_doc);
     page.vSetTrussLists(trusses, {});
     page.bInitialize();
     EXPECT_FALSE(page.m_pCode->isEnabled());
@@ -236,7 +239,7 @@ TEST_F(PrefCodeTest, SheetRunsThePageAndCancelDropsEverything) {
         vPick(sheet.m_pageCode, 13);
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   EXPECT_EQ(sheet.m_nExitCode, CRPropPrefSheet::kExitCancel);
   EXPECT_EQ(m_doc.m_nDesignCode, 4);
@@ -265,7 +268,7 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
           vPick(sheet.m_pageCode, 13);
         },
         c.nButton);
-    CRTrussPref sheet(CString("Truss preferences"));
+    CRTrussPref sheet(m_doc, CString("Truss preferences"));
     sheet.m_bGuide = true;
     sheet.nDoModal(-1);
     EXPECT_EQ(sheet.m_nExitCode, c.nExit);
@@ -273,10 +276,47 @@ TEST_F(PrefCodeTest, GuideModeButtonsCloseAsOkOrCancel) {
   }
 }
 
+// With another project current, the sheet shows and writes the project it was
+// opened for: its code, its trusses (the apply-to-all button), its undo step.
+TEST_F(PrefCodeTest, TheSheetWorksOnItsOwnProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  CVogDoc own;
+  own.pGetData()->m_sProjectDir = m_doc.pGetData()->m_sProjectDir;
+  own.m_nDesignCode = 2;
+  own.pGetTrussAr()->Add(new CRTruss(&own, CRTrussKind(0, 0)));
+  const int nUndo = m_doc.m_pData->m_Undo.nGetCount();
+  vThen([](CDialog& d) {
+    auto& sheet = static_cast<CRTrussPref&>(d);
+    EXPECT_NE(sheet.GetDlgItem(kIdApplyToAll), nullptr) << "the own project has a truss to apply to";
+    sheet.SetActivePage(sheet.GetPageIndex(&sheet.m_pageCode));
+    EXPECT_EQ(sheet.m_pageCode.m_pCode->currentData().toInt(), 2) << "the own project's code";
+    vPick(sheet.m_pageCode, 13);
+  });
+  CRTrussPref sheet(own, CString("Truss preferences"));
+  EXPECT_EQ(sheet.nDoModal(-1), IDOK);
+  EXPECT_EQ(own.m_nDesignCode, 13);
+  EXPECT_EQ(m_doc.m_nDesignCode, 4) << "the current project keeps its code";
+  EXPECT_EQ(m_doc.m_pData->m_Undo.nGetCount(), nUndo) << "no undo step on the current project";
+}
+
+// The code change offers the codes for the project it was opened for.
+TEST_F(PrefCodeTest, ChangeCodeAsksAboutItsOwnProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  CVogDoc own;
+  own.pGetData()->m_sProjectDir = m_doc.pGetData()->m_sProjectDir;
+  own.m_nDesignCode = 13;
+  CRChangeCodeDlg dlg(own);
+  dlg.bInitialize();
+  std::vector<int> offered;
+  for (int i = 0; i < dlg.m_pCode->count(); ++i) offered.push_back(dlg.m_pCode->itemData(i).toInt());
+  EXPECT_EQ(offered, (std::vector<int>{4, 102, 2, 3})) << "all but the own project's code 13";
+  EXPECT_TRUE(dlg.m_pLabel->text().contains("D4"));
+}
+
 TEST_F(PrefCodeTest, ChangeCodeOffersTheOtherCodes) {
   m_folder.Write("code_FB.int", "[KBW]\nCodeNr=6\n[Code]\nName=FB\n");
   m_doc.m_nDesignCode = 2;
-  CRChangeCodeDlg dlg;
+  CRChangeCodeDlg dlg(m_doc);
   dlg.bInitialize();
   std::vector<int> offered;
   for (int i = 0; i < dlg.m_pCode->count(); ++i) offered.push_back(dlg.m_pCode->itemData(i).toInt());
@@ -293,7 +333,7 @@ TEST_F(PrefCodeTest, ChangeCodeWithNothingToOfferGivesNone) {
   for (const char* psz : {"code_DN.int", "code_D4.int", "code_UK.int", "code_ECGB.int"})
     std::filesystem::remove(m_folder / psz);
   m_doc.m_nDesignCode = 2;
-  CRChangeCodeDlg dlg;
+  CRChangeCodeDlg dlg(m_doc);
   dlg.bInitialize();
   EXPECT_EQ(dlg.m_pCode->count(), 0);
   dlg.OnCommand(IDOK);

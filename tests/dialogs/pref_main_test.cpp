@@ -237,7 +237,7 @@ TEST_F(PrefMainTest, TheTrussPreferenceSheetShowsTheMainPageOutsideFloorMode) {
     // Left on the first page, which the next sheet of the run starts on.
     sheet.SetActivePage(0);
   });
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDOK);
   EXPECT_EQ(m_doc.nGetCommonShort(73), 1);
 }
@@ -291,7 +291,7 @@ TEST_F(PrefMainTest, ACodePickedOnTheCodePageGivesTheMainPageThatCodesFamilies) 
         EXPECT_EQ(Families(*sheet.m_pPageMain), (std::vector<std::string>{"(not printed)", "12 - Family of code 7"}));
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
 }
 

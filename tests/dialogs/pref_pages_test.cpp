@@ -1203,7 +1203,7 @@ TEST_F(PrefLittraTest, TheWidthOfAllInfillKindsGoesBetweenTheTrussMarkAndInfillP
         EXPECT_TRUE(sheet.m_pPageLittra->m_pWidth->text().isEmpty()) << "the widths differ now";
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   EXPECT_EQ(ProjectBytes(), before) << "Cancel leaves the project as it was";
   EXPECT_EQ(Ini(), "");

@@ -268,11 +268,11 @@ TEST_F(PricingPageTest, TheTrussPreferencesShowThePageAndCancelLeavesTheProject)
         pPage->m_pTreatment->setCurrentIndex(2);
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   sheet.nDoModal(-1);
   EXPECT_EQ(preftest::ProjectBytes(m_doc), before);
   vThen([](CDialog& dlg) { preftest::PageOf<Page>(dlg)->m_pTreatment->setCurrentIndex(2); });
-  CRTrussPref sheet2(CString("Truss preferences"));
+  CRTrussPref sheet2(m_doc, CString("Truss preferences"));
   sheet2.nDoModal(-1);
   EXPECT_EQ(m_doc.nGetCommonShort(174), 1);
 }

@@ -12,6 +12,7 @@
 #include "dialogs/sep_piece_dlg.h"
 #include "model/command_ids.h"
 #include "platform/ini.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "widgets/spread.h"
 
@@ -205,6 +206,7 @@ TEST_F(SepPieceDlgTest, TheDeleteButtonTakesTheActiveRowOut) {
 }
 
 TEST_F(SepPieceDlgTest, TheCommandOpensTheDialogOnTheCommandsProject) {
+  const CRCurrentDocScope active(&m_doc);  // a command acts on the active project
   vThen([](CDialog& dlg) {
     auto& pieces = static_cast<PieceDlg&>(dlg);
     EXPECT_EQ(pieces.pGrid()->Model().sGetText(PieceDlg::kColName, 1), "Sill");

@@ -267,7 +267,7 @@ TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
     CString sMetalWorkList(CVogDoc&, const CStringArray&, int n) override {
       return sCall("metal " + std::to_string(n));
     }
-    CString sPlateList(const CStringArray&, bool bFixed) override { return sCall("plates " + Flag(bFixed)); }
+    CString sPlateList(CVogDoc&, const CStringArray&, bool bFixed) override { return sCall("plates " + Flag(bFixed)); }
     CString sScabList(CVogDoc&, const CObArray&) override { return sCall("scabs"); }
   } lists;
   class CQuotation : public CRTextTableQuotationServices {
@@ -280,7 +280,7 @@ TEST_F(TextTablesTest, EachCommandBuildsItsListWithItsFlags) {
   } cassettes;
   class CPieces : public CRTextTablePieceServices {
    public:
-    CString sPieceList() override { return sCall("pieces"); }
+    CString sPieceList(CVogDoc&) override { return sCall("pieces"); }
   } pieces;
   const TRServiceScope<CRTextTableListServices> listsScope(&lists);
   const TRServiceScope<CRTextTableQuotationServices> quotationScope(&quotation);
@@ -316,7 +316,7 @@ TEST_F(TextTablesTest, TheMenuBelowTheButtonAppendsTheChosenTable) {
     CString sTrussCountList(CVogDoc&, const CObArray&, bool) override { return CString("\r\nA1 - 2 pcs"); }
     CString sJoistList(CVogDoc&, const CObArray&, bool, bool, bool) override { return CString(); }
     CString sMetalWorkList(CVogDoc&, const CStringArray&, int) override { return CString(); }
-    CString sPlateList(const CStringArray&, bool) override { return CString(); }
+    CString sPlateList(CVogDoc&, const CStringArray&, bool) override { return CString(); }
     CString sScabList(CVogDoc&, const CObArray&) override { return CString(); }
   } schedule;
   std::optional<TRServiceScope<CRTextTableListServices>> scope(&schedule);

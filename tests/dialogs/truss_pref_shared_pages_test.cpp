@@ -50,13 +50,13 @@ TEST_F(TrussPrefSharedPagesTest, OkWritesTheSharedPagesAndCancelLeavesTheProject
   const std::vector<BYTE> before = preftest::ProjectBytes(m_doc);
   vThen(edit, IDCANCEL);
   {
-    CRTrussPref sheet(CString("Truss preferences"));
+    CRTrussPref sheet(m_doc, CString("Truss preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   }
   EXPECT_EQ(preftest::ProjectBytes(m_doc), before) << "Cancel changes nothing";
   vThen(edit);
   {
-    CRTrussPref sheet(CString("Truss preferences"));
+    CRTrussPref sheet(m_doc, CString("Truss preferences"));
     EXPECT_EQ(sheet.nDoModal(-1), IDOK);
   }
   EXPECT_NEAR(m_doc.pGetDeadLoad()->dGetValue(0), 810, 1e-6) << "kept in N/m2";
@@ -78,7 +78,7 @@ TEST_F(TrussPrefSharedPagesTest, ApplyToAllReachesTheActiveSharedPage) {
         d.OnCommand(kIdApplyToAll);
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   sheet.nDoModal(-1);
   EXPECT_DOUBLE_EQ(pTruss->m_dCC, 900) << "the button writes at once";
 }
@@ -100,7 +100,7 @@ TEST_F(TrussPrefSharedPagesTest, TheMainPagesAtticBoxShowsTheTimberPagesAtticRow
         EXPECT_TRUE(pTimber->bDimRowShown(r31));
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   sheet.nDoModal(-1);
 }
 

@@ -19,7 +19,6 @@
 #include "platform/qt/dialog.h"
 #include "printing/frame/grid_cells.h"
 #include "printing/frame/prod_order.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
@@ -65,7 +64,6 @@ class GridSheet : public ::testing::Test {
   // The project's records take their classes from the installed model.
   bool m_bModelInstalled = (vInstallModel(), true);
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope{&m_doc};
   CRScriptedDialogs m_dialogs;
   CRPlmLayout* m_pLayout = nullptr;
 };

@@ -20,7 +20,6 @@
 #include "platform/qt/dialog.h"
 #include "platform/qt/print_target.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -31,7 +30,7 @@ namespace {
 
 class TrussPrintoutTest : public ::testing::Test {
  protected:
-  TrussPrintoutTest() : m_scope(&m_doc) {
+  TrussPrintoutTest() {
     TestQtApp();
     vInstallModel();
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
@@ -82,7 +81,6 @@ class TrussPrintoutTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 const CRConfigEntry kNotPrinted{"(not printed)", -1};

@@ -15,7 +15,6 @@
 #include "platform/qt/print_target.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -92,7 +91,6 @@ CRCassettePrintRequest PdfOnly() {
 }  // namespace
 
 TEST_F(CassettePrintJob, EveryCassetteOfTheProjectIsASheetOfItsOwnInTheFrame) {
-  const CRCurrentDocScope current(&m_doc);
   ASSERT_TRUE(bPrintCassettes(m_doc, nullptr, nullptr, PdfOnly()));
   ASSERT_TRUE(fs::exists(PdfPath()));
   ASSERT_EQ(pdftest::PageCount(PdfPath()), 2);
@@ -107,7 +105,6 @@ TEST_F(CassettePrintJob, EveryCassetteOfTheProjectIsASheetOfItsOwnInTheFrame) {
 }
 
 TEST_F(CassettePrintJob, TheGivenCassettesOnlyInTheirOrderAndAFrameWithoutAreaGivesTheWholeSheet) {
-  const CRCurrentDocScope current(&m_doc);
   vSetFrame("TEXT_35010 300 300 Cassette sheet <20>/<21>\n");
   CObArray chosen;
   chosen.Add(m_doc.pGetCassetteAr()->GetAt(1));
@@ -119,7 +116,6 @@ TEST_F(CassettePrintJob, TheGivenCassettesOnlyInTheirOrderAndAFrameWithoutAreaGi
 }
 
 TEST_F(CassettePrintJob, NoCassetteStartsNoDocumentAndSaysSo) {
-  const CRCurrentDocScope current(&m_doc);
   CObArray none;
   EXPECT_FALSE(bPrintCassettes(m_doc, nullptr, &none, PdfOnly()));
   EXPECT_FALSE(fs::exists(PdfPath()));
@@ -129,7 +125,6 @@ TEST_F(CassettePrintJob, NoCassetteStartsNoDocumentAndSaysSo) {
 }
 
 TEST_F(CassettePrintJob, ThePrintersOrientationPaperAndCopiesAreTheSameAfterwards) {
-  const CRCurrentDocScope current(&m_doc);
   AppPrinter().m_nOrientation = kPrintPortrait;
   AppPrinter().m_nPaper = 9;
   AppPrinter().m_nCopies = 3;

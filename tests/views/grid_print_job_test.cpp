@@ -16,7 +16,6 @@
 #include "platform/qt/print_target.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -80,7 +79,6 @@ class GridPrintJob : public ::testing::Test {
 }  // namespace
 
 TEST_F(GridPrintJob, ThePdfShowsThePageTextTheTextCellAndTheMarkLines) {
-  const CRCurrentDocScope current(&m_doc);
   CRPlmPrinterJob job(m_doc, m_layout, true, false, nullptr);
   EXPECT_EQ(job.nGetPageCount(), 1);
   ASSERT_TRUE(job.bRun(true));
@@ -92,7 +90,6 @@ TEST_F(GridPrintJob, ThePdfShowsThePageTextTheTextCellAndTheMarkLines) {
 }
 
 TEST_F(GridPrintJob, AnEmptyCellListPrintsNoSheetAndSaysSo) {
-  const CRCurrentDocScope current(&m_doc);
   m_layout.m_asOrder.RemoveAll();
   CRPlmPrinterJob job(m_doc, m_layout, true, false, nullptr);
   EXPECT_EQ(job.nGetPageCount(), 0);

@@ -18,7 +18,6 @@
 #include "platform/ini.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
@@ -103,7 +102,6 @@ TEST_F(InfoSettingsTest, TheIniPairsAndTheOlderListsAreReadAndOnlyTheNewFormIsWr
 TEST_F(InfoSettingsTest, TheTextJoinsTheLinesSwitchedOnInOrder) {
   vInstallModel();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   auto* pTruss = new CRTruss(&doc, CRTrussKind(0, 1));
   pTruss->iSetMark("A1");
   pTruss->m_pntEnd[1] = CGPoint(6000, 0);
@@ -204,7 +202,6 @@ namespace {
 TEST_F(InfoSettingsTest, TrussLinesOfHeightsMainBeamPiecesAndTheMark) {
   vInstallModel();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   const auto add = [&](CRTruss* p, const char* pszMark) {
     p->iSetMark(pszMark);
     p->m_pntEnd[1] = CGPoint(6000, 0);

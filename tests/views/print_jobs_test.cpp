@@ -2,7 +2,6 @@
 // read back (pages and texts), and the print preview paged through, zoomed,
 // the plan moved on its page and put back.
 #include "views/print_jobs.h"
-#include "shell/current_doc.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +63,6 @@ class PlanPrintJobs : public ::testing::Test {
 };
 
 TEST_F(PlanPrintJobs, ThePlansPdfCopyIsOnePageWithItsFrameTexts) {
-  const CRCurrentDocScope current(&m_doc);
   CRPlanPrintJob job(*m_pView);
   job.vSetTitle(sGetPrintTitle(m_doc, kPrintingTypeLayout));
   ASSERT_TRUE(bPrintPdfCopy(job, m_doc, kPrintingTypeLayout, kPrintKindLayout));
@@ -77,7 +75,6 @@ TEST_F(PlanPrintJobs, ThePlansPdfCopyIsOnePageWithItsFrameTexts) {
 }
 
 TEST_F(PlanPrintJobs, ThePreviewShowsThePageAndMovesThePlanOnIt) {
-  const CRCurrentDocScope current(&m_doc);
   CVogView& view = *m_pView;
   CRPreviewView preview([&view]() { return std::make_unique<CRPlanPrintJob>(view); }, &m_doc);
   preview.resize(900, 700);
@@ -169,7 +166,6 @@ TEST(Print3DJob, TheThreeDPictureIntoItsPdfFile) {
   vInstallModel();
   CTempFolder folder;
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, rooftest::Roof::kHip);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   doc.m_pData->m_sProjectDir = CString((folder.Path().string() + "/").c_str());

@@ -14,7 +14,6 @@
 #include "platform/messages.h"
 #include "platform/resources.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "views/truss_list.h"
@@ -29,7 +28,6 @@ class TrussListTest : public ::testing::Test {
     TestQtApp();
     vInstallModel();
     m_pDoc = std::make_unique<CVogDoc>();
-    m_pScope = std::make_unique<CRCurrentDocScope>(m_pDoc.get());
   }
   void TearDown() override { m_pForm.reset(); }
   CRTruss* Add(const CString& sMark, short nMain, short nSub) {
@@ -49,7 +47,6 @@ class TrussListTest : public ::testing::Test {
   static QString Bare(const QTreeWidgetItem* p) { return p->text(0).left(p->text(0).indexOf(" (")); }
 
   std::unique_ptr<CVogDoc> m_pDoc;
-  std::unique_ptr<CRCurrentDocScope> m_pScope;
   std::unique_ptr<CRListForm> m_pForm;
 };
 

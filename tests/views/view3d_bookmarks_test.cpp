@@ -26,7 +26,6 @@
 #include "platform/paths.h"
 #include "platform/qt/dialog.h"
 #include "platform/resources.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "views/bookmark_dlg.h"
@@ -63,12 +62,10 @@ class BookmarkTest : public ::testing::Test {
     // Glides end at once: no steps, no pause.
     bWriteIniInt("InfoSettings", "AnimationSteps", 0, sGetProgramIni().c_str());
     m_pDoc = std::make_unique<CVogDoc>();
-    m_pScope = std::make_unique<CRCurrentDocScope>(m_pDoc.get());
     m_pView = std::make_unique<CR3DView>(m_pDoc.get(), nullptr, 0);
   }
   void TearDown() override {
     m_pView.reset();
-    m_pScope.reset();
     m_pDoc.reset();
   }
   CRTruss* AddTruss(int nId) {
@@ -96,7 +93,6 @@ class BookmarkTest : public ::testing::Test {
   }
 
   std::unique_ptr<CVogDoc> m_pDoc;
-  std::unique_ptr<CRCurrentDocScope> m_pScope;
   std::unique_ptr<CR3DView> m_pView;
 };
 

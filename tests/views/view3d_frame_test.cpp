@@ -16,7 +16,6 @@
 #include "model/display_items.h"
 #include "model/obarray.h"
 #include "platform/resources.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "views/truss_list.h"
@@ -35,13 +34,11 @@ class ThreeDFrameTest : public ::testing::Test {
     vInstallModel();
     vInstallTrussViewServices();
     m_pDoc = std::make_unique<CVogDoc>();
-    m_pScope = std::make_unique<CRCurrentDocScope>(m_pDoc.get());
     for (int i = 0; i < 3; ++i) AddTruss(i + 1, i * 600.0);
     m_pFrame = std::make_unique<CRThreeDFrame>(m_pDoc.get(), nullptr, 0);
   }
   void TearDown() override {
     m_pFrame.reset();
-    m_pScope.reset();
     m_pDoc.reset();
   }
   CRTruss* AddTruss(int nId, double y) {
@@ -57,7 +54,6 @@ class ThreeDFrameTest : public ::testing::Test {
   CRShowMode& Show() { return m_pFrame->GetView()->rGetShowMode(); }
 
   std::unique_ptr<CVogDoc> m_pDoc;
-  std::unique_ptr<CRCurrentDocScope> m_pScope;
   std::unique_ptr<CRThreeDFrame> m_pFrame;
 };
 

@@ -32,7 +32,6 @@
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -194,7 +193,6 @@ TEST(ContextMenu3D, BookmarkItemsFollowTheBookmarks) {
 TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
   TestQtApp();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, rooftest::Roof::kHip);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRShowMode show;
@@ -260,7 +258,6 @@ TEST(Print3D, OnePagePerChosenBookmarkAndTheViewComesBack) {
   TestQtApp();
   bWriteIniInt("InfoSettings", "AnimationSteps", 0, sGetProgramIni().c_str());
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, rooftest::Roof::kHip);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRShowMode show;
@@ -381,7 +378,6 @@ TEST(PictureExport, ResolutionDialogOffersWidthsInStepsOfFour) {
 TEST(PictureExport, BmpOrJpegByTheFileName) {
   TestQtApp();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   rooftest::BuildRoof(doc, rooftest::Roof::kHip);
   doc.pGetRoofPlaneAr()->vRecutSurfaces();
   CRShowMode show;

@@ -13,7 +13,6 @@
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
-#include "shell/current_doc.h"
 #include "support/print_sheet.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -53,7 +52,6 @@ TEST(PlanPrint, TheDrawingFillsTheFramesAreaAtTheDrawingScale) {
 
   QImage sheet = PrintTestSheetA4();
   {
-    const CRCurrentDocScope current(&doc);
     QPainter painter(&sheet);
     ASSERT_TRUE(view.bPrintPage(painter, sheet.rect()));
   }
@@ -104,7 +102,6 @@ TEST(PlanPrint, APageDetailPrintsItsSourceAtItsScaleInItsPlace) {
   doc.vAddDetail(pDetail);
   QImage sheet = PrintTestSheetA4();
   {
-    const CRCurrentDocScope current(&doc);
     QPainter painter(&sheet);
     ASSERT_TRUE(view.bPrintPage(painter, sheet.rect()));
   }

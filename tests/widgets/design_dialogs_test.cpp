@@ -13,10 +13,11 @@
 
 namespace {
 
+// The job's project has its folder; the active project is another one, with none.
 class CRProjectServices : public CRDocServices {
  public:
-  CDocument* pGetCurrentDoc() override { return nullptr; }
-  CString sGetProjectDir(CDocument*) override { return m_sDir; }
+  CDocument* pGetCurrentDoc() override { return &m_active; }
+  CString sGetProjectDir(CDocument* pDoc) override { return pDoc == &m_project ? m_sDir : CString(); }
   CString sGetProjectName(CDocument*) override { return "House"; }
   short nGetCommonShort(const CDocument*, int) override { return 0; }
   int nGetDesignCode(const CDocument*) override { return 0; }
@@ -26,6 +27,8 @@ class CRProjectServices : public CRDocServices {
   void vGetSettingString(int, int, CString& s) override { s.Empty(); }
   void vSetSettingString(int, int, const CString&) override {}
   CString m_sDir;
+  CDocument m_project;
+  CDocument m_active;
 };
 
 class ConfirmDlgTest : public WidgetsTest {
@@ -52,7 +55,7 @@ class ConfirmDlgTest : public WidgetsTest {
 
 TEST_F(ConfirmDlgTest, SwitchedOffKindAnswersNoWithoutAWindow) {
   m_link.m_options[8] = false;
-  CRConfirmDlg dlg({{5, 0}}, 0);
+  CRConfirmDlg dlg(&m_services.m_project, {{5, 0}}, 0);
   EXPECT_EQ(dlg.DoModal(), IDNO);
   EXPECT_TRUE(m_dialogs.Captions().empty());
   EXPECT_EQ(sIniValue("Confirm", sKey(kIdsConfirmKeyNo).c_str()), "");
@@ -74,14 +77,14 @@ TEST_F(ConfirmDlgTest, NoBecomesTheDefaultUntilTheNextYes) {
     d.OnCommand(IDCANCEL);
   });
   {
-    CRConfirmDlg dlg({}, 1);
+    CRConfirmDlg dlg(&m_services.m_project, {}, 1);
     EXPECT_EQ(dlg.nGetDefaultNo(), 0);
     EXPECT_EQ(dlg.DoModal(), IDNO);
   }
   EXPECT_EQ(sIniValue("Confirm", sKey(kIdsConfirmKeyNo + 1).c_str()), "1");
   EXPECT_EQ(sKbi(), "");  // No stores neither the boxes nor the options file
   {
-    CRConfirmDlg dlg({}, 1);
+    CRConfirmDlg dlg(&m_services.m_project, {}, 1);
     EXPECT_EQ(dlg.nGetDefaultNo(), 1);
     EXPECT_EQ(dlg.DoModal(), IDOK);
   }
@@ -89,7 +92,7 @@ TEST_F(ConfirmDlgTest, NoBecomesTheDefaultUntilTheNextYes) {
   // Escape stores nothing (with No stored, No is the default).
   bWriteIniString("Confirm", sKey(kIdsConfirmKeyNo + 1).c_str(), "1", sIni().c_str());
   {
-    CRConfirmDlg dlg({}, 1);
+    CRConfirmDlg dlg(&m_services.m_project, {}, 1);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   }
   EXPECT_EQ(sIniValue("Confirm", sKey(kIdsConfirmKeyNo + 1).c_str()), "1");
@@ -110,7 +113,7 @@ TEST_F(ConfirmDlgTest, TheWindowAsksItsQuestionAndTheBoxesSayWhatTheyApplyTo) {
     bFocusYes = static_cast<QPushButton*>(d.GetDlgItem(IDYES))->isDefault();
     d.OnCommand(IDCANCEL);
   });
-  CRConfirmDlg dlg({{5, 3}, {0, 4}}, 2);
+  CRConfirmDlg dlg(&m_services.m_project, {{5, 3}, {0, 4}}, 2);
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(sCaption.toStdString(), sKey(kIdsAppTitle).str());
   EXPECT_EQ(sQuestion.toStdString(), sKey(kIdsConfirmQuestion).str());
@@ -140,7 +143,7 @@ TEST_F(ConfirmDlgTest, YesWritesTheOptionsBFirstEvenFromDisabledBoxes) {
     EXPECT_FALSE(pB->isChecked());
     d.OnCommand(IDYES);
   });
-  CRConfirmDlg dlg({{1, 0}, {0, 4}}, 0);
+  CRConfirmDlg dlg(&m_services.m_project, {{1, 0}, {0, 4}}, 0);
   EXPECT_FALSE(dlg.bOptionAAvailable());
   EXPECT_TRUE(dlg.bOptionBAvailable());
   EXPECT_EQ(dlg.DoModal(), IDOK);

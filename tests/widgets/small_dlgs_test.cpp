@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "document/common.h"
+#include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "source_catalogue.h"
 #include "widgets_fixture.h"
@@ -238,6 +239,37 @@ TEST_F(SmallDlgsTest, EqualCantReadsTheUnroundedValues) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_sFirst, "12.34");
   EXPECT_NEAR(dlg.m_dSecond, 2.456, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The import choices are the importing project's common settings 273 to 275:
+// OK writes them there and nowhere else.
+TEST_F(SmallDlgsTest, ImportChoicesAreKeptInTheImportingProject) {
+  CVogDoc importing;
+  CVogDoc other;
+  const int nOtherBefore[] = {other.nGetCommonShort(273), other.nGetCommonShort(274), other.nGetCommonShort(275)};
+  CRKbpImpSettings settings;
+  settings.m_pDoc = &importing;
+  importing.vSetCommonShort(273, 0);
+  importing.vSetCommonShort(274, 1);
+  importing.vSetCommonShort(275, 0);
+  settings.vLoad();
+  EXPECT_EQ(settings.m_nB, 1);
+  m_dialogs.vQueue([](CDialog& d) {
+    vSetCheck(d.GetDlgItem(1978), 1);
+    vSetCheck(d.GetDlgItem(1979), 0);
+    vSetCheck(d.GetDlgItem(1454), 1);
+    d.OnCommand(IDOK);
+  });
+  CRKbpImpSettingsDlg dlg(&settings, "job.kbp");
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(importing.nGetCommonShort(273), 1);
+  EXPECT_EQ(importing.nGetCommonShort(274), 0);
+  EXPECT_EQ(importing.nGetCommonShort(275), 1);
+  for (int n : {273, 274, 275}) EXPECT_EQ(other.nGetCommonShort(n), nOtherBefore[n - 273]) << n;
 }
 
 }  // namespace

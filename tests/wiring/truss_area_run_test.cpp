@@ -16,7 +16,6 @@
 #include "roof/roof_plane.h"
 #include "roof/roof_services.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/macro_manager.h"
@@ -31,7 +30,7 @@ namespace {
 // A 12 x 6 m hip roof at 30 degrees on every side: two hip ends (west and
 // east), their apexes 3 m in from the ends.
 struct CHipRoof {
-  CHipRoof() : scope(&doc) {
+  CHipRoof() {
     doc.vSetCommonDouble(9, 600);
     auto* pPlane = new CRRoofPlane;
     const CGPoint c[4] = {{0, 0}, {12000, 0}, {12000, 6000}, {0, 6000}};
@@ -53,7 +52,6 @@ struct CHipRoof {
     CModel() { vInstallModel(); }
   } model;
   CVogDoc doc;
-  CRCurrentDocScope scope;
 };
 
 TEST(RoofLookersTest, TheHipLookerFindsTheHipEndsThatNoTrussFillsYet) {
@@ -258,7 +256,7 @@ TEST(TrussAreaRunTest, AClosedDocumentLeavesNoChoiceBehind) {
 
 // The sample house as the generator writes it, read into a document of its own.
 struct CSampleHouse {
-  CSampleHouse() : scope(&doc) {
+  CSampleHouse() {
     CFile file(TEGVALD_TEST_DATA "/house_466.vgp", CFile::modeRead | CFile::typeBinary);
     CArchive ar(&file, CArchive::load);
     ar.m_pDocument = &doc;
@@ -275,7 +273,6 @@ struct CSampleHouse {
     CModel() { vInstallModel(); }
   } model;
   CVogDoc doc;
-  CRCurrentDocScope scope;
 };
 
 // The valley areas the two valley lookers offer: their outlines in order.

@@ -3,7 +3,7 @@
 // which choices, lists, defaults and switches a code offers; the program never
 // writes them. A missing file, section or key gives the reader's default.
 //
-// The key readers read the current document's code file on every call
+// The key readers read the given project's code file on every call
 // (CVogDoc::sGetCodeFilePath); nothing is cached. Some section and key names
 // are catalogue texts (the ids below), so the code files and every reader use
 // the same words.

@@ -9,7 +9,6 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "platform/qt/ddx.h"
-#include "shell/current_doc.h"
 #include "widgets/control_utils.h"
 
 namespace {
@@ -19,10 +18,12 @@ bool bChangeCodeNeverOffered(short nCode) { return nCode == 1 || nCode == 6; }
 
 }  // namespace
 
-CRChangeCodeDlg::CRChangeCodeDlg(QWidget* pParent)
-    : CRDialog(kTemplate, pParent), m_pCode(new QComboBox(this)), m_pLabel(new QLabel(QString("%s"), this)) {
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  m_nCode = pDoc ? pDoc->m_nDesignCode : 0;
+CRChangeCodeDlg::CRChangeCodeDlg(const CVogDoc& doc, QWidget* pParent)
+    : CRDialog(kTemplate, pParent),
+      m_pCode(new QComboBox(this)),
+      m_pLabel(new QLabel(QString("%s"), this)),
+      m_doc(doc) {
+  m_nCode = doc.m_nDesignCode;
   vSetDlgCtrlId(m_pCode, kIdCode);
   vSetDlgCtrlId(m_pLabel, kIdLabel);
   m_pLabel->setText(QString("The project is designed to %s. New design code:"));
@@ -35,8 +36,7 @@ CRChangeCodeDlg::CRChangeCodeDlg(QWidget* pParent)
 
 BOOL CRChangeCodeDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
-  const CVogDoc* pDoc = pGetCurrentDoc();
-  const short nCurrent = pDoc ? pDoc->m_nDesignCode : 0;
+  const short nCurrent = m_doc.m_nDesignCode;
   m_pCode->clear();
   for (const CRCodeFileEntry& e : ListCodeFileEntries())
     if (e.nCode != nCurrent && !bChangeCodeNeverOffered(e.nCode))

@@ -6,6 +6,7 @@
 
 #include "widgets/dlg_help.h"
 
+class CVogDoc;
 class QComboBox;
 class QLabel;
 
@@ -17,7 +18,8 @@ class CRChangeCodeDlg : public CRDialog {
   static constexpr int kIdCode = 1159;
   static constexpr int kIdLabel = 1272;
 
-  explicit CRChangeCodeDlg(QWidget* pParent = nullptr);
+  // Offers the codes for that project, whichever project is active.
+  explicit CRChangeCodeDlg(const CVogDoc& doc, QWidget* pParent = nullptr);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -27,4 +29,7 @@ class CRChangeCodeDlg : public CRDialog {
 
   QComboBox* m_pCode;
   QLabel* m_pLabel;
+
+ private:
+  const CVogDoc& m_doc;
 };

@@ -22,7 +22,6 @@
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -160,7 +159,7 @@ QCheckBox* pPrefCodeCheck(QWidget* pPage, int nId, const char* pszText) {
 
 }  // namespace
 
-CRPrefCode::CRPrefCode() : CRPropPage(kTemplate) {
+CRPrefCode::CRPrefCode(CVogDoc& doc) : CRPropPage(kTemplate), m_doc(doc) {
   vSetCaption("Design code");
   m_pCode = pPrefCodeCombo(this, kIdCode);
   m_pUkOption = pPrefCodeCheck(this, kIdUkOption, "Ireland");
@@ -291,8 +290,6 @@ void CRPrefCode::vSetTrussLists(const std::vector<CRTruss*>& edited, const std::
   m_aEdited = edited;
   m_aSameMark = sameMark;
 }
-
-CVogDoc* CRPrefCode::pDoc() const { return pGetCurrentDoc(); }
 
 short CRPrefCode::nSelectedCode() const {
   if (m_pCode->currentIndex() < 0) return pDoc() ? pDoc()->m_nDesignCode : 0;

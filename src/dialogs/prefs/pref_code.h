@@ -114,7 +114,8 @@ class CRPrefCode : public CRPropPage, public CRMarkChangeObserver {
   // The building sketches: this bitmap plus the code file's building type.
   static constexpr UINT kBuildingBitmaps = 3032;
 
-  CRPrefCode();
+  // The page works on the project (its code, its settings, its trusses).
+  explicit CRPrefCode(CVogDoc& doc);
   ~CRPrefCode() override;
 
   // Preference mode; set by the truss preference sheet before the page opens.
@@ -208,7 +209,7 @@ class CRPrefCode : public CRPropPage, public CRMarkChangeObserver {
   void codeChanged(int nCode);
 
  private:
-  CVogDoc* pDoc() const;
+  CVogDoc* pDoc() const { return &m_doc; }
   short nSelectedCode() const;
   CString sCodeFileOf(short nCode) const;
   void vCollectCodeData();
@@ -229,6 +230,7 @@ class CRPrefCode : public CRPropPage, public CRMarkChangeObserver {
   bool bWriteRecord(const CRValues& v, CRCodeData& record, CRTruss& truss, double dLoadTolerance, bool bSnowSwitches);
   void vRefreshAllViews();
 
+  CVogDoc& m_doc;
   bool m_bPreference = false;
   std::vector<CRTruss*> m_aEdited;
   std::vector<CRTruss*> m_aSameMark;

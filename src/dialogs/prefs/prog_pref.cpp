@@ -10,7 +10,6 @@
 #include "document/vogdoc.h"
 #include "platform/exceptions.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 #include "widgets/menus.h"
@@ -239,7 +238,6 @@ void CRPrefSheet::vOnSheetOK() {
 // ---------------------------------------------------------------- openers
 
 int nRunProgramPrefs(CVogDoc& doc, UINT nCommand, CRWallType* pWallType) {
-  const CRCurrentDocScope scope(&doc);
   CRPrefSheet sheet(sGetMenuText(ID_PROGRAM_PREFS, 0), CRPrefSheet::kModeProgram, doc, QApplication::activeWindow());
   if (nCommand == ID_PROGRAM_PREFS_BATTENS) {
     // The project's preferences alone, without the printing pages.
@@ -275,7 +273,6 @@ void vAddProgramPrefCommands(CRCommandTable& table) {
 }
 
 int nRunProgramPrefInGuide(CVogDoc& doc, const CString& sTitle) {
-  const CRCurrentDocScope scope(&doc);
   CRPrefSheet sheet(sTitle, CRPrefSheet::kModeProgram, doc, QApplication::activeWindow());
   sheet.m_bGuide = true;
   sheet.m_pageProg.vLoadValues(&doc);

@@ -12,7 +12,6 @@
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "printing/records/pricing.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "widgets/menus.h"
@@ -50,18 +49,18 @@ int nCountDesignedSelectedTrusses(CVogDoc& doc) {
 
 }  // namespace
 
-CRTrussPref::CRTrussPref(const CString& sCaption, QWidget* pParent) : CRPropPrefSheet(sCaption, pParent) {
+CRTrussPref::CRTrussPref(CVogDoc& doc, const CString& sCaption, QWidget* pParent)
+    : CRPropPrefSheet(sCaption, pParent), m_doc(doc), m_pageCode(doc) {
   vSetLastPageVariable(&s_nTrussPrefLastPage);
   vSetRememberOnCancel(true);
   m_pageCode.vSetPreferenceMode(true);
-  if (CVogDoc* pDoc = pGetCurrentDoc()) m_bHipSmart = pDoc->nGetCommonShort(142) != 0;
+  m_bHipSmart = doc.nGetCommonShort(142) != 0;
 }
 
 CRTrussPref::~CRTrussPref() = default;
 
 int CRTrussPref::nDoModal(short nStartKey) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return IDCANCEL;
+  CVogDoc* pDoc = &m_doc;
   const bool bFloor = pDoc->bIsFloorMode();
   m_observers.clear();
   m_pPageMain = std::make_unique<CRPrefMain>(*pDoc, &m_observers);
@@ -201,9 +200,8 @@ BOOL CRTrussPref::OnInitDialog() {
     setTabOrder(m_pInputTool, pCancel);
   }
   if (m_bGuide) return bResult;
-  CVogDoc* pDoc = pGetCurrentDoc();
-  const int nTrusses = pDoc ? nCountTrussPrefTrusses(*pDoc) : 0;
-  if (nTrusses > 0 && nTrusses != nCountDesignedSelectedTrusses(*pDoc) && !m_pApplyAll) {
+  const int nTrusses = nCountTrussPrefTrusses(m_doc);
+  if (nTrusses > 0 && nTrusses != nCountDesignedSelectedTrusses(m_doc) && !m_pApplyAll) {
     // On Cancel's place; Cancel and OK move one place to the left each.
     const int nStep = rcCancel.right() - pOk->geometry().right();
     m_pApplyAll = pAddButton(kIdApplyToAll, sLoadString(kIdsSheetApply));
@@ -230,8 +228,7 @@ BOOL CRTrussPref::OnCommand(int nId) {
 }
 
 void CRTrussPref::OnApplyToAll() {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return;
+  CVogDoc* pDoc = &m_doc;
   if (CRPendingNames* pPending = pDoc->pGetPendingList())
     if (CRTrussAr* pAll = pDoc->pGetAllTrusses())
       for (CObject* o : *pAll)
@@ -296,8 +293,7 @@ void vAfterTrussPref(CVogDoc& doc, const CRTrussPref& sheet) {
 void vRunTrussPrefCommand(bool bInputTool, short nStartKey) {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  const CRCurrentDocScope scope(pDoc);
-  CRTrussPref sheet(sGetMenuText(ID_TRUSS_PREFS, 0), QApplication::activeWindow());
+  CRTrussPref sheet(*pDoc, sGetMenuText(ID_TRUSS_PREFS, 0), QApplication::activeWindow());
   sheet.m_bShowInputTool = bInputTool;
   sheet.nDoModal(nStartKey);
   vAfterTrussPref(*pDoc, sheet);
@@ -315,10 +311,9 @@ void vAddTrussPrefCommands(CRCommandTable& table) {
       &bHasCommandDoc);
 }
 
-int nRunTrussPrefInGuide(const CString& sTitle) {
-  CVogDoc* pDoc = pGetCurrentDoc();
-  if (!pDoc) return CRPropPrefSheet::kExitCancel;
-  CRTrussPref sheet(sTitle, QApplication::activeWindow());
+int nRunTrussPrefInGuide(CVogDoc& doc, const CString& sTitle) {
+  CVogDoc* pDoc = &doc;
+  CRTrussPref sheet(doc, sTitle, QApplication::activeWindow());
   sheet.m_bGuide = true;
   sheet.nDoModal(-1);
   // Back (1101) closed the sheet as Cancel did: nothing was written.

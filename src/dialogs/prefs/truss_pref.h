@@ -44,11 +44,12 @@ class CRTrussPref : public CRPropPrefSheet {
   static constexpr short kKeyWallPanel = 1;
   static constexpr short kKeyLoad = 2;
 
-  CRTrussPref(const CString& sCaption, QWidget* pParent = nullptr);
+  // The sheet works on the project it is given, whichever project is active.
+  CRTrussPref(CVogDoc& doc, const CString& sCaption, QWidget* pParent = nullptr);
   ~CRTrussPref() override;
 
-  // Runs the sheet on the current project (2 without one); a start key that
-  // no page carries changes nothing (-1: none).
+  // Runs the sheet on its project; a start key that no page carries changes
+  // nothing (-1: none).
   virtual int nDoModal(short nStartKey);
 
   BOOL OnCommand(int nId) override;
@@ -68,6 +69,7 @@ class CRTrussPref : public CRPropPrefSheet {
   // The state of entry n of format group 5 is 0 (the value is free).
   bool bFormatStateFree(int nIndex) const;
 
+  CVogDoc& m_doc;
   CRPrefCode m_pageCode;
   // The pages of one run, made by nDoModal and gone when it returns.
   std::unique_ptr<CRPrefMain> m_pPageMain;
@@ -109,4 +111,4 @@ void vAddTrussPrefCommands(CRCommandTable& table);
 // The guide's run of the sheet: guide mode, captioned with the title; the
 // sheet's exit code (1099 forward, 1101 back, 1100 finish, 1631 input tool,
 // 2 cancelled).
-int nRunTrussPrefInGuide(const CString& sTitle);
+int nRunTrussPrefInGuide(CVogDoc& doc, const CString& sTitle);

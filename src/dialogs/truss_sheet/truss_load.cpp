@@ -23,7 +23,6 @@
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
@@ -610,8 +609,7 @@ BOOL CRTrussLoad::OnSetActive() {
 void CRTrussLoad::vOnDrawPrefs() {
   if (!pData()) return;
   CVogDoc& doc = Doc();
-  const CRCurrentDocScope scope(&doc);
-  CRDrawPref sheet(sGetMenuText(ID_DRAW_PREFS, 0), this);
+  CRDrawPref sheet(doc, sGetMenuText(ID_DRAW_PREFS, 0), this);
   if (sheet.nDoModal(1) == IDOK)
     if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
 }

@@ -195,7 +195,7 @@ void CRTrussSheet::vBuildPages() {
     if (kind == ETrussPage::kPlan) {
       pPage = &m_pagePlan;
     } else if (kind == ETrussPage::kCode) {
-      m_pCodePage = std::make_unique<CRPrefCode>();
+      m_pCodePage = std::make_unique<CRPrefCode>(m_data.m_doc);
       m_pCodePage->vSetPreferenceMode(false);
       m_pCodePage->vSetTrussLists(m_data.m_arTrusses, {});
       // A code picked on the page reaches the load and drawing pages.

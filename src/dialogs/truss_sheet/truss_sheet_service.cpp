@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "bracing/infill.h"
 #include "dialogs/truss_sheet/truss_sheet.h"
 #include "document/vogdoc.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 
 namespace {
@@ -14,12 +14,22 @@ CRTrussPropertySheets::DesignOpener& SheetDesignOpener() {
   return opener;
 }
 
+// The project of a section being made: its trusses' (it is not part of the
+// project until its sheet is accepted); else its own.
+CVogDoc* pSectionProject(CObject& section) {
+  if (auto* pSection = dynamic_cast<CRInfillSection*>(&section))
+    if (CVogDoc* pDoc = pSection->pGetProject()) return pDoc;
+  auto* pObject = dynamic_cast<CRObject*>(&section);
+  return pObject ? pDocOf(*pObject) : nullptr;
+}
+
 }  // namespace
 
 void CRTrussPropertySheets::vSetDesignOpener(DesignOpener opener) { SheetDesignOpener() = std::move(opener); }
 
+// The trusses' own project, whichever project is active.
 int CRTrussPropertySheets::nEditProperties(CObArray& trusses) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pDocOfFirst(trusses);
   if (!pDoc) return 0;
   std::vector<CRTruss*> edited;
   for (CObject* o : trusses)
@@ -38,7 +48,7 @@ void CRTrussPropertySheets::vOpenInDesignProgram(CRTruss& truss, bool bHasExchan
 
 // The sheet with the infill-section page alone, on the new section.
 int CRTrussPropertySheets::nEditInfillSection(CObject& section) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pSectionProject(section);
   if (!pDoc) return 0;
   CRTrussSheet sheet(*pDoc);
   sheet.vSetInfillSection(&section);

@@ -1,9 +1,9 @@
 #include "wiring/program/install_marks.h"
-#include "shell/current_doc.h"
 
 #include "app/doc_frames.h"
 #include "commands/cmd_split.h"
 #include "commands/command.h"
+#include "commands/command_host.h"
 #include "commands/engine.h"
 #include "document/vogdoc.h"
 #include "marks/design_files.h"
@@ -44,7 +44,7 @@ void vInstallMarkCommands() {
   GetCommandEngine().ExtendCommands().vAdd(
       ID_FIND_IDENTICAL_TRUSSES,
       [](const CRInputEvent&) {
-        CVogDoc* pDoc = pGetCurrentDoc();
+        CVogDoc* pDoc = pGetCommandDoc();
         if (!pDoc) return;
         const bool bHadSelection = pDoc->m_pSelection && !pDoc->m_pSelection->IsEmpty();
         auto fnConfirm = [pDoc](const CObArray&, const CString& sFrom, const CString& sTo, int i, int n) {
@@ -60,7 +60,7 @@ void vInstallMarkCommands() {
         }
       },
       [](UINT) {
-        CVogDoc* pDoc = pGetCurrentDoc();
+        CVogDoc* pDoc = pGetCommandDoc();
         return pDoc && pDoc->pGetTrussAr() && !pDoc->pGetTrussAr()->IsEmpty();
       });
 }

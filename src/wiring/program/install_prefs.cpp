@@ -1,5 +1,4 @@
 #include "wiring/program/install_prefs.h"
-#include "shell/current_doc.h"
 
 #include "app/autosave.h"
 #include "app/mainfrm.h"
@@ -18,10 +17,7 @@ namespace {
 class CRGuidePrefSheets final : public CRGuidePrefServices {
  public:
   int nRunPrefSheet(CVogDoc& doc, const CString& sTitle) override { return nRunProgramPrefInGuide(doc, sTitle); }
-  int nRunTrussPref(CVogDoc& doc, const CString& sTitle) override {
-    const CRCurrentDocScope scope(&doc);
-    return nRunTrussPrefInGuide(sTitle);
-  }
+  int nRunTrussPref(CVogDoc& doc, const CString& sTitle) override { return nRunTrussPrefInGuide(doc, sTitle); }
 };
 
 CRGuidePrefSheets g_guidePrefSheets;

@@ -1,5 +1,4 @@
 #include "wiring/program/install_printing.h"
-#include "shell/current_doc.h"
 
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -135,9 +134,8 @@ class CRTrussListTexts final : public CRTextTableListServices {
     // The short list (flag 1) counts each work; the full one names each with its catalogue name and load.
     return sListMetalWorkForNames(doc, variants, nFlag == 0);
   }
-  CString sPlateList(const CStringArray& marks, bool bFixedFont) override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    return pDoc ? sGetPlateList(*pDoc, marks, bFixedFont) : CString();
+  CString sPlateList(CVogDoc& doc, const CStringArray& marks, bool bFixedFont) override {
+    return sGetPlateList(doc, marks, bFixedFont);
   }
   // The heading names the list only under a plan view of the project; the
   // truss list's own order is not offered by its window, so the names keep
@@ -158,10 +156,7 @@ void vTableMenuTrusses(CVogDoc& doc, CObArray& out) {
 
 class CRPieceListText final : public CRTextTablePieceServices {
  public:
-  CString sPieceList() override {
-    CVogDoc* pDoc = pGetCurrentDoc();
-    return pDoc ? sGetPieceList(*pDoc) : CString();
-  }
+  CString sPieceList(CVogDoc& doc) override { return sGetPieceList(doc); }
 };
 
 }  // namespace

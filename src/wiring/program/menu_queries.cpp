@@ -1,5 +1,4 @@
 #include "wiring/program/menu_queries.h"
-#include "shell/current_doc.h"
 
 #include <QToolBar>
 #include <QTreeWidget>
@@ -109,7 +108,7 @@ void vInstallMenuQueries() {
   // A strongback collects the project's trusses it crosses.
   q.bBraceCollectsTrusses = [](CRObject* p) {
     const auto* pBrace = dynamic_cast<const CRBrace*>(p);
-    CVogDoc* pDoc = pGetCurrentDoc();
+    CVogDoc* pDoc = pBrace ? pDocOf(*pBrace) : nullptr;
     CObArray crossed;
     return pBrace && pDoc && pDoc->pGetTrussAr() && pBrace->bGetCrossedTrusses(*pDoc->pGetTrussAr(), false, crossed);
   };
@@ -131,7 +130,7 @@ void vInstallMenuQueries() {
   q.bAnyRunUneven = [](const std::vector<CRTruss*>& trusses) {
     CRTrussAr all;
     vFill(all, trusses);
-    const CRRunSet runs(pGetCurrentDoc(), all, false);
+    const CRRunSet runs(trusses.empty() ? nullptr : pDocOf(*trusses.front()), all, false);
     all.RemoveAll();
     for (int i = 0; i < runs.nGetRunCount(); ++i)
       if (bRunIsUneven(*runs.pGetRun(i))) return true;
@@ -147,7 +146,7 @@ void vInstallMenuQueries() {
   // The marks from the truss's number up can move down by one: its number is
   // not the first, and no other mark is in the way.
   q.bCanShiftMarks = [](CRTruss* p) {
-    CVogDoc* pDoc = pGetCurrentDoc();
+    CVogDoc* pDoc = p ? pDocOf(*p) : nullptr;
     if (!p || !pDoc || !pDoc->pGetAllTrusses()) return false;
     CString sPrefix, sNumber, sSuffix;
     vSplitLitt(p->m_sMark, sPrefix, sNumber, sSuffix);
@@ -168,7 +167,7 @@ void vInstallMenuQueries() {
   q.bHasValleyRun = [](const std::vector<CRTruss*>& trusses) {
     CRTrussAr all;
     vFill(all, trusses);
-    const CRValleyRunSet runs(pGetCurrentDoc(), all, false);
+    const CRValleyRunSet runs(trusses.empty() ? nullptr : pDocOf(*trusses.front()), all, false);
     all.RemoveAll();
     return runs.nGetRunCount() > 0;
   };

@@ -1,5 +1,4 @@
 #include "wiring/program/shell_services.h"
-#include "shell/current_doc.h"
 
 #include "app/archive_open.h"
 #include "app/dropped_files.h"
@@ -176,7 +175,7 @@ namespace {
 // The drawing a double click on a truss opens: only a truss with its design
 // files has one; the path is empty when the drawing was not made yet.
 bool bTrussDrawingPath(CRTruss* pTruss, CString& sPath) {
-  CVogDoc* pDoc = pGetCurrentDoc();
+  CVogDoc* pDoc = pTruss ? pDocOf(*pTruss) : nullptr;
   if (!pTruss || !pTruss->bHasKbiFile(pDoc)) return false;
   sPath = pTruss->sGetPdfPath(pDoc);
   return true;
@@ -247,7 +246,7 @@ void vInstallDialogServices() {
   CRTrussPropertySheets::vSetDesignOpener([](CRTruss& truss, bool) {
     CVogApp* pApp = pGetVogApp();
     CMainFrame* pFrame = pApp ? pApp->pGetMainFrame() : nullptr;
-    CVogDoc* pDoc = pGetCurrentDoc();
+    CVogDoc* pDoc = pDocOf(truss);
     if (!pFrame || !pDoc || !pDoc->m_pSelection) return;
     pDoc->m_pSelection->vRemoveAll();
     pDoc->m_pSelection->Add(&truss);

@@ -11,7 +11,6 @@
 #include "platform/service.h"
 #include "printing/quote/quote_print.h"
 #include "printing/records/quotation.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -21,7 +20,6 @@ namespace {
 TEST(QuotePdf, TheSampleHousesQuoteWithItsTotal) {
   TestQtApp();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   {
     CFile file(TEGVALD_TEST_DATA "/house_466.vgp", CFile::modeRead | CFile::typeBinary);
     CArchive ar(&file, CArchive::load);

@@ -15,7 +15,6 @@
 #include "document/vogdoc.h"
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
-#include "shell/current_doc.h"
 #include "support/model_libraries_env.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
@@ -25,8 +24,6 @@ namespace {
 
 class TrussSheetValuesTest : public ::testing::Test {
  protected:
-  TrussSheetValuesTest() : m_scope(&m_doc) {}
-
   CRTruss* Make(short nMain, short nSub, const char* pszMark) {
     m_trusses.push_back(std::make_unique<CRTruss>(&m_doc, CRTrussKind(nMain, nSub)));
     CRTruss* p = m_trusses.back().get();
@@ -35,7 +32,6 @@ class TrussSheetValuesTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
   std::vector<std::unique_ptr<CRTruss>> m_trusses;
 };
 

@@ -123,7 +123,12 @@ TEST_F(InfillSectionPageTest, TheSheetGivesTheSectionsOfItsTrusses) {
 }
 
 TEST_F(InfillSectionPageTest, ANewSectionIsAskedOnThePageAlone) {
-  CRInfillSection* a = AddSection(600);
+  // A new section between a truss of the project and a drawn edge.
+  auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
+  m_doc.pGetTrussAr()->Add(t);
+  auto* a = new CRInfillSection(t, CGPoint(0, 0), CGPoint(0, 1000));
+  m_sections.push_back(a);
+  a->m_dSpacing = 600;
   CRTrussPropertySheets sheets;
   vThen([](CDialog& dlg) {
     auto& sheet = static_cast<CPropertySheet&>(dlg);

@@ -19,6 +19,7 @@
 #include "dialogs/truss_sheet/truss_plan.h"
 #include "dialogs/truss_sheet/truss_sheet.h"
 #include "document/pending_names.h"
+#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
@@ -412,6 +413,34 @@ TEST_F(TrussSheetTest, TheInstalledServiceEditsAndQueuesTheMarksForTheDesignProg
   EXPECT_EQ(pA->nProperties(nullptr), FALSE);
   EXPECT_EQ(pA->m_nPlies, 2);
   EXPECT_EQ(m_doc.pGetPendingList()->nGetCount(), 0);
+}
+
+// With another project current, the installed sheet works on the trusses'
+// own project: the trusses sharing the edited mark are that project's.
+TEST_F(TrussSheetTest, TheInstalledServiceWorksOnTheTrussesProjectWhileAnotherIsCurrent) {
+  const CRCurrentDocScope current(&m_doc);  // the other project is the active one
+  AddTruss("S1");                           // a truss of the current project with the same mark
+  CVogDoc own;
+  const auto ownTruss = [&own](const char* pszMark) {
+    auto* p = new CRTruss(&own, CRTrussKind(0, 0));
+    p->m_sMark = pszMark;
+    p->m_pntEnd[1] = CGPoint(6000, 0, 0);
+    own.pGetTrussAr()->Add(p);
+    return p;
+  };
+  CRTruss* pEdited = ownTruss("S1");
+  CRTruss* pTwin = ownTruss("S1");
+  m_dialogs.vQueue([&own, pTwin](CDialog& dlg) {
+    auto& sheet = dynamic_cast<CRTrussSheet&>(dlg);
+    EXPECT_EQ(&sheet.m_data.m_doc, &own);
+    EXPECT_EQ(sheet.SameMark(false), std::vector<CRTruss*>{pTwin}) << "the own project's twin only";
+    sheet.m_pagePlan.m_pPlies->setText("3");
+    dlg.OnCommand(IDOK);
+  });
+  EXPECT_EQ(pEdited->nProperties(nullptr), TRUE);
+  EXPECT_EQ(pEdited->m_nPlies, 3);
+  EXPECT_TRUE(own.pGetPendingList()->bContains("S1"));
+  EXPECT_EQ(m_doc.pGetPendingList()->nGetCount(), 0) << "nothing queued in the current project";
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(SpecialSheetsTest, ThePreferenceSheetOpensOnTheWallPanelPageForItsKey) {
       vType(*pPanel, CRTrussWallPanel::kIdHeight, "2550");
     }
   });
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(CRTrussPref::kKeyWallPanel), IDOK);
   EXPECT_TRUE(bOnPanel);
   EXPECT_TRUE(bDefaults);
@@ -191,7 +191,7 @@ TEST_F(SpecialSheetsTest, ThePreferenceSheetsCancelLeavesTheSavedProjectAsItWas)
         }
       },
       IDCANCEL);
-  CRTrussPref sheet(CString("Truss preferences"));
+  CRTrussPref sheet(m_doc, CString("Truss preferences"));
   EXPECT_EQ(sheet.nDoModal(-1), IDCANCEL);
   EXPECT_EQ(SavedBytes("after.vgp"), before);
 }
@@ -219,7 +219,7 @@ TEST_F(SpecialSheetsTest, FloorModeShowsTheFloorPagesByTheActiveKinds) {
           bRim = Show<CRRimJoistProp>(sheet) != nullptr;
         },
         IDCANCEL);
-    CRTrussPref sheet(CString("Truss preferences"));
+    CRTrussPref sheet(m_doc, CString("Truss preferences"));
     sheet.nDoModal(CRTrussPref::kKeyWallPanel);
     EXPECT_FALSE(bPanel);
     EXPECT_FALSE(bTopHat);

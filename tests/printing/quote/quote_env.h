@@ -8,12 +8,11 @@
 #include <string>
 
 #include "document/vogdoc.h"
-#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 
 namespace quotetest {
 
-// The sample house read from the test data, current while it lives.
+// The sample house read from the test data.
 class CSampleHouse {
  public:
   CSampleHouse();
@@ -21,10 +20,9 @@ class CSampleHouse {
 
  private:
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope{&m_doc};
 };
 
-// An empty project, current while it lives, saved (by name) in a folder of its own.
+// An empty project, saved (by name) in a folder of its own.
 class CEmptyProject {
  public:
   CEmptyProject();
@@ -34,7 +32,6 @@ class CEmptyProject {
  private:
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope{&m_doc};
 };
 
 // A roof plane of w x d (millimetres, from the origin) with a surface of the

@@ -25,7 +25,6 @@
 #include "printing/quote/quote_writer.h"
 #include "printing/records/quotation.h"
 #include "quote_env.h"
-#include "shell/current_doc.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -203,7 +202,6 @@ TEST(QuoteWriter, NothingToQuoteWritesNothingAndAnUnsavedProjectSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(p.Folder() / "tmp/quote.kbi"));
   }
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CObArray trusses;
   CRTruss* t = AddTruss(doc, "T1", 600, "", 1);
   trusses.Add(t);

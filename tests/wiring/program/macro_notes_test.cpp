@@ -9,7 +9,6 @@
 #include "services/macro/macro_services.h"
 #include "services/macro/macro_truss.h"
 #include "services/records/notes.h"
-#include "shell/current_doc.h"
 #include "wiring/program/install_program.h"
 
 namespace {
@@ -23,7 +22,6 @@ class MacroNotesTest : public ::testing::Test {
     CRMacroReader reader(m_doc);
     CObArray objects;
     CRTrussMacroParserAr parsers;
-    const CRCurrentDocScope scope(&m_doc);
     reader.vRunText(text, "notes.vgt", objects, parsers);
     for (CObject* o : objects) delete o;
     return reader.bFailed();

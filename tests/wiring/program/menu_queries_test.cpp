@@ -16,6 +16,7 @@
 #include "model/obarray.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "wiring/program/install_program.h"
 
 namespace {
@@ -70,11 +71,13 @@ TEST(MenuQueries, DesignStatusIsTheTrussOwn) {
   EXPECT_EQ(GetMenuQueries().nTimeCases(nullptr), 0);
 }
 
-// Sending braced trusses is offered for a strongback that crosses a truss of the project.
+// Sending braced trusses is offered for a strongback that crosses a truss of
+// its own project, whichever project is active.
 TEST(MenuQueries, AStrongbackCollectsTheTrussesItCrosses) {
   vInstallProgram();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
+  CVogDoc active;  // another project, without trusses, is the active one
+  const CRCurrentDocScope scope(&active);
   auto* pTruss = new CRTruss();
   pTruss->m_pntEnd[0] = CGPoint(0, 0);
   pTruss->m_pntEnd[1] = CGPoint(0, 4000);
@@ -90,6 +93,35 @@ TEST(MenuQueries, AStrongbackCollectsTheTrussesItCrosses) {
   EXPECT_FALSE(q.bBraceCollectsTrusses(pTruss));
   doc.pGetTrussAr()->RemoveAll();
   delete pTruss;
+}
+
+// Moving marks down by one asks about the truss's own project, whichever
+// project is active: T2 and T3 of the project may become T1 and T2; the first
+// number may not, nor a mark whose lower neighbour is taken.
+TEST(MenuQueries, MarksShiftWithinTheTrussesOwnProject) {
+  vInstallProgram();
+  CVogDoc own;
+  CVogDoc active;  // another project, without trusses, is the active one
+  const CRCurrentDocScope scope(&active);
+  const auto add = [&own](CVogDoc& doc, const char* pszMark) {
+    auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
+    p->m_sMark = pszMark;
+    doc.pGetTrussAr()->Add(p);
+    return p;
+  };
+  CRTruss* pT2 = add(own, "T2");
+  add(own, "T3");
+  CRTruss* pK1 = add(own, "K1");
+  own.pRefillAllTrusses();
+  const CRMenuQueries& q = GetMenuQueries();
+  ASSERT_TRUE(q.bCanShiftMarks);
+  EXPECT_TRUE(q.bCanShiftMarks(pT2));
+  EXPECT_FALSE(q.bCanShiftMarks(pK1)) << "the first number";
+  CVogDoc crowded;
+  CRTruss* pC2 = add(crowded, "T2");
+  add(crowded, "T1");
+  crowded.pRefillAllTrusses();
+  EXPECT_FALSE(q.bCanShiftMarks(pC2)) << "T1 is taken";
 }
 
 namespace {
@@ -111,7 +143,7 @@ TEST_P(MenuQueriesDrawOrder, TheStackingCommandsFollowWhereTheObjectsStand) {
   vInstallProgram();
   const DrawOrderCase& c = GetParam();
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
+  const CRCurrentDocScope active(&doc);  // the context menu answers for the active project's selection
   auto* pBottom = new CRRectangle(CGPoint(0, 0), CGPoint(100, 100));
   auto* pTop = new CRRectangle(CGPoint(50, 50), CGPoint(150, 150));
   pBottom->vSetDoc(&doc);

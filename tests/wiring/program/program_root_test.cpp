@@ -17,7 +17,6 @@
 #include "opengl/scene_services.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_truss.h"
-#include "shell/current_doc.h"
 #include "views/view3d_menu.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
@@ -92,7 +91,6 @@ TEST(ProgramRootTest, TheLineTypeEditorSeesTheLineTypesOfTheBracing) {
 TEST(ProgramRootTest, AMacroSetsTheProjectsLoadsBracingAndTimber) {
   vInstallProgram();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRMacroReader reader(doc);
   CObArray objects;
   CRTrussMacroParserAr parsers;

@@ -5,6 +5,7 @@
 #include "bracing/cassette.h"
 #include "commands/insert_menus.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "platform/service.h"
 #include "printing/records/quotation.h"
@@ -17,7 +18,6 @@ TEST(TextTables, TheCassetteTableListsTheProjectsCassettes) {
   CRTextTableCassetteServices* pTable = TRService<CRTextTableCassetteServices>::Get();
   ASSERT_NE(pTable, nullptr);
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   EXPECT_TRUE(pTable->sAllCassettesList(doc, false).IsEmpty()) << "no cassettes, no table";
   CRTruss truss;
   truss.m_sMark = "J1";
@@ -42,7 +42,6 @@ TEST(TextTables, TheQuotationTableListsTheRoofLines) {
   CRTextTableQuotationServices* pTable = TRService<CRTextTableQuotationServices>::Get();
   ASSERT_NE(pTable, nullptr);
   CVogDoc doc;
-  CRCurrentDocScope scope(&doc);
   const CRInsertMenuQueries& queries = GetInsertMenuQueries();
   ASSERT_TRUE(queries.bHasQuoRoofs);
   EXPECT_FALSE(queries.bHasQuoRoofs(&doc));
@@ -57,4 +56,26 @@ TEST(TextTables, TheQuotationTableListsTheRoofLines) {
   EXPECT_EQ(sText.Left(11), CString("<FIXEDFONT>"));
   EXPECT_GE(sText.Find("Scaffold"), 0) << sText.c_str();
   EXPECT_GE(sText.Find("250.00"), 0) << sText.c_str();
+}
+
+// The pieces table lists the pieces of the project the text belongs to, with
+// another project active.
+TEST(TextTables, ThePiecesTableListsItsOwnProjectsPieces) {
+  vInstallProgram();
+  CRTextTablePieceServices* pTable = TRService<CRTextTablePieceServices>::Get();
+  ASSERT_NE(pTable, nullptr);
+  CVogDoc own;
+  CVogDoc active;
+  const CRCurrentDocScope current(&active);
+  auto* pPiece = new CRSepPiece;
+  pPiece->m_sName = "Sill";
+  pPiece->m_nCount = 4;
+  pPiece->m_dValue1 = 45;
+  pPiece->m_dValue2 = 95;
+  pPiece->m_dValue3 = 3600;
+  own.pGetPieceAr()->Add(pPiece);
+  const CString sText = pTable->sPieceList(own);
+  EXPECT_GE(sText.Find("Sill"), 0) << sText.str();
+  EXPECT_GE(sText.Find("45 x 95 x 3600"), 0) << sText.str();
+  EXPECT_TRUE(pTable->sPieceList(active).IsEmpty()) << "the active project has no pieces";
 }

@@ -14,7 +14,6 @@
 #include "platform/service.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_services.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -63,7 +62,7 @@ class CHipEndCatalogue final : public CRMacroManagerServices {
 
 // A 12 x 6 m hip roof at 30 degrees on every side: two hip ends.
 struct CHipRoofProject {
-  CHipRoofProject() : scope(&doc) {
+  CHipRoofProject() {
     doc.m_nDesignCode = 4242;  // a code the INI does not know offers every macro
     doc.vSetCommonDouble(9, 600);
     auto* pPlane = new CRRoofPlane;
@@ -80,7 +79,6 @@ struct CHipRoofProject {
     }
   } program;
   CVogDoc doc;
-  CRCurrentDocScope scope;
 };
 
 TEST(TrussAreaDialogTest, TheDialogsButtonsDecideEachHipEnd) {

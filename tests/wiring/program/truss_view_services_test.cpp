@@ -6,7 +6,6 @@
 
 #include "document/vogdoc.h"
 #include "platform/service.h"
-#include "shell/current_doc.h"
 #include "truss/chord.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
@@ -21,7 +20,6 @@ TEST(TrussViewServicesTest, APickedMemberOrPlateNamesItsTruss) {
   ASSERT_NE(p3D, nullptr);
   ASSERT_NE(TRService<CRWallViewServices>::Get(), nullptr);
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   auto* a = new CRTruss(&doc, CRTrussKind(0, 0));
   auto* b = new CRTruss(&doc, CRTrussKind(0, 0));
   doc.pGetTrussAr()->Add(a);
