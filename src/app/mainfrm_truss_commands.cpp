@@ -470,7 +470,6 @@ bool CMainFrame::bMakeWallPanelTrusses(CVogDoc& doc) {
   }
   const int nTypeIndex = pFormats->nGetTypeIndex(kMainTypeWallPanel, 0);
   pFormats->vSetLastType(ID_WALL_PANEL_TRUSSES, nTypeIndex);
-  const CRCurrentDocScope scope(&doc);
   CObject* pShowMode = nullptr;
   int* pFrameLayer = nullptr;
   vGetDocFrameSettings(doc, &pShowMode, &pFrameLayer);
