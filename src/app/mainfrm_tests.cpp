@@ -185,7 +185,6 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       }
       ++m_nBatchProcessed;
       ++CRTestRun::s_nProjectCount;
-      const CRCurrentDocScope scope(pProject.get());
       pProject->vSelectAllTrusses();
       // The automatic new design (kind 0) and the cut bills (kind 1) go to the
       // design program, which this program cannot drive yet.
@@ -258,7 +257,6 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       CGStopWatch watch;
       watch.vStart();
       if (pDoc) {
-        const CRCurrentDocScope scope(pDoc);
         for (int n = 0; n < std::min(dialog.m_nCount, kMaxTimingCount); ++n) pDoc->vRecalc(dialog.m_nKind);
       }
       watch.vStop();

@@ -92,7 +92,6 @@ class CRFrameProdLink final : public CRProdFrame {
 class CRProgramPrintouts final : public CRPrintEntryServices {
  public:
   void vPrintProduction(CMainFrame& frame, CVogDoc& doc, bool bValleys) override {
-    const CRCurrentDocScope scope(&doc);
     CRFrameProdLink link;
     link.m_pFrame = &frame;
     bRunProductionCommand(doc, &frame, bValleys, nullptr, false, link, [&doc, &frame]() {
@@ -102,7 +101,6 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
   }
 
   void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     m_cutLink.m_pFrame = &frame;
     // A cut list that did not print is told, never taken for done.
     if (eRunCutBill(doc, &frame, nullptr, false, &m_cutJob) == ERCutBill::kFailed)
@@ -115,14 +113,12 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
   }
 
   void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     // A truss printout that did not print is told, never taken for done.
     if (eRunTrussPrintout(doc, &frame, nullptr, false) == ERTrussPrintout::kFailed)
       sReportNotPrinted({kPrintingTypeTrusses});
   }
 
   void vPrintWizard(CMainFrame& frame, CVogDoc& doc) override {
-    const CRCurrentDocScope scope(&doc);
     CRPrintingTypeAr* pTypes = doc.pGetPrintingTypeAr();
     if (!pTypes) return;
     CRPrintWizardDlg dlg(doc, sGetMenuText(ID_PRINT_WIZARD, 0), &frame);
