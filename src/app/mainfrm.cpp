@@ -233,14 +233,19 @@ void CMainFrame::vFillEditPopup(QMenu* pPopup, int nOwnItems) {
   CVogDoc* pDoc = pGetActiveChildFrame() ? pGetActiveDocument() : nullptr;
   if (!pDoc || !pDoc->m_pSelection || pDoc->m_pSelection->GetSize() == 0) return;
   pPopup->addSeparator();
-  // Building the items records the selection's one kind as the kind filter;
-  // merely opening the menu must not narrow what later commands take (for a
-  // selection of one kind, all kinds are that kind anyway).
+  // Building the items records the selection's kind as the kind filter, so
+  // that its commands (Properties among them) take the selection. A mixed
+  // selection keeps the filter it had: merely opening the menu must not
+  // narrow what later commands take.
   CRCommandEngine& engine = GetCommandEngine();
   const short nKindFilter = engine.m_nKindFilter;
   CVogMenu objects;
   objects.vBuildMenu(pPopup);
-  engine.m_nKindFilter = nKindFilter;
+  const CRSelAr& selection = *pDoc->m_pSelection;
+  bool bOneKind = true;
+  for (int i = 1; i < selection.GetSize(); ++i)
+    bOneKind = bOneKind && selection.nGetItemCode(i) == selection.nGetItemCode(0);
+  if (!bOneKind) engine.m_nKindFilter = nKindFilter;
 }
 
 void CMainFrame::vSetFrameMenu(UINT nMenuId) {

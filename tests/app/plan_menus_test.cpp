@@ -3,6 +3,8 @@
 // selection popup offers what the context menu offers.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "platform/qt/dialog.h"
 #include "views/vogview.h"
 #include "widgets/menus.h"
 #include "widgets/splash.h"
@@ -103,7 +106,7 @@ TEST_F(PlanMenusTest, TheSelectionPopupOffersTheSelectionsCommands) {
   GetCommandEngine().m_nKindFilter = 0;
   emit pPopup->aboutToShow();
   emit pPopup->aboutToShow();  // opened twice: the items are not doubled
-  EXPECT_EQ(GetCommandEngine().m_nKindFilter, 0) << "opening the menu narrows no later command";
+  EXPECT_EQ(GetCommandEngine().m_nKindFilter, kClassWall) << "the selection's one kind: its commands take it";
   QAction* pDelete = offered(ID_EDIT_DELETE);
   ASSERT_NE(pDelete, nullptr);
   const QList<QAction*> shown = pPopup->actions();
@@ -123,6 +126,37 @@ TEST_F(PlanMenusTest, TheSelectionPopupOffersTheSelectionsCommands) {
   CObArray undone;
   m_pDoc->vGetAllObjects(undone);
   EXPECT_EQ(undone.GetSize(), before.GetSize()) << "one undo step brings it back";
+
+  // A selection of two kinds keeps the filter it had.
+  CObject* pTruss = FirstOf(kClassTruss);
+  ASSERT_NE(pTruss, nullptr);
+  m_pDoc->m_pSelection->vRemoveAll();
+  m_pDoc->m_pSelection->Add(pTruss);
+  m_pDoc->m_pSelection->Add(FirstOf(kClassWall));
+  GetCommandEngine().m_nKindFilter = 0;
+  emit pPopup->aboutToShow();
+  EXPECT_EQ(GetCommandEngine().m_nKindFilter, 0) << "opening the menu narrows no mixed selection";
+
+  // A truss chosen in the list (no pick set the filter): the popup's
+  // Properties opens its property sheet.
+  m_pDoc->m_pSelection->vRemoveAll();
+  m_pDoc->m_pSelection->Add(pTruss);
+  GetCommandEngine().m_nKindFilter = 0;
+  emit pPopup->aboutToShow();
+  QAction* pProperties = offered(ID_PROPERTIES);
+  ASSERT_NE(pProperties, nullptr);
+  CRScriptedDialogs dialogs;
+  CRModalDriver* pPrevious = pSetModalDriver(&dialogs);
+  std::string sOpened;
+  dialogs.vQueue([&](CDialog& dlg) {
+    sOpened = typeid(dlg).name();
+    dlg.OnCommand(IDCANCEL);
+  });
+  pProperties->trigger();
+  GetCommandEngine().nProcessPosted();
+  pSetModalDriver(pPrevious);
+  EXPECT_TRUE(dialogs.bAllStepsUsed()) << "the truss's property sheet opened";
+  EXPECT_NE(sOpened.find("CRTrussSheet"), std::string::npos) << sOpened;
 
   m_pDoc->m_pSelection->vRemoveAll();
   emit pPopup->aboutToShow();
