@@ -168,6 +168,55 @@ TEST_F(AutoPlanesTest, ABayIsCutOffTheMainOutline) {
   EXPECT_EQ(list[1].m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
 }
 
+// A plane made from an outline gets a sloped surface on each eaves edge, and
+// only the surfaces of edges whose join flag is on join at the top.
+TEST_F(AutoPlanesTest, OnlyTheFlaggedEdgesSurfacesJoinAtTheTop) {
+  Data d;
+  d.vAdd(CGPoint(0, 0, 2000), true, false);
+  d.vAdd(CGPoint(6000, 0, 2000), true, true);
+  d.vAdd(CGPoint(6000, 4000, 2000), false, true);
+  d.vAdd(CGPoint(0, 4000, 2000), true, false);
+  std::unique_ptr<CRRoofPlane> plane(d.pCreatePlane(&m_doc, 30));
+  ASSERT_TRUE(plane);
+  ASSERT_EQ(plane->nGetSurfaceCount(), 3);
+  const bool joined[] = {false, true, false};  // edges 0, 1 and 3
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(plane->pGetSurface(k)->m_bJoinAtTop != 0, joined[k]) << k;
+    EXPECT_DOUBLE_EQ(plane->pGetSurface(k)->dGetPlaneAngle(), 30) << k;
+  }
+}
+
+// The whole run over a house with a bay on its back: the main roof's eaves run
+// straight across the bay, and once the planes are cut only the bay's two
+// side surfaces join at the top (held back while cutting, set again after).
+TEST_F(AutoPlanesTest, AfterTheRunOnlyTheBaysSidesJoinAtTheTop) {
+  Walls({{0, 0}, {10000, 0}, {10000, 6000}, {7000, 6000}, {7000, 8000}, {3000, 8000}, {3000, 6000}, {0, 6000}}, true);
+  CRAutoPlanes planer(500, 30);
+  CObArray walls = AllWalls();
+  planer.vCreate(&m_doc, walls);
+  ASSERT_EQ(planer.nGetGroupCount(), 1);
+  CObArray taken;
+  planer.vTakeGroup(0, taken);
+  std::vector<std::unique_ptr<CRRoofPlane>> planes;
+  for (CObject* o : taken) planes.emplace_back(static_cast<CRRoofPlane*>(o));
+  ASSERT_EQ(planes.size(), 2u);
+  int nJoined = 0;
+  for (const auto& p : planes) {
+    for (int k = 0; k < p->nGetSurfaceCount(); ++k) {
+      const CRRoofSurface* s = p->pGetSurface(k);
+      CGLine base;
+      s->vGetBaseLine(base);
+      const CGPoint a = base.m_pntStart, b = base.m_pntEnd;
+      // The bay's sides run up and down the plan at x 2500 and 7500.
+      const bool bSide = std::fabs(a.x - b.x) < 1e-6 && (std::fabs(a.x - 2500) < 1e-6 || std::fabs(a.x - 7500) < 1e-6);
+      EXPECT_EQ(s->m_bJoinAtTop != 0, bSide)
+          << "surface from (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+      nJoined += s->m_bJoinAtTop != 0;
+    }
+  }
+  EXPECT_EQ(nJoined, 2);
+}
+
 // A notch is no bay: its points lie inside the outline that bridges it.
 TEST_F(AutoPlanesTest, ANotchIsNotSplitOff) {
   std::vector<Data> list{
