@@ -248,3 +248,43 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line drawn at 45 degrees across trusses 45 wide at x 0, 600 and 1200 (up
+// y), from (-300, 1000) to (1500, 2800), with trusses beside its ends at
+// x -600 and 1800 that it does not reach: the trusses cut it into four
+// pieces. Each piece between two trusses is pulled back to their faces
+// (22.5 off each axis, so 22.5 along y too); the end pieces take the nearest
+// truss beyond their free end. Without a spacing each piece gets its first
+// and its last noggin, w / 2 / cos 45 along the piece from its ends, which is
+// w / 2 along y; each noggin spans from axis to axis.
+TEST_F(NogginBays, ALineAcrossTheTrussesGetsNogginsInEveryBayBetweenTheFaces) {
+  for (double x : {-600.0, 0.0, 600.0, 1200.0, 1800.0}) AddBayTruss(x)->m_dPlyThickness = 45;
+  CRNogginMaker maker;
+  maker.vInit(m_doc);
+  maker.vFillLine(CGLine(CGPoint(-300, 1000), CGPoint(1500, 2800)), 0, 0, 0, 0);
+  const double w = m_doc.pGetFormats()->dGetReal(7);
+  const struct {
+    double dFirstX, dSecondX, y;
+  } expected[] = {
+      {-600, 0, 1000 + w / 2},     {-600, 0, 1277.5 - w / 2},  // the first end piece, to its face on the truss at 0
+      {0, 600, 1322.5 + w / 2},    {0, 600, 1877.5 - w / 2},     {600, 1200, 1922.5 + w / 2},
+      {600, 1200, 2477.5 - w / 2}, {1200, 1800, 2522.5 + w / 2}, {1200, 1800, 2800 - w / 2},
+  };
+  const CObArray& made = maker.GetMade();
+  ASSERT_EQ(made.GetSize(), 8);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const auto* n = static_cast<const CRTruss*>(made[i]);
+    const auto& e = expected[i];
+    EXPECT_NEAR(n->m_pntEnd[0].x, e.dFirstX, 1e-6);
+    EXPECT_NEAR(n->m_pntEnd[1].x, e.dSecondX, 1e-6);
+    EXPECT_NEAR(n->m_pntEnd[0].y, e.y, 1e-6);
+    EXPECT_NEAR(n->m_pntEnd[1].y, e.y, 1e-6);
+    EXPECT_EQ(n->pGetLink(0), TrussAt(e.dFirstX));
+    EXPECT_EQ(n->pGetLink(1), TrussAt(e.dSecondX));
+  }
+}
+
+}  // namespace
