@@ -2,12 +2,15 @@
 // link to, and the lines that get none.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "bracing/noggin.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/kind_tests.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/wall.h"
@@ -284,6 +287,46 @@ TEST_F(NogginBays, ALineAcrossTheTrussesGetsNogginsInEveryBayBetweenTheFaces) {
     EXPECT_NEAR(n->m_pntEnd[1].y, e.y, 1e-6);
     EXPECT_EQ(n->pGetLink(0), TrussAt(e.dFirstX));
     EXPECT_EQ(n->pGetLink(1), TrussAt(e.dSecondX));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under a roof (the line's side 1) a noggin's upper edge follows the lowest
+// roof surface over its end 0: the surface's height there less half the
+// noggin's plan width up the slope (tan 30 of it). The roof rises at 30
+// degrees from y = 0 (eaves at height 0) over the bay of trusses at x 0 and
+// 600; without a roof over it a noggin on that side keeps the truss's height.
+TEST_F(NogginBays, UnderTheRoofANogginFollowsTheSurfaceAboveIt) {
+  for (double x : {0.0, 600.0}) AddBayTruss(x);
+  auto* pPlane = new CRRoofPlane;
+  const CGPoint c[4] = {{-1000, 0}, {11000, 0}, {11000, 6000}, {-1000, 6000}};
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&m_doc);
+  ASSERT_NE(pPlane->pAddSurface(pPlane->pGetLineAt(0), 30), nullptr);
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  const double t30 = std::tan(30 * M_PI / 180);
+  for (bool bRoof : {true, false}) {
+    SCOPED_TRACE(bRoof ? "under the roof" : "no roof over it");
+    if (!bRoof) {
+      pPlane->vRemove(&m_doc);
+      delete pPlane;
+    }
+    CRNogginMaker maker;
+    maker.vInit(m_doc);
+    maker.vFillLine(CGLine(CGPoint(300, 500), CGPoint(300, 3500)), 1, 600, 0, 0);
+    const CObArray& made = maker.GetMade();
+    ASSERT_GT(made.GetSize(), 1);
+    for (CObject* p : made) {
+      const auto* n = static_cast<const CRTruss*>(p);
+      const double y = n->m_pntEnd[0].y;
+      const double z = bRoof ? y * t30 - n->dGetPlanWidth() * t30 / 2 : 2500;
+      if (bRoof) EXPECT_GT(n->dGetPlanWidth(), 0) << "a noggin has a width across its line";
+      EXPECT_NEAR(n->m_dHeight[0], z, 1e-6) << y;
+      EXPECT_NEAR(n->m_dHeight[1], z, 1e-6) << y;
+    }
   }
 }
 
