@@ -389,6 +389,22 @@ const WorkedRoof kRoofs[] = {
        2,
        14e6 * kRoot2}}},
 
+    // The same L turned half a turn about (6000, 3000): the wing comes from
+    // the south and meets the south eaves. Every outline is the one above
+    // turned, corner for corner, the south face now giving up the triangle
+    // under the wing.
+    {"L turned half a turn: the wing meets the south eaves",
+     [](CVogDoc& d) { BuildL(d, {{{8000, -6000}, {8000, 3000}, {4000, 3000}, {4000, -6000}}}); },
+     {{{{0, 0, 0}, {4000, 0, 0}, {6000, 2000, 2000}, {8000, 0, 0}, {12000, 0, 0}, {12000, 3000, 3000}, {0, 3000, 3000}},
+       -1,
+       -1,
+       {},
+       5,
+       32e6 * kRoot2},
+      {{{12000, 6000, 0}, {0, 6000, 0}, {0, 3000, 3000}, {12000, 3000, 3000}}, -1, -1, {}, 2, 36e6 * kRoot2},
+      {{{8000, -6000, 0}, {8000, 0, 0}, {6000, 2000, 2000}, {6000, -6000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2},
+      {{{4000, 0, 0}, {4000, -6000, 0}, {6000, -6000, 2000}, {6000, 2000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2}}},
+
     // Without the crossing path kept the north face runs on under the wing
     // whole; the wing is cut all the same.
     {"L: the main face not keeping the crossing path stays whole",
