@@ -187,8 +187,10 @@ TEST_F(NogginBays, TheNearestTrussOnEachSideBoundsTheNoggins) {
 }
 
 // The noggins' heights between trusses at x 0 and 600 whose end 0 stands at
-// 2500: on floor joists 300 deep at the plate side 35 above the joists'
-// underside, elsewhere at the joists' height; beside a wall crossing the
+// 2500: on floor joists at the plate side 35 above the joists' underside,
+// their floor depth below their height (here only the 159 of their depth
+// code 10: their named dimension 26 is 0, and their own depth of 300 does not
+// count), elsewhere at the joists' height; beside a wall crossing the
 // first truss with its top at 2600, at that top on the plate side and the
 // room's second size (400) and the noggin's own dimension above it on the
 // room side; else the truss's height.
@@ -201,10 +203,10 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
     int nSide;
     double dHeight;
   } cases[] = {
-      {"floor joists, plate side", 8, false, 0, 2500 - 300 + 35},
+      {"floor joists, plate side", 8, false, 0, 2500 - 159 + 35},
       {"floor joists, roof side", 8, false, 1, 2500},
       {"floor joists, room side", 8, false, 2, 2500},
-      {"floor joists over a wall, plate side", 8, true, 0, 2500 - 300 + 35},
+      {"floor joists over a wall, plate side", 8, true, 0, 2500 - 159 + 35},
       {"over a wall, plate side", 0, true, 0, 2600},
       {"over a wall, room side", 0, true, 2, 400 + 2600},
       {"over a wall, no roof over the roof side", 0, true, 1, 2500},
@@ -219,6 +221,8 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
       CRTruss* t = AddBayTruss(x, c.nMain);
       t->m_dDepth = 300;
       t->m_dRoomSize[1] = 400;
+      t->m_nJoistHeight = 10;
+      t->vSetDimensionValue(26, 0);
     }
     if (c.bWall) {
       auto* w = new CRWall;
