@@ -217,6 +217,40 @@ TEST_F(AutoPlanesTest, AfterTheRunOnlyTheBaysSidesJoinAtTheTop) {
   EXPECT_EQ(nJoined, 2);
 }
 
+// An annex of three walls whose two ends abut one wall of the house (E, from
+// (0, 0) to (10000, 0), its face y = 0 towards the annex): both chain ends are
+// drawn onto E, moved 500 past it and then back half the annex's width plus
+// the overhang (3500) into the house, and the surfaces of the annex's two
+// sides join at the top. The chain runs clockwise and is turned round; each
+// edge then moves 500 outwards. The lines square to the free ends both lie
+// along y = 0: they never meet, and the outline closes with an edge that is
+// no eaves.
+TEST_F(AutoPlanesTest, AnAnnexWhoseEndsAbutOneWallReachesIntoTheHouse) {
+  CRWall* E = rooftest::AddWall(m_doc, m_pOuter, {0, 0}, {10000, 0});
+  CRWall* W1 = rooftest::AddWall(m_doc, m_pOuter, {2000, 0}, {2000, 4000});
+  CRWall* W2 = rooftest::AddWall(m_doc, m_pOuter, {2000, 4000}, {8000, 4000});
+  CRWall* W3 = rooftest::AddWall(m_doc, m_pOuter, {8000, 4000}, {8000, 0});
+  W1->vJoinEnds(1, W2);
+  W2->vJoinEnds(1, W3);
+  W1->vLinkAbut(0, E);
+  W3->vLinkAbut(1, E);
+  E->vAddAbutting(W1);
+  E->vAddAbutting(W3);
+  CRAutoPlanes planer(500, 30);
+  const std::vector<Data> outlines = Outlines(planer);
+  ASSERT_EQ(outlines.size(), 1u);
+  const Data& d = outlines[0];
+  EXPECT_TRUE(SameRing(d.m_aPnts, {{8500, -3000}, {8500, 4500}, {1500, 4500}, {1500, -3000}}));
+  EXPECT_EQ(d.m_abEaves, (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(d.m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
+  std::unique_ptr<CRRoofPlane> plane(d.pCreatePlane(&m_doc, 30));
+  ASSERT_TRUE(plane);
+  ASSERT_EQ(plane->nGetSurfaceCount(), 3);
+  EXPECT_TRUE(plane->pGetSurface(0)->m_bJoinAtTop);
+  EXPECT_FALSE(plane->pGetSurface(1)->m_bJoinAtTop);
+  EXPECT_TRUE(plane->pGetSurface(2)->m_bJoinAtTop);
+}
+
 // A notch is no bay: its points lie inside the outline that bridges it.
 TEST_F(AutoPlanesTest, ANotchIsNotSplitOff) {
   std::vector<Data> list{
