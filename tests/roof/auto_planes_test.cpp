@@ -272,6 +272,24 @@ TEST_F(AutoPlanesTest, AnLIsSplitAtItsReflexCorner) {
   EXPECT_EQ(list[1].m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
 }
 
+// Split at its reflex corner, the L's main outline gets a new first edge
+// across where the wing was; it takes the join flag of the edge the corner's
+// projection hit (the east side, joined here), which its piece south of the
+// cut keeps too. The wing piece is flagged as without it.
+TEST_F(AutoPlanesTest, TheCutAcrossTakesTheJoinFlagOfTheEdgeItMeets) {
+  Data d;
+  const CGPoint corners[] = {{0, 0}, {10000, 0}, {10000, 10000}, {6000, 10000}, {6000, 6000}, {0, 6000}};
+  for (int i = 0; i < 6; ++i) d.vAdd(corners[i], true, i == 1);
+  std::vector<Data> list{d};
+  CRAutoPlanes::vSplitCorners(list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(SameRing(list[0].m_aPnts, {{10000, 6000}, {0, 6000}, {0, 0}, {10000, 0}}));
+  EXPECT_EQ(list[0].m_abEaves, (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(list[0].m_abJoinAtTop, (std::vector<bool>{true, false, false, true}));
+  EXPECT_TRUE(SameRing(list[1].m_aPnts, {{10000, 4000}, {10000, 10000}, {6000, 10000}, {6000, 4000}}));
+  EXPECT_EQ(list[1].m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
+}
+
 // The whole run over an L-shaped house gives planes whose surfaces tile them,
 // all in one group of equal eaves.
 TEST_F(AutoPlanesTest, AnLShapedHouseIsRoofed) {
