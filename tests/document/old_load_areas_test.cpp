@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<CObject*> ListOf(const CRDrawingObList& list) {
+std::vector<CObject*> DrawingListObjects(const CRDrawingObList& list) {
   std::vector<CObject*> out;
   for (POSITION pos = list.GetHeadPosition(); pos; pos = pos->pNext) out.push_back(pos->data);
   return out;
@@ -22,7 +22,9 @@ struct CReadingDoc : CVogDoc {
   using CDocObjectSection::vMoveOldLoadAreas;
 };
 
-std::vector<CObject*> ArrayOf(const CObArray& array) { return std::vector<CObject*>(array.begin(), array.end()); }
+std::vector<CObject*> LoadAreaArrayObjects(const CObArray& array) {
+  return std::vector<CObject*>(array.begin(), array.end());
+}
 
 TEST(OldLoadAreas, TheDrawingListsGiveUpTheirLoadAreasToTheirOwnArrays) {
   CReadingDoc doc;
@@ -42,11 +44,12 @@ TEST(OldLoadAreas, TheDrawingListsGiveUpTheirLoadAreasToTheirOwnArrays) {
 
   doc.vMoveOldLoadAreas();
 
-  EXPECT_EQ(ListOf(doc.m_DrawObjs), std::vector<CObject*>{pLine1});
-  EXPECT_EQ(ListOf(doc.m_DrawObjs2), std::vector<CObject*>{pLine2});
-  EXPECT_EQ(ArrayOf(d.m_LoadAreas1), std::vector<CObject*>{pBelow});
-  EXPECT_EQ(ArrayOf(d.m_LoadAreas2), (std::vector<CObject*>{pHeld, pAbove})) << "the one held is not added twice";
-  EXPECT_EQ(ArrayOf(d.m_LoadAreas), (std::vector<CObject*>{pBelow, pHeld, pAbove}));
+  EXPECT_EQ(DrawingListObjects(doc.m_DrawObjs), std::vector<CObject*>{pLine1});
+  EXPECT_EQ(DrawingListObjects(doc.m_DrawObjs2), std::vector<CObject*>{pLine2});
+  EXPECT_EQ(LoadAreaArrayObjects(d.m_LoadAreas1), std::vector<CObject*>{pBelow});
+  EXPECT_EQ(LoadAreaArrayObjects(d.m_LoadAreas2), (std::vector<CObject*>{pHeld, pAbove}))
+      << "the one held is not added twice";
+  EXPECT_EQ(LoadAreaArrayObjects(d.m_LoadAreas), (std::vector<CObject*>{pBelow, pHeld, pAbove}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool bHolds(const CRWall& w, const CRWall* p) { return w.rGetAbutting().Find(const_cast<CRWall*>(p)) >= 0; }
+bool bAbuttedBy(const CRWall& w, const CRWall* p) { return w.rGetAbutting().Find(const_cast<CRWall*>(p)) >= 0; }
 
 TEST(WallSplitThree, ThePiecesTakeTheNeighboursAndTheAbuttingWallsOnThem) {
   CVogDoc doc;
@@ -54,8 +54,8 @@ TEST(WallSplitThree, ThePiecesTakeTheNeighboursAndTheAbuttingWallsOnThem) {
   // The start piece abuts S now, in S's list instead of W.
   EXPECT_EQ(W0->pGetLink(0), S);
   EXPECT_EQ(W0->nGetLinkType(0), CRWall::kAbut);
-  EXPECT_TRUE(bHolds(*S, W0));
-  EXPECT_FALSE(bHolds(*S, W));
+  EXPECT_TRUE(bAbuttedBy(*S, W0));
+  EXPECT_FALSE(bAbuttedBy(*S, W));
   // E's start is joined to the end piece, both ways.
   EXPECT_EQ(W1->pGetLink(1), E);
   EXPECT_EQ(W1->nGetLinkType(1), CRWall::kCorner);
@@ -72,7 +72,7 @@ TEST(WallSplitThree, ThePiecesTakeTheNeighboursAndTheAbuttingWallsOnThem) {
   for (const auto& c : abutting) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.pAbutting->pGetLink(c.nEnd), c.pPiece);
-    for (CRWall* piece : {W0, W, W1}) EXPECT_EQ(bHolds(*piece, c.pAbutting), piece == c.pPiece);
+    for (CRWall* piece : {W0, W, W1}) EXPECT_EQ(bAbuttedBy(*piece, c.pAbutting), piece == c.pPiece);
   }
 
   for (CObject* o : *doc.pGetWallAr()) delete o;
