@@ -7,6 +7,8 @@
 
 #include "macro_support.h"
 #include "platform/progress.h"
+#include "platform/service.h"
+#include "services/macro/macro_services.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -239,6 +241,29 @@ TEST_F(MacroWallTest, AChimneyTurnedToAnyAngleGoesRoundItsRectangle) {
       EXPECT_EQ(w.nGetRef(), 4);
     }
   }
+}
+
+// The shell's active window shows layer 3.
+class CLayerThreeShell : public CRMacroShellServices {
+ public:
+  int nCurrentLayer(CVogDoc&) override { return 3; }
+  void vShowItem(CVogDoc&, int) override {}
+  void vLayersAdded(CVogDoc&) override {}
+  bool bDrawingExtents(CVogDoc&, CGRect&) override { return false; }
+  void vAfterPlacement(CVogDoc&) override {}
+};
+
+// A run puts its walls on the current layer of the active window; the walls
+// of a chimney keep the layer a new wall has.
+TEST_F(MacroWallTest, ChimneyWallsDoNotTakeTheRunsLayer) {
+  CLayerThreeShell shell;
+  const TRServiceScope<CRMacroShellServices> scope(&shell);
+  auto run = RunLines(doc, {"StartWall 0,0", "EndWall 5000,0", "Chimney 1000,1000,0,600,400,3000,0"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto walls = run->Of<CRWall>();
+  ASSERT_EQ(walls.size(), 5u);
+  EXPECT_EQ(walls[0]->nGetLayer(), 3);
+  for (size_t i = 1; i < walls.size(); ++i) EXPECT_EQ(walls[i]->nGetLayer(), 0) << i;
 }
 
 TEST_F(MacroWallTest, WallsOfARunAreLinkedAtTheirCorners) {
