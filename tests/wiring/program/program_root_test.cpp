@@ -155,3 +155,27 @@ TEST(ProgramRootTest, AMacroChordDepthRaisesTheSecondSizeBelowIt) {
     for (CObject* o : objects) delete o;
   }
 }
+
+// List trusses of a macro without a mark take the next free marks of their
+// type from the program's mark formats: two blocks, two different marks, and
+// a given mark is kept.
+TEST(ProgramRootTest, AMacrosListTrussesTakeFreeMarks) {
+  vInstallProgram();
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRMacroReader reader(doc);
+  CObArray objects;
+  CRTrussMacroParserAr parsers;
+  const std::string block = "TrussStart\nQty:=1\nType:=0\nSpan:=6000\nPitch:=30\n";
+  reader.vRunText(block + "TrussEnd\n" + block + "TrussEnd\n" + block + "TrussMark:=Z9\nTrussEnd\n", "marks.vgt",
+                  objects, parsers);
+  ASSERT_FALSE(reader.bFailed());
+  ASSERT_EQ(objects.GetSize(), 3);
+  const CString a = static_cast<CRTruss*>(objects[0])->m_sMark;
+  const CString b = static_cast<CRTruss*>(objects[1])->m_sMark;
+  EXPECT_FALSE(a.IsEmpty());
+  EXPECT_FALSE(b.IsEmpty());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(static_cast<CRTruss*>(objects[2])->m_sMark, "Z9");
+  for (CObject* o : objects) delete o;
+}
