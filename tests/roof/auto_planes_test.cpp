@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "building_fixture.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -249,6 +250,33 @@ TEST_F(AutoPlanesTest, AnAnnexWhoseEndsAbutOneWallReachesIntoTheHouse) {
   EXPECT_TRUE(plane->pGetSurface(0)->m_bJoinAtTop);
   EXPECT_FALSE(plane->pGetSurface(1)->m_bJoinAtTop);
   EXPECT_TRUE(plane->pGetSurface(2)->m_bJoinAtTop);
+}
+
+// Test flag 52 at 1 stops the run once the planes are grouped: no surface is
+// cut (each outline still empty) and the bay's two sides keep their join
+// flags, which are held back only while cutting.
+TEST_F(AutoPlanesTest, TestFlag52LeavesTheGroupedPlanesUncut) {
+  struct CStopAfterGrouping : CRNoDocShell {
+    int nGetTestFlag(int n) override { return n == 52 ? 1 : 0; }
+  } shell;
+  const TRServiceScope<CRDocShellServices> installed(&shell);
+  Walls({{0, 0}, {10000, 0}, {10000, 6000}, {7000, 6000}, {7000, 8000}, {3000, 8000}, {3000, 6000}, {0, 6000}}, true);
+  CRAutoPlanes planer(500, 30);
+  CObArray walls = AllWalls();
+  planer.vCreate(&m_doc, walls);
+  ASSERT_EQ(planer.nGetGroupCount(), 1);
+  CObArray taken;
+  planer.vTakeGroup(0, taken);
+  std::vector<std::unique_ptr<CRRoofPlane>> planes;
+  for (CObject* o : taken) planes.emplace_back(static_cast<CRRoofPlane*>(o));
+  ASSERT_EQ(planes.size(), 2u);
+  int nJoined = 0;
+  for (const auto& p : planes)
+    for (int k = 0; k < p->nGetSurfaceCount(); ++k) {
+      EXPECT_EQ(p->pGetSurface(k)->rGetPolygon().GetSize(), 0) << "uncut";
+      nJoined += p->pGetSurface(k)->m_bJoinAtTop != 0;
+    }
+  EXPECT_EQ(nJoined, 2);
 }
 
 // A notch is no bay: its points lie inside the outline that bridges it.
