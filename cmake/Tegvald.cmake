@@ -91,12 +91,14 @@ function(tegvald_library name)
   endif()
 endfunction()
 
-# tegvald_test(<name> DEPS <lib>... [FIRST_DEPS <lib>...])
+# tegvald_test(<name> DEPS <lib>... [FIRST_DEPS <lib>...] [SHARDS <n>])
 # One GoogleTest executable per test folder, built from every .cpp in it.
 # FIRST_DEPS are linked ahead of everything else, so their symbols win
-# (an off-screen OpenGL library ahead of the windowing one).
+# (an off-screen OpenGL library ahead of the windowing one). SHARDS: a suite
+# with a few long cases in a row runs in at least that many processes when
+# suites are sharded, so that no process gets two of them.
 function(tegvald_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;FIRST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;FIRST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(qt_sources)
   foreach(src IN LISTS sources)
@@ -141,11 +143,15 @@ function(tegvald_test name)
     # The suite in a few processes (GoogleTest's shards), each running its
     # share of the cases one after the other and naming each in its output:
     # a process per case costs more than most cases.
-    math(EXPR last "${TEGVALD_TEST_SHARDS} - 1")
+    set(shards ${TEGVALD_TEST_SHARDS})
+    if(ARG_SHARDS GREATER shards)
+      set(shards ${ARG_SHARDS})
+    endif()
+    math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
       add_test(NAME ${name}:${index} COMMAND test_${name})
       set_tests_properties(${name}:${index} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TEGVALD_TEST_SHARDS};GTEST_SHARD_INDEX=${index}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
         LABELS ${name})
     endforeach()
   else()

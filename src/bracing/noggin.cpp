@@ -190,7 +190,10 @@ void CRNogginMaker::vPlaceAlong(const CGLine& piece, int nSubType, double dTruss
 
 double CRNogginMaker::dNogginHeight(const CRTruss& noggin, int nSide, const CRTruss& first) const {
   const double base = first.m_dHeight[0];
-  if (first.m_nMainType == kFloorJoistMain) return nSide == 0 ? base - first.m_dDepth + kFloorJoistDrop : base;
+  // Beside the plate a noggin on floor joists stands just above their
+  // underside: their floor depth (named dimension and depth code, not the
+  // truss's own depth) below their height.
+  if (first.m_nMainType == kFloorJoistMain) return nSide == 0 ? base - dGetStackHeight(first) + kFloorJoistDrop : base;
   if (nSide == 1) {
     // Under the roof: the noggin's upper edge follows the lowest surface.
     CGPoint p = noggin.m_pntEnd[0];

@@ -441,7 +441,10 @@ void CRTruss::vMoveHeight(double dz, CObArray* pSel, BOOL) {
     double t = std::fmod(m_dTilt, 360.0);
     if (t < 0) t += 360;
     const double dSide = std::tan(t * M_PI / 180.0) * dz;
-    for (CGPoint& p : m_pntEnd) vPolarPntZ(p, dSide, dGetAngle() + 90, p);
+    // Both ends move across the axis as it lay before the move: asked after
+    // the first end moved, the direction would skew the second end.
+    const double dAcross = dGetAngle() + 90;
+    for (CGPoint& p : m_pntEnd) vPolarPntZ(p, dSide, dAcross, p);
   }
   m_bOutlineValid = 0;
 }

@@ -115,6 +115,29 @@ TEST_F(BattenJobTest, TheTrussMostInsideTheSurfaceGivesTheBattensRaisedByHalfThe
   }
 }
 
+// A group of parallel trusses stands in descending order of the trusses'
+// places in the list (the one that opened it last), and of two trusses wholly
+// inside the surface the first of the group gives the lines: here the later
+// one (spacing 700), not the one before it (1000) nor the one half inside.
+TEST_F(BattenJobTest, OfTrussesEquallyInsideTheFirstOfTheGroupGivesTheBattens) {
+  vBuildRoof(false);
+  ASSERT_NE(m_pSurface, nullptr);
+  AddBattenTruss("B3", 6000, 0, 6000, 1000);
+  AddBattenTruss("B4", 9000, 0, 6000, 700);
+  AddBattenTruss("B2", 3000, -3000, 3000, 1500);
+  CObArray trusses;
+  for (CObject* o : *m_doc.pGetTrussAr()) trusses.Add(o);
+  vBattenRoofSurfaces(&m_doc, trusses, 0);
+  // Every 700 from 100 while below 5899.
+  const std::vector<double> ys = {100, 800, 1500, 2200, 2900, 3600, 4300, 5000, 5700};
+  ASSERT_EQ(m_doc.pGetBraceAr()->GetSize(), static_cast<int>(ys.size()));
+  for (size_t i = 0; i < ys.size(); ++i) {
+    const CRBrace* b = m_doc.pGetBraceAr()->GetAt(static_cast<int>(i));
+    EXPECT_NEAR(b->m_pntStart.y, ys[i], 1e-6) << i;
+    EXPECT_NEAR(b->m_pntEnd.y, ys[i], 1e-6) << i;
+  }
+}
+
 TEST_F(BattenJobTest, ASurfaceWithNoTrussInsideGetsNoBattens) {
   vBuildRoof(false);
   ASSERT_NE(m_pSurface, nullptr);

@@ -100,3 +100,49 @@ TEST(BattenJob, LengthInsideAnOutline) {
     u.Add(p);
   EXPECT_NEAR(dGetLengthInside(u, CGLine(CGPoint(-100, 1500), CGPoint(3100, 1500))), 2000, 1e-6);
 }
+
+namespace {
+
+// A batten line told apart by its spacing, over a range up the truss.
+CRBattenAlgorithm BattenLineOver(double dStart, double dEnd, double dSpacing) {
+  CRBattenAlgorithm a;
+  a.m_dRangeStart = dStart;
+  a.m_dRangeEnd = dEnd;
+  a.m_dSpacing = dSpacing;
+  return a;
+}
+
+// The batten line for a span: the first whose range (either way round) holds
+// the span's middle; below every range the one with the lowest upper end,
+// above every range the one with the highest lower end, the first on ties;
+// between ranges none.
+TEST(BattenJob, TheBattenLineIsTheOneOverTheSpansMiddleOrTheNearestOutside) {
+  const CObArray none;
+  CRBattenJob job(nullptr, none);
+  job.Lines() = {BattenLineOver(1000, 3000, 1), BattenLineOver(6000, 4000, 2), BattenLineOver(2000, 3000, 3),
+                 BattenLineOver(9000, 8000, 4), BattenLineOver(8000, 8500, 5)};
+  const struct {
+    double dFrom, dTo;  // the span's ends along the truss
+    double dSpacing;    // of the line chosen; 0 for none
+  } cases[] = {
+      {1500, 2500, 1},   // inside the first, and the third: the first
+      {4500, 5500, 2},   // inside a range given the other way round
+      {5000, 3000, 2},   // a span running down the truss
+      {0, 1000, 1},      // below all: the lowest upper end, the first of the two at 3000
+      {9000, 10000, 4},  // above all: the highest lower end, the first of the two at 8000
+      {3000, 4000, 0},   // between the first ranges
+      {6500, 7500, 0},   // between the second and the fourth
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "span " << c.dFrom << " to " << c.dTo);
+    CRBattenAlgorithm chosen;
+    const bool bFound = job.bChooseAlgorithm(CGLine(CGPoint(c.dFrom, 0), CGPoint(c.dTo, 0)), chosen);
+    EXPECT_EQ(bFound, c.dSpacing != 0);
+    if (bFound) EXPECT_EQ(chosen.m_dSpacing, c.dSpacing);
+  }
+  job.Lines().clear();
+  CRBattenAlgorithm chosen;
+  EXPECT_FALSE(job.bChooseAlgorithm(CGLine(CGPoint(0, 0), CGPoint(100, 0)), chosen)) << "no lines";
+}
+
+}  // namespace

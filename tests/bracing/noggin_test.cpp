@@ -2,12 +2,15 @@
 // link to, and the lines that get none.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "bracing/noggin.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/kind_tests.h"
+#include "roof/roof_plane.h"
+#include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "walls/wall.h"
@@ -184,8 +187,10 @@ TEST_F(NogginBays, TheNearestTrussOnEachSideBoundsTheNoggins) {
 }
 
 // The noggins' heights between trusses at x 0 and 600 whose end 0 stands at
-// 2500: on floor joists 300 deep at the plate side 35 above the joists'
-// underside, elsewhere at the joists' height; beside a wall crossing the
+// 2500: on floor joists at the plate side 35 above the joists' underside,
+// their floor depth below their height (here only the 159 of their depth
+// code 10: their named dimension 26 is 0, and their own depth of 300 does not
+// count), elsewhere at the joists' height; beside a wall crossing the
 // first truss with its top at 2600, at that top on the plate side and the
 // room's second size (400) and the noggin's own dimension above it on the
 // room side; else the truss's height.
@@ -198,10 +203,10 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
     int nSide;
     double dHeight;
   } cases[] = {
-      {"floor joists, plate side", 8, false, 0, 2500 - 300 + 35},
+      {"floor joists, plate side", 8, false, 0, 2500 - 159 + 35},
       {"floor joists, roof side", 8, false, 1, 2500},
       {"floor joists, room side", 8, false, 2, 2500},
-      {"floor joists over a wall, plate side", 8, true, 0, 2500 - 300 + 35},
+      {"floor joists over a wall, plate side", 8, true, 0, 2500 - 159 + 35},
       {"over a wall, plate side", 0, true, 0, 2600},
       {"over a wall, room side", 0, true, 2, 400 + 2600},
       {"over a wall, no roof over the roof side", 0, true, 1, 2500},
@@ -216,6 +221,8 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
       CRTruss* t = AddBayTruss(x, c.nMain);
       t->m_dDepth = 300;
       t->m_dRoomSize[1] = 400;
+      t->m_nJoistHeight = 10;
+      t->vSetDimensionValue(26, 0);
     }
     if (c.bWall) {
       auto* w = new CRWall;
@@ -245,6 +252,86 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
     }
   }
   vClearBay();  // before the wall type goes
+}
+
+}  // namespace
+
+namespace {
+
+// A line drawn at 45 degrees across trusses 45 wide at x 0, 600 and 1200 (up
+// y), from (-300, 1000) to (1500, 2800), with trusses beside its ends at
+// x -600 and 1800 that it does not reach: the trusses cut it into four
+// pieces. Each piece between two trusses is pulled back to their faces
+// (22.5 off each axis, so 22.5 along y too); the end pieces take the nearest
+// truss beyond their free end. Without a spacing each piece gets its first
+// and its last noggin, w / 2 / cos 45 along the piece from its ends, which is
+// w / 2 along y; each noggin spans from axis to axis.
+TEST_F(NogginBays, ALineAcrossTheTrussesGetsNogginsInEveryBayBetweenTheFaces) {
+  for (double x : {-600.0, 0.0, 600.0, 1200.0, 1800.0}) AddBayTruss(x)->m_dPlyThickness = 45;
+  CRNogginMaker maker;
+  maker.vInit(m_doc);
+  maker.vFillLine(CGLine(CGPoint(-300, 1000), CGPoint(1500, 2800)), 0, 0, 0, 0);
+  const double w = m_doc.pGetFormats()->dGetReal(7);
+  const struct {
+    double dFirstX, dSecondX, y;
+  } expected[] = {
+      {-600, 0, 1000 + w / 2},     {-600, 0, 1277.5 - w / 2},  // the first end piece, to its face on the truss at 0
+      {0, 600, 1322.5 + w / 2},    {0, 600, 1877.5 - w / 2},     {600, 1200, 1922.5 + w / 2},
+      {600, 1200, 2477.5 - w / 2}, {1200, 1800, 2522.5 + w / 2}, {1200, 1800, 2800 - w / 2},
+  };
+  const CObArray& made = maker.GetMade();
+  ASSERT_EQ(made.GetSize(), 8);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const auto* n = static_cast<const CRTruss*>(made[i]);
+    const auto& e = expected[i];
+    EXPECT_NEAR(n->m_pntEnd[0].x, e.dFirstX, 1e-6);
+    EXPECT_NEAR(n->m_pntEnd[1].x, e.dSecondX, 1e-6);
+    EXPECT_NEAR(n->m_pntEnd[0].y, e.y, 1e-6);
+    EXPECT_NEAR(n->m_pntEnd[1].y, e.y, 1e-6);
+    EXPECT_EQ(n->pGetLink(0), TrussAt(e.dFirstX));
+    EXPECT_EQ(n->pGetLink(1), TrussAt(e.dSecondX));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under a roof (the line's side 1) a noggin's upper edge follows the lowest
+// roof surface over its end 0: the surface's height there less half the
+// noggin's plan width up the slope (tan 30 of it). The roof rises at 30
+// degrees from y = 0 (eaves at height 0) over the bay of trusses at x 0 and
+// 600; without a roof over it a noggin on that side keeps the truss's height.
+TEST_F(NogginBays, UnderTheRoofANogginFollowsTheSurfaceAboveIt) {
+  for (double x : {0.0, 600.0}) AddBayTruss(x);
+  auto* pPlane = new CRRoofPlane;
+  const CGPoint c[4] = {{-1000, 0}, {11000, 0}, {11000, 6000}, {-1000, 6000}};
+  for (int i = 0; i < 4; ++i) pPlane->nAddSegment(c[i], c[(i + 1) % 4], nullptr);
+  pPlane->vAdd(&m_doc);
+  ASSERT_NE(pPlane->pAddSurface(pPlane->pGetLineAt(0), 30), nullptr);
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  const double t30 = std::tan(30 * M_PI / 180);
+  for (bool bRoof : {true, false}) {
+    SCOPED_TRACE(bRoof ? "under the roof" : "no roof over it");
+    if (!bRoof) {
+      pPlane->vRemove(&m_doc);
+      delete pPlane;
+    }
+    CRNogginMaker maker;
+    maker.vInit(m_doc);
+    maker.vFillLine(CGLine(CGPoint(300, 500), CGPoint(300, 3500)), 1, 600, 0, 0);
+    const CObArray& made = maker.GetMade();
+    ASSERT_GT(made.GetSize(), 1);
+    for (CObject* p : made) {
+      const auto* n = static_cast<const CRTruss*>(p);
+      const double y = n->m_pntEnd[0].y;
+      const double z = bRoof ? y * t30 - n->dGetPlanWidth() * t30 / 2 : 2500;
+      if (bRoof) EXPECT_GT(n->dGetPlanWidth(), 0) << "a noggin has a width across its line";
+      EXPECT_NEAR(n->m_dHeight[0], z, 1e-6) << y;
+      EXPECT_NEAR(n->m_dHeight[1], z, 1e-6) << y;
+    }
+  }
 }
 
 }  // namespace

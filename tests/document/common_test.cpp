@@ -156,16 +156,26 @@ TEST_F(CommonTest, RealTablesOfOlderFilesAreFilledByTheRules) {
   EXPECT_DOUBLE_EQ(common().dGetDouble(99), 2.5) << "99 takes entry 2";
   EXPECT_DOUBLE_EQ(common().dGetDouble(144), 76.5) << "144 takes entry 76";
 
+  // Every design code's defaults for real 87 (by code family), 88 (the two
+  // German codes) and 95 (the Norwegian and British ones).
   struct Case {
     int nCode;
     double d87;
     double d95;
+    double d88 = 2400;
   };
-  for (const Case& c : {Case{2, 148, 98}, Case{102, 100, 97}, Case{15, 73, 95}, Case{7, 170, 95}}) {
+  const Case cases[] = {
+      {1, 170, 95},       {7, 170, 95},        {101, 170, 95}, {2, 148, 98},  {104, 148, 98},
+      {4, 240, 95, 2850}, {13, 240, 95, 2850}, {6, 150, 95},   {8, 150, 95},  {103, 150, 95},
+      {10, 160, 95},      {11, 140, 95},       {12, 140, 95},  {17, 140, 95}, {106, 140, 95},
+      {15, 73, 95},       {3, 100, 97},        {102, 100, 97}, {0, 100, 95},  {5, 100, 95},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.nCode);
     m_doc.m_nDesignCode = static_cast<short>(c.nCode);
     ASSERT_EQ(ReadInto(m_doc, 379, RawRecord(m_doc, 379, 326, 30, 26, {})), 0x5EED);
     EXPECT_DOUBLE_EQ(common().dGetDouble(87), c.d87);
+    EXPECT_DOUBLE_EQ(common().dGetDouble(88), c.d88);
     EXPECT_DOUBLE_EQ(common().dGetDouble(95), c.d95);
     EXPECT_DOUBLE_EQ(common().dGetDouble(39), 9.5) << "39 takes 9";
     EXPECT_DOUBLE_EQ(common().dGetDouble(69), 10.5) << "69 takes 10";

@@ -34,29 +34,33 @@ Bytes SampleProject(int nKey) {
   return SaveProject(doc, nKey);
 }
 
-TEST_F(DamagedFileTest, RandomByteChangesEndInAResultOrTheReportedError) {
-  for (int nKey : {0, 12, 1}) {
-    const Bytes good = SampleProject(nKey);
-    std::mt19937 random(static_cast<unsigned>(1234 + nKey));
-    std::uniform_int_distribution<size_t> position(82, good.size() - 1);  // the header is ignored anyway
-    std::uniform_int_distribution<int> value(0, 255);
-    std::uniform_int_distribution<int> count(1, 4);
-    for (int run = 0; run < 2000; ++run) {
-      Bytes bad = good;
-      for (int n = count(random); n > 0; --n) bad[position(random)] = static_cast<BYTE>(value(random));
-      m_messages.vClear();
-      std::vector<UINT> ids;
-      {
-        CVogDoc doc;
-        LoadProject(doc, bad);
-        ids = documenttest::ResultIds(doc);
-      }
-      EXPECT_TRUE(MessageIds(m_messages).empty()) << "the document shows nothing";
-      for (UINT id : ids)
-        EXPECT_TRUE(id == 64715 || id == 62432 || id == 62022) << "key " << nKey << ", run " << run << ": " << id;
+// One case per save key, so that the cases spread over the suite's processes.
+class DamagedFileKeys : public DamagedFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedFileKeys, RandomByteChangesEndInAResultOrTheReportedError) {
+  const int nKey = GetParam();
+  const Bytes good = SampleProject(nKey);
+  std::mt19937 random(static_cast<unsigned>(1234 + nKey));
+  std::uniform_int_distribution<size_t> position(82, good.size() - 1);  // the header is ignored anyway
+  std::uniform_int_distribution<int> value(0, 255);
+  std::uniform_int_distribution<int> count(1, 4);
+  for (int run = 0; run < 2000; ++run) {
+    Bytes bad = good;
+    for (int n = count(random); n > 0; --n) bad[position(random)] = static_cast<BYTE>(value(random));
+    m_messages.vClear();
+    std::vector<UINT> ids;
+    {
+      CVogDoc doc;
+      LoadProject(doc, bad);
+      ids = documenttest::ResultIds(doc);
     }
+    EXPECT_TRUE(MessageIds(m_messages).empty()) << "the document shows nothing";
+    for (UINT id : ids)
+      EXPECT_TRUE(id == 64715 || id == 62432 || id == 62022) << "key " << nKey << ", run " << run << ": " << id;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachSaveKey, DamagedFileKeys, ::testing::Values(0, 12, 1));
 
 TEST_F(DamagedFileTest, ADamagedVersionIsRefusedOrRead) {
   const Bytes good = SampleProject(0);

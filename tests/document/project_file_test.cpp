@@ -285,11 +285,15 @@ TEST_F(ProjectFileTest, Version140IsReadWithTheGatesOf139) {
   EXPECT_EQ(doc.m_pData->m_nNextTrussNo, 1) << "no truss number before 277";
 }
 
-TEST_F(ProjectFileTest, TruncatedProjectsEndInTheReportedError) {
+// The project cut at every byte, in four cases of every fourth byte each, so
+// that the cases spread over the suite's processes.
+class TruncatedProjects : public ProjectFileTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(TruncatedProjects, EndInTheReportedError) {
   CVogDoc doc;
   Fill(doc);
   const Bytes bytes = SaveProject(doc, 0);
-  for (size_t n = 0; n < bytes.size(); ++n) {
+  for (size_t n = GetParam(); n < bytes.size(); n += 4) {
     m_messages.vClear();
     CVogDoc damaged;
     LoadProject(damaged, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
@@ -298,6 +302,14 @@ TEST_F(ProjectFileTest, TruncatedProjectsEndInTheReportedError) {
     ASSERT_TRUE(damaged.bLastSerializeFailed());
     ASSERT_EQ(damaged.bIsSerializing(), false);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFourthByte, TruncatedProjects, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(ProjectFileTest, ATruncatedProjectKeepsWhatWasRead) {
+  CVogDoc doc;
+  Fill(doc);
+  const Bytes bytes = SaveProject(doc, 0);
   // What was read before the damage stays.
   CVogDoc partial;
   LoadProject(partial, Bytes(bytes.begin(), bytes.end() - 1));

@@ -50,6 +50,32 @@ TEST(PlaneAngles, ParallelSameAndPerpendicular) {
   EXPECT_FALSE(bParallelSegs(CGPoint(0, 0), CGPoint(10, 0), CGPoint(0, 0), CGPoint(10, 1), 0.005));
 }
 
+// Segments are parallel when their directions differ by less than the
+// tolerance across the wrap at 360, or by 180 within it: a segment running
+// just below the x axis (direction just under 360) is parallel to one along
+// it. Directions by hand: atan(0.3 / 10000) = 0.00172 degrees, atan(1 / 10000)
+// = 0.00573, atan(0.5 / 10000) = 0.00286.
+TEST(PlaneAngles, SegmentsParallelAcrossTheWrapAndTurnedRound) {
+  const CGPoint o(0, 0), x(10000, 0);
+  const struct {
+    const char* name;
+    CGPoint q1, q2;
+    bool bParallel;
+  } cases[] = {
+      {"just below the axis (359.998)", o, CGPoint(10000, -0.3), true},
+      {"just above it (0.002)", o, CGPoint(10000, 0.3), true},
+      {"too far below it (359.994)", o, CGPoint(10000, -1), false},
+      {"turned round, just off (179.997)", x, CGPoint(0, 0.5), true},
+      {"turned round, the other way (180.003)", x, CGPoint(0, -0.5), true},
+      {"turned round, too far (180.006)", x, CGPoint(0, -1), false},
+      {"at right angles", o, CGPoint(0, 10000), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(bParallelSegs(o, x, c.q1, c.q2, 0.005), c.bParallel) << c.name;
+    EXPECT_EQ(bParallelSegs(c.q1, c.q2, o, x, 0.005), c.bParallel) << c.name << ", the other way round";
+  }
+}
+
 TEST(PlaneAngles, UprightAngleAndRounding) {
   EXPECT_NEAR(dUprightAngle(100), -80.0, kEps);
   EXPECT_EQ(dUprightAngle(80), 80.0);

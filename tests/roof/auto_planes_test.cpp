@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "building_fixture.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -168,6 +169,116 @@ TEST_F(AutoPlanesTest, ABayIsCutOffTheMainOutline) {
   EXPECT_EQ(list[1].m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
 }
 
+// A plane made from an outline gets a sloped surface on each eaves edge, and
+// only the surfaces of edges whose join flag is on join at the top.
+TEST_F(AutoPlanesTest, OnlyTheFlaggedEdgesSurfacesJoinAtTheTop) {
+  Data d;
+  d.vAdd(CGPoint(0, 0, 2000), true, false);
+  d.vAdd(CGPoint(6000, 0, 2000), true, true);
+  d.vAdd(CGPoint(6000, 4000, 2000), false, true);
+  d.vAdd(CGPoint(0, 4000, 2000), true, false);
+  std::unique_ptr<CRRoofPlane> plane(d.pCreatePlane(&m_doc, 30));
+  ASSERT_TRUE(plane);
+  ASSERT_EQ(plane->nGetSurfaceCount(), 3);
+  const bool joined[] = {false, true, false};  // edges 0, 1 and 3
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(plane->pGetSurface(k)->m_bJoinAtTop != 0, joined[k]) << k;
+    EXPECT_DOUBLE_EQ(plane->pGetSurface(k)->dGetPlaneAngle(), 30) << k;
+  }
+}
+
+// The whole run over a house with a bay on its back: the main roof's eaves run
+// straight across the bay, and once the planes are cut only the bay's two
+// side surfaces join at the top (held back while cutting, set again after).
+TEST_F(AutoPlanesTest, AfterTheRunOnlyTheBaysSidesJoinAtTheTop) {
+  Walls({{0, 0}, {10000, 0}, {10000, 6000}, {7000, 6000}, {7000, 8000}, {3000, 8000}, {3000, 6000}, {0, 6000}}, true);
+  CRAutoPlanes planer(500, 30);
+  CObArray walls = AllWalls();
+  planer.vCreate(&m_doc, walls);
+  ASSERT_EQ(planer.nGetGroupCount(), 1);
+  CObArray taken;
+  planer.vTakeGroup(0, taken);
+  std::vector<std::unique_ptr<CRRoofPlane>> planes;
+  for (CObject* o : taken) planes.emplace_back(static_cast<CRRoofPlane*>(o));
+  ASSERT_EQ(planes.size(), 2u);
+  int nJoined = 0;
+  for (const auto& p : planes) {
+    for (int k = 0; k < p->nGetSurfaceCount(); ++k) {
+      const CRRoofSurface* s = p->pGetSurface(k);
+      CGLine base;
+      s->vGetBaseLine(base);
+      const CGPoint a = base.m_pntStart, b = base.m_pntEnd;
+      // The bay's sides run up and down the plan at x 2500 and 7500.
+      const bool bSide = std::fabs(a.x - b.x) < 1e-6 && (std::fabs(a.x - 2500) < 1e-6 || std::fabs(a.x - 7500) < 1e-6);
+      EXPECT_EQ(s->m_bJoinAtTop != 0, bSide)
+          << "surface from (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+      nJoined += s->m_bJoinAtTop != 0;
+    }
+  }
+  EXPECT_EQ(nJoined, 2);
+}
+
+// An annex of three walls whose two ends abut one wall of the house (E, from
+// (0, 0) to (10000, 0), its face y = 0 towards the annex): both chain ends are
+// drawn onto E, moved 500 past it and then back half the annex's width plus
+// the overhang (3500) into the house, and the surfaces of the annex's two
+// sides join at the top. The chain runs clockwise and is turned round; each
+// edge then moves 500 outwards. The lines square to the free ends both lie
+// along y = 0: they never meet, and the outline closes with an edge that is
+// no eaves.
+TEST_F(AutoPlanesTest, AnAnnexWhoseEndsAbutOneWallReachesIntoTheHouse) {
+  CRWall* E = rooftest::AddWall(m_doc, m_pOuter, {0, 0}, {10000, 0});
+  CRWall* W1 = rooftest::AddWall(m_doc, m_pOuter, {2000, 0}, {2000, 4000});
+  CRWall* W2 = rooftest::AddWall(m_doc, m_pOuter, {2000, 4000}, {8000, 4000});
+  CRWall* W3 = rooftest::AddWall(m_doc, m_pOuter, {8000, 4000}, {8000, 0});
+  W1->vJoinEnds(1, W2);
+  W2->vJoinEnds(1, W3);
+  W1->vLinkAbut(0, E);
+  W3->vLinkAbut(1, E);
+  E->vAddAbutting(W1);
+  E->vAddAbutting(W3);
+  CRAutoPlanes planer(500, 30);
+  const std::vector<Data> outlines = Outlines(planer);
+  ASSERT_EQ(outlines.size(), 1u);
+  const Data& d = outlines[0];
+  EXPECT_TRUE(SameRing(d.m_aPnts, {{8500, -3000}, {8500, 4500}, {1500, 4500}, {1500, -3000}}));
+  EXPECT_EQ(d.m_abEaves, (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(d.m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
+  std::unique_ptr<CRRoofPlane> plane(d.pCreatePlane(&m_doc, 30));
+  ASSERT_TRUE(plane);
+  ASSERT_EQ(plane->nGetSurfaceCount(), 3);
+  EXPECT_TRUE(plane->pGetSurface(0)->m_bJoinAtTop);
+  EXPECT_FALSE(plane->pGetSurface(1)->m_bJoinAtTop);
+  EXPECT_TRUE(plane->pGetSurface(2)->m_bJoinAtTop);
+}
+
+// Test flag 52 at 1 stops the run once the planes are grouped: no surface is
+// cut (each outline still empty) and the bay's two sides keep their join
+// flags, which are held back only while cutting.
+TEST_F(AutoPlanesTest, TestFlag52LeavesTheGroupedPlanesUncut) {
+  struct CStopAfterGrouping : CRNoDocShell {
+    int nGetTestFlag(int n) override { return n == 52 ? 1 : 0; }
+  } shell;
+  const TRServiceScope<CRDocShellServices> installed(&shell);
+  Walls({{0, 0}, {10000, 0}, {10000, 6000}, {7000, 6000}, {7000, 8000}, {3000, 8000}, {3000, 6000}, {0, 6000}}, true);
+  CRAutoPlanes planer(500, 30);
+  CObArray walls = AllWalls();
+  planer.vCreate(&m_doc, walls);
+  ASSERT_EQ(planer.nGetGroupCount(), 1);
+  CObArray taken;
+  planer.vTakeGroup(0, taken);
+  std::vector<std::unique_ptr<CRRoofPlane>> planes;
+  for (CObject* o : taken) planes.emplace_back(static_cast<CRRoofPlane*>(o));
+  ASSERT_EQ(planes.size(), 2u);
+  int nJoined = 0;
+  for (const auto& p : planes)
+    for (int k = 0; k < p->nGetSurfaceCount(); ++k) {
+      EXPECT_EQ(p->pGetSurface(k)->rGetPolygon().GetSize(), 0) << "uncut";
+      nJoined += p->pGetSurface(k)->m_bJoinAtTop != 0;
+    }
+  EXPECT_EQ(nJoined, 2);
+}
+
 // A notch is no bay: its points lie inside the outline that bridges it.
 TEST_F(AutoPlanesTest, ANotchIsNotSplitOff) {
   std::vector<Data> list{
@@ -186,6 +297,24 @@ TEST_F(AutoPlanesTest, AnLIsSplitAtItsReflexCorner) {
   EXPECT_TRUE(SameRing(list[0].m_aPnts, {{10000, 6000}, {0, 6000}, {0, 0}, {10000, 0}}));
   EXPECT_TRUE(SameRing(list[1].m_aPnts, {{10000, 4000}, {10000, 10000}, {6000, 10000}, {6000, 4000}}));
   EXPECT_EQ(list[1].m_abEaves, (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(list[1].m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
+}
+
+// Split at its reflex corner, the L's main outline gets a new first edge
+// across where the wing was; it takes the join flag of the edge the corner's
+// projection hit (the east side, joined here), which its piece south of the
+// cut keeps too. The wing piece is flagged as without it.
+TEST_F(AutoPlanesTest, TheCutAcrossTakesTheJoinFlagOfTheEdgeItMeets) {
+  Data d;
+  const CGPoint corners[] = {{0, 0}, {10000, 0}, {10000, 10000}, {6000, 10000}, {6000, 6000}, {0, 6000}};
+  for (int i = 0; i < 6; ++i) d.vAdd(corners[i], true, i == 1);
+  std::vector<Data> list{d};
+  CRAutoPlanes::vSplitCorners(list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_TRUE(SameRing(list[0].m_aPnts, {{10000, 6000}, {0, 6000}, {0, 0}, {10000, 0}}));
+  EXPECT_EQ(list[0].m_abEaves, (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(list[0].m_abJoinAtTop, (std::vector<bool>{true, false, false, true}));
+  EXPECT_TRUE(SameRing(list[1].m_aPnts, {{10000, 4000}, {10000, 10000}, {6000, 10000}, {6000, 4000}}));
   EXPECT_EQ(list[1].m_abJoinAtTop, (std::vector<bool>{true, false, true, false}));
 }
 

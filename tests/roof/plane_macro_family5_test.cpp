@@ -338,6 +338,64 @@ TEST_F(Family5Test, TheGabledDormerFallsToBothSidesOfItsRidge) {
   m->vRemovePlanes();
 }
 
+// A flat side (slope 0) still gets its surface where the macro allows it: the
+// flat shed roof of 6B lies level 800 above the roof at its front corner,
+// joins at the top and follows the outline like every other entry, and its
+// cheeks rise with it by nothing; a level 6C ridge keeps both ends of its
+// faces at its front height. 6A alone refuses a flat shed roof.
+TEST_F(Family5Test, AFlatSideOfADormerGetsItsSurface) {
+  const double dEaves = 3000 + 1000 * std::tan(27 * dPI / 180) + 800;
+  {
+    SCOPED_TRACE("6A");
+    // The shed roof alone must slope: a flat one is refused and builds nothing.
+    CRPlaneMacro6A& m =
+        Build<CRPlaneMacro6A>(Pts({{0, 3500}, {2000, 3500}}), Values({0, 0, 0, 0}), IDS_PLANE_MACRO_INVALID_VALUES);
+    EXPECT_EQ(m.m_aSurfaces.GetSize(), 0);
+    EXPECT_EQ(m.m_aPlanes.GetSize(), 0);
+  }
+  {
+    SCOPED_TRACE("6B");
+    vExistingRoofBehind();
+    auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
+    m->vSetValues(Values({0, 0, 0, 0, 600, 600, 60, 60}));
+    for (int k = 0; k < 4; ++k) m->m_aSwitchStates[k] = k < 2 ? 1 : 0;
+    m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
+    ASSERT_EQ(m->nBuildChecked(), 0U);
+    ASSERT_EQ(m->m_aSurfaces.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_NE(m->m_aSurfaces[i], nullptr) << i;
+      EXPECT_TRUE(Entry(*m, i).m_bJoinAtTop && Entry(*m, i).m_bFollowOutline) << i;
+      EXPECT_NEAR(Entry(*m, i).dGetBaseHeight(0), dEaves, 1e-6) << i;
+      EXPECT_NEAR(Entry(*m, i).dGetBaseHeight(1), dEaves, 1e-6) << i;
+    }
+    EXPECT_DOUBLE_EQ(Entry(*m, 0).dGetPlaneAngle(), 0);
+    EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -60, 1e-9);
+    EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);
+    m->vRemovePlanes();
+    TearDown();
+    SetUp();
+  }
+  {
+    SCOPED_TRACE("6C");
+    vExistingRoofBehind();
+    auto m = std::make_unique<CRPlaneMacro6C>(&m_doc);
+    m->vSetValues(Values({0, 0, 600, 600, 45, 30}));
+    for (int k = 0; k < 4; ++k) m->m_aSwitchStates[k] = k < 2 ? 1 : 0;
+    m->vSetOutline(Pts({{1000, 3500}, {1400, 3500}}));
+    ASSERT_EQ(m->nBuildChecked(), 0U);
+    ASSERT_EQ(m->m_aSurfaces.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_NE(m->m_aSurfaces[i], nullptr) << i;
+      EXPECT_TRUE(Entry(*m, i).m_bJoinAtTop && Entry(*m, i).m_bFollowOutline) << i;
+      EXPECT_NEAR(Entry(*m, i).dGetBaseHeight(0), dEaves, 1e-6) << i;
+      EXPECT_NEAR(Entry(*m, i).dGetBaseHeight(1), dEaves, 1e-6) << i;
+    }
+    EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -45, 1e-9);
+    EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -30, 1e-9);
+    m->vRemovePlanes();
+  }
+}
+
 // Moving a dormer up moves the end of its ridge on the roof below: the move
 // is scaled by (tan c - tan b) / tan c; with no roof below it is not corrected.
 struct Open6A : CRPlaneMacro6A {

@@ -327,6 +327,33 @@ const WorkedRoof kRoofs[] = {
       {{{10000, 8000, 0}, {0, 8000, 0}, {4000, 4000, 4000}, {6000, 4000, 4000}}, 1, 3, {}, 2, 24e6 * kRoot2},
       {{{0, 8000, 0}, {0, 0, 0}, {4000, 4000, 4000}}, 2, 0, {}, 1, 16e6 * kRoot2}}},
 
+    // A square hip (10 x 10, apex (5000, 5000)) with the south face's top cut
+    // back by 500: the level line y = 4500 cuts it between the hips at C
+    // (5500, 4500) and D (4500, 4500). The apex was shared by all four faces:
+    // the east face, holding C on its hip, takes the piece C, E (5000, 4500),
+    // apex; the west face, holding D, takes D, E, apex; E lies at each one's
+    // own height there (10000 - 5000 and 5000). The north face keeps its apex.
+    {"square hip with the south face's top cut back",
+     [](CVogDoc& d) {
+       CRRoofPlane* p = AddRect(d, 0, 0, 10000, 10000);
+       AddSurface(p, 0, 45.0)->m_dTopOffset = 500.0;
+       AddSurfaces(p, {1, 2, 3}, 45.0);
+     },
+     {{{{0, 0, 0}, {10000, 0, 0}, {5500, 4500, 4500}, {4500, 4500, 4500}}, 3, 1, {}, 2, 24.75e6 * kRoot2},
+      {{{10000, 0, 0}, {10000, 10000, 0}, {5000, 5000, 5000}, {5000, 4500, 5000}, {5500, 4500, 4500}},
+       0,
+       2,
+       {},
+       3,
+       25.125e6 * kRoot2},
+      {{{10000, 10000, 0}, {0, 10000, 0}, {5000, 5000, 5000}}, 1, 3, {}, 1, 25e6 * kRoot2},
+      {{{0, 10000, 0}, {0, 0, 0}, {4500, 4500, 4500}, {5000, 4500, 5000}, {5000, 5000, 5000}},
+       2,
+       0,
+       {},
+       3,
+       25.125e6 * kRoot2}}},
+
     // The wing's faces z = x - 4000 (west) and z = 8000 - x (east) meet the
     // north face z = 6000 - y along y = 10000 - x and y = x - 2000: the
     // valleys rise from the eaves crossings (4000, 6000) and (8000, 6000) to
@@ -361,6 +388,22 @@ const WorkedRoof kRoofs[] = {
        {{-1, kLevel}, {-1, kVerge}, {2, kLevel}, {1, kValley}},
        2,
        14e6 * kRoot2}}},
+
+    // The same L turned half a turn about (6000, 3000): the wing comes from
+    // the south and meets the south eaves. Every outline is the one above
+    // turned, corner for corner, the south face now giving up the triangle
+    // under the wing.
+    {"L turned half a turn: the wing meets the south eaves",
+     [](CVogDoc& d) { BuildL(d, {{{8000, -6000}, {8000, 3000}, {4000, 3000}, {4000, -6000}}}); },
+     {{{{0, 0, 0}, {4000, 0, 0}, {6000, 2000, 2000}, {8000, 0, 0}, {12000, 0, 0}, {12000, 3000, 3000}, {0, 3000, 3000}},
+       -1,
+       -1,
+       {},
+       5,
+       32e6 * kRoot2},
+      {{{12000, 6000, 0}, {0, 6000, 0}, {0, 3000, 3000}, {12000, 3000, 3000}}, -1, -1, {}, 2, 36e6 * kRoot2},
+      {{{8000, -6000, 0}, {8000, 0, 0}, {6000, 2000, 2000}, {6000, -6000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2},
+      {{{4000, 0, 0}, {4000, -6000, 0}, {6000, -6000, 2000}, {6000, 2000, 2000}}, -1, -1, {}, 2, 14e6 * kRoot2}}},
 
     // Without the crossing path kept the north face runs on under the wing
     // whole; the wing is cut all the same.

@@ -95,6 +95,10 @@ TEST_F(PlanGeometryTest, ReferenceLinesPlaceTheFaces) {
     EXPECT_NEAR(t->pntGetCentreEnd(1).y, c.dCentreEnd, 1e-9);
     EXPECT_NEAR(t->pntGetCentreMid().y, c.dCentreMid, 1e-9);
     EXPECT_NEAR(t->pntGetCentreMid().x, 4000, 1e-9);
+    // At the link-aware end the centre line is the middle point's, and an
+    // uncut end is the end point itself.
+    ExpectPlan(t->pntGetCentreEndLinked(0), 1000, c.dCentreMid, "linked centre at end 0");
+    ExpectPlan(t->pntGetCentreEndLinked(1), 7000, c.dCentreMid, "linked centre at end 1");
   }
   CRTruss* t = ThreePly(6000, 0, 5, 0);
   ExpectPlan(t->pntGetCentreEnd(0), 0, 0, "an unknown reference line: the zero point");
@@ -144,6 +148,33 @@ TEST_F(PlanGeometryTest, TiltedLeanToOutlineLeansToTheSideOfItsTilt) {
   ExpectPlan(p[0], 150, 0, "point 0 to the right");
   ExpectPlan(p[2], 0, 4000, "along from point 1");
   ExpectPlan(p[3], 150, 4000, "along from point 0");
+}
+
+// Raising a tilted lean-to (main type 4, sub-types 1 and 2) moves it
+// sideways too, by tan(tilt) x the rise towards the axis + 90 (here -x for a
+// truss up y); a tilt below 0 counts from 360; other trusses only rise.
+TEST_F(PlanGeometryTest, RaisingATiltedLeanToMovesItAcrossByItsTilt) {
+  const double t30 = std::tan(30 * M_PI / 180);
+  const struct {
+    short nSub;
+    double dTilt, dRise;
+    double dX;  // the ends' x afterwards
+  } cases[] = {
+      {1, 30, 1000, -1000 * t30}, {2, 30, 1000, -1000 * t30}, {1, -30, 1000, 1000 * t30},
+      {2, 390, -500, 500 * t30},  {0, 30, 1000, 0},           {1, 0, 1000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "sub-type " << c.nSub << ", tilt " << c.dTilt << ", rise " << c.dRise);
+    CRTruss* t = Add(4, c.nSub, "L", {0, 0}, {0, 4000});
+    t->m_dTilt = c.dTilt;
+    t->m_dHeight[0] = 2000;
+    t->m_dHeight[1] = 2500;
+    t->vMoveHeight(c.dRise, nullptr, FALSE);
+    EXPECT_NEAR(t->m_dHeight[0], 2000 + c.dRise, 1e-9);
+    EXPECT_NEAR(t->m_dHeight[1], 2500 + c.dRise, 1e-9);
+    ExpectPlan(t->m_pntEnd[0], c.dX, 0, "end 0");
+    ExpectPlan(t->m_pntEnd[1], c.dX, 4000, "end 1");
+  }
 }
 
 TEST_F(PlanGeometryTest, BeamWidthFromItsDimensions) {

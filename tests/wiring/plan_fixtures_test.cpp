@@ -359,44 +359,62 @@ TEST_F(PlanFixtures, SavedInTheirOwnVersionTheyGiveTheirOwnBytes) {
   }
 }
 
-TEST_F(PlanFixtures, ACutShortFileIsRefusedWithAReason) {
-  for (const CRFixture& f : planfix::Fixtures()) {
-    SCOPED_TRACE(f.pszName);
-    const std::vector<BYTE> bytes = FileBytes(FixturePath(f));
-    // Every cut inside the file, sampled densely enough to fall in every record.
-    const size_t nStep = std::max<size_t>(1, bytes.size() / 300);
-    for (size_t n = 82; n < bytes.size(); n += nStep) {
-      CVogDoc doc;
-      Load(doc, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
-      const CRLoadResult& r = doc.GetLoadResult();
-      ASSERT_FALSE(r.bOk()) << "cut at " << n;
-      EXPECT_FALSE(r.sReason.IsEmpty()) << "cut at " << n;
-    }
+// The cut files: one case per fixture, so that the cases spread over the
+// suite's processes.
+class PlanFixtureCuts : public PlanFixtures, public ::testing::WithParamInterface<CRFixture> {};
+
+TEST_P(PlanFixtureCuts, ACutShortFileIsRefusedWithAReason) {
+  const CRFixture& f = GetParam();
+  const std::vector<BYTE> bytes = FileBytes(FixturePath(f));
+  ASSERT_FALSE(bytes.empty()) << f.pszName;
+  // Every cut inside the file, sampled densely enough to fall in every record.
+  const size_t nStep = std::max<size_t>(1, bytes.size() / 300);
+  for (size_t n = 82; n < bytes.size(); n += nStep) {
+    CVogDoc doc;
+    Load(doc, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    const CRLoadResult& r = doc.GetLoadResult();
+    ASSERT_FALSE(r.bOk()) << "cut at " << n;
+    EXPECT_FALSE(r.sReason.IsEmpty()) << "cut at " << n;
   }
 }
 
-// A cut inside a record of these groups names the record's class.
-TEST_F(PlanFixtures, ACutInsideARecordNamesItsClass) {
-  struct Cut {
-    EGroup eGroup;
-    int nVersion;
-    const char* pszClass;
-  };
-  for (const Cut& c : {Cut{EGroup::bookmark, 466, "CRBookmarkAr"}, Cut{EGroup::opening, 466, "CROpening"},
-                       Cut{EGroup::services, 466, "CRSignBlock"}, Cut{EGroup::plane, 466, "CRPlaneMacroDlg"}}) {
-    SCOPED_TRACE(c.pszClass);
-    const std::vector<BYTE> bytes = planfix::BuildFixture(c.eGroup, c.nVersion);
-    bool bNamed = false;
-    // The group's records follow the host project's own: the cuts are tried
-    // from the end of the file, where they are, towards its start.
-    for (size_t n = bytes.size(); n-- > 82 && !bNamed;) {
-      CVogDoc doc;
-      Load(doc, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
-      bNamed = doc.GetLoadResult().sReason.Find(c.pszClass) >= 0;
-    }
-    EXPECT_TRUE(bNamed) << "some cut names " << c.pszClass;
+INSTANTIATE_TEST_SUITE_P(EachFixture, PlanFixtureCuts, ::testing::ValuesIn(planfix::Fixtures()),
+                         [](const ::testing::TestParamInfo<CRFixture>& info) {
+                           return std::string(info.param.pszName);
+                         });
+
+// A cut inside a record of these groups names the record's class: one case
+// per group, as above.
+struct CRNamedCut {
+  EGroup eGroup;
+  int nVersion;
+  const char* pszClass;
+};
+
+class PlanRecordCuts : public PlanFixtures, public ::testing::WithParamInterface<CRNamedCut> {};
+
+TEST_P(PlanRecordCuts, ACutInsideARecordNamesItsClass) {
+  const CRNamedCut& c = GetParam();
+  const std::vector<BYTE> bytes = planfix::BuildFixture(c.eGroup, c.nVersion);
+  bool bNamed = false;
+  // The group's records follow the host project's own: the cuts are tried
+  // from the end of the file, where they are, towards its start.
+  for (size_t n = bytes.size(); n-- > 82 && !bNamed;) {
+    CVogDoc doc;
+    Load(doc, std::vector<BYTE>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    bNamed = doc.GetLoadResult().sReason.Find(c.pszClass) >= 0;
   }
+  EXPECT_TRUE(bNamed) << "some cut names " << c.pszClass;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachGroup, PlanRecordCuts,
+                         ::testing::Values(CRNamedCut{EGroup::bookmark, 466, "CRBookmarkAr"},
+                                           CRNamedCut{EGroup::opening, 466, "CROpening"},
+                                           CRNamedCut{EGroup::services, 466, "CRSignBlock"},
+                                           CRNamedCut{EGroup::plane, 466, "CRPlaneMacroDlg"}),
+                         [](const ::testing::TestParamInfo<CRNamedCut>& info) {
+                           return std::string(info.param.pszClass);
+                         });
 
 TEST_F(PlanFixtures, EveryRecordClassOfThisPartIsRegistered) {
   for (const CRuntimeClass* pClass : PlanRecordClasses()) {

@@ -204,6 +204,35 @@ TEST_F(MacroTest, ChordDepthsReachTheListTrussesOnTheirKinds) {
   EXPECT_EQ(bottom->Of<CRBasicTruss>()[0]->nGetDimensionValue(2), 120);
 }
 
+// A placed truss's "DEPTH" goes to the member kind its type gives: the
+// bottom chord of main type 2, the top chord of main type 6, kinds 5 and 6 of
+// the sub-types 13 and 14 of main type 5; other types keep every depth.
+TEST_F(MacroTest, APlacedTrussesDepthGoesToTheKindOfItsType) {
+  const struct {
+    int nMain, nSub;
+    int nKind;  // -1: none
+  } cases[] = {{2, 0, 2}, {6, 0, 0}, {5, 13, 5}, {5, 14, 6}, {0, 0, -1}, {5, 12, -1}, {2, 3, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nMain) + "," + std::to_string(c.nSub));
+    const std::string sType = "MAINTYPE:=" + std::to_string(c.nMain);
+    const std::string sSub = "SUBTYPE:=" + std::to_string(c.nSub);
+    auto plain = RunLines(doc, {"TrussLayoutStart", sType, sSub, "POSRIGHT:=0,8000", "TrussLayoutEnd"});
+    auto deep = RunLines(doc, {"TrussLayoutStart", sType, sSub, "POSRIGHT:=0,8000", "DEPTH:=123", "TrussLayoutEnd"});
+    ASSERT_EQ(plain->Of<CRTruss>().size(), 1u);
+    ASSERT_EQ(deep->Of<CRTruss>().size(), 1u);
+    const CRTruss& a = *plain->Of<CRTruss>()[0];
+    const CRTruss& b = *deep->Of<CRTruss>()[0];
+    for (int k = 0; k <= 6; ++k) {
+      if (k == c.nKind) {
+        ASSERT_NE(a.nGetDimensionValue(k), 123) << k;
+        EXPECT_EQ(b.nGetDimensionValue(k), 123) << k;
+      } else {
+        EXPECT_EQ(b.nGetDimensionValue(k), a.nGetDimensionValue(k)) << k;
+      }
+    }
+  }
+}
+
 TEST_F(MacroTest, ATrussMacroBlockWithoutMacrosRunsNothing) {
   auto run = RunLines(doc, {"TrussMacroStart", "ID:=0", "DIM:=span,8000", "SET:=Hip", "FLAG:=1,2", "POS:=100,200",
                             "STUB:=1,2,3", "GROUP:=A", "TrussMacroEnd"});

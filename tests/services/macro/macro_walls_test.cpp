@@ -7,6 +7,8 @@
 
 #include "macro_support.h"
 #include "platform/progress.h"
+#include "platform/service.h"
+#include "services/macro/macro_services.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -201,6 +203,67 @@ TEST_F(MacroWallTest, AChimneyIsFourWallsOfItsOwnType) {
   EXPECT_DOUBLE_EQ(walls[4]->dGetHeight(0, 1), 3100.0);
   // The end after a chimney moves its last wall's end.
   EXPECT_DOUBLE_EQ(walls[7]->pntGetEnd(1).x, 7000.0);
+}
+
+// A chimney at any angle: the width runs along the angle from the corner,
+// the depth to its left (angle + 90); the four walls go round from the given
+// corner and close on it. Corners worked by hand (cos 30 = 0.8660254,
+// cos 45 = 0.7071068).
+TEST_F(MacroWallTest, AChimneyTurnedToAnyAngleGoesRoundItsRectangle) {
+  const struct {
+    const char* pszLine;
+    double z, dTop;
+    double corners[4][2];
+  } cases[] = {
+      {"Chimney 0,0,50,600,400,3000,30", 50, 3050, {{0, 0}, {519.6152, 300}, {319.6152, 646.4102}, {-200, 346.4102}}},
+      {"Chimney 1000,2000,0,600,400,2500,135",
+       0,
+       2500,
+       {{1000, 2000}, {575.7359, 2424.2641}, {292.8932, 2141.4214}, {717.1573, 1717.1573}}},
+      {"Chimney 0,0,0,600,400,1000,180", 0, 1000, {{0, 0}, {-600, 0}, {-600, -400}, {0, -400}}},
+      {"Chimney 0,0,-20,500,300,2000,-90", -20, 1980, {{0, 0}, {0, -500}, {300, -500}, {300, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszLine);
+    auto run = RunLines(doc, {c.pszLine});
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    const auto walls = run->Of<CRWall>();
+    ASSERT_EQ(walls.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      const CRWall& w = *walls[static_cast<size_t>(i)];
+      for (int e = 0; e < 2; ++e) {
+        const double* corner = c.corners[(i + e) % 4];
+        EXPECT_NEAR(w.pntGetEnd(e).x, corner[0], 1e-3) << "wall " << i << " end " << e;
+        EXPECT_NEAR(w.pntGetEnd(e).y, corner[1], 1e-3) << "wall " << i << " end " << e;
+        EXPECT_DOUBLE_EQ(w.dGetHeight(e, 0), c.z) << "wall " << i << " end " << e;
+        EXPECT_DOUBLE_EQ(w.dGetHeight(e, 1), c.dTop) << "wall " << i << " end " << e;
+      }
+      EXPECT_EQ(w.nGetRef(), 4);
+    }
+  }
+}
+
+// The shell's active window shows layer 3.
+class CLayerThreeShell : public CRMacroShellServices {
+ public:
+  int nCurrentLayer(CVogDoc&) override { return 3; }
+  void vShowItem(CVogDoc&, int) override {}
+  void vLayersAdded(CVogDoc&) override {}
+  bool bDrawingExtents(CVogDoc&, CGRect&) override { return false; }
+  void vAfterPlacement(CVogDoc&) override {}
+};
+
+// A run puts its walls on the current layer of the active window; the walls
+// of a chimney keep the layer a new wall has.
+TEST_F(MacroWallTest, ChimneyWallsDoNotTakeTheRunsLayer) {
+  CLayerThreeShell shell;
+  const TRServiceScope<CRMacroShellServices> scope(&shell);
+  auto run = RunLines(doc, {"StartWall 0,0", "EndWall 5000,0", "Chimney 1000,1000,0,600,400,3000,0"});
+  ASSERT_FALSE(run->bFailed()) << run->Reason();
+  const auto walls = run->Of<CRWall>();
+  ASSERT_EQ(walls.size(), 5u);
+  EXPECT_EQ(walls[0]->nGetLayer(), 3);
+  for (size_t i = 1; i < walls.size(); ++i) EXPECT_EQ(walls[i]->nGetLayer(), 0) << i;
 }
 
 TEST_F(MacroWallTest, WallsOfARunAreLinkedAtTheirCorners) {

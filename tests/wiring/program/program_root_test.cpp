@@ -17,6 +17,8 @@
 #include "opengl/scene_services.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_truss.h"
+#include "shell/current_doc.h"
+#include "truss/truss.h"
 #include "views/view3d_menu.h"
 #include "views/view_services.h"
 #include "walls/wall_services.h"
@@ -102,5 +104,77 @@ TEST(ProgramRootTest, AMacroSetsTheProjectsLoadsBracingAndTimber) {
   EXPECT_DOUBLE_EQ(doc.pGetLiveLoad()->dGetValue(1), 1.5);
   EXPECT_EQ(doc.pGetDimensions()->nGetValue(0), 97);
   EXPECT_EQ(doc.pGetDimensions()->sGetText2(0), "C24");
+  for (CObject* o : objects) delete o;
+}
+
+// The chord depths of a macro reach a list truss through the program's root
+// with the second-size rule: where the project's timber keeps a second size
+// and that lies between 0 and the depth, it grows to the depth; a larger or
+// no second size, or a set that keeps none, stays.
+TEST(ProgramRootTest, AMacroChordDepthRaisesTheSecondSizeBelowIt) {
+  vInstallProgram();
+  const struct {
+    const char* name;
+    int bKeepsSecond;
+    int nTopSecond, nBottomSecond;      // before: kinds 0 and 2
+    int nTopExpected, nBottomExpected;  // after TCDepth 95, BCDepth 120
+  } cases[] = {
+      {"below the depth grows, above it stays", 1, 40, 200, 95, 200},
+      {"none stays none, just below grows", 1, 0, 119, 0, 120},
+      {"a set that keeps no second size", 0, 40, 100, 40, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVogDoc doc;
+    const CRCurrentDocScope scope(&doc);
+    CRDimensions* pDims = doc.pGetDimensions();
+    ASSERT_NE(pDims, nullptr);
+    pDims->m_bExtraBFlag = c.bKeepsSecond;
+    pDims->vSetExtraB(0, c.nTopSecond);
+    pDims->vSetExtraB(2, c.nBottomSecond);
+    CRMacroReader reader(doc);
+    CObArray objects;
+    CRTrussMacroParserAr parsers;
+    reader.vRunText("TCDepth:=95\nBCDepth:=120\nTrussStart\nQty:=1\nType:=0\nSpan:=6000\nPitch:=30\nTrussEnd\n",
+                    "depths.vgt", objects, parsers);
+    CRMacroReader::s_nTCDepth = 0;
+    CRMacroReader::s_nBCDepth = 0;
+    ASSERT_FALSE(reader.bFailed());
+    ASSERT_EQ(objects.GetSize(), 1);
+    auto* pTruss = dynamic_cast<CRTruss*>(objects[0]);
+    ASSERT_NE(pTruss, nullptr);
+    EXPECT_EQ(pTruss->nGetDimensionValue(0), 95);
+    EXPECT_EQ(pTruss->nGetDimensionValue(2), 120);
+    const CRDimensions* pOwn = pTruss->m_Dimensions.pAs<CRDimensions>();
+    ASSERT_NE(pOwn, nullptr);
+    ASSERT_NE(pOwn->pFindKind(0), nullptr);
+    ASSERT_NE(pOwn->pFindKind(2), nullptr);
+    EXPECT_EQ(pOwn->pFindKind(0)->m_nExtraB, c.nTopExpected);
+    EXPECT_EQ(pOwn->pFindKind(2)->m_nExtraB, c.nBottomExpected);
+    for (CObject* o : objects) delete o;
+  }
+}
+
+// List trusses of a macro without a mark take the next free marks of their
+// type from the program's mark formats: two blocks, two different marks, and
+// a given mark is kept.
+TEST(ProgramRootTest, AMacrosListTrussesTakeFreeMarks) {
+  vInstallProgram();
+  CVogDoc doc;
+  const CRCurrentDocScope scope(&doc);
+  CRMacroReader reader(doc);
+  CObArray objects;
+  CRTrussMacroParserAr parsers;
+  const std::string block = "TrussStart\nQty:=1\nType:=0\nSpan:=6000\nPitch:=30\n";
+  reader.vRunText(block + "TrussEnd\n" + block + "TrussEnd\n" + block + "TrussMark:=Z9\nTrussEnd\n", "marks.vgt",
+                  objects, parsers);
+  ASSERT_FALSE(reader.bFailed());
+  ASSERT_EQ(objects.GetSize(), 3);
+  const CString a = static_cast<CRTruss*>(objects[0])->m_sMark;
+  const CString b = static_cast<CRTruss*>(objects[1])->m_sMark;
+  EXPECT_FALSE(a.IsEmpty());
+  EXPECT_FALSE(b.IsEmpty());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(static_cast<CRTruss*>(objects[2])->m_sMark, "Z9");
   for (CObject* o : objects) delete o;
 }
