@@ -148,16 +148,7 @@ bool CR3dDetail::bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPrev
     CDib picture;
     bDrawn = bRenderPicture(renderer, nWidth, nHeight, picture);
     if (bDrawn && pDC) {
-      CBitmapImage img;
-      img.m_nWidth = picture.nWidth;
-      img.m_nHeight = picture.nHeight;
-      img.m_pixels.resize(static_cast<size_t>(img.m_nWidth) * img.m_nHeight);
-      for (int y = 0; y < img.m_nHeight; ++y)
-        for (int x = 0; x < img.m_nWidth; ++x) {
-          int r = 0, g = 0, b = 0;
-          vGetDibPixel(picture, x, y, r, g, b);
-          img.m_pixels[static_cast<size_t>(y) * img.m_nWidth + x] = static_cast<DWORD>((r << 16) | (g << 8) | b);
-        }
+      const CBitmapImage img = ImageOfDib(picture);
       const int l = std::min(rcDevice.left, rcDevice.right), t = std::min(rcDevice.top, rcDevice.bottom);
       pDC->StretchBlt(l, t, std::abs(rcDevice.right - rcDevice.left), std::abs(rcDevice.bottom - rcDevice.top), img);
     }

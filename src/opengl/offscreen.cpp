@@ -53,16 +53,7 @@ bool CGBmpRenderer::bEnd(CDC* pTarget, const CRRenderRect& rect) {
   m_pContext.reset();
   if (!bRead) return false;
   if (pTarget) {
-    CBitmapImage img;
-    img.m_nWidth = m_Picture.nWidth;
-    img.m_nHeight = m_Picture.nHeight;
-    img.m_pixels.resize(static_cast<size_t>(img.m_nWidth) * img.m_nHeight);
-    for (int y = 0; y < img.m_nHeight; ++y)
-      for (int x = 0; x < img.m_nWidth; ++x) {
-        int r = 0, g = 0, b = 0;
-        vGetDibPixel(m_Picture, x, y, r, g, b);
-        img.m_pixels[static_cast<size_t>(y) * img.m_nWidth + x] = static_cast<DWORD>((r << 16) | (g << 8) | b);
-      }
+    const CBitmapImage img = ImageOfDib(m_Picture);
     pTarget->StretchBlt(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, img);
   }
   return true;
@@ -93,6 +84,20 @@ void vGetDibPixel(const CDib& dib, int x, int y, int& r, int& g, int& b) {
   b = dib.bits[i];
   g = dib.bits[i + 1];
   r = dib.bits[i + 2];
+}
+
+CBitmapImage ImageOfDib(const CDib& dib) {
+  CBitmapImage img;
+  img.m_nWidth = dib.nWidth;
+  img.m_nHeight = dib.nHeight;
+  img.m_pixels.resize(static_cast<size_t>(img.m_nWidth) * img.m_nHeight);
+  for (int y = 0; y < img.m_nHeight; ++y)
+    for (int x = 0; x < img.m_nWidth; ++x) {
+      int r = 0, g = 0, b = 0;
+      vGetDibPixel(dib, x, y, r, g, b);
+      img.m_pixels[static_cast<size_t>(y) * img.m_nWidth + x] = static_cast<DWORD>((r << 16) | (g << 8) | b);
+    }
+  return img;
 }
 
 bool bWriteBmp(const CDib& dib, const CString& sPath) {

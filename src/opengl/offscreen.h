@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/dc.h"
 #include "platform/dib.h"
 #include "platform/tstring.h"
 
@@ -75,5 +76,7 @@ bool bWriteGeometryDump(const CString& sPath, CRRenderer& renderer);
 
 // 24-bit bottom-up DIB pixel (x from the left, y from the top).
 void vGetDibPixel(const CDib& dib, int x, int y, int& r, int& g, int& b);
+// The DIB as the device context's picture (top row first, 0x00RRGGBB).
+CBitmapImage ImageOfDib(const CDib& dib);
 // Writes a 24-bit DIB as a BMP file.
 bool bWriteBmp(const CDib& dib, const CString& sPath);
