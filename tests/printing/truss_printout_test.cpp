@@ -258,6 +258,14 @@ TEST_F(TrussPrintoutTest, TheFloorChoiceLastsFromOnePrintoutToTheNextOfTheSamePr
     opened.page.m_bPrint = false;
     opened.page.OnOK();
   }
+  // Selected trusses come before the kept floor, which stays in its list.
+  m_doc.m_pSelection->Add(m_doc.pGetTrussAr()->GetAt(0));
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(opened.page.nGetTrussChoice(), 2);
+    EXPECT_EQ(floorOf(opened.page), 2);
+  }
+  m_doc.m_pSelection->RemoveAll();
   {
     COpened opened(m_doc);
     EXPECT_TRUE(checked(opened.page, CRPrintTrussOrdering::kIdFloor));
