@@ -141,7 +141,7 @@ CRTruss* CRAddedTrusses::pAddBeam(const CGLine& line, CRTruss& A, CRTruss& B) {
 
 void CRAddedTrusses::vAddBeamIfFree(const CGLine& line, CRTruss& A, CRTruss& B) {
   if (bLineTaken(*m_pDoc->pGetTrussAr(), line)) return;
-  vSetBothEndHeights(*pAddBeam(line, A, B), line.m_pntStart.z);
+  vSetTrussEndHeights(*pAddBeam(line, A, B), line.m_pntStart.z);
 }
 
 CRTruss* CRAddedTrusses::pMakeStrut(CRTruss& A, CRTruss& B, const CGPoint& pnt) {
@@ -184,7 +184,7 @@ CRTruss* CRAddedTrusses::pMakeStrut(CRTruss& A, CRTruss& B, const CGPoint& pnt) 
   } else {
     d = t->nGetDimensionValue(kStrutHeightDim) + pnt.z;
   }
-  vSetBothEndHeights(*t, d);
+  vSetTrussEndHeights(*t, d);
   return t;
 }
 

@@ -135,7 +135,7 @@ CRTruss* pMakeBaySpacer(CVogDoc& doc, const CGPoint& X, double dOffset, CRTruss&
   } else {
     dHeight = t->nGetDimensionValue(kSpacerHeightDim) + X.z;
   }
-  vSetBothEndHeights(*t, dHeight);
+  vSetTrussEndHeights(*t, dHeight);
   vSetStrutSide(*t, B);
   t->vAdd(&doc);
   return t;
@@ -505,7 +505,7 @@ void vAddWebStruts(CVogDoc& doc, CRTruss& A, CRTruss& B, const std::vector<CRTru
     t->vSetLinkUsed(0, 2);
     t->vSetLinkUsed(1, 2);
     t->vSetTilt(W.dGetDirection() - 90);
-    vSetBothEndHeights(*t, S.z);
+    vSetTrussEndHeights(*t, S.z);
     if (bReverseWebStrut(*t, faceStruts)) t->vReverse();
     t->vAdd(&doc);
     out.push_back(t);

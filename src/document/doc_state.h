@@ -136,6 +136,11 @@ class CDocState {
   // The floor chosen last in a printout's truss choice (not stored): the page
   // frames of floor printouts name it.
   short m_nPrintFloor = 1;
+  // The group choice of the print and cut dialogs' truss choice, kept for
+  // their next run on this project (not stored): whether trusses went by
+  // group, and the group.
+  BYTE m_bTrussChoiceByGroup = 0;
+  int m_nTrussChoiceGroup = 0;
   // The production printout's order of marks, of the production and of the
   // valleys variant: its first and second list each (not stored).
   CStringArray m_asProdOrder[2][2];

@@ -38,8 +38,6 @@ int nNearerEnd(const CRTruss& truss, const CGPoint& pnt);
 void vSetEndHeights(CRTruss& truss, double d0, double d1);
 // Both end heights set to the value, with the ends' height flags cleared.
 void vSetTrussEndHeights(CRTruss& truss, double d);
-// The name the bracing library still calls.
-inline void vSetBothEndHeights(CRTruss& truss, double d) { vSetTrussEndHeights(truss, d); }
 // The base height of the truss from its ceiling value: the value itself when
 // the truss keeps it relative (its ceiling flag); else the value above the
 // nearest wall crossing of the truss among the project's walls, or the value

@@ -32,6 +32,7 @@
 #include "printing/frame/cut_bill.h"
 #include "printing/frame/prod_order.h"
 #include "printing/records/pdf_output.h"
+#include "printing/truss_choice_controls.h"
 #include "truss/truss.h"
 #include "util/kbwenv.h"
 #include "widgets/file_dialog.h"
@@ -53,7 +54,6 @@ constexpr short kCutSettingType = 6;
 constexpr short kCutSettingConfig = 82;
 // The project's number of floors and whether floors are used.
 constexpr int kCutFloorCountSetting = 255;
-constexpr int kCutFloorsUsedSetting = 254;
 // Check boxes by id, with the text they show.
 struct CRCutBoxText {
   int nId;
@@ -432,10 +432,15 @@ BOOL CRCutDlg::OnInitDialog() {
     return trusses.GetSize() > 0;
   };
   const bool bSelected = any(kScopeSelected), bShown = any(kScopeShown);
-  const bool bFloors = m_doc.nGetCommonShort(kCutFloorsUsedSetting) != 0 && pFloors->count() > 0;
   GetDlgItem(kIdSelected)->setEnabled(bSelected);
-  GetDlgItem(kIdFloor)->setEnabled(bFloors);
-  vSetChecked(bSelected ? kIdSelected : bShown ? kIdShown : kIdAll, true);
+  // The floor controls and the floor the project kept from its last choice;
+  // the floor radio is checked by that choice unless trusses are selected.
+  CRDialogTrussChoice controls(*this);
+  const CRTrussChoiceIds floorIds{0, 0, 0, 0, kIdFloor, kIdFloorCombo};
+  vInitTrussChoice(m_doc, controls, floorIds, false, TrussChoiceMemory(m_doc));
+  if (pFloors->count() == 0) GetDlgItem(kIdFloor)->setEnabled(false);
+  const bool bByFloor = !bSelected && bEnabled(kIdFloor) && bChecked(kIdFloor);
+  if (!bByFloor) vSetChecked(bSelected ? kIdSelected : bShown ? kIdShown : kIdAll, true);
   // The step's controls.
   {
     const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
@@ -533,6 +538,7 @@ void CRCutDlg::OnOK() {
                  : static_cast<short>(0);
   // The floor chosen is the one the page frames of floor printouts name.
   if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
+  vKeepTrussChoice(*this, m_doc);
   const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
   const int nPaper = pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : 9;
   CRCutFlagInputs in;

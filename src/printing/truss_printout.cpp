@@ -30,6 +30,7 @@
 #include "platform/qt/qpainter_dc.h"
 #include "platform/string_ids.h"
 #include "printing/records/pdf_output.h"
+#include "printing/truss_choice_controls.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 #include "truss/truss_picture.h"
@@ -56,7 +57,6 @@ constexpr UINT kIdsTrussPageConfig = 69206;
 constexpr UINT kIdsTrussPageNoDrawing = 69207;
 // The project setting of the number of floors, and whether floors are used.
 constexpr int kTrussFloorCountSetting = 255;
-constexpr int kTrussFloorsUsedSetting = 254;
 // Item data of the tree's rows.
 constexpr int kTrussRowKindRole = Qt::UserRole;
 constexpr int kTrussEntryRole = Qt::UserRole;
@@ -462,16 +462,15 @@ void CRPrintTrussOrdering::vInitTrussChoice() {
   };
   const bool bSelected = any(kScopeSelected);
   const bool bShown = any(kScopeShown);
-  const bool bFloors = m_doc.nGetCommonShort(kTrussFloorsUsedSetting) != 0;
   vTrussEnable(this, kIdSelected, bSelected);
   vTrussEnable(this, kIdShown, bShown);
-  vTrussEnable(this, kIdFloor, bFloors);
-  vTrussEnable(this, kIdFloorCombo, bFloors);
-  const int nId = bSelected ? kIdSelected : bShown ? kIdShown : kIdAll;
-  if (auto* p = qobject_cast<QRadioButton*>(pGetDlgItem(this, nId))) {
-    const QSignalBlocker block(p);
-    p->setChecked(true);
-  }
+  // The floor controls and the floor the project kept from its last choice;
+  // the floor radio is checked by that choice unless trusses are selected.
+  CRDialogTrussChoice controls(*this);
+  const CRTrussChoiceIds floorIds{0, 0, 0, 0, kIdFloor, kIdFloorCombo};
+  ::vInitTrussChoice(m_doc, controls, floorIds, false, TrussChoiceMemory(m_doc));
+  if (bSelected || !controls.bIsChecked(kIdFloor))
+    controls.vCheck(bSelected ? kIdSelected : bShown ? kIdShown : kIdAll, true);
 }
 
 BOOL CRPrintTrussOrdering::OnInitDialog() {
@@ -694,6 +693,7 @@ void CRPrintTrussOrdering::OnOK() {
   CStringArray order;
   m_pTree->vGetLeafMarks(order);
   m_data.m_asPrintOrder.Copy(order);
+  vKeepTrussChoice(*this, m_doc);
   m_doc.vSetChanged();
   vSaveStep();
   m_sLastList = m_bPrint ? sBuildPrintList(m_pTree->pGetRoot(), true, false) : CString();

@@ -159,10 +159,6 @@ class CRRoofSurface : public CRMeasObj {
   // the direction, else the first line passing within 0.19 (code 4); lines
   // parallel to the direction never count. Null and -1 when there is none.
   CRRoofSurfaceLine* pFindTruss(const CGPoint& pnt, double dDirection, int& nCode) const;
-  // The former name, for callers not yet moved over.
-  CRRoofSurfaceLine* pFindLineAt(const CGPoint& pnt, double dDirection, int& nCode) const {
-    return pFindTruss(pnt, dDirection, nCode);
-  }
   void vRemoveLine(CRRoofSurfaceLine* p);
   void vChainLines();
   // The lines follow the outline polygon, keeping their trusses where they can.

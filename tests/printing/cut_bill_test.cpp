@@ -231,6 +231,43 @@ TEST_F(CutBillTest, TheDialogEnablesItsOptionsByTheirRulesAndItsOkLeavesTheFlags
   EXPECT_FALSE(again.m_bPrint);
 }
 
+// The cut bill's floor choice is kept on the project for its next run (and the
+// truss printout's), and a project without floors offers none.
+TEST_F(CutBillTest, TheFloorChoiceIsKeptOnTheProjectForTheNextRun) {
+  Add("T1", 1, DesignFile({kChord6000}));
+  m_doc.vSetCommonShort(254, 1);
+  m_doc.vSetCommonShort(255, 3);
+  const auto floorOf = [](CRCutDlg& dlg) {
+    return qobject_cast<QComboBox*>(dlg.GetDlgItem(CRCutDlg::kIdFloorCombo))->currentData().toInt();
+  };
+  {
+    CRCutDlg dlg(m_doc);
+    dlg.bInitialize();
+    EXPECT_FALSE(dlg.bChecked(CRCutDlg::kIdFloor));
+    auto* pFloors = qobject_cast<QComboBox*>(dlg.GetDlgItem(CRCutDlg::kIdFloorCombo));
+    pFloors->setCurrentIndex(pFloors->findData(3));
+    dlg.vSetChecked(CRCutDlg::kIdFloor, true);
+    dlg.OnCommand(kIdStepSaveOnly);
+  }
+  EXPECT_EQ(m_doc.m_bTrussChoiceByGroup, 1);
+  EXPECT_EQ(m_doc.m_nTrussChoiceGroup, 3);
+  {
+    CRCutDlg dlg(m_doc);
+    dlg.bInitialize();
+    EXPECT_TRUE(dlg.bChecked(CRCutDlg::kIdFloor));
+    EXPECT_TRUE(dlg.bEnabled(CRCutDlg::kIdFloorCombo));
+    EXPECT_EQ(floorOf(dlg), 3);
+  }
+  m_doc.vSetCommonShort(254, 0);
+  {
+    CRCutDlg dlg(m_doc);
+    dlg.bInitialize();
+    EXPECT_FALSE(dlg.bChecked(CRCutDlg::kIdFloor));
+    EXPECT_FALSE(dlg.bEnabled(CRCutDlg::kIdFloor));
+    EXPECT_TRUE(dlg.bChecked(CRCutDlg::kIdShown)) << "the usual choice: the trusses shown";
+  }
+}
+
 // A design program that records what it is sent, and the projects of a run.
 class CRecordingCutFrame : public CRCutbillFrame {
  public:

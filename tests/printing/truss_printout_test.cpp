@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,71 @@ TEST_F(TrussPrintoutTest, OkStoresTheTreeAndSaveOnlyPrintsNothing) {
   ASSERT_TRUE(Data().bLookup(0, "T1", entry));
   EXPECT_EQ(entry.nNumber, 0);
   EXPECT_FALSE(m_doc.IsModified());
+}
+
+// The floor chosen in one printout is offered by the next printout of the
+// same project, never by another project's; selected trusses still come first.
+TEST_F(TrussPrintoutTest, TheFloorChoiceLastsFromOnePrintoutToTheNextOfTheSameProject) {
+  const auto floorOf = [](CRPrintTrussOrdering& page) {
+    return qobject_cast<QComboBox*>(page.GetDlgItem(CRPrintTrussOrdering::kIdFloorCombo))->currentData().toInt();
+  };
+  const auto checked = [](CRPrintTrussOrdering& page, int nId) {
+    return qobject_cast<QAbstractButton*>(page.GetDlgItem(nId))->isChecked();
+  };
+  m_doc.vSetCommonShort(254, 1);
+  m_doc.vSetCommonShort(255, 3);
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(opened.page.nGetTrussChoice(), 1) << "nothing kept yet: the trusses shown";
+    EXPECT_EQ(floorOf(opened.page), 1);
+    auto* pFloors = qobject_cast<QComboBox*>(opened.page.GetDlgItem(CRPrintTrussOrdering::kIdFloorCombo));
+    pFloors->setCurrentIndex(pFloors->findData(2));
+    qobject_cast<QAbstractButton*>(opened.page.GetDlgItem(CRPrintTrussOrdering::kIdFloor))->setChecked(true);
+    opened.page.m_bPrint = false;
+    opened.page.OnOK();
+  }
+  // Selected trusses come before the kept floor, which stays in its list.
+  m_doc.m_pSelection->Add(m_doc.pGetTrussAr()->GetAt(0));
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(opened.page.nGetTrussChoice(), 2);
+    EXPECT_EQ(floorOf(opened.page), 2);
+  }
+  m_doc.m_pSelection->RemoveAll();
+  {
+    COpened opened(m_doc);
+    EXPECT_TRUE(checked(opened.page, CRPrintTrussOrdering::kIdFloor));
+    EXPECT_EQ(floorOf(opened.page), 2);
+    EXPECT_EQ(opened.page.nGetTrussChoice(), 3);
+    // All trusses chosen this time: the next printout starts from its usual choice, on floor 2.
+    qobject_cast<QAbstractButton*>(opened.page.GetDlgItem(CRPrintTrussOrdering::kIdAll))->setChecked(true);
+    opened.page.m_bPrint = false;
+    opened.page.OnOK();
+  }
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(opened.page.nGetTrussChoice(), 1);
+    EXPECT_EQ(floorOf(opened.page), 2);
+  }
+  // Floors given up by the project: the kept floor choice is not offered.
+  m_doc.m_bTrussChoiceByGroup = 1;
+  m_doc.vSetCommonShort(254, 0);
+  {
+    COpened opened(m_doc);
+    EXPECT_EQ(opened.page.nGetTrussChoice(), 1);
+    EXPECT_FALSE(opened.page.GetDlgItem(CRPrintTrussOrdering::kIdFloor)->isEnabled());
+  }
+  m_doc.vSetCommonShort(254, 1);
+  // Another project keeps its own choice.
+  CVogDoc other;
+  other.m_pData->m_sProjectDir = m_doc.m_pData->m_sProjectDir;
+  other.vSetCommonShort(254, 1);
+  other.vSetCommonShort(255, 3);
+  {
+    COpened opened(other);
+    EXPECT_FALSE(checked(opened.page, CRPrintTrussOrdering::kIdFloor));
+    EXPECT_EQ(floorOf(opened.page), 1);
+  }
 }
 
 TEST_F(TrussPrintoutTest, ThePagesPrintIntoThePdfFileAndAFailedPrintIsNoSuccess) {

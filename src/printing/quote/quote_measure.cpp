@@ -33,10 +33,10 @@ double dSurfaceArea(CVogDoc& doc, int nSurfaceKind) {
   double dArea = 0;
   const CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr();
   for (int i = 0; pPlanes && i < pPlanes->GetSize(); ++i) {
-    const auto* pPlane = static_cast<const CRRoofPlane*>(pPlanes->GetAt(i));
-    for (int k = 0; pPlane && k < pPlane->nGetSurfaceCount(); ++k)
-      if (const CRRoofSurface* s = pPlane->pGetSurface(k); s && s->nGetSurfaceType() == nSurfaceKind)
-        s->vAddArea(dArea);
+    // The planes number the surfaces they count; the quotation wants only the area.
+    int nCounted = 0;
+    if (const auto* pPlane = static_cast<const CRRoofPlane*>(pPlanes->GetAt(i)))
+      pPlane->vNumberSurfaces(nCounted, dArea, static_cast<short>(nSurfaceKind));
   }
   return dArea;
 }
