@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/doc_frames.h"
+#include "document/doc_records.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "marks/truss_searches.h"
@@ -24,6 +25,7 @@
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -187,4 +189,21 @@ TEST_F(GridPrintJob, MarkCountsKeepToTheScopeOfTheCellList) {
     EXPECT_EQ(lines[0].str(), c.pszLine) << c.what;
   }
   m_doc.m_pSelection->RemoveAll();
+  // A list entry of 5 with 2 pieces on floor 1 and 3 on floor 2 counts, per
+  // floor, its pieces there: it is never wholly on one of them.
+  auto* pEntry = new CRBasicTruss(&m_doc, CRTrussKind(0, 0));
+  pEntry->m_sMark = "L1";
+  pEntry->m_nQuantity = 5;
+  pEntry->vSetGroupCount(1, 2);
+  pEntry->vSetGroupCount(2, 3);
+  m_doc.pGetBasicTrussAr()->Add(pEntry);
+  for (const auto& [nFloor, pszLine] : {std::pair{1, "2 L1"}, std::pair{2, "3 L1"}}) {
+    CRPlmPrinterJob job(m_doc, m_layout, CRGridScope{kScopeGroup, nFloor}, nullptr);
+    CStringArray lines;
+    job.vGetMarkLines("L1", "%1 %2", dc, 100000, lines);
+    ASSERT_EQ(lines.GetSize(), 1) << nFloor;
+    EXPECT_EQ(lines[0].str(), pszLine) << nFloor;
+  }
+  m_doc.pGetBasicTrussAr()->RemoveAll();
+  delete pEntry;
 }
