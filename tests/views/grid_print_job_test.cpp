@@ -1,6 +1,7 @@
 // The grid printout: its PDF file read back (the page text, the text cell,
 // each truss cell's mark line with counts, the frame's page numbers), the
-// mark line's counts and beams, and no sheet without a cell.
+// mark line's counts and beams, the counts kept to the scope of the cell
+// list (layers, floors, selection), and no sheet without a cell.
 #include "views/grid_print_job.h"
 
 #include <gtest/gtest.h>
