@@ -1,7 +1,8 @@
 // Cut bills: the cut list worked by hand from design files written by hand
 // (pieces per design, counted trusses, totals per section), damaged design
 // files refused with their reason, the flags word of the dialog's choices,
-// the dialog's enabling rules and what its OK leaves, the run's requests to
+// the dialog's enabling rules and what its OK leaves (the floor scope's floor
+// made the main frame's current floor), the run's requests to
 // the design program (one pass, one per truss group, several projects), the
 // projects the collecting dialog lists and chooses, and the cut list printed
 // into a PDF file and read back.

@@ -1,8 +1,9 @@
 // Production lists: the dialog's lists built from the scope and the stored
 // order, rows joined, separated and split, what its OK stores and the flags
-// it builds; the job the design program is sent (the heading texts, the
-// entries in its notation, the option word with its value) and what is sent
-// when there is nothing to print or no design program.
+// it builds, the order handed to the grid printout when asked; the job the
+// design program is sent (the heading texts, the entries in its notation,
+// the option word with its value) and what is sent when there is nothing to
+// print or no design program.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
