@@ -24,6 +24,8 @@ CString sCutRunGeneralKbi(CVogDoc& doc) {
 }  // namespace
 
 ERCutBill eFinishCutBill(CVogDoc& doc, const CRCutDlg& dlg, CRCutbillJob* pJob) {
+  // The floor chosen with the floor scope holds whether or not the bill prints now.
+  if (pJob && dlg.m_nFloor > 0) pJob->Frame().vSetCurrentFloor(dlg.m_nFloor);
   if (!dlg.m_bPrint) return ERCutBill::kDone;
   const CString sKbi = sCutRunGeneralKbi(doc);
   if (!sKbi.IsEmpty())

@@ -430,6 +430,8 @@ bool bRunGridSheet(CVogDoc& doc, const CString& sCaption, QWidget* pParent, bool
   out.bPrint = sheet.m_bPrint && pLayout->m_asOrder.GetSize() > 0;
   out.bAllTrusses = sheet.Ordering().bAllTrusses();
   out.bFloor = sheet.Ordering().bFloorScope();
+  out.scope.nScope = static_cast<short>(sheet.Ordering().nGetScope());
+  out.scope.nFloor = out.bFloor ? sheet.Ordering().nGetFloor() : 0;
   return true;
 }
 
@@ -439,7 +441,7 @@ bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent) {
   CRPlmLayout* pLayout = pGetPlmLayout(doc);
   CVogView* pView = pGetActiveVogView();
   if (pView && pView->GetDocument() != &doc) pView = nullptr;
-  CRPlmPrinterJob job(doc, *pLayout, result.bAllTrusses, result.bFloor, pView);
+  CRPlmPrinterJob job(doc, *pLayout, result.scope, pView);
   if (!job.bRun(false)) return false;
   // A PDF copy as the plan's printout makes one, when the program INI asks for it.
   if (nGetIniInt("PDF", "PRNToPDF", 0, sGetProgramIni().c_str()) == 0) return true;

@@ -9,6 +9,7 @@
 #include "platform/tstring.h"
 #include "printing/frame/grid_order.h"
 #include "truss/plm_layout.h"
+#include "views/grid_print_job.h"
 #include "widgets/prop_sheet.h"
 
 class CRDragListCtrl;
@@ -190,6 +191,8 @@ struct CRGridSheetResult {
   bool bPrint = false;
   bool bAllTrusses = true;
   bool bFloor = false;
+  // The ordering page's scope and floor, which the job's counts keep to.
+  CRGridScope scope;
 };
 // The sheet on the project's layout, its order stored on OK or store; as a
 // step of the print wizard its buttons say so. False on Cancel.

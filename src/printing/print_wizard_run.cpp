@@ -162,7 +162,7 @@ bool CRWizardPrintouts::bRunGrid(const CRPrintingType& row) {
   CRPlmLayout* pLayout = pGetPlmLayout(m_doc);
   if (!pLayout) return false;
   CVogView* pView = m_planView ? m_planView() : nullptr;
-  CRPlmPrinterJob job(m_doc, *pLayout, result.bAllTrusses, result.bFloor, pView);
+  CRPlmPrinterJob job(m_doc, *pLayout, result.scope, pView);
   job.vSetTitle(sGetPrintTitle(m_doc, kPrintingTypeGrid));
   return bRunWithSettings(job, m_doc, row, kPrintKindGrid);
 }

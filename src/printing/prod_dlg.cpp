@@ -23,9 +23,11 @@
 #include "platform/ini.h"
 #include "platform/qt/ddx.h"
 #include "platform/qt/printers.h"
+#include "printing/frame/grid_cells.h"
 #include "printing/frame/prod_run.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
+#include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "util/stringlist.h"
@@ -502,6 +504,11 @@ bool bRunProductionCommand(CVogDoc& doc, QWidget* pParent, bool bValleys, const 
                            CRProdFrame& frame, std::function<bool()> openPostProcPrefs) {
   CRPrintProdDlg dlg(doc, bValleys, pParent);
   dlg.m_openPostProcPrefs = std::move(openPostProcPrefs);
+  // Ticked, the grid printout prints in this order too, its text and layout
+  // blocks kept where they stood.
+  dlg.m_gridTakes = [&doc](const CStringArray& first, const CStringArray& second) {
+    if (CRPlmLayout* pLayout = pGetPlmLayout(doc)) vTakeProdOrder(*pLayout, first, second);
+  };
   CStringArray first, second;
   vGetOrderLists(doc, first, second, bValleys);
   dlg.vSetStoredOrder(first, second);

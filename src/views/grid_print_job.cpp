@@ -9,13 +9,18 @@
 #include "exchange/kbi_names.h"
 #include "geometry/rect.h"
 #include "marks/mark_lookup.h"
+#include "marks/quantities.h"
+#include "marks/truss_searches.h"
+#include "model/class_codes.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
+#include "model/obarray.h"
 #include "model/view_transform.h"
 #include "printing/frame/frame_form.h"
 #include "printing/frame/grid_cells.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
+#include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
@@ -41,6 +46,8 @@ constexpr int kGridDefaultMainFont = 20;
 constexpr int kGridDefaultCaptionFont = 18;
 // The project's quantity multiplier (16-bit setting).
 constexpr int kGridQuantityFactor = 155;
+// The project's number of floors.
+constexpr int kGridFloorCount = 255;
 constexpr int kGridKbiText = 80;
 constexpr int kGridBeamText = 40;
 // A truss picture keeps this margin inside its cell (0.1 mm).
@@ -74,11 +81,69 @@ void vReplaceFirst(CString& s, const char* pszOld, const CString& sNew) {
   if (n >= 0) s = s.Left(n) + sNew + s.Mid(n + static_cast<int>(std::char_traits<char>::length(pszOld)));
 }
 
+// A truss stands on the floor; a list truss on each floor it has pieces on.
+bool bGridJobTrussOnFloor(const CRTruss& t, int nFloor) {
+  if (const auto* b = dynamic_cast<const CRBasicTruss*>(&t)) return b->nGetGroupCount(nFloor) != 0;
+  return t.m_nGroup == nFloor;
+}
+
 }  // namespace
 
-CRPlmPrinterJob::CRPlmPrinterJob(CVogDoc& doc, const CRPlmLayout& layout, bool bAllTrusses, bool bFloor,
-                                 CVogView* pView)
-    : m_doc(doc), m_layout(layout), m_bAllTrusses(bAllTrusses), m_bFloor(bFloor), m_pView(pView) {}
+CRPlmPrinterJob::CRPlmPrinterJob(CVogDoc& doc, const CRPlmLayout& layout, const CRGridScope& scope, CVogView* pView)
+    : m_doc(doc), m_layout(layout), m_scope(scope), m_pView(pView) {}
+
+int CRPlmPrinterJob::nFloorOfScope() const { return m_scope.nScope == kScopeGroup ? m_scope.nFloor : 0; }
+
+int CRPlmPrinterJob::nCountInScope(const CString& sMark) const {
+  if (m_scope.nScope == kScopeSelected) {
+    CObArray selected;
+    if (m_doc.m_pSelection) m_doc.m_pSelection->vGetByCode(kClassTruss, &selected);
+    int n = 0;
+    for (CObject* p : selected)
+      if (const auto* t = dynamic_cast<const CRTruss*>(p); t && t->m_sMark.CompareNoCase(sMark) == 0)
+        n += t->nGetCount();
+    return n;
+  }
+  const int g = nFloorOfScope();
+  return nCountMarkInScope(m_doc, sMark, m_scope.nScope == kScopeAll, g > 0 ? g : -1);
+}
+
+bool CRPlmPrinterJob::bMarkWhollyInScope(const CString& sMark) const {
+  const CObArray* pAll = m_doc.pRefillAllTrusses();
+  if (!pAll) return false;
+  const int g = nFloorOfScope();
+  const int nFloors = m_doc.nGetCommonShort(kGridFloorCount);
+  bool bAny = false;
+  for (CObject* p : *pAll) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || t->m_sMark.CompareNoCase(sMark) != 0) continue;
+    bAny = true;
+    if (!bIsShownInActiveWindow(m_doc, p)) return false;
+    if (g <= 0) continue;
+    if (const auto* b = dynamic_cast<const CRBasicTruss*>(t)) {
+      for (int f = 1; f <= nFloors; ++f)
+        if (f != g && b->nGetGroupCount(f) > 0) return false;
+    } else if (t->m_nGroup != g) {
+      return false;
+    }
+  }
+  return bAny;
+}
+
+int CRPlmPrinterJob::nGetMarkCount(const CString& sMark) const {
+  // The cell list of the selected trusses counts only them.
+  if (m_scope.nScope == kScopeSelected) return nCountInScope(sMark);
+  // A mark partly outside the scope counts its pieces inside it; one wholly
+  // inside prints its truss's quantity.
+  if (m_scope.nScope != kScopeAll && !bMarkWhollyInScope(sMark)) return nCountInScope(sMark);
+  const int g = nFloorOfScope();
+  if (const CObArray* pAll = m_doc.pRefillAllTrusses())
+    for (CObject* p : *pAll)
+      if (const auto* t = dynamic_cast<const CRTruss*>(p);
+          t && t->m_sMark.CompareNoCase(sMark) == 0 && (g <= 0 || bGridJobTrussOnFloor(*t, g)))
+        return t->nGetQuantity(false);
+  return nCountInScope(sMark);
+}
 
 int CRPlmPrinterJob::nGetPageCount() const { return nGetGridPageCount(m_layout); }
 
@@ -100,19 +165,11 @@ void CRPlmPrinterJob::vGetMarkLines(const CString& sEntry, const CString& sForma
   vSplitString(sEntry, "?", marks);
   const int n = marks.GetSize();
   const int k = m_doc.nGetCommonShort(kGridQuantityFactor);
-  const CObArray* pAll = m_doc.pRefillAllTrusses();
   CString sLine = n > 1 ? sFormat + "(" : CString();
   int nTotal = 0, nBeams = 0;
   for (int i = 0; i < n; ++i) {
     const CString& sMark = marks[i];
-    int c = 0;
-    if (const CRTruss* t = pAll ? pFindTrussByMark(sMark, *pAll) : nullptr) {
-      c = t->nGetQuantity(false);
-    } else if (pAll) {
-      for (CObject* p : *pAll)
-        if (const auto* u = dynamic_cast<const CRTruss*>(p); u && u->m_sMark.CompareNoCase(sMark) == 0) ++c;
-    }
-    c *= k;
+    const int c = nGetMarkCount(sMark) * k;
     if (c == 0) continue;
     nTotal += c;
     CString sItem = sFormat;
@@ -252,7 +309,7 @@ void CRPlmPrinterJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   std::vector<CString> texts;
   vLayoutGridPage(m_layout, nPage, states, texts);
   CGViewTransform frameTransform;
-  CRFrameForm form(pDC, &frameTransform, &m_doc, m_bFloor);
+  CRFrameForm form(pDC, &frameTransform, &m_doc, m_scope.nScope == kScopeGroup);
   form.vSetTypes(std::vector<UINT>(states.begin(), states.end()));
   form.vSetRowCol(m_layout.m_nRows, m_layout.m_nColumns);
   form.vSetPageNumbers(nPage, nPages);

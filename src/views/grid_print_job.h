@@ -16,10 +16,18 @@ class CVogView;
 // The print settings kind of the grid printout.
 inline constexpr int kPrintKindGrid = 1;
 
+// The trusses the sheet's cell list was made of: every truss, those the
+// active window shows, the selected ones, or those of one floor (scope
+// values of ETrussScope; the floor counts only with kScopeGroup).
+struct CRGridScope {
+  short nScope = 0;
+  int nFloor = 0;
+};
+
 class CRPlmPrinterJob : public CGPrinterJob {
  public:
   // The layout is not owned. Without a plan view the layout block stays empty.
-  CRPlmPrinterJob(CVogDoc& doc, const CRPlmLayout& layout, bool bAllTrusses, bool bFloor, CVogView* pView);
+  CRPlmPrinterJob(CVogDoc& doc, const CRPlmLayout& layout, const CRGridScope& scope, CVogView* pView);
 
   int nGetPageCount() const;
   // Pages 1 to the page count; false, printing nothing, without a cell.
@@ -35,6 +43,10 @@ class CRPlmPrinterJob : public CGPrinterJob {
   // and the mark in its "%2", with the beams the design gives; lines
   // broken to fit the width, the first line first.
   void vGetMarkLines(const CString& sEntry, const CString& sFormat, CDC& dc, int nWidth, CStringArray& lines) const;
+  // The pieces of the mark a cell stands for, before the multiplier: the
+  // quantity of its truss when every truss of the mark is in the scope,
+  // else the pieces of the mark among the trusses in the scope.
+  int nGetMarkCount(const CString& sMark) const;
 
  private:
   void vDrawTrussCell(CDC& dc, const CRect& rc, const CString& sEntry);
@@ -42,7 +54,10 @@ class CRPlmPrinterJob : public CGPrinterJob {
 
   CVogDoc& m_doc;
   const CRPlmLayout& m_layout;
-  bool m_bAllTrusses;
-  bool m_bFloor;
+  int nCountInScope(const CString& sMark) const;
+  bool bMarkWhollyInScope(const CString& sMark) const;
+  int nFloorOfScope() const;
+
+  CRGridScope m_scope;
   CVogView* m_pView;
 };

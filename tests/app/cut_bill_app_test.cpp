@@ -5,10 +5,12 @@
 // "general.kbi"; Cancel prints nothing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/mainfrm.h"
 #include "app_fixture.h"
 #include "document/numbered_settings.h"
 #include "model/command_ids.h"
@@ -77,6 +79,24 @@ TEST_F(CutBillAppTest, TheCommandPrintsTheCutListOfTheSampleIntoAPdfFile) {
   EXPECT_GT(nDesigns, 0) << "the sample's trusses are designed";
   const CString sKbi = m_pDoc->sGetProjectDir() + "general.kbi";
   EXPECT_EQ(nGetIniInt(kCutConfigSection, kCutConfigKey, 0, sKbi.c_str()), -1);
+}
+
+// The floor scope's floor, stored without printing, is the main window's
+// current floor afterwards.
+TEST_F(CutBillAppTest, TheFloorChosenBecomesTheCurrentFloor) {
+  m_pDoc->vSetCommonShort(254, 1);
+  m_pDoc->vSetCommonShort(255, 3);
+  m_pFrame->vSetCurrentGroup(0);
+  m_dialogs.vQueue([](CDialog& dlg) {
+    auto& cut = dynamic_cast<CRCutDlg&>(dlg);
+    cut.vSetChecked(CRCutDlg::kIdFloor, true);
+    qobject_cast<QComboBox*>(cut.GetDlgItem(CRCutDlg::kIdFloorCombo))->setCurrentIndex(2);
+    dlg.OnCommand(kIdStepSaveOnly);
+  });
+  m_pFrame->vOnCommand(ID_PRINT_CUT_BILL);
+  EXPECT_TRUE(m_dialogs.bAllStepsUsed());
+  EXPECT_EQ(m_pFrame->nGetCurrentGroup(), 3);
+  EXPECT_TRUE(PdfFiles().empty());
 }
 
 TEST_F(CutBillAppTest, CancelPrintsNothing) {

@@ -1,7 +1,8 @@
 // Cut bills: the cut list worked by hand from design files written by hand
 // (pieces per design, counted trusses, totals per section), damaged design
 // files refused with their reason, the flags word of the dialog's choices,
-// the dialog's enabling rules and what its OK leaves, the run's requests to
+// the dialog's enabling rules and what its OK leaves (the floor scope's floor
+// made the main frame's current floor), the run's requests to
 // the design program (one pass, one per truss group, several projects), the
 // projects the collecting dialog lists and chooses, and the cut list printed
 // into a PDF file and read back.
@@ -290,6 +291,8 @@ class CRecordingCutFrame : public CRCutbillFrame {
     return nullptr;
   }
   void vCloseProject(CVogDoc& doc) override { closed.push_back(doc.GetPathName()); }
+  void vSetCurrentFloor(short nFloor) override { nCurrentFloor = nFloor; }
+  short nCurrentFloor = -1;
   std::vector<int> Codes() const {
     std::vector<int> codes;
     for (const auto& s : sent) codes.push_back(s.first);
@@ -342,6 +345,38 @@ TEST_F(CutBillTest, TheRunSendsOneRequestOrOnePerTrussGroup) {
     job.vStart(m_doc, false, 0, false, false, 3, true, 0);
     EXPECT_TRUE(frame.sent.empty());
     EXPECT_FALSE(job.bStep(false));
+  }
+}
+
+// The floor scope's floor becomes the main frame's current floor after OK,
+// printed now or only stored; another scope leaves the current floor alone.
+TEST_F(CutBillTest, TheFloorScopeSetsTheCurrentFloorOfTheMainFrame) {
+  Add("T1", 1, DesignFile({kWeb2400}));
+  m_doc.vSetCommonShort(254, 1);
+  m_doc.vSetCommonShort(255, 3);
+  struct Case {
+    const char* what;
+    int nScope;
+    int nButton;
+    short nCurrent;
+  };
+  for (const Case& c : {Case{"floor 2, printed", CRCutDlg::kIdFloor, IDOK, 2},
+                        Case{"floor 2, stored only", CRCutDlg::kIdFloor, kIdStepSaveOnly, 2},
+                        Case{"all trusses", CRCutDlg::kIdAll, IDOK, -1}}) {
+    SCOPED_TRACE(c.what);
+    CRCutDlg dlg(m_doc);
+    dlg.vSetup(false, false, 1, false, -9999, -9999);
+    dlg.bInitialize();
+    dlg.vSetChecked(c.nScope, true);
+    dlg.vSetChecked(1200, true);  // something to list, else OK stays greyed
+    qobject_cast<QComboBox*>(dlg.GetDlgItem(CRCutDlg::kIdFloorCombo))->setCurrentIndex(1);
+    dlg.OnCommand(c.nButton);
+    ASSERT_EQ(dlg.nGetResult(), IDOK);
+    CRecordingCutFrame frame;
+    frame.bRunning = false;
+    CRCutbillJob job(frame);
+    eFinishCutBill(m_doc, dlg, &job);
+    EXPECT_EQ(frame.nCurrentFloor, c.nCurrent);
   }
 }
 

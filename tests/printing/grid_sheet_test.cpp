@@ -189,3 +189,33 @@ TEST_F(GridSheet, TheFloorScopeListsTheMarksOfTheChosenFloor) {
     EXPECT_EQ(m_doc.m_nPrintFloor, c.nPrintFloor);
   }
 }
+
+// The sheet hands the job the scope its cell list was made of, and the floor
+// only with the floor scope.
+TEST_F(GridSheet, TheResultCarriesTheScopeAndTheFloorToTheJob) {
+  m_doc.vSetCommonShort(254, 1);
+  m_doc.vSetCommonShort(255, 2);
+  const struct {
+    int nRadio;
+    short nScope;
+    int nFloor;
+  } cases[] = {
+      {CRPlmOrdering::kIdScopeAll, 0, 0},
+      {CRPlmOrdering::kIdScopeShown, 1, 0},
+      {CRPlmOrdering::kIdScopeSelected, 2, 0},
+      {CRPlmOrdering::kIdScopeFloor, 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nRadio);
+    m_dialogs.vQueue([&](CDialog& dlg) {
+      qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPlmOrdering::kIdFloorCombo))->setCurrentIndex(1);
+      qobject_cast<QRadioButton*>(dlg.GetDlgItem(c.nRadio))->setChecked(true);
+      dlg.OnCommand(CRPlmSheet::kIdStore);
+    });
+    CRGridSheetResult result;
+    ASSERT_TRUE(bRunGridSheet(m_doc, "Grid printout", nullptr, false, result));
+    EXPECT_EQ(result.scope.nScope, c.nScope);
+    EXPECT_EQ(result.scope.nFloor, c.nFloor);
+    EXPECT_EQ(result.bAllTrusses, c.nScope == 0);
+  }
+}

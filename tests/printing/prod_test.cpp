@@ -1,8 +1,9 @@
 // Production lists: the dialog's lists built from the scope and the stored
 // order, rows joined, separated and split, what its OK stores and the flags
-// it builds; the job the design program is sent (the heading texts, the
-// entries in its notation, the option word with its value) and what is sent
-// when there is nothing to print or no design program.
+// it builds, the order handed to the grid printout when asked; the job the
+// design program is sent (the heading texts, the entries in its notation,
+// the option word with its value) and what is sent when there is nothing to
+// print or no design program.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -12,12 +13,14 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
+#include "platform/qt/dialog.h"
 #include "printing/frame/prod_order.h"
 #include "printing/frame/prod_run.h"
 #include "printing/prod_dlg.h"
 #include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "wiring/install_model.h"
@@ -232,6 +235,41 @@ TEST_F(ProdTest, PostProcessingWithoutACommandOpensThePreferences) {
     EXPECT_EQ(m_doc.IsModified(), !*pszCommand) << "OK in the preferences marks the project changed";
   }
   bWriteIniString("PostProc", "PrintProdCmd", "", sIni.c_str());
+}
+
+// The command's OK with 1630 ticked hands the grid printout the new order,
+// its text block kept at its place; unticked, the grid keeps its own order.
+TEST_F(ProdTest, TheGridPrintoutTakesTheOrderWhenAskedTo) {
+  for (const char* psz : {"A", "B", "C"}) Add(psz, psz);
+  CRecordingProdFrame frame;
+  frame.bRunning = false;
+  for (const bool bTake : {true, false}) {
+    SCOPED_TRACE(bTake ? "ticked" : "unticked");
+    CRPlmLayout* pLayout = pGetPlmLayout(m_doc);
+    ASSERT_NE(pLayout, nullptr);
+    pLayout->m_asOrder.Copy(ProdEntries({"C", "*", "A"}));
+    pLayout->m_asOrder2.RemoveAll();
+    vSetOrderLists(m_doc, ProdEntries({"C", "A", "B"}), ProdEntries({}), false);
+    CRScriptedDialogs dialogs;
+    dialogs.vQueue([&](CDialog& dlg) {
+      auto& prod = dynamic_cast<CRPrintProdDlg&>(dlg);
+      ASSERT_TRUE(prod.bJoin(CRPrintProdDlg::kIdFirst, 2, 1)) << "B joins A";
+      // C dragged out to the second list (the drag list drops the source row).
+      prod.OnMoveToOther(CRPrintProdDlg::kIdFirst, 0);
+      CRProdRows first = prod.Rows(CRPrintProdDlg::kIdFirst);
+      first.erase(first.begin());
+      prod.vSetRows(CRPrintProdDlg::kIdFirst, first);
+      prod.vSetChecked(CRPrintProdDlg::kIdGridTakes, bTake);
+      dlg.OnCommand(IDOK);
+    });
+    bRunProductionCommand(m_doc, nullptr, false, nullptr, false, frame);
+    EXPECT_TRUE(dialogs.bAllStepsUsed());
+    const std::vector<std::string> cells =
+        bTake ? std::vector<std::string>{"A?B", "*"} : std::vector<std::string>{"C", "*", "A"};
+    const std::vector<std::string> aside = bTake ? std::vector<std::string>{"C"} : std::vector<std::string>{};
+    EXPECT_EQ(ProdStrings(pLayout->m_asOrder), cells);
+    EXPECT_EQ(ProdStrings(pLayout->m_asOrder2), aside);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The grid printout: its PDF file read back (the page text, the text cell,
 // each truss cell's mark line with counts, the frame's page numbers), the
-// mark line's counts and beams, and no sheet without a cell.
+// mark line's counts and beams, the counts kept to the scope of the cell
+// list (layers, floors, selection), and no sheet without a cell.
 #include "views/grid_print_job.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,23 @@
 #include <memory>
 #include <string>
 
+#include "document/doc_frames.h"
+#include "document/doc_records.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "marks/truss_searches.h"
+#include "model/layers.h"
+#include "model/obarray.h"
 #include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/qt/print_target.h"
+#include "platform/service.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -79,7 +87,7 @@ class GridPrintJob : public ::testing::Test {
 }  // namespace
 
 TEST_F(GridPrintJob, ThePdfShowsThePageTextTheTextCellAndTheMarkLines) {
-  CRPlmPrinterJob job(m_doc, m_layout, true, false, nullptr);
+  CRPlmPrinterJob job(m_doc, m_layout, CRGridScope{}, nullptr);
   EXPECT_EQ(job.nGetPageCount(), 1);
   ASSERT_TRUE(job.bRun(true));
   ASSERT_TRUE(fs::exists(PdfPath()));
@@ -91,14 +99,14 @@ TEST_F(GridPrintJob, ThePdfShowsThePageTextTheTextCellAndTheMarkLines) {
 
 TEST_F(GridPrintJob, AnEmptyCellListPrintsNoSheetAndSaysSo) {
   m_layout.m_asOrder.RemoveAll();
-  CRPlmPrinterJob job(m_doc, m_layout, true, false, nullptr);
+  CRPlmPrinterJob job(m_doc, m_layout, CRGridScope{}, nullptr);
   EXPECT_EQ(job.nGetPageCount(), 0);
   EXPECT_FALSE(job.bRun(true));
   EXPECT_FALSE(fs::exists(PdfPath()));
 }
 
 TEST_F(GridPrintJob, MarkLinesCountPiecesAndTheBeamsTheDesignAdds) {
-  CRPlmPrinterJob job(m_doc, m_layout, true, false, nullptr);
+  CRPlmPrinterJob job(m_doc, m_layout, CRGridScope{}, nullptr);
   CRecordingDC dc;
   struct Case {
     const char* pszBeamA1;
@@ -123,4 +131,80 @@ TEST_F(GridPrintJob, MarkLinesCountPiecesAndTheBeamsTheDesignAdds) {
   EXPECT_EQ(lines[1].str(), "2 A1,");
   EXPECT_EQ(lines[2].str(), "3 A2,");
   EXPECT_EQ(lines[3].str(), "1 B1)");
+}
+
+// Two layers (the window shows layer 0) and two floors: the mark M1 has a
+// single truss shown on floor 1 and a double one hidden on floor 2; N1 one
+// shown truss of quantity 3 on floor 2. A mark wholly in the scope prints its
+// quantity; one partly outside it prints its pieces inside it.
+TEST_F(GridPrintJob, MarkCountsKeepToTheScopeOfTheCellList) {
+  struct Frames : CRNoDocFrames {
+    void vGetFrameSettings(CVogDoc&, CObject** ppShowMode, int** ppLayer) override {
+      *ppShowMode = nullptr;
+      *ppLayer = &nCurrent;
+    }
+    int nCurrent = 0;
+  } frames;
+  TRServiceScope<CRDocFrameLink> frameScope(&frames);
+  m_doc.pGetLayers()->vSet(0, "shown", true, false);
+  m_doc.pGetLayers()->vSet(1, "hidden", false, false);
+  m_doc.vSetCommonShort(255, 2);
+  for (CObject* p : *m_doc.pGetTrussAr()) delete p;
+  m_doc.pGetTrussAr()->RemoveAll();
+  struct Placed {
+    const char* pszMark;
+    int nFloor, nLayer, nPlies, nQuantity;
+  };
+  std::vector<CRTruss*> made;
+  for (const Placed& p : {Placed{"M1", 1, 0, 1, 4}, Placed{"M1", 2, 1, 2, 4}, Placed{"N1", 2, 0, 1, 3}}) {
+    auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    t->m_sMark = p.pszMark;
+    t->m_sDesignName = p.pszMark;
+    t->m_nGroup = static_cast<short>(p.nFloor);
+    t->vSetLayer(p.nLayer);
+    t->m_nPlies = static_cast<short>(p.nPlies);
+    t->m_nQuantity = p.nQuantity;
+    m_doc.pGetTrussAr()->Add(t);
+    made.push_back(t);
+  }
+  m_doc.m_pSelection->Add(made[1]);
+  struct Case {
+    const char* what;
+    short nScope;
+    int nFloor;
+    const char* pszLine;
+  };
+  const Case cases[] = {
+      {"every truss: the quantities", kScopeAll, 0, "7 (4 M1,3 N1)"},
+      {"shown layers: M1's shown piece, N1 whole", kScopeShown, 0, "4 (1 M1,3 N1)"},
+      {"floor 1: M1's shown piece there, no N1", kScopeGroup, 1, "1 (1 M1)"},
+      {"floor 2: M1 only hidden there, N1 whole", kScopeGroup, 2, "3 (3 N1)"},
+      {"the selected double truss alone", kScopeSelected, 0, "2 (2 M1)"},
+  };
+  CRecordingDC dc;
+  for (const Case& c : cases) {
+    CRPlmPrinterJob job(m_doc, m_layout, CRGridScope{c.nScope, c.nFloor}, nullptr);
+    CStringArray lines;
+    job.vGetMarkLines("M1?N1", "%1 %2", dc, 100000, lines);
+    ASSERT_EQ(lines.GetSize(), 1) << c.what;
+    EXPECT_EQ(lines[0].str(), c.pszLine) << c.what;
+  }
+  m_doc.m_pSelection->RemoveAll();
+  // A list entry of 5 with 2 pieces on floor 1 and 3 on floor 2 counts, per
+  // floor, its pieces there: it is never wholly on one of them.
+  auto* pEntry = new CRBasicTruss(&m_doc, CRTrussKind(0, 0));
+  pEntry->m_sMark = "L1";
+  pEntry->m_nQuantity = 5;
+  pEntry->vSetGroupCount(1, 2);
+  pEntry->vSetGroupCount(2, 3);
+  m_doc.pGetBasicTrussAr()->Add(pEntry);
+  for (const auto& [nFloor, pszLine] : {std::pair{1, "2 L1"}, std::pair{2, "3 L1"}}) {
+    CRPlmPrinterJob job(m_doc, m_layout, CRGridScope{kScopeGroup, nFloor}, nullptr);
+    CStringArray lines;
+    job.vGetMarkLines("L1", "%1 %2", dc, 100000, lines);
+    ASSERT_EQ(lines.GetSize(), 1) << nFloor;
+    EXPECT_EQ(lines[0].str(), pszLine) << nFloor;
+  }
+  m_doc.pGetBasicTrussAr()->RemoveAll();
+  delete pEntry;
 }

@@ -138,6 +138,9 @@ class CRCutbillFrame {
   virtual void vCloseProject(CVogDoc& /*doc*/) {}
   // The short (8.3) form of a folder name; the name itself where there is none.
   virtual CString sShortFolderName(const CString& sFolder) const { return sFolder; }
+  // The floor chosen with the floor scope becomes the main frame's current
+  // floor, the one the next printouts of a floor start from.
+  virtual void vSetCurrentFloor(short /*nFloor*/) {}
 };
 
 // Messages of the run.
@@ -166,6 +169,7 @@ class CRCutbillJob {
   const std::vector<CRTruss*>& Trusses() const { return m_trusses; }
   const std::vector<std::pair<CString, CString>>& ProjectPairs() const { return m_pairs; }
   CVogDoc* pGetDoc() const { return m_pDoc; }
+  CRCutbillFrame& Frame() const { return m_frame; }
 
  private:
   void vTakeTrusses();

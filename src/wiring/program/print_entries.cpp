@@ -66,6 +66,9 @@ class CRFrameCutbillLink final : public CRCutbillFrame {
   void vCloseProject(CVogDoc& doc) override {
     if (CVogApp* pApp = pGetVogApp()) pApp->vCloseDocument(&doc);
   }
+  void vSetCurrentFloor(short nFloor) override {
+    if (m_pFrame) m_pFrame->vSetCurrentGroup(nFloor);
+  }
 
  private:
   std::unique_ptr<CRKbwWindow> m_pWindow;
