@@ -435,9 +435,12 @@ bool bRunGridSheet(CVogDoc& doc, const CString& sCaption, QWidget* pParent, bool
   return true;
 }
 
-bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent) {
+bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent,
+                      const std::function<void(short nFloor)>& setCurrentFloor) {
   CRGridSheetResult result;
-  if (!bRunGridSheet(doc, sCaption, pParent, false, result) || !result.bPrint) return false;
+  if (!bRunGridSheet(doc, sCaption, pParent, false, result)) return false;
+  if (result.bFloor && setCurrentFloor) setCurrentFloor(static_cast<short>(result.scope.nFloor));
+  if (!result.bPrint) return false;
   CRPlmLayout* pLayout = pGetPlmLayout(doc);
   CVogView* pView = pGetActiveVogView();
   if (pView && pView->GetDocument() != &doc) pView = nullptr;

@@ -4,6 +4,8 @@
 // text. OK prints, the store button keeps the order without printing.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "platform/tstring.h"
@@ -200,5 +202,8 @@ bool bRunGridSheet(CVogDoc& doc, const CString& sCaption, QWidget* pParent, bool
 
 // The whole grid printout of the command: the sheet on the project's layout,
 // the order stored on OK or store, the job printed on OK when the list has
-// cells. True when something printed; false also after a failed print.
-bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent);
+// cells. A floor chosen as the scope becomes the main window's current floor
+// (through the hook). True when something printed; false also after a
+// failed print.
+bool bRunGridPrintout(CVogDoc& doc, const CString& sCaption, QWidget* pParent,
+                      const std::function<void(short nFloor)>& setCurrentFloor = {});

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
@@ -350,6 +351,12 @@ BOOL CRPrintWizardDlg::OnCommand(int nId) {
 void CRPrintWizardDlg::vStore() {
   CRPrintingTypeAr* pTypes = m_doc.pGetPrintingTypeAr();
   if (pTypes) {
+    // Saved rows of types the wizard does not show (the viewer's truss
+    // drawings, types of other versions) are kept as they were, after the
+    // rows shown.
+    std::vector<CRPrintingType> kept;
+    for (int i = 0; i < pTypes->GetSize(); ++i)
+      if (!bIsOfferedType((*pTypes)[i].m_nType)) kept.push_back((*pTypes)[i]);
     pTypes->RemoveAll();
     for (int nRow = 1; nRow <= nGetRowCount(); ++nRow) {
       CRPrintingType t;
@@ -367,6 +374,7 @@ void CRPrintWizardDlg::vStore() {
       if (t.m_nType == 1) t.m_dScale = dWizardScaleFromText(m_pGrid->sGetCellText(kColScale, nRow));
       pTypes->Add(t);
     }
+    for (const CRPrintingType& t : kept) pTypes->Add(t);
   }
   m_doc.vSetCommonBool(kWizard3dOptionBool, m_p3dOption->isChecked() ? 1 : 0);
   m_doc.vSetCommonString(kWizard3dOptionText, dlgutil::FromQ(m_p3dText->text()));

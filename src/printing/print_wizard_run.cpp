@@ -158,6 +158,7 @@ bool CRWizardPrintouts::bRunGrid(const CRPrintingType& row) {
   CRGridSheetResult result;
   // A step cancelled printed nothing: it is named with the failures.
   if (!bRunGridSheet(m_doc, sGetMenuText(ID_PRINT_GRID, 0), m_pParent, true, result)) return false;
+  if (result.bFloor && m_setCurrentFloor) m_setCurrentFloor(static_cast<short>(result.scope.nFloor));
   if (!result.bPrint) return true;
   CRPlmLayout* pLayout = pGetPlmLayout(m_doc);
   if (!pLayout) return false;

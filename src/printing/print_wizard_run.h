@@ -33,6 +33,8 @@ class CRWizardPrintouts : public CRPrintRunner {
   // true when what the row asked for was done.
   std::function<bool(const CRPrintingType& row, bool bShowPdf)> m_cutBill;
   std::function<bool(const CRPrintingType& row, bool bShowPdf, bool bValleys)> m_production;
+  // A floor chosen as a step's scope becomes the main window's current floor.
+  std::function<void(short nFloor)> m_setCurrentFloor;
 
   bool bRunPrintingType(const CRPrintingType& row, bool bShowPdf) override;
   bool bPrinterIsPdf() override;

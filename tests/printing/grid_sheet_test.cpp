@@ -217,5 +217,16 @@ TEST_F(GridSheet, TheResultCarriesTheScopeAndTheFloorToTheJob) {
     EXPECT_EQ(result.scope.nScope, c.nScope);
     EXPECT_EQ(result.scope.nFloor, c.nFloor);
     EXPECT_EQ(result.bAllTrusses, c.nScope == 0);
+    // The command's run: a floor chosen becomes the main window's current
+    // floor, also when the order is only stored.
+    m_dialogs.vQueue([&](CDialog& dlg) {
+      qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPlmOrdering::kIdFloorCombo))->setCurrentIndex(1);
+      qobject_cast<QRadioButton*>(dlg.GetDlgItem(c.nRadio))->setChecked(true);
+      dlg.OnCommand(CRPlmSheet::kIdStore);
+    });
+    short nCurrentFloor = -1;
+    EXPECT_FALSE(bRunGridPrintout(m_doc, "Grid printout", nullptr, [&](short n) { nCurrentFloor = n; }))
+        << "stored only: nothing printed";
+    EXPECT_EQ(nCurrentFloor, c.nScope == 3 ? 2 : -1);
   }
 }

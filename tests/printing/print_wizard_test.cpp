@@ -116,7 +116,7 @@ TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefa
   EXPECT_TRUE(dlg.GetDlgItem(Dlg::kId3dOption)->isEnabled());
 }
 
-TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) {
+TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreKept) {
   Types().Add(Row(3, true, false, 3, 8, 1));
   Types().Add(Row(9, true, true));
   Types().Add(Row(1, false, true, 1, -3, 2, 1.5));
@@ -134,7 +134,8 @@ TEST_F(PrintWizardTest, StoredRowsShowInTheirOrderAndTypesNotOfferedAreDropped) 
   EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, 2), 1);
 
   dlg.OnCommand(IDOK);
-  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(StoredTypes(), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8, 9})) << "a saved type not shown is kept";
+  EXPECT_TRUE(Types()[8].m_bPaper && Types()[8].m_bPdf) << "as it was";
   EXPECT_EQ(Types()[0].m_nCopies, 3);
   EXPECT_EQ(Types()[0].m_nPaper, 8);
   EXPECT_EQ(Types()[0].m_nOrientation, 1);

@@ -14,7 +14,7 @@ class CRListPrintouts final : public CRListPrintServices {
  public:
   // Command 32994: the grid printout's sheet, then its printing.
   void vPrintGrid(CMainFrame& frame, CVogDoc& doc, const CString& sCaption) override {
-    bRunGridPrintout(doc, sCaption, &frame);
+    bRunGridPrintout(doc, sCaption, &frame, [&frame](short nFloor) { frame.vSetCurrentGroup(nFloor); });
   }
   // Command 33382: the selected cassettes on the printer, one copy, drawn with
   // the active plan view's display settings when it shows this project.

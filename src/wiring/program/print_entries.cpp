@@ -160,6 +160,9 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
       link.m_pFrame = &frame;
       return bRunProductionCommand(doc, &frame, bValleys, &row, bShowPdf, link);
     };
+    printouts.m_setCurrentFloor = [pFrame](short nFloor) {
+      if (pFrame) pFrame->vSetCurrentGroup(nFloor);
+    };
     m_run.vStartRun(*pTypes, dlg.nGetRunFlags(), printouts);
   }
 
