@@ -84,6 +84,8 @@ TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefa
   EXPECT_EQ(dlg.GetWindowText(), CString("Print wizard"));
   ASSERT_EQ(RowTypes(dlg), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   CGSpread& grid = dlg.Grid();
+  for (int r = 1; r <= 8; ++r)
+    EXPECT_FALSE(grid.sGetCellText(Dlg::kColName, r).IsEmpty()) << "each row is named: " << r;
   for (int r = 1; r <= 8; ++r) {
     EXPECT_EQ(grid.nGetCellInt(Dlg::kColPaper, r), 0) << r;
     EXPECT_EQ(grid.nGetCellInt(Dlg::kColPdf, r), 0) << r;
