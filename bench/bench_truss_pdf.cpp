@@ -14,21 +14,37 @@
 // and brush) with a bare QPainter on a QPdfWriter of the same page layout and
 // resolution. It leaves out what the printout does besides painting: the
 // truss lookup, the configuration names, reading and fitting the members
-// (done once before timing), measuring the texts, the drawing context's
-// state and its gathering of painter operations, and the print job's page
-// loop (abort check, saving and restoring the context per page).
+// (done once before timing), measuring the texts, the white background the
+// context fills behind each text (opaque text, as a fresh context has it),
+// the context's state and its gathering of painter operations, and the print
+// job's page loop (abort check, saving and restoring the context per page).
 //
 // Peak memory: before each benchmark the process's peak resident size is
-// reset (/proc/self/clear_refs, after the free heap was handed back), and after it "peak_rise_MB" is that peak less
-// the resident size at the start; "maxrss_MB" is getrusage's RU_MAXRSS after
-// the run. A rise that does not grow with the pages shows the pages are
-// streamed into the file, not held.
+// reset (/proc/self/clear_refs, after the free heap was handed back), and
+// after it "peak_rise_MB" is that peak less the resident size at the start;
+// "maxrss_MB" is getrusage's RU_MAXRSS after the run. A rise that does not
+// grow with the pages shows the pages are streamed into the file, not held.
 //
-// One run (Release -O1, offscreen, this machine shared with other builds):
-//   pages   printout µs/page   raw µs/page   ratio   peak rise printout / raw
-//      10   (see the report of the run below)
-//     100
-//    1000
+// One run (Release -O1, offscreen, on a machine shared with other builds,
+// load about 3 on 8 cores; the catalogue beside the program):
+//   pages  printout µs/page  raw µs/page  ratio  peak rise MB printout / raw  PDF bytes printout / raw
+//     10        582              388       1.5        0.35 / 0.46                  22.8k / 19.3k
+//    100        295              107       2.7        0.35 / 0.48                  149k / 113k
+//   1000        302               98       3.1        0.44 / 0.37                  1.42M / 1.06M
+// The rise stays under half a megabyte from 10 to 1,000 pages on both sides
+// (RU_MAXRSS 42 to 54 MB, mostly the project of 1,000 trusses): the pages
+// are streamed. (Run alone, the first printout of a process also loads the
+// font database and the printer, some 8 MB more.)
+//
+// Where a printout page's time goes (perf, 1,000 pages): about a third is
+// Qt's PDF engine writing the page (compressing its stream), what the raw
+// side spends in all; about a third the four texts (each measured with
+// QFontMetrics, laid out again as a QStaticText by a context that lives one
+// page, so its cache never hits, drawn, and its background filled); about
+// 15% reading the page's design file (INI parse, the case-resolving file
+// look-ups); about 6% the member polygons through the context; a few per
+// cent the truss lookup and the design file's existence check. Reading the
+// configuration names for every page (3%) is done once per run now.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -245,10 +261,21 @@ BENCHMARK(BM_TrussPdfRaw)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  vInstallModel();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  // A home of its own: the printout reads the program's and the design
+  // program's settings (configuration names), which must not come from
+  // whatever the user last set.
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("tegvald-bench-trusspdf-home-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(home);
+  setenv("TEGVALD_HOME", home.c_str(), 1);
+  {
+    QApplication app(argc, argv);
+    vInstallModel();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
   return 0;
 }
