@@ -31,6 +31,27 @@ inline void vFill(CVogDoc& doc, int nTrusses) {
   }
 }
 
+// The exchange file every designed truss of the benchmarks reads: seven
+// members, seven plates, two supports, checked and failed.
+inline void vWriteDesignFile(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (f) {
+    std::fputs("[Result]\nStatus=2\nFail=4\n[Geo_Kbw]\nMember_no=7\n", f);
+    const char* members[] = {"45,4,0,0,4000,2800,4000,2623,253,0,0,1,0",
+                             "45,4,4000,2800,8000,0,7747,0,4000,2623,0,2,0",
+                             "45,4,0,0,8000,0,8000,120,0,120,0,3,0",
+                             "45,4,2667,120,2000,1223,2070,1223,2737,120,0,1,0",
+                             "45,4,2667,120,4000,2623,4070,2623,2737,120,0,1,0",
+                             "45,4,5333,120,4000,2623,4070,2623,5403,120,0,1,0",
+                             "45,4,5333,120,6000,1223,6070,1223,5403,120,0,1,0"};
+    for (int i = 0; i < 7; ++i) std::fprintf(f, "Member_%d=%s\n", i + 1, members[i]);
+    std::fputs("Plate_no=7\n", f);
+    for (int i = 0; i < 7; ++i) std::fprintf(f, "Plate_%d=%d,100,0,45,0,200,120,0,1,0,M20\n", i + 1, 250 + i * 1200);
+    std::fputs("[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,7925,0,150,2\n", f);
+    std::fclose(f);
+  }
+}
+
 // Designed trusses, checked and failed (their colours come from the exchange
 // file's failure flags): every truss reads one exchange file of seven members and
 // seven plates (once, on its first drawing) and draws its member rectangles
@@ -41,22 +62,7 @@ struct CDesignedProject {
   explicit CDesignedProject(int n) {
     folder = std::filesystem::temp_directory_path() / ("tegvald-bench-members-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::FILE* f = std::fopen((folder / "T1.kbi").c_str(), "w");
-    if (f) {
-      std::fputs("[Result]\nStatus=2\nFail=4\n[Geo_Kbw]\nMember_no=7\n", f);
-      const char* members[] = {"45,4,0,0,4000,2800,4000,2623,253,0,0,1,0",
-                               "45,4,4000,2800,8000,0,7747,0,4000,2623,0,2,0",
-                               "45,4,0,0,8000,0,8000,120,0,120,0,3,0",
-                               "45,4,2667,120,2000,1223,2070,1223,2737,120,0,1,0",
-                               "45,4,2667,120,4000,2623,4070,2623,2737,120,0,1,0",
-                               "45,4,5333,120,4000,2623,4070,2623,5403,120,0,1,0",
-                               "45,4,5333,120,6000,1223,6070,1223,5403,120,0,1,0"};
-      for (int i = 0; i < 7; ++i) std::fprintf(f, "Member_%d=%s\n", i + 1, members[i]);
-      std::fputs("Plate_no=7\n", f);
-      for (int i = 0; i < 7; ++i) std::fprintf(f, "Plate_%d=%d,100,0,45,0,200,120,0,1,0,M20\n", i + 1, 250 + i * 1200);
-      std::fputs("[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,7925,0,150,2\n", f);
-      std::fclose(f);
-    }
+    vWriteDesignFile(folder / "T1.kbi");
     doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
     vFill(doc, n);
     CRCurrentDocScope scope(&doc);

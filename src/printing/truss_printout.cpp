@@ -792,6 +792,9 @@ CRTrussPrintJob::CRTrussPrintJob(CVogDoc& doc, std::vector<CRTrussPrintPage> pag
 
 bool CRTrussPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
   pInfo->SetMaxPage(static_cast<UINT>(std::max<size_t>(m_pages.size(), 1)));
+  CRPrintTrussData data;
+  data.vLoadConfigNames(&m_doc);
+  m_aConfigEntries = std::move(data.m_aConfigEntries);
   if (bNoDialog) return true;
   return !m_pages.empty() && bDoPreparePrinting(*pInfo);
 }
@@ -815,11 +818,7 @@ void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
       m_doc.pRefillAllTrusses() ? pFindTrussByMark(page.sDesignName, *m_doc.pRefillAllTrusses(), 0, true) : nullptr;
   if (!pTruss && m_doc.pRefillAllTrusses()) pTruss = pFindTrussByMark(page.sDesignName, *m_doc.pRefillAllTrusses());
   CString sConfig;
-  for (const CRConfigEntry& e : [&] {
-         CRPrintTrussData data;
-         data.vLoadConfigNames(&m_doc);
-         return data.m_aConfigEntries;
-       }())
+  for (const CRConfigEntry& e : m_aConfigEntries)
     if (e.nNumber == page.nConfig) sConfig = e.sText;
   // The mark, and the design it prints when the mark is not its name.
   CString sTitle = pTruss ? pTruss->m_sMark : page.sDesignName;

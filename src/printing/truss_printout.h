@@ -243,6 +243,8 @@ class CRTrussPrintJob : public CGPrinterJob {
  private:
   CVogDoc& m_doc;
   std::vector<CRTrussPrintPage> m_pages;
+  // The configuration names, read once per run and not once per page.
+  std::vector<CRConfigEntry> m_aConfigEntries;
 };
 
 // The truss printout's PDF file: the project's PDF folder and the name of

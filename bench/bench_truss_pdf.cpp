@@ -1,0 +1,281 @@
+// The truss printout into a PDF file beside its raw counterpart on the same
+// pages, so one run gives the ratio: N designed trusses (N = 10, 100, 1,000),
+// one page each.
+//
+// BM_TrussPdf prints every page through the truss print job, the one print
+// job and the Qt print target (a QPrinter writing PDF at its high
+// resolution), exactly as the printout's PDF part does: per page it looks the
+// truss up by its design name, reads the configuration names, reads the
+// truss's exchange file for its members, fits them to the page and draws the
+// page's four texts and the member polygons through the drawing context.
+//
+// BM_TrussPdfRaw draws the same pages (the same four texts at the same places
+// in the same font, the same member polygons in device pixels, the same pen
+// and brush) with a bare QPainter on a QPdfWriter of the same page layout and
+// resolution. It leaves out what the printout does besides painting: the
+// truss lookup, the configuration names, reading and fitting the members
+// (done once before timing), measuring the texts, the white background the
+// context fills behind each text (opaque text, as a fresh context has it),
+// the context's state and its gathering of painter operations, and the print
+// job's page loop (abort check, saving and restoring the context per page).
+//
+// Peak memory: before each benchmark the process's peak resident size is
+// reset (/proc/self/clear_refs, after the free heap was handed back), and
+// after it "peak_rise_MB" is that peak less the resident size at the start;
+// "maxrss_MB" is getrusage's RU_MAXRSS after the run. A rise that does not
+// grow with the pages shows the pages are streamed into the file, not held.
+//
+// One run (Release -O1, offscreen, on a machine shared with other builds,
+// load about 3 on 8 cores; the catalogue beside the program):
+//   pages  printout µs/page  raw µs/page  ratio  peak rise MB printout / raw  PDF bytes printout / raw
+//     10        582              388       1.5        0.35 / 0.46                  22.8k / 19.3k
+//    100        295              107       2.7        0.35 / 0.48                  149k / 113k
+//   1000        302               98       3.1        0.44 / 0.37                  1.42M / 1.06M
+// The rise stays under half a megabyte from 10 to 1,000 pages on both sides
+// (RU_MAXRSS 42 to 54 MB, mostly the project of 1,000 trusses): the pages
+// are streamed. (Run alone, the first printout of a process also loads the
+// font database and the printer, some 8 MB more.)
+//
+// Where a printout page's time goes (perf, 1,000 pages): about a third is
+// Qt's PDF engine writing the page (compressing its stream), what the raw
+// side spends in all; about a third the four texts (each measured with
+// QFontMetrics, laid out again as a QStaticText by a context that lives one
+// page, so its cache never hits, drawn, and its background filled); about
+// 15% reading the page's design file (INI parse, the case-resolving file
+// look-ups); about 6% the member polygons through the context; a few per
+// cent the truss lookup and the design file's existence check. Reading the
+// configuration names for every page (3%) is done once per run now.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "designed_trusses.h"
+#include "platform/printer_job.h"
+#include "platform/qt/print_target.h"
+#include "platform/service.h"
+#include "printing/truss_printout.h"
+#include "truss/chord.h"
+#include "truss/truss_picture.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+// The resident size of the process in kB: "VmRSS" now, "VmHWM" its peak.
+long nProcStatusKb(const char* pszKey) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(pszKey) + ":";
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
+  return 0;
+}
+
+// Watches the peak resident size over one benchmark.
+class CPeakMemory {
+ public:
+  CPeakMemory() {
+    // Heap left free by what ran before goes back first, so that memory the
+    // run holds shows as a rise and is not hidden in reused free blocks.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    m_nStartKb = nProcStatusKb("VmRSS");
+  }
+  void vReport(benchmark::State& state) const {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rise_MB"] = static_cast<double>(nProcStatusKb("VmHWM") - m_nStartKb) / 1024.0;
+    state.counters["maxrss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+
+ private:
+  long m_nStartKb = 0;
+};
+
+// A project of n designed trusses T1..Tn, each with its exchange file of
+// seven members, and the print list of their pages (configuration "Standard").
+struct CPrintoutProject {
+  std::filesystem::path folder;
+  CVogDoc doc;
+  std::vector<CRTrussPrintPage> pages;
+  explicit CPrintoutProject(int n) {
+    folder = std::filesystem::temp_directory_path() /
+             ("tegvald-bench-trusspdf-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+    std::filesystem::create_directories(folder);
+    doc.m_pData->m_sProjectDir = CString(folder.string().c_str());
+    for (int i = 1; i <= n; ++i) {
+      const CString sMark = CString::Formatted("T%d", i);
+      vWriteDesignFile(folder / (sMark.str() + ".kbi"));
+      auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
+      p->iSetMark(sMark);
+      p->vDesignNameFromMark();
+      p->m_pntEnd[0] = CGPoint((i % 100) * 600.0, (i / 100) * 10000.0);
+      p->m_pntEnd[1] = CGPoint((i % 100) * 600.0, (i / 100) * 10000.0 + 8000);
+      doc.pGetTrussAr()->Add(p);
+      pages.push_back({"All trusses", sMark, 0});
+    }
+  }
+  ~CPrintoutProject() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::string sPdf(const char* pszName) const { return (folder / pszName).string(); }
+};
+
+// What one page shows, in device pixels.
+struct CRawPage {
+  struct CText {
+    QPoint top;
+    QString text;
+  };
+  std::vector<CText> texts;
+  std::vector<std::vector<QPoint>> polygons;
+};
+
+struct CRawPages {
+  QPageLayout layout;
+  int nResolution = 0;
+  int nFontPixels = 0;
+  std::vector<CRawPage> pages;
+};
+
+// The printout's pages laid out as its print job lays them out, on the page
+// the PDF printer has.
+CRawPages RawPages(CPrintoutProject& project) {
+  CRawPages raw;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(project.sPdf("layout.pdf")));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  raw.layout = printer.pageLayout();
+  raw.nResolution = printer.resolution();
+  const int w = printer.width(), h = printer.height();
+  const int nMargin = std::max(w, h) / 30;
+  raw.nFontPixels = std::max(h, w) / 45;
+  const int nLine = raw.nFontPixels * 3 / 2;
+  const int nPages = static_cast<int>(project.pages.size());
+  for (int i = 0; i < nPages; ++i) {
+    const CRTrussPrintPage& page = project.pages[static_cast<size_t>(i)];
+    CRawPage out;
+    int y = nMargin + raw.nFontPixels;
+    for (const QString& s : {"Truss " + QString::fromStdString(page.sDesignName.str()),
+                             QString::fromStdString(page.sGroup.str()), QString("Configuration: Standard")}) {
+      out.texts.push_back({QPoint(nMargin, y), s});
+      y += nLine;
+    }
+    out.texts.push_back({QPoint(w - nMargin - raw.nFontPixels * 6, nMargin + raw.nFontPixels),
+                         QString("%1 / %2").arg(i + 1).arg(nPages)});
+    CRTruss reader(&project.doc);
+    reader.iReadMembers(&project.doc, CString((project.folder / (page.sDesignName.str() + ".kbi")).string().c_str()));
+    CRTrussPicture picture;
+    picture.m_aMembers = std::move(reader.m_aChords);
+    CGRect extents;
+    std::vector<double> rows;
+    if (picture.bGetExtents(extents, rows)) {
+      picture.vFit(extents, nMargin, y + nLine, w - nMargin, h - nMargin);
+      for (const auto& m : picture.m_aMembers) {
+        std::vector<QPoint> poly;
+        for (const CGPoint& q : m->m_polyShape.Points()) {
+          const CPoint p = picture.ptToPixel(q);
+          poly.emplace_back(p.x, p.y);
+        }
+        out.polygons.push_back(std::move(poly));
+      }
+    }
+    raw.pages.push_back(std::move(out));
+  }
+  return raw;
+}
+
+void BM_TrussPdf(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  CPrintoutProject project(n);
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  const std::string sPdf = project.sPdf("Trusses.pdf");
+  const CString sOld = AppPrinter().m_sPdfFile;
+  AppPrinter().m_sPdfFile = CString(sPdf.c_str());
+  const CPeakMemory memory;
+  for (auto _ : state) {
+    CRTrussPrintJob job(project.doc, project.pages);
+    job.vDoPrint();
+    if (!job.bLastRunPrinted() || job.nLastRunPages() != n) state.SkipWithError("the printout printed short");
+  }
+  memory.vReport(state);
+  AppPrinter().m_sPdfFile = sOld;
+  state.counters["per_page"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(sPdf));
+}
+
+void BM_TrussPdfRaw(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  CPrintoutProject project(n);
+  const CRawPages raw = RawPages(project);
+  const std::string sPdf = project.sPdf("Raw.pdf");
+  QFont font("Arial");
+  font.setPixelSize(raw.nFontPixels);
+  const QPen pen(QColor(128, 128, 0), 1);
+  const QBrush brush(QColor(255, 255, 128));
+  const CPeakMemory memory;
+  for (auto _ : state) {
+    QPdfWriter pdf(QString::fromStdString(sPdf));
+    pdf.setPageLayout(raw.layout);
+    pdf.setResolution(raw.nResolution);
+    QPainter painter(&pdf);
+    bool bFirst = true;
+    for (const CRawPage& page : raw.pages) {
+      if (!bFirst) pdf.newPage();
+      bFirst = false;
+      painter.setFont(font);
+      const int nAscent = QFontMetrics(font, &pdf).ascent();
+      for (const CRawPage::CText& t : page.texts) painter.drawText(t.top + QPoint(0, nAscent), t.text);
+      painter.setPen(pen);
+      painter.setBrush(brush);
+      for (const auto& poly : page.polygons) painter.drawPolygon(poly.data(), static_cast<int>(poly.size()));
+    }
+  }
+  memory.vReport(state);
+  state.counters["per_page"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(sPdf));
+}
+
+BENCHMARK(BM_TrussPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrussPdfRaw)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A home of its own: the printout reads the program's and the design
+  // program's settings (configuration names), which must not come from
+  // whatever the user last set.
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("tegvald-bench-trusspdf-home-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(home);
+  setenv("TEGVALD_HOME", home.c_str(), 1);
+  {
+    QApplication app(argc, argv);
+    vInstallModel();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return 0;
+}
