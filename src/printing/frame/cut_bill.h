@@ -126,7 +126,9 @@ class CRCutbillFrame {
   virtual void vSendToKbw(int nCode, const CString& sText) = 0;
   // Yes, No or Cancel to the message.
   virtual int nAsk(UINT nMessage) = 0;
-  // The main frame's writing flag, and its cancel flag.
+  // The main frame's writing flag, and its cancel flag. Nothing in the
+  // program raises the cancel flag (no window offers to abandon the batch),
+  // so a frame without one answers that the run goes on.
   virtual void vSetWriting(bool /*bWriting*/) {}
   virtual bool bCancelled() const { return false; }
   // A multi-project run: the project of the path opened (bWasOpen: it was
