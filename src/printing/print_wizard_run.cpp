@@ -84,7 +84,7 @@ bool bRunWithSettings(CGPrinterJob& job, CVogDoc& doc, const CRPrintingType& row
 bool bHasValleyTrusses(CVogDoc& doc) {
   if (const CObArray* pTrusses = doc.pGetTrussAr())
     for (CObject* o : *pTrusses)
-      if (const auto* t = dynamic_cast<const CRTruss*>(o); t && t->m_nMainType == 0 && t->m_nSubType == 4) return true;
+      if (const auto* t = dynamic_cast<const CRTruss*>(o); t && t->GetKind().bIs0Sub4()) return true;
   return false;
 }
 

@@ -341,7 +341,7 @@ void CRPrintProdDlg::vFillLists(bool bReset) {
     const CRTruss* t = pFindTrussByMark(entries[i], all);
     if (!t) continue;
     if (t->nGetQuantity() == 0 || (bChecked(kIdFlaggedOnly) && t->m_bProdFlag == 0) ||
-        (bNoValleys && t->m_nMainType == 0 && t->m_nSubType == 4))
+        (bNoValleys && t->GetKind().bIs0Sub4()))
       entries.RemoveAt(i);
   }
   vSortStringArray(entries);

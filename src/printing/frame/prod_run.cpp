@@ -147,7 +147,7 @@ std::vector<std::unique_ptr<CRNamedTrussAr>> ProdValleyRuns(CVogDoc& doc) {
   CRTrussAr valleys;
   if (CRTrussAr* pAll = doc.pGetAllTrusses())
     for (CObject* p : *pAll)
-      if (auto* t = dynamic_cast<CRTruss*>(p); t && t->m_nMainType == 0 && t->m_nSubType == 4) valleys.Add(t);
+      if (auto* t = dynamic_cast<CRTruss*>(p); t && t->GetKind().bIs0Sub4()) valleys.Add(t);
   if (valleys.GetSize() > 0) vGetValleyGroups(&doc, valleys, runs);
   return runs;
 }
