@@ -114,8 +114,8 @@ class CRDocCommandServices {
 
 // ------------------------------------------------------------ waiting
 
-// Clearing the contents: the program-wide caches of the insert-variable menu
-// and of the colour list control freed.
+// Clearing the contents: the program-wide integer list of the insert-variable
+// menu and the print layouts freed.
 class CRDocCacheServices {
  public:
   static constexpr const char* kServiceName = "document <- widget caches";

@@ -11,6 +11,7 @@
 #include "bracing/brace_settings.h"
 #include "commands/plan_link.h"
 #include "dialogs/dialog_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
@@ -37,9 +38,9 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
 
 namespace {
 
-class CItem41 : public CRRoof3DServices {
+class CTrussPreview : public CRDocPreviewServices {
  public:
-  bool bShownAsItem41(const CRRoofSurface&) override { return false; }
+  void vCreateTrussPreview(CVogDoc&, CDC&, CPoint) override {}
 };
 
 }  // namespace
@@ -48,10 +49,11 @@ class CItem41 : public CRRoof3DServices {
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CItem41 item41;
+  CTrussPreview preview;
   {
-    const TRServiceScope<CRRoof3DServices> a(&item41);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D roofs <- roof"}));
+    const TRServiceScope<CRDocPreviewServices> a(&preview);
+    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()),
+              (std::vector<std::string>{"document <- truss preview picture"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);
