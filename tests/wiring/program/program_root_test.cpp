@@ -17,6 +17,7 @@
 #include "exchange/load_records.h"
 #include "opengl/scene_services.h"
 #include "services/macro/macro_reader.h"
+#include "services/macro/macro_services.h"
 #include "services/macro/macro_truss.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
@@ -62,6 +63,21 @@ TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
               (std::vector<std::string>{"walls <- dialogs", "commands <- plan views"}));
   }
   EXPECT_EQ(MissingServices(ProgramServiceStates()), std::vector<std::string>{});
+}
+
+// A macro file's truss-macro block names a truss macro of kind 122 by its
+// place in the project's list of them, which the manager keeps empty: the
+// block finds its list answered, names no macro and makes no truss.
+TEST(ProgramRootTest, AMacroFilesTrussMacroBlockFindsNoMacroToRun) {
+  vInstallProgram();
+  CRMacroTrussMacroServices* pMacros = TRService<CRMacroTrussMacroServices>::Get();
+  ASSERT_NE(pMacros, nullptr);
+  CVogDoc doc;
+  EXPECT_EQ(pMacros->nCountTrussMacros(doc), 0);
+  CRTrussMacroParser parser(&doc, 0);
+  parser.m_nId = 0;
+  EXPECT_EQ(parser.vRun(CGPoint()), 0);
+  EXPECT_EQ(doc.pGetTrussAr()->GetSize(), 0);
 }
 
 // The line-type editor asks the braces and the brace types of the project's
