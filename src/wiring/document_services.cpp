@@ -313,9 +313,6 @@ CRGroupmarksForDocument g_groupmarks;
 CRModelHeightForDocument g_modelHeight;
 CRWidgetCachesForDocument g_widgetCaches;
 
-// What the waiting service below waits for.
-constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
-
 }  // namespace
 
 void vInstallDocumentServices() {
@@ -393,7 +390,7 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocCacheServices>(),
       ServiceState<CRDocNewProjectServices>(kInstalledByProgram),
       ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
-      ServiceState<CRDocPreviewServices>(kPreviews),
+      ServiceState<CRDocPreviewServices>(kInstalledByProgram),
       ServiceState<CRDocTraceServices>(),
       ServiceState<CRDocTraceShellServices>(kInstalledByProgram),
   };
@@ -407,6 +404,5 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
-      {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},
   };
 }

@@ -37,24 +37,16 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
   EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), std::vector<std::string>{});
 }
 
-namespace {
-
-class CTrussPreview : public CRDocPreviewServices {
- public:
-  void vCreateTrussPreview(CVogDoc&, CDC&, CPoint) override {}
-};
-
-}  // namespace
-
 // The subsystems the windows wait for: one that lands while its row still says
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CTrussPreview preview;
   {
-    const TRServiceScope<CRDocPreviewServices> a(&preview);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()),
-              (std::vector<std::string>{"document <- truss preview picture"}));
+    // A row that still says it waits while its service is installed.
+    std::vector<CRServiceState> rows = ProgramServiceStates();
+    for (CRServiceState& row : rows)
+      if (std::string(row.pszName) == CRDocPreviewServices::kServiceName) row.pszAwaits = "the truss list";
+    EXPECT_EQ(InstalledButAwaited(rows), (std::vector<std::string>{"document <- truss preview picture"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);
