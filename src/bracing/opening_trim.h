@@ -39,8 +39,8 @@ class CROpeningTrim final : public CROpeningTrussServices {
   bool bTrussLiesAlongEdge(const CObject& truss, const CGPointArray& polygon) override;
 };
 
-// The depth of a floor joist (floor trusses from their dimensions, metal-web
-// joists from their own data), kept with the truss marks and lists.
+// The depth of a floor joist (its chord depths and the web its height code
+// adds), kept with the truss marks and lists.
 class CRJoistDepthServices {
  public:
   static constexpr const char* kServiceName = "opening trimming <- joist depths";

@@ -112,10 +112,10 @@ class CRDocCommandServices {
   virtual void vRefreshAfterUndo(CVogDoc& doc) = 0;
 };
 
-// ------------------------------------------------------------ waiting
+// ------------------------------------------------------------ caches, new projects, previews
 
-// Clearing the contents: the program-wide caches of the insert-variable menu
-// and of the colour list control freed.
+// Clearing the contents: the program-wide integer list of the insert-variable
+// menu and the print layouts freed.
 class CRDocCacheServices {
  public:
   static constexpr const char* kServiceName = "document <- widget caches";
@@ -140,10 +140,11 @@ class CRDocWallTypeDialog {
   virtual CObject* pNewWallType(CVogDoc& doc) = 0;
 };
 
-// The project file's second preview picture: the drawing of the first truss
-// chosen in the active window's truss list, when it has a design status,
-// drawn alone at the offset (0.1 mm) into the picture's device. Draws
-// nothing when there is no such truss.
+// The project file's second preview picture: the elevation of the first
+// truss chosen in the active window's truss list that counts (trusses of no
+// count are passed over), drawn alone at the offset (0.1 mm) into the
+// picture's device. Draws nothing when there is no such truss or it has no
+// designed members.
 class CDC;
 class CRDocPreviewServices {
  public:

@@ -873,7 +873,10 @@ void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
   }
   const bool bSub2 = (m == 0 && (n == 2 || n == 3 || n == 8)) || (m == 5 && n == 2);
   if (bSub2) {
-    // The wall bevel of these kinds waits for the truss's wall edges.
+    // The bevel where the truss ends against what it meets: the crossing
+    // truss of a (0, 3) or (0, 8), else the outline of end 1.
+    const CString sWall = m == 5 ? sKbiName(IDS_KBI_CHAMFER_WALL_KEY) : sR;
+    w.vSet(s, sWall, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesEnd(&doc, r); }));
     if (m == 5)
       w.vSet(s, sTC, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesData(&doc, r); }));
     else {
@@ -1209,8 +1212,6 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
 
 std::vector<CRKbiWaitingStep> KbiWaitingSteps() {
   return {
-      {"geometry: the wall bevel of kinds (0, 2), (0, 3), (0, 8) and (5, 2)", "the truss's wall edges",
-       "CRTruss::bGetEdgesWall"},
       {"geometry: \"HipLast\"", "the truss's last-hip test", "CRTruss::bIsLastHip"},
       {"geometry: the hip rise", "the rule by which setting 37 chooses the side of the rise, which nothing describes",
        nullptr},

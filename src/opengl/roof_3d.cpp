@@ -23,11 +23,9 @@
 
 namespace {
 
-// The surface's item-41 flag; false while the roof does not keep it.
-bool bShownAsItem41(const CRRoofSurface& surface) {
-  CRRoof3DServices* pRoof = TRService<CRRoof3DServices>::Get();
-  return pRoof && pRoof->bShownAsItem41(surface);
-}
+// A surface cut apart from the others is a virtual one: display item 41
+// shows it, in colour 20.
+bool bShownAsItem41(const CRRoofSurface& surface) { return surface.bCutSeparately(); }
 
 CGPoint vRotZ(const CGPoint& d, double dDeg) {
   const double a = dDeg * dPI / 180.0;

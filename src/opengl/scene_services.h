@@ -52,15 +52,6 @@ class CRSceneLoadServices {
   virtual void vDrawLoadAreas(CRRenderer& r, int nType) = 0;
 };
 
-// The roof surfaces' flag that shows a surface under display item 41 (colour
-// 20). The roof library does not keep it yet; without it every surface reads false.
-class CRRoof3DServices {
- public:
-  static constexpr const char* kServiceName = "3-D roofs <- roof";
-  virtual ~CRRoof3DServices() = default;
-  virtual bool bShownAsItem41(const CRRoofSurface& surface) = 0;
-};
-
 // What the 3-D drawing objects need of trusses. Without it no crossings are found.
 class CR3DObjectTrussServices {
  public:

@@ -141,6 +141,21 @@ void CRTrussPicture::vDrawPolygon(CDC* pDC, const CGPointArray& pnts) const {
   if (!pixels.empty()) pDC->Polygon(pixels.data(), static_cast<int>(pixels.size()));
 }
 
+CRTruss* pFirstCountedTruss(const CObArray& chosen) {
+  for (CObject* p : chosen)
+    if (auto* pTruss = dynamic_cast<CRTruss*>(p); pTruss && pTruss->nGetCount() != 0) return pTruss;
+  return nullptr;
+}
+
+void CRTrussPicture::vDrawAlone(CDC* pDC, CPoint offset) {
+  CGRect rect;
+  std::vector<double> rows;
+  if (m_aMembers.empty() || !pDC || !bGetExtents(rect, rows)) return;
+  const int nWidth = std::max(1, static_cast<int>(std::lround(std::fabs(rect.right - rect.left))));
+  const int nHeight = std::max(1, static_cast<int>(std::lround(std::fabs(rect.top - rect.bottom))));
+  vDraw(pDC, offset.x, offset.y, offset.x + nWidth, offset.y - nHeight);
+}
+
 void CRTrussPicture::vDraw(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom) {
   if (m_aMembers.empty() || !pDC) return;
   CGRect rect;

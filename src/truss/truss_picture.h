@@ -37,6 +37,10 @@ class CRTrussPictureServices {
 // count and its text.
 using CRBracingMap = std::map<int, std::pair<int, CString>>;
 
+// The first of the chosen objects that is a truss with a count (zero-count
+// trusses are passed over); null when there is none.
+CRTruss* pFirstCountedTruss(const CObArray& chosen);
+
 class CRTrussPicture {
  public:
   CRTrussPicture();
@@ -51,6 +55,10 @@ class CRTrussPicture {
   void vSetMark(const CString& sMark);
   void vFreeMembers();
   void vDraw(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
+  // Drawn alone on a device of logical units with y upwards: one unit per
+  // millimetre of the truss, the top left corner of the members' extents at
+  // the offset.
+  void vDrawAlone(CDC* pDC, CPoint offset);
 
   // The members' extents (x along, z up), type-15 members stacked below in
   // rows 400 apart; the rows' x positions. False without points.

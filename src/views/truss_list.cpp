@@ -471,13 +471,17 @@ void CRListForm::OnSelectionChanged() {
     if (nCode == kClassTruss || nCode == kClassBrace || nCode == kClassCassette) sel.vRemoveAt(i);
   }
   CObArray collected, preview;
-  // Items in the order the tree shows them.
-  for (QTreeWidgetItemIterator it(m_pTree, QTreeWidgetItemIterator::Selected); *it; ++it)
-    if (CRListTreeData* pData = pGetData(*it)) pData->vCollect(collected, preview);
+  vCollectSelected(collected, preview);
   for (CObject* p : collected)
     if (sel.Find(p) < 0) sel.Add(p);
   vPreview(preview);
   if (m_fnSelectionChanged) m_fnSelectionChanged(*m_pDoc);
+}
+
+void CRListForm::vCollectSelected(CObArray& objects, CObArray& previewed) const {
+  // Items in the order the tree shows them.
+  for (QTreeWidgetItemIterator it(m_pTree, QTreeWidgetItemIterator::Selected); *it; ++it)
+    if (CRListTreeData* pData = pGetData(*it)) pData->vCollect(objects, previewed);
 }
 
 void CRListForm::vSelectObjects(const CObArray& objects) {

@@ -68,6 +68,9 @@ class CRListForm : public QWidget {
   // their counts: the design names as the list shows them.
   void vGetLeafTexts(std::vector<CString>& out) const;
   void vSelectObjects(const CObArray& objects);
+  // The objects of the selected items in tree order, and the trusses each
+  // item previews.
+  void vCollectSelected(CObArray& objects, CObArray& previewed) const;
   void vUpdateObject(CObject* pObject);
   void vRemoveObject(CObject* pObject);
   void vReplaceObjects(const CObArray& oldObjects, const CObArray& newObjects);

@@ -32,6 +32,7 @@
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "util/host.h"
+#include "util/instr.h"
 #include "walls/macro_manager.h"
 #include "walls/wall.h"
 #include "walls/wall_macro.h"
@@ -271,6 +272,15 @@ class CRModuleLinesForDocument : public CRDocModuleLineServices {
   void vRenumberModuleLines(CVogDoc& doc) override { ::vRenumberModuleLines(doc); }
 };
 
+// Clearing a project frees the program-wide integer list the insert-variable
+// menu and the print layouts keep (the colour list control keeps no table of
+// its own: its custom colours belong to the colour table, which outlives
+// every project).
+class CRWidgetCachesForDocument : public CRDocCacheServices {
+ public:
+  void vFreeCaches() override { CRInstr::vReset(); }
+};
+
 // The model's height for the wind loads and the settings of older projects:
 // the highest level the walls, planes and roof planes reach.
 class CRModelHeightForDocument : public CRDocModelHeightServices {
@@ -301,10 +311,7 @@ CR3DObjectsForDocument g_3DObjects;
 CRModuleLinesForDocument g_moduleLines;
 CRGroupmarksForDocument g_groupmarks;
 CRModelHeightForDocument g_modelHeight;
-
-// Subsystems the waiting services below wait for.
-constexpr const char* kWidgetCaches = "the insert-variable menu and the colour list control";
-constexpr const char* kPreviews = "the truss drawing of the truss list's chosen truss (the second preview picture)";
+CRWidgetCachesForDocument g_widgetCaches;
 
 }  // namespace
 
@@ -333,6 +340,7 @@ void vInstallDocumentServices() {
   TRService<CRDocRoofQueryServices>::Set(&g_roofQueries);
   TRService<CRDocTrussDesignServices>::Set(&g_trussDesign);
   TRService<CRDocModelHeightServices>::Set(&g_modelHeight);
+  TRService<CRDocCacheServices>::Set(&g_widgetCaches);
   // The truss-mark formats, design records and bracing records:
   // wiring/records_truss.cpp; the print record, the page details and the
   // saved 3-D views: wiring/records_plan.cpp.
@@ -379,10 +387,10 @@ std::vector<CRServiceState> DocumentServiceStates() {
       ServiceState<CRDocPrintingServices>(),
       ServiceState<CRDocPieceServices>(),
       ServiceState<CRDocProjectServices>(kInstalledByProgram),
-      ServiceState<CRDocCacheServices>(kWidgetCaches),
+      ServiceState<CRDocCacheServices>(),
       ServiceState<CRDocNewProjectServices>(kInstalledByProgram),
       ServiceState<CRDocWallTypeDialog>(kInstalledByProgram),
-      ServiceState<CRDocPreviewServices>(kPreviews),
+      ServiceState<CRDocPreviewServices>(kInstalledByProgram),
       ServiceState<CRDocTraceServices>(),
       ServiceState<CRDocTraceShellServices>(kInstalledByProgram),
   };
@@ -396,7 +404,5 @@ std::vector<CRServiceArrival> DocumentServiceArrivals() {
       {CRDocGroupmarkServices::kServiceName, "CRGroupmark::vCollect"},
       {CRDocModuleLineServices::kServiceName, "vRenumberModuleLines"},
       {CRDocDesignCodeServices::kServiceName, "sGetCodeName"},
-      {CRDocCacheServices::kServiceName, "vFreeCustomColours"},
-      {CRDocPreviewServices::kServiceName, "CRTruss::vDrawTrussDrawing"},
   };
 }

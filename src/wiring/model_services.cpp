@@ -227,7 +227,6 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTakeoverServices>(),
       ServiceState<CRBracingDialogServices>(kInstalledByProgram),
       ServiceState<CRCassetteListServices>(),
-      ServiceState<CRRoof3DServices>("the roof surfaces' item-41 flag"),
       ServiceState<CR3DObjectTrussServices>(),
       ServiceState<CR3DObjectDialogServices>(kInstalledByProgram),
       ServiceState<COffscreenContextFactory>(kInstalledByProgram),

@@ -5,7 +5,7 @@
 #include "bracing/opening_trim.h"
 #include "document/vogdoc.h"
 #include "marks/end_heights.h"
-#include "platform/hollow.h"
+#include "marks/kind_tests.h"
 #include "platform/service.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -58,25 +58,22 @@ class CRTrussSectionCutsFromMembers final : public CRTrussSectionServices {
   }
 };
 
-// The floor trusses' depth dimension.
-constexpr int kDimFloorDepth = 26;
-constexpr short kMainFloorTruss = 8;
+// The floor kinds that carry a depth: metal-web joists and floor trusses.
+constexpr short kMainMetalWebJoist = 8;
+constexpr short kMainFloorTruss = 10;
 
-// A floor truss is as deep as its floor-depth dimension. A metal-web joist's
-// depth comes from its own joist data, which the trusses do not hold yet: it
-// answers 0 until then, as any other kind does.
+// A joist is as deep as its stack: its depth dimensions (the first of groups
+// 3, 1, 2 that is set, and group 4) and the depth its joist height code adds.
+// Any other kind answers 0.
 class CRJoistDepthFromDimensions final : public CRJoistDepthServices {
  public:
   double dGetJoistDepth(const CRTruss& truss) override {
-    if (truss.m_nMainType == kMainFloorTruss) return truss.nGetDimensionValue(kDimFloorDepth);
-    return 0;
+    if (truss.m_nMainType != kMainMetalWebJoist && truss.m_nMainType != kMainFloorTruss) return 0;
+    return dGetStackHeight(truss);
   }
 };
 
 }  // namespace
-
-TEGVALD_HOLLOW("opening trimming <- joist depths", "dGetJoistDepth",
-               "the metal-web joists' own joist data (their depth)", nullptr)
 
 void vInstallTrussDesignViewServices() {
   ProvideService<CRJoistDepthServices, CRJoistDepthFromDimensions>();

@@ -147,9 +147,9 @@ TEST_F(KbiSpecialTest, TheChamferKeysFollowTheKind) {
   const CCase cases[] = {
       {7, 0, 0, ""},
       {9, 0, 0, "[Chamfer]\r\nActive=0\r\nEdgeL=0\r\nEdgeR=0\r\n"},
-      {0, 3, 0, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\n"},
-      {0, 2, -1, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\nTCL=0\r\n"},
-      {5, 2, 0, "[Chamfer]\r\nActive=0\r\nEdgeTC=0\r\nEdgeR2=0\r\n"},
+      {0, 3, 0, "[Chamfer]\r\nActive=0\r\nEdgeR=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\n"},
+      {0, 2, -1, "[Chamfer]\r\nActive=0\r\nEdgeR=0\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\nTCL=0\r\n"},
+      {5, 2, 0, "[Chamfer]\r\nActive=0\r\nEdgeWall=0\r\nEdgeTC=0\r\nEdgeR2=0\r\n"},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nMain << "," << c.nSub);
@@ -157,6 +157,35 @@ TEST_F(KbiSpecialTest, TheChamferKeysFollowTheKind) {
     CRTruss& t = Truss(c.nMain, c.nSub);
     t.m_bChamfer = false;
     EXPECT_EQ(Written([&](CRKbiSession& w) { vWritePlyChamfer(t, m_doc, w); }), c.pszExpected);
+  }
+}
+
+// A mono truss ends against the first later truss that crosses it: the
+// bevel of its end is the crossing truss's direction against its own, under
+// setting 31. The crosser runs from (3000, -2000) to (5000, 2000): 63.43
+// degrees against the mono's 0, so the front edge takes 90 - 63.43.
+TEST_F(KbiSpecialTest, AMonoTrussWritesTheBevelWhereItEndsAgainstTheTrussCrossingIt) {
+  m_doc.vSetCommonShort(25, 1);
+  for (int n : {36, 39, 40, 32, 145, 153, 154}) m_doc.vSetCommonShort(n, 0);
+  m_doc.vSetCommonShort(97, 1);
+  m_doc.vSetCommonShort(37, 0);
+  struct CCase {
+    short nSetting31;
+    const char* pszEdge;
+  };
+  const CCase cases[] = {
+      {2, "26.565051,0.000000,0,0.000000"},
+      {3, "26.565051,26.565051,0,0.000000"},  // equalized: both edges alike
+      {0, "0"},                               // no end bevels asked for
+  };
+  CRTruss& t = Truss(0, 3);
+  t.m_bChamfer = false;
+  Truss(5, 0, CGPoint(3000, -2000), CGPoint(5000, 2000));
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.nSetting31);
+    m_doc.vSetCommonShort(31, c.nSetting31);
+    EXPECT_EQ(Written([&](CRKbiSession& w) { vWritePlyChamfer(t, m_doc, w); }),
+              std::string("[Chamfer]\r\nActive=0\r\nEdgeR=") + c.pszEdge + "\r\nEdgeTC=0\r\nTCBL=0\r\nEdgeR2=0\r\n");
   }
 }
 

@@ -128,6 +128,27 @@ TEST_F(SceneFixture, SurfacesSwitchedOffLeaveABlankPicture) {
   EXPECT_EQ(Count(pic).nNonWhite, 0);
 }
 
+// Surfaces cut apart from the others are virtual ones: display item 41 shows
+// them, whatever items 7 and 51 say.
+TEST_F(SceneFixture, VirtualSurfacesFollowTheirOwnDisplayItem) {
+  for (CObject* o : *m_doc.pGetRoofPlaneAr()) {
+    auto* p = static_cast<CRRoofPlane*>(o);
+    for (int i = 0; i < p->nGetSurfaceCount(); ++i) p->pGetSurface(i)->vSetCutSeparately(true);
+  }
+  for (const int nItem41 : {0, 1}) {
+    SCOPED_TRACE(nItem41);
+    m_show.vSetValue(41, nItem41);
+    CRRenderer r(&m_doc, &m_show, m_doc.pGetLayers(), 0);
+    r.vComputeExtents();
+    CDib pic;
+    ASSERT_TRUE(bRenderPicture(r, 120, 80, pic));
+    if (nItem41 == 0)
+      EXPECT_EQ(Count(pic).nNonWhite, 0) << "items 7 and 51 are on, yet a virtual surface waits for item 41";
+    else
+      EXPECT_GT(Count(pic).nRoof, 120 * 80 / 50);
+  }
+}
+
 TEST_F(SceneFixture, GeometryDumpWritesOnePlaneBlockPerSurface) {
   CTempFolder dir;
   const std::string path = dir / "scene.txt";

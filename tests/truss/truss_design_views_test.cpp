@@ -108,17 +108,33 @@ TEST_F(TrussDesignViewsTest, APostStandsAtItsTopCentreUnderTheRoof) {
   EXPECT_NEAR(top.z, 2545, 1e-6);
 }
 
-// A floor truss (main type 8) is as deep as its floor-depth dimension; other
-// kinds answer 0.
-TEST_F(TrussDesignViewsTest, AFloorTrussIsAsDeepAsItsFloorDepth) {
+// A metal-web joist (main type 8) is as deep as its stack: the chord depth of
+// dimension 26 above and below (an undesigned joist gives the kind's value
+// for both) and the web its height code adds; a floor truss (main type 10)
+// has no height code. Other kinds answer 0.
+TEST_F(TrussDesignViewsTest, AJoistIsAsDeepAsItsChordsAndItsWeb) {
   CRJoistDepthServices* pDepths = TRService<CRJoistDepthServices>::Get();
   ASSERT_NE(pDepths, nullptr);
-  CRTruss* pFloor = Add(8, 0, "F1");
-  pFloor->vSetDimensionValue(26, 300);
-  ASSERT_EQ(pFloor->nGetDimensionValue(26), 300);
-  EXPECT_DOUBLE_EQ(pDepths->dGetJoistDepth(*pFloor), 300);
-  CRTruss* pCommon = Add(0, 0, "C1");
-  EXPECT_DOUBLE_EQ(pDepths->dGetJoistDepth(*pCommon), 0);
+  struct CCase {
+    short nMain;
+    int nChord, nCode;
+    double dDepth;
+  };
+  const CCase cases[] = {
+      {8, 47, 10, 47 + 159 + 47},
+      {8, 47, 16, 47 + 331 + 47},
+      {8, 60, 0, 60 + 60},  // no height code: the chords alone
+      {10, 300, 0, 300 + 300},
+      {0, 47, 10, 0},
+      {11, 47, 0, 0},
+  };
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nMain << " " << c.nChord << " " << c.nCode);
+    CRTruss* p = Add(c.nMain, 0, "F1");
+    p->vSetDimensionValue(26, c.nChord);
+    p->m_nJoistHeight = c.nCode;
+    EXPECT_DOUBLE_EQ(pDepths->dGetJoistDepth(*p), c.dDepth);
+  }
 }
 
 }  // namespace

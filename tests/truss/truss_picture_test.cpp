@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "platform/dc_record.h"
 #include "support/temp_folder.h"
 #include "truss/chord.h"
 #include "truss/truss_picture.h"
@@ -80,3 +82,49 @@ TEST(TrussPicture, TheFitCentresTheTrussAndTurnsItsHeightUpwards) {
 }
 
 }  // namespace
+
+// Drawn alone, the picture keeps the truss's own size, one logical unit per
+// millimetre, its height upwards and the top left corner of its members at
+// the offset: a member box 6000 by 1200 lies from (-200, -1400) to (5800, -200).
+TEST(TrussPicture, DrawnAloneTheTrussHangsFromTheOffsetAtItsOwnSize) {
+  CRTrussPicture picture;
+  picture.m_aMembers.push_back(PictureMember("45,4,0,0,6000,0,6000,1200,0,1200,0,1"));
+  CRecordingDC dc;
+  picture.vDrawAlone(&dc, CPoint(-200, -200));
+  const std::vector<CDCRecord> polygons = dc.RecordsOf(CDCRecord::kPolygon);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].m_points,
+            (std::vector<CPoint>{CPoint(-200, -1400), CPoint(5800, -1400), CPoint(5800, -200), CPoint(-200, -200)}));
+  // Without members nothing is drawn.
+  CRTrussPicture empty;
+  CRecordingDC none;
+  empty.vDrawAlone(&none, CPoint(-200, -200));
+  EXPECT_TRUE(none.Records().empty());
+}
+
+// The truss a preview shows: the first chosen object that is a truss with a
+// count; a truss of no plies counts nothing and is passed over.
+TEST_F(TrussTest, TheFirstChosenTrussWithACountIsPreviewed) {
+  CRTruss* pNone = Add(0, 0, "N1");
+  pNone->m_nPlies = 0;
+  CRTruss* pTwo = Add(0, 0, "T2");
+  pTwo->m_nPlies = 2;
+  CRTruss* pOne = Add(0, 0, "T1");
+  pOne->m_nPlies = 1;
+  CObArray notATruss;  // any object that is no truss
+  struct CCase {
+    std::vector<CObject*> chosen;
+    CRTruss* pExpected;
+  };
+  const CCase cases[] = {
+      {{&notATruss, pNone, pTwo, pOne}, pTwo},
+      {{pOne, pTwo}, pOne},
+      {{pNone}, nullptr},
+      {{}, nullptr},
+  };
+  for (const CCase& c : cases) {
+    CObArray chosen;
+    for (CObject* p : c.chosen) chosen.Add(p);
+    EXPECT_EQ(pFirstCountedTruss(chosen), c.pExpected) << c.chosen.size();
+  }
+}

@@ -9,6 +9,7 @@
 #include "annotation/annotation_services.h"
 #include "bracing/cassette.h"
 #include "bracing/opening_trim.h"
+#include "document/doc_shell.h"
 #include "geometry/point_array.h"
 #include "model/draw_link.h"
 #include "model/meas_obj.h"
@@ -30,21 +31,21 @@ class CObjectDialogs : public CR3DObjectDialogServices {
   bool bPropertiesDlg(CObArray&) override { return false; }
 };
 
-class CItem41 : public CRRoof3DServices {
+class CTrussPreview : public CRDocPreviewServices {
  public:
-  bool bShownAsItem41(const CRRoofSurface&) override { return false; }
+  void vCreateTrussPreview(CVogDoc&, CDC&, CPoint) override {}
 };
 
 TEST(ModelServicesTest, AWaitingServiceThatLandsIsNamed) {
   vInstallModel();
-  CItem41 item41;
+  CTrussPreview preview;
   CObjectDialogs dialogs;
   {
-    const TRServiceScope<CRRoof3DServices> a(&item41);
-    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"3-D roofs <- roof"});
+    const TRServiceScope<CRDocPreviewServices> a(&preview);
+    EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{"document <- truss preview picture"});
     const TRServiceScope<CR3DObjectDialogServices> b(&dialogs);
     EXPECT_EQ(InstalledButAwaited(ModelServiceStates()),
-              (std::vector<std::string>{"3-D roofs <- roof", "3-D drawing objects <- dialogs"}));
+              (std::vector<std::string>{"document <- truss preview picture", "3-D drawing objects <- dialogs"}));
   }
   EXPECT_EQ(InstalledButAwaited(ModelServiceStates()), std::vector<std::string>{});
 }

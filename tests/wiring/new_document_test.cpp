@@ -13,6 +13,7 @@
 #include "exchange/formats.h"
 #include "exchange/load_records.h"
 #include "support/temp_folder.h"
+#include "util/instr.h"
 #include "wiring/install_model.h"
 
 TEST(NewDocumentTest, ANewDocumentHasTheNineDefaultLineTypes) {
@@ -34,6 +35,20 @@ TEST(NewDocumentTest, ANewProjectWithoutATemplateKeepsTheDefaultLineTypes) {
   ASSERT_TRUE(doc->bNewFromTemplate(CString((folder.Path() / "new" / "house.vgp").string().c_str()), CString()));
   ASSERT_NE(doc->pGetLineTypeAr(), nullptr);
   EXPECT_EQ(doc->pGetLineTypeAr()->GetSize(), 9);
+}
+
+// Clearing a project frees the program-wide integer list kept for the
+// insert-variable menu and the print layouts: numbers the last project's page
+// frames set are not found by the next project.
+TEST(NewDocumentTest, ClearingAProjectFreesTheProgramWideInstructions) {
+  vInstallModel();
+  auto doc = std::make_unique<CVogDoc>();
+  CRInstr::vSetInstr(3, 17);
+  int nValue = 0;
+  ASSERT_TRUE(CRInstr::bGetInstr(3, nValue));
+  doc->DeleteContents();
+  EXPECT_FALSE(CRInstr::bGetInstr(3, nValue)) << "still " << nValue;
+  EXPECT_TRUE(CRInstr::pGet()->empty());
 }
 
 namespace {

@@ -116,7 +116,6 @@ class CRMacroProjectDataServices {
 class CRMacroTrussMacroServices {
  public:
   static constexpr const char* kServiceName = "macro truss blocks <- truss macros";
-  static constexpr const char* kAwaits = "truss macros (the macro manager)";
   virtual ~CRMacroTrussMacroServices() = default;
   // The number of truss macros of kind 122 the project has.
   virtual int nCountTrussMacros(CVogDoc& doc) = 0;

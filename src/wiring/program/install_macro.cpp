@@ -185,6 +185,16 @@ class CRProjectDataForMacros final : public CRMacroProjectDataServices {
   int nFindClientFiles(CVogDoc& doc, const CString& sName) override { return nFindClientConfig(doc, sName); }
 };
 
+// A macro file's truss-macro block names a truss macro of kind 122 by its
+// place in the manager's list of them. The manager's routine that fills that
+// list leaves it empty: no block names a macro, so none runs and none makes
+// trusses.
+class CRTrussMacrosForMacros final : public CRMacroTrussMacroServices {
+ public:
+  int nCountTrussMacros(CVogDoc&) override { return 0; }
+  bool bRunTrussMacro(CVogDoc&, int, const CRCall&, const CGPoint&, CObArray&) override { return false; }
+};
+
 }  // namespace
 
 bool bTakeWallTypeSet(CVogDoc& doc, const CString& sFile, const CString& sName) {
@@ -231,12 +241,14 @@ void vInstallMacroServices() {
   TRService<CRMacroNoteServices>::Set(&s_notes);
   static CRProjectDataForMacros s_projectData;
   TRService<CRMacroProjectDataServices>::Set(&s_projectData);
+  static CRTrussMacrosForMacros s_trussMacros;
+  TRService<CRMacroTrussMacroServices>::Set(&s_trussMacros);
 }
 
 std::vector<CRServiceState> MacroServiceStates() {
   return {
       State<CRMacroShellServices>(nullptr),       State<CRMacroMarkServices>(nullptr),
       State<CRMacroDesignDataServices>(nullptr),  State<CRMacroNoteServices>(nullptr),
-      State<CRMacroProjectDataServices>(nullptr), State<CRMacroTrussMacroServices>(CRMacroTrussMacroServices::kAwaits),
+      State<CRMacroProjectDataServices>(nullptr), State<CRMacroTrussMacroServices>(nullptr),
   };
 }

@@ -15,6 +15,9 @@
 #include "commands/inputs.h"
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
+#include "truss/truss.h"
+#include "truss/truss_picture.h"
+#include "views/truss_list.h"
 #include "walls/macro_manager.h"
 #include "wiring/install_model.h"
 #include "wiring/program/document_shell.h"
@@ -26,6 +29,7 @@
 #include "wiring/program/install_printing.h"
 #include "wiring/program/install_quote.h"
 #include "wiring/program/install_reports.h"
+#include "wiring/program/menu_queries.h"
 #include "wiring/program/project_services.h"
 #include "wiring/program/shell_services.h"
 #include "wiring/truss_area_run.h"
@@ -59,6 +63,26 @@ class CRNewProjectFollowUp final : public CRDocNewProjectServices {
   }
 };
 
+// The project file's second preview picture: the first truss chosen in the
+// active window's truss list that counts, drawn alone as its elevation at the
+// offset. The picture is fitted to the preview pane when shown, so the
+// elevation is drawn at one logical unit per millimetre.
+class CRTrussPreviewFromList final : public CRDocPreviewServices {
+ public:
+  void vCreateTrussPreview(CVogDoc& doc, CDC& dc, CPoint ptOffset) override {
+    CRListForm* pList = pActiveListForm();
+    if (!pList) return;
+    CObArray chosen, previewed;
+    pList->vCollectSelected(chosen, previewed);
+    const CRTruss* pTruss = pFirstCountedTruss(chosen);
+    if (!pTruss) return;
+    CRTrussPicture picture;
+    picture.m_pDoc = &doc;
+    picture.vSetTruss(*pTruss);
+    picture.vDrawAlone(&dc, ptOffset);
+  }
+};
+
 }  // namespace
 
 void vInstallProgram() {
@@ -69,6 +93,7 @@ void vInstallProgram() {
   // The document reaches the shell, its dialogs, its windows and the current command.
   vInstallDocumentShell();
   ProvideService<CRDocNewProjectServices, CRNewProjectFollowUp>();
+  ProvideService<CRDocPreviewServices, CRTrussPreviewFromList>();
   // Signatures, archives on closing and mail of the document.
   vInstallProjectServices();
   vInstallPlatformReports();

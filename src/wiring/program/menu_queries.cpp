@@ -31,13 +31,6 @@ CMainFrame* pMenuQueriesMainFrame() {
   return pApp ? pApp->pGetMainFrame() : nullptr;
 }
 
-// The truss list of the active window, when it has one.
-CRListForm* pActiveListForm() {
-  CMainFrame* pFrame = pMenuQueriesMainFrame();
-  CChildFrame* pChild = pFrame ? pFrame->pGetActiveChildFrame() : nullptr;
-  return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
-}
-
 // The common real setting of the height above which trusses get partners.
 constexpr int kCommonPartnerHeightLimit = 58;
 
@@ -84,6 +77,12 @@ bool bAllOfKindStand(short k, const CRSelAr& sel, bool bOnTop) {
 }
 
 }  // namespace
+
+CRListForm* pActiveListForm() {
+  CMainFrame* pFrame = pMenuQueriesMainFrame();
+  CChildFrame* pChild = pFrame ? pFrame->pGetActiveChildFrame() : nullptr;
+  return pChild ? dynamic_cast<CRListForm*>(pChild->pGetListForm()) : nullptr;
+}
 
 void vInstallMenuQueries() {
   CRMenuQueries& q = GetMenuQueries();

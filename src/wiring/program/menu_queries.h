@@ -2,4 +2,9 @@
 // answer: installed once by the program's composition root.
 #pragma once
 
+class CRListForm;
+
 void vInstallMenuQueries();
+
+// The truss list of the active window, when it has one.
+CRListForm* pActiveListForm();

@@ -11,11 +11,13 @@
 #include "bracing/brace_settings.h"
 #include "commands/plan_link.h"
 #include "dialogs/dialog_services.h"
+#include "document/doc_shell.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/load_records.h"
 #include "opengl/scene_services.h"
 #include "services/macro/macro_reader.h"
+#include "services/macro/macro_services.h"
 #include "services/macro/macro_truss.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
@@ -35,23 +37,16 @@ TEST(ProgramRootTest, AnInstalledServiceIsNotMarkedAsWaiting) {
   EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), std::vector<std::string>{});
 }
 
-namespace {
-
-class CItem41 : public CRRoof3DServices {
- public:
-  bool bShownAsItem41(const CRRoofSurface&) override { return false; }
-};
-
-}  // namespace
-
 // The subsystems the windows wait for: one that lands while its row still says
 // it waits is named; one the program needs and lacks is named as missing.
 TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
   vInstallProgram();
-  CItem41 item41;
   {
-    const TRServiceScope<CRRoof3DServices> a(&item41);
-    EXPECT_EQ(InstalledButAwaited(ProgramServiceStates()), (std::vector<std::string>{"3-D roofs <- roof"}));
+    // A row that still says it waits while its service is installed.
+    std::vector<CRServiceState> rows = ProgramServiceStates();
+    for (CRServiceState& row : rows)
+      if (std::string(row.pszName) == CRDocPreviewServices::kServiceName) row.pszAwaits = "the truss list";
+    EXPECT_EQ(InstalledButAwaited(rows), (std::vector<std::string>{"document <- truss preview picture"}));
   }
   {
     const TRServiceScope<CRPlanLink> none(nullptr);
@@ -60,6 +55,21 @@ TEST(ProgramRootTest, AWaitingServiceThatLandsIsNamedAndANeededOneLeftOutToo) {
               (std::vector<std::string>{"walls <- dialogs", "commands <- plan views"}));
   }
   EXPECT_EQ(MissingServices(ProgramServiceStates()), std::vector<std::string>{});
+}
+
+// A macro file's truss-macro block names a truss macro of kind 122 by its
+// place in the project's list of them, which the manager keeps empty: the
+// block finds its list answered, names no macro and makes no truss.
+TEST(ProgramRootTest, AMacroFilesTrussMacroBlockFindsNoMacroToRun) {
+  vInstallProgram();
+  CRMacroTrussMacroServices* pMacros = TRService<CRMacroTrussMacroServices>::Get();
+  ASSERT_NE(pMacros, nullptr);
+  CVogDoc doc;
+  EXPECT_EQ(pMacros->nCountTrussMacros(doc), 0);
+  CRTrussMacroParser parser(&doc, 0);
+  parser.m_nId = 0;
+  EXPECT_EQ(parser.vRun(CGPoint()), 0);
+  EXPECT_EQ(doc.pGetTrussAr()->GetSize(), 0);
 }
 
 // The line-type editor asks the braces and the brace types of the project's
