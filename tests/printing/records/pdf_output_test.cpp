@@ -90,6 +90,25 @@ TEST_F(PdfOutputTest, ThePathOfAPrintoutStaysInTheChosenFolder) {
   EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_.._.._x.pdf");
   // The spooler title is the same name.
   EXPECT_EQ(sGetPrintTitle(m_doc, 1).str(), "House_.._.._x");
+  // Absolute paths are one name inside the folder too.
+  sGetPdfName(m_doc, 1, true, false, "/etc/passwd", 0);
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House__etc_passwd.pdf");
+  sGetPdfName(m_doc, 1, true, false, "C:\\Windows\\x", 0);
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_C__Windows_x.pdf");
+  // An overlong name is cut to one the file system takes, at a character's
+  // start, and the printout is written there.
+  std::string sLong;
+  for (int i = 0; i < 400; ++i) sLong += "\xC3\xA5";  // "å", two bytes each
+  sGetPdfName(m_doc, 1, true, false, sLong.c_str(), 0);
+  const fs::path target(Native(m_doc.sGetPdfPath(0, 12, 0, false)));
+  EXPECT_EQ(target.parent_path().string() + "/", sFolder);
+  const std::string sName = target.filename().string();
+  EXPECT_LE(sName.size(), 255u);
+  EXPECT_EQ(sName.substr(0, 6), "House_");
+  EXPECT_EQ(sName.substr(sName.size() - 9), "\xC3\xA5-12.pdf") << "the series number stays";
+  EXPECT_EQ((sName.size() - 6 - 7) % 2, 0u) << "no character is cut in two";
+  fs::create_directories(target.parent_path());
+  EXPECT_TRUE(std::ofstream(target) << "%PDF") << "the file system takes the name";
 }
 
 TEST_F(PdfOutputTest, PrintSettingsReadAndSetTheApplicationsPrinter) {
