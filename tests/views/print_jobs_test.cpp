@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
+#include <QToolBar>
+
 #include <QPainter>
 #include <filesystem>
 #include <string>
@@ -159,6 +162,30 @@ TEST(PrintPreview, PagesThroughAllPagesOneOrTwoAtATime) {
   EXPECT_TRUE(preview.bTwoPages());
   // Two pages side by side, the second to the right of the first.
   EXPECT_LT(preview.rcPageOnScreen(0).right(), preview.rcPageOnScreen(1).left());
+}
+
+// A zoomed page is larger than the room below the bar: the preview shows it
+// in that room only, never under (or through) the bar's buttons.
+TEST(PrintPreview, AZoomedPageStaysBelowTheBar) {
+  TestQtApp();
+  CRPreviewView preview([]() { return std::make_unique<CNumberedPagesJob>(1); }, nullptr);
+  preview.resize(900, 700);
+  preview.layout()->activate();
+  for (int i = 0; i < 6; ++i) preview.bOnCommand(ID_PREVIEW_ZOOM_IN);
+  const auto* pBar = preview.findChild<QToolBar*>();
+  ASSERT_NE(pBar, nullptr);
+  const QRect rcBar = pBar->geometry();
+  ASSERT_GT(rcBar.height(), 0);
+  ASSERT_LT(preview.rcPageOnScreen(0).top(), rcBar.top()) << "the zoomed page reaches above the bar";
+  // The preview's own painting, without its bar.
+  QImage own(preview.size(), QImage::Format_RGB32);
+  own.fill(Qt::red);
+  preview.render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QColor background(128, 128, 128);
+  for (int x = 10; x < preview.width(); x += 40)
+    EXPECT_EQ(own.pixelColor(x, rcBar.center().y()), background) << "x " << x;
+  // Below the bar the page shows.
+  EXPECT_EQ(own.pixelColor(preview.width() / 2, rcBar.bottom() + 40), QColor(Qt::white));
 }
 
 TEST(Print3DJob, TheThreeDPictureIntoItsPdfFile) {
