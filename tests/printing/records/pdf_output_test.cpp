@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "document/numbered_settings.h"
@@ -17,6 +18,7 @@
 #include "platform/printer_job.h"
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
+#include "util/kbwenv.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -109,6 +111,41 @@ TEST_F(PdfOutputTest, ThePathOfAPrintoutStaysInTheChosenFolder) {
   EXPECT_EQ((sName.size() - 6 - 7) % 2, 0u) << "no character is cut in two";
   fs::create_directories(target.parent_path());
   EXPECT_TRUE(std::ofstream(target) << "%PDF") << "the file system takes the name";
+}
+
+// The PDF printer of the design program's settings names the driver's make
+// by a part of its text; the handler carries the make's printer name, and
+// only the makes that show the file themselves are said to.
+TEST_F(PdfOutputTest, ThePdfPrinterSettingNamesTheDriversMake) {
+  struct Case {
+    const char* pszSetting;  // [PRINTER] "PDFPrinter", or none
+    const char* pszName;     // the handler's printer name
+    bool bCreator, bWriter, bDistiller, bShows;
+  };
+  const Case cases[] = {
+      {nullptr, "", false, false, false, false},
+      {"My PDFCreator,winspool,Ne01:", "PDFCreator", true, false, false, true},
+      {"Acrobat PDFWriter,winspool,LPT1:", "Acrobat PDFWriter", false, true, false, true},
+      {"ACROBAT DISTILLER,winspool,C:\\out", "Acrobat Distiller", false, false, true, false},
+      {"Some Other PDF,winspool,FILE:", "", false, false, false, false},
+  };
+  const CString sKbwIni = sGetKbwIniFile(FALSE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszSetting ? c.pszSetting : "none");
+    bWriteIniString("PRINTER", "PDFPrinter", c.pszSetting, sKbwIni.c_str());
+    EXPECT_EQ(sGetPdfPrinter().str(), c.pszSetting ? c.pszSetting : "");
+    EXPECT_EQ(bIsPdfCreator(), c.bCreator);
+    EXPECT_EQ(bIsAcrobatPdfWriter(), c.bWriter);
+    EXPECT_EQ(bIsAcrobatDistiller(), c.bDistiller);
+    EXPECT_EQ(bCanShowPdf(), c.bShows);
+    CRPrintSettings settings;
+    const std::unique_ptr<CRPDFHandler> pHandler(pCreatePdfHandler(m_doc, settings));
+    ASSERT_NE(pHandler, nullptr);
+    EXPECT_EQ(pHandler->sGetPrinterName().str(), c.pszName);
+    // The program's own writer makes the file for every make.
+    EXPECT_TRUE(bHasPdfPrinter());
+  }
+  bWriteIniString("PRINTER", "PDFPrinter", nullptr, sKbwIni.c_str());
 }
 
 TEST_F(PdfOutputTest, PrintSettingsReadAndSetTheApplicationsPrinter) {
