@@ -14,6 +14,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "platform/ini.h"
 #include "platform/qt/print_target.h"
 #include "printing/records/pdf_output.h"
@@ -23,6 +24,8 @@
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "views/print_preview_view.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -75,6 +78,41 @@ TEST_F(PlanPrintJobs, ThePlansPdfCopyIsOnePageWithItsFrameTexts) {
   EXPECT_NE(pdftest::PageText(path, 1).find("Layout sheet 1/1"), std::string::npos) << pdftest::PageText(path, 1);
   // The run is over: the next print goes to the printer again.
   EXPECT_TRUE(AppPrinter().m_sPdfFile.IsEmpty());
+}
+
+// A frame's list fields print their lists on the sheet: the joist list
+// (field 313) one line per joist, in the frame's fixed-pitch face.
+TEST_F(PlanPrintJobs, AFramesListFieldPrintsItsLinesOnTheSheet) {
+  m_folder.Write("lists.sec", "BOX 100 100 2870 2000\nTEXT_35010 300 300 Joists:\nTEXT_35010 300 400 <313>\n");
+  m_doc.m_pData->m_Print.pAs<CRPrint>()->vSetFrameFile(0, "lists.sec");
+  m_doc.vSetCommonString(17, "Arial");
+  m_doc.vSetCommonShort(215, 25);
+  for (const auto& [pszMark, nDepth] : {std::pair{"J1", 220}, std::pair{"J2", 195}}) {
+    auto* t = new CRTruss(&m_doc, CRTrussKind(2, 0));
+    t->m_sMark = pszMark;
+    t->m_sDesignName = pszMark;
+    t->m_dPlyThickness = 45;
+    t->m_nQuantity = 1;
+    auto* pDims = t->m_Dimensions.pAs<CRDimensions>();
+    pDims->vRemoveAll();
+    pDims->vSetDefaultForm(false);
+    pDims->vAddRecord(41, 0, nDepth, "C24", -1, 0, "");
+    t->m_nDesignStatus = 1;
+    m_doc.pGetTrussAr()->Add(t);
+    m_folder.Write(std::string(pszMark) + ".kbi", "[GEO_KBW]\nLength=3000\n");
+  }
+  m_doc.pRefillAllTrusses();
+  CRPlanPrintJob job(*m_pView);
+  ASSERT_TRUE(bPrintPdfCopy(job, m_doc, kPrintingTypeLayout, kPrintKindLayout));
+  const std::string path = (m_folder.Path() / "PDF" / "Layout.pdf").string();
+  ASSERT_EQ(pdftest::PageCount(path), 1);
+  const std::string text = pdftest::PageText(path, 1);
+  for (const char* psz : {"Joists:", "J1 45 x 220 C24 3000 mm", "J2 45 x 195 C24 3000 mm"})
+    EXPECT_NE(text.find(psz), std::string::npos) << psz << "\n" << text;
+  EXPECT_EQ(text.find("Courier"), std::string::npos) << "the face lines are no text of the sheet";
+  for (CObject* p : *m_doc.pGetTrussAr()) delete p;
+  m_doc.pGetTrussAr()->RemoveAll();
+  m_doc.pRefillAllTrusses();
 }
 
 TEST_F(PlanPrintJobs, ThePreviewShowsThePageAndMovesThePlanOnIt) {
