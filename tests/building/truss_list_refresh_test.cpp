@@ -76,6 +76,16 @@ class TrussListRefreshTest : public cmdtest::CommandHarness {
     Enter();
     Run();
   }
+  // A common truss placed from (0, 0) to (0, 6000) by the truss command.
+  void vPlaceCommonTruss() {
+    Post(ID_PLACE_ROOF_TRUSS);
+    Run();
+    auto* pCmd = dynamic_cast<CRCmdTruss*>(Cmd());
+    ASSERT_NE(pCmd, nullptr);
+    ASSERT_TRUE(pCmd->bSelectType(Doc().pGetFormats()->nGetTypeIndex(0, 0)));
+    vTypePoint(0, 0);
+    vTypePoint(0, 6000);
+  }
   // The objects the project's list forms were told of.
   std::vector<CObject*> Updated() const {
     std::vector<CObject*> out;
@@ -93,13 +103,7 @@ class TrussListRefreshTest : public cmdtest::CommandHarness {
 };
 
 TEST_F(TrussListRefreshTest, PlacedTrussesAndRowCopiesReachTheProjectsLists) {
-  Post(ID_PLACE_ROOF_TRUSS);
-  Run();
-  auto* pCmd = dynamic_cast<CRCmdTruss*>(Cmd());
-  ASSERT_NE(pCmd, nullptr);
-  ASSERT_TRUE(pCmd->bSelectType(Doc().pGetFormats()->nGetTypeIndex(0, 0)));
-  vTypePoint(0, 0);
-  vTypePoint(0, 6000);
+  ASSERT_NO_FATAL_FAILURE(vPlaceCommonTruss());
   ASSERT_EQ(Doc().pGetTrussAr()->GetSize(), 1);
   CObject* pFirst = Doc().pGetTrussAr()->GetAt(0);
   std::vector<CObject*> updated = Updated();
@@ -132,13 +136,7 @@ TEST_F(TrussListRefreshTest, ATrussWhoseSheetIsGivenUpLeavesTheLists) {
   sheet.m_pDoc = &Doc();
   TRServiceScope<CRTrussSheetServices> sheetScope(&sheet);
   CRCmdTruss::s_bEditNewTrusses = 1;
-  Post(ID_PLACE_ROOF_TRUSS);
-  Run();
-  auto* pCmd = dynamic_cast<CRCmdTruss*>(Cmd());
-  ASSERT_NE(pCmd, nullptr);
-  ASSERT_TRUE(pCmd->bSelectType(Doc().pGetFormats()->nGetTypeIndex(0, 0)));
-  vTypePoint(0, 0);
-  vTypePoint(0, 6000);
+  ASSERT_NO_FATAL_FAILURE(vPlaceCommonTruss());
   EXPECT_TRUE(sheet.m_bInProject) << "the sheet edits a truss of the project";
   EXPECT_EQ(Doc().pGetTrussAr()->GetSize(), 0);
   const std::vector<CObject*> updated = Updated();

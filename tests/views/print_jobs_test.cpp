@@ -21,6 +21,7 @@
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
+#include "support/list_joists.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -88,17 +89,7 @@ TEST_F(PlanPrintJobs, AFramesListFieldPrintsItsLinesOnTheSheet) {
   m_doc.vSetCommonString(17, "Arial");
   m_doc.vSetCommonShort(215, 25);
   for (const auto& [pszMark, nDepth] : {std::pair{"J1", 220}, std::pair{"J2", 195}}) {
-    auto* t = new CRTruss(&m_doc, CRTrussKind(2, 0));
-    t->m_sMark = pszMark;
-    t->m_sDesignName = pszMark;
-    t->m_dPlyThickness = 45;
-    t->m_nQuantity = 1;
-    auto* pDims = t->m_Dimensions.pAs<CRDimensions>();
-    pDims->vRemoveAll();
-    pDims->vSetDefaultForm(false);
-    pDims->vAddRecord(41, 0, nDepth, "C24", -1, 0, "");
-    t->m_nDesignStatus = 1;
-    m_doc.pGetTrussAr()->Add(t);
+    AddListJoist(m_doc, pszMark, nDepth, "C24");
     m_folder.Write(std::string(pszMark) + ".kbi", "[GEO_KBW]\nLength=3000\n");
   }
   m_doc.pRefillAllTrusses();

@@ -11,6 +11,7 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "printing/frame/frame_form.h"
+#include "support/list_joists.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -35,19 +36,8 @@ class FrameListFields : public ::testing::Test {
     return s;
   }
   CRTruss& Joist(const char* pszMark, int nValue, const char* pszQuality, const char* pszProfile, bool bOwnList) {
-    auto* t = new CRTruss(&m_doc, CRTrussKind(2, 0));
-    t->m_sMark = pszMark;
-    t->m_sDesignName = pszMark;
-    t->m_dPlyThickness = 45;
-    t->m_nQuantity = 1;
-    auto* pDims = t->m_Dimensions.pAs<CRDimensions>();
-    pDims->vRemoveAll();
-    pDims->vSetDefaultForm(!bOwnList);
-    pDims->vAddRecord(41, 0, nValue, pszQuality, -1, 0, pszProfile);
-    t->m_nDesignStatus = 1;
-    m_doc.pGetTrussAr()->Add(t);
     m_folder.Write(std::string(pszMark) + ".kbi", "[GEO_KBW]\nLength=3000\n");
-    return *t;
+    return AddListJoist(m_doc, pszMark, nValue, pszQuality, pszProfile, bOwnList);
   }
 
   bool m_bModelInstalled = (vInstallModel(), true);
