@@ -339,6 +339,13 @@ void CMainFrame::vAddPrintCommands() {
       [this](UINT) { return pGetActiveDocument() != nullptr && TRService<CRListPrintServices>::bInstalled(); });
   m_commands.vAdd(ID_PRINT_WIZARD,
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintWizard(f, d); }), withPrinting);
+  // Offered (by the objects' menu) for selected trusses with a drawing file.
+  m_commands.vAdd(ID_PRINT_TRUSS_DRAWINGS,
+                  run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintTrussDrawings(f, d); }),
+                  [this, withPrinting](UINT nID) {
+                    CVogDoc* pDoc = pGetActiveDocument();
+                    return withPrinting(nID) && pDoc->m_pSelection && pDoc->m_pSelection->nCountCode(kClassTruss) > 0;
+                  });
   m_commands.vAdd(
       ID_QUOTATION,
       [this](const CRInputEvent&) {

@@ -41,6 +41,9 @@ class CRPrintEntryServices {
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The drawing files of the selected trusses to the printer, each mark once
+  // (command 3107).
+  virtual void vPrintTrussDrawings(CMainFrame& /*frame*/, CVogDoc& /*doc*/) {}
   // Whether the printout of the command is there; its item stays greyed otherwise.
   virtual bool bHasPrintout(UINT /*nCommand*/) { return true; }
 };

@@ -567,7 +567,10 @@ void CRCmdTruss::vCreate(double dWidth) {
       CObArray one;
       one.Add(t);
       if (t->nProperties(&one) == 0) {
+        // Given up: the lists that showed it since it went in let it go
+        // before it is freed.
         t->vRemove(p);
+        p->vRemoveFromLists(t);
         delete t;
         if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);
         return;

@@ -113,6 +113,20 @@ CString sExpandPdfPath(const CString& sPattern, const CString& sPrefix, const CS
   for (const char* psz : {"\\", "/", ":"}) name = sReplaceAll(name, psz, "_");
   while (name.Left(1) == ".") name = name.Mid(1);
   if (name.IsEmpty()) name = "_";
+  // A file system takes names of at most 255 bytes: a longer one would leave
+  // the printout unwritten. Its middle gives way, cut at characters' starts,
+  // so that the end (a series number) still tells the files apart.
+  constexpr size_t kMaxPdfNameBytes = 250;
+  constexpr size_t kKeptPdfNameEnd = 16;
+  std::string& sName = name.str();
+  if (sName.size() > kMaxPdfNameBytes) {
+    const auto bFollows = [&](size_t i) { return (static_cast<unsigned char>(sName[i]) & 0xC0) == 0x80; };
+    size_t nTail = sName.size() - kKeptPdfNameEnd;
+    while (nTail < sName.size() && bFollows(nTail)) ++nTail;
+    size_t nHead = kMaxPdfNameBytes - (sName.size() - nTail);
+    while (nHead > 0 && bFollows(nHead)) --nHead;
+    sName = sName.substr(0, nHead) + sName.substr(nTail);
+  }
   return path + name + ".pdf";
 }
 

@@ -426,21 +426,7 @@ BOOL CRCutDlg::OnInitDialog() {
     for (int i = 1; i <= m_doc.nGetCommonShort(kCutFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
     if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
   }
-  const auto any = [this](short nScope) {
-    CObArray trusses;
-    vGetTrussesInScope(m_doc, nScope, trusses, 0);
-    return trusses.GetSize() > 0;
-  };
-  const bool bSelected = any(kScopeSelected), bShown = any(kScopeShown);
-  GetDlgItem(kIdSelected)->setEnabled(bSelected);
-  // The floor controls and the floor the project kept from its last choice;
-  // the floor radio is checked by that choice unless trusses are selected.
-  CRDialogTrussChoice controls(*this);
-  const CRTrussChoiceIds floorIds{0, 0, 0, 0, kIdFloor, kIdFloorCombo};
-  vInitTrussChoice(m_doc, controls, floorIds, false, TrussChoiceMemory(m_doc));
-  if (pFloors->count() == 0) GetDlgItem(kIdFloor)->setEnabled(false);
-  const bool bByFloor = !bSelected && bEnabled(kIdFloor) && bChecked(kIdFloor);
-  if (!bByFloor) vSetChecked(bSelected ? kIdSelected : bShown ? kIdShown : kIdAll, true);
+  vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
   // The step's controls.
   {
     const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));

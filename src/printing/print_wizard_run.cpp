@@ -221,6 +221,10 @@ CString sReportNotPrinted(const std::vector<int>& types) {
     if (!sNames.IsEmpty()) sNames += ", ";
     sNames += FromQ(Text(IDS_PRINTING_TYPE_NAME0 + static_cast<UINT>(nType), ""));
   }
+  return sReportNotPrintedFiles(sNames);
+}
+
+CString sReportNotPrintedFiles(const CString& sNames) {
   const CString sReport = CString::Formatted(
       FromQ(Text(kIdsRunNotPrinted, "These printouts were not printed: %s")).c_str(), sNames.c_str());
   nMessageBoxText(sReport, MB_OK | MB_ICONWARNING);

@@ -65,6 +65,8 @@ enum class ERTrussPrintout { kCancelled, kFailed, kDone };
 ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf);
 // Tells the user that the printouts of the printing types did not print.
 CString sReportNotPrinted(const std::vector<int>& types);
+// The same message for printouts named as given (comma-separated).
+CString sReportNotPrintedFiles(const CString& sNames);
 
 // A command line split as the shell starts it: a quoted program up to its
 // closing quote, else up to the first blank; the rest without leading blanks.

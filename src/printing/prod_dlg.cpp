@@ -27,6 +27,7 @@
 #include "printing/frame/prod_run.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
+#include "printing/truss_choice_controls.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -229,20 +230,9 @@ BOOL CRPrintProdDlg::OnInitDialog() {
     for (int i = 1; i <= m_doc.nGetCommonShort(kProdFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
     if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
   }
-  {
-    // The truss choice preset, without filling yet.
-    const auto any = [this](short nScope) {
-      CObArray trusses;
-      vGetTrussesInScope(m_doc, nScope, trusses, 0);
-      return trusses.GetSize() > 0;
-    };
-    const bool bSelected = any(kScopeSelected);
-    GetDlgItem(kIdSelected)->setEnabled(bSelected);
-    GetDlgItem(kIdFloor)->setEnabled(pFloors->count() > 0);
-    const int nId = bSelected ? kIdSelected : any(kScopeShown) ? kIdShown : kIdAll;
-    const QSignalBlocker block(GetDlgItem(nId));
-    vSetChecked(nId, true);
-  }
+  // The truss choice preset (the floor the project kept from its last
+  // choice among them), without filling yet.
+  vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
   const int v = m_bValleys ? 1 : 0;
   const auto setQuiet = [this](int nId, bool bOn) {
     const QSignalBlocker block(GetDlgItem(nId));
@@ -463,8 +453,10 @@ void CRPrintProdDlg::OnOK() {
   m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
                  ? static_cast<short>(pFloors->currentData().toInt())
                  : static_cast<short>(0);
-  // The floor chosen is the one the page frames of floor printouts name.
+  // The floor chosen is the one the page frames of floor printouts name; the
+  // choice is the project's for its next printout dialog.
   if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
+  vKeepTrussChoice(*this, m_doc);
   vProdEntriesFromRows(Rows(kIdFirst), m_asFirst);
   vProdEntriesFromRows(Rows(kIdSecond), m_asSecond);
   CRProdFlagChoices c;

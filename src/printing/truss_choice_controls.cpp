@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "document/vogdoc.h"
+#include "marks/truss_searches.h"
 #include "platform/qt/ddx.h"
 
 void CRDialogTrussChoice::vEnable(int nId, bool bEnable) {
@@ -46,4 +47,22 @@ void vKeepTrussChoice(QWidget& dialog, CVogDoc& doc) {
   vStoreTrussChoice(CRDialogTrussChoice(dialog), memory);
   doc.m_bTrussChoiceByGroup = memory.bByGroup;
   doc.m_nTrussChoiceGroup = memory.nGroup;
+}
+
+void vPresetScope(QWidget& dialog, CVogDoc& doc, const CRScopeRadioIds& ids) {
+  const auto any = [&doc](short nScope) {
+    CObArray trusses;
+    vGetTrussesInScope(doc, nScope, trusses, 0);
+    return trusses.GetSize() > 0;
+  };
+  const bool bSelected = any(kScopeSelected), bShown = any(kScopeShown);
+  CRDialogTrussChoice controls(dialog);
+  controls.vEnable(ids.nSelected, bSelected);
+  const CRTrussChoiceIds floorIds{0, 0, 0, 0, ids.nFloor, ids.nFloorCombo};
+  vInitTrussChoice(doc, controls, floorIds, false, TrussChoiceMemory(doc));
+  const auto* pFloors = qobject_cast<const QComboBox*>(pGetDlgItem(&dialog, ids.nFloorCombo));
+  if (!pFloors || pFloors->count() == 0) controls.vEnable(ids.nFloor, false);
+  const QWidget* pFloor = pGetDlgItem(&dialog, ids.nFloor);
+  const bool bByFloor = !bSelected && pFloor && pFloor->isEnabled() && controls.bIsChecked(ids.nFloor);
+  if (!bByFloor) controls.vCheck(bSelected ? ids.nSelected : bShown ? ids.nShown : ids.nAll, true);
 }

@@ -27,3 +27,15 @@ class CRDialogTrussChoice final : public CRTrussChoiceControls {
 CRTrussChoiceMemory TrussChoiceMemory(const CVogDoc& doc);
 // Keeps the dialog's group choice on the project.
 void vKeepTrussChoice(QWidget& dialog, CVogDoc& doc);
+
+// The radios of a printout dialog's scope: all trusses, those on the shown
+// layers, the selected ones, one floor, and the floor list.
+struct CRScopeRadioIds {
+  int nAll, nShown, nSelected, nFloor, nFloorCombo;
+};
+// Presets the scope of a printout dialog whose floor list is filled: the
+// floor the project kept from its last choice is selected, and its floor
+// radio checked by that choice unless trusses are selected; otherwise the
+// selected trusses, else those shown, else all. A radio with nothing to
+// choose is disabled. Quiet: the dialog fills its lists afterwards.
+void vPresetScope(QWidget& dialog, CVogDoc& doc, const CRScopeRadioIds& ids);

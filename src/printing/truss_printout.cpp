@@ -868,6 +868,20 @@ CString sGetTrussPdfPath(CVogDoc& doc, bool bViewer) {
   return sPath + sName + ".pdf";
 }
 
+bool bGetTrussDrawingFiles(CVogDoc& doc, const CObArray& selection, CStringArray& files) {
+  std::vector<CString> seen;
+  for (CObject* p : selection) {
+    const auto* t = dynamic_cast<const CRTruss*>(p);
+    if (!t || std::any_of(seen.begin(), seen.end(), [&](const CString& s) { return s.Compare(t->m_sMark) == 0; }))
+      continue;
+    seen.push_back(t->m_sMark);
+    const CString sFile = t->sGetPdfPath(&doc);
+    if (sFile.IsEmpty()) return false;
+    files.Add(sFile);
+  }
+  return true;
+}
+
 bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, bool bPaper, int nCopies, bool bPdf,
                       bool bViewer) {
   if (pages.empty()) return !bPaper && !bPdf;

@@ -250,6 +250,11 @@ class CRTrussPrintJob : public CGPrinterJob {
 // The truss printout's PDF file: the project's PDF folder and the name of
 // printing type 7 (9 for the viewer's), "Trusses" when it has none.
 CString sGetTrussPdfPath(CVogDoc& doc, bool bViewer);
+// The drawing files the command "print truss drawings" hands to the printer,
+// in selection order: one per mark (compared exactly), the selected truss's
+// drawing (its design name's PDF file in the project folder, else its
+// mark's). A truss without a drawing ends the list and the answer is false.
+bool bGetTrussDrawingFiles(CVogDoc& doc, const CObArray& selection, CStringArray& files);
 // Prints the pages on paper (the print dialog, copies as given) and/or into
 // the PDF file; false when a wanted part did not print.
 bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, bool bPaper, int nCopies, bool bPdf,

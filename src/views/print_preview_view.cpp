@@ -452,6 +452,11 @@ CPoint CRPreviewView::ptToPage(const QPoint& pt) const {
 void CRPreviewView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(128, 128, 128));
+  // A zoomed page is larger than the room between the bar and the prompt:
+  // it is shown in that room only, never through the bar's buttons.
+  const int nBottom = m_pPrompt && m_pPrompt->isVisible() ? m_pPrompt->geometry().top() : height();
+  const int nTop = m_pBar->geometry().bottom() + 1;
+  painter.setClipRect(QRect(0, nTop, width(), std::max(0, nBottom - nTop)));
   const int nShown = m_bTwoPages ? 2 : 1;
   for (int i = m_nPage; i < m_nPage + nShown && i < nPages(); ++i) {
     const QRect r = rcPageOnScreen(i);

@@ -22,6 +22,7 @@
 #include "marks/design_files.h"
 #include "marks/list_tree_data.h"
 #include "marks/mark_lookup.h"
+#include "marks/quantities.h"
 #include "marks/truss_runs.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -407,6 +408,14 @@ int CRListForm::nUpdateCount(QTreeWidgetItem* pItem) {
   } else if (CRListTreeData* pData = pGetData(pItem)) {
     n = pData->nGetCount(*m_pDoc);
     bMarked = pData->bMarked(*m_pDoc);
+    // A mark whose quantity was never set (a truss just placed, not tied to
+    // the plan) answers -1: the leaf counts the trusses drawn instead of
+    // taking one off every total above it.
+    if (const auto* pTrusses = dynamic_cast<const CRTrussTreeData*>(pData); pTrusses && n < 0) {
+      n = 0;
+      for (CObject* p : pTrusses->Trusses()) n += TrussOf(p)->nGetCount();
+      bMarked = false;
+    }
   }
   pItem->setText(0, sBare(pItem) + QString(" (%1%2)").arg(n).arg(bMarked ? "*" : ""));
   return n;
@@ -544,6 +553,11 @@ void CRListForm::vUpdateObject(CObject* pObject) {
   }
   auto* pTruss = dynamic_cast<CRTruss*>(pObject);
   if (!pTruss || !m_pTrusses || !m_pDoc) return;
+  // A truss arrives here when it enters the project or changes, before the
+  // command that made it has recalculated anything: a new truss has no
+  // quantity yet (-1), which would be counted as such. Its mark's quantities
+  // that are tied to the plan take the plan's count first.
+  vTieQuantitiesOfMark(*pTruss);
   const bool bOld = m_bSync;
   m_bSync = false;
   const int nType = pTruss->nGetTypeIndex(m_pDoc);
@@ -569,14 +583,37 @@ void CRListForm::vUpdateObject(CObject* pObject) {
       pAddLeaf(pNode, pTruss, one);
     }
   } else {
-    bool bFound = false;
-    for (int i = 0; i < pNode->childCount(); ++i)
-      bFound = bFound || sOf(sBare(pNode->child(i))).CompareNoCase(pTruss->m_sDesignName) == 0;
-    if (!bFound) pAddLeaf(pNode, pTruss, one);
+    QTreeWidgetItem* pLeaf = nullptr;
+    for (int i = 0; i < pNode->childCount() && !pLeaf; ++i)
+      if (sOf(sBare(pNode->child(i))).CompareNoCase(pTruss->m_sDesignName) == 0) pLeaf = pNode->child(i);
+    if (!pLeaf) pLeaf = pAddLeaf(pNode, pTruss, one);
+    // The leaf of its design name and the nodes above it hold the truss: it
+    // is counted and selected with them.
+    for (QTreeWidgetItem* p = pLeaf; p && p != m_pTrusses; p = p->parent()) vTakeTruss(p, pTruss);
   }
   // The new leaf and every node above it show the counts with the truss.
   vWriteCounts(m_pTrusses);
   m_bSync = bOld;
+}
+
+void CRListForm::vTakeTruss(QTreeWidgetItem* pItem, CRTruss* pTruss) {
+  const auto* pData = dynamic_cast<const CRTrussTreeData*>(pGetData(pItem));
+  if (!pData || pData->bContains(pTruss)) return;
+  CObArray trusses = pData->Trusses();
+  trusses.Add(pTruss);
+  vSetData(pItem, std::make_unique<CRTrussTreeData>(trusses));
+}
+
+void CRListForm::vTieQuantitiesOfMark(const CRTruss& truss) {
+  if (!m_pDoc) return;
+  // The project's own lists: the combined list is refilled only by the next
+  // recalculation, after the truss has arrived.
+  CObArray same;
+  for (const CObArray* pArray :
+       {static_cast<CObArray*>(m_pDoc->pGetTrussAr()), static_cast<CObArray*>(m_pDoc->pGetBasicTrussAr())})
+    if (pArray) vGetTrussesByMark(*pArray, truss.m_sMark, same);
+  if (same.Find(&truss) < 0) return;
+  vUpdateLockedQuantities(*m_pDoc, same);
 }
 
 void CRListForm::vRemoveObject(CObject* pObject) {

@@ -127,6 +127,11 @@ class CRListForm : public QWidget {
   int nUpdateCount(QTreeWidgetItem* pItem);
   // nUpdateCount when counts are shown.
   void vWriteCounts(QTreeWidgetItem* pItem);
+  // The item's truss data with the truss added (items of other data stay).
+  void vTakeTruss(QTreeWidgetItem* pItem, CRTruss* pTruss);
+  // The quantities of the truss's mark that are tied to the plan take the
+  // plan's count (nothing for a truss outside the project).
+  void vTieQuantitiesOfMark(const CRTruss& truss);
   // Takes the truss out of the tree; the counts are left to the caller.
   void vDropObject(CObject* pObject);
   void vSortItems(QTreeWidgetItem* pItem);

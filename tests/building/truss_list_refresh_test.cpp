@@ -11,6 +11,7 @@
 #include "exchange/formats.h"
 #include "model/command_ids.h"
 #include "truss/truss.h"
+#include "truss/truss_services.h"
 #include "wiring/program/install_building.h"
 
 namespace {
@@ -24,7 +25,7 @@ class CListLink : public CRNoDocFrames {
     CVogDoc* pGetDocument() override { return m_pDoc; }
     void vSelectInList(const CObArray&) override {}
     void vUpdateInList(CObject* pObject) override { m_link.m_updates.push_back({m_pDoc, pObject}); }
-    void vRemoveFromList(CObject*) override {}
+    void vRemoveFromList(CObject* pObject) override { m_link.m_removals.push_back({m_pDoc, pObject}); }
     void vReplaceInList(const CObArray&, const CObArray&) override {}
     void vSetDrawScale(double) override {}
 
@@ -37,6 +38,21 @@ class CListLink : public CRNoDocFrames {
   }
   std::vector<CVogDoc*> m_docs;
   std::vector<std::pair<CVogDoc*, CObject*>> m_updates;
+  std::vector<std::pair<CVogDoc*, CObject*>> m_removals;
+};
+
+// The property sheet of a new truss, given up or taken as the test says; it
+// notes whether the truss was in the project while it was open.
+class CAnsweringSheet : public CRTrussSheetServices {
+ public:
+  int nEditProperties(CObArray& trusses) override {
+    for (CObject* p : trusses) m_bInProject = m_bInProject || (m_pDoc && m_pDoc->pGetTrussAr()->Find(p) >= 0);
+    return m_nAnswer;
+  }
+  void vOpenInDesignProgram(CRTruss&, bool) override {}
+  CVogDoc* m_pDoc = nullptr;
+  int m_nAnswer = 0;
+  bool m_bInProject = false;
 };
 
 class TrussListRefreshTest : public cmdtest::CommandHarness {
@@ -60,6 +76,16 @@ class TrussListRefreshTest : public cmdtest::CommandHarness {
     Enter();
     Run();
   }
+  // A common truss placed from (0, 0) to (0, 6000) by the truss command.
+  void vPlaceCommonTruss() {
+    Post(ID_PLACE_ROOF_TRUSS);
+    Run();
+    auto* pCmd = dynamic_cast<CRCmdTruss*>(Cmd());
+    ASSERT_NE(pCmd, nullptr);
+    ASSERT_TRUE(pCmd->bSelectType(Doc().pGetFormats()->nGetTypeIndex(0, 0)));
+    vTypePoint(0, 0);
+    vTypePoint(0, 6000);
+  }
   // The objects the project's list forms were told of.
   std::vector<CObject*> Updated() const {
     std::vector<CObject*> out;
@@ -77,13 +103,7 @@ class TrussListRefreshTest : public cmdtest::CommandHarness {
 };
 
 TEST_F(TrussListRefreshTest, PlacedTrussesAndRowCopiesReachTheProjectsLists) {
-  Post(ID_PLACE_ROOF_TRUSS);
-  Run();
-  auto* pCmd = dynamic_cast<CRCmdTruss*>(Cmd());
-  ASSERT_NE(pCmd, nullptr);
-  ASSERT_TRUE(pCmd->bSelectType(Doc().pGetFormats()->nGetTypeIndex(0, 0)));
-  vTypePoint(0, 0);
-  vTypePoint(0, 6000);
+  ASSERT_NO_FATAL_FAILURE(vPlaceCommonTruss());
   ASSERT_EQ(Doc().pGetTrussAr()->GetSize(), 1);
   CObject* pFirst = Doc().pGetTrussAr()->GetAt(0);
   std::vector<CObject*> updated = Updated();
@@ -107,6 +127,25 @@ TEST_F(TrussListRefreshTest, PlacedTrussesAndRowCopiesReachTheProjectsLists) {
   updated = Updated();
   ASSERT_EQ(updated.size(), 4u);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(updated[static_cast<size_t>(i)], Doc().pGetTrussAr()->GetAt(i)) << i;
+}
+
+// A new truss whose sheet is given up leaves the lists that showed it while
+// the sheet was open, before it is freed: no list keeps a row of it.
+TEST_F(TrussListRefreshTest, ATrussWhoseSheetIsGivenUpLeavesTheLists) {
+  CAnsweringSheet sheet;
+  sheet.m_pDoc = &Doc();
+  TRServiceScope<CRTrussSheetServices> sheetScope(&sheet);
+  CRCmdTruss::s_bEditNewTrusses = 1;
+  ASSERT_NO_FATAL_FAILURE(vPlaceCommonTruss());
+  EXPECT_TRUE(sheet.m_bInProject) << "the sheet edits a truss of the project";
+  EXPECT_EQ(Doc().pGetTrussAr()->GetSize(), 0);
+  const std::vector<CObject*> updated = Updated();
+  ASSERT_EQ(updated.size(), 1u) << "the lists showed the truss when it went in";
+  ASSERT_EQ(m_link.m_removals.size(), 1u) << "and let it go when it was given up";
+  EXPECT_EQ(m_link.m_removals[0].first, m_pDoc.get());
+  EXPECT_EQ(m_link.m_removals[0].second, updated[0]);
+  Escape();
+  Run();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "util/format.h"
+#include "util/kbwenv.h"
 #include "views/vogview.h"
 #include "widgets/spread.h"
 #include "wiring/install_model.h"
@@ -227,6 +229,80 @@ TEST_F(PrintWizardTest, SaveOnlyStoresTheRowsWithoutARunAndTheShowFlagNeedsAPdfR
   // The box was ticked but disabled (no row asks for PDF): no folder is shown.
   EXPECT_EQ(dlg.nGetRunFlags(), 0);
   EXPECT_EQ(nGetIniInt("PDF", "ShowPDF", 0, sIni.c_str()), 1);
+}
+
+// ---------------------------------------------------------------- a step's own values
+
+// A printout's dialog keeps four values of its own in the program INI: read
+// when it opens, written back by OK outside the wizard only. Its show-PDF box
+// is offered while PDF is ticked, outside the wizard, for a PDF printer that
+// shows its files.
+TEST(PrintWizardStep, TheStepsValuesComeFromTheIniAndGoBackOutsideTheWizardOnly) {
+  TestQtApp();
+  const CString sIni = sGetProgramIni();
+  const CString sKbwIni = sGetKbwIniFile(FALSE);
+  const auto clear = [&]() {
+    for (const char* pszKey : {"AuditStepPDF", "AuditStepPaper", "AuditStepPaperCopies", "AuditStepShowPDF"})
+      bWriteIniString("Printer", pszKey, nullptr, sIni.c_str());
+    bWriteIniString("PRINTER", "PDFPrinter", nullptr, sKbwIni.c_str());
+  };
+  clear();
+  {
+    const CRPrintWizardStep fresh("AuditStep");
+    EXPECT_FALSE(fresh.bStepPdf());
+    EXPECT_TRUE(fresh.bStepPaper());
+    EXPECT_EQ(fresh.nStepCopies(), 1);
+    EXPECT_TRUE(fresh.bStepShowPdf());
+  }
+  bWriteIniInt("Printer", "AuditStepPDF", 1, sIni.c_str());
+  bWriteIniInt("Printer", "AuditStepPaper", 0, sIni.c_str());
+  bWriteIniInt("Printer", "AuditStepPaperCopies", 25, sIni.c_str());
+  bWriteIniInt("Printer", "AuditStepShowPDF", 0, sIni.c_str());
+  struct Case {
+    const char* pszName;
+    bool bWizard;
+    const char* pszPrinter;  // the design program's PDF printer
+    bool bShowOffered;
+    int nCopiesAfter;  // in the INI after OK with 3 copies chosen
+  };
+  const Case cases[] = {
+      {"outside the wizard, a printer that shows its files", false, "PDFCreator,winspool,Ne01:", true, 3},
+      {"outside the wizard, a printer that does not", false, "Acrobat Distiller,winspool,C:", false, 3},
+      {"in the wizard", true, "PDFCreator,winspool,Ne01:", false, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    bWriteIniInt("Printer", "AuditStepPaperCopies", 25, sIni.c_str());
+    bWriteIniString("PRINTER", "PDFPrinter", c.pszPrinter, sKbwIni.c_str());
+    CRPrintWizardStep step("AuditStep");
+    EXPECT_TRUE(step.bStepPdf());
+    EXPECT_FALSE(step.bStepPaper());
+    EXPECT_EQ(step.nStepCopies(), 10) << "at most ten copies";
+    EXPECT_FALSE(step.bStepShowPdf());
+    if (c.bWizard) step.vSetup(true, true, 2, true, 0, 0);
+    QCheckBox pdf, paper, show;
+    QComboBox copies;
+    step.vAttachPdfCheck(&pdf);
+    step.vAttachPaperCheck(&paper);
+    step.vAttachCopies(&copies);
+    step.vAttachShowPdf(&show);
+    EXPECT_EQ(copies.count(), 10);
+    step.vUpdateShowPdf();
+    EXPECT_EQ(show.isEnabled(), c.bShowOffered);
+    pdf.setChecked(false);
+    step.vUpdateShowPdf();
+    EXPECT_FALSE(show.isEnabled()) << "no PDF, nothing to show";
+    paper.setChecked(true);
+    copies.setCurrentIndex(2);
+    step.vSaveStep();
+    EXPECT_EQ(step.nStepCopies(), 3) << "the dialog's choice is the run's";
+    EXPECT_FALSE(step.bStepPdf());
+    EXPECT_EQ(nGetIniInt("Printer", "AuditStepPaperCopies", 0, sIni.c_str()), c.bWizard ? 25 : 3);
+    EXPECT_EQ(nGetIniInt("Printer", "AuditStepPDF", -1, sIni.c_str()), c.bWizard ? 1 : 0);
+    bWriteIniInt("Printer", "AuditStepPDF", 1, sIni.c_str());
+    bWriteIniInt("Printer", "AuditStepPaper", 0, sIni.c_str());
+  }
+  clear();
 }
 
 // ---------------------------------------------------------------- the run

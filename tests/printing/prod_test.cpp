@@ -273,3 +273,52 @@ TEST_F(ProdTest, TheGridPrintoutTakesTheOrderWhenAskedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The production dialog's truss choice is the project's like the other
+// printouts': it opens on the floor the last printout dialog chose, and what
+// its OK chooses is kept for the next one.
+TEST_F(ProdTest, TheFloorChoiceIsKeptFromOnePrintoutDialogToTheNext) {
+  for (const char* psz : {"A", "B"}) Add(psz, psz)->m_nDesignStatus = 1;
+  m_doc.vSetCommonShort(254, 1);
+  m_doc.vSetCommonShort(255, 3);
+  // A truss printout chose floor 2 last.
+  m_doc.m_bTrussChoiceByGroup = 1;
+  m_doc.m_nTrussChoiceGroup = 2;
+  const auto floorOf = [](CRPrintProdDlg& dlg) {
+    return qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPrintProdDlg::kIdFloorCombo))->currentData().toInt();
+  };
+  {
+    CRPrintProdDlg dlg(m_doc, false);
+    dlg.bInitialize();
+    EXPECT_TRUE(dlg.bChecked(CRPrintProdDlg::kIdFloor));
+    EXPECT_EQ(floorOf(dlg), 2);
+    auto* pFloors = qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPrintProdDlg::kIdFloorCombo));
+    pFloors->setCurrentIndex(pFloors->findData(3));
+    dlg.vSetChecked(CRPrintProdDlg::kIdPaper, false);
+    dlg.vSetChecked(CRPrintProdDlg::kIdPdf, false);
+    dlg.OnCommand(IDOK);
+    EXPECT_EQ(dlg.nGetResult(), IDOK);
+  }
+  EXPECT_EQ(m_doc.m_nTrussChoiceGroup, 3);
+  EXPECT_EQ(m_doc.m_bTrussChoiceByGroup, 1);
+  EXPECT_EQ(m_doc.m_nPrintFloor, 3) << "the floor the page frames name";
+  {
+    CRPrintProdDlg dlg(m_doc, false);
+    dlg.bInitialize();
+    EXPECT_TRUE(dlg.bChecked(CRPrintProdDlg::kIdFloor));
+    EXPECT_EQ(floorOf(dlg), 3);
+    dlg.vSetChecked(CRPrintProdDlg::kIdAll, true);
+    dlg.vSetChecked(CRPrintProdDlg::kIdPaper, false);
+    dlg.vSetChecked(CRPrintProdDlg::kIdPdf, false);
+    dlg.OnCommand(IDOK);
+  }
+  EXPECT_EQ(m_doc.m_bTrussChoiceByGroup, 0) << "all trusses chosen this time";
+  CRPrintProdDlg next(m_doc, false);
+  next.bInitialize();
+  EXPECT_FALSE(next.bChecked(CRPrintProdDlg::kIdFloor));
+  EXPECT_EQ(floorOf(next), 3);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -329,6 +331,48 @@ TEST_F(TrussPrintoutTest, ThePagesPrintIntoThePdfFileAndAFailedPrintIsNoSuccess)
   bWriteIniString("PDF", "OutputPath", "%p", sGetProgramIni().c_str());
   // Nothing to print while paper is asked: no success either.
   EXPECT_FALSE(bPrintTrussPages(m_doc, {}, true, 1, false, false));
+}
+
+}  // namespace
+
+namespace {
+
+// "Print truss drawings" hands on each selected mark's drawing once, in the
+// order of the selection: the design name's PDF file, else the mark's. A
+// truss without any ends the list: what follows it is not printed.
+TEST_F(TrussPrintoutTest, TheDrawingsOfTheSelectedMarksOnceEachUpToOneWithout) {
+  // The fixture's trusses: T2, H1, T1.
+  auto* t1 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(2));
+  CRTruss* t1Again = Add("T1", 0, 0, false);
+  CRTruss* t2 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(0));
+  t2->m_sDesignName = "T2-A";
+  CRTruss* h1 = static_cast<CRTruss*>(m_doc.pGetTrussAr()->GetAt(1));
+  CRTruss* g1 = Add("G1", 0, 0, false);
+  m_folder.Write("T1.pdf", "%PDF");
+  m_folder.Write("T2.pdf", "%PDF");  // by its mark: no "T2-A.pdf"
+  m_folder.Write("G1.pdf", "%PDF");
+  const auto name = [](const CString& s) { return std::filesystem::path(sNativePath(s).str()).filename().string(); };
+  struct Case {
+    const char* pszName;
+    std::vector<CRTruss*> selection;
+    bool bComplete;
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {"each mark once, in selection order", {t2, t1, t1Again, g1}, true, {"T2.pdf", "T1.pdf", "G1.pdf"}},
+      {"a truss without a drawing ends the list", {t1, h1, g1}, false, {"T1.pdf"}},
+      {"nothing selected", {}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CObArray selection;
+    for (CRTruss* t : c.selection) selection.Add(t);
+    CStringArray files;
+    EXPECT_EQ(bGetTrussDrawingFiles(m_doc, selection, files), c.bComplete);
+    std::vector<std::string> got;
+    for (const CString& s : files) got.push_back(name(s));
+    EXPECT_EQ(got, c.files);
+  }
 }
 
 }  // namespace

@@ -5,21 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
+#include <QToolBar>
+
 #include <QPainter>
 #include <filesystem>
 #include <string>
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "exchange/dimensions.h"
 #include "platform/ini.h"
 #include "platform/qt/print_target.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
 #include "roof/roof_fixtures.h"
+#include "support/list_joists.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "views/print_preview_view.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -72,6 +79,31 @@ TEST_F(PlanPrintJobs, ThePlansPdfCopyIsOnePageWithItsFrameTexts) {
   EXPECT_NE(pdftest::PageText(path, 1).find("Layout sheet 1/1"), std::string::npos) << pdftest::PageText(path, 1);
   // The run is over: the next print goes to the printer again.
   EXPECT_TRUE(AppPrinter().m_sPdfFile.IsEmpty());
+}
+
+// A frame's list fields print their lists on the sheet: the joist list
+// (field 313) one line per joist, in the frame's fixed-pitch face.
+TEST_F(PlanPrintJobs, AFramesListFieldPrintsItsLinesOnTheSheet) {
+  m_folder.Write("lists.sec", "BOX 100 100 2870 2000\nTEXT_35010 300 300 Joists:\nTEXT_35010 300 400 <313>\n");
+  m_doc.m_pData->m_Print.pAs<CRPrint>()->vSetFrameFile(0, "lists.sec");
+  m_doc.vSetCommonString(17, "Arial");
+  m_doc.vSetCommonShort(215, 25);
+  for (const auto& [pszMark, nDepth] : {std::pair{"J1", 220}, std::pair{"J2", 195}}) {
+    AddListJoist(m_doc, pszMark, nDepth, "C24");
+    m_folder.Write(std::string(pszMark) + ".kbi", "[GEO_KBW]\nLength=3000\n");
+  }
+  m_doc.pRefillAllTrusses();
+  CRPlanPrintJob job(*m_pView);
+  ASSERT_TRUE(bPrintPdfCopy(job, m_doc, kPrintingTypeLayout, kPrintKindLayout));
+  const std::string path = (m_folder.Path() / "PDF" / "Layout.pdf").string();
+  ASSERT_EQ(pdftest::PageCount(path), 1);
+  const std::string text = pdftest::PageText(path, 1);
+  for (const char* psz : {"Joists:", "J1 45 x 220 C24 3000 mm", "J2 45 x 195 C24 3000 mm"})
+    EXPECT_NE(text.find(psz), std::string::npos) << psz << "\n" << text;
+  EXPECT_EQ(text.find("Courier"), std::string::npos) << "the face lines are no text of the sheet";
+  for (CObject* p : *m_doc.pGetTrussAr()) delete p;
+  m_doc.pGetTrussAr()->RemoveAll();
+  m_doc.pRefillAllTrusses();
 }
 
 TEST_F(PlanPrintJobs, ThePreviewShowsThePageAndMovesThePlanOnIt) {
@@ -159,6 +191,30 @@ TEST(PrintPreview, PagesThroughAllPagesOneOrTwoAtATime) {
   EXPECT_TRUE(preview.bTwoPages());
   // Two pages side by side, the second to the right of the first.
   EXPECT_LT(preview.rcPageOnScreen(0).right(), preview.rcPageOnScreen(1).left());
+}
+
+// A zoomed page is larger than the room below the bar: the preview shows it
+// in that room only, never under (or through) the bar's buttons.
+TEST(PrintPreview, AZoomedPageStaysBelowTheBar) {
+  TestQtApp();
+  CRPreviewView preview([]() { return std::make_unique<CNumberedPagesJob>(1); }, nullptr);
+  preview.resize(900, 700);
+  preview.layout()->activate();
+  for (int i = 0; i < 6; ++i) preview.bOnCommand(ID_PREVIEW_ZOOM_IN);
+  const auto* pBar = preview.findChild<QToolBar*>();
+  ASSERT_NE(pBar, nullptr);
+  const QRect rcBar = pBar->geometry();
+  ASSERT_GT(rcBar.height(), 0);
+  ASSERT_LT(preview.rcPageOnScreen(0).top(), rcBar.top()) << "the zoomed page reaches above the bar";
+  // The preview's own painting, without its bar.
+  QImage own(preview.size(), QImage::Format_RGB32);
+  own.fill(Qt::red);
+  preview.render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QColor background(128, 128, 128);
+  for (int x = 10; x < preview.width(); x += 40)
+    EXPECT_EQ(own.pixelColor(x, rcBar.center().y()), background) << "x " << x;
+  // Below the bar the page shows.
+  EXPECT_EQ(own.pixelColor(preview.width() / 2, rcBar.bottom() + 40), QColor(Qt::white));
 }
 
 TEST(Print3DJob, TheThreeDPictureIntoItsPdfFile) {

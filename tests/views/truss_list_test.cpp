@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "bracing/brace.h"
 #include "commands/command_host.h"
@@ -66,9 +67,9 @@ TEST_F(TrussListTest, TypesInFormatOrderAndDesignNamesNaturally) {
   EXPECT_EQ(Bare(pType->child(0)), "A2");
   EXPECT_EQ(Bare(pType->child(1)), "A10");
   EXPECT_TRUE(pTrusses->isExpanded());
-  // Each leaf counts its truss; nodes add their children up.
-  const int n = Form().pGetData(pType->child(0))->nGetCount(*m_pDoc);
-  EXPECT_EQ(pType->text(0), Bare(pType) + QString(" (%1)").arg(2 * n));
+  // Each leaf counts its truss (no quantity is set: the truss drawn); nodes add their children up.
+  EXPECT_EQ(pType->child(0)->text(0), "A2 (1)");
+  EXPECT_EQ(pType->text(0), Bare(pType) + " (2)");
 }
 
 TEST_F(TrussListTest, CountsCanBeSwitchedOff) {
@@ -201,6 +202,51 @@ TEST_F(TrussListTest, RemovingTheLastTrussOfATypeRemovesItsNode) {
   const QString sCounted = Form().pGetTrussSection()->text(0);
   m_pForm.reset();
   EXPECT_EQ(sCounted, Form().pGetTrussSection()->text(0)) << "the counts follow the added truss as a new list counts";
+}
+
+// A truss entering the project reaches the list before the command that made
+// it has recalculated anything: it has no quantity yet. Its leaf and the nodes
+// above count what the plan holds, never the "no quantity" answer.
+TEST_F(TrussListTest, ATrussEnteringTheProjectIsCountedFromThePlan) {
+  struct Case {
+    const char* pszName;
+    const char* pszMark;
+    short nMain, nSub;
+    const char* pszLeaf;  // the leaf of the new truss's design name afterwards
+    bool bTied = true;    // the new truss's quantity is tied to the plan
+  };
+  const Case cases[] = {
+      {"a new mark beside the others", "B", 0, 1, "B (1)"},
+      {"one more truss of a mark", "A", 0, 1, "A (3)"},
+      {"a kind without a node yet", "W", 9, 0, "W (1)"},
+      {"a quantity that is never set", "B", 0, 1, "B (1)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    m_pForm.reset();
+    m_pDoc = std::make_unique<CVogDoc>();
+    for (int i = 0; i < 2; ++i) {
+      CRTruss* pOld = Add("A", 0, 1);
+      pOld->m_nQuantity = 2;
+      pOld->vLockQuantity(true);
+    }
+    ASSERT_EQ(Form().pGetTrussSection()->text(0), QString("%1 (2)").arg(Bare(Form().pGetTrussSection())));
+    auto* pNew = new CRTruss(m_pDoc.get(), CRTrussKind(c.nMain, c.nSub));
+    pNew->iSetMark(c.pszMark);
+    pNew->m_pntEnd[1] = CGPoint(4000, 0);
+    pNew->vLockQuantity(c.bTied);
+    ASSERT_LT(pNew->m_nQuantity, 0) << "a new truss has no quantity of its own";
+    pNew->vAdd(m_pDoc.get());
+    Form().vUpdateObject(pNew);
+    std::vector<QTreeWidgetItem*> leaves;
+    for (QTreeWidgetItemIterator it(Form().pGetTree()); *it; ++it)
+      if ((*it)->childCount() == 0 && Bare(*it) == c.pszMark) leaves.push_back(*it);
+    ASSERT_FALSE(leaves.empty());
+    EXPECT_EQ(leaves.back()->text(0), c.pszLeaf);
+    EXPECT_EQ(Form().pGetTrussSection()->text(0), QString("%1 (3)").arg(Bare(Form().pGetTrussSection())));
+    for (QTreeWidgetItemIterator it(Form().pGetTree()); *it; ++it)
+      EXPECT_EQ((*it)->text(0).indexOf("(-"), -1) << (*it)->text(0).toStdString();
+  }
 }
 
 // A deleted truss is replaced by its twin of the same mark, or leaves the

@@ -173,6 +173,9 @@ TEST(ContextMenu3D, BookmarkItemsFollowTheBookmarks) {
   EXPECT_EQ(Count(none, ID_3D_PLAY_BOOKMARKS), 0);
   EXPECT_EQ(Count(none, ID_3D_ELEVATION), 1);
   EXPECT_NE(none.front(), 0) << "no leading separator";
+  // The picture is printed, or previewed page by page, from here.
+  EXPECT_EQ(Count(none, ID_FILE_PRINT), 1);
+  EXPECT_EQ(Count(none, ID_FILE_PRINT_PREVIEW), 1);
 
   const std::vector<int> one = MenuItems(1);
   EXPECT_EQ(Count(one, -1), 1);

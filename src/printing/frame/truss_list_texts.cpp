@@ -224,19 +224,29 @@ bool bAllOfMainType5(const CObArray& trusses) {
   return true;
 }
 
-bool bHasJoistListEntries(const CObArray& trusses, bool bWithProfile) {
+// The trusses a joist list has a line for: main type 2 sub-type 0 by their
+// first applicable kind's profile (none: not profiled), then the other kind
+// of joists (sub-type 1 when profiled, the rafters otherwise).
+void vGetJoistListCandidates(CVogDoc& doc, const CObArray& trusses, bool bProfiled, CObArray& out) {
   for (CRTruss* t : ListTrusses(trusses)) {
-    const CRDimensions* pDims = pListDimRecords(*t);
-    const bool bKinds = pDims != nullptr;
-    const bool bProfileText = bKinds && !sListProfile(*t, pDims->GetAt(0).m_nKind).IsEmpty();
-    if (t->m_nMainType == kListMainRafter) {
-      if (!bWithProfile) return true;
-    } else if (t->m_nMainType == kListMainJoist) {
-      if (bWithProfile && (t->m_nSubType == 1 || (t->m_nSubType == 0 && bKinds && bProfileText))) return true;
-      if (!bWithProfile && t->m_nSubType == 0 && bKinds && !bProfileText) return true;
-    }
+    if (t->m_nMainType != kListMainJoist || t->m_nSubType != 0) continue;
+    std::vector<int> kinds;
+    vListApplicableKinds(doc, *t, kinds);
+    const bool bProfile = !kinds.empty() && !sListProfile(*t, kinds.front()).IsEmpty();
+    if (bProfiled == bProfile) out.Add(t);
   }
-  return false;
+  for (CRTruss* t : ListTrusses(trusses)) {
+    const bool bOther =
+        bProfiled ? (t->m_nMainType == kListMainJoist && t->m_nSubType == 1) : t->m_nMainType == kListMainRafter;
+    if (bOther) out.Add(t);
+  }
+}
+
+bool bHasJoistListEntries(CVogDoc& doc, const CObArray& trusses, bool bWithProfile) {
+  // The command is there whenever its list has lines: every candidate is one.
+  CObArray candidates;
+  vGetJoistListCandidates(doc, trusses, bWithProfile, candidates);
+  return !candidates.IsEmpty();
 }
 
 CString sGetMemberStockList(CVogDoc& doc, const CObArray& trusses, bool bWithoutStock) {
@@ -375,20 +385,8 @@ CString sGetJoistList(CVogDoc& doc, const CObArray& trusses, bool bProfiled, boo
     bGetFrameCaptionEx("QFT_COUNT", doc.sGetLanguageFilePath(), sUnit);
   else
     sUnit = sLoadString(IDS_LIST_COUNT_UNIT);
-  // The candidates: main type 2 sub-type 0 by their first kind's profile, then the other kind of joists.
   CObArray candidates;
-  for (CRTruss* t : ListTrusses(trusses)) {
-    if (t->m_nMainType != kListMainJoist || t->m_nSubType != 0) continue;
-    std::vector<int> kinds;
-    vListApplicableKinds(doc, *t, kinds);
-    const bool bProfile = !kinds.empty() && !sListProfile(*t, kinds.front()).IsEmpty();
-    if (bProfiled == bProfile) candidates.Add(t);
-  }
-  for (CRTruss* t : ListTrusses(trusses)) {
-    const bool bOther =
-        bProfiled ? (t->m_nMainType == kListMainJoist && t->m_nSubType == 1) : t->m_nMainType == kListMainRafter;
-    if (bOther) candidates.Add(t);
-  }
+  vGetJoistListCandidates(doc, trusses, bProfiled, candidates);
   bool bQuantity = false;
   int wq = 0;
   for (CRTruss* t : ListTrusses(candidates)) {

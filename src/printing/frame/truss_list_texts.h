@@ -38,7 +38,9 @@ bool bAnyOfMainType5(const CObArray& trusses);
 // Whether every truss of the set is of main type 5 (true for none).
 bool bAllOfMainType5(const CObArray& trusses);
 // Whether the joist list of the kind (plain or profiled) has a line to show.
-bool bHasJoistListEntries(const CObArray& trusses, bool bWithProfile);
+bool bHasJoistListEntries(CVogDoc& doc, const CObArray& trusses, bool bWithProfile);
+// The trusses a joist list (profiled or not) has a line for, in list order before sorting.
+void vGetJoistListCandidates(CVogDoc& doc, const CObArray& trusses, bool bProfiled, CObArray& out);
 
 // The members' scab test: some member, neither of kind 15 nor 20 nor of
 // section code 7, lies more than 1 off the truss plane at its first outline point.

@@ -184,8 +184,9 @@ void vInstallPrintingServices() {
   };
   queries.bHasTypeData = [](CVogDoc* pDoc, int nMode) {
     CObArray trusses;
-    if (pDoc) vTableMenuTrusses(*pDoc, trusses);
-    return bHasJoistListEntries(trusses, nMode == 1);
+    if (!pDoc) return false;
+    vTableMenuTrusses(*pDoc, trusses);
+    return bHasJoistListEntries(*pDoc, trusses, nMode == 1);
   };
   queries.bHasOffsetMember = [](CVogDoc* pDoc) {
     const CObArray* pAll = pDoc ? pDoc->pRefillAllTrusses() : nullptr;

@@ -27,6 +27,7 @@
 #include "printing/prod_dlg.h"
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
+#include "printing/truss_printout.h"
 #include "shell/current_doc.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
@@ -112,7 +113,22 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
 
   bool bHasPrintout(UINT nCommand) override {
     return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES || nCommand == ID_PRINT_CUT_BILL ||
-           nCommand == ID_PRINT_PROD || nCommand == ID_PRINT_PROD_VALLEYS;
+           nCommand == ID_PRINT_PROD || nCommand == ID_PRINT_PROD_VALLEYS || nCommand == ID_PRINT_TRUSS_DRAWINGS;
+  }
+
+  void vPrintTrussDrawings(CMainFrame& /*frame*/, CVogDoc& doc) override {
+    if (!doc.m_pSelection) return;
+    CObArray selection;
+    selection.Copy(*doc.m_pSelection);
+    CStringArray files;
+    bGetTrussDrawingFiles(doc, selection, files);
+    // Each drawing goes to the system's print spooler, no window shown; one
+    // it did not take is told.
+    CString sRefused;
+    for (const CString& sFile : files)
+      if (!QProcess::startDetached("lp", {QString::fromUtf8(sNativePath(sFile).c_str())}))
+        sRefused += (sRefused.IsEmpty() ? "" : ", ") + sFile;
+    if (!sRefused.IsEmpty()) sReportNotPrintedFiles(sRefused);
   }
 
   void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) override {

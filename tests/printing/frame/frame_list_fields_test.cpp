@@ -1,7 +1,7 @@
 // The page-frame fields that print lists and design data of the project: the
 // floor of a floor printout after the project name, the texts of the
 // trusses' named dimensions, the project's first bracing value and the joist
-// lists in the frame's fixed-pitch face.
+// lists in the frame's fixed-pitch face, and the metal work of the design names.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "printing/frame/frame_form.h"
+#include "support/list_joists.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -35,19 +36,8 @@ class FrameListFields : public ::testing::Test {
     return s;
   }
   CRTruss& Joist(const char* pszMark, int nValue, const char* pszQuality, const char* pszProfile, bool bOwnList) {
-    auto* t = new CRTruss(&m_doc, CRTrussKind(2, 0));
-    t->m_sMark = pszMark;
-    t->m_sDesignName = pszMark;
-    t->m_dPlyThickness = 45;
-    t->m_nQuantity = 1;
-    auto* pDims = t->m_Dimensions.pAs<CRDimensions>();
-    pDims->vRemoveAll();
-    pDims->vSetDefaultForm(!bOwnList);
-    pDims->vAddRecord(41, 0, nValue, pszQuality, -1, 0, pszProfile);
-    t->m_nDesignStatus = 1;
-    m_doc.pGetTrussAr()->Add(t);
     m_folder.Write(std::string(pszMark) + ".kbi", "[GEO_KBW]\nLength=3000\n");
-    return *t;
+    return AddListJoist(m_doc, pszMark, nValue, pszQuality, pszProfile, bOwnList);
   }
 
   bool m_bModelInstalled = (vInstallModel(), true);
@@ -110,4 +100,27 @@ TEST_F(FrameListFields, JoistListFieldsPrintInTheFixedPitchFace) {
                         Case{"<315>", "[Courier New,25]\r\nP1 I-300 GL 3000 mm\r\n[Arial,25]"},
                         Case{"<316>", "[Courier New,25]\r\nP1 I-300 GL\r\n[Arial,25]"}})
     EXPECT_EQ(Resolved(form, c.pszField), c.pszResolved) << c.pszField;
+}
+
+// Fields 290 and 291: the metal work of every design name of the project,
+// counted (290) or with the catalogue's names and loads (291).
+TEST_F(FrameListFields, TheMetalWorkOfTheDesignNamesCountedOrWithLoads) {
+  m_folder.Write("general.kbi", "[MetalWork]\n1001=H,0,Hanger<;>HN 1,3500\n3001=B,0,Bracket BR\n");
+  m_folder.Write("T1.kbi",
+                 "[Load_Trans]\nMtlw_No=1\nMtlw_1=1001,2,HN1,1000,0\nSup_No=1\nSupMR_1=3001,1,BR5\n"
+                 "Sup_1=2,1500,0,90,6\n");
+  m_doc.SetPathName(CString((m_folder.Path().string() + "/house.vgp").c_str()), false);
+  m_doc.vSetCommonShort(155, 1);
+  for (const char* pszName : {"T1", "T1", "T2"}) {
+    auto* t = new CRTruss(&m_doc, CRTrussKind(0, 0));
+    t->m_sMark = pszName;
+    t->m_sDesignName = pszName;
+    t->vSetEnd(1, CGPoint(8000, 0, 0));
+    t->m_nPlies = 1;
+    m_doc.pGetTrussAr()->Add(t);
+  }
+  m_doc.vReloadAllKbiData();
+  CRFrameForm form(nullptr, nullptr, &m_doc);
+  EXPECT_EQ(Resolved(form, "<290>").str(), "4 x HN1 (Hanger,HN 1)\r\n2 x BR5 (Bracket BR)\r\n");
+  EXPECT_EQ(Resolved(form, "<291>").str(), "HN1 (Hanger,HN 1) [3.5 kN]\r\nBR5 (Bracket BR)  ");
 }

@@ -200,16 +200,51 @@ TEST_F(TrussLists, JoistListColumnsFitTheWidestEntry) {
   EXPECT_EQ(sGetJoistList(m_doc, m_trusses, true, true, false).str(), "P1 I-300 GL 5000 mm\r\n");
   // The page frame's variant switches to the fixed-pitch face and back.
   EXPECT_EQ(sGetJoistList(m_doc, m_trusses, true, false, true).str(), "[Courier New,25]\r\nP1 I-300 GL\r\n[Arial,25]");
-  EXPECT_TRUE(bHasJoistListEntries(m_trusses, false));
-  EXPECT_TRUE(bHasJoistListEntries(m_trusses, true));
+  EXPECT_TRUE(bHasJoistListEntries(m_doc, m_trusses, false));
+  EXPECT_TRUE(bHasJoistListEntries(m_doc, m_trusses, true));
+}
+
+// The command of a joist list is offered exactly when the list has lines:
+// a plain joist without any dimension kind is listed, so it enables the
+// plain list (and not the profiled one).
+TEST_F(TrussLists, AJoistListIsOfferedWheneverItHasLines) {
+  struct Case {
+    const char* pszName;
+    short nMain, nSub;
+    bool bKinds;             // the joist keeps a dimension record
+    const char* pszProfile;  // the profile of its first kind
+    bool bPlain, bProfiled;  // which list has a line
+  };
+  const Case cases[] = {
+      {"a joist without any dimension kind", 2, 0, false, "", true, false},
+      {"a joist with a plain section", 2, 0, true, "", true, false},
+      {"a joist with a profile", 2, 0, true, "I-300", false, true},
+      {"a profiled joist kind", 2, 1, false, "", false, true},
+      {"a rafter", 1, 0, false, "", true, false},
+      {"a common truss", 0, 0, false, "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    m_trusses.RemoveAll();
+    CRTruss& t = Truss("J9", c.nMain, c.nSub);
+    if (c.bKinds)
+      Dimension(t, 41, 220, "C24", c.pszProfile);
+    else
+      t.m_Dimensions.pAs<CRDimensions>()->vRemoveAll();
+    for (const bool bProfiled : {false, true}) {
+      const bool bLines = !sGetJoistList(m_doc, m_trusses, bProfiled, true, false).IsEmpty();
+      EXPECT_EQ(bLines, bProfiled ? c.bProfiled : c.bPlain) << (bProfiled ? "profiled" : "plain");
+      EXPECT_EQ(bHasJoistListEntries(m_doc, m_trusses, bProfiled), bLines) << (bProfiled ? "profiled" : "plain");
+    }
+  }
 }
 
 TEST_F(TrussLists, AJoistListWithoutJoistsIsEmptyAlsoForAFrame) {
   Truss("A1", 0, 0, 1, 45, 5);
   EXPECT_EQ(sGetJoistList(m_doc, m_trusses, false, true, true).str(), "");
   EXPECT_EQ(sGetJoistList(m_doc, m_trusses, false, true, false).str(), "");
-  EXPECT_FALSE(bHasJoistListEntries(m_trusses, false));
-  EXPECT_FALSE(bHasJoistListEntries(m_trusses, true));
+  EXPECT_FALSE(bHasJoistListEntries(m_doc, m_trusses, false));
+  EXPECT_FALSE(bHasJoistListEntries(m_doc, m_trusses, true));
   EXPECT_FALSE(bAnyOfMainType5(m_trusses));
 }
 

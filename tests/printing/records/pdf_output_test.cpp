@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "document/numbered_settings.h"
@@ -17,6 +18,7 @@
 #include "platform/printer_job.h"
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
+#include "util/kbwenv.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -90,6 +92,60 @@ TEST_F(PdfOutputTest, ThePathOfAPrintoutStaysInTheChosenFolder) {
   EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_.._.._x.pdf");
   // The spooler title is the same name.
   EXPECT_EQ(sGetPrintTitle(m_doc, 1).str(), "House_.._.._x");
+  // Absolute paths are one name inside the folder too.
+  sGetPdfName(m_doc, 1, true, false, "/etc/passwd", 0);
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House__etc_passwd.pdf");
+  sGetPdfName(m_doc, 1, true, false, "C:\\Windows\\x", 0);
+  EXPECT_EQ(Native(m_doc.sGetPdfPath(0, -1, 0, false)), sFolder + "House_C__Windows_x.pdf");
+  // An overlong name is cut to one the file system takes, at a character's
+  // start, and the printout is written there.
+  std::string sLong;
+  for (int i = 0; i < 400; ++i) sLong += "\xC3\xA5";  // "å", two bytes each
+  sGetPdfName(m_doc, 1, true, false, sLong.c_str(), 0);
+  const fs::path target(Native(m_doc.sGetPdfPath(0, 12, 0, false)));
+  EXPECT_EQ(target.parent_path().string() + "/", sFolder);
+  const std::string sName = target.filename().string();
+  EXPECT_LE(sName.size(), 255u);
+  EXPECT_EQ(sName.substr(0, 6), "House_");
+  EXPECT_EQ(sName.substr(sName.size() - 9), "\xC3\xA5-12.pdf") << "the series number stays";
+  EXPECT_EQ((sName.size() - 6 - 7) % 2, 0u) << "no character is cut in two";
+  fs::create_directories(target.parent_path());
+  EXPECT_TRUE(std::ofstream(target) << "%PDF") << "the file system takes the name";
+}
+
+// The PDF printer of the design program's settings names the driver's make
+// by a part of its text; the handler carries the make's printer name, and
+// only the makes that show the file themselves are said to.
+TEST_F(PdfOutputTest, ThePdfPrinterSettingNamesTheDriversMake) {
+  struct Case {
+    const char* pszSetting;  // [PRINTER] "PDFPrinter", or none
+    const char* pszName;     // the handler's printer name
+    bool bCreator, bWriter, bDistiller, bShows;
+  };
+  const Case cases[] = {
+      {nullptr, "", false, false, false, false},
+      {"My PDFCreator,winspool,Ne01:", "PDFCreator", true, false, false, true},
+      {"Acrobat PDFWriter,winspool,LPT1:", "Acrobat PDFWriter", false, true, false, true},
+      {"ACROBAT DISTILLER,winspool,C:\\out", "Acrobat Distiller", false, false, true, false},
+      {"Some Other PDF,winspool,FILE:", "", false, false, false, false},
+  };
+  const CString sKbwIni = sGetKbwIniFile(FALSE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszSetting ? c.pszSetting : "none");
+    bWriteIniString("PRINTER", "PDFPrinter", c.pszSetting, sKbwIni.c_str());
+    EXPECT_EQ(sGetPdfPrinter().str(), c.pszSetting ? c.pszSetting : "");
+    EXPECT_EQ(bIsPdfCreator(), c.bCreator);
+    EXPECT_EQ(bIsAcrobatPdfWriter(), c.bWriter);
+    EXPECT_EQ(bIsAcrobatDistiller(), c.bDistiller);
+    EXPECT_EQ(bCanShowPdf(), c.bShows);
+    CRPrintSettings settings;
+    const std::unique_ptr<CRPDFHandler> pHandler(pCreatePdfHandler(m_doc, settings));
+    ASSERT_NE(pHandler, nullptr);
+    EXPECT_EQ(pHandler->sGetPrinterName().str(), c.pszName);
+    // The program's own writer makes the file for every make.
+    EXPECT_TRUE(bHasPdfPrinter());
+  }
+  bWriteIniString("PRINTER", "PDFPrinter", nullptr, sKbwIni.c_str());
 }
 
 TEST_F(PdfOutputTest, PrintSettingsReadAndSetTheApplicationsPrinter) {
