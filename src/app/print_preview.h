@@ -39,6 +39,9 @@ class CRPrintEntryServices {
   virtual void vPrintProduction(CMainFrame& /*frame*/, CVogDoc& /*doc*/, bool /*bValleys*/) {}
   // The truss printout sheet (command 33060).
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The truss printout sheet with the mail's "print first" values (command
+  // 1000); answers whether it was closed to print.
+  virtual bool bPrintTrussesPreset(CMainFrame& frame, CVogDoc& doc) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
   // Whether the printout of the command is there; its item stays greyed otherwise.
