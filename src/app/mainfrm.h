@@ -16,6 +16,7 @@
 
 #include "app/autosave.h"
 #include "app/kbw_link.h"
+#include "app/pending_mail.h"
 #include "app/test_flags.h"
 #include "commands/command_table.h"
 #include "platform/collections.h"
@@ -339,6 +340,8 @@ class CMainFrame : public QMainWindow {
   // group); the print and production dialogs set it when they close with OK.
   short nGetCurrentGroup() const { return m_nCurrentGroup; }
   void vSetCurrentGroup(short nGroup) { m_nCurrentGroup = nGroup; }
+  // The mail waiting for a printout (the mail command's "print first").
+  CRPendingMail& PendingMail() { return m_pendingMail; }
 
  protected:
   void closeEvent(QCloseEvent* pEvent) override;
@@ -475,4 +478,5 @@ class CMainFrame : public QMainWindow {
   bool m_bTestRunPassed = true;
   std::unique_ptr<CRDesignJobHost> m_pDesignJobs;
   short m_nCurrentGroup = 0;
+  CRPendingMail m_pendingMail;
 };

@@ -7,6 +7,7 @@
 
 #include "app/archive_open.h"
 #include "app/mainfrm.h"
+#include "app/print_preview.h"
 #include "app/project_commands.h"
 #include "app/vogapp.h"
 #include "dialogs/archive_dlg.h"
@@ -21,6 +22,7 @@
 #include "model/command_ids.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
+#include "platform/service.h"
 #include "services/project/mail_project.h"
 #include "services/project/signing.h"
 #include "services/project/users.h"
@@ -59,7 +61,7 @@ constexpr int kCommonNoLocalFiles = 227;
 
 // The mail command: the mail dialog's choices, kept in the program INI, then
 // the project, its packages or a viewer package handed to the mail program.
-void vRunMailCommand(CVogDoc* pDoc) {
+void vRunMailCommand(CMainFrame& frame, CVogDoc* pDoc) {
   if (!pDoc || pDoc->GetPathName().IsEmpty()) return;
   CVogDoc& doc = *pDoc;
   const CString sIni = sGetProgramIni();
@@ -75,6 +77,8 @@ void vRunMailCommand(CVogDoc* pDoc) {
   }
   dlg.m_bLocalFilesBarred = doc.nGetCommonShort(kCommonNoLocalFiles) != 0;
   dlg.m_bProjectFlag = doc.m_pData->m_bLockPrinting;
+  CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+  dlg.m_bCanPrintFirst = pPrint && pPrint->bHasPrintout(ID_PRINT_TRUSSES_PRESET);
   dlg.m_fnCountPdfs = [&doc, expand](const CString& sFolder, int& nFound, int& nExpected) {
     doc.vCountTrussPdfs(expand(sFolder), nFound, nExpected);
   };
@@ -84,6 +88,12 @@ void vRunMailCommand(CVogDoc* pDoc) {
   if (dlg.DoModal() != IDOK) return;
   dlg.vWriteMailKeys(sIni);
   doc.m_pData->m_bLockPrinting = static_cast<BYTE>(dlg.m_bProjectFlag != 0);
+  if (dlg.m_bPrintFirst) {
+    // The trusses' PDF files are printed first; the mail waits for them.
+    frame.PendingMail().vSetPrintFirst();
+    frame.vPostCommand(ID_PRINT_TRUSSES_PRESET);
+    return;
+  }
   doc.m_pData->m_nSaveVersionKey = dlg.m_nVersion == 1 ? nGetVersionKeyByName(dlg.m_sVersionName) : 0;
   doc.vSetChanged();
   CRMailChoice choice;
@@ -201,7 +211,7 @@ void CMainFrame::vAddServiceCommands() {
     dlg.DoModal();
   });
   m_commands.vAdd(
-      ID_MAIL_PROJECT, [this](const CRInputEvent&) { vRunMailCommand(pGetActiveDocument()); },
+      ID_MAIL_PROJECT, [this](const CRInputEvent&) { vRunMailCommand(*this, pGetActiveDocument()); },
       // Enabled without a mail program too: the command then says that none
       // was found, where a greyed item would not say why.
       [this](UINT) {

@@ -320,6 +320,18 @@ void CMainFrame::vAddPrintCommands() {
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintCutBill(f, d); }), withPrinting);
   m_commands.vAdd(ID_PRINT_TRUSSES,
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintTrusses(f, d); }), withPrinting);
+  // The mail's "print first": the truss printout with its values; the mail
+  // that waited for it comes back once it printed, to be sent with the new
+  // PDF files, and is given up when it printed nothing.
+  m_commands.vAdd(
+      ID_PRINT_TRUSSES_PRESET,
+      [this](const CRInputEvent&) {
+        CVogDoc* pDoc = pGetActiveDocument();
+        CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
+        const bool bPrinted = pDoc && pPrint && pPrint->bPrintTrussesPreset(*this, *pDoc);
+        if (m_pendingMail.bEndPrintFirst() && bPrinted) vPostCommand(ID_MAIL_PROJECT);
+      },
+      withPrinting);
   m_commands.vAdd(ID_PRINT_PROD,
                   run([](CRPrintEntryServices& p, CMainFrame& f, CVogDoc& d) { p.vPrintProduction(f, d, false); }),
                   withPrinting);

@@ -36,14 +36,17 @@ class CRPrintEntryServices {
   virtual void vPrintCutBill(CMainFrame& frame, CVogDoc& doc) = 0;
   // The production lists through the design program, of the valley trusses
   // with bValleys (commands 32934 and 902, no wizard values).
-  virtual void vPrintProduction(CMainFrame& /*frame*/, CVogDoc& /*doc*/, bool /*bValleys*/) {}
+  virtual void vPrintProduction(CMainFrame& frame, CVogDoc& doc, bool bValleys) = 0;
   // The truss printout sheet (command 33060).
   virtual void vPrintTrusses(CMainFrame& frame, CVogDoc& doc) = 0;
+  // The truss printout sheet with the mail's "print first" values (command
+  // 1000); answers whether it was closed to print.
+  virtual bool bPrintTrussesPreset(CMainFrame& frame, CVogDoc& doc) = 0;
   // The print wizard on the project's printing types (command 3050).
   virtual void vPrintWizard(CMainFrame& frame, CVogDoc& doc) = 0;
   // The drawing files of the selected trusses to the printer, each mark once
   // (command 3107).
-  virtual void vPrintTrussDrawings(CMainFrame& /*frame*/, CVogDoc& /*doc*/) {}
+  virtual void vPrintTrussDrawings(CMainFrame& frame, CVogDoc& doc) = 0;
   // Whether the printout of the command is there; its item stays greyed otherwise.
   virtual bool bHasPrintout(UINT /*nCommand*/) { return true; }
 };

@@ -158,6 +158,9 @@ enum : UINT {
   ID_AUTO_NEW_JOB = 32989,
   ID_COPY_PLATE = 32992,
   ID_PRINT_TRUSSES = 33060,
+  // The truss printout with the mail's "print first" values, posted by the
+  // mail command (in no menu).
+  ID_PRINT_TRUSSES_PRESET = 1000,
   ID_AUTO_DESIGN_JOB = 33074,
   ID_SEND_MARKS_IN_SCOPE = 33306,
   ID_SEND_STATUS_NAMES = 33392,

@@ -1,6 +1,7 @@
 #include "printing/print_wizard_run.h"
 
 #include <QWidget>
+#include <functional>
 
 #include "bracing/cassette.h"
 #include "dialogs/dlg_util.h"
@@ -233,18 +234,46 @@ CString sReportNotPrintedFiles(const CString& sNames) {
 
 void CRWizardPrintouts::vReportFailed(const std::vector<int>& types) { m_sReport = sReportNotPrinted(types); }
 
-ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf) {
+namespace {
+
+// The sheet run on the project, set up by the caller; bPrinted tells whether
+// it was closed to print (OK with its print flag), not only to store.
+ERTrussPrintout eRunTrussSheet(CVogDoc& doc, QWidget* pParent, const std::function<void(CRPrintTrussOrdering&)>& setup,
+                               bool& bPrinted) {
+  bPrinted = false;
   CRPrintTrussData* pData = doc.pGetTrussPrintConfig();
   if (!pData) return ERTrussPrintout::kFailed;
   CRPrintTrussSheet sheet(doc, *pData, FromQ(Text(kIdsTrussSheetCaption, "Print trusses")), pParent);
-  if (pRow)
-    sheet.Ordering().vSetupStep(pRow->m_bPdf, pRow->m_bPaper, pRow->m_nCopies, bShowPdf,
-                                static_cast<BYTE>(pRow->m_nType == kPrintingTypeTrussesViewer ? 1 : 0));
+  if (setup) setup(sheet.Ordering());
   if (sheet.DoModal() != IDOK) return ERTrussPrintout::kCancelled;
   if (!sheet.bPrintFlag()) return ERTrussPrintout::kDone;
+  bPrinted = true;
   CRPrintTrussOrdering& page = sheet.Ordering();
   const std::vector<CRTrussPrintPage> pages = TrussPrintPages(page.m_sLastList);
   page.m_bLastPrintOk =
       bPrintTrussPages(doc, pages, page.bStepPaper(), page.nStepCopies(), page.bStepPdf(), page.bViewer());
   return page.m_bLastPrintOk ? ERTrussPrintout::kDone : ERTrussPrintout::kFailed;
+}
+
+}  // namespace
+
+ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf) {
+  bool bPrinted = false;
+  return eRunTrussSheet(
+      doc, pParent,
+      [pRow, bShowPdf](CRPrintTrussOrdering& page) {
+        if (pRow)
+          page.vSetupStep(pRow->m_bPdf, pRow->m_bPaper, pRow->m_nCopies, bShowPdf,
+                          static_cast<BYTE>(pRow->m_nType == kPrintingTypeTrussesViewer ? 1 : 0));
+      },
+      bPrinted);
+}
+
+ERTrussPrintout eRunTrussPrintoutPreset(CVogDoc& doc, QWidget* pParent, bool& bPrinted) {
+  return eRunTrussSheet(
+      doc, pParent,
+      [](CRPrintTrussOrdering& page) {
+        page.vPresetStep(/*bPdf=*/true, /*bPaper=*/false, /*nCopies=*/1, /*bShowPdf=*/false, /*nViewer=*/1);
+      },
+      bPrinted);
 }

@@ -63,6 +63,10 @@ enum class ERTrussPrintout { kCancelled, kFailed, kDone };
 // is given: done when what it was asked to print printed (or it only stored
 // its settings), failed when a part of it did not print.
 ERTrussPrintout eRunTrussPrintout(CVogDoc& doc, QWidget* pParent, const CRPrintingType* pRow, bool bShowPdf);
+// The sheet with the values the mail's "print first" asks for: PDF on, paper
+// off, one copy, show-PDF off and the viewer preset on, not as a wizard step.
+// bPrinted tells whether it was closed to print rather than only to store.
+ERTrussPrintout eRunTrussPrintoutPreset(CVogDoc& doc, QWidget* pParent, bool& bPrinted);
 // Tells the user that the printouts of the printing types did not print.
 CString sReportNotPrinted(const std::vector<int>& types);
 // The same message for printouts named as given (comma-separated).

@@ -433,6 +433,12 @@ void CRPrintTrussOrdering::vSetupStep(bool bPdf, bool bPaper, short nCopies, boo
   m_nViewer = nViewer;
 }
 
+void CRPrintTrussOrdering::vPresetStep(bool bPdf, bool bPaper, short nCopies, bool bShowPdf, BYTE nViewer) {
+  vSetup(bPdf, bPaper, nCopies, bShowPdf, -9999, -9999);
+  m_bSetByWizard = false;
+  vPresetViewer(nViewer);
+}
+
 void CRPrintTrussOrdering::vPresetViewer(BYTE nViewer) {
   m_nViewer = nViewer;
   m_bViewerPreset = 1;

@@ -152,6 +152,10 @@ class CRPrintTrussOrdering : public CRPropPage, public CRPrintWizardStep {
   virtual void vSetupStep(bool bPdf, bool bPaper, short nCopies, bool bShowPdf, BYTE nViewer);
   // The viewer value handed in outside the wizard.
   void vPresetViewer(BYTE nViewer);
+  // The step's values and the viewer handed in outside the wizard: shown
+  // as given, and the step stays the user's (its values are stored on OK,
+  // the viewer box is not).
+  void vPresetStep(bool bPdf, bool bPaper, short nCopies, bool bShowPdf, BYTE nViewer);
 
   CRPrintTree& Tree() { return *m_pTree; }
   void vFillTree(bool bDefaults);

@@ -112,8 +112,9 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
   }
 
   bool bHasPrintout(UINT nCommand) override {
-    return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES || nCommand == ID_PRINT_CUT_BILL ||
-           nCommand == ID_PRINT_PROD || nCommand == ID_PRINT_PROD_VALLEYS || nCommand == ID_PRINT_TRUSS_DRAWINGS;
+    return nCommand == ID_PRINT_WIZARD || nCommand == ID_PRINT_TRUSSES || nCommand == ID_PRINT_TRUSSES_PRESET ||
+           nCommand == ID_PRINT_CUT_BILL || nCommand == ID_PRINT_PROD || nCommand == ID_PRINT_PROD_VALLEYS ||
+           nCommand == ID_PRINT_TRUSS_DRAWINGS;
   }
 
   void vPrintTrussDrawings(CMainFrame& /*frame*/, CVogDoc& doc) override {
@@ -135,6 +136,13 @@ class CRProgramPrintouts final : public CRPrintEntryServices {
     // A truss printout that did not print is told, never taken for done.
     if (eRunTrussPrintout(doc, &frame, nullptr, false) == ERTrussPrintout::kFailed)
       sReportNotPrinted({kPrintingTypeTrusses});
+  }
+
+  bool bPrintTrussesPreset(CMainFrame& frame, CVogDoc& doc) override {
+    bool bPrinted = false;
+    if (eRunTrussPrintoutPreset(doc, &frame, bPrinted) == ERTrussPrintout::kFailed)
+      sReportNotPrinted({kPrintingTypeTrusses});
+    return bPrinted;
   }
 
   void vPrintWizard(CMainFrame& frame, CVogDoc& doc) override {
