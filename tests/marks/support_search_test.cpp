@@ -11,7 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "exchange/truss_frame.h"
+#include "geometry/plane.h"
 #include "marks/design_supports.h"
+#include "marks/kind_tests.h"
 #include "marks_fixture.h"
 #include "truss/support_data.h"
 #include "truss/truss_loads.h"
@@ -45,9 +48,34 @@ class SupportSearchTest : public MarksTest {
         s += " [" + Exact(d.m_pntStart) + " " + Exact(d.m_pntEnd) + " " + std::to_string(d.m_nType) + "]";
       double h = 0;
       s += bGetNearestWall(Doc(), *t, none, h) ? " wall " + Exact(h) : " no wall";
+      EXPECT_EQ(s.substr(s.rfind(" wall ") == std::string::npos ? s.rfind(" no wall") : s.rfind(" wall ")),
+                WalkedHangingHeight(*t))
+          << t->m_sMark;
       out.push_back(s);
     }
     return out;
+  }
+
+  // The lowest height at which the truss hangs on any candidate, every
+  // candidate tried at both ends, as the walk over the whole list finds it.
+  std::string WalkedHangingHeight(const CRTruss& t) {
+    bool bFound = false;
+    double dLowest = 0;
+    if (bIs0or8or10or11(t)) {
+      CGPoint p;
+      vPolarPnt(pntGetOuterEndOnSide(t, 0, -1), t.m_dExtraLength, t.dGetAngle() + 180, p);
+      CObArray candidates;
+      vGetCandidateTrusses(Doc(), t, candidates);
+      for (CObject* c : candidates) {
+        const CRTruss& other = *static_cast<const CRTruss*>(c);
+        for (int e = 0; e < 2 && bIs0or8or10or11(other); ++e)
+          if (double h = 0; bGetHangerHeight(Doc(), t, other, e, p, h)) {
+            if (!bFound || h < dLowest) dLowest = h;
+            bFound = true;
+          }
+      }
+    }
+    return bFound ? " wall " + Exact(dLowest) : " no wall";
   }
 
   // The answers under a scope equal those of the walk.
