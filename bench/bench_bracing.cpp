@@ -219,7 +219,7 @@ void BM_GenerateBracingSA(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The SA factories but the tie-beam one (runner, SA rafter, restraint and
 // web bracing) over the same row: the bracing library's own share, without
