@@ -1,77 +1,73 @@
-// The order a selection sort by exchange gives, in n log n time when few
-// exchanges happen:
+// The order a selection sort by exchange gives, in n log n time:
 //
 //   for i in 0 .. n-2: for j in i+1 .. n-1: if key[j] < key[i]: swap(i, j)
 //
-// Equal keys keep the places the exchanges leave them in, which no stable
-// sort reproduces. The same exchanges are made here in the same order, but
-// each next one is found in a tree of the smallest keys over position
-// ranges instead of by testing every later position: the work grows with the
-// number of exchanges (a few per position for keys in placement order or
-// with many ties, up to n squared for a long run of falling keys) times log n.
+// Equal keys end in the places the exchanges leave them in, which no stable
+// sort reproduces. An item moves only while it is the smallest so far of
+// the remaining list, and then to the place of the next smaller item; so
+// among the items of one key only the first can move, and only past the
+// others of its key up to the next smaller item. What happens to the items
+// of one key therefore depends only on where the smaller items stood in the
+// original list, not on their keys: with the items of the key at places
+// p1 < p2 < ... < pg, each smaller item standing between pj and pj+1 (or
+// after pg) turns the first j of them, in their order by then, by one (the
+// first goes behind the j-th). The keys are grouped by one sort, the
+// smaller items counted in a tree of places, and the turns made on a
+// double-ended queue (each group's turns cost at most the smaller of its
+// smaller items and the square of its size).
 // `less` must order the keys strictly and weakly (no value like NaN that is
 // neither below nor above others).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <deque>
 #include <vector>
 
-// The positions' items in the exchanged order: out[k] is the index (into
-// the original sequence) of the item that ends at position k.
+// The items in the exchanged order: out[k] is the index (into the original
+// sequence) of the item that ends at position k.
 template <typename Less>
 std::vector<int> ExchangeOrder(int n, Less less) {
-  std::vector<int> at(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) at[static_cast<std::size_t>(i)] = i;
-  if (n < 2) return at;
-  int nLeaves = 1;
-  while (nLeaves < n) nLeaves *= 2;
-  // Each node: the position of a smallest item under it (-1 for none).
-  std::vector<int> tree(static_cast<std::size_t>(2 * nLeaves), -1);
-  const auto smaller = [&](int p, int q) {
-    if (p < 0) return q;
-    if (q < 0) return p;
-    return less(at[static_cast<std::size_t>(q)], at[static_cast<std::size_t>(p)]) ? q : p;
+  std::vector<int> byKey(static_cast<std::size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) byKey[static_cast<std::size_t>(i)] = i;
+  // Equal keys keep their places' order: each group lists its places rising.
+  std::stable_sort(byKey.begin(), byKey.end(), less);
+  std::vector<int> out;
+  out.reserve(byKey.size());
+  // How many smaller items stand at places below each place (a Fenwick tree).
+  std::vector<int> counts(static_cast<std::size_t>(n) + 1, 0);
+  const auto smallerBelow = [&counts](int nPlace) {
+    int c = 0;
+    for (int k = nPlace; k > 0; k -= k & -k) c += counts[static_cast<std::size_t>(k)];
+    return c;
   };
-  for (int i = 0; i < n; ++i) tree[static_cast<std::size_t>(nLeaves + i)] = i;
-  for (int k = nLeaves - 1; k >= 1; --k)
-    tree[static_cast<std::size_t>(k)] =
-        smaller(tree[static_cast<std::size_t>(2 * k)], tree[static_cast<std::size_t>(2 * k + 1)]);
-  const auto update = [&](int p) {
-    for (int k = (nLeaves + p) / 2; k >= 1; k /= 2)
-      tree[static_cast<std::size_t>(k)] =
-          smaller(tree[static_cast<std::size_t>(2 * k)], tree[static_cast<std::size_t>(2 * k + 1)]);
-  };
-  // The first position from `from` on whose item is below item x; -1 when none.
-  const auto firstBelow = [&](int from, int x) {
-    if (from >= n) return -1;
-    // Climb from the leaf while the subtrees to the right hold nothing below x.
-    int k = nLeaves + from;
-    const auto below = [&](int node) {
-      const int p = tree[static_cast<std::size_t>(node)];
-      return p >= 0 && less(at[static_cast<std::size_t>(p)], x);
-    };
-    if (below(k)) return from;
-    while (k > 1) {
-      if ((k & 1) == 0 && below(k + 1)) {
-        k = k + 1;
-        while (k < nLeaves) k = below(2 * k) ? 2 * k : 2 * k + 1;
-        return k - nLeaves;
+  std::deque<int> group;
+  for (std::size_t nFirst = 0; nFirst < byKey.size();) {
+    std::size_t nEnd = nFirst + 1;
+    while (nEnd < byKey.size() && !less(byKey[nFirst], byKey[nEnd])) ++nEnd;
+    group.clear();
+    for (std::size_t j = nFirst; j < nEnd; ++j) {
+      group.push_back(byKey[j]);
+      const int nNext = j + 1 < nEnd ? byKey[j + 1] : n;
+      const int nSmaller = smallerBelow(nNext) - smallerBelow(byKey[j] + 1);
+      const std::size_t nTurns = static_cast<std::size_t>(nSmaller) % group.size();
+      // Turning by t is turning back by size - t: the shorter way.
+      if (nTurns <= group.size() / 2) {
+        for (std::size_t t = 0; t < nTurns; ++t) {
+          group.push_back(group.front());
+          group.pop_front();
+        }
+      } else {
+        for (std::size_t t = nTurns; t < group.size(); ++t) {
+          group.push_front(group.back());
+          group.pop_back();
+        }
       }
-      k /= 2;
     }
-    return -1;
-  };
-  for (int i = 0; i + 1 < n; ++i) {
-    int p = i;
-    for (;;) {
-      const int j = firstBelow(p + 1, at[static_cast<std::size_t>(i)]);
-      if (j < 0) break;
-      std::swap(at[static_cast<std::size_t>(i)], at[static_cast<std::size_t>(j)]);
-      update(i);
-      update(j);
-      p = j;
-    }
+    out.insert(out.end(), group.begin(), group.end());
+    for (std::size_t j = nFirst; j < nEnd; ++j)
+      for (int k = byKey[j] + 1; k <= n; k += k & -k) ++counts[static_cast<std::size_t>(k)];
+    nFirst = nEnd;
   }
-  return at;
+  return out;
 }

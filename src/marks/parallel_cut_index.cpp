@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "marks/kind_tests.h"
 #include "model/obarray.h"
@@ -9,26 +10,17 @@
 
 namespace {
 
-// Directions are filed in steps of this many degrees, modulo 180; the
-// identical search takes trusses within 0.005 degrees as parallel, so the
-// step's neighbours on either side hold every such truss.
-constexpr double kCutDirectionStep = 0.01;
-constexpr int kCutDirections = 18000;
+// The identical search takes trusses within 0.005 degrees as parallel; the
+// angles looked at reach a little further.
+constexpr double kCutAngleReach = 0.006;
 // Beyond this size coordinates leave too little precision: such trusses are
 // offered to every question.
 constexpr double kCutLargest = 1e8;
+constexpr double kCutDegree = 3.14159265358979323846 / 180;
 
-int nCutDirectionOf(double dAngle) {
-  double a = std::fmod(dAngle, 180.0);
-  if (a < 0) a += 180;
-  return std::clamp(static_cast<int>(std::floor(a / kCutDirectionStep)), 0, kCutDirections - 1);
-}
-
-// The unit vector of a direction's middle angle.
-void vCutDirectionAxis(int nDirection, double& ux, double& uy) {
-  const double r = (nDirection + 0.5) * kCutDirectionStep * 3.14159265358979323846 / 180;
-  ux = std::cos(r);
-  uy = std::sin(r);
+double dCutMod180(double dAngle) {
+  const double a = std::fmod(dAngle, 180.0);
+  return a < 0 ? a + 180 : a;
 }
 
 bool bCutUsable(double v) { return std::isfinite(v) && std::fabs(v) <= kCutLargest; }
@@ -45,10 +37,11 @@ void CRParallelCutIndex::vBuild() {
   m_nCount = m_trusses.GetSize();
   m_pFirst = m_nCount > 0 ? m_trusses.GetAt(0) : nullptr;
   m_pLast = m_nCount > 0 ? m_trusses.GetAt(m_nCount - 1) : nullptr;
-  m_directions.assign(kCutDirections, CDirection());
+  m_directions.clear();
   m_always.clear();
   m_dRadius = 0;
   bool bOrigin = false;
+  std::unordered_map<double, size_t> byAngle;
   for (int i = 0; i < m_nCount; ++i) {
     const CRTruss* c = kinds::TrussOf(m_trusses.GetAt(i));
     if (!c) continue;
@@ -64,15 +57,23 @@ void CRParallelCutIndex::vBuild() {
       bOrigin = true;
     }
     m_dRadius = std::max({m_dRadius, std::hypot(a.x - m_x0, a.y - m_y0), std::hypot(b.x - m_x0, b.y - m_y0)});
-    const int nDirection = nCutDirectionOf(dAngle);
-    double ux = 0, uy = 0;
-    vCutDirectionAxis(nDirection, ux, uy);
-    const double pa = (a.x - m_x0) * ux + (a.y - m_y0) * uy;
-    const double pb = (b.x - m_x0) * ux + (b.y - m_y0) * uy;
-    m_directions[static_cast<size_t>(nDirection)].spans.push_back({std::min(pa, pb), std::max(pa, pb), i});
+    const auto [it, bNew] = byAngle.emplace(dAngle + 0.0, m_directions.size());
+    if (bNew) {
+      CDirection d;
+      d.dAngle = dAngle;
+      d.dMod = dCutMod180(dAngle);
+      d.ux = std::cos(dAngle * kCutDegree);
+      d.uy = std::sin(dAngle * kCutDegree);
+      m_directions.push_back(std::move(d));
+    }
+    CDirection& d = m_directions[it->second];
+    const double pa = (a.x - m_x0) * d.ux + (a.y - m_y0) * d.uy;
+    const double pb = (b.x - m_x0) * d.ux + (b.y - m_y0) * d.uy;
+    d.spans.push_back({std::min(pa, pb), std::max(pa, pb), i});
   }
+  std::sort(m_directions.begin(), m_directions.end(),
+            [](const CDirection& x, const CDirection& y) { return x.dMod < y.dMod; });
   for (CDirection& d : m_directions) {
-    if (d.spans.empty()) continue;
     std::sort(d.spans.begin(), d.spans.end(), [](const CSpan& x, const CSpan& y) { return x.dLow < y.dLow; });
     d.nLeaves = 1;
     while (d.nLeaves < static_cast<int>(d.spans.size())) d.nLeaves *= 2;
@@ -108,23 +109,30 @@ void CRParallelCutIndex::vCandidates(const CRTruss& truss, std::vector<CRTruss*>
     places.clear();
     for (int i = 0; i < m_nCount; ++i) places.push_back(i);
   } else {
-    // A span filed under a neighbouring step lies off the truss's own
-    // direction by at most two steps, which moves a projection by that
-    // angle times the distance from the origin; and the cut is found within
-    // 0.05 of the segment.
-    const double dSlack = 1 + (m_dRadius + std::hypot(mx, my)) * 3 * kCutDirectionStep * 3.14159265358979323846 / 180;
-    const int nOwn = nCutDirectionOf(dAngle);
-    for (const int nStep : {-1, 0, 1}) {
-      const int nDirection = (nOwn + nStep + kCutDirections) % kCutDirections;
-      const CDirection& d = m_directions[static_cast<size_t>(nDirection)];
-      if (d.spans.empty()) continue;
-      double ux = 0, uy = 0;
-      vCutDirectionAxis(nDirection, ux, uy);
-      const double q = mx * ux + my * uy;
+    const double dOwn = dCutMod180(dAngle);
+    const double dReach = m_dRadius + std::hypot(mx, my);
+    const auto vAsk = [&](const CDirection& d) {
+      double dDiff = std::fabs(dOwn - d.dMod);
+      dDiff = std::min(dDiff, 180 - dDiff);
+      if (dDiff > kCutAngleReach) return;
+      // Along another angle a span shifts by at most the difference times
+      // its distance from the middle; the cut is found within 0.05 of the
+      // segment, and rounding stays far below a millimetre.
+      const double dSlack = 1 + (dDiff * kCutDegree + 1e-9) * dReach;
+      const double q = mx * d.ux + my * d.uy;
       const auto end = std::upper_bound(d.spans.begin(), d.spans.end(), q + dSlack,
-                                        [](double v, const CSpan& s) { return v < s.dLow; });
+                                        [](double v, const CSpan& sp) { return v < sp.dLow; });
       vReport(d, 1, 0, d.nLeaves, static_cast<int>(end - d.spans.begin()), q - dSlack, places);
-    }
+    };
+    // The angles near the truss's own, and across 0 and 180 degrees.
+    const auto vAskFrom = [&](double dFrom, double dTo) {
+      auto it = std::lower_bound(m_directions.begin(), m_directions.end(), dFrom,
+                                 [](const CDirection& d, double v) { return d.dMod < v; });
+      for (; it != m_directions.end() && it->dMod <= dTo; ++it) vAsk(*it);
+    };
+    vAskFrom(dOwn - kCutAngleReach, dOwn + kCutAngleReach);
+    if (dOwn - kCutAngleReach < 0) vAskFrom(180 + dOwn - kCutAngleReach, 180);
+    if (dOwn + kCutAngleReach >= 180) vAskFrom(0, dOwn + kCutAngleReach - 180);
   }
   std::sort(places.begin(), places.end());
   places.erase(std::unique(places.begin(), places.end()), places.end());

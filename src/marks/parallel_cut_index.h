@@ -1,9 +1,11 @@
 // Which trusses may be parallel to a truss and cut by the line across its
-// middle: the trusses of a list filed by direction (in steps of a hundredth
-// of a degree, a direction and its opposite alike) and, within a direction,
-// by the span their ends cover across it. A question looks at the three
-// nearest directions only and, within them, at the spans that hold the
-// truss's middle, instead of at every truss.
+// middle: the trusses of a list filed by their exact angle and, within an
+// angle, by the span their ends cover along it. A question looks only at
+// the angles within the search's tolerance of the truss's own (a direction
+// and its opposite alike) and, within them, at the spans that hold the
+// truss's middle, instead of at every truss. A span taken along another
+// angle is widened by that angle's difference times the distance it may
+// reach, so along the truss's own angle it is widened by rounding only.
 //
 // The index stands for the list as it was when first asked: when its length
 // or its first or last truss changed it is made again. The trusses must not
@@ -30,7 +32,10 @@ class CRParallelCutIndex {
     int nPlace;
   };
   struct CDirection {
-    // Ordered by dLow; m_maxHigh a tree of the largest dHigh over ranges.
+    double dAngle = 0;  // the trusses' own angle
+    double dMod = 0;    // the same modulo 180
+    double ux = 1, uy = 0;
+    // Ordered by dLow; maxHigh a tree of the largest dHigh over ranges.
     std::vector<CSpan> spans;
     std::vector<double> maxHigh;
     int nLeaves = 0;
@@ -46,9 +51,10 @@ class CRParallelCutIndex {
   const void* m_pFirst = nullptr;
   const void* m_pLast = nullptr;
   double m_x0 = 0, m_y0 = 0;
-  // The farthest end from the origin (m_x0, m_y0): how far a direction's
-  // step can shift a span.
+  // The farthest end from the origin (m_x0, m_y0): how far another angle
+  // can shift a span.
   double m_dRadius = 0;
+  // Ordered by dMod.
   std::vector<CDirection> m_directions;
   // Trusses with no number for an end or an angle: offered to every question.
   std::vector<int> m_always;

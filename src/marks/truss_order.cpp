@@ -22,16 +22,9 @@ void vSortTrussesAlong(double dAngle, CObArray& trusses) {
   for (CObject* p : trusses) keys.push_back(Key(p));
   const int n = trusses.GetSize();
   if (std::none_of(keys.begin(), keys.end(), [](double d) { return std::isnan(d); })) {
-    // Distinct keys have one order whatever the sort; equal ones take the
-    // places the exchanges give them, found without testing every pair.
-    std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
-    const auto less = [&keys](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; };
-    std::sort(order.begin(), order.end(), less);
-    bool bTies = false;
-    for (int i = 1; i < n && !bTies; ++i)
-      bTies = !less(order[static_cast<size_t>(i - 1)], order[static_cast<size_t>(i)]);
-    if (bTies) order = ExchangeOrder(n, less);
+    // Equal keys take the places the exchanges give them.
+    const std::vector<int> order =
+        ExchangeOrder(n, [&keys](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
     std::vector<CObject*> sorted;
     sorted.reserve(static_cast<size_t>(n));
     for (const int i : order) sorted.push_back(trusses[i]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/doc_frames.h"
+#include "geometry/plane.h"
 #include "marks/find_matching.h"
 #include "marks/kind_tests.h"
 #include "marks/parallel_cut_index.h"
@@ -162,6 +163,14 @@ TEST_F(StagedTest, TheDirectionIndexOffersEveryTrussTheWalkWouldFind) {
     m_rise[t] = 1000 + 1000 * unit(rng);
   }
   Add("M", 0, 0, CGPoint(0, 3300), CGPoint(6000, 3300));
+  // Along x from 0 to 6000 (middle 3000): one starting 0.03 past its
+  // middle's cross line (within the cut's 0.05), and one 0.004 degrees off
+  // far across whose end stands 0.5 before the line (1.4 beyond it along
+  // its own angle).
+  Add("R", 0, 5, CGPoint(0, -50000), CGPoint(6000, -50000));
+  Add("T1", 0, 1, CGPoint(3000.03, -49400), CGPoint(9000, -49400));
+  const double r4 = 0.004 * 3.14159265358979323846 / 180;
+  Add("T2", 0, 5, CGPoint(2999.5, -30000), CGPoint(2999.5 + 6000 * std::cos(r4), -30000 + 6000 * std::sin(r4)));
   const CRTruss* pFar = Add("FAR", 0, 5, CGPoint(5e7, 0), CGPoint(5e7 + 6000, 0));
   const CRTruss* pNan = Add("NAN", 0, 5, CGPoint(std::nan(""), 0), CGPoint(6000, 0));
   const auto rise = [this](const CRTruss& r) { return m_rise[&r]; };
@@ -171,6 +180,16 @@ TEST_F(StagedTest, TheDirectionIndexOffersEveryTrussTheWalkWouldFind) {
     const CRTruss& t = *static_cast<CRTruss*>(o);
     std::vector<CRTruss*> offered;
     index.vCandidates(t, offered);
+    // Every truss the walk's parallel and cut tests take is offered.
+    const CGPoint m = t.pntGetEnd(0).vGetMid(t.pntGetEnd(1));
+    for (CObject* p : Trusses()) {
+      const CRTruss& c = *static_cast<CRTruss*>(p);
+      const double d = std::fabs(c.dGetAngle() - t.dGetAngle());
+      CGPoint x;
+      if ((d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005) &&
+          bCutSegByDir(c.pntGetEnd(0), c.pntGetEnd(1), m, t.dGetAngle() + 90, x))
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), &c), 1) << c.m_sMark << " for " << t.m_sMark;
+    }
     const CRTruss* pWalked = pFindStagedReference(Trusses(), t, rise);
     EXPECT_EQ(pFindStagedReferenceAmong(offered, t, rise), pWalked) << t.pntGetEnd(0).x << "," << t.pntGetEnd(0).y;
     if (pWalked && pWalked != &t) ++nFound;
