@@ -287,7 +287,9 @@ struct CStagedRows {
 // BM_RawStagedNeighbours, takes each truss's row neighbours by their places
 // in the list and keeps the lower: it leaves out the direction and cut
 // tests, the order along the cross line, the girder rule and the run's
-// distance limits.
+// distance limits. Measured: 1.9, 22 and 266 ms for 1,000, 10,000 and
+// 100,000 trusses (raw 0.012, 0.34 and 13 ms); the walk 41 ms and 6.3 s for
+// 1,000 and 10,000.
 void vStagedReferences(benchmark::State& state, bool bIndexed) {
   vInstallModel();
   CStagedRows rows(static_cast<int>(state.range(0)));
@@ -340,7 +342,9 @@ void BM_RawStagedNeighbours(benchmark::State& state) {
 // order. BM_SortTiedMarks sorts them as the program does; its before side,
 // BM_SortTiedMarksOneByOne, makes the exchanges one comparison at a time;
 // the raw side, BM_RawSortTiedKeys, pads the keys and sorts them stably: it
-// leaves out the exchanged order of equal keys.
+// leaves out the exchanged order of equal keys. Measured: 0.32, 4.4 and
+// 68 ms for 1,000, 10,000 and 100,000 marks (raw 0.26, 3.0 and 41 ms); one
+// by one 5.7 ms and 0.50 s for 1,000 and 10,000, growing with the square.
 CStringArray TiedMarks(int n) {
   CStringArray marks;
   const char* formats[] = {"A%d", "A%02d", "A%03d"};
