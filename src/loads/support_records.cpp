@@ -1,5 +1,6 @@
 #include "loads/support_records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/vogdoc.h"
@@ -184,7 +185,8 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
   reach.vAdd(q);
   for (int e = 0; e < 2; ++e)
     for (const int nSide : {0, 2}) reach.vAdd(t.pntGetSideEnd(-1, e, nSide));
-  reach.vGrow(t.dGetPlanWidth() + kRecordReachMargin);
+  // (A width that is no number leaves the box unusable: every truss is tried.)
+  reach.vGrow(std::max(t.dGetPlanWidth(), 0.0) + kRecordReachMargin);
   CObArray candidates;
   vGetCandidateTrussesNear(doc, t, reach, {t.pGetLink(0), t.pGetLink(1)}, candidates);
   const CRTrussAr* pAll = doc.pGetTrussAr();

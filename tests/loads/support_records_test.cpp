@@ -180,6 +180,8 @@ TEST_F(SupportRecordsTest, TheSearchScopeWritesTheWalksRecords) {
       CRTruss* t = Add(k[0], k[1], a, CGPoint(a.x + l * std::cos(r), a.y + l * std::sin(r)));
       t->vSetGirder(unit(rng) < 0.3);
       t->vSetLayer(unit(rng) < 0.25 ? 1 : 0);
+      // A thickness read from a damaged file: a width below nothing.
+      if (unit(rng) < 0.1) t->m_dPlyThickness = -200;
     }
     // Posts parallel to the first truss, their middles just within and just
     // beyond their thickness and its width of its line.
