@@ -30,10 +30,16 @@
 // looks for its chain only near its height and its line.
 //
 // Under the SA code (runner, tie-beam, SA rafter, restraint and web bracing
-// factories on the same row): 50 trusses 0.79 ms, 500 17 ms, 5,000 1.45 s,
-// still growing with the square, now in the truss supports the tie-beam
-// factory asks of every truss (the marks library tests every other truss
-// for each). Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
+// factories on the same row): 50 trusses 0.68-0.79 ms, 500 6.3-7.4 ms,
+// 5,000 75-76 ms, 50,000 1.02-1.18 s (on a machine shared with seven other
+// builds). The truss supports the tie-beam factory asks of every truss come
+// from a grid of the trusses' plan boxes made once for the run, and the
+// trusses along a run are ordered by one sort with the exchanged order of
+// equal places kept. Before, the marks library tested every other truss for
+// each truss's supports and an exchange sort ordered the run's trusses:
+// 0.75 ms, 15 ms and 1.24-1.45 s, growing with the square (50,000 not run).
+// What is left at 50,000 is mostly the kernel's (design file reads) and the
+// bracing library's own. Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
 // 0.76 s at 50,000; over rows of ten, each a run of its own: 0.75 ms,
 // 7.9 ms, 54 ms, 0.76 s. Before, 5,000 trusses took 4.6 s: the rafter
 // factory walked every truss for the truss ahead of each probe, every later
@@ -219,7 +225,7 @@ void BM_GenerateBracingSA(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GenerateBracingSA)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The SA factories but the tie-beam one (runner, SA rafter, restraint and
 // web bracing) over the same row: the bracing library's own share, without

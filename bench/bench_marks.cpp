@@ -42,6 +42,7 @@
 // 3.2, 20, 79 and 311 ms for 1,000 to 10,000 (n squared).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,7 @@
 #include "marks/find_matching.h"
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
+#include "marks/parallel_cut_index.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
@@ -253,6 +255,149 @@ void BM_RawExactGroups(benchmark::State& state) {
 }
 void BM_RawWholePool(benchmark::State& state) { vRun(state, false); }
 
+// Staged trusses in rows: rows of twenty parallel hip trusses (0, 5) 600
+// apart, a girder (0, 1) first in every row, each row a roof of its own
+// placed diagonally from the last (7000 further along the trusses, 13000
+// across), so that the line across a truss's middle cuts its own row only.
+// (Rows standing in columns, every line across cutting the whole column,
+// make the rule itself grow with the column: it orders every truss the line
+// cuts.) Each truss's rise comes from a table.
+struct CStagedRows {
+  explicit CStagedRows(int n) {
+    for (int i = 0; i < n; ++i) {
+      const int nRow = i / 20;
+      const double x = nRow * 7000.0, y = nRow * 13000.0 + (i % 20) * 600.0;
+      auto* t = new CRTruss(&doc, CRTrussKind(0, i % 20 == 0 ? 1 : 5));
+      t->m_pntEnd[0] = CGPoint(x, y);
+      t->m_pntEnd[1] = CGPoint(x + 6000, y);
+      t->m_dCC = 600;
+      t->vSetGirder(i % 20 == 0);
+      doc.pGetTrussAr()->Add(t);
+      rises[t] = 1000 + 37 * ((i * 7) % 20);
+    }
+  }
+  CVogDoc doc;
+  std::unordered_map<const CRTruss*, double> rises;
+};
+
+// The staged reference of every truss as the identical search asks for it:
+// the trusses filed by direction and span once (in the timing), then for
+// each truss only those its middle's cross line may cut. Its before side,
+// BM_StagedByWalk, walks every truss for each; the raw side,
+// BM_RawStagedNeighbours, takes each truss's row neighbours by their places
+// in the list and keeps the lower: it leaves out the direction and cut
+// tests, the order along the cross line, the girder rule and the run's
+// distance limits. Measured: 1.9, 22 and 266 ms for 1,000, 10,000 and
+// 100,000 trusses (raw 0.012, 0.34 and 13 ms); the walk 41 ms and 6.3 s for
+// 1,000 and 10,000.
+void vStagedReferences(benchmark::State& state, bool bIndexed) {
+  vInstallModel();
+  CStagedRows rows(static_cast<int>(state.range(0)));
+  const CRTrussAr& all = *rows.doc.pGetTrussAr();
+  const auto rise = [&rows](const CRTruss& t) { return rows.rises.at(&t); };
+  for (auto _ : state) {
+    CRParallelCutIndex index(all);
+    int nFound = 0;
+    for (CObject* o : all) {
+      const CRTruss& t = *static_cast<CRTruss*>(o);
+      const CRTruss* pRef = nullptr;
+      if (bIndexed) {
+        std::vector<CRTruss*> candidates;
+        index.vCandidates(t, candidates);
+        pRef = pFindStagedReferenceAmong(candidates, t, rise);
+      } else {
+        pRef = pFindStagedReference(all, t, rise);
+      }
+      nFound += pRef != nullptr;
+    }
+    benchmark::DoNotOptimize(nFound);
+  }
+  state.SetComplexityN(state.range(0));
+}
+void BM_StagedReferences(benchmark::State& state) { vStagedReferences(state, true); }
+void BM_StagedByWalk(benchmark::State& state) { vStagedReferences(state, false); }
+
+void BM_RawStagedNeighbours(benchmark::State& state) {
+  vInstallModel();
+  CStagedRows rows(static_cast<int>(state.range(0)));
+  const CRTrussAr& all = *rows.doc.pGetTrussAr();
+  for (auto _ : state) {
+    int nFound = 0;
+    for (int i = 0; i < all.GetSize(); ++i) {
+      const CRTruss* pBest = nullptr;
+      for (const int j : {i - 1, i + 1})
+        if (j >= 0 && j < all.GetSize() && j / 20 == i / 20) {
+          const CRTruss* c = all.pGetTruss(j);
+          if (!pBest || rows.rises.at(c) < rows.rises.at(pBest)) pBest = c;
+        }
+      nFound += pBest != nullptr;
+    }
+    benchmark::DoNotOptimize(nFound);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Marks in natural order when many tie: n marks over n / 10 numbers, each
+// written three ways that pad alike ("A7", "A07", "A007"), in a scrambled
+// order. BM_SortTiedMarks sorts them as the program does; its before side,
+// BM_SortTiedMarksOneByOne, makes the exchanges one comparison at a time;
+// the raw side, BM_RawSortTiedKeys, pads the keys and sorts them stably: it
+// leaves out the exchanged order of equal keys. Measured: 0.32, 4.4 and
+// 68 ms for 1,000, 10,000 and 100,000 marks (raw 0.26, 3.0 and 41 ms); one
+// by one 5.7 ms and 0.50 s for 1,000 and 10,000, growing with the square.
+CStringArray TiedMarks(int n) {
+  CStringArray marks;
+  const char* formats[] = {"A%d", "A%02d", "A%03d"};
+  for (int i = 0; i < n; ++i) {
+    const int k = static_cast<int>((static_cast<long long>(i) * 7919) % n);
+    marks.Add(CString::Formatted(formats[k % 3], (k / 3) % std::max(1, n / 10)));
+  }
+  return marks;
+}
+
+void BM_SortTiedMarks(benchmark::State& state) {
+  const CStringArray marks = TiedMarks(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CStringArray sorted;
+    for (const CString& s : marks) sorted.Add(s);
+    vSortStringArray(sorted);
+    benchmark::DoNotOptimize(sorted.GetSize());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_SortTiedMarksOneByOne(benchmark::State& state) {
+  const CStringArray marks = TiedMarks(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<CString> keys;
+    std::vector<CString> sorted;
+    for (const CString& s : marks) {
+      keys.push_back(sNaturalKey(s));
+      sorted.push_back(s);
+    }
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+      for (size_t j = i + 1; j < keys.size(); ++j)
+        if (keys[j].Compare(keys[i]) < 0) {
+          std::swap(keys[i], keys[j]);
+          std::swap(sorted[i], sorted[j]);
+        }
+    benchmark::DoNotOptimize(sorted.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RawSortTiedKeys(benchmark::State& state) {
+  const CStringArray marks = TiedMarks(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<std::pair<CString, CString>> sorted;
+    for (const CString& s : marks) sorted.emplace_back(sNaturalKey(s), s);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first.Compare(b.first) < 0; });
+    benchmark::DoNotOptimize(sorted.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_FindIdentical)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
@@ -262,4 +407,10 @@ BENCHMARK(BM_ApplyByScan)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark:
 BENCHMARK(BM_RawWholePool)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLinks)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLinksByScan)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StagedReferences)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StagedByWalk)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawStagedNeighbours)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTiedMarks)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTiedMarksOneByOne)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSortTiedKeys)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

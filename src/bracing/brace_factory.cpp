@@ -16,6 +16,7 @@
 #include "exchange/kbw_joint.h"
 #include "geometry/plane.h"
 #include "marks/design_files.h"
+#include "marks/support_search.h"
 #include "model/obarray.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -607,9 +608,15 @@ void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
   std::vector<std::unique_ptr<CRBraceFactory>> factories;
   vCreateBraceFactories(pDoc, factories, nLayer);
   CObArray unbraced;
-  for (auto& f : factories)
-    for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
-  if (bBraceTypeEnabled(pDoc, 11)) vBattenRoofSurfaces(pDoc, trusses, nLayer);
+  {
+    // The factories ask for every truss's supports: the trusses' plan
+    // places are indexed once for the run (the factories move no truss;
+    // the members they add are placed before they are added).
+    const CRSupportSearchScope supportSearch(*pDoc);
+    for (auto& f : factories)
+      for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
+    if (bBraceTypeEnabled(pDoc, 11)) vBattenRoofSurfaces(pDoc, trusses, nLayer);
+  }
   trusses.RemoveAll();
   for (CObject* o : unbraced) trusses.Add(o);
   for (int i = trusses.GetSize() - 1; i >= 0; --i)

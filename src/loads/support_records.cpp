@@ -1,5 +1,6 @@
 #include "loads/support_records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/vogdoc.h"
@@ -17,6 +18,7 @@
 #include "marks/load_lines.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_queries.h"
+#include "marks/support_search.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -38,11 +40,9 @@ double dGetPostWidth(const CRTruss& post) {
   return pDims->nGetValue(17);
 }
 
-int nIndexOf(const CObArray& trusses, const CRTruss* t) {
-  for (int i = 0; i < trusses.GetSize(); ++i)
-    if (trusses[i] == t) return i;
-  return -1;
-}
+// The crossings and feet the record tests accept lie within rounding (0.001
+// at most) of the line from p to q: a box this much wider holds them.
+constexpr double kRecordReachMargin = 10;
 
 }  // namespace
 
@@ -177,10 +177,20 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
   CGPoint p;
   vPolarPnt(o, t.m_dExtraLength, dAngle + 180, p);
   const CGPoint q = pntGetOuterEnd(t, 1);
+  // A truss gives a record where its side line crosses the line from p to q,
+  // where it meets an end of this truss (a link, or the corners' edges), or
+  // as a post within its thickness and this truss's width of that line.
+  CRPlanBox reach;
+  reach.vAdd(p);
+  reach.vAdd(q);
+  for (int e = 0; e < 2; ++e)
+    for (const int nSide : {0, 2}) reach.vAdd(t.pntGetSideEnd(-1, e, nSide));
+  // (A width that is no number leaves the box unusable: every truss is tried.)
+  reach.vGrow(std::max(t.dGetPlanWidth(), 0.0) + kRecordReachMargin);
   CObArray candidates;
-  vGetCandidateTrusses(doc, t, candidates);
+  vGetCandidateTrussesNear(doc, t, reach, {t.pGetLink(0), t.pGetLink(1)}, candidates);
   const CRTrussAr* pAll = doc.pGetTrussAr();
-  const int nOwnIndex = pAll ? nIndexOf(*pAll, &t) : -1;
+  const int nOwnIndex = pAll ? nGetTrussPlace(doc, &t) : -1;
   int nGirders = 0;
   for (CObject* c : candidates) {
     const CRTruss& other = *static_cast<const CRTruss*>(c);
@@ -220,7 +230,7 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
       else if (nLinkEnd >= 0)
         nRelation = 2;
       else
-        nRelation = pAll && nIndexOf(*pAll, &other) >= nOwnIndex ? 1 : 0;
+        nRelation = pAll && nGetTrussPlace(doc, &other) >= nOwnIndex ? 1 : 0;
     }
     const int nEndType = nGetEndTypeNearPoint(t, other, x);
     out.Add(CString::Formatted(
@@ -231,7 +241,10 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
   }
   // A hip with no girder among the trusses it meets is told the girder that carries it.
   if (!bHip || nGirders > 0) return;
-  const CRTruss* g = pFindSupportingTruss(t, candidates);
+  // The girder is looked for among every candidate, near or not.
+  CObArray all;
+  vGetCandidateTrusses(doc, t, all);
+  const CRTruss* g = pFindSupportingTruss(t, all);
   if (!g) return;
   CGPoint y;
   if (!bIntersectDir(p, dAngle, g->pntGetSideEnd(-1, 0, 1), g->dGetAngle(), y)) return;

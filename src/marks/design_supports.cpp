@@ -13,6 +13,7 @@
 #include "marks/kind_tests.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_queries.h"
+#include "marks/support_search.h"
 #include "roof/roof_surface.h"
 #include "truss/support_data.h"
 #include "truss/truss.h"
@@ -20,6 +21,14 @@
 #include "truss/truss_loads.h"
 #include "truss/truss_pair.h"
 #include "walls/wall.h"
+
+namespace {
+
+// The crossings the rest test accepts lie within rounding (0.05 at most) of
+// the segment and of the outline's edges: a box this much wider holds them.
+constexpr double kSupportReachMargin = 10;
+
+}  // namespace
 
 bool bRestsOnWallOf(CVogDoc& doc, const CRTruss& t, const CRTruss& other) {
   CGPoint x;
@@ -90,8 +99,17 @@ void vGetSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& bearings, 
   const CGPoint q = pntGetOuterEnd(t, 1);
   const CRTrussLoads* pLoads = t.pGetLoads();
   const bool bTypeIndex4 = t.nGetTypeIndex(&doc) == 4;
+  // A truss gives a support only where it carries an end (its link or the
+  // recorded carrier) or where the line from o to q crosses its outline.
+  CRPlanBox reach;
+  reach.vAdd(o);
+  reach.vAdd(q);
+  reach.vGrow(kSupportReachMargin);
   CObArray candidates;
-  vGetCandidateTrusses(doc, t, candidates);
+  vGetCandidateTrussesNear(doc, t, reach,
+                           {t.pGetLink(0), t.pGetLink(1), pLoads ? pLoads->m_pEndSupport[0] : nullptr,
+                            pLoads ? pLoads->m_pEndSupport[1] : nullptr},
+                           candidates);
   for (CObject* c : candidates) {
     const CRTruss& other = *static_cast<const CRTruss*>(c);
     const double w = other.dGetPlanWidth();
@@ -142,8 +160,13 @@ bool bGetNearestWall(CVogDoc& doc, const CRTruss& t, const CObArray& walls, doub
   if (bIs0or8or10or11(t)) {
     CGPoint p;
     vPolarPnt(pntGetOuterEndOnSide(t, 0, -1), t.m_dExtraLength, t.dGetAngle() + 180, p);
+    // An end hangs only on its link or on the carrier recorded for it.
+    const CRTrussLoads* pLoads = t.pGetLoads();
     CObArray candidates;
-    vGetCandidateTrusses(doc, t, candidates);
+    vGetRelatedCandidates(doc, t,
+                          {t.pGetLink(0), t.pGetLink(1), pLoads ? pLoads->m_pEndSupport[0] : nullptr,
+                           pLoads ? pLoads->m_pEndSupport[1] : nullptr},
+                          candidates);
     for (CObject* c : candidates) {
       const CRTruss& other = *static_cast<const CRTruss*>(c);
       if (!bIs0or8or10or11(other)) continue;

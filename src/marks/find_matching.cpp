@@ -17,6 +17,7 @@
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "marks/outline_queries.h"
+#include "marks/parallel_cut_index.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -66,7 +67,15 @@ bool CRModelMatchInputs::bGetStagedRise(CVogDoc& doc, const CRTruss& truss, doub
   const CRTrussAr* pTrusses = doc.pGetTrussAr();
   if (!pTrusses) return false;
   const auto fnRise = [this, &doc](const CRTruss& t) { return dRiseOf(doc, t); };
-  const CRTruss* pRef = pFindStagedReference(*pTrusses, truss, fnRise);
+  // Only the trusses the line across the truss's middle may cut can be its
+  // reference: the index offers those, in the list's order.
+  if (!m_pCuts || m_pCutsOf != pTrusses) {
+    m_pCuts = std::make_shared<CRParallelCutIndex>(*pTrusses);
+    m_pCutsOf = pTrusses;
+  }
+  std::vector<CRTruss*> candidates;
+  m_pCuts->vCandidates(truss, candidates);
+  const CRTruss* pRef = pFindStagedReferenceAmong(candidates, truss, fnRise);
   if (!pRef) return false;
   dRise = fnRise(*pRef);
   return true;
@@ -87,6 +96,14 @@ CGPoint pntMatchMid(const CGPoint& a, const CGPoint& b) {
 
 CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
                               const std::function<double(const CRTruss&)>& fnRise) {
+  std::vector<CRTruss*> all;
+  for (CObject* o : trusses)
+    if (CRTruss* c = TrussOf(o)) all.push_back(c);
+  return pFindStagedReferenceAmong(all, truss, fnRise);
+}
+
+CRTruss* pFindStagedReferenceAmong(const std::vector<CRTruss*>& trusses, const CRTruss& truss,
+                                   const std::function<double(const CRTruss&)>& fnRise) {
   if (truss.bIsGirder()) return const_cast<CRTruss*>(&truss);
   const CGPoint m = pntMatchMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   const double d = truss.dGetAngle() + 90;
@@ -97,9 +114,8 @@ CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
     double dKey;
   };
   std::vector<Cut> cuts;
-  for (CObject* o : trusses) {
-    CRTruss* c = TrussOf(o);
-    if (!c || !bMatchParallel(c->dGetAngle(), truss.dGetAngle())) continue;
+  for (CRTruss* c : trusses) {
+    if (!bMatchParallel(c->dGetAngle(), truss.dGetAngle())) continue;
     CGPoint x;
     if (!bCutSegByDir(c->pntGetEnd(0), c->pntGetEnd(1), m, d, x)) continue;
     CGPoint r;

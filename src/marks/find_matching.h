@@ -18,6 +18,7 @@
 
 class CObArray;
 class CRComparator;
+class CRParallelCutIndex;
 class CRTruss;
 class CVogDoc;
 
@@ -63,6 +64,9 @@ class CRModelMatchInputs : public CRMatchInputs {
   // one set of inputs serves one run.
   double dRiseOf(CVogDoc& doc, const CRTruss& truss);
   std::unordered_map<const CRTruss*, double> m_rises;
+  // The document's trusses by direction and span, for the staged rule.
+  std::shared_ptr<CRParallelCutIndex> m_pCuts;
+  const CObArray* m_pCutsOf = nullptr;
 };
 
 // The staged reference truss of a truss among the trusses, with the rise of
@@ -73,6 +77,10 @@ class CRModelMatchInputs : public CRMatchInputs {
 // close neighbours on that line. Null when there is none.
 CRTruss* pFindStagedReference(const CObArray& trusses, const CRTruss& truss,
                               const std::function<double(const CRTruss&)>& fnRise);
+// The same among the trusses given, in the list's order: any that the line
+// across the truss's middle cuts and that lie parallel to it must be there.
+CRTruss* pFindStagedReferenceAmong(const std::vector<CRTruss*>& trusses, const CRTruss& truss,
+                                   const std::function<double(const CRTruss&)>& fnRise);
 
 // (truss, mark it is identical to) pairs; the trusses are not owned.
 class CRMatchAr : public CArray<std::pair<CRTruss*, CString>> {

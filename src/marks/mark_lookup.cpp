@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "marks/exchange_order.h"
 #include "marks/mark_parts.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
@@ -20,16 +21,25 @@ CRTruss* TrussAt(const CObArray& trusses, int i) { return static_cast<CRTruss*>(
 bool bSameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 
 // Selection by exchange on precomputed keys: a later element whose key is
-// strictly smaller takes position i. Equal keys never move.
+// strictly smaller takes position i. Equal keys move only when an exchange
+// moves them; the exchanges are found through a tree (ExchangeOrder).
 template <typename Array>
 void vSortByKeysExchange(std::vector<CString>& keys, Array& items) {
-  const int n = items.GetSize();
-  for (int i = 0; i + 1 < n; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (keys[static_cast<size_t>(j)].Compare(keys[static_cast<size_t>(i)]) < 0) {
-        std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
-        std::swap(items[i], items[j]);
-      }
+  const int n = std::min(items.GetSize(), static_cast<int>(keys.size()));
+  const std::vector<int> order = ExchangeOrder(
+      n, [&keys](int a, int b) { return keys[static_cast<size_t>(a)].Compare(keys[static_cast<size_t>(b)]) < 0; });
+  std::vector<CString> sortedKeys;
+  std::vector<std::remove_reference_t<decltype(items[0])>> sorted;
+  sortedKeys.reserve(static_cast<size_t>(n));
+  sorted.reserve(static_cast<size_t>(n));
+  for (const int i : order) {
+    sortedKeys.push_back(keys[static_cast<size_t>(i)]);
+    sorted.push_back(items[i]);
+  }
+  for (int i = 0; i < n; ++i) {
+    keys[static_cast<size_t>(i)] = sortedKeys[static_cast<size_t>(i)];
+    items[i] = sorted[static_cast<size_t>(i)];
+  }
 }
 
 // The same order in n log n time. Distinct keys have one order whatever the

@@ -1,11 +1,13 @@
 #include "marks/truss_order.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/point.h"
+#include "marks/exchange_order.h"
 #include "marks/mark_lookup.h"
 #include "truss/plate.h"
 #include "truss/truss.h"
@@ -19,6 +21,17 @@ void vSortTrussesAlong(double dAngle, CObArray& trusses) {
   std::vector<double> keys;
   for (CObject* p : trusses) keys.push_back(Key(p));
   const int n = trusses.GetSize();
+  if (std::none_of(keys.begin(), keys.end(), [](double d) { return std::isnan(d); })) {
+    // Equal keys take the places the exchanges give them.
+    const std::vector<int> order =
+        ExchangeOrder(n, [&keys](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
+    std::vector<CObject*> sorted;
+    sorted.reserve(static_cast<size_t>(n));
+    for (const int i : order) sorted.push_back(trusses[i]);
+    for (int i = 0; i < n; ++i) trusses[i] = sorted[static_cast<size_t>(i)];
+    return;
+  }
+  // A key that is no number compares neither way: the exchanges are made one by one.
   for (int i = 0; i + 1 < n; ++i)
     for (int j = i + 1; j < n; ++j)
       if (keys[static_cast<size_t>(j)] < keys[static_cast<size_t>(i)]) {

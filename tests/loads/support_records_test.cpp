@@ -3,13 +3,17 @@
 // 6000 and trusses across it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "document/vogdoc.h"
 #include "exchange/truss_frame.h"
 #include "loads/support_records.h"
 #include "marks/kind_tests.h"
+#include "marks/support_search.h"
 #include "truss/truss.h"
 #include "wiring/install_model.h"
 
@@ -142,6 +146,76 @@ TEST_F(SupportRecordsTest, TheEndTypeNearADormerIsThatOfTheAtticTrussesNearerEnd
     t->m_nDormerType[1] = 7;
     CRTruss* s = Add(c.nMain, c.nSub, c.a, c.b);
     EXPECT_EQ(nGetEndTypeNear(*s, *t), c.nExpected) << c.pszName;
+  }
+}
+
+// The records through the plan grid of a support search are those of the
+// walk over every truss: random plans of every kind that writes or is
+// written (hips, valleys, girders, posts, links both ways), posts beside a
+// truss just within and just beyond their reach, on one layer and on two
+// with and without the all-layers setting.
+TEST_F(SupportRecordsTest, TheSearchScopeWritesTheWalksRecords) {
+  static const short kinds[][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 8}, {2, 0}, {5, 2}, {5, 10}, {1, 0}};
+  const auto AllRecords = [this] {
+    std::vector<std::string> out;
+    for (CObject* o : *m_doc.pGetTrussAr()) {
+      CStringArray records;
+      vGetSupportRecords(m_doc, *static_cast<CRTruss*>(o), records);
+      std::string s;
+      for (const CString& r : records) s += std::string(r.c_str()) + ";";
+      out.push_back(s);
+    }
+    return out;
+  };
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    m_doc.pGetTrussAr()->RemoveAll();
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double dExtent = seed == 3 ? 60000 : 15000;
+    for (int i = 0; i < 100; ++i) {
+      const auto& k = kinds[std::uniform_int_distribution<int>(0, std::size(kinds) - 1)(rng)];
+      const CGPoint a(dExtent * unit(rng), dExtent * unit(rng));
+      const double r = unit(rng) < 0.5 ? 6.283185307179586 * unit(rng) : 1.5707963267948966 * (i % 4);
+      const double l = 300 + 11000 * unit(rng);
+      CRTruss* t = Add(k[0], k[1], a, CGPoint(a.x + l * std::cos(r), a.y + l * std::sin(r)));
+      t->vSetGirder(unit(rng) < 0.3);
+      t->vSetLayer(unit(rng) < 0.25 ? 1 : 0);
+      // A thickness read from a damaged file: a width below nothing.
+      if (unit(rng) < 0.1) t->m_dPlyThickness = -200;
+    }
+    // Posts parallel to the first truss, their middles just within and just
+    // beyond their thickness and its width of its line.
+    CRTruss& first = *m_doc.pGetTrussAr()->pGetTruss(0);
+    first.m_nMainType = 0;
+    first.m_nSubType = 0;
+    first.vSetLayer(0);
+    const double dReach = first.dGetPlanWidth() + 47;
+    const double dA = first.dGetAngle() * 3.141592653589793 / 180;
+    for (const double d : {dReach - 0.5, dReach + 0.5}) {
+      const CGPoint m = first.pntGetEnd(0).vGetMid(first.pntGetEnd(1));
+      const CGPoint c(m.x - d * std::sin(dA), m.y + d * std::cos(dA));
+      Add(5, 10, CGPoint(c.x - 300 * std::cos(dA), c.y - 300 * std::sin(dA)),
+          CGPoint(c.x + 300 * std::cos(dA), c.y + 300 * std::sin(dA)));
+    }
+    const int n = m_doc.pGetTrussAr()->GetSize();
+    for (CObject* o : *m_doc.pGetTrussAr()) {
+      auto* t = static_cast<CRTruss*>(o);
+      for (int e = 0; e < 2; ++e)
+        if (unit(rng) < 0.3) {
+          t->m_pLink[e] = m_doc.pGetTrussAr()->pGetTruss(std::uniform_int_distribution<int>(0, n - 1)(rng));
+          t->m_nLinkUsed[e] = unit(rng) < 0.8 ? 1 : 0;
+        }
+    }
+    for (const int nAllLayers : {0, 1}) {
+      m_doc.vSetCommonShort(164, nAllLayers);
+      const std::vector<std::string> walked = AllRecords();
+      std::vector<std::string> indexed;
+      {
+        const CRSupportSearchScope scope(m_doc);
+        indexed = AllRecords();
+      }
+      EXPECT_EQ(indexed, walked) << "seed " << seed << ", all layers " << nAllLayers;
+    }
   }
 }
 

@@ -4,11 +4,17 @@
 // distribution of a mark over its trusses. Numbers worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "document/doc_frames.h"
+#include "geometry/plane.h"
 #include "marks/find_matching.h"
 #include "marks/kind_tests.h"
+#include "marks/parallel_cut_index.h"
 #include "marks/quantities.h"
 #include "marks/rename_marks.h"
 #include "marks/truss_splitter.h"
@@ -131,6 +137,66 @@ TEST_F(StagedTest, WithoutAGirderTheLowestOfTheCloseRunIsTheReference) {
   EXPECT_EQ(Reference(s2), g);
   // A lone truss has no run.
   EXPECT_EQ(Reference(far), nullptr);
+}
+
+// The references found among the trusses the direction index offers are
+// those of the walk over every truss: random rows of staged trusses and
+// girders, trusses off parallel by just under and just over 0.005 degrees,
+// opposite directions, directions either side of 0 and 180 degrees, short
+// and long trusses, one far away and one with no number for an end.
+TEST_F(StagedTest, TheDirectionIndexOffersEveryTrussTheWalkWouldFind) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double angles[] = {0, 0.004, -0.004, 0.006, 180.003, 179.998, 359.999, 90, 90.0049, 270, 37.5, 37.5051};
+  for (int i = 0; i < 400; ++i) {
+    const double dAngle = angles[std::uniform_int_distribution<int>(0, std::size(angles) - 1)(rng)] +
+                          (unit(rng) < 0.2 ? 360 * unit(rng) : 0);
+    const double r = dAngle * 3.14159265358979323846 / 180;
+    // Rows across the direction, 600 apart, starting anywhere along it.
+    const double dAlong = 3000 * unit(rng) - 1500, dAcross = 600.0 * (i % 40) + (unit(rng) < 0.1 ? 0.03 : 0);
+    const double dLength = unit(rng) < 0.1 ? 30000 : 1000 + 8000 * unit(rng);
+    const CGPoint a(dAlong * std::cos(r) - dAcross * std::sin(r), dAlong * std::sin(r) + dAcross * std::cos(r));
+    CRTruss* t =
+        Add("S", 0, unit(rng) < 0.5 ? 1 : 5, a, CGPoint(a.x + dLength * std::cos(r), a.y + dLength * std::sin(r)));
+    t->m_dCC = 600;
+    t->vSetGirder(unit(rng) < 0.15);
+    m_rise[t] = 1000 + 1000 * unit(rng);
+  }
+  Add("M", 0, 0, CGPoint(0, 3300), CGPoint(6000, 3300));
+  // Along x from 0 to 6000 (middle 3000): one starting 0.03 past its
+  // middle's cross line (within the cut's 0.05), and one 0.004 degrees off
+  // far across whose end stands 0.5 before the line (1.4 beyond it along
+  // its own angle).
+  Add("R", 0, 5, CGPoint(0, -50000), CGPoint(6000, -50000));
+  Add("T1", 0, 1, CGPoint(3000.03, -49400), CGPoint(9000, -49400));
+  const double r4 = 0.004 * 3.14159265358979323846 / 180;
+  Add("T2", 0, 5, CGPoint(2999.5, -30000), CGPoint(2999.5 + 6000 * std::cos(r4), -30000 + 6000 * std::sin(r4)));
+  const CRTruss* pFar = Add("FAR", 0, 5, CGPoint(5e7, 0), CGPoint(5e7 + 6000, 0));
+  const CRTruss* pNan = Add("NAN", 0, 5, CGPoint(std::nan(""), 0), CGPoint(6000, 0));
+  const auto rise = [this](const CRTruss& r) { return m_rise[&r]; };
+  CRParallelCutIndex index(Trusses());
+  int nFound = 0;
+  for (CObject* o : Trusses()) {
+    const CRTruss& t = *static_cast<CRTruss*>(o);
+    std::vector<CRTruss*> offered;
+    index.vCandidates(t, offered);
+    // Every truss the walk's parallel and cut tests take is offered.
+    const CGPoint m = t.pntGetEnd(0).vGetMid(t.pntGetEnd(1));
+    for (CObject* p : Trusses()) {
+      const CRTruss& c = *static_cast<CRTruss*>(p);
+      const double d = std::fabs(c.dGetAngle() - t.dGetAngle());
+      CGPoint x;
+      if ((d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005) &&
+          bCutSegByDir(c.pntGetEnd(0), c.pntGetEnd(1), m, t.dGetAngle() + 90, x))
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), &c), 1) << c.m_sMark << " for " << t.m_sMark;
+    }
+    const CRTruss* pWalked = pFindStagedReference(Trusses(), t, rise);
+    EXPECT_EQ(pFindStagedReferenceAmong(offered, t, rise), pWalked) << t.pntGetEnd(0).x << "," << t.pntGetEnd(0).y;
+    if (pWalked && pWalked != &t) ++nFound;
+    if (&t != pFar && &t != pNan)
+      EXPECT_EQ(std::count(offered.begin(), offered.end(), pFar), 0) << "a parallel truss far along is not offered";
+  }
+  EXPECT_GT(nFound, 0);
 }
 
 TEST_F(StagedTest, AFullHeightBeamCutsTheTrussesCrossingIt) {
