@@ -18,6 +18,7 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "model/plan_passes.h"
 #include "platform/dc_record.h"
 #include "platform/qt/paint_thread.h"
 #include "program_main.h"
@@ -111,7 +112,7 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // on the one thread, as a machine of one processor does.
 void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   CPaintThread::vSetEnabled(bPaintThread);
-  CDesignedProject project(5000);
+  CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   view.m_Transform.nScrollMode = SCROLL_FREE;
@@ -145,6 +146,23 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // is spread over every pass touching every truss: the plan key made once a
 // paint (a fifth), the member rectangles, the support symbols, the mark
 // label and the point buffer's records (a tenth each).
+//
+// Sizes 500, 5,000 and 50,000 show how that grows (one core, loaded
+// machine, medians of three): 0.77 ms, 13 ms, 208 ms, that is 1.5, 2.6 and
+// 4.2 microseconds a truss. The raw side (BM_RawQPainterTrusses: the same
+// member rectangles and support boxes made once, no passes, no point buffer,
+// no clipping, no mark labels) grows linearly: 3.2, 15.8, 122 ms with its
+// raster. The time a truss takes rises with the count because the passes are
+// bound by memory, not by arithmetic: a truss is 2,944 bytes (46 cache
+// lines) and each of the ten truss passes reads several of its lines, its
+// kept plan key (some hundreds of bytes, compared once a paint) and its kept
+// shapes, and writes 96 bytes a primitive into the point buffer. At 500
+// trusses that stays in the caches, at 5,000 it does not. BM_PlanTrussPass
+// gives each pass apart (5,000 trusses: outline 2.4 ms with the plan key,
+// supports 2.3 ms with the plan key, marks 1.7 ms, centre lines 0.65 ms,
+// detail, ladders and markers 0.2-0.3 ms each though they draw nothing
+// here); together in one paint they take about half as long again, each
+// pass pushing the trusses the last one read out of the caches.
 void BM_PlanPassesNullDevice(benchmark::State& state) {
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
@@ -173,17 +191,63 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
 }
-BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// One truss pass at a time, through the context the view's paint makes, into
+// the same device that paints nothing: where the passes' time goes. The first
+// argument is the pass, the second the number of trusses. The plan shapes a
+// truss keeps are checked at its first look of a context; here every pass
+// has a context of its own, so each pass pays that check, as the outline
+// pass alone does in the view's paint. There is no raw side: the raw
+// counterpart of all passes together is BM_RawQPainterTrusses.
+void BM_PlanTrussPass(benchmark::State& state) {
+  const int nPass = static_cast<int>(state.range(0));
+  CDesignedProject project(static_cast<int>(state.range(1)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  view.m_Transform.nScrollMode = SCROLL_FREE;
+  const auto vShow = [&] {
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
+    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
+  };
+  vShow();
+  view.OnInitialUpdate();
+  vShow();
+  vSizeToPicture(view);
+  view.vFitToExtents(true);
+  view.vRedraw();
+  view.GetPicture();
+  CDeviceInfo screen;
+  screen.m_nWidth = kWidth;
+  screen.m_nHeight = kHeight;
+  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  CObArray* pTrusses = project.doc.m_pData->m_Trusses.pGetObArray();
+  for (auto _ : state) {
+    CNullDC dc(screen);
+    view.OnPrepareDC(dc);
+    const CRDrawView drawView = view.GetDrawView();
+    CRDrawContext ctx(dc, drawView, DRAWOUT_SCREEN, nullptr);
+    view.m_PntBuffer.vClear();
+    project.doc.vDrawTrussArray(pTrusses, &dc, &ctx, 0, nPass);
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+}
+BENCHMARK(BM_PlanTrussPass)
+    ->ArgsProduct({{kTrussPassOutline, kTrussPassCentreLines, kTrussPassMarks, kTrussPassSupports, kTrussPassDetail,
+                    kTrussPassLadderOutline, kTrussPassLadderCentre, kTrussPassMarkers},
+                   {500, 5000}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
 void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }
-BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanViewTrusses)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanViewTrussesOneThread)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.
 void BM_RawQPainterTrusses(benchmark::State& state) {
-  CDesignedProject project(5000);
+  CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   std::vector<CGPointArray> polys = PlanPolygons(project);
   // The run fitted into the picture as the view fits it.
@@ -214,7 +278,7 @@ void BM_RawQPainterTrusses(benchmark::State& state) {
   }
   state.counters["segments"] = static_cast<double>(nSegments);
 }
-BENCHMARK(BM_RawQPainterTrusses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainterTrusses)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
