@@ -17,6 +17,7 @@
 #include "model/colors.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
+#include "model/draw_context_passes.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/plan_passes.h"
@@ -102,6 +103,26 @@ bool bChordOutlinesShown(const CRDrawContext& ctx) {
 
 // The workstation's option flags live with the document's numbered settings.
 bool bOption(int n) { return bGetOption(n); }
+
+constexpr unsigned nPassBit(int nPass) { return 1u << nPass; }
+
+// The passes after the outline pass, among those a paint keeps lists for,
+// in which CRTruss::vDraw may draw anything of this truss: it follows that
+// function's rule pass by pass and is generous where a rule reads more than
+// the truss and the settings (the ladder table, the load markers).
+unsigned nTrussLaterPasses(const CRTruss& truss, const CRDrawContext& ctx, short nMode) {
+  // The band is drawn in every pass but the marks' one, the load areas of a
+  // truss being edited in every pass that gets past the switch.
+  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) || nMode == 1) return ~0u;
+  const bool bDesigned = truss.m_nDesignStatus > 0;
+  unsigned n = 0;
+  if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL)) n |= nPassBit(kTrussPassDetail);
+  if (bDesigned && truss.m_nMainType == kMainTypeJoist) n |= nPassBit(kTrussPassMarkers);
+  const bool bDirection = truss.m_nMainType != 6 && nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION);
+  if (bDirection || (truss.bHasLadder() && truss.nGetLadderCount() >= 1))
+    n |= nPassBit(kTrussPassLadderOutline) | nPassBit(kTrussPassLadderCentre);
+  return n;
+}
 
 }  // namespace
 
@@ -1032,14 +1053,19 @@ void CRTruss::vSetDrawDescription(CVogDoc* pDoc, int nPass) const {
 void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pDC || !pCtx) return;
   CRDrawContext& ctx = *pCtx;
+  // A truss the outline pass of a paint leaves out is left out of its later passes too.
+  CRLaterPassLists* pLater = nPass == kTrussPassOutline ? ctx.pGetLaterPassLists() : nullptr;
+  const auto vLeftOut = [&] {
+    if (pLater) pLater->vNoteLeftOut(this);
+  };
   const CRShowMode* pShow = ctx.pGetShowMode();
-  if (!pShow || !bIsShownIn(*pShow)) return;
-  if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return;
+  if (!pShow || !bIsShownIn(*pShow)) return vLeftOut();
+  if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return vLeftOut();
   const CRTrussKind kind = GetKind();
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   const bool b59 = m_nMainType == 5 && m_nSubType == 9;
-  if (v == 2 && (kind.bIs5Side0() || b59)) return;
-  if (v == 1 && (kind.bIs5Side1() || b59)) return;
+  if (v == 2 && (kind.bIs5Side0() || b59)) return vLeftOut();
+  if (v == 1 && (kind.bIs5Side1() || b59)) return vLeftOut();
 
   if (nMode == 3) {
     ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
@@ -1054,6 +1080,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     return;
   }
   if (nMode == 4) vSetDrawDescription(pDocOf(*this), nPass);
+  if (pLater) pLater->vNote(this, nTrussLaterPasses(*this, ctx, nMode));
   // The plan shapes kept between paints are checked once in this context.
   struct CPaintScope {
     const CRTruss& t;

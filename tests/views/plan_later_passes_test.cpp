@@ -1,0 +1,177 @@
+// The truss passes after the outline pass visit only the trusses that draw
+// in them, and the picture and the snapping records are those of visiting
+// every truss in every pass.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "commands/engine.h"
+#include "document/project_data.h"
+#include "document/vogdoc.h"
+#include "model/display_items.h"
+#include "model/draw_context.h"
+#include "model/draw_context_passes.h"
+#include "model/layers.h"
+#include "model/plan_passes.h"
+#include "model/point_buffer.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "views/vogview.h"
+#include "wiring/program/shell_services.h"
+
+namespace {
+
+const char* const kLaterPassDesign =
+    "[Result]\nStatus=2\n[Geo_Kbw]\nMember_no=3\n"
+    "Member_1=45,4,0,0,3000,2100,3000,1920,253,0,0,1,0\n"
+    "Member_2=45,4,3000,2100,6000,0,5747,0,3000,1920,0,2,0\n"
+    "Member_3=45,4,0,0,6000,0,6000,120,0,120,0,3,0\n"
+    "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,5925,0,150,2\n";
+
+// A truss that logs the passes it is drawn in. With bEveryPass it hides the
+// lists from its own drawing, so that it names no pass and is visited in
+// every one, as every truss was before the lists.
+class CPassLogTruss : public CRTruss {
+ public:
+  CPassLogTruss(CVogDoc* pDoc, const CRTrussKind& kind, std::set<std::pair<int, int>>* pLog, int nId, bool bEveryPass)
+      : CRTruss(pDoc, kind), m_pLog(pLog), m_nId(nId), m_bEveryPass(bEveryPass) {}
+  void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override {
+    m_pLog->insert({m_nId, nPass});
+    CRLaterPassLists* pLists = pCtx->pGetLaterPassLists();
+    if (m_bEveryPass) pCtx->vSetLaterPassLists(nullptr);
+    CRTruss::vDraw(pDC, pCtx, nMode, nPass);
+    pCtx->vSetLaterPassLists(pLists);
+  }
+
+ private:
+  std::set<std::pair<int, int>>* m_pLog;
+  int m_nId;
+  bool m_bEveryPass;
+};
+
+// Designed trusses: two plain ones, one with a ladder, a designed joist, and
+// one on a hidden layer.
+struct CLaterPassProject {
+  CLaterPassProject(const CTempFolder& folder, bool bEveryPass) {
+    doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+    const int nHidden = doc.pGetLayers()->nAdd("Hidden", false);
+    doc.pGetLayers()->vSet(nHidden, "Hidden", false, false);
+    for (int i = 0; i < 5; ++i) {
+      const short nMain = i == 3 ? kMainTypeJoist : 0;
+      auto* t = new CPassLogTruss(&doc, CRTrussKind(nMain, 0), &log, i, bEveryPass);
+      t->m_pntEnd[0] = CGPoint(1000 + 1500.0 * i, 1000);
+      t->m_pntEnd[1] = CGPoint(1000 + 1500.0 * i, 7000);
+      t->m_dPlyThickness = 45;
+      t->m_nPlies = 1;
+      t->m_sDesignName = "D1";
+      if (i == 2) {
+        t->vSetLadder(true);
+        t->vSetLadderCount(3);
+      }
+      if (i == 4) t->vSetLayer(nHidden);
+      doc.pGetTrussAr()->Add(t);
+      t->iReadDesignStatus(&doc);
+    }
+  }
+  std::set<std::pair<int, int>> log;
+  CVogDoc doc;
+};
+
+std::unique_ptr<CVogView> LaterPassView(CVogDoc& doc, int nExtraItem) {
+  auto view = std::make_unique<CVogView>(&doc);
+  view->m_Transform.nScrollMode = SCROLL_FREE;
+  view->resize(400, 300);
+  const auto vShow = [&] {
+    for (int nItem : {int(SHOW_TRUSSES), int(SHOW_TRUSS_MARKS), int(SHOW_SUPPORT_MARKS)})
+      view->m_ShowMode.vSetValue(nItem, 1);
+    view->m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
+    if (nExtraItem >= 0) view->m_ShowMode.vSetValue(nExtraItem, 1);
+  };
+  vShow();
+  view->OnInitialUpdate();
+  vShow();
+  view->vFitToExtents(true);
+  return view;
+}
+
+// The snapping records of the last paint, each with the number of the truss owning it.
+std::string sLaterPassRecords(const CRPntBuffer& buffer, CVogDoc& doc) {
+  std::string s;
+  for (int i = 0; i < buffer.nGetCount(); ++i) {
+    const CRPntBufItem& e = buffer.GetItem(i);
+    int nOwner = -1;
+    for (int k = 0; k < doc.pGetTrussAr()->GetSize(); ++k)
+      if (doc.pGetTrussAr()->GetAt(k) == e.pObject) nOwner = k;
+    s += std::to_string(nOwner) + " " + std::to_string(e.nShape) + ":" + std::to_string(e.nKind) + " " +
+         std::to_string(e.P1.x) + "," + std::to_string(e.P1.y) + " " + std::to_string(e.P2.x) + "," +
+         std::to_string(e.P2.y) + "\n";
+  }
+  return s;
+}
+
+class PlanLaterPassesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestQtApp();
+    vInstallViewServices();
+    GetCommandEngine().vSetCommand(nullptr);
+    m_folder.Write("D1.kbi", kLaterPassDesign);
+  }
+  CTempFolder m_folder;
+};
+
+TEST_F(PlanLaterPassesTest, ThePictureIsThatOfVisitingEveryTrussInEveryPass) {
+  // The settings under which a truss draws in the later passes.
+  for (int nItem : {-1, int(SHOW_TRUSS_CC_BAND), int(SHOW_TRUSS_DIRECTION), int(SHOW_TRUSS_DETAIL)}) {
+    SCOPED_TRACE(nItem);
+    CLaterPassProject listed(m_folder, false);
+    CLaterPassProject every(m_folder, true);
+    auto listedView = LaterPassView(listed.doc, nItem);
+    auto everyView = LaterPassView(every.doc, nItem);
+    listedView->vRedraw();
+    everyView->vRedraw();
+    EXPECT_EQ(listedView->GetPicture(), everyView->GetPicture());
+    EXPECT_EQ(sLaterPassRecords(listedView->m_PntBuffer, listed.doc),
+              sLaterPassRecords(everyView->m_PntBuffer, every.doc));
+    EXPECT_GT(listedView->m_PntBuffer.nGetCount(), 0);
+  }
+}
+
+TEST_F(PlanLaterPassesTest, ALaterPassVisitsOnlyTheTrussesThatDrawInIt) {
+  CLaterPassProject listed(m_folder, false);
+  auto view = LaterPassView(listed.doc, -1);
+  listed.log.clear();
+  view->vRedraw();
+  view->GetPicture();
+  const auto visited = [&](int nPass) {
+    std::set<int> ids;
+    for (const auto& [nId, n] : listed.log)
+      if (n == nPass) ids.insert(nId);
+    return ids;
+  };
+  // Every truss in the outline and mark passes, the hidden one included.
+  EXPECT_EQ(visited(kTrussPassOutline), (std::set<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(visited(kTrussPassMarks), (std::set<int>{0, 1, 2, 3, 4}));
+  // The ladder passes: the truss with a ladder; the markers: the joist; the
+  // hidden truss in none.
+  EXPECT_EQ(visited(kTrussPassLadderOutline), (std::set<int>{2}));
+  EXPECT_EQ(visited(kTrussPassLadderCentre), (std::set<int>{2}));
+  EXPECT_EQ(visited(kTrussPassMarkers), (std::set<int>{3}));
+  EXPECT_TRUE(visited(kTrussPassDetail).empty());
+
+  // With the band shown every truss draws in every pass but the hidden one.
+  auto banded = LaterPassView(listed.doc, SHOW_TRUSS_CC_BAND);
+  listed.log.clear();
+  banded->vRedraw();
+  banded->GetPicture();
+  EXPECT_EQ(visited(kTrussPassDetail), (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(visited(kTrussPassMarkers), (std::set<int>{0, 1, 2, 3}));
+}
+
+}  // namespace
