@@ -39,5 +39,8 @@ void CRLaterPassLists::vDraw(int nPass, CDC* pDC, CRDrawContext* pCtx, short nMo
   if (!bKeeps(nPass)) return;
   for (CRObject* pObj : m_lists[nPass])
     if (!pObj->bIsExcluded()) pObj->vDraw(pDC, pCtx, nMode, nPass);
-  if (m_pLast && !(m_nLastPasses >> nPass & 1u)) pCtx->pSetObject(m_pLast, nMode);
+  // The last object the whole walk would draw, left out of the list as it
+  // draws nothing in this pass, is drawn all the same: what it leaves in the
+  // context (its object, its pens) is what the whole walk leaves.
+  if (m_pLast && !(m_nLastPasses >> nPass & 1u)) m_pLast->vDraw(pDC, pCtx, nMode, nPass);
 }

@@ -28,9 +28,9 @@ class CRLaterPassLists {
   void vBegin(CRObject* pObject);
   void vEnd();
   // Called by the object being drawn: the later passes (bits as above) in
-  // which it may draw anything, generous where unsure. Drawn in none of
-  // them, it still makes itself the context's object in each (as every
-  // object drawn does), which the pass walking its list does in its stead.
+  // which it may draw anything, generous where unsure. In the others it
+  // draws nothing, but may leave its object and pens in the context: of the
+  // objects left out of a list, the pass still draws the last one.
   void vNote(const CRObject* pObject, unsigned nPasses);
   // Called by an object the first pass leaves out, as every later pass does:
   // it is in no list and touches nothing of the context.
@@ -40,8 +40,8 @@ class CRLaterPassLists {
   bool bKeeps(int nPass) const { return nPass >= 0 && nPass < kMaxPasses && (m_nKept >> nPass & 1u); }
   const std::vector<CRObject*>& Objects(int nPass) const { return m_lists[nPass]; }
   // The pass drawn over the objects listed for it, those flagged to be left
-  // out of the paint (the selection) left out. The context's object is then
-  // the one the walk of every object would have left.
+  // out of the paint (the selection) left out. The context is then left as
+  // the walk of every object would have left it.
   void vDraw(int nPass, CDC* pDC, CRDrawContext* pCtx, short nMode) const;
 
   static constexpr int kMaxPasses = 16;

@@ -104,26 +104,6 @@ bool bChordOutlinesShown(const CRDrawContext& ctx) {
 // The workstation's option flags live with the document's numbered settings.
 bool bOption(int n) { return bGetOption(n); }
 
-constexpr unsigned nPassBit(int nPass) { return 1u << nPass; }
-
-// The passes after the outline pass, among those a paint keeps lists for,
-// in which CRTruss::vDraw may draw anything of this truss: it follows that
-// function's rule pass by pass and is generous where a rule reads more than
-// the truss and the settings (the ladder table, the load markers).
-unsigned nTrussLaterPasses(const CRTruss& truss, const CRDrawContext& ctx, short nMode) {
-  // The band is drawn in every pass but the marks' one, the load areas of a
-  // truss being edited in every pass that gets past the switch.
-  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) || nMode == 1) return ~0u;
-  const bool bDesigned = truss.m_nDesignStatus > 0;
-  unsigned n = 0;
-  if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL)) n |= nPassBit(kTrussPassDetail);
-  if (bDesigned && truss.m_nMainType == kMainTypeJoist) n |= nPassBit(kTrussPassMarkers);
-  const bool bDirection = truss.m_nMainType != 6 && nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION);
-  if (bDirection || (truss.bHasLadder() && truss.nGetLadderCount() >= 1))
-    n |= nPassBit(kTrussPassLadderOutline) | nPassBit(kTrussPassLadderCentre);
-  return n;
-}
-
 }  // namespace
 
 bool bTrussesShown(const CRDrawContext& ctx) {
@@ -1049,6 +1029,48 @@ void CRTruss::vSetDrawDescription(CVogDoc* pDoc, int nPass) const {
   // A text the catalogue lacks leaves the description as it was.
   if (const char* psz = pszGetCatalogueText(nGetDrawDescriptionId(nPass))) pDoc->m_sDxfLayer = psz;
 }
+
+namespace {
+
+constexpr unsigned nPassBit(int nPass) { return 1u << nPass; }
+
+// The passes after the outline pass, among those a paint keeps lists for,
+// in which CRTruss::vDraw may draw anything of this truss: it follows that
+// function's rule pass by pass and is generous where a rule reads more than
+// the truss and the settings (the ladder table, the load markers, the
+// joints and infill parts of other libraries).
+unsigned nTrussLaterPasses(const CRTruss& truss, const CRDrawContext& ctx, short nMode) {
+  // The band is drawn in every pass but the marks' one, the load areas of a
+  // truss being edited in every pass that gets past the switch.
+  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) || nMode == 1) return ~0u;
+  const short t = truss.m_nMainType;
+  const bool bDesigned = truss.m_nDesignStatus > 0;
+  const bool bInfillPost = CRTrussKind(&truss).bIsInfillPost();
+  unsigned n = 0;
+  if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL)) n |= nPassBit(kTrussPassDetail);
+  if (bDesigned && t == kMainTypeJoist) n |= nPassBit(kTrussPassMarkers);
+  const bool bDirection = t != 6 && nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION);
+  if (bDirection || (truss.bHasLadder() && truss.nGetLadderCount() >= 1))
+    n |= nPassBit(kTrussPassLadderOutline) | nPassBit(kTrussPassLadderCentre);
+  // The centre-line pass: what the main type draws in it, then the joints
+  // and the infill parts of the types that get to them.
+  const bool bCentre = bShowCentreLines(ctx, truss);
+  bool bCentrePass = bDirection || t == 9;
+  if (t == 2)
+    bCentrePass |= !(ctx.bIsShown(SHOW_TYPE_2_OWN_STYLE) && truss.m_nSubType != 2) && bCentre;
+  else if (t != 1 && t != 4 && t != 6 && t != 9)
+    bCentrePass |= bInfillPost || bCentre;
+  if (t != 4 && t != 6 && t != 9) {
+    const bool bJoints = ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) ||
+                         ctx.bIsShown(SHOW_RAFTER_JOINTS) || ctx.bIsShown(SHOW_CEILING_JOINTS);
+    bCentrePass |= nMode != 9 && bDesigned && !bInfillPost && bJoints;
+    bCentrePass |= truss.m_aInfill.GetSize() > 0;
+  }
+  if (bCentrePass) n |= nPassBit(kTrussPassCentreLines);
+  return n;
+}
+
+}  // namespace
 
 void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pDC || !pCtx) return;

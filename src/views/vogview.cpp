@@ -204,11 +204,11 @@ void CVogView::OnDraw(CDC& dc) {
       s.bIsOn(SHOW_DRAWING_OBJECTS) || s.bIsOn(SHOW_MODULE_LINES) || s.bIsOn(SHOW_3D_DRAWING_OBJECTS);
   CObArray* pTrusses = doc.m_pData->m_Trusses.pGetObArray();
   CObArray* pBasicTrusses = doc.m_pData->m_BasicTrusses.pGetObArray();
-  // The outline pass, first of the truss passes, lists for the detail, ladder
-  // and marker passes the trusses that draw anything in them; those passes
-  // visit only these, most trusses drawing nothing there.
-  CRLaterPassLists later(1u << kTrussPassDetail | 1u << kTrussPassLadderOutline | 1u << kTrussPassLadderCentre |
-                         1u << kTrussPassMarkers);
+  // The outline pass, first of the truss passes, lists for the centre-line,
+  // detail, ladder and marker passes the trusses that draw anything in them;
+  // those passes visit only these, most trusses drawing nothing there.
+  CRLaterPassLists later(1u << kTrussPassCentreLines | 1u << kTrussPassDetail | 1u << kTrussPassLadderOutline |
+                         1u << kTrussPassLadderCentre | 1u << kTrussPassMarkers);
   const auto trusses = [&](int nPass) {
     if (later.bKeeps(nPass)) return later.vDraw(nPass, p, c, 0);
     if (nPass == kTrussPassOutline) ctx.vSetLaterPassLists(&later);

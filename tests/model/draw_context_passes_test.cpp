@@ -82,7 +82,7 @@ class CPassProbe : public CRObject {
   std::vector<std::pair<CPassProbe*, int>>& m_log;
 };
 
-TEST(LaterPassListsTest, AListedPassLeavesTheContextsObjectAsTheWholeWalkWould) {
+TEST(LaterPassListsTest, AListedPassLeavesTheContextAsTheWholeWalkWould) {
   std::vector<std::pair<CPassProbe*, int>> log;
   CPassProbe first(log), listed(log), last(log), leftOut(log);
   CRLaterPassLists lists(nBit(7) | nBit(8));
@@ -101,8 +101,9 @@ TEST(LaterPassListsTest, AListedPassLeavesTheContextsObjectAsTheWholeWalkWould) 
     CRObject* pObject;
   };
   const Case cases[] = {
-      // The last object drawing nothing in the pass is made the object all the same.
-      {7, {{&listed, 7}}, &last},
+      // The last object, though it draws nothing in the pass, is drawn after
+      // the list: it leaves the context as the whole walk would.
+      {7, {{&listed, 7}, {&last, 7}}, &last},
       // The last object draws in the pass: its own drawing leaves it.
       {8, {{&listed, 8}, {&last, 8}}, &last},
   };

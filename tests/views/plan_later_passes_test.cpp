@@ -128,7 +128,8 @@ class PlanLaterPassesTest : public testing::Test {
 
 TEST_F(PlanLaterPassesTest, ThePictureIsThatOfVisitingEveryTrussInEveryPass) {
   // The settings under which a truss draws in the later passes.
-  for (int nItem : {-1, int(SHOW_TRUSS_CC_BAND), int(SHOW_TRUSS_DIRECTION), int(SHOW_TRUSS_DETAIL)}) {
+  for (int nItem : {-1, int(SHOW_TRUSS_CC_BAND), int(SHOW_TRUSS_DIRECTION), int(SHOW_TRUSS_DETAIL),
+                    int(SHOW_TRUSS_CENTRE), int(SHOW_RAFTER_JOINTS), int(SHOW_CEILING_SPLICES)}) {
     SCOPED_TRACE(nItem);
     CLaterPassProject listed(m_folder, false);
     CLaterPassProject every(m_folder, true);
@@ -159,11 +160,13 @@ TEST_F(PlanLaterPassesTest, ALaterPassVisitsOnlyTheTrussesThatDrawInIt) {
   EXPECT_EQ(visited(kTrussPassOutline), (std::set<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(visited(kTrussPassMarks), (std::set<int>{0, 1, 2, 3, 4}));
   // The ladder passes: the truss with a ladder; the markers: the joist; the
-  // hidden truss in none.
-  EXPECT_EQ(visited(kTrussPassLadderOutline), (std::set<int>{2}));
-  EXPECT_EQ(visited(kTrussPassLadderCentre), (std::set<int>{2}));
+  // hidden truss in none. The last truss drawn (the joist, 3) is visited in
+  // each, drawing nothing, so that it leaves the context as the whole walk.
+  EXPECT_EQ(visited(kTrussPassLadderOutline), (std::set<int>{2, 3}));
+  EXPECT_EQ(visited(kTrussPassLadderCentre), (std::set<int>{2, 3}));
   EXPECT_EQ(visited(kTrussPassMarkers), (std::set<int>{3}));
-  EXPECT_TRUE(visited(kTrussPassDetail).empty());
+  EXPECT_EQ(visited(kTrussPassDetail), (std::set<int>{3}));
+  EXPECT_EQ(visited(kTrussPassCentreLines), (std::set<int>{3}));
 
   // With the band shown every truss draws in every pass but the hidden one.
   auto banded = LaterPassView(listed.doc, SHOW_TRUSS_CC_BAND);
