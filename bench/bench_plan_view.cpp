@@ -65,6 +65,34 @@ void vSizeToPicture(CVogView& view) {
   }
 }
 
+// The view of the designed trusses as the benchmarks paint it: trusses and
+// supports, one side (the member rectangles), fitted to the picture and
+// painted once (the first paint reads every truss's members, plates and supports).
+void vShowDesignedTrusses(CVogView& view) {
+  view.m_Transform.nScrollMode = SCROLL_FREE;
+  const auto vShow = [&] {
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
+    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
+  };
+  vShow();
+  view.OnInitialUpdate();
+  vShow();
+  vSizeToPicture(view);
+  view.vFitToExtents(true);
+  view.vRedraw();
+  view.GetPicture();
+}
+
+// A screen of the picture's size that paints nothing.
+CDeviceInfo ScreenOf(const CVogView& view) {
+  CDeviceInfo screen;
+  screen.m_nWidth = kWidth;
+  screen.m_nHeight = kHeight;
+  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  return screen;
+}
+
 void BM_PlanViewRedraw(benchmark::State& state) {
   const auto segments = Segments();
   CVogDoc doc;
@@ -115,20 +143,7 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
-  view.m_Transform.nScrollMode = SCROLL_FREE;
-  const auto vShow = [&] {
-    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);  // one side: the member rectangles
-  };
-  vShow();
-  view.OnInitialUpdate();
-  vShow();
-  vSizeToPicture(view);
-  view.vFitToExtents(true);
-  // The first paint reads every truss's members, plates and supports.
-  view.vRedraw();
-  view.GetPicture();
+  vShowDesignedTrusses(view);
   for (auto _ : state) {
     view.vRedraw();
     benchmark::DoNotOptimize(view.GetPicture().constBits());
@@ -161,29 +176,26 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // gives each pass apart (5,000 trusses: outline 2.4 ms with the plan key,
 // supports 2.3 ms with the plan key, marks 1.7 ms, centre lines 0.65 ms,
 // detail, ladders and markers 0.2-0.3 ms each though they draw nothing
-// here); together in one paint they take about half as long again, each
+// here); together in one paint they took about half as long again, each
 // pass pushing the trusses the last one read out of the caches.
+//
+// Since then the outline pass lists, for the centre-line, detail, ladder
+// and marker passes, the trusses that draw anything in them, and those
+// passes visit only these (BM_PlanTrussPass still walks every truss, as
+// the passes did). Same machine, medians of three: 0.66 ms, 9.0-9.5 ms,
+// 132 ms against 0.77, 13.0-13.4 and 208 ms; the one-thread paint
+// (BM_PlanViewTrussesOneThread) 25.5 ms and 228 ms against 28.0 and 298 ms
+// at 5,000 and 50,000. What is left is the outline, mark and support passes,
+// which draw for every truss, and the plan key each truss checks once a
+// paint; going below that needs a truss to tell its changes (a count or a
+// flag every change raises), so that what it drew could be kept from one
+// paint to the next.
 void BM_PlanPassesNullDevice(benchmark::State& state) {
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
-  view.m_Transform.nScrollMode = SCROLL_FREE;
-  const auto vShow = [&] {
-    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
-  };
-  vShow();
-  view.OnInitialUpdate();
-  vShow();
-  vSizeToPicture(view);
-  view.vFitToExtents(true);
-  view.vRedraw();
-  view.GetPicture();
-  CDeviceInfo screen;
-  screen.m_nWidth = kWidth;
-  screen.m_nHeight = kHeight;
-  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  vShowDesignedTrusses(view);
+  const CDeviceInfo screen = ScreenOf(view);
   for (auto _ : state) {
     CNullDC dc(screen);
     view.OnPrepareDC(dc);
@@ -205,23 +217,8 @@ void BM_PlanTrussPass(benchmark::State& state) {
   CDesignedProject project(static_cast<int>(state.range(1)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
-  view.m_Transform.nScrollMode = SCROLL_FREE;
-  const auto vShow = [&] {
-    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
-  };
-  vShow();
-  view.OnInitialUpdate();
-  vShow();
-  vSizeToPicture(view);
-  view.vFitToExtents(true);
-  view.vRedraw();
-  view.GetPicture();
-  CDeviceInfo screen;
-  screen.m_nWidth = kWidth;
-  screen.m_nHeight = kHeight;
-  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  vShowDesignedTrusses(view);
+  const CDeviceInfo screen = ScreenOf(view);
   CObArray* pTrusses = project.doc.m_pData->m_Trusses.pGetObArray();
   for (auto _ : state) {
     CNullDC dc(screen);
