@@ -10,30 +10,18 @@
 #include <memory>
 #include <string>
 
-#include "commands/engine.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
-#include "model/point_buffer.h"
-#include "support/qt_app.h"
+#include "plan_picture_support.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "views/vogview.h"
-#include "wiring/program/shell_services.h"
 
 namespace {
-
-// Two members and two supports: a designed truss drawn as member rectangles
-// with support symbols and its mark.
-const char* const kKeptFrameDesign =
-    "[Result]\nStatus=2\n[Geo_Kbw]\nMember_no=3\n"
-    "Member_1=45,4,0,0,3000,2100,3000,1920,253,0,0,1,0\n"
-    "Member_2=45,4,3000,2100,6000,0,5747,0,3000,1920,0,2,0\n"
-    "Member_3=45,4,0,0,6000,0,6000,120,0,120,0,3,0\n"
-    "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,5925,0,150,2\n";
 
 // A project of three designed trusses side by side, the same each time it is made.
 struct CKeptFrameProject {
@@ -73,27 +61,7 @@ std::unique_ptr<CVogView> KeptFrameView(CVogDoc& doc) {
   return view;
 }
 
-// The snapping records of the last paint: shape, colour index and points.
-std::string sRecorded(const CRPntBuffer& buffer) {
-  std::string s;
-  for (int i = 0; i < buffer.nGetCount(); ++i) {
-    const CRPntBufItem& e = buffer.GetItem(i);
-    s += std::to_string(e.nShape) + ":" + std::to_string(e.nKind) + " " + std::to_string(e.P1.x) + "," +
-         std::to_string(e.P1.y) + " " + std::to_string(e.P2.x) + "," + std::to_string(e.P2.y) + "\n";
-  }
-  return s;
-}
-
-class PlanFrameKeptTest : public testing::Test {
- protected:
-  void SetUp() override {
-    TestQtApp();
-    vInstallViewServices();
-    GetCommandEngine().vSetCommand(nullptr);
-    m_folder.Write("D1.kbi", kKeptFrameDesign);
-  }
-  CTempFolder m_folder;
-};
+using PlanFrameKeptTest = plantest::PlanPictureTest;
 
 TEST_F(PlanFrameKeptTest, TheNextPictureAfterAnEditIsThatOfAViewPaintingAfresh) {
   struct Edit {
@@ -128,7 +96,7 @@ TEST_F(PlanFrameKeptTest, TheNextPictureAfterAnEditIsThatOfAViewPaintingAfresh) 
     edit.apply(kept);
     keptView->vRedraw();
     const QImage after = keptView->GetPicture().copy();
-    const std::string sKeptRecords = sRecorded(keptView->m_PntBuffer);
+    const std::string sKeptRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
     EXPECT_NE(after, before) << "the edit shows";
 
     // The same project made anew, edited the same way, painted once by a new
@@ -139,7 +107,7 @@ TEST_F(PlanFrameKeptTest, TheNextPictureAfterAnEditIsThatOfAViewPaintingAfresh) 
     freshView->m_Transform = keptView->m_Transform;
     freshView->vRedraw();
     EXPECT_EQ(after, freshView->GetPicture());
-    EXPECT_EQ(sKeptRecords, sRecorded(freshView->m_PntBuffer));
+    EXPECT_EQ(sKeptRecords, plantest::sPlanRecords(freshView->m_PntBuffer, fresh.doc));
     kept.doc.m_pSelection->RemoveAll();
     fresh.doc.m_pSelection->RemoveAll();
   }

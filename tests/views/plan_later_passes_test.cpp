@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "commands/engine.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "model/display_items.h"
@@ -17,22 +16,13 @@
 #include "model/draw_context_passes.h"
 #include "model/layers.h"
 #include "model/plan_passes.h"
-#include "model/point_buffer.h"
-#include "support/qt_app.h"
+#include "plan_picture_support.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "views/vogview.h"
-#include "wiring/program/shell_services.h"
 
 namespace {
-
-const char* const kLaterPassDesign =
-    "[Result]\nStatus=2\n[Geo_Kbw]\nMember_no=3\n"
-    "Member_1=45,4,0,0,3000,2100,3000,1920,253,0,0,1,0\n"
-    "Member_2=45,4,3000,2100,6000,0,5747,0,3000,1920,0,2,0\n"
-    "Member_3=45,4,0,0,6000,0,6000,120,0,120,0,3,0\n"
-    "[Load_Trans]\nSup_No=2\nSup_1=2,75,0,150,2\nSup_2=2,5925,0,150,2\n";
 
 // A truss that logs the passes it is drawn in. With bEveryPass it hides the
 // lists from its own drawing, so that it names no pass and is visited in
@@ -100,31 +90,7 @@ std::unique_ptr<CVogView> LaterPassView(CVogDoc& doc, int nExtraItem) {
   return view;
 }
 
-// The snapping records of the last paint, each with the number of the truss owning it.
-std::string sLaterPassRecords(const CRPntBuffer& buffer, CVogDoc& doc) {
-  std::string s;
-  for (int i = 0; i < buffer.nGetCount(); ++i) {
-    const CRPntBufItem& e = buffer.GetItem(i);
-    int nOwner = -1;
-    for (int k = 0; k < doc.pGetTrussAr()->GetSize(); ++k)
-      if (doc.pGetTrussAr()->GetAt(k) == e.pObject) nOwner = k;
-    s += std::to_string(nOwner) + " " + std::to_string(e.nShape) + ":" + std::to_string(e.nKind) + " " +
-         std::to_string(e.P1.x) + "," + std::to_string(e.P1.y) + " " + std::to_string(e.P2.x) + "," +
-         std::to_string(e.P2.y) + "\n";
-  }
-  return s;
-}
-
-class PlanLaterPassesTest : public testing::Test {
- protected:
-  void SetUp() override {
-    TestQtApp();
-    vInstallViewServices();
-    GetCommandEngine().vSetCommand(nullptr);
-    m_folder.Write("D1.kbi", kLaterPassDesign);
-  }
-  CTempFolder m_folder;
-};
+using PlanLaterPassesTest = plantest::PlanPictureTest;
 
 TEST_F(PlanLaterPassesTest, ThePictureIsThatOfVisitingEveryTrussInEveryPass) {
   // The settings under which a truss draws in the later passes.
@@ -138,8 +104,8 @@ TEST_F(PlanLaterPassesTest, ThePictureIsThatOfVisitingEveryTrussInEveryPass) {
     listedView->vRedraw();
     everyView->vRedraw();
     EXPECT_EQ(listedView->GetPicture(), everyView->GetPicture());
-    EXPECT_EQ(sLaterPassRecords(listedView->m_PntBuffer, listed.doc),
-              sLaterPassRecords(everyView->m_PntBuffer, every.doc));
+    EXPECT_EQ(plantest::sPlanRecords(listedView->m_PntBuffer, listed.doc),
+              plantest::sPlanRecords(everyView->m_PntBuffer, every.doc));
     EXPECT_GT(listedView->m_PntBuffer.nGetCount(), 0);
   }
 }
