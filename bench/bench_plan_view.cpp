@@ -18,6 +18,7 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/object.h"
+#include "model/plan_passes.h"
 #include "platform/dc_record.h"
 #include "platform/qt/paint_thread.h"
 #include "program_main.h"
@@ -62,6 +63,34 @@ void vSizeToPicture(CVogView& view) {
     view.resize(kWidth + view.width() - view.viewport()->width(), kHeight + view.height() - view.viewport()->height());
     QCoreApplication::processEvents();
   }
+}
+
+// The view of the designed trusses as the benchmarks paint it: trusses and
+// supports, one side (the member rectangles), fitted to the picture and
+// painted once (the first paint reads every truss's members, plates and supports).
+void vShowDesignedTrusses(CVogView& view) {
+  view.m_Transform.nScrollMode = SCROLL_FREE;
+  const auto vShow = [&] {
+    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
+    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
+    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
+  };
+  vShow();
+  view.OnInitialUpdate();
+  vShow();
+  vSizeToPicture(view);
+  view.vFitToExtents(true);
+  view.vRedraw();
+  view.GetPicture();
+}
+
+// A screen of the picture's size that paints nothing.
+CDeviceInfo ScreenOf(const CVogView& view) {
+  CDeviceInfo screen;
+  screen.m_nWidth = kWidth;
+  screen.m_nHeight = kHeight;
+  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  return screen;
 }
 
 void BM_PlanViewRedraw(benchmark::State& state) {
@@ -111,23 +140,10 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // on the one thread, as a machine of one processor does.
 void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   CPaintThread::vSetEnabled(bPaintThread);
-  CDesignedProject project(5000);
+  CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
-  view.m_Transform.nScrollMode = SCROLL_FREE;
-  const auto vShow = [&] {
-    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);  // one side: the member rectangles
-  };
-  vShow();
-  view.OnInitialUpdate();
-  vShow();
-  vSizeToPicture(view);
-  view.vFitToExtents(true);
-  // The first paint reads every truss's members, plates and supports.
-  view.vRedraw();
-  view.GetPicture();
+  vShowDesignedTrusses(view);
   for (auto _ : state) {
     view.vRedraw();
     benchmark::DoNotOptimize(view.GetPicture().constBits());
@@ -145,27 +161,41 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // is spread over every pass touching every truss: the plan key made once a
 // paint (a fifth), the member rectangles, the support symbols, the mark
 // label and the point buffer's records (a tenth each).
+//
+// Sizes 500, 5,000 and 50,000 show how that grows (one core, loaded
+// machine, medians of three): 0.77 ms, 13 ms, 208 ms, that is 1.5, 2.6 and
+// 4.2 microseconds a truss. The raw side (BM_RawQPainterTrusses: the same
+// member rectangles and support boxes made once, no passes, no point buffer,
+// no clipping, no mark labels) grows linearly: 3.2, 15.8, 122 ms with its
+// raster. The time a truss takes rises with the count because the passes are
+// bound by memory, not by arithmetic: a truss is 2,944 bytes (46 cache
+// lines) and each of the ten truss passes reads several of its lines, its
+// kept plan key (some hundreds of bytes, compared once a paint) and its kept
+// shapes, and writes 96 bytes a primitive into the point buffer. At 500
+// trusses that stays in the caches, at 5,000 it does not. BM_PlanTrussPass
+// gives each pass apart (5,000 trusses: outline 2.4 ms with the plan key,
+// supports 2.3 ms with the plan key, marks 1.7 ms, centre lines 0.65 ms,
+// detail, ladders and markers 0.2-0.3 ms each though they draw nothing
+// here); together in one paint they took about half as long again, each
+// pass pushing the trusses the last one read out of the caches.
+//
+// Since then the outline pass lists, for the centre-line, detail, ladder
+// and marker passes, the trusses that draw anything in them, and those
+// passes visit only these (BM_PlanTrussPass still walks every truss, as
+// the passes did). Same machine, medians of three: 0.66 ms, 9.0-9.5 ms,
+// 132 ms against 0.77, 13.0-13.4 and 208 ms; the one-thread paint
+// (BM_PlanViewTrussesOneThread) 25.5 ms and 228 ms against 28.0 and 298 ms
+// at 5,000 and 50,000. What is left is the outline, mark and support passes,
+// which draw for every truss, and the plan key each truss checks once a
+// paint; going below that needs a truss to tell its changes (a count or a
+// flag every change raises), so that what it drew could be kept from one
+// paint to the next.
 void BM_PlanPassesNullDevice(benchmark::State& state) {
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
-  view.m_Transform.nScrollMode = SCROLL_FREE;
-  const auto vShow = [&] {
-    view.m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view.m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
-  };
-  vShow();
-  view.OnInitialUpdate();
-  vShow();
-  vSizeToPicture(view);
-  view.vFitToExtents(true);
-  view.vRedraw();
-  view.GetPicture();
-  CDeviceInfo screen;
-  screen.m_nWidth = kWidth;
-  screen.m_nHeight = kHeight;
-  screen.m_nDpiX = screen.m_nDpiY = view.logicalDpiX();
+  vShowDesignedTrusses(view);
+  const CDeviceInfo screen = ScreenOf(view);
   for (auto _ : state) {
     CNullDC dc(screen);
     view.OnPrepareDC(dc);
@@ -173,17 +203,48 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
 }
-BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// One truss pass at a time, through the context the view's paint makes, into
+// the same device that paints nothing: where the passes' time goes. The first
+// argument is the pass, the second the number of trusses. The plan shapes a
+// truss keeps are checked at its first look of a context; here every pass
+// has a context of its own, so each pass pays that check, as the outline
+// pass alone does in the view's paint. There is no raw side: the raw
+// counterpart of all passes together is BM_RawQPainterTrusses.
+void BM_PlanTrussPass(benchmark::State& state) {
+  const int nPass = static_cast<int>(state.range(0));
+  CDesignedProject project(static_cast<int>(state.range(1)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  vShowDesignedTrusses(view);
+  const CDeviceInfo screen = ScreenOf(view);
+  CObArray* pTrusses = project.doc.m_pData->m_Trusses.pGetObArray();
+  for (auto _ : state) {
+    CNullDC dc(screen);
+    view.OnPrepareDC(dc);
+    const CRDrawView drawView = view.GetDrawView();
+    CRDrawContext ctx(dc, drawView, DRAWOUT_SCREEN, nullptr);
+    view.m_PntBuffer.vClear();
+    project.doc.vDrawTrussArray(pTrusses, &dc, &ctx, 0, nPass);
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+}
+BENCHMARK(BM_PlanTrussPass)
+    ->ArgsProduct({{kTrussPassOutline, kTrussPassCentreLines, kTrussPassMarks, kTrussPassSupports, kTrussPassDetail,
+                    kTrussPassLadderOutline, kTrussPassLadderCentre, kTrussPassMarkers},
+                   {500, 5000}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
 void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }
-BENCHMARK(BM_PlanViewTrusses)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanViewTrusses)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanViewTrussesOneThread)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.
 void BM_RawQPainterTrusses(benchmark::State& state) {
-  CDesignedProject project(5000);
+  CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   std::vector<CGPointArray> polys = PlanPolygons(project);
   // The run fitted into the picture as the view fits it.
@@ -214,7 +275,7 @@ void BM_RawQPainterTrusses(benchmark::State& state) {
   }
   state.counters["segments"] = static_cast<double>(nSegments);
 }
-BENCHMARK(BM_RawQPainterTrusses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainterTrusses)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "model/class_codes.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
+#include "model/draw_context_passes.h"
 #include "model/object.h"
 #include "model/plan_passes.h"
 #include "platform/dc.h"
@@ -55,9 +56,14 @@ class CDrawPassCaster {
 void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pArray) return;
   CDrawPassCaster cast;
+  // A pass that fills the lists of the later ones tells them which object is drawn.
+  CRLaterPassLists* pLater = pCtx->pGetLaterPassLists();
   for (int i = 0; i < pArray->GetSize(); ++i) {
     CRObject* pObj = cast(pArray->GetAt(i));
-    if (pObj && !pObj->bIsExcluded()) pObj->vDraw(pDC, pCtx, nMode, nPass);
+    if (!pObj || pObj->bIsExcluded()) continue;
+    if (pLater) pLater->vBegin(pObj);
+    pObj->vDraw(pDC, pCtx, nMode, nPass);
+    if (pLater) pLater->vEnd();
   }
 }
 

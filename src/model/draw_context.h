@@ -34,6 +34,7 @@
 
 class CDxfWriter;
 class CRDxfSettings;
+class CRLaterPassLists;
 class CRLayers;
 class CRObject;
 class CRShowMode;
@@ -182,6 +183,10 @@ class CRDrawContext {
   void vSetTextStyle(const CString& sStyle) { m_sTextStyle = sStyle; }
   bool bGetClipping() const { return m_bClipping; }
   void vSetClipping(bool bClipping) { m_bClipping = bClipping; }
+  // The lists the pass being drawn fills for the later passes of the paint
+  // (model/draw_context_passes.h); null when no one keeps them.
+  CRLaterPassLists* pGetLaterPassLists() const { return m_pLaterPasses; }
+  void vSetLaterPassLists(CRLaterPassLists* pLists) { m_pLaterPasses = pLists; }
 
  private:
   unsigned long long m_nSerial = 0;
@@ -233,6 +238,7 @@ class CRDrawContext {
   int m_nCurrentLayer = -1;
   CString m_sTextStyle;
   bool m_bClipping = true;
+  CRLaterPassLists* m_pLaterPasses = nullptr;
   // The transformation of a pass drawn without one of its own.
   CGViewTransform m_defaultTransform;
   // Scratch buffers of the arc path, kept so that drawing arcs does not allocate.

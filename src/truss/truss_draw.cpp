@@ -17,6 +17,7 @@
 #include "model/colors.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
+#include "model/draw_context_passes.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/plan_passes.h"
@@ -1029,17 +1030,64 @@ void CRTruss::vSetDrawDescription(CVogDoc* pDoc, int nPass) const {
   if (const char* psz = pszGetCatalogueText(nGetDrawDescriptionId(nPass))) pDoc->m_sDxfLayer = psz;
 }
 
+namespace {
+
+constexpr unsigned nPassBit(int nPass) { return 1u << nPass; }
+
+// The passes after the outline pass, among those a paint keeps lists for,
+// in which CRTruss::vDraw may draw anything of this truss: it follows that
+// function's rule pass by pass and is generous where a rule reads more than
+// the truss and the settings (the ladder table, the load markers, the
+// joints and infill parts of other libraries).
+unsigned nTrussLaterPasses(const CRTruss& truss, const CRDrawContext& ctx, short nMode) {
+  // The band is drawn in every pass but the marks' one, the load areas of a
+  // truss being edited in every pass that gets past the switch.
+  if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) || nMode == 1) return ~0u;
+  const short t = truss.m_nMainType;
+  const bool bDesigned = truss.m_nDesignStatus > 0;
+  const bool bInfillPost = CRTrussKind(&truss).bIsInfillPost();
+  unsigned n = 0;
+  if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL)) n |= nPassBit(kTrussPassDetail);
+  if (bDesigned && t == kMainTypeJoist) n |= nPassBit(kTrussPassMarkers);
+  const bool bDirection = t != 6 && nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION);
+  if (bDirection || (truss.bHasLadder() && truss.nGetLadderCount() >= 1))
+    n |= nPassBit(kTrussPassLadderOutline) | nPassBit(kTrussPassLadderCentre);
+  // The centre-line pass: what the main type draws in it, then the joints
+  // and the infill parts of the types that get to them.
+  const bool bCentre = bShowCentreLines(ctx, truss);
+  bool bCentrePass = bDirection || t == 9;
+  if (t == 2)
+    bCentrePass |= !(ctx.bIsShown(SHOW_TYPE_2_OWN_STYLE) && truss.m_nSubType != 2) && bCentre;
+  else if (t != 1 && t != 4 && t != 6 && t != 9)
+    bCentrePass |= bInfillPost || bCentre;
+  if (t != 4 && t != 6 && t != 9) {
+    const bool bJoints = ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) ||
+                         ctx.bIsShown(SHOW_RAFTER_JOINTS) || ctx.bIsShown(SHOW_CEILING_JOINTS);
+    bCentrePass |= nMode != 9 && bDesigned && !bInfillPost && bJoints;
+    bCentrePass |= truss.m_aInfill.GetSize() > 0;
+  }
+  if (bCentrePass) n |= nPassBit(kTrussPassCentreLines);
+  return n;
+}
+
+}  // namespace
+
 void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (!pDC || !pCtx) return;
   CRDrawContext& ctx = *pCtx;
+  // A truss the outline pass of a paint leaves out is left out of its later passes too.
+  CRLaterPassLists* pLater = nPass == kTrussPassOutline ? ctx.pGetLaterPassLists() : nullptr;
+  const auto vLeftOut = [&] {
+    if (pLater) pLater->vNoteLeftOut(this);
+  };
   const CRShowMode* pShow = ctx.pGetShowMode();
-  if (!pShow || !bIsShownIn(*pShow)) return;
-  if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return;
+  if (!pShow || !bIsShownIn(*pShow)) return vLeftOut();
+  if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return vLeftOut();
   const CRTrussKind kind = GetKind();
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   const bool b59 = m_nMainType == 5 && m_nSubType == 9;
-  if (v == 2 && (kind.bIs5Side0() || b59)) return;
-  if (v == 1 && (kind.bIs5Side1() || b59)) return;
+  if (v == 2 && (kind.bIs5Side0() || b59)) return vLeftOut();
+  if (v == 1 && (kind.bIs5Side1() || b59)) return vLeftOut();
 
   if (nMode == 3) {
     ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
@@ -1054,6 +1102,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     return;
   }
   if (nMode == 4) vSetDrawDescription(pDocOf(*this), nPass);
+  if (pLater) pLater->vNote(this, nTrussLaterPasses(*this, ctx, nMode));
   // The plan shapes kept between paints are checked once in this context.
   struct CPaintScope {
     const CRTruss& t;

@@ -21,6 +21,7 @@
 #include "model/class_codes.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
+#include "model/draw_context_passes.h"
 #include "model/grid.h"
 #include "model/layers.h"
 #include "model/obarray.h"
@@ -203,9 +204,17 @@ void CVogView::OnDraw(CDC& dc) {
       s.bIsOn(SHOW_DRAWING_OBJECTS) || s.bIsOn(SHOW_MODULE_LINES) || s.bIsOn(SHOW_3D_DRAWING_OBJECTS);
   CObArray* pTrusses = doc.m_pData->m_Trusses.pGetObArray();
   CObArray* pBasicTrusses = doc.m_pData->m_BasicTrusses.pGetObArray();
+  // The outline pass, first of the truss passes, lists for the centre-line,
+  // detail, ladder and marker passes the trusses that draw anything in them;
+  // those passes visit only these, most trusses drawing nothing there.
+  CRLaterPassLists later(1u << kTrussPassCentreLines | 1u << kTrussPassDetail | 1u << kTrussPassLadderOutline |
+                         1u << kTrussPassLadderCentre | 1u << kTrussPassMarkers);
   const auto trusses = [&](int nPass) {
+    if (later.bKeeps(nPass)) return later.vDraw(nPass, p, c, 0);
+    if (nPass == kTrussPassOutline) ctx.vSetLaterPassLists(&later);
     doc.vDrawTrussArray(pTrusses, p, c, 0, nPass);
     doc.vDrawTrussArray(pBasicTrusses, p, c, 0, nPass);
+    ctx.vSetLaterPassLists(nullptr);
   };
 
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);

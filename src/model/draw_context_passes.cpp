@@ -1,0 +1,46 @@
+#include "model/draw_context_passes.h"
+
+#include "model/draw_context.h"
+#include "model/object.h"
+
+void CRLaterPassLists::vBegin(CRObject* pObject) {
+  if (m_nDepth++ > 0) return;
+  m_pCurrent = pObject;
+  m_bNoted = false;
+  m_bLeftOut = false;
+  m_nNoted = 0;
+}
+
+void CRLaterPassLists::vNote(const CRObject* pObject, unsigned nPasses) {
+  if (m_nDepth != 1 || pObject != m_pCurrent) return;
+  m_bNoted = true;
+  m_nNoted |= nPasses;
+}
+
+void CRLaterPassLists::vNoteLeftOut(const CRObject* pObject) {
+  if (m_nDepth != 1 || pObject != m_pCurrent) return;
+  m_bLeftOut = true;
+}
+
+void CRLaterPassLists::vEnd() {
+  if (m_nDepth == 0 || --m_nDepth > 0) return;
+  // An object that named nothing is visited in every pass; one left out in none.
+  const unsigned nPasses = m_bLeftOut ? 0u : m_bNoted ? m_nNoted : ~0u;
+  for (int n = 0; n < kMaxPasses; ++n)
+    if ((m_nKept & nPasses) >> n & 1u) m_lists[n].push_back(m_pCurrent);
+  if (!m_bLeftOut) {
+    m_pLast = m_pCurrent;
+    m_nLastPasses = nPasses;
+  }
+  m_pCurrent = nullptr;
+}
+
+void CRLaterPassLists::vDraw(int nPass, CDC* pDC, CRDrawContext* pCtx, short nMode) const {
+  if (!bKeeps(nPass)) return;
+  for (CRObject* pObj : m_lists[nPass])
+    if (!pObj->bIsExcluded()) pObj->vDraw(pDC, pCtx, nMode, nPass);
+  // The last object the whole walk would draw, left out of the list as it
+  // draws nothing in this pass, is drawn all the same: what it leaves in the
+  // context (its object, its pens) is what the whole walk leaves.
+  if (m_pLast && !(m_nLastPasses >> nPass & 1u)) m_pLast->vDraw(pDC, pCtx, nMode, nPass);
+}
