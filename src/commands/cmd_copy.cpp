@@ -181,7 +181,7 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
     }
     m_bFilesHandled = 1;
     // Later pastes of the same buffer count as pastes within this project.
-    if (skipped.IsEmpty()) buffer.m_sFromPath = pDoc->GetPathName();
+    if (skipped.IsEmpty()) buffer.vSetFrom(pDoc);
   }
   CObArray objects;
   for (CObject* p : buffer)
