@@ -1,5 +1,6 @@
 #include "commands/clipboard.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -129,7 +130,7 @@ CString sPasteFolderWithSeparator(const CString& sDir) {
 // The folder of a project's design files: where it was unpacked or saved.
 CString sPasteDesignFolder(const CVogDoc& doc) {
   const CString sDir = doc.sGetProjectDir();
-  return sDir.IsEmpty() ? sGetPathDirSlash(doc.GetPathName()) : sPasteFolderWithSeparator(sDir);
+  return sDir.IsEmpty() ? sFolderOfPath(doc.GetPathName()) : sPasteFolderWithSeparator(sDir);
 }
 
 bool bPasteFileExists(const CString& sPath) {
@@ -203,13 +204,18 @@ int CRClipboard::nCopyDesignFiles(CVogDoc* pDoc, CStringArray& copiedMarks, CObA
 CString CRClipboard::sGetFromDesignFolder() const {
   if (!m_sFromDesignFolder.IsEmpty() && m_sDesignFolderPath == m_sFromPath)
     return sPasteFolderWithSeparator(m_sFromDesignFolder);
-  return sGetPathDirSlash(m_sFromPath);
+  return sFolderOfPath(m_sFromPath);
 }
 
 int CRClipboard::nCopyDesignFilesNewMarks(CVogDoc* pDoc) {
   CStringArray copied;
   CObArray skipped;
   return nCopyDesignFiles(pDoc, copied, skipped, false);
+}
+
+CString sFolderOfPath(const CString& sPath) {
+  const int n = std::max(sPath.ReverseFind('\\'), sPath.ReverseFind('/'));
+  return n < 0 ? CString() : sPath.Left(n + 1);
 }
 
 CRClipboard& GetPasteBuffer() {

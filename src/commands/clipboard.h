@@ -19,6 +19,10 @@
 
 class CVogDoc;
 
+// The folder of a path up to and with its last separator (stored "\\" or
+// native "/"); empty without one. Names are joined to it as they are.
+CString sFolderOfPath(const CString& sPath);
+
 class CRClipboard : public CRObAr {
  public:
   CRClipboard() = default;
