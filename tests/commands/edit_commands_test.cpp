@@ -68,6 +68,13 @@ class EditCommandTest : public CommandHarness {
     Enter();
     Run();
   }
+  // Both trusses copied into an empty paste buffer from the origin.
+  CRClipboard& CopyBothTrusses() {
+    GetPasteBuffer().vClear();
+    vStart(ID_EDIT_COPY, true);
+    vPoint(0, 0);
+    return GetPasteBuffer();
+  }
   // Selects truss A (and B) with clicks, then starts the command by its id.
   void vStart(UINT nID, bool bBoth = false) {
     Redraw();
@@ -467,12 +474,7 @@ TEST_F(EditCommandTest, TrussesFromAnotherProjectBringTheirDesignFilesUnderMarks
     source.Write("Q.kbp", "project of Q");
     const CString sFrom = sStoredPath(CString(source.Path().string().c_str())) + "\\other.vgp";
     Doc().SetPathName(sStoredPath(CString(target.Path().string().c_str())) + "\\house.vgp", false);
-    GetPasteBuffer().vClear();
-    vStart(ID_EDIT_COPY, true);
-    Type("0,0");
-    Enter();
-    Run();
-    CRClipboard& buffer = GetPasteBuffer();
+    CRClipboard& buffer = CopyBothTrusses();
     ASSERT_EQ(buffer.GetSize(), 2);
     buffer.m_sFromPath = sFrom;
     buffer.m_nFromCode = Doc().m_nDesignCode;
@@ -558,12 +560,7 @@ TEST_F(EditCommandTest, TrussesFromAViewerPackageBringTheirDesignFilesFromItsUnp
   Doc().SetPathName(CString((packages.Path() / "house.vgv").string().c_str()), false);
   Doc().m_pData->m_sProjectDir = CString(target.Path().string().c_str());
 
-  GetPasteBuffer().vClear();
-  vStart(ID_EDIT_COPY, true);
-  Type("0,0");
-  Enter();
-  Run();
-  CRClipboard& buffer = GetPasteBuffer();
+  CRClipboard& buffer = CopyBothTrusses();
   ASSERT_EQ(buffer.GetSize(), 2);
   // As if copied in the other package's window.
   buffer.vSetFrom(&other);

@@ -13,12 +13,8 @@
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/time_case.h"
-#include "model/draw_context.h"
-#include "model/draw_view.h"
-#include "model/point_buffer.h"
-#include "model/view_transform.h"
-#include "platform/dc_record.h"
 #include "platform/service.h"
+#include "support/recording_plan.h"
 #include "truss/support_result.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
@@ -172,19 +168,13 @@ TEST_F(RovingLinesTest, TheProjectCountsStepsAndDrawsItsTimeCases) {
     EXPECT_EQ(m_doc.nGetCurTimeCase(), step.nCurrent) << "set " << step.nSet;
   }
 
-  CRecordingDC dc;
-  CGViewTransform transform;
-  CRPntBuffer buffer;
-  CRDrawView view;
-  view.m_pTransform = &transform;
-  view.m_pPntBuffer = &buffer;
-  CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
-  ctx.vSetClipRect(CGRect(-1e7, 1e7, 1e7, -1e7));
-  m_doc.vDrawTimeCase(&dc, &ctx, 0, 0);
+  CRRecordingPlan plan;
+  CRecordingDC& dc = plan.m_dc;
+  m_doc.vDrawTimeCase(&dc, &plan.m_ctx, 0, 0);
   const CGPoint load = m_doc.pGetTimeCases()->GetAt(2).m_loads[0]->pnt;
   EXPECT_NEAR(load.x, 1800, 1e-6) << "the third place";
   ASSERT_FALSE(dc.Records().empty()) << "case 3 draws its load";
-  const CPoint centre = transform.vToDevice(load);
+  const CPoint centre = plan.m_transform.vToDevice(load);
   for (const CDCRecord& r : dc.Records()) {
     EXPECT_EQ(r.m_pen.m_color, RGB(0, 0, 255));
     EXPECT_EQ(r.m_pen.m_nStyle, PS_SOLID);
@@ -198,7 +188,7 @@ TEST_F(RovingLinesTest, TheProjectCountsStepsAndDrawsItsTimeCases) {
 
   dc.Clear();
   m_doc.vSetCurTimeCase(0);
-  m_doc.vDrawTimeCase(&dc, &ctx, 0, 0);
+  m_doc.vDrawTimeCase(&dc, &plan.m_ctx, 0, 0);
   EXPECT_TRUE(dc.Records().empty()) << "no time case, nothing drawn";
 }
 
