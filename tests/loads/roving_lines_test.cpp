@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/time_case.h"
+#include "platform/resources.h"
 #include "platform/service.h"
 #include "support/recording_plan.h"
 #include "truss/support_result.h"
@@ -190,6 +193,39 @@ TEST_F(RovingLinesTest, TheProjectCountsStepsAndDrawsItsTimeCases) {
   m_doc.vSetCurTimeCase(0);
   m_doc.vDrawTimeCase(&dc, &plan.m_ctx, 0, 0);
   EXPECT_TRUE(dc.Records().empty()) << "no time case, nothing drawn";
+}
+
+// The status bar's word on the time cases after they were rebuilt: the
+// current case and the new number when the number changed, an empty text
+// once there are none, and nothing said when the number stayed.
+class CStatusLine final : public CRDocShellServices {
+ public:
+  CVogDoc* pGetActiveDocument() override { return nullptr; }
+  void vRemoveTempSave(const CString&) override {}
+  bool bAppendCodeOption() override { return false; }
+  void vQuitApplication(int) override {}
+  void vRotateBackups(const CString&, const CString&) override {}
+  bool bTestFlag(int) override { return false; }
+  void vSetStatusText(const CString& sText) override { texts.push_back(sText.c_str()); }
+  void vPostCommand(UINT) override {}
+  bool bChamferWarning(const CString&) override { return false; }
+  std::vector<std::string> texts;
+};
+
+TEST_F(RovingLinesTest, TheStatusBarTellsANewNumberOfTimeCases) {
+  if (!pszGetCatalogueText(62159)) ASSERT_TRUE(bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang"));
+  CStatusLine status;
+  const TRServiceScope<CRDocShellServices> scope(&status);
+  CObArray* pOwn = m_doc.m_pData->m_HoistLoadLines2.pGetObArray();
+  ASSERT_NE(pOwn, nullptr);
+  pOwn->Add(new CRRovingLoadLine(&m_doc, m_pTruss, CGLine(CGPoint(0, 0, 0), CGPoint(6000, 0, 0))));
+  vRebuildTimeCases(m_doc);
+  m_doc.vShowTimeCaseCount(0);
+  m_doc.vShowTimeCaseCount(9);
+  m_doc.m_pData->m_HoistLoadLines2.vDeleteObjects();
+  vRebuildTimeCases(m_doc);
+  m_doc.vShowTimeCaseCount(9);
+  EXPECT_EQ(status.texts, (std::vector<std::string>{"Time case 0 of 9", ""}));
 }
 
 }  // namespace
