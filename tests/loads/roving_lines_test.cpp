@@ -198,17 +198,9 @@ TEST_F(RovingLinesTest, TheProjectCountsStepsAndDrawsItsTimeCases) {
 // The status bar's word on the time cases after they were rebuilt: the
 // current case and the new number when the number changed, an empty text
 // once there are none, and nothing said when the number stayed.
-class CStatusLine final : public CRDocShellServices {
+class CStatusLine final : public CRNoDocShell {
  public:
-  CVogDoc* pGetActiveDocument() override { return nullptr; }
-  void vRemoveTempSave(const CString&) override {}
-  bool bAppendCodeOption() override { return false; }
-  void vQuitApplication(int) override {}
-  void vRotateBackups(const CString&, const CString&) override {}
-  bool bTestFlag(int) override { return false; }
   void vSetStatusText(const CString& sText) override { texts.push_back(sText.c_str()); }
-  void vPostCommand(UINT) override {}
-  bool bChamferWarning(const CString&) override { return false; }
   std::vector<std::string> texts;
 };
 
