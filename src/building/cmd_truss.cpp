@@ -505,7 +505,7 @@ void CRCmdTruss::vCreate(double dWidth) {
   m_pLastTruss = nullptr;
   if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1)
     if (const CRRoofSurface* pSurface = pGetLowestSurfaceAt(*p, m_pntStart))
-      bSpanSurfaceAt(*pSurface, CGPoint(m_pntStart), m_pntStart, m_pntEnd);
+      vSpanSurfaceAt(*pSurface, CGPoint(m_pntStart), m_pntStart, m_pntEnd);
   if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1) return;
   vAddUndo();
   CGPointArray pnts;

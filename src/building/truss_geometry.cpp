@@ -275,7 +275,7 @@ void vSetBothHeights(CRTruss& t, double h) {
 
 }  // namespace
 
-bool bSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& start, CGPoint& end) {
+bool vSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& start, CGPoint& end) {
   const CRRoofPlane* pPlane = surface.pGetParent();
   if (!pPlane) return false;
   const double a = surface.dGetAngle();

@@ -38,7 +38,7 @@ int nGetReferenceSide(const CObArray& walls, short nMain, short nSub, const CGPo
 // its plane inside the plane's outline on either side of P, the start on the
 // side nearer P. False, the points unchanged, when the outline or the lines
 // are not crossed on both sides.
-bool bSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& start, CGPoint& end);
+bool vSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& start, CGPoint& end);
 
 // The truss one end of the new truss rests on as a floor support: linked
 // through a truss link, of main type 8, or of main type 5 sub-type 15 when

@@ -1,5 +1,6 @@
 #include "commands/clipboard.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -97,8 +98,14 @@ void CRClipboard::vFill(const CObArray& objects, CVogDoc* pFrom, const CGPoint& 
   vStampTime();
   vCopyObjectSet(objects, *this);
   m_pntBase = pntBase;
-  m_sFromPath = pFrom ? pFrom->GetPathName() : CString();
   m_nFromCode = pFrom ? pFrom->m_nDesignCode : 0;
+  vSetFrom(pFrom);
+}
+
+void CRClipboard::vSetFrom(const CVogDoc* pFrom) {
+  m_sFromPath = pFrom ? pFrom->GetPathName() : CString();
+  m_sFromDesignFolder = pFrom ? pFrom->sGetProjectDir() : CString();
+  m_sDesignFolderPath = m_sFromPath;
 }
 
 namespace {
@@ -111,6 +118,19 @@ bool bPasteMarkFree(const CRTrussAr& trusses, const CString& sMark) {
     if (t && t->m_sMark.CompareNoCase(sMark) == 0) return t->nGetQuantity(true, 0) < 1;
   }
   return true;
+}
+
+// A folder ending in its own kind of separator (stored paths use
+// backslashes, native ones slashes).
+CString sPasteFolderWithSeparator(const CString& sDir) {
+  if (sDir.IsEmpty() || sDir.Right(1) == "\\" || sDir.Right(1) == "/") return sDir;
+  return sDir + (sDir.Find('/') < 0 && sDir.Find('\\') >= 0 ? "\\" : "/");
+}
+
+// The folder of a project's design files: where it was unpacked or saved.
+CString sPasteDesignFolder(const CVogDoc& doc) {
+  const CString sDir = doc.sGetProjectDir();
+  return sDir.IsEmpty() ? sFolderOfPath(doc.GetPathName()) : sPasteFolderWithSeparator(sDir);
 }
 
 bool bPasteFileExists(const CString& sPath) {
@@ -131,8 +151,8 @@ int CRClipboard::nCopyDesignFiles(CVogDoc* pDoc, CStringArray& copiedMarks, CObA
   CString sTarget;
   const bool bFolders = !marks.IsEmpty();
   if (bFolders) {
-    sSource = sGetPathDirSlash(m_sFromPath);
-    sTarget = sGetPathDirSlash(pDoc->GetPathName());
+    sSource = sGetFromDesignFolder();
+    sTarget = sPasteDesignFolder(*pDoc);
     nResult = 1;
   }
   CRTrussAr taken;
@@ -181,10 +201,21 @@ int CRClipboard::nCopyDesignFiles(CVogDoc* pDoc, CStringArray& copiedMarks, CObA
   return nResult;
 }
 
+CString CRClipboard::sGetFromDesignFolder() const {
+  if (!m_sFromDesignFolder.IsEmpty() && m_sDesignFolderPath == m_sFromPath)
+    return sPasteFolderWithSeparator(m_sFromDesignFolder);
+  return sFolderOfPath(m_sFromPath);
+}
+
 int CRClipboard::nCopyDesignFilesNewMarks(CVogDoc* pDoc) {
   CStringArray copied;
   CObArray skipped;
   return nCopyDesignFiles(pDoc, copied, skipped, false);
+}
+
+CString sFolderOfPath(const CString& sPath) {
+  const int n = std::max(sPath.ReverseFind('\\'), sPath.ReverseFind('/'));
+  return n < 0 ? CString() : sPath.Left(n + 1);
 }
 
 CRClipboard& GetPasteBuffer() {

@@ -19,6 +19,10 @@
 
 class CVogDoc;
 
+// The folder of a path up to and with its last separator (stored "\\" or
+// native "/"); empty without one. Names are joined to it as they are.
+CString sFolderOfPath(const CString& sPath);
+
 class CRClipboard : public CRObAr {
  public:
   CRClipboard() = default;
@@ -46,11 +50,27 @@ class CRClipboard : public CRObAr {
   // nCopyDesignFiles giving every group a new mark.
   int nCopyDesignFilesNewMarks(CVogDoc* pDoc);
 
+  // The buffer now counts as copied from this project: its path and the
+  // folder of its design files (the design code stays the one it was
+  // designed under).
+  void vSetFrom(const CVogDoc* pFrom);
+  // The folder the design files of the buffer's project lie in, ending in a
+  // separator: the project's own folder (a viewer package's unpack folder)
+  // while the buffer still names the project it was filled from, else the
+  // folder of the named path.
+  CString sGetFromDesignFolder() const;
+
   CString m_sFromPath;
   short m_nFromCode = 0;
   CGPoint m_pntBase;
   int64_t m_tTime = 0;
   BYTE m_bTimeSet = 0;
+
+ private:
+  // The design-file folder of the project the buffer was filled from, and
+  // the path it belongs to.
+  CString m_sFromDesignFolder;
+  CString m_sDesignFolderPath;
 };
 
 // The main window's paste buffer.

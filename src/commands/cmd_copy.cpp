@@ -150,6 +150,7 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
   CRClipboard& buffer = GetPasteBuffer();
   CVogDoc* pDoc = pGetCommandDoc();
   m_sFromPath = buffer.m_sFromPath;
+  m_sFromFolder = buffer.sGetFromDesignFolder();
   const bool bOtherProject = pDoc && buffer.m_sFromPath != pDoc->GetPathName();
   if (!pDoc || buffer.IsEmpty()) {
     vEnd();
@@ -181,7 +182,7 @@ CRCmdPaste::CRCmdPaste(UINT nID, bool bKeepLayers, bool bRecordUndo) {
     }
     m_bFilesHandled = 1;
     // Later pastes of the same buffer count as pastes within this project.
-    if (skipped.IsEmpty()) buffer.m_sFromPath = pDoc->GetPathName();
+    if (skipped.IsEmpty()) buffer.vSetFrom(pDoc);
   }
   CObArray objects;
   for (CObject* p : buffer)
@@ -340,13 +341,6 @@ void CRCmdPaste::vHandOverNewTrusses(CVogDoc& doc) {
 
 namespace {
 
-// The folder of a path up to and with its last separator (stored "\" or
-// native "/"); empty without one. Names are joined to it as they are.
-CString sSignFolderOf(const CString& sPath) {
-  const int n = std::max(sPath.ReverseFind('\\'), sPath.ReverseFind('/'));
-  return n < 0 ? CString() : sPath.Left(n + 1);
-}
-
 // The source project's signature section can hold this many characters.
 constexpr int kSignSectionSize = 4096;
 
@@ -356,8 +350,8 @@ void CRCmdPaste::vCopySignFiles(CVogDoc& doc) const {
   auto* pExchange = pDocService<CRDocExchangeServices>();
   if (!pExchange) return;
   const CString sGeneral = pExchange->sGetGeneralKbiPath(doc);
-  const CString sTarget = sSignFolderOf(sGeneral);
-  const CString sSource = sSignFolderOf(m_sFromPath);
+  const CString sTarget = sFolderOfPath(sGeneral);
+  const CString sSource = m_sFromFolder;
   if (sGeneral.IsEmpty() || sSource.IsEmpty()) return;
   std::vector<char> section(kSignSectionSize, 0);
   nGetIniSection("SIGN", section.data(), kSignSectionSize, sSource + "GENERAL.KBI");
@@ -373,7 +367,7 @@ void CRCmdPaste::vRemoveSignFiles(CVogDoc& doc) const {
   auto* pExchange = pDocService<CRDocExchangeServices>();
   if (!pExchange) return;
   const CString sGeneral = pExchange->sGetGeneralKbiPath(doc);
-  const CString sTarget = sSignFolderOf(sGeneral);
+  const CString sTarget = sFolderOfPath(sGeneral);
   if (sGeneral.IsEmpty()) return;
   CGFindFile find;
   find.vSetFilesOnly(true);

@@ -101,6 +101,8 @@ class CRCmdPaste : public CRCommand {
   void vRemoveSignFiles(CVogDoc& doc) const;
 
   CString m_sFromPath;
+  // The folder of the copied project's design and signature files.
+  CString m_sFromFolder;
   CGPoint m_pntInsert;
   CGPoint m_pntGhost;
   CObArray m_aPasted;

@@ -347,6 +347,10 @@ class CRDocLoadServices {
   // A new design code: the load areas drop their computed loads and read them
   // again from the design-code file.
   virtual void vReloadLoadAreaLoads(CVogDoc& doc) = 0;
+  // The number of time cases the project holds now.
+  virtual int nGetTimeCaseCount(CVogDoc& doc) = 0;
+  // Time case n (1-based) draws itself; nothing when there is no such case.
+  virtual void vDrawTimeCase(CVogDoc& doc, int n, CDC* pDC, CRDrawContext* pCtx) = 0;
 };
 
 class CRDocBracingServices {

@@ -263,12 +263,13 @@ void CDocDrawPasses::vDrawTrussExtras(CDC* pDC, CRDrawContext* pCtx, short nMode
 }
 
 void CDocDrawPasses::vDrawTimeCase(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
-  const CObArray* pCases = m_pData->m_TimeCases.pGetObArray();
+  (void)nMode, (void)nPass;
+  auto* pLoads = pDocService<CRDocLoadServices>();
   const int n = m_pData->m_nCurTimeCase;
-  if (!pCases || n < 1 || n > pCases->GetSize()) return;
+  if (!pLoads || !pCtx || n < 1 || n > pLoads->nGetTimeCaseCount(Doc())) return;
   // What the time case draws is not recorded for snapping.
   const short nWasRecording = pCtx->nSetRecord(0);
-  if (auto* pCase = dynamic_cast<CRObject*>(pCases->GetAt(n - 1))) pCase->vDraw(pDC, pCtx, nMode, nPass);
+  pLoads->vDrawTimeCase(Doc(), n, pDC, pCtx);
   pCtx->nSetRecord(nWasRecording);
 }
 

@@ -103,9 +103,20 @@ void CDocObjectServices::OnTakeOverBackground() {
 
 int CDocObjectServices::nGetCurTimeCase() const { return m_pData->m_nCurTimeCase; }
 
+// The time cases are the loads library's record: it counts them.
 int CDocObjectServices::nGetTimeCaseCount() {
-  const CObArray* p = m_pData->m_TimeCases.pGetObArray();
-  return p ? p->GetSize() : 0;
+  auto* pLoads = pDocService<CRDocLoadServices>();
+  return pLoads ? pLoads->nGetTimeCaseCount(Doc()) : 0;
+}
+
+void CDocObjectServices::vShowTimeCaseCount(int nBefore) {
+  const int nCount = nGetTimeCaseCount();
+  if (nCount == nBefore) return;
+  auto* pShell = pDocService<CRDocShellServices>();
+  if (!pShell) return;
+  CString text;
+  if (nCount > 0) text.Format(kIdsTimeCaseStatus, m_pData->m_nCurTimeCase, nCount);
+  pShell->vSetStatusText(text);
 }
 
 void CDocObjectServices::vSetCurTimeCase(int n) {

@@ -16,6 +16,10 @@ class CDocObjectServices : public virtual CDocState {
   // Time cases: 1-based current one, 0 for none.
   int nGetCurTimeCase() const;
   int nGetTimeCaseCount();
+  // After the time cases were rebuilt: when their number differs from
+  // nBefore, the status bar shows the current case and the new number (an
+  // empty text when there are none).
+  void vShowTimeCaseCount(int nBefore);
   bool bHasTimeCases() { return nGetTimeCaseCount() > 0; }
   // A negative n selects the last time case, one above the count none.
   void vSetCurTimeCase(int n);

@@ -35,6 +35,7 @@ void CRLoadsForDocument::vDistributeHoistLoads(CVogDoc& doc) {
 // opening (mode 1) the lists are only set; otherwise a designed truss whose
 // list changed has the designs of its mark reset.
 void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int nMode) {
+  const int nCasesBefore = nGetTimeCaseCount(doc);
   vDistributeHoistLoads(doc);
   // The trusses make their own load lines again just before the time cases
   // are rebuilt from them, so no time case keeps a line that is gone.
@@ -44,6 +45,7 @@ void CRLoadsForDocument::vUpdateHoistLoads(CVogDoc& doc, int nMode) {
     for (CObject* p : *doc.pGetTrussAr())
       if (auto* t = dynamic_cast<CRTruss*>(p)) t->vCreateRovingLoadLines(&doc, pOwn);
   vRebuildTimeCases(doc);
+  doc.vShowTimeCaseCount(nCasesBefore);
   CRTimeCaseAr* pCases = doc.pGetTimeCases();
   const CObArray* pTrusses = doc.pGetTrussAr();
   if (!pCases || !pTrusses) return;
@@ -67,4 +69,15 @@ void CRLoadsForDocument::vReloadLoadAreaLoads(CVogDoc& doc) {
   if (CRLoadAreaTypedAr* pAreas = doc.pGetLoadAreaAr())
     for (int i = 0; i < pAreas->GetSize(); ++i)
       if (CRLoadArea* pArea = pAreas->GetAt(i)) pArea->vResetLoadCases(&doc);
+}
+
+int CRLoadsForDocument::nGetTimeCaseCount(CVogDoc& doc) {
+  const CRTimeCaseAr* pCases = doc.pGetTimeCases();
+  return pCases ? pCases->nGetSize() : 0;
+}
+
+void CRLoadsForDocument::vDrawTimeCase(CVogDoc& doc, int n, CDC* pDC, CRDrawContext* pCtx) {
+  CRTimeCaseAr* pCases = doc.pGetTimeCases();
+  if (!pCases || !pCtx || n < 1 || n > pCases->nGetSize()) return;
+  pCases->GetAt(n - 1).vDraw(pDC, *pCtx);
 }

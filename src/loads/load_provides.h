@@ -19,4 +19,6 @@ class CRLoadsForDocument final : public CRDocLoadServices {
   void vDistributeHoistLoads(CVogDoc& doc) override;
   void vUpdateHoistLoads(CVogDoc& doc, int nMode) override;
   void vReloadLoadAreaLoads(CVogDoc& doc) override;
+  int nGetTimeCaseCount(CVogDoc& doc) override;
+  void vDrawTimeCase(CVogDoc& doc, int n, CDC* pDC, CRDrawContext* pCtx) override;
 };

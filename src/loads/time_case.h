@@ -14,7 +14,9 @@
 #include "platform/object.h"
 #include "platform/tstring.h"
 
+class CDC;
 class CObArray;
+class CRDrawContext;
 class CRHoistLoadLine;
 class CRHoistLoadLineAr;
 class CRTruss;
@@ -105,6 +107,9 @@ class CRTimeCase {
   // The same number of loads, each point on a point of the other.
   bool bSame(const CRTimeCase& other) const;
   void vAddLineSet(const CRHoistLoadLineAr* pSet) { m_lineSets.push_back(pSet); }
+  // A blue circle of each point load's radius about its point, in a solid
+  // pen 15 model units wide at the view's scale.
+  void vDraw(CDC* pDC, CRDrawContext& ctx) const;
   bool bShareLineSet(const CRTimeCase& other) const;
   bool bShareIndirect(const CRTimeCase& other) const;
   bool bShareDirect(const CRTimeCase& other) const;

@@ -226,7 +226,7 @@ TEST_F(SpanAcrossASurface, AClickSpansTheSurfaceSquareToItsDirectionFromTheNeare
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CGPoint start = c.click, end = c.click;
-    EXPECT_EQ(bSpanSurfaceAt(*m_pPlane->pGetSurface(c.nSurface), c.click, start, end), c.bSpans);
+    EXPECT_EQ(vSpanSurfaceAt(*m_pPlane->pGetSurface(c.nSurface), c.click, start, end), c.bSpans);
     EXPECT_NEAR(start.x, c.start.x, 1e-6);
     EXPECT_NEAR(start.y, c.start.y, 1e-6);
     EXPECT_NEAR(end.x, c.end.x, 1e-6);

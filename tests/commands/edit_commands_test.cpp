@@ -68,6 +68,13 @@ class EditCommandTest : public CommandHarness {
     Enter();
     Run();
   }
+  // Both trusses copied into an empty paste buffer from the origin.
+  CRClipboard& CopyBothTrusses() {
+    GetPasteBuffer().vClear();
+    vStart(ID_EDIT_COPY, true);
+    vPoint(0, 0);
+    return GetPasteBuffer();
+  }
   // Selects truss A (and B) with clicks, then starts the command by its id.
   void vStart(UINT nID, bool bBoth = false) {
     Redraw();
@@ -467,12 +474,7 @@ TEST_F(EditCommandTest, TrussesFromAnotherProjectBringTheirDesignFilesUnderMarks
     source.Write("Q.kbp", "project of Q");
     const CString sFrom = sStoredPath(CString(source.Path().string().c_str())) + "\\other.vgp";
     Doc().SetPathName(sStoredPath(CString(target.Path().string().c_str())) + "\\house.vgp", false);
-    GetPasteBuffer().vClear();
-    vStart(ID_EDIT_COPY, true);
-    Type("0,0");
-    Enter();
-    Run();
-    CRClipboard& buffer = GetPasteBuffer();
+    CRClipboard& buffer = CopyBothTrusses();
     ASSERT_EQ(buffer.GetSize(), 2);
     buffer.m_sFromPath = sFrom;
     buffer.m_nFromCode = Doc().m_nDesignCode;
@@ -539,6 +541,45 @@ TEST_F(EditCommandTest, TrussesFromAnotherProjectBringTheirDesignFilesUnderMarks
     // Back to the two trusses of the project for the next case.
     while (Doc().pGetTrussAr()->GetSize() > 2) static_cast<CRObject*>(Doc().pGetTrussAr()->GetAt(2))->nDelete(&Doc());
   }
+}
+
+// Two viewer packages side by side in one folder, each unpacked into a
+// folder of its own where its design files lie. Trusses copied in the one
+// and pasted into the other with new marks bring their design files from
+// the first unpack folder into the second, under the new marks; the
+// packages' own folder holds no design file and gets none.
+TEST_F(EditCommandTest, TrussesFromAViewerPackageBringTheirDesignFilesFromItsUnpackFolder) {
+  CTempFolder packages;
+  CTempFolder source;
+  CTempFolder target;
+  source.Write("A.kbi", "exchange of A");
+  source.Write("B.kbi", "exchange of B");
+  CVogDoc other;
+  other.SetPathName(CString((packages.Path() / "other.vgv").string().c_str()), false);
+  other.m_pData->m_sProjectDir = CString(source.Path().string().c_str());
+  Doc().SetPathName(CString((packages.Path() / "house.vgv").string().c_str()), false);
+  Doc().m_pData->m_sProjectDir = CString(target.Path().string().c_str());
+
+  CRClipboard& buffer = CopyBothTrusses();
+  ASSERT_EQ(buffer.GetSize(), 2);
+  // As if copied in the other package's window.
+  buffer.vSetFrom(&other);
+  EXPECT_EQ(buffer.sGetFromDesignFolder(), CString(source.Path().string().c_str()) + "/");
+  m_messages.vClear();
+  m_messages.vQueueAnswer(IDNO);
+  Post(ID_EDIT_PASTE);
+  Run();
+  ASSERT_EQ(m_messages.Records().size(), 1u);
+  EXPECT_EQ(m_messages.Records()[0].nStringId, static_cast<UINT>(IDS_PASTE_KEEP_MARKS));
+  const CString sA = static_cast<CRTruss*>(buffer.GetAt(0))->m_sMark;
+  const CString sB = static_cast<CRTruss*>(buffer.GetAt(1))->m_sMark;
+  ASSERT_NE(sA, "A");
+  ASSERT_NE(sB, "B");
+  EXPECT_EQ(CTempFolder::Read((target.Path() / (std::string(sA) + ".kbi")).string()), "exchange of A");
+  EXPECT_EQ(CTempFolder::Read((target.Path() / (std::string(sB) + ".kbi")).string()), "exchange of B");
+  EXPECT_FALSE(std::filesystem::exists(packages.Path() / (std::string(sA) + ".kbi")));
+  Escape();
+  Run();
 }
 
 // Users signing their work: the only answer that matters here.

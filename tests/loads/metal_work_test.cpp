@@ -11,11 +11,7 @@
 #include "document/vogdoc.h"
 #include "loads/metal_work.h"
 #include "loads/metal_work_lists.h"
-#include "model/draw_context.h"
-#include "model/draw_view.h"
-#include "model/point_buffer.h"
-#include "model/view_transform.h"
-#include "platform/dc_record.h"
+#include "support/recording_plan.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "wiring/install_model.h"
@@ -223,14 +219,9 @@ TEST_F(MetalWorkTest, StrapTextsNeedExactlyTwoFields) {
 }
 
 TEST_F(MetalWorkTest, DrawnMarks) {
-  CRecordingDC dc;
-  CGViewTransform transform;
-  CRPntBuffer buffer;
-  CRDrawView view;
-  view.m_pTransform = &transform;
-  view.m_pPntBuffer = &buffer;
-  CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
-  ctx.vSetClipRect(CGRect(-1e7, 1e7, 1e7, -1e7));
+  CRRecordingPlan plan;
+  CRecordingDC& dc = plan.m_dc;
+  CRDrawContext& ctx = plan.m_ctx;
   CRMetalWorkList& list = List();
   list[1]->nCount = 2;
   vDrawTrussMetalWork(m_doc, &dc, ctx, *m_a);

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "document/doc_shell.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/time_case.h"
+#include "platform/resources.h"
 #include "platform/service.h"
+#include "support/recording_plan.h"
 #include "truss/support_result.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
@@ -145,6 +149,75 @@ TEST_F(RovingLinesTest, EachPlaceIsATimeCaseAndExcludesTheTransferTrussesElsewhe
     EXPECT_EQ(pRoving->bContains(N), !bAtCrossing);
     EXPECT_EQ(c.m_indirect, bAtCrossing ? std::vector<CRTruss*>{N} : std::vector<CRTruss*>{});
   }
+}
+
+// The project counts the time cases its roving lines made, steps through them
+// and draws the current one: a blue circle about its point load, and nothing
+// for "no time case". Before, the project found no time cases at all, so the
+// plan never showed one.
+TEST_F(RovingLinesTest, TheProjectCountsStepsAndDrawsItsTimeCases) {
+  CObArray* pOwn = m_doc.m_pData->m_HoistLoadLines2.pGetObArray();
+  ASSERT_NE(pOwn, nullptr);
+  pOwn->Add(new CRRovingLoadLine(&m_doc, m_pTruss, CGLine(CGPoint(0, 0, 0), CGPoint(6000, 0, 0))));
+  vRebuildTimeCases(m_doc);
+  ASSERT_EQ(m_doc.nGetTimeCaseCount(), 9) << "one case per place, 600 to 5400";
+
+  const struct {
+    int nSet;
+    int nCurrent;  // what the project takes
+  } kSteps[] = {{-1, 9}, {10, 0}, {3, 3}};
+  for (const auto& step : kSteps) {
+    m_doc.vSetCurTimeCase(step.nSet);
+    EXPECT_EQ(m_doc.nGetCurTimeCase(), step.nCurrent) << "set " << step.nSet;
+  }
+
+  CRRecordingPlan plan;
+  CRecordingDC& dc = plan.m_dc;
+  m_doc.vDrawTimeCase(&dc, &plan.m_ctx, 0, 0);
+  const CGPoint load = m_doc.pGetTimeCases()->GetAt(2).m_loads[0]->pnt;
+  EXPECT_NEAR(load.x, 1800, 1e-6) << "the third place";
+  ASSERT_FALSE(dc.Records().empty()) << "case 3 draws its load";
+  const CPoint centre = plan.m_transform.vToDevice(load);
+  for (const CDCRecord& r : dc.Records()) {
+    EXPECT_EQ(r.m_pen.m_color, RGB(0, 0, 255));
+    EXPECT_EQ(r.m_pen.m_nStyle, PS_SOLID);
+    ASSERT_FALSE(r.m_points.empty());
+    // The circle lies about the load's point.
+    int nLeft = r.m_points[0].x, nRight = r.m_points[0].x;
+    for (const CPoint& p : r.m_points) nLeft = std::min(nLeft, p.x), nRight = std::max(nRight, p.x);
+    EXPECT_LE(nLeft, centre.x);
+    EXPECT_GE(nRight, centre.x);
+  }
+
+  dc.Clear();
+  m_doc.vSetCurTimeCase(0);
+  m_doc.vDrawTimeCase(&dc, &plan.m_ctx, 0, 0);
+  EXPECT_TRUE(dc.Records().empty()) << "no time case, nothing drawn";
+}
+
+// The status bar's word on the time cases after they were rebuilt: the
+// current case and the new number when the number changed, an empty text
+// once there are none, and nothing said when the number stayed.
+class CStatusLine final : public CRNoDocShell {
+ public:
+  void vSetStatusText(const CString& sText) override { texts.push_back(sText.c_str()); }
+  std::vector<std::string> texts;
+};
+
+TEST_F(RovingLinesTest, TheStatusBarTellsANewNumberOfTimeCases) {
+  if (!pszGetCatalogueText(62159)) ASSERT_TRUE(bLoadCatalogue(TEGVALD_SOURCE_DIR "/data/ZuzUdezuv_SA.lang"));
+  CStatusLine status;
+  const TRServiceScope<CRDocShellServices> scope(&status);
+  CObArray* pOwn = m_doc.m_pData->m_HoistLoadLines2.pGetObArray();
+  ASSERT_NE(pOwn, nullptr);
+  pOwn->Add(new CRRovingLoadLine(&m_doc, m_pTruss, CGLine(CGPoint(0, 0, 0), CGPoint(6000, 0, 0))));
+  vRebuildTimeCases(m_doc);
+  m_doc.vShowTimeCaseCount(0);
+  m_doc.vShowTimeCaseCount(9);
+  m_doc.m_pData->m_HoistLoadLines2.vDeleteObjects();
+  vRebuildTimeCases(m_doc);
+  m_doc.vShowTimeCaseCount(9);
+  EXPECT_EQ(status.texts, (std::vector<std::string>{"Time case 0 of 9", ""}));
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ class CLoads : public CRDocLoadServices {
   void vDistributeHoistLoads(CVogDoc&) override {}
   void vUpdateHoistLoads(CVogDoc&, int) override {}
   void vReloadLoadAreaLoads(CVogDoc&) override {}
+  int nGetTimeCaseCount(CVogDoc&) override { return 0; }
+  void vDrawTimeCase(CVogDoc&, int, CDC*, CRDrawContext*) override {}
 };
 
 class CBracing : public CRDocBracingServices {
