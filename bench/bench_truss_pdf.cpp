@@ -58,6 +58,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -200,6 +201,17 @@ CRawPages RawPages(CPrintoutProject& project) {
   return raw;
 }
 
+// With TEGVALD_BENCH_PDF_DIR set, the PDF of each size is copied there
+// (printout and raw), so that the pages can be rendered and compared before
+// and after a change.
+void vKeepPdf(const std::string& sPdf, const char* pszSide, int n) {
+  const char* pszDir = std::getenv("TEGVALD_BENCH_PDF_DIR");
+  if (!pszDir || !*pszDir) return;
+  std::error_code ec;
+  std::filesystem::copy_file(sPdf, std::filesystem::path(pszDir) / (std::string(pszSide) + std::to_string(n) + ".pdf"),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+}
+
 void BM_TrussPdf(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   CPrintoutProject project(n);
@@ -219,6 +231,7 @@ void BM_TrussPdf(benchmark::State& state) {
   state.counters["per_page"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(sPdf));
+  vKeepPdf(sPdf, "printout", n);
 }
 
 void BM_TrussPdfRaw(benchmark::State& state) {
@@ -252,6 +265,7 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   state.counters["per_page"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(sPdf));
+  vKeepPdf(sPdf, "raw", n);
 }
 
 BENCHMARK(BM_TrussPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

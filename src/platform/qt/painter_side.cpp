@@ -1,7 +1,13 @@
 #include "platform/qt/painter_side.h"
 
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
+#include <QtGui/QTextOption>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -119,8 +125,79 @@ void CPaintChunk::vClear() {
   images.clear();
 }
 
+// ------------------------------------------------------------ kept layouts
+
+struct CTextLayoutCache::CEntry {
+  QTextLayout layout;
+  std::list<std::string>::iterator order;
+};
+
+CTextLayoutCache& CTextLayoutCache::ForThisThread() {
+  thread_local CTextLayoutCache cache;
+  return cache;
+}
+
+CTextLayoutCache::~CTextLayoutCache() = default;
+
+void CTextLayoutCache::vClear() {
+  m_map.clear();
+  m_order.clear();
+}
+
+const QTextLayout& CTextLayoutCache::Layout(const QFont& font, int nDpi, const std::string& text) {
+  // The font's key names its family, size, weight and style; the resolution
+  // it is drawn at and the text complete it.
+  std::string key = font.key().toStdString();
+  key += '\x1f';
+  key += std::to_string(nDpi);
+  key += '\x1f';
+  key += text;
+  const auto it = m_map.find(key);
+  if (it != m_map.end()) {
+    m_order.splice(m_order.begin(), m_order, it->second->order);
+    return it->second->layout;
+  }
+  auto entry = std::make_unique<CEntry>();
+  // Laid out as the painter lays out a plain static text for paper: one
+  // line of unlimited width per line of the text, from the top, leading
+  // included.
+  QTextLayout& layout = entry->layout;
+  layout.setText(QString::fromUtf8(text.c_str()));
+  layout.setFont(font);
+  layout.setTextOption(QTextOption());
+  layout.setCacheEnabled(true);
+  qreal height = 0;
+  layout.beginLayout();
+  while (true) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLeadingIncluded(true);
+    line.setLineWidth(static_cast<qreal>(INT_MAX / 256));
+    line.setPosition(QPointF(0.0, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout.endLayout();
+  ++m_nMade;
+  m_order.push_front(key);
+  entry->order = m_order.begin();
+  const QTextLayout& made = entry->layout;
+  m_map.emplace(std::move(key), std::move(entry));
+  while (m_map.size() > kCapacity) {
+    m_map.erase(m_order.back());
+    m_order.pop_back();
+  }
+  return made;
+}
+
+// ------------------------------------------------------------ the painter's side
+
 CPainterSide::CPainterSide(QPainter& painter, bool bRasterOps, const CRect& deviceRect)
-    : m_painter(painter), m_bRasterOps(bRasterOps), m_deviceRect(deviceRect) {}
+    : m_painter(painter),
+      m_bRasterOps(bRasterOps),
+      // Engines of their own (PDF, printers) draw a static text by laying it out again.
+      m_bKeptLayouts(painter.paintEngine() != nullptr && !painter.paintEngine()->isExtended() && !bRasterOps),
+      m_deviceRect(deviceRect) {}
 
 void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& brushKey, const CRect& clip) {
   // A PDF page records every change of pen, brush, clip or composition, so the
@@ -271,7 +348,14 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
         current.color() != textColour || current.widthF() > 1)
       m_painter.setPen(textColour);
     // Laid out once per text: drawn from its top.
-    m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
+    if (m_bKeptLayouts) {
+      const QPaintDevice* pDevice = m_painter.device();
+      CTextLayoutCache::ForThisThread()
+          .Layout(m_painter.font(), pDevice ? pDevice->logicalDpiY() : 0, text.text)
+          .draw(&m_painter, QPointF(text.x, text.yTop));
+    } else {
+      m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
+    }
   }
   m_painter.setTransform(before);
 }
