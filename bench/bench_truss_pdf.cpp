@@ -61,7 +61,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "designed_trusses.h"
@@ -144,6 +147,7 @@ struct CRawPage {
   };
   std::vector<CText> texts;
   std::vector<std::vector<QPoint>> polygons;
+  std::string designFile;
 };
 
 struct CRawPages {
@@ -153,6 +157,24 @@ struct CRawPages {
   std::vector<CRawPage> pages;
 };
 
+// The keys and values of an INI file: its bytes split into lines and at the
+// first "=" of each.
+std::unordered_map<std::string, std::string> RawKeys(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::unordered_map<std::string, std::string> keys;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t end = bytes.find('\n', pos);
+    if (end == std::string::npos) end = bytes.size();
+    const std::string_view line(bytes.data() + pos, end - pos);
+    const size_t eq = line.find('=');
+    if (eq != std::string_view::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+    pos = end + 1;
+  }
+  return keys;
+}
+
 // The printout's pages laid out as its print job lays them out, on the page
 // the PDF printer has.
 CRawPages RawPages(CPrintoutProject& project) {
@@ -161,6 +183,9 @@ CRawPages RawPages(CPrintoutProject& project) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(project.sPdf("layout.pdf")));
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  // The sheet turned as the application's printer turns it for the printout.
+  printer.setPageOrientation(AppPrinter().m_nOrientation == kPrintLandscape ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
   raw.layout = printer.pageLayout();
   raw.nResolution = printer.resolution();
   const int w = printer.width(), h = printer.height();
@@ -179,8 +204,9 @@ CRawPages RawPages(CPrintoutProject& project) {
     }
     out.texts.push_back({QPoint(w - nMargin - raw.nFontPixels * 6, nMargin + raw.nFontPixels),
                          QString("%1 / %2").arg(i + 1).arg(nPages)});
+    out.designFile = (project.folder / (page.sDesignName.str() + ".kbi")).string();
     CRTruss reader(&project.doc);
-    reader.iReadMembers(&project.doc, CString((project.folder / (page.sDesignName.str() + ".kbi")).string().c_str()));
+    reader.iReadMembers(&project.doc, CString(out.designFile.c_str()));
     CRTrussPicture picture;
     picture.m_aMembers = std::move(reader.m_aChords);
     CGRect extents;
@@ -241,8 +267,14 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   const std::string sPdf = project.sPdf("Raw.pdf");
   QFont font("Arial");
   font.setPixelSize(raw.nFontPixels);
-  const QPen pen(QColor(128, 128, 0), 1);
-  const QBrush brush(QColor(255, 255, 128));
+  // The context's pen of one pixel: cosmetic, with round ends and joins.
+  QPen pen(QColor(128, 128, 0), 0);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  // The truss picture fills its members with the horizontal hatch (its brush
+  // is made by the two-argument, hatched form with hatch 0), so the raw side
+  // fills with the same hatch: a pattern of the PDF file like the printout's.
+  const QBrush brush(QColor(255, 255, 128), Qt::HorPattern);
   const CPeakMemory memory;
   for (auto _ : state) {
     QPdfWriter pdf(QString::fromStdString(sPdf));
@@ -253,6 +285,10 @@ void BM_TrussPdfRaw(benchmark::State& state) {
     for (const CRawPage& page : raw.pages) {
       if (!bFirst) pdf.newPage();
       bFirst = false;
+      // The page's design file read and split into its keys, the least any
+      // reader of it does; the member polygons are the ones taken from it
+      // before timing.
+      benchmark::DoNotOptimize(RawKeys(page.designFile));
       painter.setFont(font);
       const int nAscent = QFontMetrics(font, &pdf).ascent();
       for (const CRawPage::CText& t : page.texts) painter.drawText(t.top + QPoint(0, nAscent), t.text);

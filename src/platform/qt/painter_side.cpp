@@ -144,14 +144,14 @@ void CTextLayoutCache::vClear() {
   m_order.clear();
 }
 
-const QTextLayout& CTextLayoutCache::Layout(const QFont& font, int nDpi, const std::string& text) {
+std::string CTextLayoutCache::sFontKey(const QFont& font, int nDpi) {
   // The font's key names its family, size, weight and style; the resolution
-  // it is drawn at and the text complete it.
-  std::string key = font.key().toStdString();
-  key += '\x1f';
-  key += std::to_string(nDpi);
-  key += '\x1f';
-  key += text;
+  // it is drawn at completes it.
+  return font.key().toStdString() + '\x1f' + std::to_string(nDpi) + '\x1f';
+}
+
+const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string& fontKey, const std::string& text) {
+  std::string key = fontKey + text;
   const auto it = m_map.find(key);
   if (it != m_map.end()) {
     m_order.splice(m_order.begin(), m_order, it->second->order);
@@ -305,6 +305,7 @@ const QFont& CPainterSide::QtFont(const CPaintFont& font) {
     m_qfont = QtFontOf(font);
     m_fontKey = font;
     m_laidOut.clear();
+    m_sLayoutFontKey.clear();
   }
   return m_qfont;
 }
@@ -330,9 +331,20 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
   // drawing them. The pen and font it leaves are set again by the next
   // drawing that needs others (it compares them with the painter's).
   const QTransform before = m_painter.transform();
-  m_painter.setTransform(text.frame * before);
+  // On paper a label standing upright is drawn at its place, and only a
+  // turned one takes its frame: paper records each change of the frame,
+  // with the pen's whole state.
+  const bool bMoveOnly = m_bKeptLayouts && text.frame.type() <= QTransform::TxTranslate;
+  const QPointF offset = bMoveOnly ? QPointF(text.frame.dx(), text.frame.dy()) : QPointF();
+  if (!bMoveOnly) m_painter.setTransform(text.frame * before);
   if (m_painter.font() != qfont) m_painter.setFont(qfont);
-  if (text.bOpaque) m_painter.fillRect(QRect(text.x, text.yTop, text.nWidth, text.nHeight), ToQColor(text.background));
+  if (text.bOpaque) {
+    const QRect box(text.x, text.yTop, text.nWidth, text.nHeight);
+    if (bMoveOnly)
+      m_painter.fillRect(QRectF(box).translated(offset), ToQColor(text.background));
+    else
+      m_painter.fillRect(box, ToQColor(text.background));
+  }
   // Glyphs take only the pen's colour: a solid pen of that colour already
   // set (the lines' pen, in a plan of black labels among black lines) is
   // kept, which spares the painter a change of pen before and after each label.
@@ -342,20 +354,26 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
     // The smudge's line, where lines are not gathered (or on a filled box).
     const QPen line(textColour, 0);
     if (current != line) m_painter.setPen(line);
-    m_painter.drawLine(text.smudge);
+    if (bMoveOnly)
+      m_painter.drawLine(QLineF(text.smudge).translated(offset));
+    else
+      m_painter.drawLine(text.smudge);
   } else {
     if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern ||
         current.color() != textColour || current.widthF() > 1)
       m_painter.setPen(textColour);
     // Laid out once per text: drawn from its top.
     if (m_bKeptLayouts) {
-      const QPaintDevice* pDevice = m_painter.device();
+      if (m_sLayoutFontKey.empty()) {
+        const QPaintDevice* pDevice = m_painter.device();
+        m_sLayoutFontKey = CTextLayoutCache::sFontKey(m_painter.font(), pDevice ? pDevice->logicalDpiY() : 0);
+      }
       CTextLayoutCache::ForThisThread()
-          .Layout(m_painter.font(), pDevice ? pDevice->logicalDpiY() : 0, text.text)
-          .draw(&m_painter, QPointF(text.x, text.yTop));
+          .Layout(m_painter.font(), m_sLayoutFontKey, text.text)
+          .draw(&m_painter, offset + QPointF(text.x, text.yTop));
     } else {
       m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
     }
   }
-  m_painter.setTransform(before);
+  if (!bMoveOnly) m_painter.setTransform(before);
 }

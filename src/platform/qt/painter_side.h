@@ -46,8 +46,11 @@ class CTextLayoutCache {
   static CTextLayoutCache& ForThisThread();
   ~CTextLayoutCache();
 
-  // The layout of the text in the painter's font, made when it is not kept.
-  const QTextLayout& Layout(const QFont& font, int nDpi, const std::string& text);
+  // What names a font drawn at a resolution among the kept layouts.
+  static std::string sFontKey(const QFont& font, int nDpi);
+  // The layout of the text in the painter's font (named by sFontKey), made
+  // when it is not kept.
+  const QTextLayout& Layout(const QFont& font, const std::string& fontKey, const std::string& text);
   size_t nKept() const { return m_map.size(); }
   // How many layouts were made (not found kept) since the thread began.
   unsigned long long nMade() const { return m_nMade; }
@@ -191,4 +194,6 @@ class CPainterSide {
   std::optional<CPaintFont> m_fontKey;
   QFont m_qfont;
   std::unordered_map<std::string, QStaticText> m_laidOut;
+  // The kept layouts' name of the painter's font (empty: not named yet).
+  std::string m_sLayoutFontKey;
 };
