@@ -861,6 +861,11 @@ bool CRTrussPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
   }
   m_sHeldKbi.Empty();
   m_heldMembers.clear();
+  m_pReader.reset();
+  // The page's texts, as the catalogue has them.
+  m_sMarkFormat = FromQ(Text(kIdsTrussPageMark, "Truss %s"));
+  m_sConfigFormat = FromQ(Text(kIdsTrussPageConfig, "Configuration: %s"));
+  m_sNoDrawing = FromQ(Text(kIdsTrussPageNoDrawing, "No design drawing"));
   if (bNoDialog) return true;
   return !m_pages.empty() && bDoPreparePrinting(*pInfo);
 }
@@ -890,29 +895,32 @@ void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   // The mark, and the design it prints when the mark is not its name.
   CString sTitle = pTruss ? pTruss->m_sMark : page.sDesignName;
   if (sTitle != page.sDesignName) sTitle += " (" + page.sDesignName + ")";
-  dc.TextOut(nMargin, y, CString::Formatted(FromQ(Text(kIdsTrussPageMark, "Truss %s")).c_str(), sTitle.c_str()));
+  dc.TextOut(nMargin, y, CString::Formatted(m_sMarkFormat.c_str(), sTitle.c_str()));
   y += nLine;
   dc.TextOut(nMargin, y, page.sGroup);
   y += nLine;
   dc.TextOut(nMargin, y,
-             CString::Formatted(FromQ(Text(kIdsTrussPageConfig, "Configuration: %s")).c_str(),
+             CString::Formatted(m_sConfigFormat.c_str(),
                                 sConfig.IsEmpty() ? CString::Formatted("%i", page.nConfig).c_str() : sConfig.c_str()));
   y += nLine;
   dc.TextOut(w - nMargin - font.m_nHeight * 6, nMargin + font.m_nHeight,
              CString::Formatted("%u / %u", pInfo->m_nCurPage, static_cast<UINT>(m_pages.size())));
   bool bDrawn = false;
   const CString sKbi = pTruss ? pTruss->sGetKbiPath(&m_doc) : CString();
-  if (pTruss && !sKbi.IsEmpty() && pTruss->bHasKbiFile(&m_doc)) {
+  // A design file that is not there reads as one without members.
+  if (pTruss && !sKbi.IsEmpty()) {
     CRTrussPicture picture;
     picture.m_pDoc = &m_doc;
     picture.m_sMark = pTruss->m_sMark;
     if (sKbi != m_sHeldKbi || pTruss->m_nChamfer != m_nHeldChamfer) {
       // The members of the design file, read through a stand-in so that the
-      // project's truss keeps what it holds.
-      CRTruss reader(&m_doc);
-      reader.m_nChamfer = pTruss->m_nChamfer;
-      reader.iReadMembers(&m_doc, sKbi);
-      m_heldMembers = std::move(reader.m_aChords);
+      // project's truss keeps what it holds (one for the run: reading sets
+      // all of the stand-in it goes by but its chamfer side).
+      if (!m_pReader) m_pReader = std::make_unique<CRTruss>(&m_doc);
+      m_pReader->m_nChamfer = pTruss->m_nChamfer;
+      m_pReader->iReadMembers(&m_doc, sKbi);
+      m_heldMembers = std::move(m_pReader->m_aChords);
+      m_pReader->m_aChords.clear();
       m_sHeldKbi = sKbi;
       m_nHeldChamfer = pTruss->m_nChamfer;
     }
@@ -925,7 +933,7 @@ void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
     }
     m_heldMembers = std::move(picture.m_aMembers);
   }
-  if (!bDrawn) dc.TextOut(nMargin, y + nLine, FromQ(Text(kIdsTrussPageNoDrawing, "No design drawing")));
+  if (!bDrawn) dc.TextOut(nMargin, y + nLine, m_sNoDrawing);
   dc.SelectObject(oldFont);
 }
 

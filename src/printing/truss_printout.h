@@ -257,6 +257,12 @@ class CRTrussPrintJob : public CGPrinterJob {
   CString m_sHeldKbi;
   int m_nHeldChamfer = 0;
   std::vector<std::unique_ptr<CRChord>> m_heldMembers;
+  // The stand-in truss that reads the design files of a run.
+  std::unique_ptr<CRTruss> m_pReader;
+  // The catalogue's texts of the pages, taken once per run.
+  CString m_sMarkFormat;
+  CString m_sConfigFormat;
+  CString m_sNoDrawing;
 };
 
 // The truss printout's PDF file: the project's PDF folder and the name of

@@ -144,10 +144,13 @@ void CTextLayoutCache::vClear() {
   m_order.clear();
 }
 
-std::string CTextLayoutCache::sFontKey(const QFont& font, int nDpi) {
-  // The font's key names its family, size, weight and style; the resolution
-  // it is drawn at completes it.
-  return font.key().toStdString() + '\x1f' + std::to_string(nDpi) + '\x1f';
+std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
+  // Everything the Qt font is made of (QtFontOf), and the resolution of the
+  // device that resolves it.
+  const CFont& f = font.font;
+  return f.m_sFaceName.str() + '\x1f' + std::to_string(font.nPixels) + ' ' + std::to_string(f.m_nWeight) + ' ' +
+         (f.m_bItalic ? 'i' : '-') + (f.m_bUnderline ? 'u' : '-') + (f.m_bStrikeOut ? 's' : '-') + ' ' +
+         std::to_string(nDpi) + '\x1f';
 }
 
 const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string& fontKey, const std::string& text) {
@@ -366,7 +369,7 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
     if (m_bKeptLayouts) {
       if (m_sLayoutFontKey.empty()) {
         const QPaintDevice* pDevice = m_painter.device();
-        m_sLayoutFontKey = CTextLayoutCache::sFontKey(m_painter.font(), pDevice ? pDevice->logicalDpiY() : 0);
+        m_sLayoutFontKey = CTextLayoutCache::sFontKey(*m_fontKey, pDevice ? pDevice->logicalDpiY() : 0);
       }
       CTextLayoutCache::ForThisThread()
           .Layout(m_painter.font(), m_sLayoutFontKey, text.text)

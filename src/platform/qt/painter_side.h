@@ -30,6 +30,7 @@
 
 class QPainter;
 class QTextLayout;
+struct CPaintFont;
 
 // Laid-out texts for paper (PDF files and printers), kept beyond the page:
 // on paper Qt lays a static text out again at every drawing, so a printout
@@ -47,7 +48,7 @@ class CTextLayoutCache {
   ~CTextLayoutCache();
 
   // What names a font drawn at a resolution among the kept layouts.
-  static std::string sFontKey(const QFont& font, int nDpi);
+  static std::string sFontKey(const CPaintFont& font, int nDpi);
   // The layout of the text in the painter's font (named by sFontKey), made
   // when it is not kept.
   const QTextLayout& Layout(const QFont& font, const std::string& fontKey, const std::string& text);
