@@ -53,6 +53,14 @@ CIniScopeHeld& ThreadScope() {
   return scope;
 }
 
+// The text the thread's read scope holds of the file; null when none is held.
+std::shared_ptr<const CGProfileText> HeldText(const char* file) {
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0 || scope.nWrites != nGetProfileWriteCount()) return nullptr;
+  const auto it = scope.held.find(file);
+  return it == scope.held.end() ? nullptr : it->second.text;
+}
+
 // The file's text as kept since its last change; null for a missing or refused file.
 std::shared_ptr<const CGProfileText> ReadFromDisk(const char* file) {
   const CString sFile(file);
@@ -132,6 +140,14 @@ template <class F>
 bool EditIni(const char* file, F edit) {
   if (!file || !*file) return false;
   std::lock_guard lock(g_writeMutex);
+  // Within a read scope the text it holds of the file is the file as the job
+  // sees it: a value set to what it holds there changes nothing to write.
+  if (const std::shared_ptr<const CGProfileText> pHeld = HeldText(file)) {
+    CGProfileText held = *pHeld;
+    const Edit e = edit(held);
+    if (e == Edit::kRefused) return false;
+    if (e == Edit::kNothing || held.Text() == pHeld->Text()) return true;
+  }
   const CString path = sResolveIniPath(file);
   const std::shared_ptr<const CGProfileText> pOld = pReadProfileShared(path);
   CGProfileText text;

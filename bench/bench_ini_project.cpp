@@ -1,0 +1,150 @@
+// The INI reads of a new project and of a short job, beside their raw
+// counterparts, so that one run gives the ratio.
+//
+// BM_NewProject makes and drops a project (CVogDoc), which reads the program's
+// settings file key by key; "disk_reads" is how many times a project read an
+// INI file's bytes from the disk, "parses" how many times it parsed them.
+// BM_NewProjectRawSettings reads the same settings file once and splits it
+// into its keys: the least a project's reading of its settings costs. It
+// leaves out everything else a project does when it is made (its records,
+// defaults and tables), so the ratio bounds the reads from above.
+//
+// BM_KeysOfFreshFile reads the 23 keys of a settings file written just before
+// (within the clock step in which a file's later change could keep its time
+// stamps, so the reader looks at its bytes again at each read) without and
+// with a read scope (CIniReadScope), N = 10, 100 and 1,000 rounds of the 23
+// keys; BM_KeysOfFreshFileRaw reads the file once, splits it and looks the
+// same keys up in the split (it leaves out the reader's rules: case,
+// quotes, encodings, the first of a name twice).
+//
+// One run (Release -O1, machine shared, load about 7 on 8 cores):
+//   new project                          ~1.0 ms, 1 disk read, 0 parses (was 13 reads, 6 parses: each
+//                                         value written as it was read the file to compare, then forgot it)
+//   raw reading of its settings          ~11 µs
+//   23 keys of a fresh file, per round   ~100 µs without a scope (23 disk reads), ~3 µs within one
+//                                         (1 disk read per scope), raw ~9 µs (1 read, split)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "document/numbered_settings.h"
+#include "document/vogdoc.h"
+#include "platform/ini.h"
+#include "platform/profile.h"
+#include "wiring/install_model.h"
+
+namespace {
+
+constexpr int kFreshKeys = 23;
+
+std::unordered_map<std::string, std::string> RawSplit(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::unordered_map<std::string, std::string> keys;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t end = bytes.find('\n', pos);
+    if (end == std::string::npos) end = bytes.size();
+    std::string_view line(bytes.data() + pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t eq = line.find('=');
+    if (eq != std::string_view::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+    pos = end + 1;
+  }
+  return keys;
+}
+
+void BM_NewProject(benchmark::State& state) {
+  { CVogDoc warm; }  // the settings file written with its defaults once
+  // 0: the settings file was just written (the program's first project after
+  // it wrote its defaults); 1: it was written long ago, as a start finds it.
+  const bool bOld = state.range(0) != 0;
+  if (bOld) vSetProfileClockLead(std::chrono::seconds(60));
+  const unsigned long long nReads = nGetProfileReadCount();
+  const unsigned long long nParses = nGetProfileParseCount();
+  for (auto _ : state) {
+    CVogDoc doc;
+    benchmark::DoNotOptimize(&doc);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["disk_reads"] = static_cast<double>(nGetProfileReadCount() - nReads) / n;
+  state.counters["parses"] = static_cast<double>(nGetProfileParseCount() - nParses) / n;
+  vSetProfileClockLead(std::chrono::seconds(0));
+}
+BENCHMARK(BM_NewProject)->Arg(0)->Arg(1)->ArgName("old")->Unit(benchmark::kMicrosecond);
+
+void BM_NewProjectRawSettings(benchmark::State& state) {
+  const std::string path = sResolveIniPath(sGetProgramIni()).str();
+  for (auto _ : state) benchmark::DoNotOptimize(RawSplit(path));
+}
+BENCHMARK(BM_NewProjectRawSettings)->Unit(benchmark::kMicrosecond);
+
+// A settings file of the keys, written again before each measurement.
+std::string FreshFile() {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tegvald-bench-fresh-" + std::to_string(::getpid()) + ".ini"))
+          .string();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << "[Settings]\r\n";
+  for (int i = 0; i < kFreshKeys; ++i) out << "Key" << i << "=value " << i << "\r\n";
+  return path;
+}
+
+void BM_KeysOfFreshFile(benchmark::State& state) {
+  const int nRounds = static_cast<int>(state.range(0));
+  const bool bScope = state.range(1) != 0;
+  const std::string path = FreshFile();
+  const unsigned long long nReads = nGetProfileReadCount();
+  for (auto _ : state) {
+    std::optional<CIniReadScope> scope;
+    if (bScope) scope.emplace();
+    for (int r = 0; r < nRounds; ++r)
+      for (int i = 0; i < kFreshKeys; ++i)
+        benchmark::DoNotOptimize(sGetIniString("Settings", CString::Formatted("Key%d", i).c_str(), "", path.c_str()));
+  }
+  state.counters["disk_reads"] =
+      static_cast<double>(nGetProfileReadCount() - nReads) / static_cast<double>(state.iterations());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_KeysOfFreshFile)
+    ->ArgsProduct({{10, 100, 1000}, {0, 1}})
+    ->ArgNames({"rounds", "scope"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_KeysOfFreshFileRaw(benchmark::State& state) {
+  const int nRounds = static_cast<int>(state.range(0));
+  const std::string path = FreshFile();
+  for (auto _ : state) {
+    const auto keys = RawSplit(path);
+    for (int r = 0; r < nRounds; ++r)
+      for (int i = 0; i < kFreshKeys; ++i) benchmark::DoNotOptimize(keys.find("Key" + std::to_string(i)));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_KeysOfFreshFileRaw)->Arg(10)->Arg(100)->Arg(1000)->ArgName("rounds")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A home of its own, so the settings read are the program's defaults.
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("tegvald-bench-ini-home-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(home);
+  setenv("TEGVALD_HOME", home.c_str(), 1);
+  vInstallModel();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return 0;
+}
