@@ -17,12 +17,22 @@
 // same keys up in the split (it leaves out the reader's rules: case,
 // quotes, encodings, the first of a name twice).
 //
-// One run (Release -O1, machine shared, load about 7 on 8 cores):
-//   new project                          ~1.0 ms, 1 disk read, 0 parses (was 13 reads, 6 parses: each
-//                                         value written as it was read the file to compare, then forgot it)
-//   raw reading of its settings          ~11 µs
-//   23 keys of a fresh file, per round   ~100 µs without a scope (23 disk reads), ~3 µs within one
-//                                         (1 disk read per scope), raw ~9 µs (1 read, split)
+// One run (Release -O1, CPU time, machine shared, load about 10 on 8 cores):
+//   new project, settings just written      72 µs, 5 disk reads, 0 parses
+//   new project, settings written long ago  57 µs, 0 disk reads
+//   raw reading of its settings file         2.3 µs
+// Before the project read its settings in a read scope, a project made while
+// its settings file was fresh read it 29 times (each key, and each value
+// written as it was read the file again to compare); the 5 reads left are
+// those of the document's members, which are made before its constructor's
+// body opens the scope. Keys of a fresh file, per job of N rounds of 23 keys:
+//   rounds   no scope           scope            raw (one read, split)
+//     10     530 µs (230 reads)  50 µs (1 read)   14 µs
+//    100     5.3 ms (2,300)      468 µs (1)       94 µs
+//   1000     55 ms (23,000)      5.0 ms (1)       0.9 ms
+// Within a scope the reader costs some 5 times the raw look-ups: each key is
+// folded for its case and each value copied out, which a split into a hash
+// map leaves out.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
