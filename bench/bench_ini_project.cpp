@@ -46,6 +46,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bench_ini_raw.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "platform/ini.h"
@@ -55,23 +56,6 @@
 namespace {
 
 constexpr int kFreshKeys = 23;
-
-std::unordered_map<std::string, std::string> RawSplit(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::unordered_map<std::string, std::string> keys;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    size_t end = bytes.find('\n', pos);
-    if (end == std::string::npos) end = bytes.size();
-    std::string_view line(bytes.data() + pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const size_t eq = line.find('=');
-    if (eq != std::string_view::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
-    pos = end + 1;
-  }
-  return keys;
-}
 
 void BM_NewProject(benchmark::State& state) {
   { CVogDoc warm; }  // the settings file written with its defaults once
@@ -94,7 +78,7 @@ BENCHMARK(BM_NewProject)->Arg(0)->Arg(1)->ArgName("old")->Unit(benchmark::kMicro
 
 void BM_NewProjectRawSettings(benchmark::State& state) {
   const std::string path = sResolveIniPath(sGetProgramIni()).str();
-  for (auto _ : state) benchmark::DoNotOptimize(RawSplit(path));
+  for (auto _ : state) benchmark::DoNotOptimize(RawIniKeys(path));
 }
 BENCHMARK(BM_NewProjectRawSettings)->Unit(benchmark::kMicrosecond);
 
@@ -134,7 +118,7 @@ void BM_KeysOfFreshFileRaw(benchmark::State& state) {
   const int nRounds = static_cast<int>(state.range(0));
   const std::string path = FreshFile();
   for (auto _ : state) {
-    const auto keys = RawSplit(path);
+    const auto keys = RawIniKeys(path);
     for (int r = 0; r < nRounds; ++r)
       for (int i = 0; i < kFreshKeys; ++i) benchmark::DoNotOptimize(keys.find("Key" + std::to_string(i)));
   }
@@ -145,16 +129,11 @@ BENCHMARK(BM_KeysOfFreshFileRaw)->Arg(10)->Arg(100)->Arg(1000)->ArgName("rounds"
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A home of its own, so the settings read are the program's defaults.
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("tegvald-bench-ini-home-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(home);
-  setenv("TEGVALD_HOME", home.c_str(), 1);
+  // The settings read are the program's defaults.
+  const CBenchSettingsHome home("tegvald-bench-ini-home");
   vInstallModel();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
   return 0;
 }

@@ -71,6 +71,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench_ini_raw.h"
 #include "designed_trusses.h"
 #include "platform/printer_job.h"
 #include "platform/qt/print_target.h"
@@ -160,24 +161,6 @@ struct CRawPages {
   int nFontPixels = 0;
   std::vector<CRawPage> pages;
 };
-
-// The keys and values of an INI file: its bytes split into lines and at the
-// first "=" of each.
-std::unordered_map<std::string, std::string> RawKeys(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::unordered_map<std::string, std::string> keys;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    size_t end = bytes.find('\n', pos);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string_view line(bytes.data() + pos, end - pos);
-    const size_t eq = line.find('=');
-    if (eq != std::string_view::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
-    pos = end + 1;
-  }
-  return keys;
-}
 
 // The printout's pages laid out as its print job lays them out, on the page
 // the PDF printer has.
@@ -292,7 +275,7 @@ void BM_TrussPdfRaw(benchmark::State& state) {
       // The page's design file read and split into its keys, the least any
       // reader of it does; the member polygons are the ones taken from it
       // before timing.
-      benchmark::DoNotOptimize(RawKeys(page.designFile));
+      benchmark::DoNotOptimize(RawIniKeys(page.designFile));
       painter.setFont(font);
       const int nAscent = QFontMetrics(font, &pdf).ascent();
       for (const CRawPage::CText& t : page.texts) painter.drawText(t.top + QPoint(0, nAscent), t.text);
@@ -318,18 +301,11 @@ int main(int argc, char** argv) {
   // A home of its own: the printout reads the program's and the design
   // program's settings (configuration names), which must not come from
   // whatever the user last set.
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("tegvald-bench-trusspdf-home-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(home);
-  setenv("TEGVALD_HOME", home.c_str(), 1);
-  {
-    QApplication app(argc, argv);
-    vInstallModel();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
+  const CBenchSettingsHome home("tegvald-bench-trusspdf-home");
+  QApplication app(argc, argv);
+  vInstallModel();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
   return 0;
 }

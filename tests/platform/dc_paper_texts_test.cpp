@@ -37,10 +37,15 @@ constexpr CPaperText kPaperTexts[] = {
     {1800, 1500, TA_LEFT | TA_BASELINE, 900, false, "Turned"},
 };
 
-void vDrawPaperTexts(CDC& dc) {
+CFont Arial(int nHeight) {
   CFont font;
-  font.m_nHeight = 60;
+  font.m_nHeight = nHeight;
   font.m_sFaceName = "Arial";
+  return font;
+}
+
+void vDrawPaperTexts(CDC& dc) {
+  CFont font = Arial(60);
   for (const CPaperText& t : kPaperTexts) {
     font.m_nEscapement = t.nEscapement;
     dc.SelectObject(font);
@@ -89,10 +94,7 @@ TEST(PaperTexts, RepeatedTextsAreLaidOutOnceAndDrawnAsOnTheFirstPage) {
     writer.newPage();
     {
       CQPainterDC dc(painter);
-      CFont font;
-      font.m_nHeight = 90;
-      font.m_sFaceName = "Arial";
-      dc.SelectObject(font);
+      dc.SelectObject(Arial(90));
       dc.TextOut(100, 100, "Truss T1");
     }
     EXPECT_EQ(cache.nMade(), nAfterFirst + 1);
@@ -127,10 +129,7 @@ TEST(PaperTexts, AKeptLayoutStandsWhereThePaintersStaticTextStood) {
     QPainter painter(&writer);
     {
       CQPainterDC dc(painter);
-      CFont font;
-      font.m_nHeight = 60;
-      font.m_sFaceName = "Arial";
-      dc.SelectObject(font);
+      dc.SelectObject(Arial(60));
       dc.TextOut(100, 100, "Truss T1 (Configuration)");
     }
     writer.newPage();
