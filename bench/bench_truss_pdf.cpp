@@ -27,12 +27,12 @@
 // "maxrss_MB" is getrusage's RU_MAXRSS after the run. A rise that does not
 // grow with the pages shows the pages are streamed into the file, not held.
 //
-// Two runs, medians of 3 (Release -O1, offscreen, CPU time, on a machine
-// shared with other builds, load 10 to 11 on 8 cores):
+// Three runs, medians of 3 each (Release -O1, offscreen, CPU time, on a
+// machine shared with other builds, load 8 to 11 on 8 cores):
 //   pages  printout µs/page  raw µs/page  ratio      peak rise MB printout / raw  PDF bytes printout / raw
-//     10       439-447          393-450    1.0-1.1        0.33 / 0.33-0.34             22.3k / 22.0k
-//    100       168-181          123-153    1.1-1.5        0.35 / 0.33                  143k / 141k
-//   1000       161-175           99-104    1.6-1.7        0.45 / 0.36                  1.37M / 1.34M
+//     10       439-591          393-547    1.0-1.1        0.33 / 0.31-0.34             22.3k / 22.0k
+//    100       168-269          123-170    1.1-1.6        0.35 / 0.33-0.34             143k / 141k
+//   1000       161-234           99-159    1.5-1.7        0.45 / 0.36                  1.37M / 1.34M
 // Before (the same raw side): 10 pages 1.5x, 100 pages 2.7x, 1,000 pages 3.1x
 // (302 against 98 µs) with a raw side that drew another page (portrait, a
 // plain brush and a one-pixel square pen) and read no design file. The rise
