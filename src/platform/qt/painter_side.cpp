@@ -1,5 +1,7 @@
 #include "platform/qt/painter_side.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -132,8 +134,22 @@ struct CTextLayoutCache::CEntry {
   std::list<std::string>::iterator order;
 };
 
+namespace {
+
+void vClearMainThreadLayouts() { CTextLayoutCache::ForThisThread().vClear(); }
+
+}  // namespace
+
 CTextLayoutCache& CTextLayoutCache::ForThisThread() {
   thread_local CTextLayoutCache cache;
+  thread_local bool bWatched = false;
+  QCoreApplication* pApp = QCoreApplication::instance();
+  if (!bWatched && pApp) {
+    bWatched = true;
+    // The layouts hold Qt's fonts: the application's thread lets them go
+    // while the application still stands, not after it.
+    if (pApp->thread() == QThread::currentThread()) qAddPostRoutine(vClearMainThreadLayouts);
+  }
   return cache;
 }
 
