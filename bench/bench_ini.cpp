@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "bench_ini_raw.h"
 #include "platform/collections.h"
 #include "util/inilist.h"
 
@@ -42,21 +43,7 @@ BENCHMARK(BM_ReadStringList)->Unit(benchmark::kMillisecond);
 
 // The least any reader must do: read the bytes and split them into keys and values.
 void BM_RawSplitKeys(benchmark::State& state) {
-  for (auto _ : state) {
-    std::ifstream in(ListFile(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::unordered_map<std::string, std::string> keys;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-      size_t end = bytes.find('\n', pos);
-      if (end == std::string::npos) end = bytes.size();
-      const std::string line = bytes.substr(pos, end - pos);
-      const size_t eq = line.find('=');
-      if (eq != std::string::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
-      pos = end + 1;
-    }
-    benchmark::DoNotOptimize(keys);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(RawIniKeys(ListFile()));
 }
 BENCHMARK(BM_RawSplitKeys)->Unit(benchmark::kMillisecond);
 

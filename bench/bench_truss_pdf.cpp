@@ -4,20 +4,22 @@
 //
 // BM_TrussPdf prints every page through the truss print job, the one print
 // job and the Qt print target (a QPrinter writing PDF at its high
-// resolution), exactly as the printout's PDF part does: per page it looks the
-// truss up by its design name, reads the configuration names, reads the
-// truss's exchange file for its members, fits them to the page and draws the
-// page's four texts and the member polygons through the drawing context.
+// resolution), exactly as the printout's PDF part does: per page it takes the
+// truss found for the page (once per run), reads the truss's exchange file
+// for its members, fits them to the page and draws the page's four texts and
+// the member polygons through the drawing context.
 //
-// BM_TrussPdfRaw draws the same pages (the same four texts at the same places
-// in the same font, the same member polygons in device pixels, the same pen
-// and brush) with a bare QPainter on a QPdfWriter of the same page layout and
-// resolution. It leaves out what the printout does besides painting: the
-// truss lookup, the configuration names, reading and fitting the members
-// (done once before timing), measuring the texts, the white background the
-// context fills behind each text (opaque text, as a fresh context has it),
-// the context's state and its gathering of painter operations, and the print
-// job's page loop (abort check, saving and restoring the context per page).
+// BM_TrussPdfRaw draws the same pages with a bare QPainter on a QPdfWriter of
+// the same page layout (the sheet turned as the application's printer turns
+// it) and resolution: the same four texts at the same places in the same
+// font, the ascent measured once per page as the context measures it, the
+// same member polygons in device pixels with the context's pen (one pixel,
+// cosmetic, round ends and joins) and the picture's brush (its horizontal
+// hatch). Per page it reads the page's design file and splits it into keys,
+// the least any reader of it does. It leaves out: the truss lookup, parsing
+// the members and fitting them (done once before timing), the context's state
+// and its gathering of painter operations, and the print job's page loop
+// (abort check, saving and restoring the context per page).
 //
 // Peak memory: before each benchmark the process's peak resident size is
 // reset (/proc/self/clear_refs, after the free heap was handed back), and
@@ -25,26 +27,28 @@
 // "maxrss_MB" is getrusage's RU_MAXRSS after the run. A rise that does not
 // grow with the pages shows the pages are streamed into the file, not held.
 //
-// One run (Release -O1, offscreen, on a machine shared with other builds,
-// load about 3 on 8 cores; the catalogue beside the program):
-//   pages  printout µs/page  raw µs/page  ratio  peak rise MB printout / raw  PDF bytes printout / raw
-//     10        582              388       1.5        0.35 / 0.46                  22.8k / 19.3k
-//    100        295              107       2.7        0.35 / 0.48                  149k / 113k
-//   1000        302               98       3.1        0.44 / 0.37                  1.42M / 1.06M
-// The rise stays under half a megabyte from 10 to 1,000 pages on both sides
-// (RU_MAXRSS 42 to 54 MB, mostly the project of 1,000 trusses): the pages
-// are streamed. (Run alone, the first printout of a process also loads the
-// font database and the printer, some 8 MB more.)
+// Three runs, medians of 3 each (Release -O1, offscreen, CPU time, on a
+// machine shared with other builds, load 8 to 11 on 8 cores):
+//   pages  printout µs/page  raw µs/page  ratio      peak rise MB printout / raw  PDF bytes printout / raw
+//     10       439-591          393-547    1.0-1.1        0.33 / 0.31-0.34             22.3k / 22.0k
+//    100       168-269          123-170    1.1-1.6        0.35 / 0.33-0.34             143k / 141k
+//   1000       161-234           99-159    1.5-1.7        0.45 / 0.36                  1.37M / 1.34M
+// Before (the same raw side): 10 pages 1.5x, 100 pages 2.7x, 1,000 pages 3.1x
+// (302 against 98 µs) with a raw side that drew another page (portrait, a
+// plain brush and a one-pixel square pen) and read no design file. The rise
+// stays under half a megabyte from 10 to 1,000 pages on both sides (RU_MAXRSS
+// 42 to 55 MB, mostly the project of 1,000 trusses): the pages are streamed.
 //
-// Where a printout page's time goes (perf, 1,000 pages): about a third is
-// Qt's PDF engine writing the page (compressing its stream), what the raw
-// side spends in all; about a third the four texts (each measured with
-// QFontMetrics, laid out again as a QStaticText by a context that lives one
-// page, so its cache never hits, drawn, and its background filled); about
-// 15% reading the page's design file (INI parse, the case-resolving file
-// look-ups); about 6% the member polygons through the context; a few per
-// cent the truss lookup and the design file's existence check. Reading the
-// configuration names for every page (3%) is done once per run now.
+// Where a printout page's time goes now (perf, 1,000 pages): some 45% is Qt's
+// PDF engine writing the page (compressing its stream), as much per page as
+// on the raw side; about a third the four texts, the two that repeat on
+// every page drawn from their kept layouts (platform/qt/painter_side.h), the
+// page's own two laid out once; about a quarter reading the design file
+// (its reading and parsing once per run in the read scope of the print job,
+// the members' own parsing and their cut by openings), which the raw side
+// does only as far as splitting the file; the member polygons through the
+// context a few per cent. At 1,000 pages the design files no longer stay
+// kept between runs (the kept texts hold 256 files), so every run parses each.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -58,11 +62,16 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "bench_ini_raw.h"
 #include "designed_trusses.h"
 #include "platform/printer_job.h"
 #include "platform/qt/print_target.h"
@@ -143,6 +152,7 @@ struct CRawPage {
   };
   std::vector<CText> texts;
   std::vector<std::vector<QPoint>> polygons;
+  std::string designFile;
 };
 
 struct CRawPages {
@@ -160,6 +170,9 @@ CRawPages RawPages(CPrintoutProject& project) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(project.sPdf("layout.pdf")));
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  // The sheet turned as the application's printer turns it for the printout.
+  printer.setPageOrientation(AppPrinter().m_nOrientation == kPrintLandscape ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
   raw.layout = printer.pageLayout();
   raw.nResolution = printer.resolution();
   const int w = printer.width(), h = printer.height();
@@ -178,8 +191,9 @@ CRawPages RawPages(CPrintoutProject& project) {
     }
     out.texts.push_back({QPoint(w - nMargin - raw.nFontPixels * 6, nMargin + raw.nFontPixels),
                          QString("%1 / %2").arg(i + 1).arg(nPages)});
+    out.designFile = (project.folder / (page.sDesignName.str() + ".kbi")).string();
     CRTruss reader(&project.doc);
-    reader.iReadMembers(&project.doc, CString((project.folder / (page.sDesignName.str() + ".kbi")).string().c_str()));
+    reader.iReadMembers(&project.doc, CString(out.designFile.c_str()));
     CRTrussPicture picture;
     picture.m_aMembers = std::move(reader.m_aChords);
     CGRect extents;
@@ -198,6 +212,17 @@ CRawPages RawPages(CPrintoutProject& project) {
     raw.pages.push_back(std::move(out));
   }
   return raw;
+}
+
+// With TEGVALD_BENCH_PDF_DIR set, the PDF of each size is copied there
+// (printout and raw), so that the pages can be rendered and compared before
+// and after a change.
+void vKeepPdf(const std::string& sPdf, const char* pszSide, int n) {
+  const char* pszDir = std::getenv("TEGVALD_BENCH_PDF_DIR");
+  if (!pszDir || !*pszDir) return;
+  std::error_code ec;
+  std::filesystem::copy_file(sPdf, std::filesystem::path(pszDir) / (std::string(pszSide) + std::to_string(n) + ".pdf"),
+                             std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 void BM_TrussPdf(benchmark::State& state) {
@@ -219,6 +244,7 @@ void BM_TrussPdf(benchmark::State& state) {
   state.counters["per_page"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(sPdf));
+  vKeepPdf(sPdf, "printout", n);
 }
 
 void BM_TrussPdfRaw(benchmark::State& state) {
@@ -228,8 +254,14 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   const std::string sPdf = project.sPdf("Raw.pdf");
   QFont font("Arial");
   font.setPixelSize(raw.nFontPixels);
-  const QPen pen(QColor(128, 128, 0), 1);
-  const QBrush brush(QColor(255, 255, 128));
+  // The context's pen of one pixel: cosmetic, with round ends and joins.
+  QPen pen(QColor(128, 128, 0), 0);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  // The truss picture fills its members with the horizontal hatch (its brush
+  // is made by the two-argument, hatched form with hatch 0), so the raw side
+  // fills with the same hatch: a pattern of the PDF file like the printout's.
+  const QBrush brush(QColor(255, 255, 128), Qt::HorPattern);
   const CPeakMemory memory;
   for (auto _ : state) {
     QPdfWriter pdf(QString::fromStdString(sPdf));
@@ -240,6 +272,10 @@ void BM_TrussPdfRaw(benchmark::State& state) {
     for (const CRawPage& page : raw.pages) {
       if (!bFirst) pdf.newPage();
       bFirst = false;
+      // The page's design file read and split into its keys, the least any
+      // reader of it does; the member polygons are the ones taken from it
+      // before timing.
+      benchmark::DoNotOptimize(RawIniKeys(page.designFile));
       painter.setFont(font);
       const int nAscent = QFontMetrics(font, &pdf).ascent();
       for (const CRawPage::CText& t : page.texts) painter.drawText(t.top + QPoint(0, nAscent), t.text);
@@ -252,6 +288,7 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   state.counters["per_page"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(sPdf));
+  vKeepPdf(sPdf, "raw", n);
 }
 
 BENCHMARK(BM_TrussPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -264,18 +301,11 @@ int main(int argc, char** argv) {
   // A home of its own: the printout reads the program's and the design
   // program's settings (configuration names), which must not come from
   // whatever the user last set.
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("tegvald-bench-trusspdf-home-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(home);
-  setenv("TEGVALD_HOME", home.c_str(), 1);
-  {
-    QApplication app(argc, argv);
-    vInstallModel();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
+  const CBenchSettingsHome home("tegvald-bench-trusspdf-home");
+  QApplication app(argc, argv);
+  vInstallModel();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
   return 0;
 }

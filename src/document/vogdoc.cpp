@@ -13,6 +13,7 @@
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "model/units.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 
 IMPLEMENT_DYNCREATE(CVogDoc, CDocument)
@@ -45,6 +46,9 @@ CRProjectData::CRProjectData(CVogDoc* pDoc) : m_pDoc(pDoc), m_Undo(*pDoc) {}
 CRProjectData::~CRProjectData() = default;
 
 CVogDoc::CVogDoc() {
+  // A new project reads the program's settings key by key: each settings
+  // file is taken from the disk once while it is made.
+  const CIniReadScope readScope;
   m_pSelf = this;
   m_pData = new CRProjectData(this);
   m_nVerToLoad = static_cast<short>(kCurrentFileVersion);

@@ -8,9 +8,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/paths.h"
@@ -27,10 +30,71 @@ bool IsBareName(const CString& file) {
   return !drive && s.find_first_of("/\\") == std::string::npos;
 }
 
+// The texts a thread's read scope holds (CIniReadScope), by the names the
+// files were read by, the most recently read first.
+struct CIniScopeHeld {
+  int nDepth = 0;
+  unsigned long long nWrites = 0;  // nGetProfileWriteCount when the texts were taken
+  struct CHeld {
+    std::shared_ptr<const CGProfileText> text;  // null: missing or refused
+    std::list<std::string>::iterator order;
+  };
+  std::unordered_map<std::string, CHeld> held;
+  std::list<std::string> order;
+
+  void vClear() {
+    held.clear();
+    order.clear();
+  }
+};
+
+CIniScopeHeld& ThreadScope() {
+  thread_local CIniScopeHeld scope;
+  return scope;
+}
+
+// The text the thread's read scope holds of the file; null when none is held.
+std::shared_ptr<const CGProfileText> HeldText(const char* file) {
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0 || scope.nWrites != nGetProfileWriteCount()) return nullptr;
+  const auto it = scope.held.find(file);
+  return it == scope.held.end() ? nullptr : it->second.text;
+}
+
 // The file's text as kept since its last change; null for a missing or refused file.
+std::shared_ptr<const CGProfileText> ReadFromDisk(const char* file) {
+  const CString sFile(file);
+  // A file that is where its name says is examined once: its status serves
+  // both the name's resolution and the kept text's check. Only a name that
+  // is not there is looked for without regard to case.
+  const CString native = sNativePath(IsBareName(sFile) ? sGetIniFolder() + sFile : sFile);
+  struct stat st;
+  if (!native.IsEmpty() && stat(native.c_str(), &st) == 0) return pReadProfileShared(native, st);
+  return pReadProfileShared(sResolveIniPath(sFile));
+}
+
 std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   if (!file || !*file) return nullptr;
-  return pReadProfileShared(sResolveIniPath(file));
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0) return ReadFromDisk(file);
+  if (scope.nWrites != nGetProfileWriteCount()) {
+    // Something was written since the texts were taken: they may be stale.
+    scope.vClear();
+    scope.nWrites = nGetProfileWriteCount();
+  }
+  const auto it = scope.held.find(file);
+  if (it != scope.held.end()) {
+    scope.order.splice(scope.order.begin(), scope.order, it->second.order);
+    return it->second.text;
+  }
+  auto text = ReadFromDisk(file);
+  scope.order.emplace_front(file);
+  scope.held.emplace(file, CIniScopeHeld::CHeld{text, scope.order.begin()});
+  while (scope.held.size() > CIniReadScope::kFiles) {
+    scope.held.erase(scope.order.back());
+    scope.order.pop_back();
+  }
+  return text;
 }
 
 // Copies at most nSize-1 bytes, never splitting a character, and terminates.
@@ -76,9 +140,20 @@ template <class F>
 bool EditIni(const char* file, F edit) {
   if (!file || !*file) return false;
   std::lock_guard lock(g_writeMutex);
+  // Within a read scope the text it holds of the file is the file as the job
+  // sees it: a value set to what it holds there changes nothing to write.
+  if (const std::shared_ptr<const CGProfileText> pHeld = HeldText(file)) {
+    CGProfileText held = *pHeld;
+    const Edit e = edit(held);
+    if (e == Edit::kRefused) return false;
+    if (e == Edit::kNothing || held.Text() == pHeld->Text()) return true;
+  }
   const CString path = sResolveIniPath(file);
+  const std::shared_ptr<const CGProfileText> pOld = pReadProfileShared(path);
   CGProfileText text;
-  if (!bReadProfile(path, text)) {
+  if (pOld) {
+    text = *pOld;
+  } else {
     struct stat st;
     if (stat(path.c_str(), &st) == 0) return false;  // there, but unreadable: never replace it
   }
@@ -90,6 +165,9 @@ bool EditIni(const char* file, F edit) {
     case Edit::kWrite:
       break;
   }
+  // A value set to what it was: the file, unchanged since it was just read,
+  // holds this text already, and is neither compared again nor written.
+  if (pOld && pOld->Text() == text.Text()) return true;
   if (IsBareName(file) && !bCreateFolderTree(sGetIniFolder())) return false;
   return bWriteProfile(path, text);
 }
@@ -239,6 +317,19 @@ bool bWriteIniLong(const char* section, const char* key, long value, const char*
 
 bool bWriteIniReal(const char* section, const char* key, double value, const char* file) {
   return bWriteIniString(section, key, CString::Formatted("%f", value), file);
+}
+
+CIniReadScope::CIniReadScope() {
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth++ == 0) {
+    scope.vClear();
+    scope.nWrites = nGetProfileWriteCount();
+  }
+}
+
+CIniReadScope::~CIniReadScope() {
+  CIniScopeHeld& scope = ThreadScope();
+  if (--scope.nDepth == 0) scope.vClear();
 }
 
 int nGetOpenIniCount() { return 0; }

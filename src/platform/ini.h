@@ -8,7 +8,8 @@
 // Windows peers read INI files so), else in UTF-8; a file keeps the encoding
 // it was first read or written in (platform/profile.h). A file's text is kept
 // between reads while the file does not change, so reading many keys costs one
-// reading of the file; a write is seen by the next read. Only regular files of
+// reading of the file; a write is seen by the next read (while a read scope,
+// below, lives: a write by this program). Only regular files of
 // at most 8 MiB are read: anything else reads as a missing file and is reported.
 //
 // Argument order throughout: section, key, default or value, any output
@@ -16,6 +17,7 @@
 // given at each function (enumeration, deletion, flushing).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -64,6 +66,23 @@ bool bWriteIniSection(const char* section, const char* lines, const char* file);
 bool bWriteIniInt(const char* section, const char* key, int value, const char* file);
 bool bWriteIniLong(const char* section, const char* key, long value, const char* file);
 bool bWriteIniReal(const char* section, const char* key, double value, const char* file);
+
+// A short job that reads many keys of the same files (a printout's run, a
+// project being made): while a read scope lives on a thread, each INI file
+// that thread reads is taken from the disk once, and its later reads answer
+// from that text without looking at the disk again. Any write of an INI file
+// by this program drops what the scope holds, so the job sees its own writes;
+// changes made by others while it lives show once it ends. At most kFiles
+// files are held (the least recently read go), so a job over thousands of
+// files stays small. Scopes nest; the outermost one's end lets the texts go.
+class CIniReadScope {
+ public:
+  static constexpr size_t kFiles = 64;
+  CIniReadScope();
+  ~CIniReadScope();
+  CIniReadScope(const CIniReadScope&) = delete;
+  CIniReadScope& operator=(const CIniReadScope&) = delete;
+};
 
 // No INI file is held open between calls.
 int nGetOpenIniCount();

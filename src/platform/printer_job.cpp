@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ini.h"
 #include "platform/resources.h"
 
 namespace {
@@ -90,6 +91,9 @@ std::unique_ptr<CGPrintTarget> CGPrinterJob::pDoPrintOn(std::unique_ptr<CGPrintT
 }
 
 void CGPrinterJob::vRun(CPrintInfo& info) {
+  // A printout reads its settings and design files page after page: each
+  // file is taken from the disk once per run (the run's own writes show).
+  const CIniReadScope readScope;
   CGPrintTarget& target = *info.m_pTarget;
   CGPrinterServices* pPrinters = TRService<CGPrinterServices>::Get();
   info.m_rectDraw = rcPageLogical(target);

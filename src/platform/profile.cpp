@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -569,8 +570,8 @@ constexpr std::chrono::seconds kClockStep{2};  // coarser than any file system's
 constexpr size_t kKeptBudget = size_t{256} << 20;
 constexpr size_t kKeptFiles = 256;
 
-// How often the bytes of each file were parsed.
-class CParseCounts {
+// How often something was done with each file: its bytes parsed, or read from the disk.
+class CPathCounts {
  public:
   void vCount(const std::string& path) {
     std::lock_guard lock(m_mutex);
@@ -590,10 +591,21 @@ class CParseCounts {
   std::unordered_map<std::string, unsigned long long> m_byPath;
 };
 
-CParseCounts& ParseCounts() {
-  static CParseCounts counts;
+CPathCounts& ParseCounts() {
+  static CPathCounts counts;
   return counts;
 }
+
+CPathCounts& DiskReads() {
+  static CPathCounts counts;
+  return counts;
+}
+
+// Writes of INI files by this program (and forgettings of what was kept):
+// whoever holds texts beyond the kept ones drops them when this moves.
+std::atomic<unsigned long long> g_nProfileWrites{0};
+// Tests only: how much later than the clock a reading takes its time.
+std::atomic<long long> g_nClockLeadSeconds{0};
 
 // A file as the reader saw it: a change of content shows in one of these.
 struct CFileStamp {
@@ -658,6 +670,7 @@ ERead ReadBytes(const std::string& path, std::string& bytes, CFileStamp& stamp, 
     return ERead::refused;
   }
   stamp = CFileStamp::Of(st);
+  DiskReads().vCount(path);
   bytes.clear();
   bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
@@ -739,12 +752,13 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string byte
 // budget; the files of the INI trace stay until it ends.
 class CKeptTexts {
  public:
-  std::shared_ptr<const CGProfileText> pRead(const CString& nativePath) {
+  // pStatus: the file's status as the caller has just taken it, or null.
+  std::shared_ptr<const CGProfileText> pRead(const CString& nativePath, const struct stat* pStatus = nullptr) {
     CString sTell;
     std::shared_ptr<const CGProfileText> text;
     {
       std::lock_guard lock(m_mutex);
-      text = pReadLocked(nativePath, sTell);
+      text = pReadLocked(nativePath, sTell, pStatus);
     }
     // Told outside the lock: the log may read settings of its own.
     if (!sTell.IsEmpty()) vPlatformReport(sTell);
@@ -797,17 +811,20 @@ class CKeptTexts {
     std::list<std::string>::iterator order;
   };
 
-  std::shared_ptr<const CGProfileText> pReadLocked(const CString& nativePath, CString& sTell) {
+  std::shared_ptr<const CGProfileText> pReadLocked(const CString& nativePath, CString& sTell,
+                                                   const struct stat* pStatus) {
     const std::string& path = nativePath.str();
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
     const auto it = m_map.find(path);
     CKept* pKept = it == m_map.end() ? nullptr : &it->second;
     const EIniEncoding eKept = Encodings().eGet(nativePath);
     if (pKept && !pKept->bRecent && pKept->eKept == eKept) {
       // The file unchanged since a reading long enough ago: no need to read it.
       struct stat st;
-      if (stat(path.c_str(), &st) == 0 && CFileStamp::Of(st).bSame(pKept->stamp)) {
+      if (pStatus) st = *pStatus;
+      if ((pStatus || stat(path.c_str(), &st) == 0) && CFileStamp::Of(st).bSame(pKept->stamp)) {
         if (!pKept->bTraced) m_order.splice(m_order.begin(), m_order, pKept->order);
         return pKept->text;
       }
@@ -911,6 +928,10 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
   return KeptTexts().pRead(nativePath);
 }
 
+std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath, const struct stat& status) {
+  return KeptTexts().pRead(nativePath, &status);
+}
+
 bool bReadProfile(const CString& nativePath, CGProfileText& text) {
   const std::shared_ptr<const CGProfileText> shared = pReadProfileShared(nativePath);
   if (!shared) return false;
@@ -925,9 +946,14 @@ bool bWriteProfile(const CString& nativePath, const CGProfileText& text) {
   CFileStamp stamp;
   CString sWhy;
   const bool bSame = ReadBytes(nativePath.str(), old, stamp, sWhy) == ERead::ok && old == bytes;
-  // Whatever was kept of the file is stale now, whether the write succeeds or not.
-  KeptTexts().vForget(nativePath.str());
-  if (!bSame && !bWriteFileAtomic(nativePath, bytes)) return false;
+  if (!bSame) {
+    // Whatever was kept of the file is stale now, whether the write succeeds
+    // or not. A file that already holds these bytes is left alone, and so is
+    // its kept text: its next reading finds it unchanged.
+    KeptTexts().vForget(nativePath.str());
+    ++g_nProfileWrites;
+    if (!bWriteFileAtomic(nativePath, bytes)) return false;
+  }
   Encodings().vKeep(nativePath, e);
   return true;
 }
@@ -941,6 +967,13 @@ void vEndProfileTrace() { KeptTexts().vEndTrace(); }
 void vForgetProfileEncodings() {
   Encodings().vForget();
   KeptTexts().vForgetAll();
+  ++g_nProfileWrites;
 }
 
 unsigned long long nGetProfileParseCount(const CString& nativePath) { return ParseCounts().nGet(nativePath.str()); }
+
+unsigned long long nGetProfileReadCount(const CString& nativePath) { return DiskReads().nGet(nativePath.str()); }
+
+unsigned long long nGetProfileWriteCount() { return g_nProfileWrites.load(); }
+
+void vSetProfileClockLead(std::chrono::seconds lead) { g_nClockLeadSeconds = lead.count(); }

@@ -25,6 +25,7 @@
 // nor hang it, nor fill the memory.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,8 @@
 #include <vector>
 
 #include "platform/tstring.h"
+
+struct stat;
 
 // How a file's bytes stand for its text. Files our program creates are written
 // in code page 1252 when every character has a 1252 form, as the Windows peers
@@ -135,8 +138,12 @@ bool bReadProfile(const CString& nativePath, CGProfileText& text);
 // enough that a change within the file system's clock step would show). Null
 // when bReadProfile would answer false.
 std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath);
-// Writes the file atomically in its encoding (unless its bytes did not change)
-// and keeps the encoding written with the path.
+// The same reading of a path whose status the caller has just taken with
+// stat(): the file is examined once, not twice.
+std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath, const struct stat& status);
+// Writes the file atomically in its encoding (unless its bytes did not change:
+// then the file, and the text kept of it, stay as they are) and keeps the
+// encoding written with the path.
 bool bWriteProfile(const CString& nativePath, const CGProfileText& text);
 // The INI trace of a long job: the texts of the files it lists stay kept,
 // beside the budget of the other kept texts, until the trace ends, so that
@@ -148,3 +155,12 @@ void vEndProfileTrace();
 void vForgetProfileEncodings();
 // How many times the bytes of the file (of every file when empty) were parsed since the start.
 unsigned long long nGetProfileParseCount(const CString& nativePath = CString());
+// How many times the bytes of the file (of every file when empty) were read from the disk since the start.
+unsigned long long nGetProfileReadCount(const CString& nativePath = CString());
+// How many times this program wrote an INI file (or forgot the kept texts)
+// since the start: texts held beyond the kept ones are stale once it moves.
+unsigned long long nGetProfileWriteCount();
+// For tests only: readings take the clock this much later, so that a file
+// just written counts as changed long ago (its later changes must then show
+// in its size or times).
+void vSetProfileClockLead(std::chrono::seconds lead);

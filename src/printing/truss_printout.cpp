@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <unordered_map>
 
 #include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
@@ -793,14 +794,84 @@ std::vector<CRTrussPrintPage> TrussPrintPages(const CString& sList) {
   return pages;
 }
 
+namespace {
+
+// The first of the project's trusses whose design name (or mark) is a text,
+// without regard to case, as pFindTrussByMark finds it, through one index of
+// the names instead of a walk over every truss for each page. ASCII names are
+// indexed folded to lower case; the few names with other characters are
+// compared one by one, as their folding may meet an ASCII name.
+class CTrussPageIndex {
+ public:
+  CTrussPageIndex(const CObArray& trusses, bool bDesignName) : m_trusses(trusses), m_bDesignName(bDesignName) {
+    for (int i = 0; i < trusses.GetSize(); ++i) {
+      const auto* p = static_cast<const CRTruss*>(trusses[i]);
+      if (!p) continue;
+      const CString& s = sNameOf(*p);
+      if (bIsAscii(s))
+        m_first.try_emplace(sAsciiLower(s), i);
+      else
+        m_others.push_back(i);
+    }
+  }
+  CRTruss* pFind(const CString& sName) const {
+    if (!bIsAscii(sName)) return pFindTrussByMark(sName, m_trusses, 0, m_bDesignName);
+    const auto it = m_first.find(sAsciiLower(sName));
+    int nBest = it == m_first.end() ? m_trusses.GetSize() : it->second;
+    for (int i : m_others) {
+      if (i >= nBest) break;
+      if (sNameOf(*static_cast<const CRTruss*>(m_trusses[i])).CompareNoCase(sName) == 0) nBest = i;
+    }
+    return nBest < m_trusses.GetSize() ? static_cast<CRTruss*>(m_trusses[nBest]) : nullptr;
+  }
+
+ private:
+  const CString& sNameOf(const CRTruss& t) const { return m_bDesignName ? t.m_sDesignName : t.m_sMark; }
+  static bool bIsAscii(const CString& s) {
+    return std::all_of(s.str().begin(), s.str().end(), [](char c) { return (c & 0x80) == 0; });
+  }
+  static std::string sAsciiLower(const CString& s) {
+    std::string folded = s.str();
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+  }
+
+  const CObArray& m_trusses;
+  bool m_bDesignName;
+  std::unordered_map<std::string, int> m_first;
+  std::vector<int> m_others;  // ascending
+};
+
+}  // namespace
+
 CRTrussPrintJob::CRTrussPrintJob(CVogDoc& doc, std::vector<CRTrussPrintPage> pages)
     : m_doc(doc), m_pages(std::move(pages)) {}
+
+CRTrussPrintJob::~CRTrussPrintJob() = default;
 
 bool CRTrussPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
   pInfo->SetMaxPage(static_cast<UINT>(std::max<size_t>(m_pages.size(), 1)));
   CRPrintTrussData data;
   data.vLoadConfigNames(&m_doc);
   m_aConfigEntries = std::move(data.m_aConfigEntries);
+  // Each page's truss: the one of its design name, else of its mark.
+  m_pageTrusses.assign(m_pages.size(), nullptr);
+  if (const CObArray* pAll = m_doc.pRefillAllTrusses()) {
+    const CTrussPageIndex byDesign(*pAll, true);
+    const CTrussPageIndex byMark(*pAll, false);
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+      CRTruss* p = byDesign.pFind(m_pages[i].sDesignName);
+      m_pageTrusses[i] = p ? p : byMark.pFind(m_pages[i].sDesignName);
+    }
+  }
+  m_sHeldKbi.Empty();
+  m_heldMembers.clear();
+  m_pReader.reset();
+  // The page's texts, as the catalogue has them.
+  m_sMarkFormat = FromQ(Text(kIdsTrussPageMark, "Truss %s"));
+  m_sConfigFormat = FromQ(Text(kIdsTrussPageConfig, "Configuration: %s"));
+  m_sNoDrawing = FromQ(Text(kIdsTrussPageNoDrawing, "No design drawing"));
   if (bNoDialog) return true;
   return !m_pages.empty() && bDoPreparePrinting(*pInfo);
 }
@@ -814,51 +885,61 @@ void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
   const int nMargin = std::max(w, h) / 30;
   CQPainterDC dc(*pPainter);
+  // The texts stand on the blank top of the page, clear of the drawing:
+  // a background box would paint white on white.
+  dc.SetBkMode(TRANSPARENT);
   CFont font;
   font.m_nHeight = std::max(h, w) / 45;
   font.m_sFaceName = "Arial";
   const CFont oldFont = dc.SelectObject(font);
   const int nLine = font.m_nHeight * 3 / 2;
   int y = nMargin + font.m_nHeight;
-  CRTruss* pTruss =
-      m_doc.pRefillAllTrusses() ? pFindTrussByMark(page.sDesignName, *m_doc.pRefillAllTrusses(), 0, true) : nullptr;
-  if (!pTruss && m_doc.pRefillAllTrusses()) pTruss = pFindTrussByMark(page.sDesignName, *m_doc.pRefillAllTrusses());
+  CRTruss* pTruss = pInfo->m_nCurPage <= m_pageTrusses.size() ? m_pageTrusses[pInfo->m_nCurPage - 1] : nullptr;
   CString sConfig;
   for (const CRConfigEntry& e : m_aConfigEntries)
     if (e.nNumber == page.nConfig) sConfig = e.sText;
   // The mark, and the design it prints when the mark is not its name.
   CString sTitle = pTruss ? pTruss->m_sMark : page.sDesignName;
   if (sTitle != page.sDesignName) sTitle += " (" + page.sDesignName + ")";
-  dc.TextOut(nMargin, y, CString::Formatted(FromQ(Text(kIdsTrussPageMark, "Truss %s")).c_str(), sTitle.c_str()));
+  dc.TextOut(nMargin, y, CString::Formatted(m_sMarkFormat.c_str(), sTitle.c_str()));
   y += nLine;
   dc.TextOut(nMargin, y, page.sGroup);
   y += nLine;
   dc.TextOut(nMargin, y,
-             CString::Formatted(FromQ(Text(kIdsTrussPageConfig, "Configuration: %s")).c_str(),
+             CString::Formatted(m_sConfigFormat.c_str(),
                                 sConfig.IsEmpty() ? CString::Formatted("%i", page.nConfig).c_str() : sConfig.c_str()));
   y += nLine;
   dc.TextOut(w - nMargin - font.m_nHeight * 6, nMargin + font.m_nHeight,
              CString::Formatted("%u / %u", pInfo->m_nCurPage, static_cast<UINT>(m_pages.size())));
   bool bDrawn = false;
   const CString sKbi = pTruss ? pTruss->sGetKbiPath(&m_doc) : CString();
-  if (pTruss && !sKbi.IsEmpty() && pTruss->bHasKbiFile(&m_doc)) {
+  // A design file that is not there reads as one without members.
+  if (pTruss && !sKbi.IsEmpty()) {
     CRTrussPicture picture;
     picture.m_pDoc = &m_doc;
     picture.m_sMark = pTruss->m_sMark;
-    // The members of the design file, read through a stand-in so that the
-    // project's truss keeps what it holds.
-    CRTruss reader(&m_doc);
-    reader.m_nChamfer = pTruss->m_nChamfer;
-    reader.iReadMembers(&m_doc, sKbi);
-    picture.m_aMembers = std::move(reader.m_aChords);
+    if (sKbi != m_sHeldKbi || pTruss->m_nChamfer != m_nHeldChamfer) {
+      // The members of the design file, read through a stand-in so that the
+      // project's truss keeps what it holds (one for the run: reading sets
+      // all of the stand-in it goes by but its chamfer side).
+      if (!m_pReader) m_pReader = std::make_unique<CRTruss>(&m_doc);
+      m_pReader->m_nChamfer = pTruss->m_nChamfer;
+      m_pReader->iReadMembers(&m_doc, sKbi);
+      m_heldMembers = std::move(m_pReader->m_aChords);
+      m_pReader->m_aChords.clear();
+      m_sHeldKbi = sKbi;
+      m_nHeldChamfer = pTruss->m_nChamfer;
+    }
+    picture.m_aMembers = std::move(m_heldMembers);
     CGRect extents;
     std::vector<double> rows;
     if (picture.bGetExtents(extents, rows)) {
       picture.vDraw(&dc, nMargin, y + nLine, w - nMargin, h - nMargin);
       bDrawn = true;
     }
+    m_heldMembers = std::move(picture.m_aMembers);
   }
-  if (!bDrawn) dc.TextOut(nMargin, y + nLine, FromQ(Text(kIdsTrussPageNoDrawing, "No design drawing")));
+  if (!bDrawn) dc.TextOut(nMargin, y + nLine, m_sNoDrawing);
   dc.SelectObject(oldFont);
 }
 

@@ -26,6 +26,8 @@ class CRPrintTrussOrdering;
 
 // The caption of the truss printout sheet.
 inline constexpr UINT kIdsTrussSheetCaption = 69201;
+class CRChord;
+class CRTruss;
 class CVogDoc;
 class QCheckBox;
 class QComboBox;
@@ -241,6 +243,7 @@ std::vector<CRTrussPrintPage> TrussPrintPages(const CString& sList);
 class CRTrussPrintJob : public CGPrinterJob {
  public:
   CRTrussPrintJob(CVogDoc& doc, std::vector<CRTrussPrintPage> pages);
+  ~CRTrussPrintJob() override;
   bool bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) override;
   void vPrintPage(CDC* pDC, CPrintInfo* pInfo) override;
 
@@ -249,6 +252,21 @@ class CRTrussPrintJob : public CGPrinterJob {
   std::vector<CRTrussPrintPage> m_pages;
   // The configuration names, read once per run and not once per page.
   std::vector<CRConfigEntry> m_aConfigEntries;
+  // The truss of each page (null: none), looked up once per run.
+  std::vector<CRTruss*> m_pageTrusses;
+  // The members of the design file the last page drew, with the file and the
+  // chamfer side they were read with: a design printed with two
+  // configurations takes two pages in a row, and its file is read once.
+  // Only the last file's are held, so a run of many pages stays small.
+  CString m_sHeldKbi;
+  int m_nHeldChamfer = 0;
+  std::vector<std::unique_ptr<CRChord>> m_heldMembers;
+  // The stand-in truss that reads the design files of a run.
+  std::unique_ptr<CRTruss> m_pReader;
+  // The catalogue's texts of the pages, taken once per run.
+  CString m_sMarkFormat;
+  CString m_sConfigFormat;
+  CString m_sNoDrawing;
 };
 
 // The truss printout's PDF file: the project's PDF folder and the name of

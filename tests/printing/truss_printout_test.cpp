@@ -20,6 +20,7 @@
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "platform/qt/dialog.h"
 #include "platform/qt/print_target.h"
 #include "platform/service.h"
@@ -331,6 +332,62 @@ TEST_F(TrussPrintoutTest, ThePagesPrintIntoThePdfFileAndAFailedPrintIsNoSuccess)
   bWriteIniString("PDF", "OutputPath", "%p", sGetProgramIni().c_str());
   // Nothing to print while paper is asked: no success either.
   EXPECT_FALSE(bPrintTrussPages(m_doc, {}, true, 1, false, false));
+}
+
+// A design file of one member, the bottom chord of an 8 m truss.
+constexpr const char* kOneMemberDesign = "[Geo_Kbw]\nMember_no=1\nMember_1=45,4,0,0,8000,0,8000,120,0,120,0,3,0\n";
+
+// Each page finds its truss as it always did: by design name, else by mark,
+// without regard to case, the first of the project's trusses when several
+// match, and a title that names the design where the mark differs.
+TEST_F(TrussPrintoutTest, EachPageFindsTheFirstTrussOfItsNameWithoutRegardToCase) {
+  CRTruss* pNamed = Add("A1", 0, 0, false);
+  pNamed->m_sDesignName = "Dx";
+  m_folder.Write("Dx.kbi", kOneMemberDesign);
+  Add("b2", 0, 0);
+  Add("B2", 0, 0, false);  // a second of the name: the first counts
+  Add("Ä1", 0, 0);
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  const std::vector<CRTrussPrintPage> pages = TrussPrintPages("\rAll trusses|0|dx&0,-1|B2|ä1|zz|T1");
+  ASSERT_TRUE(bPrintTrussPages(m_doc, pages, false, 1, true, false));
+  const std::string path = sNativePath(sGetTrussPdfPath(m_doc, false)).str();
+  ASSERT_EQ(pdftest::PageCount(path), 5);
+  const struct {
+    int nPage;
+    const char* pszTitle;
+    bool bDrawn;  // the design's member, not "No design drawing"
+  } expected[] = {
+      {1, "Truss A1 (dx)", true}, {2, "Truss b2 (B2)", false}, {3, "Truss Ä1 (ä1)", false},
+      {4, "Truss zz", false},     {5, "Truss T1", false},
+  };
+  for (const auto& e : expected) {
+    const std::string text = pdftest::PageText(path, e.nPage);
+    EXPECT_NE(text.find(e.pszTitle), std::string::npos) << e.nPage << "\n" << text;
+    EXPECT_EQ(text.find("No design drawing") == std::string::npos, e.bDrawn) << e.nPage << "\n" << text;
+  }
+}
+
+// A design printed with two configurations takes two pages in a row: its
+// file is read from the disk once, and both pages draw it.
+TEST_F(TrussPrintoutTest, ADesignOnTwoPagesIsReadOnceAndDrawnOnBoth) {
+  const std::string kbi = m_folder.Write("T1.kbi", kOneMemberDesign);
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  const unsigned long long nBefore = nGetProfileReadCount(CString(kbi.c_str()));
+  ASSERT_TRUE(bPrintTrussPages(m_doc, TrussPrintPages("\rAll trusses|0|T1&0,1"), false, 1, true, false));
+  EXPECT_EQ(nGetProfileReadCount(CString(kbi.c_str())), nBefore + 1);
+  const std::string path = sNativePath(sGetTrussPdfPath(m_doc, false)).str();
+  ASSERT_EQ(pdftest::PageCount(path), 2);
+  for (int nPage : {1, 2}) {
+    const std::string text = pdftest::PageText(path, nPage);
+    EXPECT_NE(text.find("Truss T1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("No design drawing"), std::string::npos) << nPage << "\n" << text;
+  }
+  // The file changed after the run: the next run draws what it holds now.
+  m_folder.Write("T1.kbi", "[Geo_Kbw]\n");
+  ASSERT_TRUE(bPrintTrussPages(m_doc, TrussPrintPages("\rAll trusses|0|T1&0,-1"), false, 1, true, false));
+  EXPECT_NE(pdftest::PageText(path, 1).find("No design drawing"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 #include "platform/qt/painter_side.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
+#include <QtGui/QTextOption>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -119,8 +127,96 @@ void CPaintChunk::vClear() {
   images.clear();
 }
 
+// ------------------------------------------------------------ kept layouts
+
+struct CTextLayoutCache::CEntry {
+  QTextLayout layout;
+  std::list<std::string>::iterator order;
+};
+
+namespace {
+
+void vClearMainThreadLayouts() { CTextLayoutCache::ForThisThread().vClear(); }
+
+}  // namespace
+
+CTextLayoutCache& CTextLayoutCache::ForThisThread() {
+  thread_local CTextLayoutCache cache;
+  thread_local bool bWatched = false;
+  QCoreApplication* pApp = QCoreApplication::instance();
+  if (!bWatched && pApp) {
+    bWatched = true;
+    // The layouts hold Qt's fonts: the application's thread lets them go
+    // while the application still stands, not after it.
+    if (pApp->thread() == QThread::currentThread()) qAddPostRoutine(vClearMainThreadLayouts);
+  }
+  return cache;
+}
+
+CTextLayoutCache::~CTextLayoutCache() = default;
+
+void CTextLayoutCache::vClear() {
+  m_map.clear();
+  m_order.clear();
+}
+
+std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
+  // Everything the Qt font is made of (QtFontOf), and the resolution of the
+  // device that resolves it.
+  const CFont& f = font.font;
+  return f.m_sFaceName.str() + '\x1f' + std::to_string(font.nPixels) + ' ' + std::to_string(f.m_nWeight) + ' ' +
+         (f.m_bItalic ? 'i' : '-') + (f.m_bUnderline ? 'u' : '-') + (f.m_bStrikeOut ? 's' : '-') + ' ' +
+         std::to_string(nDpi) + '\x1f';
+}
+
+const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string& fontKey, const std::string& text) {
+  std::string key = fontKey + text;
+  const auto it = m_map.find(key);
+  if (it != m_map.end()) {
+    m_order.splice(m_order.begin(), m_order, it->second->order);
+    return it->second->layout;
+  }
+  auto entry = std::make_unique<CEntry>();
+  // Laid out as the painter lays out a plain static text for paper: one
+  // line of unlimited width per line of the text, from the top, leading
+  // included.
+  QTextLayout& layout = entry->layout;
+  layout.setText(QString::fromUtf8(text.c_str()));
+  layout.setFont(font);
+  layout.setTextOption(QTextOption());
+  layout.setCacheEnabled(true);
+  qreal height = 0;
+  layout.beginLayout();
+  while (true) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLeadingIncluded(true);
+    line.setLineWidth(static_cast<qreal>(INT_MAX / 256));
+    line.setPosition(QPointF(0.0, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout.endLayout();
+  ++m_nMade;
+  m_order.push_front(key);
+  entry->order = m_order.begin();
+  const QTextLayout& made = entry->layout;
+  m_map.emplace(std::move(key), std::move(entry));
+  while (m_map.size() > kCapacity) {
+    m_map.erase(m_order.back());
+    m_order.pop_back();
+  }
+  return made;
+}
+
+// ------------------------------------------------------------ the painter's side
+
 CPainterSide::CPainterSide(QPainter& painter, bool bRasterOps, const CRect& deviceRect)
-    : m_painter(painter), m_bRasterOps(bRasterOps), m_deviceRect(deviceRect) {}
+    : m_painter(painter),
+      m_bRasterOps(bRasterOps),
+      // Engines of their own (PDF, printers) draw a static text by laying it out again.
+      m_bKeptLayouts(painter.paintEngine() != nullptr && !painter.paintEngine()->isExtended() && !bRasterOps),
+      m_deviceRect(deviceRect) {}
 
 void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& brushKey, const CRect& clip) {
   // A PDF page records every change of pen, brush, clip or composition, so the
@@ -228,6 +324,7 @@ const QFont& CPainterSide::QtFont(const CPaintFont& font) {
     m_qfont = QtFontOf(font);
     m_fontKey = font;
     m_laidOut.clear();
+    m_sLayoutFontKey.clear();
   }
   return m_qfont;
 }
@@ -253,9 +350,20 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
   // drawing them. The pen and font it leaves are set again by the next
   // drawing that needs others (it compares them with the painter's).
   const QTransform before = m_painter.transform();
-  m_painter.setTransform(text.frame * before);
+  // On paper a label standing upright is drawn at its place, and only a
+  // turned one takes its frame: paper records each change of the frame,
+  // with the pen's whole state.
+  const bool bMoveOnly = m_bKeptLayouts && text.frame.type() <= QTransform::TxTranslate;
+  const QPointF offset = bMoveOnly ? QPointF(text.frame.dx(), text.frame.dy()) : QPointF();
+  if (!bMoveOnly) m_painter.setTransform(text.frame * before);
   if (m_painter.font() != qfont) m_painter.setFont(qfont);
-  if (text.bOpaque) m_painter.fillRect(QRect(text.x, text.yTop, text.nWidth, text.nHeight), ToQColor(text.background));
+  if (text.bOpaque) {
+    const QRect box(text.x, text.yTop, text.nWidth, text.nHeight);
+    if (bMoveOnly)
+      m_painter.fillRect(QRectF(box).translated(offset), ToQColor(text.background));
+    else
+      m_painter.fillRect(box, ToQColor(text.background));
+  }
   // Glyphs take only the pen's colour: a solid pen of that colour already
   // set (the lines' pen, in a plan of black labels among black lines) is
   // kept, which spares the painter a change of pen before and after each label.
@@ -265,13 +373,26 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
     // The smudge's line, where lines are not gathered (or on a filled box).
     const QPen line(textColour, 0);
     if (current != line) m_painter.setPen(line);
-    m_painter.drawLine(text.smudge);
+    if (bMoveOnly)
+      m_painter.drawLine(QLineF(text.smudge).translated(offset));
+    else
+      m_painter.drawLine(text.smudge);
   } else {
     if (current.style() != Qt::SolidLine || current.brush().style() != Qt::SolidPattern ||
         current.color() != textColour || current.widthF() > 1)
       m_painter.setPen(textColour);
     // Laid out once per text: drawn from its top.
-    m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
+    if (m_bKeptLayouts) {
+      if (m_sLayoutFontKey.empty()) {
+        const QPaintDevice* pDevice = m_painter.device();
+        m_sLayoutFontKey = CTextLayoutCache::sFontKey(*m_fontKey, pDevice ? pDevice->logicalDpiY() : 0);
+      }
+      CTextLayoutCache::ForThisThread()
+          .Layout(m_painter.font(), m_sLayoutFontKey, text.text)
+          .draw(&m_painter, offset + QPointF(text.x, text.yTop));
+    } else {
+      m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
+    }
   }
-  m_painter.setTransform(before);
+  if (!bMoveOnly) m_painter.setTransform(before);
 }

@@ -19,6 +19,8 @@
 #include <QtGui/QPen>
 #include <QtGui/QStaticText>
 #include <QtGui/QTransform>
+#include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -27,6 +29,41 @@
 #include "platform/dc.h"
 
 class QPainter;
+class QTextLayout;
+struct CPaintFont;
+
+// Laid-out texts for paper (PDF files and printers), kept beyond the page:
+// on paper Qt lays a static text out again at every drawing, so a printout
+// whose pages repeat their texts (a heading, a group, a configuration) and
+// whose context lives one page would shape every text of every page anew.
+// Each text is laid out once per font and resolution and drawn from its
+// layout, exactly as the painter draws a static text there. The least
+// recently drawn go once kCapacity are kept, so a printout of thousands of
+// pages of different texts keeps its memory flat. One cache per thread: Qt's
+// fonts belong to the thread that made them.
+class CTextLayoutCache {
+ public:
+  static constexpr size_t kCapacity = 512;
+  static CTextLayoutCache& ForThisThread();
+  ~CTextLayoutCache();
+
+  // What names a font drawn at a resolution among the kept layouts.
+  static std::string sFontKey(const CPaintFont& font, int nDpi);
+  // The layout of the text in the painter's font (named by sFontKey), made
+  // when it is not kept.
+  const QTextLayout& Layout(const QFont& font, const std::string& fontKey, const std::string& text);
+  size_t nKept() const { return m_map.size(); }
+  // How many layouts were made (not found kept) since the thread began.
+  unsigned long long nMade() const { return m_nMade; }
+  void vClear();
+
+ private:
+  struct CEntry;
+  std::unordered_map<std::string, std::unique_ptr<CEntry>> m_map;
+  // The keys, the most recently drawn first.
+  std::list<std::string> m_order;
+  unsigned long long m_nMade = 0;
+};
 
 // A pen as the painter draws it: whether it draws at all, the context's pen,
 // the raster operation and its width in pixels.
@@ -125,6 +162,9 @@ class CPainterSide {
 
   void vPaint(const CPaintChunk& chunk);
   bool bRasterOps() const { return m_bRasterOps; }
+  // Whether texts are drawn from the kept layouts (CTextLayoutCache): on
+  // paint engines that lay static texts out at each drawing (paper).
+  bool bKeptLayouts() const { return m_bKeptLayouts; }
 
  private:
   void vPaint(const CPaintOp& op, const CPaintChunk& chunk);
@@ -136,6 +176,7 @@ class CPainterSide {
 
   QPainter& m_painter;
   bool m_bRasterOps;
+  bool m_bKeptLayouts;
   CRect m_deviceRect;
 
   // The clip last given to the painter (asking the painter for its clip costs
@@ -154,4 +195,6 @@ class CPainterSide {
   std::optional<CPaintFont> m_fontKey;
   QFont m_qfont;
   std::unordered_map<std::string, QStaticText> m_laidOut;
+  // The kept layouts' name of the painter's font (empty: not named yet).
+  std::string m_sLayoutFontKey;
 };

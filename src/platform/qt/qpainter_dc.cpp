@@ -330,11 +330,16 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   const CFont& font = GetCurrentFont();
   // The font first: the width is measured in it.
   const CFontSizes& sizes = QtSizes(font);
-  const int width = TextWidth(text);
-
   const UINT align = GetTextAlign();
-  int x = 0;
   const UINT horizontal = align & kTextAlignHorizontalMask;
+  const bool bOpaque = GetBkMode() == OPAQUE;
+  const bool bSmudge = !IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels;
+  // The width places a centred or right-aligned text and sizes its filled
+  // box or its smudge; a plain text standing on its left end needs none,
+  // and measuring is a second shaping of the text.
+  const int width = horizontal == TA_CENTER || horizontal == TA_RIGHT || bOpaque || bSmudge ? TextWidth(text) : 0;
+
+  int x = 0;
   if (horizontal == TA_CENTER) {
     x = -width / 2;
   } else if (horizontal == TA_RIGHT) {
@@ -353,11 +358,10 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   QTransform frame;
   frame.translate(p.x, p.y);
   if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
-  const bool bSmudge = !IsPrinting() && nFontHeightPixels(font) < kReadableTextPixels;
   // A smudge's line, across the middle of the text's height, in its frame.
   const int yMiddle = y - sizes.nAscent + sizes.nHeight / 2;
   const QLineF smudge(x, yMiddle, x + std::max(0, width - 1), yMiddle);
-  if (bSmudge && m_bHold && GetROP2() == R2_COPYPEN && GetBkMode() != OPAQUE) {
+  if (bSmudge && m_bHold && GetROP2() == R2_COPYPEN && !bOpaque) {
     // Glyphs a pixel or two high are a smudge nobody can read, and shaping
     // thousands of them is most of a zoomed-out plan's paint: the screen
     // shows a one-pixel line of the text's colour where the text stands.
@@ -382,7 +386,7 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   label.yTop = y - sizes.nAscent;
   label.nWidth = width;
   label.nHeight = sizes.nHeight;
-  label.bOpaque = GetBkMode() == OPAQUE;
+  label.bOpaque = bOpaque;
   label.background = GetBkColor();
   label.colour = GetTextColor();
   label.bSmudge = bSmudge;

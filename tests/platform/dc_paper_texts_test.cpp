@@ -1,0 +1,188 @@
+// Texts on paper are laid out once per font and kept beyond the page: a
+// printout whose context lives one page lays its repeated texts out once,
+// draws them exactly where a fresh layout would, keeps a bounded number of
+// layouts, and screens and pictures keep their own layouts.
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtGui/QStaticText>
+#include <string>
+#include <vector>
+
+#include "platform/qt/painter_side.h"
+#include "platform/qt/qpainter_dc.h"
+#include "support/pdf_text.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct CPaperText {
+  int x;
+  int y;
+  UINT nAlign;
+  int nEscapement;  // tenths of a degree
+  bool bOpaque;
+  const char* pszText;
+};
+
+// Upright texts of every alignment, one on a box and one turned.
+constexpr CPaperText kPaperTexts[] = {
+    {100, 100, TA_LEFT | TA_TOP, 0, false, "Truss T1"},
+    {1200, 300, TA_CENTER | TA_BASELINE, 0, false, "All trusses"},
+    {2300, 500, TA_RIGHT | TA_BOTTOM, 0, false, "Configuration: Standard"},
+    {100, 800, TA_LEFT | TA_TOP, 0, true, "On a box"},
+    {1800, 1500, TA_LEFT | TA_BASELINE, 900, false, "Turned"},
+};
+
+CFont Arial(int nHeight) {
+  CFont font;
+  font.m_nHeight = nHeight;
+  font.m_sFaceName = "Arial";
+  return font;
+}
+
+void vDrawPaperTexts(CDC& dc) {
+  CFont font = Arial(60);
+  for (const CPaperText& t : kPaperTexts) {
+    font.m_nEscapement = t.nEscapement;
+    dc.SelectObject(font);
+    dc.SetTextAlign(t.nAlign);
+    dc.SetBkMode(t.bOpaque ? OPAQUE : TRANSPARENT);
+    dc.SetBkColor(RGB(255, 200, 200));
+    dc.TextOut(t.x, t.y, t.pszText);
+  }
+}
+
+// The pages of a PDF file rendered by poppler, one picture each.
+std::vector<QImage> RenderedPages(const CTempFolder& folder, const std::string& pdf, int nPages) {
+  pdftest::RunForOutput("pdftoppm -r 100 -png '" + pdf + "' '" + (folder / "page") + "' 2>/dev/null");
+  std::vector<QImage> pages;
+  for (int i = 1; i <= nPages; ++i)
+    pages.emplace_back(QString::fromStdString(folder / ("page-" + std::to_string(i) + ".png")));
+  return pages;
+}
+
+TEST(PaperTexts, RepeatedTextsAreLaidOutOnceAndDrawnAsOnTheFirstPage) {
+  TestQtApp();
+  CTempFolder folder;
+  const std::string path = folder / "texts.pdf";
+  CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
+  cache.vClear();
+  unsigned long long nAfterFirst = 0;
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    const unsigned long long nBefore = cache.nMade();
+    {
+      CQPainterDC dc(painter);
+      vDrawPaperTexts(dc);
+    }
+    nAfterFirst = cache.nMade();
+    EXPECT_EQ(nAfterFirst - nBefore, std::size(kPaperTexts));
+    // The next page, through a context of its own, as a printout draws it.
+    writer.newPage();
+    {
+      CQPainterDC dc(painter);
+      vDrawPaperTexts(dc);
+    }
+    EXPECT_EQ(cache.nMade(), nAfterFirst);
+    // Another size is another font: laid out anew.
+    writer.newPage();
+    {
+      CQPainterDC dc(painter);
+      dc.SelectObject(Arial(90));
+      dc.TextOut(100, 100, "Truss T1");
+    }
+    EXPECT_EQ(cache.nMade(), nAfterFirst + 1);
+  }
+  ASSERT_EQ(pdftest::PageCount(path), 3);
+  for (int nPage : {1, 2}) {
+    const std::string text = pdftest::PageText(path, nPage);
+    for (const char* psz : {"Truss T1", "All trusses", "Standard", "On a box"})
+      EXPECT_NE(text.find(psz), std::string::npos) << nPage << ": " << psz << "\n" << text;
+  }
+  // Drawn from the kept layouts, the second page is the first one's picture.
+  const std::vector<QImage> pages = RenderedPages(folder, path, 2);
+  ASSERT_FALSE(pages[0].isNull());
+  ASSERT_EQ(pages[0].size(), pages[1].size());
+  EXPECT_TRUE(pages[0] == pages[1]);
+  // The box is there: pink pixels on the first page.
+  int nPink = 0;
+  for (int y = 0; y < pages[0].height(); ++y)
+    for (int x = 0; x < pages[0].width(); ++x) nPink += pages[0].pixel(x, y) == qRgb(255, 200, 200);
+  EXPECT_GT(nPink, 0);
+}
+
+// The painter's own static text in the label's frame, the way paper drew
+// labels before their layouts were kept: the same picture.
+TEST(PaperTexts, AKeptLayoutStandsWhereThePaintersStaticTextStood) {
+  TestQtApp();
+  CTempFolder folder;
+  const std::string path = folder / "same.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    {
+      CQPainterDC dc(painter);
+      dc.SelectObject(Arial(60));
+      dc.TextOut(100, 100, "Truss T1 (Configuration)");
+    }
+    writer.newPage();
+    QFont font("Arial");
+    font.setPixelSize(60);
+    painter.setFont(font);
+    painter.setTransform(QTransform::fromTranslate(100, 100));
+    QStaticText text("Truss T1 (Configuration)");
+    text.setTextFormat(Qt::PlainText);
+    painter.drawStaticText(QPointF(0, 0), text);
+  }
+  const std::vector<QImage> pages = RenderedPages(folder, path, 2);
+  ASSERT_FALSE(pages[0].isNull());
+  EXPECT_TRUE(pages[0] == pages[1]);
+}
+
+TEST(PaperTexts, TheKeptLayoutsAreBounded) {
+  TestQtApp();
+  CTempFolder folder;
+  CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
+  cache.vClear();
+  QPdfWriter writer(QString::fromStdString(folder / "many.pdf"));
+  QPainter painter(&writer);
+  CQPainterDC dc(painter);
+  CFont font;
+  font.m_nHeight = 20;
+  dc.SelectObject(font);
+  for (size_t i = 0; i < CTextLayoutCache::kCapacity + 20; ++i)
+    dc.TextOut(10, 10, CString::Formatted("%zu / 9999", i + 1));
+  dc.GetPainter();  // everything drawn
+  EXPECT_EQ(cache.nKept(), CTextLayoutCache::kCapacity);
+  // The first text went first: drawn again, it is laid out again; the last stays.
+  const unsigned long long nMade = cache.nMade();
+  dc.TextOut(10, 10, CString::Formatted("%zu / 9999", CTextLayoutCache::kCapacity + 20));
+  dc.GetPainter();
+  EXPECT_EQ(cache.nMade(), nMade);
+  dc.TextOut(10, 10, "1 / 9999");
+  dc.GetPainter();
+  EXPECT_EQ(cache.nMade(), nMade + 1);
+}
+
+TEST(PaperTexts, PicturesKeepTheirOwnLayouts) {
+  TestQtApp();
+  CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
+  const unsigned long long nMade = cache.nMade();
+  QImage image(400, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    vDrawPaperTexts(dc);
+  }
+  EXPECT_EQ(cache.nMade(), nMade);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// When the INI reader goes to the disk: every change of a file, by this
+// program or another, is seen by the next read; a value written as it was
+// neither rewrites the file nor makes the reader take it again; and a read
+// scope takes each file once for a short job, dropping what it holds when
+// this program writes, and showing others' changes once it ends.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/ini.h"
+#include "platform/profile.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Readings take the clock this much later: files just written count as
+// changed long ago, the way a start finds the program's settings.
+class CClockLead {
+ public:
+  explicit CClockLead(std::chrono::seconds lead) { vSetProfileClockLead(lead); }
+  ~CClockLead() { vSetProfileClockLead(std::chrono::seconds(0)); }
+};
+
+// Writes the bytes over the start of the file (made when missing), as an
+// editor that keeps the file does.
+void vRewriteInPlace(const std::string& path, const char* pszBytes) {
+  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  if (!f) f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs(pszBytes, f);
+  std::fclose(f);
+}
+
+class IniReadsTest : public ::testing::Test {
+ protected:
+  IniReadsTest() { vForgetProfileEncodings(); }
+  unsigned long long nReads() const { return nGetProfileReadCount(CString(m_path.c_str())); }
+  CString sValue(const char* pszKey = "K") const { return sGetIniString("S", pszKey, "-", m_path.c_str()); }
+
+  CTempFolder m_dir;
+  const std::string m_path = m_dir.Write("settings.ini", "[S]\r\nK=one\r\nL=two\r\n");
+};
+
+// Another program changes the file after a read: the next read sees it,
+// whether the file counts as just written or as written long ago.
+TEST_F(IniReadsTest, AChangeOnDiskIsSeenByTheNextRead) {
+  struct CChange {
+    const char* pszName;
+    bool bOld;  // the file counts as written long ago
+    std::function<void(const std::string&)> change;
+    const char* pszValue;  // K after the change
+  };
+  const CChange changes[] = {
+      // Same size, in place, at once: only the bytes tell.
+      {"in place, same size", false, [](const std::string& p) { vRewriteInPlace(p, "[S]\r\nK=new\r\nL=two\r\n"); },
+       "new"},
+      {"in place, longer", true, [](const std::string& p) { vRewriteInPlace(p, "[S]\r\nK=longer\r\nL=two\r\n"); },
+       "longer"},
+      {"replaced", true,
+       [](const std::string& p) {
+         vRewriteInPlace(p + ".new", "[S]\r\nK=swap\r\nL=two\r\n");
+         std::filesystem::rename(p + ".new", p);
+       },
+       "swap"},
+      {"removed", true, [](const std::string& p) { std::filesystem::remove(p); }, "-"},
+  };
+  for (const CChange& c : changes) {
+    SCOPED_TRACE(c.pszName);
+    vForgetProfileEncodings();
+    m_dir.Write("settings.ini", "[S]\r\nK=one\r\nL=two\r\n");
+    const CClockLead lead(std::chrono::seconds(c.bOld ? 60 : 0));
+    EXPECT_EQ(sValue(), CString("one"));
+    EXPECT_EQ(sValue("L"), CString("two"));
+    c.change(m_path);
+    EXPECT_EQ(sValue(), CString(c.pszValue));
+  }
+}
+
+// A value written as the file holds it: the file stays as it was, and its
+// kept text serves the next reads without the disk.
+TEST_F(IniReadsTest, AValueWrittenAsItWasLeavesTheFileAndItsKeptText) {
+  const CClockLead lead(std::chrono::seconds(60));
+  ASSERT_EQ(sValue(), CString("one"));
+  struct stat before {};
+  ASSERT_EQ(stat(m_path.c_str(), &before), 0);
+  const unsigned long long nBefore = nReads();
+  EXPECT_TRUE(bWriteIniString("S", "K", "one", m_path.c_str()));
+  EXPECT_TRUE(bWriteIniString("s", "l", "two", m_path.c_str()));
+  EXPECT_EQ(sValue(), CString("one"));
+  EXPECT_EQ(sValue("L"), CString("two"));
+  EXPECT_EQ(nReads(), nBefore);
+  struct stat after {};
+  ASSERT_EQ(stat(m_path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  // A value that differs is written and read back.
+  EXPECT_TRUE(bWriteIniString("S", "K", "three", m_path.c_str()));
+  EXPECT_EQ(sValue(), CString("three"));
+  EXPECT_EQ(CTempFolder::Read(m_path), std::string("[S]\r\nK=three\r\nL=two\r\n"));
+}
+
+// Within a read scope a file is taken once however often its keys are read,
+// also while it counts as just written; this program's writes show at once,
+// another program's once the scope ends.
+TEST_F(IniReadsTest, AReadScopeTakesAFileOnceAndSeesItsOwnWrites) {
+  const unsigned long long nBefore = nReads();
+  {
+    const CIniReadScope scope;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(sValue(), CString("one"));
+      EXPECT_EQ(sValue("L"), CString("two"));
+    }
+    EXPECT_EQ(nReads(), nBefore + 1);
+    // Written as it was: nothing to write, nothing to take again.
+    EXPECT_TRUE(bWriteIniString("S", "K", "one", m_path.c_str()));
+    EXPECT_EQ(nReads(), nBefore + 1);
+    // Written by this program: the next read sees it.
+    ASSERT_TRUE(bWriteIniString("S", "K", "mine", m_path.c_str()));
+    EXPECT_EQ(sValue(), CString("mine"));
+    // A refused write stays refused within the scope.
+    EXPECT_FALSE(bWriteIniString("S", "bad=key", "x", m_path.c_str()));
+    // Another program's change: the job goes on with the file it took.
+    m_dir.Write("settings.ini", "[S]\r\nK=theirs\r\nL=two\r\n");
+    EXPECT_EQ(sValue(), CString("mine"));
+    {
+      const CIniReadScope inner;  // scopes nest: the inner one's end keeps the texts
+    }
+    EXPECT_EQ(sValue(), CString("mine"));
+  }
+  EXPECT_EQ(sValue(), CString("theirs"));
+}
+
+// A scope over more files than it holds lets the least recently read go: a
+// job over thousands of design files stays small.
+TEST_F(IniReadsTest, AReadScopeHoldsABoundedNumberOfFiles) {
+  const CIniReadScope scope;
+  EXPECT_EQ(sValue(), CString("one"));
+  const unsigned long long nFirst = nReads();
+  for (size_t i = 0; i < CIniReadScope::kFiles; ++i) {
+    const std::string other = m_dir.Write("f" + std::to_string(i) + ".ini", "[S]\r\nK=" + std::to_string(i) + "\r\n");
+    EXPECT_EQ(sGetIniString("S", "K", "-", other.c_str()), CString(std::to_string(i).c_str()));
+  }
+  // The first file went: it is taken from the disk again.
+  EXPECT_EQ(sValue(), CString("one"));
+  EXPECT_EQ(nReads(), nFirst + 1);
+}
+
+}  // namespace
