@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "document/vogdoc.h"
+#include "geometry/line.h"
 #include "geometry/plane.h"
 #include "platform/string_ids.h"
 #include "roof/plane_macro.h"
@@ -332,6 +333,32 @@ TEST_F(Family5Test, TheGabledDormerFallsToBothSidesOfItsRidge) {
   EXPECT_NEAR(Entry(*m, 1).dGetBaseHeight(0), dEaves + r, 1e-6);
   EXPECT_NEAR(Entry(*m, 1).dGetBaseHeight(1), dEaves, 1e-6);
   // Widths given: both faces fall from the ridge's front end to the roof there.
+  m->vAdjustPlanes();
+  EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  m->vRemovePlanes();
+}
+
+// 6C turned so that its ridge runs along the roof below (front point
+// (1000, 4000), typed towards -y: the ridge runs +x at y = 4000, where the roof
+// below has one height). The faces fall to that roof from the ridge's start,
+// the first end on that tie, 800 above it, and not from its far end, which
+// the 10 degree rise of the ridge lifts higher.
+TEST_F(Family5Test, AGabledDormerAlongTheRoofFallsFromTheStartOfItsRidge) {
+  vExistingRoofBehind();
+  auto m = std::make_unique<CRPlaneMacro6C>(&m_doc);
+  m->vSetValues(Values({0, 10, 600, 600, 45, 45}));
+  for (int k = 0; k < 4; ++k) m->m_aSwitchStates[k] = k < 2 ? 1 : 0;
+  m->vSetOutline(Pts({{1000, 4000}, {1000, 3600}}));
+  ASSERT_EQ(m->nBuildChecked(), 0U);
+  ASSERT_EQ(m->m_aSurfaces.GetSize(), 2);
+  CGLine ridge;
+  Entry(*m, 0).vGetBaseLine(ridge);
+  const CGPoint a = ridge.vGetPnt(0), b = ridge.vGetPnt(1);
+  ASSERT_NEAR(a.y, 4000, 1e-6);
+  ASSERT_NEAR(b.y, 4000, 1e-6);
+  ASSERT_GT(b.x, a.x + 1000) << "the ridge runs along +x";
+  ASSERT_GT(Entry(*m, 0).dGetBaseHeight(1), Entry(*m, 0).dGetBaseHeight(0) + 100) << "and rises";
   m->vAdjustPlanes();
   EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
   EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
