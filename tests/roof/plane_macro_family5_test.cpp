@@ -76,13 +76,13 @@ class Family5Test : public ::testing::Test {
   }
   // An existing gable roof behind: x -5500 to 9500, front eaves at y = 2500,
   // ridge at y = 6000, eaves 3000 high.
-  void vExistingRoofBehind(double dBack = 9000) {
+  void vExistingRoofBehind(double dBack = 9000, double dEaves = 3000) {
     CRPlaneMacro1A& main =
         Build<CRPlaneMacro1A>(Pts({{-5000, 3000}, {9000, 3000}, {9000, dBack}}), Values({500, 500, 500, 500, 27, 27}));
     for (CObject* o : main.m_aSurfaces)
       if (auto* s = static_cast<CRRoofSurface*>(o)) {
-        s->vSetBaseHeight(0, s->dGetBaseHeight(0) + 3000);
-        s->vSetBaseHeight(1, s->dGetBaseHeight(1) + 3000);
+        s->vSetBaseHeight(0, s->dGetBaseHeight(0) + dEaves);
+        s->vSetBaseHeight(1, s->dGetBaseHeight(1) + dEaves);
       }
     m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
   }
@@ -303,6 +303,25 @@ TEST_F(Family5Test, AdjustingLetsACheekOfGivenWidthFallToTheRoofBelow) {
   m->vAdjustPlanes();
   EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
   EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);  // its slope counts
+  m->vRemovePlanes();
+}
+
+// The same cheek under two roofs, one 500 above the other: the dormer stands
+// 800 above the higher one, and its cheek falls to the lowest roof there,
+// 1300 below its eaves.
+TEST_F(Family5Test, ACheekFallsToTheLowestOfTheRoofsBelow) {
+  vExistingRoofBehind(9000, 3500);
+  vExistingRoofBehind(9000, 3000);
+  auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
+  m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
+  m->m_aSwitchStates[0] = 1;
+  m->m_aSwitchStates[1] = 0;
+  m->m_aSwitchStates[2] = 0;
+  m->m_aSwitchStates[3] = 1;
+  m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
+  ASSERT_EQ(m->nBuildChecked(), 0U);
+  m->vAdjustPlanes();
+  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(1300.0, 600.0) * 180 / dPI, 1e-6);
   m->vRemovePlanes();
 }
 
