@@ -325,19 +325,20 @@ TEST_F(WallBearingKeysTest, WhichKindsTakeTheirWallsAsBearings) {
   struct SKindRow {
     const char* pszName;
     short nMain, nSub;
-    bool bLinkEnd1Type2;
+    int nLinkedEnd;     // the end linked with type 2, or -1
     bool bCrossedWall;  // a wall on the truss's layer crossed at 100..145 instead
     std::vector<std::string> cross, bearings;
   };
   const SKindRow rows[] = {
-      {"(0, 0)", 0, 0, false, false, farCross, farBearing},
-      {"(5, 0)", 5, 0, false, false, farCross, farBearing},
-      {"(5, 13)", 5, 13, false, false, farCross, farBearing},
-      {"(5, 14)", 5, 14, false, false, farCross, farBearing},
-      {"(5, 3) takes no end wall", 5, 3, false, false, {}, {}},
-      {"(0, 0) with end 1 linked by type 2", 0, 0, true, false, {}, {}},
-      {"(0, 0) over a crossed wall", 0, 0, false, true, {"1,0.00,110.00,45.00"}, {"1,0.00,110.00,45.00,0.00"}},
-      {"(4, 1) over a crossed wall", 4, 1, false, true, {}, {}},
+      {"(0, 0)", 0, 0, -1, false, farCross, farBearing},
+      {"(5, 0)", 5, 0, -1, false, farCross, farBearing},
+      {"(5, 13)", 5, 13, -1, false, farCross, farBearing},
+      {"(5, 14)", 5, 14, -1, false, farCross, farBearing},
+      {"(5, 3) takes no end wall", 5, 3, -1, false, {}, {}},
+      {"(0, 0) with end 1 linked by type 2", 0, 0, 1, false, {}, {}},
+      {"(0, 0) with end 0 linked by type 2", 0, 0, 0, false, farCross, farBearing},
+      {"(0, 0) over a crossed wall", 0, 0, -1, true, {"1,0.00,110.00,45.00"}, {"1,0.00,110.00,45.00,0.00"}},
+      {"(4, 1) over a crossed wall", 4, 1, -1, true, {}, {}},
   };
   for (const SKindRow& row : rows) {
     SCOPED_TRACE(row.pszName);
@@ -347,13 +348,12 @@ TEST_F(WallBearingKeysTest, WhichKindsTakeTheirWallsAsBearings) {
     else
       AddBearingWall(BearingWallDown(kPlate45, 7200, 2600, 300, 1));
     CRTruss& t = AddBearingTruss(0, row.nMain, row.nSub);
-    // The truss end 1 is linked to lies off the project.
-    CRTruss other(&m_doc, CRTrussKind(0, 0));
-    other.m_pntEnd[0] = CGPoint(7200, -1000);
-    other.m_pntEnd[1] = CGPoint(7200, 1000);
-    if (row.bLinkEnd1Type2) t.iLink(1, &other, 2);
+    // The end is linked to a wall off the project, which leaves the truss's
+    // outline as it is: only the link's type counts here.
+    CRWall other;
+    if (row.nLinkedEnd >= 0) t.iLink(row.nLinkedEnd, &other, 2);
     vExpectKeys(t, row.cross, row.bearings);
-    if (row.bLinkEnd1Type2) t.vUnlinkEnd(1);
+    if (row.nLinkedEnd >= 0) t.vUnlinkEnd(row.nLinkedEnd);
   }
 }
 
