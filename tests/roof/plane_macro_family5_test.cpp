@@ -358,13 +358,20 @@ TEST_F(Family5Test, TheGabledDormerFallsToBothSidesOfItsRidge) {
   m->vRemovePlanes();
 }
 
-// 6C turned so that its ridge runs along the roof below (front point
-// (1000, 4000), typed towards -y: the ridge runs +x at y = 4000, where the roof
-// below has one height). The faces fall to that roof from the ridge's start,
-// the first end on that tie, 800 above it, and not from its far end, which
-// the 10 degree rise of the ridge lifts higher.
-TEST_F(Family5Test, AGabledDormerAlongTheRoofFallsFromTheStartOfItsRidge) {
+// 6C over a level roof: the roof behind laid flat at 3000, the dormer's ridge
+// from the front point (1000, 4000), typed towards -y, runs +x and rises 10
+// degrees. The roof below is as low at both ends of the ridge: the faces fall
+// to it from the ridge's start, the first end on that tie, 800 above it, and
+// not from its far end, which the ridge's rise lifts higher.
+TEST_F(Family5Test, AGabledDormerOverALevelRoofFallsFromTheStartOfItsRidge) {
   vExistingRoofBehind();
+  for (CObject* o : Last().m_aSurfaces) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    s->vSetPlaneAngle(0);
+    s->vSetBaseHeight(0, 3000);
+    s->vSetBaseHeight(1, 3000);
+  }
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
   auto m = std::make_unique<CRPlaneMacro6C>(&m_doc);
   m->vSetValues(Values({0, 10, 600, 600, 45, 45}));
   for (int k = 0; k < 4; ++k) m->m_aSwitchStates[k] = k < 2 ? 1 : 0;
