@@ -220,6 +220,33 @@ TEST_F(EndHeightsTest, APostBetweenTwoFloorsOrCeilingsTakesTheLowestFloorAndTheH
   }
 }
 
+// With no floor and nothing designed crossing it, a post stands at the
+// designed height, at its middle, of the first truss touching it.
+TEST_F(EndHeightsTest, APostBesideOtherTrussesStandsOnTheFirst) {
+  for (const bool bUpperFirst : {true, false}) {
+    SCOPED_TRACE(bUpperFirst ? "the truss at 1520 first" : "the truss at 1480 first");
+    CRTruss* a =
+        AddPlaced("T1", 0, 0, CGPoint(4000, bUpperFirst ? 1520 : 1480), CGPoint(6000, bUpperFirst ? 1520 : 1480));
+    AddMember(*a, -1000, 3000, bUpperFirst ? 50 : 400);
+    CRTruss* b =
+        AddPlaced("T2", 0, 0, CGPoint(4000, bUpperFirst ? 1480 : 1520), CGPoint(6000, bUpperFirst ? 1480 : 1520));
+    AddMember(*b, -1000, 3000, bUpperFirst ? 400 : 50);
+    CRTruss* pPost = AddPlaced("P1", 5, 10, CGPoint(4900, 1500), CGPoint(5100, 1500));
+    pPost->m_bHeightSet[0] = 0;
+    double ha = 0, hb = 0, d = 0;
+    ASSERT_TRUE(bGetDesignedHeightAt(Doc(), *a, CGPoint(5000, 1500), ha));
+    ASSERT_TRUE(bGetDesignedHeightAt(Doc(), *b, CGPoint(5000, 1500), hb));
+    ASSERT_NE(ha, hb);
+    ASSERT_TRUE(bGetPostBase(Doc(), *pPost, d));
+    EXPECT_DOUBLE_EQ(d, ha);
+    for (CRTruss* t : {pPost, b, a}) {
+      Trusses().RemoveAt(Trusses().GetSize() - 1);
+      delete t;
+    }
+    Doc().pRefillAllTrusses();
+  }
+}
+
 TEST_F(EndHeightsTest, APostUnderALowRoofReachesTheUpperRoof) {
   // A second, flat roof at 60 over the first plane's middle: the lowest roof
   // at the post lies within 50 of its base, so the post goes up to the highest.
