@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "document/vogdoc.h"
 #include "geometry/line.h"
@@ -289,40 +290,31 @@ TEST_F(Family5Test, TheDormerWithCheeksFallsAwayOnBothSides) {
 
 // 6B with the cheek widths given: after the height match each cheek falls
 // from the dormer's eaves (800 above the roof at D0) to the roof below over
-// its width.
-TEST_F(Family5Test, AdjustingLetsACheekOfGivenWidthFallToTheRoofBelow) {
-  vExistingRoofBehind();
-  auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
-  m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
-  m->m_aSwitchStates[0] = 1;
-  m->m_aSwitchStates[1] = 0;
-  m->m_aSwitchStates[2] = 0;
-  m->m_aSwitchStates[3] = 1;
-  m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
-  ASSERT_EQ(m->nBuildChecked(), 0U);
-  m->vAdjustPlanes();
-  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
-  EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);  // its slope counts
-  m->vRemovePlanes();
-}
-
-// The same cheek under two roofs, one 500 above the other: the dormer stands
-// 800 above the higher one, and its cheek falls to the lowest roof there,
-// 1300 below its eaves.
-TEST_F(Family5Test, ACheekFallsToTheLowestOfTheRoofsBelow) {
-  vExistingRoofBehind(9000, 3500);
-  vExistingRoofBehind(9000, 3000);
-  auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
-  m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
-  m->m_aSwitchStates[0] = 1;
-  m->m_aSwitchStates[1] = 0;
-  m->m_aSwitchStates[2] = 0;
-  m->m_aSwitchStates[3] = 1;
-  m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
-  ASSERT_EQ(m->nBuildChecked(), 0U);
-  m->vAdjustPlanes();
-  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(1300.0, 600.0) * 180 / dPI, 1e-6);
-  m->vRemovePlanes();
+// its width. Under two roofs, one 500 above the other, the dormer stands 800
+// above the higher one and its cheek falls to the lowest, 1300 below its eaves.
+TEST_F(Family5Test, AdjustingLetsACheekOfGivenWidthFallToTheLowestRoofBelow) {
+  const struct {
+    const char* name;
+    std::vector<double> roofs;  // the eaves heights of the roofs behind
+    double dDrop;
+  } cases[] = {{"one roof", {3000}, 800}, {"two roofs, the higher first", {3500, 3000}, 1300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    for (double dEaves : c.roofs) vExistingRoofBehind(9000, dEaves);
+    auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
+    m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
+    m->m_aSwitchStates[0] = 1;
+    m->m_aSwitchStates[1] = 0;
+    m->m_aSwitchStates[2] = 0;
+    m->m_aSwitchStates[3] = 1;
+    m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
+    ASSERT_EQ(m->nBuildChecked(), 0U);
+    m->vAdjustPlanes();
+    EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(c.dDrop, 600.0) * 180 / dPI, 1e-6);
+    EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);  // its slope counts
+    m->vRemovePlanes();
+  }
 }
 
 // 6C: the ridge rises at 10 degrees from the front point (1000, 3500) back to
