@@ -13,6 +13,7 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/truss_frame.h"
 #include "platform/ini.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
@@ -422,6 +423,65 @@ TEST_F(WallBearingKeysTest, AFireWallEndPassesOverWallsUnderTheRoof) {
   vExpectKeys(t, {}, {"3,-700.00,7100.00,100.00"});
   pUnderRoof->vSetHeightFromRoof(true);
   vExpectKeys(t, {}, {"3,-500.00,7100.00,100.00"});
+}
+
+// Merging new bearing pairs into the collected ones: a pair lying inside
+// another (within 1 at both ends) goes, the new one first, when their start
+// heights are not more than 50 apart; the new pair is compared moved by the
+// truss's start offset; a collected pair takes its list entries with it.
+TEST(BearingMerge, PairsInsideOthersGoWithTheirListEntries) {
+  struct SPair {
+    double a, b, z;
+  };
+  const struct {
+    const char* name;
+    double dOffset;
+    SPair fresh;
+    std::vector<SPair> collected;  // list entries 1, 2, ... in order
+    bool bFreshStays;
+    std::vector<int> kept;  // the collected pairs kept, by entry
+  } cases[] = {
+      {"starts 40 apart: the collected pair inside goes", 0, {0, 120, 0}, {{10, 100, 40}}, true, {}},
+      {"50 apart: still", 0, {0, 120, 0}, {{10, 100, 50}}, true, {}},
+      {"60 apart: both stay", 0, {0, 120, 0}, {{10, 100, 60}}, true, {1}},
+      {"the new pair inside within 1 goes", 0, {9.5, 100.5, 0}, {{10, 100, 0}}, false, {1}},
+      {"of two collected, the one inside goes", 0, {0, 120, 0}, {{500, 600, 0}, {10, 100, 0}}, true, {1}},
+      {"the start offset moves the new pair over the collected one", 300, {0, 120, 0}, {{310, 400, 0}}, true, {}},
+      {"without it they lie apart", 0, {0, 120, 0}, {{310, 400, 0}}, true, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRTruss t;
+    t.m_dExtraLength = c.dOffset;
+    CGPointArray fresh;
+    fresh.Add(CGPoint(c.fresh.a, 0, c.fresh.z));
+    fresh.Add(CGPoint(c.fresh.b, 0, c.fresh.z));
+    CGPointArray collected;
+    std::vector<double> reals1, reals2;
+    std::vector<int> flags;
+    int n = 0;
+    for (const SPair& p : c.collected) {
+      collected.Add(CGPoint(p.a, 0, p.z));
+      collected.Add(CGPoint(p.b, 0, p.z));
+      ++n;
+      reals1.push_back(n);
+      reals2.push_back(10 * n);
+      flags.push_back(100 * n);
+    }
+    vMergeBearings(t, fresh, collected, &reals1, &reals2, &flags);
+    EXPECT_EQ(fresh.GetSize(), c.bFreshStays ? 2 : 0);
+    ASSERT_EQ(collected.GetSize(), static_cast<int>(2 * c.kept.size()));
+    ASSERT_EQ(reals1.size(), c.kept.size());
+    ASSERT_EQ(reals2.size(), c.kept.size());
+    ASSERT_EQ(flags.size(), c.kept.size());
+    for (size_t i = 0; i < c.kept.size(); ++i) {
+      const SPair& p = c.collected[static_cast<size_t>(c.kept[i] - 1)];
+      EXPECT_EQ(collected[static_cast<int>(2 * i)].x, p.a);
+      EXPECT_EQ(reals1[i], c.kept[i]);
+      EXPECT_EQ(reals2[i], 10 * c.kept[i]);
+      EXPECT_EQ(flags[i], 100 * c.kept[i]);
+    }
+  }
 }
 
 }  // namespace
