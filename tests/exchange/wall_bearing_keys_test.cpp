@@ -448,6 +448,7 @@ TEST(BearingMerge, PairsInsideOthersGoWithTheirListEntries) {
       {"of two collected, the one inside goes", 0, {0, 120, 0}, {{500, 600, 0}, {10, 100, 0}}, true, {1}},
       {"the start offset moves the new pair over the collected one", 300, {0, 120, 0}, {{310, 400, 0}}, true, {}},
       {"without it they lie apart", 0, {0, 120, 0}, {{310, 400, 0}}, true, {1}},
+      {"moved by the offset the new pair lies inside the collected one", 300, {0, 120, 0}, {{290, 430, 0}}, false, {1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
