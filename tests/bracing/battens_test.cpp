@@ -65,6 +65,8 @@ TEST(BattenPositions, FirstSecondAndTheRestBySpacing) {
       // Usable 3000 - 50 - 50 = 2900; the rest from 100 to 2950 in five equal steps.
       {"even spacing ends at the end offset", 3000, Line(100, 0, 50, 600), {100, 670, 1240, 1810, 2380, 2950}},
       {"fixed spacing stops before the usable length", 3000, Line(100, 0, 50, -600), {100, 700, 1300, 1900, 2500}},
+      // Usable 2601 - 50 - 50 = 2501, limit 2500: a step landing on it is one too many.
+      {"fixed spacing leaves out a batten at the limit itself", 2601, Line(100, 0, 50, -600), {100, 700, 1300, 1900}},
       {"a second batten of its own", 3000, Line(100, 300, 50, -1000), {100, 400, 1400, 2400}},
       {"too short for the first: the even rest starts at the span's start", 120, Line(100, 0, 50, 600), {70}},
       {"a spacing of 0 gives the first alone", 3000, Line(100, 0, 50, 0), {100}},

@@ -149,6 +149,8 @@ class NogginBays : public ::testing::Test {
       if (auto* t = static_cast<CRTruss*>(p); t->m_pntEnd[0].x == x) return t;
     return nullptr;
   }
+  // A line at 45 degrees from (-300, 1000) to (1500, 2800) over trusses at the given x.
+  void vExpectNogginsAcrossTheTrusses(const std::vector<double>& trusses);
 
   CVogDoc m_doc;
 };
@@ -265,9 +267,19 @@ namespace {
 // (22.5 off each axis, so 22.5 along y too); the end pieces take the nearest
 // truss beyond their free end. Without a spacing each piece gets its first
 // and its last noggin, w / 2 / cos 45 along the piece from its ends, which is
-// w / 2 along y; each noggin spans from axis to axis.
+// w / 2 along y; each noggin spans from axis to axis. Trusses farther out
+// beyond the free ends, listed first, change nothing: the nearest is taken.
 TEST_F(NogginBays, ALineAcrossTheTrussesGetsNogginsInEveryBayBetweenTheFaces) {
-  for (double x : {-600.0, 0.0, 600.0, 1200.0, 1800.0}) AddBayTruss(x)->m_dPlyThickness = 45;
+  const std::vector<double> layouts[] = {{-600, 0, 600, 1200, 1800}, {-1200, 2400, -600, 0, 600, 1200, 1800}};
+  for (const std::vector<double>& layout : layouts) {
+    SCOPED_TRACE(layout.size());
+    vClearBay();
+    vExpectNogginsAcrossTheTrusses(layout);
+  }
+}
+
+void NogginBays::vExpectNogginsAcrossTheTrusses(const std::vector<double>& trusses) {
+  for (double x : trusses) AddBayTruss(x)->m_dPlyThickness = 45;
   CRNogginMaker maker;
   maker.vInit(m_doc);
   maker.vFillLine(CGLine(CGPoint(-300, 1000), CGPoint(1500, 2800)), 0, 0, 0, 0);

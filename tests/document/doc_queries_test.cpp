@@ -9,8 +9,10 @@
 #include "model/circle.h"
 #include "model/obarray.h"
 #include "platform/exceptions.h"
+#include "roof/roof_plane.h"
 #include "support/doc_service_doubles.h"
 #include "truss/truss.h"
+#include "walls/wall.h"
 
 namespace {
 
@@ -72,6 +74,37 @@ TEST_F(DocQueriesTest, ObjectsBelongWithATrussByItsLayerUnlessTheProjectSaysAll)
   found.RemoveAll();
   m_doc.vGetRoofPlanesForTruss(pOn1, found);  // setting 161 is its own
   EXPECT_TRUE(found.IsEmpty());
+}
+
+// Walls and trusses follow setting 164, roof planes setting 161 alone: each
+// on, the truss on layer 1 gets that kind from both layers, else from its own.
+TEST_F(DocQueriesTest, WallsTrussesAndRoofPlanesEachFollowTheirOwnSetting) {
+  CRTruss* pOn1 = Add("A", 1);
+  Add("B", 2);
+  for (int nLayer : {1, 2}) {
+    auto* pWall = new CRWall;
+    pWall->vSetLayer(nLayer);
+    m_doc.pGetWallAr()->Add(pWall);
+    auto* pPlane = new CRRoofPlane;
+    pPlane->vSetLayer(nLayer);
+    m_doc.pGetRoofPlaneAr()->Add(pPlane);
+  }
+  const struct {
+    short n164, n161;
+    int nWalls, nTrusses, nPlanes;
+  } cases[] = {{0, 0, 1, 1, 1}, {1, 0, 2, 2, 1}, {0, 1, 1, 1, 2}, {1, 1, 2, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n164) + "/" + std::to_string(c.n161));
+    m_doc.vSetCommonShort(164, c.n164);
+    m_doc.vSetCommonShort(161, c.n161);
+    CObArray walls, trusses, planes;
+    m_doc.vGetWallsForTruss(pOn1, walls);
+    m_doc.vGetTrussesForTruss(pOn1, trusses);
+    m_doc.vGetRoofPlanesForTruss(pOn1, planes);
+    EXPECT_EQ(walls.GetSize(), c.nWalls);
+    EXPECT_EQ(trusses.GetSize(), c.nTrusses);
+    EXPECT_EQ(planes.GetSize(), c.nPlanes);
+  }
 }
 
 TEST_F(DocQueriesTest, TrussesWithAnExchangeFileFromTheSelectionOrTheWholeProject) {

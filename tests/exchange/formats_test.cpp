@@ -10,6 +10,8 @@
 #include "support/archive_io.h"
 #include "support/stored_bytes.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
+#include "wiring/install_model.h"
 
 namespace {
 
@@ -33,6 +35,27 @@ TEST(Formats, FlatTypeIndex) {
   EXPECT_EQ(f.nGetTypeIndex(11, 0), 44);
   EXPECT_THROW(f.sGetPattern(2, 3), CInvalidArgException);
   EXPECT_THROW(f.sGetPattern(12, 0), CInvalidArgException);
+}
+
+// A truss's type index through the program's own services: the flat index
+// of its kind in its project's formats (nine types in group 0, one in group
+// 1, then group 2), and back from an index to the kind.
+TEST(Formats, ATrussTypeIndexThroughTheProgramsServices) {
+  vInstallModel();
+  CVogDoc doc;
+  const struct {
+    short nMain, nSub;
+    int nIndex;
+  } cases[] = {{0, 0, 0}, {0, 3, 3}, {1, 0, 9}, {2, 1, 11}, {11, 0, 44}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nIndex);
+    CRTruss t(&doc, CRTrussKind(c.nMain, c.nSub));
+    EXPECT_EQ(t.nGetTypeIndex(&doc), c.nIndex);
+    CRTruss u(&doc, CRTrussKind(5, 5));
+    u.vSetTypeIndex(c.nIndex);
+    EXPECT_EQ(u.m_nMainType, c.nMain);
+    EXPECT_EQ(u.m_nSubType, c.nSub);
+  }
 }
 
 TEST(Formats, SettersAppendAtTheEndOnly) {

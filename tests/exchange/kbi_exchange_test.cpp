@@ -206,6 +206,54 @@ TEST_F(KbiExchangeTest, ARewriteKeepsTheDesignProgramsKeysAndRebuildsTheGeometry
   EXPECT_NE(s.find("[Geo]\r\nType=0,0\r\nRise="), std::string::npos) << s;
 }
 
+// Every left and right value of a family truss goes to its own key: each
+// pair set to two different values, the left one smaller.
+TEST_F(KbiExchangeTest, TheFamilyKeysWriteLeftAndRightValuesApart) {
+  CRTruss& t = Truss(0, 0, "A1");
+  t.m_nFamily = 100;
+  t.m_dSpan = 7000;
+  const struct {
+    double* pValues;
+    const char* pszLeft;
+    const char* pszRight;
+  } reals[] = {{t.m_dPitch, "PitchL", "PitchR"},
+               {t.m_dOverhang, "OverhangL", "OverhangR"},
+               {t.m_dHeelHeight, "HeelHeightL", "HeelHeightR"},
+               {t.m_dSupWidth, "SupWidthL", "SupWidthR"},
+               {t.m_dCant, "CantL", "CantR"},
+               {t.m_dStub, "StubL", "StubR"},
+               {t.m_dHorn, "HornL", "HornR"},
+               {t.m_dPitchBC, "PitchBCL", "PitchBCR"}};
+  double d = 10;
+  for (const auto& r : reals) {
+    r.pValues[0] = d;
+    r.pValues[1] = d + 5;
+    d += 10;
+  }
+  t.m_bExtBC[0] = 0;
+  t.m_bExtBC[1] = 1;
+  t.m_bFrenchHeel[0] = 1;
+  t.m_bFrenchHeel[1] = 0;
+  t.m_bOverhangSup[0] = 0;
+  t.m_bOverhangSup[1] = 1;
+  vExchangeKbi(t, &m_doc, true, 0, false);
+  const CString p = t.sGetKbiPath(&m_doc);
+  const auto key = [&p](const char* pszKey) { return std::string(sGetIniString("Param", pszKey, "?", p).c_str()); };
+  EXPECT_EQ(key("Active"), "2");
+  EXPECT_EQ(key("Family"), "100");
+  EXPECT_EQ(key("Span"), "7000.000000");
+  d = 10;
+  for (const auto& r : reals) {
+    EXPECT_EQ(key(r.pszLeft), CString::Formatted("%f", d).str()) << r.pszLeft;
+    EXPECT_EQ(key(r.pszRight), CString::Formatted("%f", d + 5).str()) << r.pszRight;
+    d += 10;
+  }
+  const std::pair<const char*, const char*> flags[] = {{"ExtBCL", "0"},       {"ExtBCR", "1"},
+                                                       {"FrenchHeelL", "1"},  {"FrenchHeelR", "0"},
+                                                       {"OverhangSupL", "0"}, {"OverhangSupR", "1"}};
+  for (const auto& [pszKey, pszValue] : flags) EXPECT_EQ(key(pszKey), pszValue) << pszKey;
+}
+
 TEST_F(KbiExchangeTest, AFamilyLessTrussWritesOnlyActiveAndLeavesOlderFamilyKeys) {
   CRTruss& t = Truss(0, 0, "A1");
   m_folder.Write("A1.kbi", "[Param]\r\nActive=1\r\nFamily=7\r\nSpan=100\r\n");

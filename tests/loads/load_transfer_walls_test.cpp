@@ -147,6 +147,28 @@ TEST_F(TransferWallsTest, ASupportReachedByAnotherTrussIsNotLeftOpen) {
   EXPECT_EQ(Open(), std::vector<unsigned>{0}) << "a truss beside the jack reaches nothing";
 }
 
+// A support reported 100 beyond the jack's end (3100) is looked for along the
+// jack only up to that end: a truss standing across at 3050, past the end,
+// is not met and the support stays open. At 2990, before the end, the same
+// truss reaches it (110 from its centre, within 50 + 23.5 + 50).
+TEST_F(TransferWallsTest, ASupportBeyondTheEndIsLookedForUpToTheEndOnly) {
+  const struct {
+    double x;
+    std::vector<unsigned> open;
+  } cases[] = {{3050, {0}}, {2990, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    CRTruss* O = Across(0, 0, c.x, "O1");
+    O->m_bActLTReceiver = false;
+    vDesign({WallsSupport(3100)});
+    vRecalc();
+    EXPECT_EQ(Targets(), Pairs{});
+    EXPECT_EQ(Open(), c.open);
+    m_doc.pGetTrussAr()->RemoveAt(m_doc.pGetTrussAr()->GetSize() - 1);
+    delete O;
+  }
+}
+
 // A hip (0, 2) at 1500 and a side truss (0, 1) at 1520 both cross the jack
 // where two supports meet (1500 and 1560, 100 wide: 60 apart, less than
 // 100). Under the second hip variants the support whose neighbour lies

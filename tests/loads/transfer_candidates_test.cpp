@@ -380,4 +380,42 @@ TEST_F(TransferCandidatesTest, NearTrussesOfMainType5ByDistanceAndKinds) {
   }
 }
 
+// The other near rules of a main-type-5 source T from (0,0) to (3000,0), X
+// running beside it over the same stretch: a (5,4) source is near an X of
+// (0,0) or (0,1) when one of its ends lies within 1.1 times X's plan width of
+// X's segment (X's width, not T's); a (5,9) source is near an X of (0,3),
+// (0,8), (5,0) or (5,13), and a (5,1) source an X of (5,0) or (5,13), when one
+// of its ends lies within the two widths and 1 of X's line.
+TEST_F(TransferCandidatesTest, NearTrussesOfOtherKindsByWidthAndKind) {
+  const struct {
+    const char* name;
+    short tSub;
+    short nSourcePlies;
+    short xMain, xSub;
+    short nPlies;
+    double y;
+    int nExpected;
+  } cases[] = {
+      {"(5,4) beside a wide (0,0): 150 within 155.1", 4, 1, 0, 0, 3, 150, 2},
+      {"(5,4) beside a wide (0,1): 156 beyond 155.1", 4, 1, 0, 1, 3, 156, 0},
+      {"a wide (5,4) beside a narrow (0,0): 60 beyond 51.7", 4, 3, 0, 0, 1, 60, 0},
+      {"(5,4) beside (0,2): no rule", 4, 1, 0, 2, 3, 100, 0},
+      {"(5,9) beside (0,3) at 95", 9, 1, 0, 3, 1, 95, 2},
+      {"(5,9) beside (0,8) at 95", 9, 1, 0, 8, 1, 95, 2},
+      {"(5,9) beside (0,8) at 96", 9, 1, 0, 8, 1, 96, 0},
+      {"(5,9) beside (0,5): no rule", 9, 1, 0, 5, 1, 60, 0},
+      {"(5,9) beside (5,13)", 9, 1, 5, 13, 1, 60, 2},
+      {"(5,1) beside (5,0) at 95", 1, 1, 5, 0, 1, 95, 2},
+      {"(5,3) beside (0,0): no rule", 3, 1, 0, 0, 1, 60, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vClear();
+    CRTruss* T = AddCandidateTruss(5, c.tSub, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "T1", c.nSourcePlies);
+    CRTruss* X = AddCandidateTruss(c.xMain, c.xSub, CGPoint(0, c.y, 0), CGPoint(3000, c.y, 0), "X1", c.nPlies);
+    CGPoint out;
+    EXPECT_EQ(nClassifyReceiver(*T, *X, out), c.nExpected);
+  }
+}
+
 }  // namespace

@@ -177,6 +177,76 @@ TEST_F(EndHeightsTest, APostBesideAFloorTrussStandsAtTheFloorsHeight) {
   EXPECT_FALSE(bGetPostBase(Doc(), *pPost, dBase));
 }
 
+// Between two floor trusses (5, 12) the post stands on the one whose designed
+// height at its middle is lowest, at that floor's end-0 height; under two
+// ceiling trusses (5, 11) it reaches the highest designed height there. The
+// trusses lie 20 either side of the post, touching it.
+TEST_F(EndHeightsTest, APostBetweenTwoFloorsOrCeilingsTakesTheLowestFloorAndTheHighestCeiling) {
+  const struct {
+    const char* name;
+    double z20, z80;  // the members' heights of the trusses at y 1520 and 1480
+  } cases[] = {{"the one at 1520 lower", 50, 400}, {"the one at 1480 lower", 400, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (short nSub : {12, 11}) {
+      SCOPED_TRACE(nSub);
+      CRTruss* a = AddPlaced("F1", 5, nSub, CGPoint(4000, 1520), CGPoint(6000, 1520));
+      a->m_dHeight[0] = 420;
+      AddMember(*a, -1000, 3000, c.z20);
+      CRTruss* b = AddPlaced("F2", 5, nSub, CGPoint(4000, 1480), CGPoint(6000, 1480));
+      b->m_dHeight[0] = 300;
+      AddMember(*b, -1000, 3000, c.z80);
+      CRTruss* pPost = AddPlaced("P1", 5, 10, CGPoint(4900, 1500), CGPoint(5100, 1500));
+      pPost->m_bHeightSet[0] = pPost->m_bHeightSet[1] = 0;
+      const CGPoint m(5000, 1500);
+      double ha = 0, hb = 0;
+      ASSERT_TRUE(bGetDesignedHeightAt(Doc(), *a, m, ha));
+      ASSERT_TRUE(bGetDesignedHeightAt(Doc(), *b, m, hb));
+      ASSERT_NE(ha<hb, c.z20> c.z80) << "the lower member makes the lower truss here";
+      double d = 0;
+      if (nSub == 12) {
+        ASSERT_TRUE(bGetPostBase(Doc(), *pPost, d));
+        EXPECT_DOUBLE_EQ(d, ha < hb ? 420 : 300);
+      } else {
+        ASSERT_TRUE(bGetPostTop(Doc(), *pPost, 0, d));
+        EXPECT_DOUBLE_EQ(d, std::max(ha, hb));
+      }
+      for (CRTruss* t : {pPost, b, a}) {
+        Trusses().RemoveAt(Trusses().GetSize() - 1);
+        delete t;
+      }
+      Doc().pRefillAllTrusses();
+    }
+  }
+}
+
+// With no floor and nothing designed crossing it, a post stands at the
+// designed height, at its middle, of the first truss touching it.
+TEST_F(EndHeightsTest, APostBesideOtherTrussesStandsOnTheFirst) {
+  for (const bool bUpperFirst : {true, false}) {
+    SCOPED_TRACE(bUpperFirst ? "the truss at 1520 first" : "the truss at 1480 first");
+    CRTruss* a =
+        AddPlaced("T1", 0, 0, CGPoint(4000, bUpperFirst ? 1520 : 1480), CGPoint(6000, bUpperFirst ? 1520 : 1480));
+    AddMember(*a, -1000, 3000, bUpperFirst ? 50 : 400);
+    CRTruss* b =
+        AddPlaced("T2", 0, 0, CGPoint(4000, bUpperFirst ? 1480 : 1520), CGPoint(6000, bUpperFirst ? 1480 : 1520));
+    AddMember(*b, -1000, 3000, bUpperFirst ? 400 : 50);
+    CRTruss* pPost = AddPlaced("P1", 5, 10, CGPoint(4900, 1500), CGPoint(5100, 1500));
+    pPost->m_bHeightSet[0] = 0;
+    double ha = 0, hb = 0, d = 0;
+    ASSERT_TRUE(bGetDesignedHeightAt(Doc(), *a, CGPoint(5000, 1500), ha));
+    ASSERT_TRUE(bGetDesignedHeightAt(Doc(), *b, CGPoint(5000, 1500), hb));
+    ASSERT_NE(ha, hb);
+    ASSERT_TRUE(bGetPostBase(Doc(), *pPost, d));
+    EXPECT_DOUBLE_EQ(d, ha);
+    for (CRTruss* t : {pPost, b, a}) {
+      Trusses().RemoveAt(Trusses().GetSize() - 1);
+      delete t;
+    }
+    Doc().pRefillAllTrusses();
+  }
+}
+
 TEST_F(EndHeightsTest, APostUnderALowRoofReachesTheUpperRoof) {
   // A second, flat roof at 60 over the first plane's middle: the lowest roof
   // at the post lies within 50 of its base, so the post goes up to the highest.

@@ -77,6 +77,46 @@ TEST_F(OrderTest, TotalQuantityOfAMark) {
   EXPECT_EQ(nSumCountsOfMark(Trusses(), "a", 0), 2);
 }
 
+// A locked quantity is the mark's piece count: of the truss's own group when
+// the project counts by groups (every group, the last one too), else over the
+// whole mark, and then only when the mark's first truss is locked.
+TEST_F(OrderTest, LockedQuantitiesTakeTheirMarksPieceCount) {
+  struct SLockRow {
+    const char* name;
+    bool bGroups;
+    std::vector<short> groups;    // one single-ply truss of mark L per entry
+    std::vector<bool> locked;     // its quantity locked
+    std::vector<int> quantities;  // afterwards; unlocked ones keep 7
+  };
+  const SLockRow rows[] = {
+      {"groups: the first, the middle and the last group",
+       true,
+       {1, 3, 2, 3, 3},
+       {true, true, true, true, false},
+       {1, 3, 1, 3, 7}},
+      {"groups: only the last group locked", true, {3, 1, 3}, {true, false, true}, {2, 7, 2}},
+      {"no groups, the first locked", false, {1, 3, 2}, {true, false, false}, {3, 3, 3}},
+      {"no groups, the first not locked", false, {1, 3, 2}, {false, true, true}, {7, 7, 7}},
+  };
+  for (const SLockRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Doc().vSetCommonShort(254, row.bGroups ? 1 : 0);
+    Doc().vSetCommonShort(255, 3);
+    CObArray marked;
+    for (size_t i = 0; i < row.groups.size(); ++i) {
+      CRTruss* t = Add("L");
+      t->m_nPlies = 1;
+      t->m_nGroup = row.groups[i];
+      t->vLockQuantity(row.locked[i]);
+      t->m_nQuantity = 7;
+      marked.Add(t);
+    }
+    vUpdateLockedQuantities(Doc(), marked);
+    for (size_t i = 0; i < row.quantities.size(); ++i)
+      EXPECT_EQ(static_cast<CRTruss*>(marked[static_cast<int>(i)])->m_nQuantity, row.quantities[i]) << "truss " << i;
+  }
+}
+
 }  // namespace
 }  // namespace markstest
 

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "document/vogdoc.h"
+#include "geometry/line.h"
 #include "geometry/plane.h"
 #include "platform/string_ids.h"
 #include "roof/plane_macro.h"
@@ -75,13 +77,13 @@ class Family5Test : public ::testing::Test {
   }
   // An existing gable roof behind: x -5500 to 9500, front eaves at y = 2500,
   // ridge at y = 6000, eaves 3000 high.
-  void vExistingRoofBehind(double dBack = 9000) {
+  void vExistingRoofBehind(double dBack = 9000, double dEaves = 3000) {
     CRPlaneMacro1A& main =
         Build<CRPlaneMacro1A>(Pts({{-5000, 3000}, {9000, 3000}, {9000, dBack}}), Values({500, 500, 500, 500, 27, 27}));
     for (CObject* o : main.m_aSurfaces)
       if (auto* s = static_cast<CRRoofSurface*>(o)) {
-        s->vSetBaseHeight(0, s->dGetBaseHeight(0) + 3000);
-        s->vSetBaseHeight(1, s->dGetBaseHeight(1) + 3000);
+        s->vSetBaseHeight(0, s->dGetBaseHeight(0) + dEaves);
+        s->vSetBaseHeight(1, s->dGetBaseHeight(1) + dEaves);
       }
     m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
   }
@@ -288,21 +290,31 @@ TEST_F(Family5Test, TheDormerWithCheeksFallsAwayOnBothSides) {
 
 // 6B with the cheek widths given: after the height match each cheek falls
 // from the dormer's eaves (800 above the roof at D0) to the roof below over
-// its width.
-TEST_F(Family5Test, AdjustingLetsACheekOfGivenWidthFallToTheRoofBelow) {
-  vExistingRoofBehind();
-  auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
-  m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
-  m->m_aSwitchStates[0] = 1;
-  m->m_aSwitchStates[1] = 0;
-  m->m_aSwitchStates[2] = 0;
-  m->m_aSwitchStates[3] = 1;
-  m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
-  ASSERT_EQ(m->nBuildChecked(), 0U);
-  m->vAdjustPlanes();
-  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
-  EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);  // its slope counts
-  m->vRemovePlanes();
+// its width. Under two roofs, one 500 above the other, the dormer stands 800
+// above the higher one and its cheek falls to the lowest, 1300 below its eaves.
+TEST_F(Family5Test, AdjustingLetsACheekOfGivenWidthFallToTheLowestRoofBelow) {
+  const struct {
+    const char* name;
+    std::vector<double> roofs;  // the eaves heights of the roofs behind
+    double dDrop;
+  } cases[] = {{"one roof", {3000}, 800}, {"two roofs, the higher first", {3500, 3000}, 1300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    for (double dEaves : c.roofs) vExistingRoofBehind(9000, dEaves);
+    auto m = std::make_unique<CRPlaneMacro6B>(&m_doc);
+    m->vSetValues(Values({0, 0, 0, 10, 600, 600, 60, 60}));
+    m->m_aSwitchStates[0] = 1;
+    m->m_aSwitchStates[1] = 0;
+    m->m_aSwitchStates[2] = 0;
+    m->m_aSwitchStates[3] = 1;
+    m->vSetOutline(Pts({{0, 3500}, {2000, 3500}}));
+    ASSERT_EQ(m->nBuildChecked(), 0U);
+    m->vAdjustPlanes();
+    EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(c.dDrop, 600.0) * 180 / dPI, 1e-6);
+    EXPECT_NEAR(Entry(*m, 2).dGetPlaneAngle(), -60, 1e-9);  // its slope counts
+    m->vRemovePlanes();
+  }
 }
 
 // 6C: the ridge rises at 10 degrees from the front point (1000, 3500) back to
@@ -332,6 +344,39 @@ TEST_F(Family5Test, TheGabledDormerFallsToBothSidesOfItsRidge) {
   EXPECT_NEAR(Entry(*m, 1).dGetBaseHeight(0), dEaves + r, 1e-6);
   EXPECT_NEAR(Entry(*m, 1).dGetBaseHeight(1), dEaves, 1e-6);
   // Widths given: both faces fall from the ridge's front end to the roof there.
+  m->vAdjustPlanes();
+  EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
+  m->vRemovePlanes();
+}
+
+// 6C over a level roof: the roof behind laid flat at 3000, the dormer's ridge
+// from the front point (1000, 4000), typed towards -y, runs +x and rises 10
+// degrees. The roof below is as low at both ends of the ridge: the faces fall
+// to it from the ridge's start, the first end on that tie, 800 above it, and
+// not from its far end, which the ridge's rise lifts higher.
+TEST_F(Family5Test, AGabledDormerOverALevelRoofFallsFromTheStartOfItsRidge) {
+  vExistingRoofBehind();
+  for (CObject* o : Last().m_aSurfaces) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    s->vSetPlaneAngle(0);
+    s->vSetBaseHeight(0, 3000);
+    s->vSetBaseHeight(1, 3000);
+  }
+  m_doc.pGetRoofPlaneAr()->vRecutSurfaces();
+  auto m = std::make_unique<CRPlaneMacro6C>(&m_doc);
+  m->vSetValues(Values({0, 10, 600, 600, 45, 45}));
+  for (int k = 0; k < 4; ++k) m->m_aSwitchStates[k] = k < 2 ? 1 : 0;
+  m->vSetOutline(Pts({{1000, 4000}, {1000, 3600}}));
+  ASSERT_EQ(m->nBuildChecked(), 0U);
+  ASSERT_EQ(m->m_aSurfaces.GetSize(), 2);
+  CGLine ridge;
+  Entry(*m, 0).vGetBaseLine(ridge);
+  const CGPoint a = ridge.vGetPnt(0), b = ridge.vGetPnt(1);
+  ASSERT_NEAR(a.y, 4000, 1e-6);
+  ASSERT_NEAR(b.y, 4000, 1e-6);
+  ASSERT_GT(b.x, a.x + 1000) << "the ridge runs along +x";
+  ASSERT_GT(Entry(*m, 0).dGetBaseHeight(1), Entry(*m, 0).dGetBaseHeight(0) + 100) << "and rises";
   m->vAdjustPlanes();
   EXPECT_NEAR(Entry(*m, 0).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);
   EXPECT_NEAR(Entry(*m, 1).dGetPlaneAngle(), -std::atan2(800.0, 600.0) * 180 / dPI, 1e-6);

@@ -35,6 +35,29 @@ struct DirectionCase {
   double p[4][2];  // the basic outline, by hand
 };
 
+// A ply's offset from the first face: the plies before it and the part of
+// its own that the side names (half of it for side 1, all of it for side 2);
+// the whole truss (ply -1), main type 3, and main type 4 other than sub-types
+// 1 and 2 measure the side on the whole width instead.
+TEST_F(PlanGeometryTest, PlyOffsetsByKindAndSide) {
+  const struct {
+    short nMain, nSub;
+    bool bByPly;
+  } kinds[] = {{0, 0, true}, {4, 1, true}, {4, 2, true}, {4, 0, false}, {4, 3, false}, {3, 0, false}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(::testing::Message() << "kind " << k.nMain << "," << k.nSub);
+    CRTruss* t = ThreePly(6000, 0, 1, 0);
+    t->m_nMainType = k.nMain;
+    t->m_nSubType = k.nSub;
+    for (int nSide = 0; nSide <= 2; ++nSide) {
+      const double dWithinPly = nSide == 1 ? 22.5 : nSide == 2 ? 45 : 0;
+      EXPECT_NEAR(t->dGetPlyOffset(1, nSide), k.bByPly ? 45 + dWithinPly : t->dGetSideWidth(nSide), 1e-9) << nSide;
+      EXPECT_NEAR(t->dGetPlyOffset(-1, nSide), t->dGetSideWidth(nSide), 1e-9) << nSide;
+    }
+    if (k.nMain == 0) EXPECT_NEAR(t->dGetSideWidth(2), 135, 1e-9);
+  }
+}
+
 TEST_F(PlanGeometryTest, BasicOutlineAndEndPointsInEachDirection) {
   const DirectionCase cases[] = {
       {6000, 0, {{1000, 942.5}, {1000, 1077.5}, {7000, 1077.5}, {7000, 942.5}}},

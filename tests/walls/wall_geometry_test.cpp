@@ -309,6 +309,31 @@ TEST_F(WallGeometry, LinkingTurnsTheWholeChainBeyond) {
   EXPECT_FALSE(e->bIsLinked(0));
 }
 
+// A wall joining a chain hands its side (nDir) to every wall of the chain
+// beyond the one it joins, walking away from itself: through the ends when it
+// joins the chain's start, through the starts when it joins the chain's end.
+TEST_F(WallGeometry, LinkingHandsTheSideAlongTheChainBeyond) {
+  for (const bool bAtChainStart : {true, false}) {
+    SCOPED_TRACE(bAtChainStart ? "joining the chain's start" : "joining the chain's end");
+    // The chain runs along x, 1000 a wall, with its body on the other side (2).
+    const double x0 = bAtChainStart ? 1000 : -2000;
+    CRWall* p = Wall({x0, 0}, {x0 + 1000, 0});
+    CRWall* q = Wall({x0 + 1000, 0}, {x0 + 2000, 0});
+    p->vLinkTo(1, q, 1);
+    ASSERT_EQ(q->pGetLink(0), p);
+    p->nDir = q->nDir = 2;
+    CRWall* w = Wall({0, 0}, {1000, 0});
+    w->nDir = 1;
+    if (bAtChainStart)
+      w->vLinkTo(1, p, 1);  // its end on p's start
+    else
+      w->vLinkTo(0, q, 2);  // its start on q's end
+    EXPECT_EQ(bAtChainStart ? w->pGetLink(1) : w->pGetLink(0), bAtChainStart ? p : q);
+    EXPECT_EQ(p->nDir, 1);
+    EXPECT_EQ(q->nDir, 1);
+  }
+}
+
 }  // namespace
 
 // The T-joint circles: one per counted layer at each T-joined end, spanning

@@ -65,6 +65,34 @@ TEST_F(MacroTest, AListTrussTakesItsShape) {
   EXPECT_EQ(t.m_sSystemTruss, "S1");
 }
 
+// A gable ladder's value is the ladder's width, except on main type 6
+// (type 97), which takes it as its height and keeps its ladder width.
+TEST_F(MacroTest, AGableLadderValueIsTheHeightOfMainType6) {
+  const struct {
+    const char* pszType;
+    short nMain;
+    bool bHeight;
+  } cases[] = {{"Type:=97", 6, true}, {"Type:=0", 0, false}, {"Type:=12", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszType);
+    auto plain = RunLines(doc, {"TrussStart", "Qty:=1", c.pszType, "Span:=6000", "Pitch:=30", "TrussEnd"});
+    auto run = RunLines(
+        doc, {"TrussStart", "Qty:=1", c.pszType, "Span:=6000", "Pitch:=30", "GableLadder:=3,710.5", "TrussEnd"});
+    ASSERT_FALSE(run->bFailed()) << run->Reason();
+    ASSERT_EQ(plain->Of<CRBasicTruss>().size(), 1u);
+    ASSERT_EQ(run->Of<CRBasicTruss>().size(), 1u);
+    const CRBasicTruss& before = *plain->Of<CRBasicTruss>()[0];
+    const CRBasicTruss& t = *run->Of<CRBasicTruss>()[0];
+    EXPECT_EQ(t.m_nMainType, c.nMain);
+    EXPECT_TRUE(t.bHasLadder());
+    EXPECT_EQ(t.nGetLadderCount(), 3);
+    ASSERT_NE(before.m_dDepth, 710.5);
+    ASSERT_NE(before.m_dLadderWidth, 710.5);
+    EXPECT_DOUBLE_EQ(t.m_dDepth, c.bHeight ? 710.5 : before.m_dDepth);
+    EXPECT_DOUBLE_EQ(t.m_dLadderWidth, c.bHeight ? before.m_dLadderWidth : 710.5);
+  }
+}
+
 TEST_F(MacroTest, BlockNamesAndBlockEnds) {
   // Names of list-truss blocks keep their case: "qty" is no name, and the
   // block without a quantity makes nothing; placed-truss names do not.
