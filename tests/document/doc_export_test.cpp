@@ -60,8 +60,8 @@ Exchange& X() {
 // The export dialogs answer as the exchange says.
 class CScriptedDialogs : public CRNoDocDialogs {
  public:
-  bool bChooseExportFile(const CString& sDefExt, const CString& sName, const CString& sFilter, const CString& sFolder,
-                         CString& sChosen) override {
+  bool bChooseExportFile(const CVogDoc&, const CString& sDefExt, const CString& sName, const CString& sFilter,
+                         const CString& sFolder, CString& sChosen) override {
     X().sDefExt = sDefExt;
     X().sName = sName;
     X().sFilter = sFilter;
