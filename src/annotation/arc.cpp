@@ -9,6 +9,7 @@
 #include "geometry/circle.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -232,4 +233,28 @@ void CRCircle::Serialize(CArchive& ar) {
       ar >> m_nLineType >> m_nThickness;
   }
   if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
+}
+
+bool CRCircle::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CGCircle::bKindOffers(nCmd);
+  }
+}
+
+bool CRArc::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
 }

@@ -4,6 +4,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -254,3 +255,13 @@ void CRLine::Serialize(CArchive& ar) {
 }
 
 void CRLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRLine>(ar, *this); }
+
+bool CRLine::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
+}

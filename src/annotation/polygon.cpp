@@ -7,6 +7,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "platform/archive.h"
@@ -350,5 +351,15 @@ void CRPolygon::Serialize(CArchive& ar) {
       ar << m_dSpacing;
     else
       ar >> m_dSpacing;
+  }
+}
+
+bool CRPolygon::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
   }
 }

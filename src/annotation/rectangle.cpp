@@ -5,6 +5,7 @@
 #include "annotation/draw_object.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -315,4 +316,29 @@ void CRImageRect::Serialize(CArchive& ar) {
   m_pntSize.Serialize(ar);
   m_Picture.Serialize(ar);
   drawobj::vSerializeLayer32(ar, *this);
+}
+
+bool CRRectangle::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
+}
+
+bool CRImageRect::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_IMAGE_RECT_PICTURE:
+      return true;
+    case ID_PROPERTIES:
+    case ID_EDIT_ROTATE:
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRRectangle::bKindOffers(nCmd);
+  }
 }

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
@@ -254,4 +255,16 @@ void CRText::Serialize(CArchive& ar) {
   // Old files kept a model-unit height as the font cell, 1.5 times the character height.
   if (v < kVerTextCellHeight && !m_bHeightOnPaper) m_dHeight /= 1.5;
   if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
+}
+
+bool CRText::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CRObject::bKindOffers(nCmd);
+  }
 }

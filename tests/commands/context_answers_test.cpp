@@ -114,15 +114,20 @@ const char* const kSelectableClasses[] = {
 
 class ContextAnswersTest : public CommandHarness {
  protected:
+  // The program's queries answer while the test runs; the other tests of the
+  // process get back the ones they had.
   void SetUp() override {
     CommandHarness::SetUp();
+    m_savedQueries = GetMenuQueries();
     vInstallMenuQueries();
   }
   void TearDown() override {
     Sel().RemoveAll();
     m_objects.clear();
+    GetMenuQueries() = m_savedQueries;
     CommandHarness::TearDown();
   }
+  CRMenuQueries m_savedQueries;
   CRObject* pMake(const char* pszClass) {
     const CRuntimeClass* pClass = CRuntimeClass::FromName(pszClass);
     if (!pClass) return nullptr;
