@@ -5,6 +5,7 @@
 
 #include "annotation/draw_object.h"
 #include "annotation/line_type.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/circle.h"
 #include "geometry/plane.h"
@@ -236,25 +237,11 @@ void CRCircle::Serialize(CArchive& ar) {
 }
 
 bool CRCircle::bKindOffers(UINT nCmd) const {
-  switch (nCmd) {
-    case ID_EDIT_SCALE:
-    case ID_MOVE_TO_BACKGROUND:
-      return true;
-    case ID_EDIT_MOVE_ANGLED:
-      return false;
-    default:
-      return CGCircle::bKindOffers(nCmd);
-  }
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CGCircle::bKindOffers(nCmd);
 }
 
 bool CRArc::bKindOffers(UINT nCmd) const {
-  switch (nCmd) {
-    case ID_EDIT_SCALE:
-    case ID_MOVE_TO_BACKGROUND:
-      return true;
-    case ID_EDIT_MOVE_ANGLED:
-      return false;
-    default:
-      return CRMeasObj::bKindOffers(nCmd);
-  }
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
 }

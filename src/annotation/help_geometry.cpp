@@ -355,6 +355,8 @@ bool CRHelpLine::bKindOffers(UINT nCmd) const {
 
 bool CRHelpCircle::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
+    case ID_SPLIT_CIRCLE:
+      return true;
     case ID_PROPERTIES:
     case ID_EDIT_MOVE_ANGLED:
       return false;

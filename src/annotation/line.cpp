@@ -1,6 +1,7 @@
 #include "annotation/line.h"
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
@@ -257,11 +258,6 @@ void CRLine::Serialize(CArchive& ar) {
 void CRLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRLine>(ar, *this); }
 
 bool CRLine::bKindOffers(UINT nCmd) const {
-  switch (nCmd) {
-    case ID_EDIT_SCALE:
-    case ID_MOVE_TO_BACKGROUND:
-      return true;
-    default:
-      return CRMeasObj::bKindOffers(nCmd);
-  }
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, true)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
 }

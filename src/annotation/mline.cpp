@@ -684,6 +684,7 @@ void CRMLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRMLine>(
 bool CRMLine::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
     case ID_MOVE_TO_BACKGROUND:
+    case ID_CMD_MLINE:
       return true;
     case ID_EDIT_ROTATE:
     case ID_EDIT_MOVE_ANGLED:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
@@ -355,11 +356,6 @@ void CRPolygon::Serialize(CArchive& ar) {
 }
 
 bool CRPolygon::bKindOffers(UINT nCmd) const {
-  switch (nCmd) {
-    case ID_EDIT_SCALE:
-    case ID_MOVE_TO_BACKGROUND:
-      return true;
-    default:
-      return CRMeasObj::bKindOffers(nCmd);
-  }
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, true)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
 }

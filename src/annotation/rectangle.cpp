@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
 #include "model/command_ids.h"
@@ -319,15 +320,8 @@ void CRImageRect::Serialize(CArchive& ar) {
 }
 
 bool CRRectangle::bKindOffers(UINT nCmd) const {
-  switch (nCmd) {
-    case ID_EDIT_SCALE:
-    case ID_MOVE_TO_BACKGROUND:
-      return true;
-    case ID_EDIT_MOVE_ANGLED:
-      return false;
-    default:
-      return CRMeasObj::bKindOffers(nCmd);
-  }
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
 }
 
 bool CRImageRect::bKindOffers(UINT nCmd) const {

@@ -193,6 +193,8 @@ void CRRoofSection::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass)
 
 bool CRRoofSection::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
+    case ID_GENERATE_SECTION:
+      return true;
     case ID_EDIT_SCALE:
     case ID_MOVE_TO_BACKGROUND:
       return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
@@ -258,13 +259,6 @@ void CRText::Serialize(CArchive& ar) {
 }
 
 bool CRText::bKindOffers(UINT nCmd) const {
-  switch (nCmd) {
-    case ID_EDIT_SCALE:
-    case ID_MOVE_TO_BACKGROUND:
-      return true;
-    case ID_EDIT_MOVE_ANGLED:
-      return false;
-    default:
-      return CRObject::bKindOffers(nCmd);
-  }
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CRObject::bKindOffers(nCmd);
 }

@@ -477,6 +477,7 @@ void CRBrace::vExtendTo(const CGPoint& pnt, double dAngle, int nSide) {
 bool CRBrace::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
     case ID_EDIT_Z_LEVEL:
+    case ID_SEND_BRACED_TRUSSES:
       return true;
     default:
       return CRMeasObj::bKindOffers(nCmd);

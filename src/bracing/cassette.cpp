@@ -425,7 +425,12 @@ void CRCassette::vLapStrongback(CVogDoc* pDoc, CRBrace& strongback, int nEnd) {
 
 bool CRCassette::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
+    case ID_PRINT_CASSETTES:
+    case ID_EXPORT_CASSETTES_DXF:
+      return true;
     case ID_EDIT_MOVE_ANGLED:
+    case ID_MARKS_DOWN:
+    case ID_MARKS_UP:
       return false;
     default:
       return CRMeasObj::bKindOffers(nCmd);

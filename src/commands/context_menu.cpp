@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <span>
 
 #include "annotation/mline.h"
 #include "commands/cmd_group.h"
@@ -39,9 +38,6 @@ constexpr double kSameAngle = 0.1;
 // and intermediate joists are on.
 constexpr int kCommonTrussRooms = 147;
 constexpr int kCommonIntermediateJoists = 196;
-
-// Commands for every selected kind together: cassettes only.
-constexpr short kKindsCassettes[] = {kClassCassette};
 
 // The commands whose answer is the kind of object alone: each kind says
 // (CRObject::bKindOffers). Trusses reach the truss-run command only when one
@@ -105,11 +101,10 @@ bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CROb
   return std::any_of(objects.begin(), objects.end(), fn);
 }
 
-bool bCodeIn(short k, std::span<const short> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
-
-bool bEverySelectedIn(const CRSelAr& sel, std::span<const short> codes) {
+// Every selected object's kind offers the command.
+bool bEverySelectedOffers(const CRSelAr& sel, UINT nCmd) {
   for (int i = 0; i < sel.GetSize(); ++i)
-    if (!bCodeIn(sel.nGetItemCode(i), codes)) return false;
+    if (!sel.pGetItem(i)->bKindOffers(nCmd)) return false;
   return true;
 }
 
@@ -220,7 +215,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     return bKindOffers(k, c);
   switch (c) {
     case ID_SEND_BRACED_TRUSSES:
-      return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
     case ID_GROUP:
       if (n <= 1) return false;
       for (int i = 0; i < sel.GetSize(); ++i)
@@ -242,7 +237,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return b == 0;
     }
     case ID_CMD_MLINE:
-      return k == kClassMLine && n == 1;
+      return bKindOffers(k, c) && n == 1;
     case ID_TC_ANT:
       return n <= 1 && (bTrusses || bIsLineKind(k));
     case ID_TC_AREA:
@@ -268,14 +263,13 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_EDIT_CUT:
       return k != kClassMLine && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
     case ID_SPLIT_CIRCLE:
-      return k == kClassHelpCircle && sel.nCountCode(kClassHelpCircle) == 1;
+      return bKindOffers(k, c) && sel.nCountCode(kClassHelpCircle) == 1;
     case ID_CHANGE_LAYER: {
       const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
       return (pLayers && pLayers->nGetCount() > 1) || bCall(q.bLayerBarVisible);
     }
     case ID_JOIN:
-      return (k == kClassWall || k == kClassPlaneLimitLine) &&
-             bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
     case ID_EDIT_MOVE_WALL_ANGLED:
       return bAnyOf(ofKind, [](CRObject* p) { return p->bHasCollinearNeighbour(); });
     case ID_PARTNER_TRUSSES_CREATE:
@@ -291,12 +285,12 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
              });
     case ID_EQUAL_CANTILEVER:
     case ID_OVERHANG:
-      return k == kClassRoofSurface && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
     case ID_MARKS_DOWN:
-      return k != kClassCassette && bCall(q.bListHasOneRow) &&
+      return bKindOffers(k, c) && bCall(q.bListHasOneRow) &&
              (trusses.empty() || bCall(q.bCanShiftMarks, trusses.front()));
     case ID_MARKS_UP:
-      return k != kClassCassette && bCall(q.bListHasOneRow);
+      return bKindOffers(k, c) && bCall(q.bListHasOneRow);
     case ID_DRAW_TO_FRONT:
       return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnLast, k, sel);
     case ID_DRAW_TO_BACK:
@@ -316,14 +310,13 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_PRINT_COLOUR:
       return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
     case ID_GENERATE_SECTION:
-      return k == kClassRoofSection && n == 1;
+      return bKindOffers(k, c) && n == 1;
     case ID_CREATE_CASSETTE:
       return (bTrusses || bBraces) && std::any_of(trusses.begin(), trusses.end(),
                                                   [](CRTruss* p) { return p->GetKind().nGetMain() == kMainTypeJoist; });
     case ID_MOVE_TO_BACKGROUND: {
       // Each selected object's kind says whether it goes to the background.
-      for (int i = 0; i < n; ++i)
-        if (!sel.pGetItem(i)->bKindOffers(c)) return false;
+      if (!bEverySelectedOffers(sel, c)) return false;
       for (int i = 0; i < n; ++i)
         if (sel.nGetItemCode(i) == kClassMLine) {
           // Each of its measure points must refer to an object moved with it.
@@ -341,12 +334,12 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     }
     case ID_PRINT_CASSETTES:
     case ID_EXPORT_CASSETTES_DXF:
-      return k == kClassCassette && bEverySelectedIn(sel, kKindsCassettes);
+      return bKindOffers(k, c) && bEverySelectedOffers(sel, c);
     case ID_LOAD_AREA_EXCLUDE:
-      return k == kClassLoadArea && sel.nCountCode(kClassLoadArea) == 1 &&
+      return bKindOffers(k, c) && sel.nCountCode(kClassLoadArea) == 1 &&
              bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
     case ID_LOAD_AREA_CLEAR_EXCLUDED:
-      return k == kClassLoadArea && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
     default:
       return false;
   }

@@ -323,6 +323,9 @@ bool CRLoadArea::bEdit(CObArray* pSel, bool bRecalc) {
 
 bool CRLoadArea::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
+    case ID_LOAD_AREA_EXCLUDE:
+    case ID_LOAD_AREA_CLEAR_EXCLUDED:
+      return true;
     case ID_MOVE_TO_BACKGROUND:
       return false;
     default:

@@ -170,7 +170,16 @@ CRIndex* CRObject::pCreateIndex() const { return nullptr; }
 CString CRObject::sGetName() const { return CString(); }
 bool CRObject::bAllowCommand(UINT) const { return false; }
 bool CRObject::bKindOffers(UINT nCmd) const {
-  return nCmd == ID_PROPERTIES || nCmd == ID_EDIT_ROTATE || nCmd == ID_EDIT_MOVE_ANGLED;
+  switch (nCmd) {
+    case ID_PROPERTIES:
+    case ID_EDIT_ROTATE:
+    case ID_EDIT_MOVE_ANGLED:
+    case ID_MARKS_DOWN:
+    case ID_MARKS_UP:
+      return true;
+    default:
+      return false;
+  }
 }
 void CRObject::vWriteMacro(CStdioFile&) const {}
 

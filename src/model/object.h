@@ -169,9 +169,9 @@ class CRObject : public CObject {
   virtual bool bAllowCommand(UINT nCmd) const;
   // Whether the object menus offer a command for objects of this kind: the
   // kind's answer, the same for every object of the class whatever its state
-  // (bAllowCommand answers for the object). Every kind has properties, turns
-  // and moves along an angle unless it says otherwise; the other commands
-  // that go by kind are for the kinds that say so.
+  // (bAllowCommand answers for the object). Every kind has properties, turns,
+  // moves along an angle and moves marks up and down the list unless it says
+  // otherwise; the other commands that go by kind are for the kinds that say so.
   virtual bool bKindOffers(UINT nCmd) const;
   // One macro-text command per line, each ended by "\n".
   virtual void vWriteMacro(CStdioFile& file) const;

@@ -746,6 +746,8 @@ void CRPlaneLimitArea::vSetLayer(int nLayer) {
 
 bool CRPlaneLimitLine::bKindOffers(UINT nCmd) const {
   switch (nCmd) {
+    case ID_JOIN:
+      return true;
     case ID_PROPERTIES:
       return false;
     default:

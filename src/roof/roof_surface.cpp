@@ -953,6 +953,8 @@ bool CRRoofSurface::bKindOffers(UINT nCmd) const {
     case ID_SPLIT_INTO_MANUAL_PLANES:
     case ID_MATCH_HEIGHT:
     case ID_CHANGE_PITCH:
+    case ID_EQUAL_CANTILEVER:
+    case ID_OVERHANG:
       return true;
     default:
       return CRMeasObj::bKindOffers(nCmd);

@@ -259,6 +259,7 @@ bool CRWall::bKindOffers(UINT nCmd) const {
     case ID_EDIT_Z_LEVEL:
     case ID_WALL_PANEL_TRUSSES:
     case ID_TRUSS_RUN:
+    case ID_JOIN:
       return true;
     default:
       return CRMeasObj::bKindOffers(nCmd);
