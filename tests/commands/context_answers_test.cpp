@@ -242,5 +242,46 @@ TEST_F(ContextAnswersTest, EveryKindGetsTheCommandsItGotBefore) {
     if (!want.count(sKey)) ADD_FAILURE() << "not in the table: " << sKey << ":" << sCommands;
 }
 
+// The per-kind items of a mixed selection ask the kind by its class code: the
+// roof surfaces' item answers for roof surfaces even when none is selected,
+// and help circles, which the menus count as help lines, get the help lines'
+// answers.
+TEST_F(ContextAnswersTest, APerKindItemAsksTheKindOfItsCode) {
+  CRObject* pWall = pMake("CRWall");
+  CRObject* pLimit = pMake("CRPlaneLimitLine");
+  CRObject* pHelpCircle = pMake("CRHelpCircle");
+  CRObject* pLine = pMake("CRLine");
+  ASSERT_TRUE(pWall && pLimit && pHelpCircle && pLine);
+  const struct {
+    const char* pszWhy;
+    std::vector<CRObject*> selection;
+    short nItemCode;
+    UINT nCmd;
+    bool bOffered;
+  } cases[] = {
+      {"roof surfaces pitch, none selected", {pWall}, kClassRoofSurface, ID_CHANGE_PITCH, true},
+      {"roof surfaces are not scaled", {pWall}, kClassRoofSurface, ID_EDIT_SCALE, false},
+      {"plane limit lines only when selected", {pWall}, kClassPlaneLimitLine, ID_EDIT_ROTATE, false},
+      {"a selected plane limit line turns", {pLimit, pWall}, kClassPlaneLimitLine, ID_EDIT_ROTATE, true},
+      {"plane limit lines have no properties", {pLimit, pWall}, kClassPlaneLimitLine, ID_PROPERTIES, false},
+      {"walls make wall panels", {pWall, pLine}, kClassWall, ID_WALL_PANEL_TRUSSES, true},
+      {"lines make no wall panels", {pWall, pLine}, kClassLine, ID_WALL_PANEL_TRUSSES, false},
+      {"no wall selected", {pLine}, kClassWall, ID_WALL_PANEL_TRUSSES, false},
+      {"dimension lines stay in the foreground", {pLine}, kClassMLine, ID_MOVE_TO_BACKGROUND, false},
+      {"a help circle moves along an angle as a help line",
+       {pHelpCircle, pWall},
+       kClassHelpLine,
+       ID_EDIT_MOVE_ANGLED,
+       true},
+      {"a help circle has no properties as a help line", {pHelpCircle, pWall}, kClassHelpLine, ID_PROPERTIES, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhy);
+    Sel().RemoveAll();
+    for (CRObject* p : c.selection) Sel().Add(p);
+    EXPECT_EQ(bKindItemAllowed(c.nCmd, nKindCommandId(c.nItemCode)), c.bOffered);
+  }
+}
+
 }  // namespace
 }  // namespace cmdtest
