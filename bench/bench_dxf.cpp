@@ -185,7 +185,6 @@ class CProjectLinks : public CRDefaultDocServices, public CRDrawLink {
   CProjectLinks(const CProjectLinks&) = delete;
   CProjectLinks& operator=(const CProjectLinks&) = delete;
 
-  CDocument* pGetCurrentDoc() override { return &m_doc; }
   void vGetSettingString(int nType, int nNumber, CString& sValue) override {
     sValue = nType == 0 && nNumber == 1 ? m_sFolder : CString();
   }

@@ -5,10 +5,12 @@
 
 #include "annotation/draw_object.h"
 #include "annotation/line_type.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/circle.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -232,4 +234,14 @@ void CRCircle::Serialize(CArchive& ar) {
       ar >> m_nLineType >> m_nThickness;
   }
   if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
+}
+
+bool CRCircle::bKindOffers(UINT nCmd) const {
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CGCircle::bKindOffers(nCmd);
+}
+
+bool CRArc::bKindOffers(UINT nCmd) const {
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
 }

@@ -14,6 +14,8 @@ class CRArc : public CRMeasObj {
   DECLARE_SERIAL(CRArc)
 
  public:
+  // Arcs are scaled and go to the background; they have no direction to move along.
+  bool bKindOffers(UINT nCmd) const override;
   CRArc() = default;
   CRArc(const CGPoint& first, const CGPoint& second, double dRadius)
       : m_pntFirst(first), m_pntSecond(second), m_dRadius(dRadius) {}
@@ -62,6 +64,8 @@ class CRCircle : public CGCircle {
   DECLARE_SERIAL(CRCircle)
 
  public:
+  // Circles are scaled and go to the background; they have no direction to move along.
+  bool bKindOffers(UINT nCmd) const override;
   CRCircle() = default;
   CRCircle(const CGPoint& centre, double dRadius) : CGCircle(centre, dRadius) {}
   CRCircle(const CRCircle& other);

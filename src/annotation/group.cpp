@@ -5,6 +5,7 @@
 #include "annotation/draw_object.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/layers.h"
 #include "model/object_queries.h"
@@ -204,4 +205,18 @@ void CRGroupObjectAr::Serialize(CArchive& ar) {
   // Files before 419 keep no groups here.
   if (ar.IsStoring() && ar.nGetVersion() < 419) return;
   drawobj::vSerializeCounted16<CRGroupObject>(ar, *this);
+}
+
+bool CRGroupObject::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_UNGROUP:
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return true;
+    case ID_PROPERTIES:
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CRObject::bKindOffers(nCmd);
+  }
 }

@@ -12,6 +12,8 @@ class CRGroupObject : public CRObject {
   DECLARE_SERIAL(CRGroupObject)
 
  public:
+  // A group is ungrouped, scaled and goes to the background; its members have the property pages.
+  bool bKindOffers(UINT nCmd) const override;
   // Own layer -1 (none).
   CRGroupObject();
   // Deletes every member.

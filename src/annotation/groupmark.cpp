@@ -180,7 +180,7 @@ bool CRGroupmark::bIsAdjacent(const CRTruss& truss, double dReach) const {
   const CGPoint pq((p.x + q.x) / 2, (p.y + q.y) / 2);
   for (CObject* o : m_aTrusses) {
     const CRTruss* g = Truss(o);
-    if (g->GetKind().nGetMain() == 5 && g->GetKind().nGetSub() == 10) continue;
+    if (g->GetKind().bIsInfillPost()) continue;
     const CGPoint r = g->pntGetSideEnd(-1, 0, 1);
     const CGPoint s = g->pntGetSideEnd(-1, 1, 1);
     const CGPoint rs((r.x + s.x) / 2, (r.y + s.y) / 2);

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
+#include "model/command_ids.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
@@ -341,4 +342,25 @@ void CRHelpCircle::Serialize(CArchive& ar) {
     }
   }
   if (v >= kVerHelpLayer) drawobj::vSerializeLayer16(ar, *this);
+}
+
+bool CRHelpLine::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_PROPERTIES:
+      return false;
+    default:
+      return CRObject::bKindOffers(nCmd);
+  }
+}
+
+bool CRHelpCircle::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_SPLIT_CIRCLE:
+      return true;
+    case ID_PROPERTIES:
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CGCircle::bKindOffers(nCmd);
+  }
 }

@@ -20,6 +20,8 @@ class CRHelpLine : public CRObject {
   DECLARE_SERIAL(CRHelpLine)
 
  public:
+  // Help lines (and space lines) have no property page.
+  bool bKindOffers(UINT nCmd) const override;
   CRHelpLine() = default;
   CRHelpLine(const CGPoint& pnt, double dAngle) : m_Pnt(pnt), dAng(dAngle) {}
 
@@ -84,6 +86,8 @@ class CRHelpCircle : public CGCircle {
   DECLARE_SERIAL(CRHelpCircle)
 
  public:
+  // A help circle has no property page and no direction to move along.
+  bool bKindOffers(UINT nCmd) const override;
   CRHelpCircle() = default;
   CRHelpCircle(const CGPoint& centre, double dRadius) : CGCircle(centre, dRadius) {}
   // Centre, radius and division angles; not the layer.

@@ -1,9 +1,11 @@
 #include "annotation/line.h"
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -254,3 +256,8 @@ void CRLine::Serialize(CArchive& ar) {
 }
 
 void CRLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRLine>(ar, *this); }
+
+bool CRLine::bKindOffers(UINT nCmd) const {
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, true)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
+}

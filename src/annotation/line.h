@@ -13,6 +13,8 @@ class CRLine : public CRMeasObj {
   DECLARE_SERIAL(CRLine)
 
  public:
+  // Lines are scaled and go to the background.
+  bool bKindOffers(UINT nCmd) const override;
   // Loading: both ends at the origin, line type 1, thickness 0.
   CRLine();
   // A line of no project: line type 0, thickness 1.

@@ -680,3 +680,16 @@ void vDropInvalidDimLines(CObArray& objects) {
 }
 
 void CRMLineAr::Serialize(CArchive& ar) { drawobj::vSerializeCounted16<CRMLine>(ar, *this); }
+
+bool CRMLine::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_MOVE_TO_BACKGROUND:
+    case ID_CMD_MLINE:
+      return true;
+    case ID_EDIT_ROTATE:
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CRObject::bKindOffers(nCmd);
+  }
+}

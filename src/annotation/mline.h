@@ -50,6 +50,8 @@ class CRMLine : public CRObject {
   DECLARE_SERIAL(CRMLine)
 
  public:
+  // A dimension line follows what it measures: it is not turned or moved along an angle of its own.
+  bool bKindOffers(UINT nCmd) const override;
   // Loading: no points, kind 1, the default text height and leg length;
   // moved by its position.
   CRMLine();

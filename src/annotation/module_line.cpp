@@ -8,6 +8,7 @@
 #include "annotation/draw_object.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/text_font.h"
@@ -265,4 +266,13 @@ void vRenumberModuleLines(CVogDoc& doc) {
   for (CRModuleLine* p : main) p->m_sLabel = sNextFreeLabel(mainGen, reserved);
   vSortModuleLines(cross, settings.bCrossAscending ? 0.0 : -180.0);
   for (CRModuleLine* p : cross) p->m_sLabel = sNextFreeLabel(crossGen, reserved);
+}
+
+bool CRModuleLine::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRLine::bKindOffers(nCmd);
+  }
 }

@@ -19,6 +19,8 @@ class CRModuleLine : public CRLine {
   DECLARE_SERIAL(CRModuleLine)
 
  public:
+  // A module line stays in the foreground.
+  bool bKindOffers(UINT nCmd) const override;
   // Loading: the line's defaults, label "A", no bubbles, automatic labelling
   // off (a line of a file older than 307 keeps the label it has).
   CRModuleLine() = default;

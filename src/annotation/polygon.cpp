@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "platform/archive.h"
@@ -351,4 +353,9 @@ void CRPolygon::Serialize(CArchive& ar) {
     else
       ar >> m_dSpacing;
   }
+}
+
+bool CRPolygon::bKindOffers(UINT nCmd) const {
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, true)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
 }

@@ -36,6 +36,8 @@ class CRPolygon : public CRMeasObj {
   DECLARE_SERIAL(CRPolygon)
 
  public:
+  // Polygons are scaled and go to the background.
+  bool bKindOffers(UINT nCmd) const override;
   CRPolygon();
   // The points followed by the template's own vertices, with its attributes.
   CRPolygon(const CGPointArray& points, const CRPolygon& templ);

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -315,4 +317,22 @@ void CRImageRect::Serialize(CArchive& ar) {
   m_pntSize.Serialize(ar);
   m_Picture.Serialize(ar);
   drawobj::vSerializeLayer32(ar, *this);
+}
+
+bool CRRectangle::bKindOffers(UINT nCmd) const {
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CRMeasObj::bKindOffers(nCmd);
+}
+
+bool CRImageRect::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_IMAGE_RECT_PICTURE:
+      return true;
+    case ID_PROPERTIES:
+    case ID_EDIT_ROTATE:
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRRectangle::bKindOffers(nCmd);
+  }
 }

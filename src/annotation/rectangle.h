@@ -15,6 +15,8 @@ class CRRectangle : public CRMeasObj {
   DECLARE_SERIAL(CRRectangle)
 
  public:
+  // Rectangles are scaled and go to the background; they have no direction to move along.
+  bool bKindOffers(UINT nCmd) const override;
   CRRectangle() = default;
   // From two corners: origin p, size q - p, angle 0.
   CRRectangle(const CGPoint& p, const CGPoint& q) : m_pntOrigin(p), m_pntSize(q - p) {}
@@ -96,6 +98,8 @@ class CRImageRect : public CRRectangle {
   DECLARE_SERIAL(CRImageRect)
 
  public:
+  // An image rectangle takes a picture instead of a property page; it is not turned and stays in the foreground.
+  bool bKindOffers(UINT nCmd) const override;
   // Line type 0, thickness 3 (no visible outline), no picture.
   CRImageRect();
   CRImageRect(const CGPoint& p, const CGPoint& q, const CString& sPicturePath);

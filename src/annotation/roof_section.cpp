@@ -5,6 +5,7 @@
 #include "annotation/draw_object.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/text_font.h"
@@ -188,4 +189,16 @@ void CRRoofSection::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass)
   ctx.nSetColor(nOldColor);
   ctx.nSetRecord(nOldRecord);
   dc.SelectObject(oldFont);
+}
+
+bool CRRoofSection::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_GENERATE_SECTION:
+      return true;
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRLine::bKindOffers(nCmd);
+  }
 }

@@ -38,6 +38,8 @@ class CRRoofSection : public CRLine {
   DECLARE_SERIAL(CRRoofSection)
 
  public:
+  // A roof section line is not scaled and stays in the foreground.
+  bool bKindOffers(UINT nCmd) const override;
   // Loading: the line's defaults, name "A", both marks on, the default
   // settings' mark style, size and limits; reading takes those of the project
   // read into before the stored values.

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "annotation/draw_object.h"
+#include "annotation/shape_kind.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
@@ -254,4 +256,9 @@ void CRText::Serialize(CArchive& ar) {
   // Old files kept a model-unit height as the font cell, 1.5 times the character height.
   if (v < kVerTextCellHeight && !m_bHeightOnPaper) m_dHeight /= 1.5;
   if (v >= kVerPrintColour) m_PrintColor.Serialize(ar);
+}
+
+bool CRText::bKindOffers(UINT nCmd) const {
+  if (const std::optional<bool> bShape = DrawingShapeOffers(nCmd, false)) return *bShape;
+  return CRObject::bKindOffers(nCmd);
 }

@@ -21,6 +21,8 @@ class CRText : public CRObject {
   DECLARE_SERIAL(CRText)
 
  public:
+  // Texts are scaled and go to the background; they have no direction to move along.
+  bool bKindOffers(UINT nCmd) const override;
   CRText();
   CRText(const CRText& other);
 

@@ -65,10 +65,11 @@ bool CRAppDocDialogs::bViewerPackageOptions(CVogDoc& doc, CRViewerPackageOptions
   return true;
 }
 
-bool CRAppDocDialogs::bChooseExportFile(const CString& sDefExt, const CString& sFileName, const CString& sFilter,
-                                        const CString& sFolder, CString& sChosen) {
+bool CRAppDocDialogs::bChooseExportFile(const CVogDoc& doc, const CString& sDefExt, const CString& sFileName,
+                                        const CString& sFilter, const CString& sFolder, CString& sChosen) {
   CFileDialogEx dialog(kPlacesProject, FALSE, sDefExt, sFileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, sFilter,
                        pDialogParent());
+  dialog.vSetProject(&doc);
   dialog.m_sInitialDir = sFolder;
   if (dialog.DoModal() != IDOK) return false;
   sChosen = dialog.GetPathName();

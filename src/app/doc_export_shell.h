@@ -16,7 +16,7 @@ struct CRViewerPackageOptions;
 class CRAppDocDialogs : public CRDocDialogServices {
  public:
   bool bNewProjectDialog(CRNewProjectChoice& choice) override;
-  bool bChooseExportFile(const CString& sDefExt, const CString& sFileName, const CString& sFilter,
+  bool bChooseExportFile(const CVogDoc& doc, const CString& sDefExt, const CString& sFileName, const CString& sFilter,
                          const CString& sFolder, CString& sChosen) override;
   bool bViewerPackageOptions(CVogDoc& doc, CRViewerPackageOptions& options) override;
 };

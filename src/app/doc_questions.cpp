@@ -14,6 +14,7 @@
 CRProjectSaveAsDlg::CRProjectSaveAsDlg(const CVogDoc& doc, QWidget* pParent)
     : CFileDialogEx(kPlacesProject, FALSE, "vgp", doc.sGetSaveAsName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     CVogDoc::sGetSaveAsFilter(), pParent) {
+  vSetProject(&doc);
   m_sInitialDir = doc.sGetSaveAsFolder();
   m_nFilterIndex = nGetVersionIndex(doc.m_pData->m_nSaveVersionKey);
 }

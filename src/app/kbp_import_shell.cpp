@@ -54,12 +54,13 @@ bool CRAppKbpImportShell::bSendToKbw(int nCode, const CString& sText) {
   return true;
 }
 
-BOOL sAskKbpFiles(CStringArray& paths) {
+BOOL sAskKbpFiles(CVogDoc& doc, CStringArray& paths) {
   const CString sIni = GetAppIniNames().m_sIniPath;
   CString sFolder = sGetIniString(kFoldersSection, kImportFolderKey, "", sIni);
   if (sFolder.IsEmpty()) sFolder = sFindInKbwEnv("ENV", "KBW3", "");
   CFileDialogEx dialog(kPlacesKbwJob, TRUE, "kbp", CString(),
                        OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, sLoadString(IDS_KBP_IMPORT_FILTER));
+  dialog.vSetProject(&doc);
   dialog.m_sTitle = sLoadString(IDS_KBP_IMPORT_TITLE);
   dialog.m_sInitialDir = sFolder;
   if (dialog.DoModal() != IDOK) return FALSE;

@@ -24,4 +24,4 @@ class CRAppKbpImportShell final : public CRKbpImportShell {
 // in the folder last chosen ([Directories] "ImportKBP" of the program INI),
 // at first in the design program's own ([ENV] "KBW3"), and remembers the
 // folder chosen. Fills the full paths; FALSE on Cancel.
-BOOL sAskKbpFiles(CStringArray& paths);
+BOOL sAskKbpFiles(CVogDoc& doc, CStringArray& paths);

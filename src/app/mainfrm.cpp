@@ -4,7 +4,6 @@
 #include "app/doc_questions.h"
 #include "app/three_d_greyed.h"
 #include "commands/context_menu.h"
-#include "shell/current_doc.h"
 #include "widgets/widget_link.h"
 #include "widgets/window_utils.h"
 
@@ -89,12 +88,14 @@ constexpr UINT kBarToggles[] = {ID_BAR_SECOND,    ID_BAR_TOGGLE_1,  ID_BAR_LAYER
 constexpr UINT kKindPopupCommands[] = {ID_EDIT_DELETE};
 
 // The open command's file dialog: viewer packages, starting in the projects
-// folder, with the project places. The chosen package's path, or empty.
-QString ChooseViewerPackage(QWidget* pParent) {
+// folder, with the project places (the project folder that of the active
+// project). The chosen package's path, or empty.
+QString ChooseViewerPackage(const CVogDoc* pActive, QWidget* pParent) {
   // Project folders show the pictures of their project files.
   CRPreviewFileDialog dialog(
       TRUE, "vgv", CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
       "Viewer packages (*.vgv)|*.vgv|Project archives (*.vgz;*.zip)|*.vgz;*.zip|All files (*.*)|*.*||", pParent);
+  dialog.vSetProject(pActive);
   vGetSettingString(SETTING_FOLDERS, 2, dialog.m_sInitialDir);
   if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return QString();
   return QString::fromUtf8(sNativePath(dialog.GetPathName()).c_str());
@@ -430,10 +431,7 @@ void CMainFrame::vPreCloseFrame(CVogDoc* pDoc, bool bAll) {
   const auto nFrames = std::count_if(frames.begin(), frames.end(),
                                      [pDoc](const CChildFrame* p) { return p->GetActiveDocument() == pDoc; });
   if (!bAll && nFrames != 1) return;
-  {
-    const CRCurrentDocScope scope(pDoc);
-    pCommand->vTerminate();
-  }
+  GetCommandEngine().vTerminateIn(*pCommand, *pDoc);
   // The plain command must not take the closing window as its view.
   if (CVogView* pActive = pGetActiveVogView(); pActive && pActive->GetDocument() == pDoc) vSetActiveVogView(nullptr);
   vSetCommand(nullptr);
@@ -504,7 +502,7 @@ void CMainFrame::vAddFrameCommands() {
   const auto withWindow = [this](UINT) { return pGetActiveChildFrame() != nullptr; };
   m_commands.vAdd(ID_FILE_NEW, [this](const CRInputEvent&) { m_pApp->OnFileNew(); });
   m_commands.vAdd(ID_FILE_OPEN, [this](const CRInputEvent&) {
-    const QString sPath = ChooseViewerPackage(this);
+    const QString sPath = ChooseViewerPackage(pGetActiveDocument(), this);
     if (sPath.isEmpty()) return;
     const CString sChosen(sPath.toUtf8().constData());
     if (bIsProjectArchive(sChosen))

@@ -183,6 +183,7 @@ void CMainFrame::vAddExportCommands() {
         sFilter.LoadString(kIdsExportFilter);
         CFileDialogEx dialog(kPlacesResource, FALSE, "dxf", pDoc->sGetProjectName(),
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, sFilter, this);
+        dialog.vSetProject(pDoc);
         dialog.m_sInitialDir = sGetPathDirSlash(pDoc->GetPathName());
         if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return;
         const CString sPath = dialog.GetPathName();

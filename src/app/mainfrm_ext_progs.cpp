@@ -54,6 +54,7 @@ void CMainFrame::vAddExtProgCommands() {
   m_commands.vAdd(kCmdExtProgSettings, [this](const CRInputEvent&) {
     CRExecProgAr edited = m_extProgs;
     CRExecPropDlg dialog(edited, this);
+    dialog.vSetProject(pGetActiveDocument());
     if (dialog.DoModal() != IDOK) return;
     m_extProgs = edited;
     vWriteExtProgs(m_extProgs);

@@ -100,6 +100,7 @@ void CMainFrame::OnConvertDxf() {
   sProposed.TrimRight();
   CFileDialogEx dialog(kPlacesDxf, TRUE, "dxf", sProposed, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT,
                        "DXF file (*.dxf)|*.dxf||", this);
+  dialog.vSetProject(pGetActiveDocument());
   dialog.m_sInitialDir = sFolder;
   if (dialog.DoModal() != IDOK) return;
   const CStringArray& files = dialog.GetPathNames();
@@ -127,6 +128,7 @@ void CMainFrame::OnImportFormats() {
   const CString sHandOver = sGetHandOverFile();
   CFileDialogEx dialog(kPlacesDxf, TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT, sImportFilter(),
                        this);
+  dialog.vSetProject(pGetActiveDocument());
   dialog.m_sInitialDir = sGetIniString("Import", "PrevPath", "", sIni.c_str());
   if (dialog.DoModal() != IDOK) return;
   const CStringArray& files = dialog.GetPathNames();
@@ -184,7 +186,7 @@ void CMainFrame::OnInputTool() {
 void CMainFrame::OnNewProject(int nWParam) {
   const CString sIni = sGetProgramIni();
   if (nGetIniInt("Directories", "ImportSettings", 0, sIni.c_str()) != 0)
-    if (const std::unique_ptr<CString> pList = pPickImportFiles()) OnMacroFileList(*pList);
+    if (const std::unique_ptr<CString> pList = pPickImportFiles(pGetActiveDocument())) OnMacroFileList(*pList);
   if (nGetIniInt("OpenArchive", "AutoArchiveNewProjects", 0, sIni.c_str()) != 0)
     if (CVogDoc* pDoc = pGetActiveDocument()) pDoc->m_bArchiveOnClose[1] = 1;
   bool bGuide = false;

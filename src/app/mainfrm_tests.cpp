@@ -111,6 +111,7 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
     if (sScript.IsEmpty()) {
       CFileDialogEx dialog(kPlacesTests, TRUE, "test", CString(), OFN_HIDEREADONLY,
                            "Test scripts (*.test)|*.test|All Files (*.*)|*.*||", this);
+      dialog.vSetProject(pGetActiveDocument());
       dialog.m_sInitialDir = host.sGetTestFolder();
       if (dialog.DoModal() != IDOK || dialog.GetPathName().IsEmpty()) return true;
       sScript = dialog.GetPathName();

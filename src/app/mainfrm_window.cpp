@@ -184,7 +184,7 @@ void CMainFrame::vAddWindowCommands() {
       ID_IMPORT_KBP_FILES,
       [this](const CRInputEvent&) {
         CStringArray paths;
-        if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && sAskKbpFiles(paths))
+        if (CVogDoc* pDoc = pGetActiveDocument(); pDoc && sAskKbpFiles(*pDoc, paths))
           bImportKbpFiles(*pDoc, std::vector<CString>(paths.begin(), paths.end()));
       },
       withDocument);
@@ -425,6 +425,7 @@ bool CMainFrame::bArchiveActiveProject() {
     bDefaultPlace = false;
     CFileDialogEx dialog(kPlacesArchive, FALSE, "vgz", CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          CString(pszGetCatalogueText(kIdsArchiveFilter)), this);
+    dialog.vSetProject(pGetActiveDocument());
     dialog.m_sInitialDir = sGetArchiveDumpDir();
     if (dialog.DoModal() != IDOK) return false;
     sTarget = sArchiveFileName(dialog.GetPathName());

@@ -41,6 +41,7 @@ CString CVogApp::sChooseTemplateFile() {
   CFileDialogEx dialog(kPlacesTemplate, TRUE, sTemplateExtension(), sLast,
                        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
                        sLoadString(kIdsTemplateFileFilter) + "|", m_pMainWnd);
+  if (m_pMainWnd) dialog.vSetProject(m_pMainWnd->pGetActiveDocument());
   dialog.m_sInitialDir = sFolder;
   dialog.m_sTitle = sLoadString(kIdsChooseTemplateTitle);
   if (dialog.DoModal() != IDOK) return CString();
@@ -70,6 +71,7 @@ bool CVogApp::OnSaveAsTemplate(CVogDoc& doc) {
   CFileDialogEx dialog(kPlacesTemplate, FALSE, sExtension, sName,
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
                        sLoadString(kIdsTemplateFileFilter) + "|", m_pMainWnd);
+  dialog.vSetProject(&doc);
   dialog.m_sInitialDir = sFolder;
   dialog.m_sTitle = sLoadString(kIdsSaveTemplateTitle);
   if (dialog.DoModal() != IDOK) return false;

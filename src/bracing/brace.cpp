@@ -9,6 +9,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
@@ -471,4 +472,14 @@ void CRBrace::vExtendTo(const CGPoint& pnt, double dAngle, int nSide) {
   x.z = dSpan > 0.001 ? fixed.z + (moving.z - fixed.z) * fixed.dDist2D(x) / dSpan : moving.z;
   if (m_bBound[nMove]) vUnbindEnd(nMove);
   moving = x;
+}
+
+bool CRBrace::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_Z_LEVEL:
+    case ID_SEND_BRACED_TRUSSES:
+      return true;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
 }

@@ -27,6 +27,8 @@ class CRBrace : public CRMeasObj {
   DECLARE_SERIAL(CRBrace)
 
  public:
+  // Braces stand at a level.
+  bool bKindOffers(UINT nCmd) const override;
   // Reading: no name, zero points, then vInit.
   CRBrace();
   // A brace of the type between two points for the project, with its settings

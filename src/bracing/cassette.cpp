@@ -10,6 +10,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/command_ids.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
@@ -420,4 +421,18 @@ void CRCassette::vLapStrongback(CVogDoc* pDoc, CRBrace& strongback, int nEnd) {
   auto* pLap = new CRBrace(pDoc, kLapType, lap.m_pntStart, lap.m_pntEnd);
   pLap->vSetLayer(strongback.nGetLayer());
   pLap->vAdd(pDoc);
+}
+
+bool CRCassette::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_PRINT_CASSETTES:
+    case ID_EXPORT_CASSETTES_DXF:
+      return true;
+    case ID_EDIT_MOVE_ANGLED:
+    case ID_MARKS_DOWN:
+    case ID_MARKS_UP:
+      return false;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
 }

@@ -21,6 +21,8 @@ class CRCassette : public CRMeasObj {
   DECLARE_SERIAL(CRCassette)
 
  public:
+  // A cassette is not moved along an angle.
+  bool bKindOffers(UINT nCmd) const override;
   // Reading: empty arrays and name, line type 1, thickness 2.
   CRCassette();
   // From the selection: the points, the trusses and braces; name "KRC1".

@@ -99,15 +99,11 @@ bool CRCmdArc::bFlipped() const {
 void CRCmdArc::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskFirstPoint(m_pntLast);
-      vSetUndoAllowed(true);
+      vAskFirstPointOfObject(m_pntLast);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = LastEvent().pnt;
-      vAskNextPoint(&m_pntFirst);
-      vSetUndoAllowed(false);
-      vStartBand(m_pntFirst);
+      vTakeFirstPointOfObject(m_pntFirst);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:

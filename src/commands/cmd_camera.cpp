@@ -86,6 +86,7 @@ void CRCmdCamera::vSnapshot() {
   if (dlg.m_nOutput == kOutputFile) {
     CFileDialogEx file(kPlacesProject, FALSE, "dxf", pDoc->sGetProjectName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "DXF-filer (*.dxf)||");
+    file.vSetProject(pDoc);
     file.m_sInitialDir = sGetPathDir(sStoredPath(pDoc->GetPathName()));
     if (file.DoModal() != IDOK || file.GetPathName().IsEmpty()) return;
     vWriteAreaDxf(*pDoc, sNativePath(file.GetPathName()), area);

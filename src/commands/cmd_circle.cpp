@@ -21,7 +21,7 @@
 
 IMPLEMENT_DYNAMIC(CRCmdHelpCircle, CRCommand)
 IMPLEMENT_DYNAMIC(CRCmdCircle, CRCmdHelpCircle)
-IMPLEMENT_DYNAMIC(CRCmdHelpCircle2Pnt, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdHelpCircle2Pnt, CRCommand)  // the shared base has no record of its own
 IMPLEMENT_DYNAMIC(CRCmdHelpCircle3Pnt, CRCommand)
 
 int CRCmdCircle::s_bCircleDialog = 1;
@@ -200,7 +200,7 @@ void CRCmdHelpCircle2Pnt::vDrawBand() {
   if (std::fabs(r) > 0) vDrawXorCircle(pntTwoPointCentre(a, b, r), std::fabs(r));
 }
 
-void CRCmdHelpCircle2Pnt::vTerminate() { vDropObject(); }
+void CRCmdHelpCircleByPoints::vTerminate() { vDropObject(); }
 
 CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
@@ -257,8 +257,6 @@ void CRCmdHelpCircle3Pnt::vDrawBand() {
   double r = 0;
   if (bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntCur, centre, r)) vDrawXorCircle(centre, r);
 }
-
-void CRCmdHelpCircle3Pnt::vTerminate() { vDropObject(); }
 
 void vAddCircleCommands(CRCommandTable& table) {
   vAddPlanCommand<CRCmdHelpCircle>(table, ID_HELP_CIRCLE);

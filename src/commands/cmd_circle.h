@@ -58,7 +58,19 @@ class CRCmdCircle : public CRCmdHelpCircle {
   static short s_nThickness;
 };
 
-class CRCmdHelpCircle2Pnt : public CRCommand {
+// What the help circles made from points share: the points so far, Return
+// as the next step, Esc, and the object given up when the command ends.
+class CRCmdHelpCircleByPoints : public CRCommand {
+ public:
+  void vOnReturn() override { vDo(); }
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
+
+  CGPoint m_pntFirst;
+  CGPoint m_pntSecond;
+};
+
+class CRCmdHelpCircle2Pnt : public CRCmdHelpCircleByPoints {
   DECLARE_DYNAMIC(CRCmdHelpCircle2Pnt)
 
  public:
@@ -66,19 +78,14 @@ class CRCmdHelpCircle2Pnt : public CRCommand {
 
   explicit CRCmdHelpCircle2Pnt(UINT nID);
 
-  void vOnReturn() override { vDo(); }
   void vDrawBand() override;
   void vDo() override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
 
-  CGPoint m_pntFirst;
-  CGPoint m_pntSecond;
   // The signed radius; the default of the next radius input.
   double m_dRadius = 0;
 };
 
-class CRCmdHelpCircle3Pnt : public CRCommand {
+class CRCmdHelpCircle3Pnt : public CRCmdHelpCircleByPoints {
   DECLARE_DYNAMIC(CRCmdHelpCircle3Pnt)
 
  public:
@@ -86,14 +93,9 @@ class CRCmdHelpCircle3Pnt : public CRCommand {
 
   explicit CRCmdHelpCircle3Pnt(UINT nID);
 
-  void vOnReturn() override { vDo(); }
   void vDrawBand() override;
   void vDo() override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
 
-  CGPoint m_pntFirst;
-  CGPoint m_pntSecond;
   CGPoint m_pntThird;
 };
 

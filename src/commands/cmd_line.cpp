@@ -12,6 +12,7 @@
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/point_buffer.h"
@@ -25,8 +26,6 @@ namespace {
 
 // Segments of a chain being drawn, recorded without an object for snapping.
 constexpr short kKindChain = 14;
-// The class code the context menu must not pick while lines are drawn.
-constexpr short kCodeLine = 7;
 // The project's last line type and thickness (common settings).
 constexpr int kCommonLineType = 21;
 constexpr int kCommonThickness = 22;
@@ -68,7 +67,7 @@ void CRCmdLine::vDo() {
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      GetCommandHost().m_nNoMenuKind = kCodeLine;
+      GetCommandHost().m_nNoMenuKind = kClassLine;  // no menu for the lines being drawn
       m_pntFirst = LastEvent().pnt;
       vSetActiveInsertPnt(m_pntFirst);
       m_aPnts.RemoveAll();

@@ -21,6 +21,7 @@
 #include "commands/xor_draw.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
@@ -50,9 +51,6 @@ constexpr int kMarkRadius = 10;
 constexpr int kAlignMarkRadius = 15;
 constexpr COLORREF kMarkColor = RGB(255, 255, 0);
 constexpr COLORREF kAlignMarkColor = RGB(100, 100, 0);
-// Class codes the context menu must not pick while a command runs.
-constexpr short kCodeMLine = 5;
-constexpr short kMlineCodeLine = 7;
 // Draw mode of the dimension line: normal, edited, rubber band.
 constexpr short kModeNormal = 0;
 constexpr short kModeEdited = 1;
@@ -425,7 +423,7 @@ CRCmdEditMeas::CRCmdEditMeas(UINT nID, CRSelAr* pSel) {
   if (m_pMLine) m_pMLine->vGetMPoints(m_aPoints);
   vDrawPointMarks();
   if (m_pMLine) vDrawLineInView(*m_pMLine, kModeEdited);
-  GetCommandHost().m_nNoMenuKind = kCodeMLine;
+  GetCommandHost().m_nNoMenuKind = kClassMLine;
   m_bBand = 0;
   m_nFace = 1;
   vGoTo(EStep::kSetUp);
@@ -613,7 +611,7 @@ void CRCmdModuleLine::vDo() {
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      GetCommandHost().m_nNoMenuKind = kMlineCodeLine;
+      GetCommandHost().m_nNoMenuKind = kClassLine;  // the module line's pieces are lines
       m_pntFirst = LastEvent().pnt;
       m_aPnts.RemoveAll();
       m_aPnts.Add(m_pntFirst);

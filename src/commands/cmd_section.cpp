@@ -63,15 +63,11 @@ bool CRCmdRoofSection::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || n
 void CRCmdRoofSection::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskFirstPoint(m_pntStart);
-      vSetUndoAllowed(true);
+      vAskFirstPointOfObject(m_pntStart);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = LastEvent().pnt;
-      vAskNextPoint(&m_pntFirst);
-      vSetUndoAllowed(false);
-      vStartBand(m_pntFirst);
+      vTakeFirstPointOfObject(m_pntFirst);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {

@@ -189,6 +189,13 @@ class CRCommand : public CObject {
   // command remembers whether it holds undo back: when it is replaced while
   // holding it, the engine gives the permission back (bHoldsUndo).
   void vSetUndoAllowed(bool bAllowed);
+  // The opening steps of the commands that draw an object from a first point
+  // (defined with the drawing helpers): the first point asked for (pntInsert
+  // keeps the insertion point) with undo allowed while no object is begun;
+  // then the first point taken from the last event, the next point asked for
+  // from it with the band on, and undo held back until the object is done.
+  void vAskFirstPointOfObject(CGPoint& pntInsert);
+  void vTakeFirstPointOfObject(CGPoint& pntFirst);
   // Marks an undo point for this command just before it changes the project.
   void vAddUndo(int nKind = 0) const;
   // The start the point commands share: the id, no band yet, the command's

@@ -70,6 +70,7 @@ CVogView* pActivePlanView() {
 }
 
 CVogDoc* pGetCommandDoc() {
+  if (CVogDoc* pEnding = GetCommandHost().pGetEndingDoc()) return pEnding;
   if (CVogView* pView = pActivePlanView())
     if (CVogDoc* pDoc = pPlanLink()->pGetDocument(pView)) return pDoc;
   return pGetCurrentDoc();

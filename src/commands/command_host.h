@@ -68,6 +68,12 @@ class CRCommandHost {
   virtual void vEndTempTool() = 0;
   // Routes one event: true when it is one of the engine's ids and was handled.
   virtual bool bOnEvent(const CRInputEvent& ev) = 0;
+  // Ends a command against the project whose last window closes: while the
+  // command erases what it drew and gives up its objects, pGetCommandDoc
+  // answers that project, whichever window is active meanwhile.
+  void vTerminateIn(CRCommand& command, CVogDoc& doc);
+  // The project a command is being ended against (vTerminateIn); else null.
+  CVogDoc* pGetEndingDoc() const { return m_pEndingDoc; }
 
   // Posting. Events reach the dispatcher in the order posted, each after the
   // handler that posted it has returned.
@@ -144,6 +150,7 @@ class CRCommandHost {
   std::deque<UINT> m_postedIds;
   bool m_bDrainScheduled = false;
   QObject* m_pInputFilter = nullptr;
+  CVogDoc* m_pEndingDoc = nullptr;
   std::function<void(const CRInputEvent&)> m_fnDispatch;
   std::function<bool(UINT)> m_fnKeyDown;
   CRCommandBar* m_pBar = nullptr;
@@ -154,7 +161,10 @@ class CRCommandHost {
 
 // The program's one host: the command engine (defined with it).
 CRCommandHost& GetCommandHost();
-// The document of the active plan view (pGetCurrentDoc), or null.
+// The project the commands work on: the one a command is being ended against
+// (CRCommandHost::vTerminateIn); else the document of the active plan view;
+// else the project the shell has made current (shell/current_doc.h: the
+// active window's, when the active view is no plan); null without one.
 CVogDoc* pGetCommandDoc();
 // Replaces the document's selection by a new one it then owns (CVogDoc::vSetSelection).
 void vSetDocSelection(CVogDoc* pDoc, CRSelAr* pSelection);

@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <set>
-#include <span>
 
 #include "annotation/mline.h"
 #include "commands/cmd_group.h"
@@ -32,62 +34,51 @@ namespace {
 constexpr int kExtraItemsFlag = 12;
 // Two normal angles within this many degrees count as the same.
 constexpr double kSameAngle = 0.1;
+// Common switches the intermediate beams wait for: trusses store their rooms,
+// and intermediate joists are on.
+constexpr int kCommonTrussRooms = 147;
+constexpr int kCommonIntermediateJoists = 196;
 
-// The kinds of object (class codes) some commands of the object menus are
-// for, or not for; the other commands name their kinds where they answer.
-// No property page: help lines, plane limit lines, image rectangles, space
-// lines, help circles and groups.
-constexpr short kKindsWithoutProperties[] = {kClassHelpLine,  kClassPlaneLimitLine, kClassImageRect,
-                                             kClassSpaceLine, kClassHelpCircle,     kClassGroupObject};
-// Not moved along an angle: dimension lines, texts, circles, openings,
-// rectangles, arcs, floor openings, image rectangles, cassettes, help circles
-// and groups.
-constexpr short kKindsNotMovedAngled[] = {kClassMLine,     kClassText,       kClassCircle,       kClassOpening,
-                                          kClassRectangle, kClassArc,        kClassFloorOpening, kClassImageRect,
-                                          kClassCassette,  kClassHelpCircle, kClassGroupObject};
-// Given a z level: walls, roof surfaces, trusses, braces and 3-D drawing objects.
-constexpr short kKindsWithZLevel[] = {kClassWall, kClassRoofSurface, kClassTruss, kClassBrace, kClass3DDrawingObject};
-// Scaled: lines, texts, circles, rectangles, arcs, module lines, image rectangles, groups,
-// polygons and load areas.
-constexpr short kKindsScaled[] = {kClassLine,    kClassText,       kClassCircle,    kClassRectangle,
-                                  kClassArc,     kClassModuleLine, kClassImageRect, kClassGroupObject,
-                                  kClassPolygon, kClassLoadArea};
-// Moved to the background when all of the selection is of them: dimension
-// lines, lines, texts, circles, rectangles, arcs, groups and polygons.
-constexpr short kKindsOfTheBackground[] = {kClassMLine,     kClassLine, kClassText,        kClassCircle,
-                                           kClassRectangle, kClassArc,  kClassGroupObject, kClassPolygon};
-constexpr short kKindsCassettes[] = {kClassCassette};
-// Not rotated: dimension lines and image rectangles.
-constexpr short kKindsNotRotated[] = {kClassMLine, kClassImageRect};
-constexpr short kKindsImageRects[] = {kClassImageRect};
-constexpr short kKindsGroups[] = {kClassGroupObject};
-constexpr short kKindsRoofSurfaces[] = {kClassRoofSurface};
-constexpr short kKindsHoistLoadLines[] = {kClassHoistLoadLine};
-constexpr short kKindsWalls[] = {kClassWall};
-constexpr short kKindsWallsAndTrusses[] = {kClassWall, kClassTruss};
+// The commands whose answer is the kind of object alone: each kind says
+// (CRObject::bKindOffers). Trusses reach the truss-run command only when one
+// of them allows it (checked before).
+constexpr UINT kCommandsByKind[] = {
+    ID_PROPERTIES,   ID_EDIT_ROTATE, ID_IMAGE_RECT_PICTURE,       ID_UNGROUP,
+    ID_EDIT_Z_LEVEL, ID_EDIT_SCALE,  ID_SPLIT_INTO_MANUAL_PLANES, ID_MATCH_HEIGHT,
+    ID_CHANGE_PITCH, ID_NOGGINS,     ID_WALL_PANEL_TRUSSES,       ID_TRUSS_RUN,
+};
 
-// The commands whose answer is the kind of object alone: offered for the
-// kinds listed, or (bAllBut) for every kind but those.
-struct CRKindAnswer {
-  UINT nCmd;
-  bool bAllBut;
-  std::span<const short> kinds;
-};
-constexpr CRKindAnswer kKindAnswers[] = {
-    {ID_PROPERTIES, true, kKindsWithoutProperties},
-    {ID_EDIT_ROTATE, true, kKindsNotRotated},
-    {ID_IMAGE_RECT_PICTURE, false, kKindsImageRects},
-    {ID_UNGROUP, false, kKindsGroups},
-    {ID_EDIT_Z_LEVEL, false, kKindsWithZLevel},
-    {ID_EDIT_SCALE, false, kKindsScaled},
-    {ID_SPLIT_INTO_MANUAL_PLANES, false, kKindsRoofSurfaces},
-    {ID_MATCH_HEIGHT, false, kKindsRoofSurfaces},
-    {ID_CHANGE_PITCH, false, kKindsRoofSurfaces},
-    {ID_NOGGINS, false, kKindsHoistLoadLines},
-    {ID_WALL_PANEL_TRUSSES, false, kKindsWalls},
-    // Trusses reach it only when one of them allows it (checked before).
-    {ID_TRUSS_RUN, false, kKindsWallsAndTrusses},
-};
+// One object of the class a code stands for: it answers for its whole kind,
+// also when no object of the kind is selected (the per-kind items ask so).
+// Null for a code of no object class. Kept to the end of the program and
+// never destroyed: an object's destructor may reach services gone by then.
+const CRObject* pKindOfCode(short nCode) {
+  static auto& s_kinds = *new std::map<short, std::unique_ptr<CRObject>>;
+  auto it = s_kinds.find(nCode);
+  if (it != s_kinds.end()) return it->second.get();
+  std::unique_ptr<CRObject> pKind;
+  int nCount = 0;
+  const CRClassCode* pTable = pGetClassCodeTable(nCount);
+  for (int i = 0; i < nCount; ++i) {
+    if (pTable[i].m_nCode != nCode) continue;
+    if (const CRuntimeClass* pClass = CRuntimeClass::FromName(pTable[i].m_sName.c_str())) {
+      std::unique_ptr<CObject> pMade(pClass->CreateObject());
+      if (auto* pObject = dynamic_cast<CRObject*>(pMade.get())) {
+        pMade.release();
+        pKind.reset(pObject);
+      }
+    }
+    break;
+  }
+  return s_kinds.emplace(nCode, std::move(pKind)).first->second.get();
+}
+
+// The kind's answer for a command; a code of no class answers as any object.
+bool bKindOffers(short nCode, UINT nCmd) {
+  static const CRObject s_anyKind;
+  const CRObject* pKind = pKindOfCode(nCode);
+  return (pKind ? pKind : &s_anyKind)->bKindOffers(nCmd);
+}
 
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
@@ -110,11 +101,10 @@ bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CROb
   return std::any_of(objects.begin(), objects.end(), fn);
 }
 
-bool bCodeIn(short k, std::span<const short> codes) { return std::find(codes.begin(), codes.end(), k) != codes.end(); }
-
-bool bEverySelectedIn(const CRSelAr& sel, std::span<const short> codes) {
+// Every selected object's kind offers the command.
+bool bEverySelectedOffers(const CRSelAr& sel, UINT nCmd) {
   for (int i = 0; i < sel.GetSize(); ++i)
-    if (!bCodeIn(sel.nGetItemCode(i), codes)) return false;
+    if (!sel.pGetItem(i)->bKindOffers(nCmd)) return false;
   return true;
 }
 
@@ -134,13 +124,6 @@ bool bSameAngle(const std::vector<CRObject*>& objects) {
 
 int nDesignStatus(CRTruss* p) {
   return GetMenuQueries().nTrussDesignStatus ? GetMenuQueries().nTrussDesignStatus(p) : 0;
-}
-
-// The kind test of a truss for the manual cut: not main types 1 and 4, not main type 5 with sub-type 10.
-bool bManualCutKind(const CRTrussKind& kind) {
-  const short m = kind.nGetMain();
-  if (m == 1 || m == 4) return false;
-  return !(m == 5 && kind.nGetSub() == 10);
 }
 
 const std::vector<CRMenuItem>* pFirstPopup(const CRMenuResource& menu) {
@@ -223,16 +206,16 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return !trusses.empty() &&
              std::all_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); });
     if (std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); })) return false;
-    if (c == ID_MANUAL_CUT) return n == 1 && !trusses.empty() && bManualCutKind(trusses.front()->GetKind());
+    if (c == ID_MANUAL_CUT) return n == 1 && !trusses.empty() && trusses.front()->GetKind().bTakesManualCut();
     if (c == ID_EVEN_SPACING) return bCall(q.bAnyRunUneven, trusses);
   }
   const std::vector<CRObject*> ofKind = ObjectsOfKind(sel, k);
   CVogDoc* pDoc = pGetCommandDoc();
-  for (const CRKindAnswer& answer : kKindAnswers)
-    if (answer.nCmd == c) return bCodeIn(k, answer.kinds) != answer.bAllBut;
+  if (std::find(std::begin(kCommandsByKind), std::end(kCommandsByKind), c) != std::end(kCommandsByKind))
+    return bKindOffers(k, c);
   switch (c) {
     case ID_SEND_BRACED_TRUSSES:
-      return bBraces && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
     case ID_GROUP:
       if (n <= 1) return false;
       for (int i = 0; i < sel.GetSize(); ++i)
@@ -254,7 +237,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
       return b == 0;
     }
     case ID_CMD_MLINE:
-      return k == kClassMLine && n == 1;
+      return bKindOffers(k, c) && n == 1;
     case ID_TC_ANT:
       return n <= 1 && (bTrusses || bIsLineKind(k));
     case ID_TC_AREA:
@@ -263,10 +246,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_EDIT_STRETCH:
       return bTrusses || bBraces || bIsLineKind(k);
     case ID_FIT_TRUSSES_TO_ROOF:
-      return bTrusses && std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
-               const CRTrussKind kind = p->GetKind();
-               return (kind.nGetMain() == 0 || kind.nGetMain() == 5) && kind.nGetSub() == 2;
-             });
+      return bTrusses &&
+             std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().bFitsToRoof(); });
     case ID_EDIT_MEASURE_POINTS:
     case ID_EXTEND_WALLS:
     case ID_DELETE_INFILL_SECTIONS:
@@ -278,18 +259,17 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_EDIT_TRUSS_LABEL:
       return bTrusses;
     case ID_EDIT_MOVE_ANGLED:
-      return !bCodeIn(k, kKindsNotMovedAngled) && bSameAngle(ofKind);
+      return bKindOffers(k, c) && bSameAngle(ofKind);
     case ID_EDIT_CUT:
       return k != kClassMLine && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
     case ID_SPLIT_CIRCLE:
-      return k == kClassHelpCircle && sel.nCountCode(kClassHelpCircle) == 1;
+      return bKindOffers(k, c) && sel.nCountCode(kClassHelpCircle) == 1;
     case ID_CHANGE_LAYER: {
       const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
       return (pLayers && pLayers->nGetCount() > 1) || bCall(q.bLayerBarVisible);
     }
     case ID_JOIN:
-      return (k == kClassWall || k == kClassPlaneLimitLine) &&
-             bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
     case ID_EDIT_MOVE_WALL_ANGLED:
       return bAnyOf(ofKind, [](CRObject* p) { return p->bHasCollinearNeighbour(); });
     case ID_PARTNER_TRUSSES_CREATE:
@@ -305,12 +285,12 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
              });
     case ID_EQUAL_CANTILEVER:
     case ID_OVERHANG:
-      return k == kClassRoofSurface && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
     case ID_MARKS_DOWN:
-      return k != kClassCassette && bCall(q.bListHasOneRow) &&
+      return bKindOffers(k, c) && bCall(q.bListHasOneRow) &&
              (trusses.empty() || bCall(q.bCanShiftMarks, trusses.front()));
     case ID_MARKS_UP:
-      return k != kClassCassette && bCall(q.bListHasOneRow);
+      return bKindOffers(k, c) && bCall(q.bListHasOneRow);
     case ID_DRAW_TO_FRONT:
       return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnLast, k, sel);
     case ID_DRAW_TO_BACK:
@@ -320,7 +300,8 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
                                      [](CRTruss* p) { return p->bAllowCommand(ID_CLEAR_MANUAL_CUTS); });
     case ID_INTER_BEAMS: {
       if (!bTrusses || !pDoc || trusses.size() < 2) return false;
-      if (pDoc->nGetCommonShort(147) == 0 || pDoc->nGetCommonShort(196) == 0) return false;
+      if (pDoc->nGetCommonShort(kCommonTrussRooms) == 0 || pDoc->nGetCommonShort(kCommonIntermediateJoists) == 0)
+        return false;
       if (!std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
       return bCall(q.bHasValleyRun, trusses);
     }
@@ -329,12 +310,13 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     case ID_PRINT_COLOUR:
       return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
     case ID_GENERATE_SECTION:
-      return k == kClassRoofSection && n == 1;
+      return bKindOffers(k, c) && n == 1;
     case ID_CREATE_CASSETTE:
-      return (bTrusses || bBraces) &&
-             std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().nGetMain() == 8; });
+      return (bTrusses || bBraces) && std::any_of(trusses.begin(), trusses.end(),
+                                                  [](CRTruss* p) { return p->GetKind().nGetMain() == kMainTypeJoist; });
     case ID_MOVE_TO_BACKGROUND: {
-      if (!bEverySelectedIn(sel, kKindsOfTheBackground)) return false;
+      // Each selected object's kind says whether it goes to the background.
+      if (!bEverySelectedOffers(sel, c)) return false;
       for (int i = 0; i < n; ++i)
         if (sel.nGetItemCode(i) == kClassMLine) {
           // Each of its measure points must refer to an object moved with it.
@@ -352,12 +334,12 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
     }
     case ID_PRINT_CASSETTES:
     case ID_EXPORT_CASSETTES_DXF:
-      return k == kClassCassette && bEverySelectedIn(sel, kKindsCassettes);
+      return bKindOffers(k, c) && bEverySelectedOffers(sel, c);
     case ID_LOAD_AREA_EXCLUDE:
-      return k == kClassLoadArea && sel.nCountCode(kClassLoadArea) == 1 &&
+      return bKindOffers(k, c) && sel.nCountCode(kClassLoadArea) == 1 &&
              bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
     case ID_LOAD_AREA_CLEAR_EXCLUDED:
-      return k == kClassLoadArea && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
+      return bKindOffers(k, c) && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
     default:
       return false;
   }

@@ -1,5 +1,7 @@
 #include "commands/draw_helpers.h"
 
+#include "commands/command.h"
+
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
@@ -39,4 +41,16 @@ void vAskNextPoint(const CGPoint* pFrom) {
   if (!pView) return;
   if (pFrom) vSetInsertPnt(pView, *pFrom);
   pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
+}
+
+void CRCommand::vAskFirstPointOfObject(CGPoint& pntInsert) {
+  vAskFirstPoint(pntInsert);
+  vSetUndoAllowed(true);
+}
+
+void CRCommand::vTakeFirstPointOfObject(CGPoint& pntFirst) {
+  pntFirst = LastEvent().pnt;
+  vAskNextPoint(&pntFirst);
+  vSetUndoAllowed(false);
+  vStartBand(pntFirst);
 }

@@ -304,3 +304,15 @@ void CRCommandEngine::vOnViewActivated(CVogView* pView) {
   if (pLink->bViewExists(pOwn)) pLink->vSetInput(pOwn, new CRInput(true), true);
   m_pCommand->vOnViewSwitch();
 }
+
+// Defined beside the commands it ends (the host's own file knows none of them).
+void CRCommandHost::vTerminateIn(CRCommand& command, CVogDoc& doc) {
+  // Restored also when the command throws while it ends.
+  struct CREndingDocRestore {
+    CVogDoc*& rEnding;
+    CVogDoc* pOuter;
+    ~CREndingDocRestore() { rEnding = pOuter; }
+  } restore{m_pEndingDoc, m_pEndingDoc};
+  m_pEndingDoc = &doc;
+  command.vTerminate();
+}

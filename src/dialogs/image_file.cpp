@@ -47,6 +47,7 @@ CString sAskImageFile(const CVogDoc* pDoc, QWidget* pParent) {
   CString sFilter = sLoadString(kIdsFilter);
   if (sFilter.IsEmpty()) sFilter = "Pictures|*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff|All files|*.*||";
   CRImageFileDialog dlg(sFilter, pParent);
+  dlg.vSetProject(pDoc);
   dlg.m_sTitle = sLoadString(kIdsTitle);
   dlg.m_sInitialDir = sGetIniString(kImagesSection, kImagesPathKey, sDefaultDir.c_str(), sIni.c_str());
   dlg.m_nFilterIndex = nGetIniInt(kImagesSection, kImagesFilterKey, 1, sIni.c_str());

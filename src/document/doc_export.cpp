@@ -56,7 +56,7 @@ bool CDocExport::OnExportDxf() {
   filter = filter.Left(kDxfFilterMax);
   extension.TrimLeft('.');
   CString chosen;
-  if (!pDialogs->bChooseExportFile(extension, sGetDxfExportName(), filter, sGetDxfExportFolder(), chosen) ||
+  if (!pDialogs->bChooseExportFile(Doc(), extension, sGetDxfExportName(), filter, sGetDxfExportFolder(), chosen) ||
       chosen.IsEmpty())
     return false;
   vExportDxf(chosen);

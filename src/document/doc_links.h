@@ -29,9 +29,8 @@ class CRVogDocLink : public CRDocumentLink {
   CObArray* pGetArray(CDocument* pDocument, ERDocArray eArray) const override;
 };
 
-// The project document as the shared helpers reach it. Which project the
-// user works on is the shell's to say: the composition root answers
-// pGetCurrentDoc.
+// The project document as the shared helpers reach it; every question names
+// the project it is about.
 class CRVogDocServices : public CRDocServices {
  public:
   CString sGetProjectDir(CDocument* pDoc) override;

@@ -77,10 +77,11 @@ class CRDocDialogServices {
   // The new-project dialog: starts with the base folder in sProjectFolder and
   // the names empty; false unless it ended with OK.
   virtual bool bNewProjectDialog(CRNewProjectChoice& choice) = 0;
-  // A save dialog for an export file: default extension, proposed file name,
-  // filter and initial folder go in; false when cancelled, else the chosen path.
-  virtual bool bChooseExportFile(const CString& sDefExt, const CString& sFileName, const CString& sFilter,
-                                 const CString& sFolder, CString& sChosen) = 0;
+  // A save dialog for an export file of a project (its folder is the dialog's
+  // project place): default extension, proposed file name, filter and initial
+  // folder go in; false when cancelled, else the chosen path.
+  virtual bool bChooseExportFile(const CVogDoc& doc, const CString& sDefExt, const CString& sFileName,
+                                 const CString& sFilter, const CString& sFolder, CString& sChosen) = 0;
   // The viewer-package options dialog; false unless it ended with OK.
   virtual bool bViewerPackageOptions(CVogDoc& doc, CRViewerPackageOptions& options) = 0;
 };
@@ -89,7 +90,8 @@ class CRDocDialogServices {
 class CRNoDocDialogs : public CRDocDialogServices {
  public:
   bool bNewProjectDialog(CRNewProjectChoice&) override { return false; }
-  bool bChooseExportFile(const CString&, const CString&, const CString&, const CString&, CString&) override {
+  bool bChooseExportFile(const CVogDoc&, const CString&, const CString&, const CString&, const CString&,
+                         CString&) override {
     return false;
   }
   bool bViewerPackageOptions(CVogDoc&, CRViewerPackageOptions&) override { return false; }

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "loads/load_dialog_services.h"
 #include "loads/load_gates.h"
+#include "model/command_ids.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
@@ -319,4 +320,16 @@ void CRRovingLineSettings::Serialize(CArchive& ar) {
     vStoreOrLoad(ar, sName);
     vStoreOrLoad(ar, dSpacing);
   });
+}
+
+bool CRHoistLoadLine::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_NOGGINS:
+      return true;
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRLine::bKindOffers(nCmd);
+  }
 }

@@ -84,6 +84,8 @@ class CRHoistLoadLine : public CRLine {
   DECLARE_SERIAL(CRHoistLoadLine)
 
  public:
+  // A hoist-load line is not scaled and stays in the foreground; it gets noggins.
+  bool bKindOffers(UINT nCmd) const override;
   // Loading: both triples (400, 500, 400), no name, no records.
   CRHoistLoadLine();
   // From the project's hoist-line settings (not the name).

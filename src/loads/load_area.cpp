@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "loads/load_dialog_services.h"
 #include "loads/load_gates.h"
+#include "model/command_ids.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
@@ -318,4 +319,16 @@ bool CRLoadArea::bEdit(CObArray* pSel, bool bRecalc) {
   if (bRecalc)
     if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);
   return true;
+}
+
+bool CRLoadArea::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_LOAD_AREA_EXCLUDE:
+    case ID_LOAD_AREA_CLEAR_EXCLUDED:
+      return true;
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRPolygon::bKindOffers(nCmd);
+  }
 }

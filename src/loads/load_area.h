@@ -82,6 +82,8 @@ class CRLoadArea : public CRPolygon {
   DECLARE_SERIAL(CRLoadArea)
 
  public:
+  // A load area stays in the foreground.
+  bool bKindOffers(UINT nCmd) const override;
   CRLoadArea();
   // The load-area command's area: the template area's attributes and values,
   // the drawn points, and the design code's load cases.

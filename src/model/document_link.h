@@ -1,6 +1,6 @@
 // How the model reaches the project document.
 //
-// The project document (CVogDoc with pGetCurrentDoc and its array accessors)
+// The project document (CVogDoc with its array accessors)
 // is built in the document library, which sits above the model. That library
 // implements a CRDocumentLink, a service of platform/service.h that the
 // composition root installs, so that the object base, the selections, the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/view_link.h"
@@ -168,6 +169,18 @@ bool CRObject::bUses(CObject*) const { return false; }
 CRIndex* CRObject::pCreateIndex() const { return nullptr; }
 CString CRObject::sGetName() const { return CString(); }
 bool CRObject::bAllowCommand(UINT) const { return false; }
+bool CRObject::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_PROPERTIES:
+    case ID_EDIT_ROTATE:
+    case ID_EDIT_MOVE_ANGLED:
+    case ID_MARKS_DOWN:
+    case ID_MARKS_UP:
+      return true;
+    default:
+      return false;
+  }
+}
 void CRObject::vWriteMacro(CStdioFile&) const {}
 
 void vDrawPntMark(CDC& dc, const CGViewTransform& transform, const CGPoint& pnt) {

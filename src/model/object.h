@@ -167,6 +167,12 @@ class CRObject : public CObject {
   virtual CRIndex* pCreateIndex() const;
   virtual CString sGetName() const;
   virtual bool bAllowCommand(UINT nCmd) const;
+  // Whether the object menus offer a command for objects of this kind: the
+  // kind's answer, the same for every object of the class whatever its state
+  // (bAllowCommand answers for the object). Every kind has properties, turns,
+  // moves along an angle and moves marks up and down the list unless it says
+  // otherwise; the other commands that go by kind are for the kinds that say so.
+  virtual bool bKindOffers(UINT nCmd) const;
   // One macro-text command per line, each ended by "\n".
   virtual void vWriteMacro(CStdioFile& file) const;
 

@@ -13,6 +13,7 @@
 #include "geometry/plane.h"
 #include "geometry/rect.h"
 #include "geometry/scale_transform.h"
+#include "model/command_ids.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -669,5 +670,17 @@ void vDraw3DDrawingObjects(CRRenderer& renderer, int) {
   for (int i = 0; i < pObjects->GetSize(); ++i) {
     const CR3DDrawingObject* p = pObjects->GetAt(i);
     if (p && renderer.bPassesLayer(p->nGetLayer())) p->vRender3D();
+  }
+}
+
+bool CR3DDrawingObject::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_Z_LEVEL:
+      return true;
+    case ID_EDIT_SCALE:
+    case ID_MOVE_TO_BACKGROUND:
+      return false;
+    default:
+      return CRPolygon::bKindOffers(nCmd);
   }
 }

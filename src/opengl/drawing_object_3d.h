@@ -33,6 +33,8 @@ class CR3DDrawingObject : public CRPolygon {
   DECLARE_SERIAL(CR3DDrawingObject)
 
  public:
+  // A 3-D drawing object stands at a level; it is not scaled and stays in the foreground.
+  bool bKindOffers(UINT nCmd) const override;
   CR3DDrawingObject();
   // A new object between the two points with the values of the document's
   // settings object (when it has one).

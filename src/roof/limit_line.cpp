@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/command_ids.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
 #include "platform/archive.h"
@@ -741,4 +742,15 @@ void CRPlaneLimitArea::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPa
 int CRPlaneLimitArea::nGetLayer() const { return m_pMyParent ? m_pMyParent->nGetLayer() : 0; }
 void CRPlaneLimitArea::vSetLayer(int nLayer) {
   if (m_pMyParent) m_pMyParent->vSetLayer(nLayer);
+}
+
+bool CRPlaneLimitLine::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_JOIN:
+      return true;
+    case ID_PROPERTIES:
+      return false;
+    default:
+      return CRObject::bKindOffers(nCmd);
+  }
 }

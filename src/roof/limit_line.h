@@ -35,6 +35,8 @@ class CRPlaneLimitLine : public CRObject {
   DECLARE_SERIAL(CRPlaneLimitLine)
 
  public:
+  // Plane limit lines have no property page.
+  bool bKindOffers(UINT nCmd) const override;
   CRPlaneLimitLine() { vReset(); }
   explicit CRPlaneLimitLine(CRPlaneLimitArea* pParent) : m_pMyParent(pParent) { vReset(); }
   ~CRPlaneLimitLine() override = default;

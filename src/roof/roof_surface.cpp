@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/command_ids.h"
 #include "model/document_link.h"
 #include "model/extents.h"
 #include "platform/archive.h"
@@ -944,4 +945,18 @@ bool CRRoofSurface::bGetSegment(const CGPoint& pnt, CGLine& line) const {
     }
   }
   return false;
+}
+
+bool CRRoofSurface::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_Z_LEVEL:
+    case ID_SPLIT_INTO_MANUAL_PLANES:
+    case ID_MATCH_HEIGHT:
+    case ID_CHANGE_PITCH:
+    case ID_EQUAL_CANTILEVER:
+    case ID_OVERHANG:
+      return true;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
 }

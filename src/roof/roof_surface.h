@@ -108,6 +108,8 @@ class CRRoofSurface : public CRMeasObj {
   DECLARE_SERIAL(CRRoofSurface)
 
  public:
+  // Roof surfaces stand at a level and are split, matched in height and pitched.
+  bool bKindOffers(UINT nCmd) const override;
   // Everything zero, no parent.
   CRRoofSurface() = default;
   // The defaults of a new surface of the plane, from the document's common settings.

@@ -1,7 +1,12 @@
-// The project the user works on: the shell's notion, for the commands,
-// windows and dialogs that act on whatever project is active. The model
-// never asks for it (the layer check rejects it there): an object knows its
-// own project, and a function of the model is given the one it works on.
+// The project the user works on: the shell's one decision of which project is
+// current. It stays because a menu state or a context menu asked while no
+// plan view is active (a 3D or list view has the focus, a test drives the
+// commands without windows) still needs a project, and only the shell knows
+// which window is in front; the commands reach it through pGetCommandDoc
+// alone. Everything else gets its project from its caller, its window or its
+// command: the model never asks (the layer check rejects it there), an object
+// knows its own project and a function of the model is given the one it
+// works on.
 #pragma once
 
 class CVogDoc;

@@ -56,6 +56,8 @@ class CRTruss : public CRMeasObj {
   DECLARE_SERIAL(CRTruss)
 
  public:
+  // Trusses stand at a level and make runs.
+  bool bKindOffers(UINT nCmd) const override;
   // The document-less defaults, in no project (a truss being read takes its
   // project's defaults when the archive gives it its document).
   CRTruss();

@@ -134,3 +134,13 @@ bool CRTruss::bAllowCommand(UINT nCmd) const {
       return true;
   }
 }
+
+bool CRTruss::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_Z_LEVEL:
+    case ID_TRUSS_RUN:
+      return true;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
+}

@@ -34,6 +34,8 @@ bool CRTrussKind::bIs5In(unsigned nMask) const {
 bool CRTrussKind::bIs0Sub0() const { return bIs(0, 0); }
 bool CRTrussKind::bIs0Sub1() const { return bIs(0, 1); }
 bool CRTrussKind::bIs0Sub2() const { return bIs(0, 2); }
+bool CRTrussKind::bTakesManualCut() const { return m_nMain != kMainTypeRafter && m_nMain != 4 && !bIsInfillPost(); }
+bool CRTrussKind::bFitsToRoof() const { return (m_nMain == 0 || m_nMain == 5) && m_nSub == 2; }
 bool CRTrussKind::bIs0Sub4() const { return bIs(0, 4); }
 bool CRTrussKind::bIs0Sub6() const { return bIs(0, 6); }
 bool CRTrussKind::bIs0Sub238() const { return bIs0In(Bits({2, 3, 8})); }

@@ -46,6 +46,11 @@ class CRTrussKind {
   bool bIs9Sub0() const;
   // An infill post: main type 5, sub-type 10.
   bool bIsInfillPost() const;
+  // The kinds a manual cut is made in: not rafters, not main type 4, not
+  // infill posts.
+  bool bTakesManualCut() const;
+  // The kinds fitted to the roof: sub-type 2 of main types 0 and 5.
+  bool bFitsToRoof() const;
   // The tilted sub-types 1 and 2 of main type 4.
   bool bIsTiltedType4() const;
   bool bIs0Sub0or4() const;

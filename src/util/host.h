@@ -24,17 +24,13 @@ CRAppIniNames GetAppIniNames();
 
 // The project document and its settings as the helpers reach them: a service
 // of platform/service.h, implemented by the document subsystem (CVogDoc,
-// pGetCurrentDoc, CRCommon, the numbered settings) and installed by the
-// composition root; the design-code name comes from the design codes
-// (sGetCodeName).
+// CRCommon, the numbered settings) and installed by the composition root; the
+// design-code name comes from the design codes (sGetCodeName). Each question
+// names its project: a helper is handed the project it works on.
 class CRDocServices {
  public:
   static constexpr const char* kServiceName = "helpers <- document";
   virtual ~CRDocServices() = default;
-  // The project active in the shell; nullptr when there is none. Only the
-  // file dialogs' project-folder place asks it: everything else is handed
-  // its project or takes its objects'.
-  virtual CDocument* pGetCurrentDoc() = 0;
   virtual CString sGetProjectDir(CDocument* pDoc) = 0;
   virtual CString sGetProjectName(CDocument* pDoc) = 0;
   // Common 16-bit setting n of the document (CVogDoc::nGetCommonShort).
@@ -56,7 +52,6 @@ class CRDocServices {
 // doubles derive from it and answer only what they need.
 class CRDefaultDocServices : public CRDocServices {
  public:
-  CDocument* pGetCurrentDoc() override { return nullptr; }
   CString sGetProjectDir(CDocument*) override { return CString(); }
   CString sGetProjectName(CDocument*) override { return CString(); }
   short nGetCommonShort(const CDocument*, int) override { return 0; }

@@ -607,6 +607,7 @@ void CR3DView::OnExportBitmap() {
   if (nDot > 0) sName = sName.Left(nDot);
   CFileDialogEx file(kPicturePlaces, FALSE, "bmp", sName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      pszGetCatalogueText(kIdPictureFilter), this);
+  file.vSetProject(m_pDoc);
   if (file.DoModal() != IDOK) return;
   // The dialog answers in the stored form of paths.
   const CString sPath = sNativePath(file.GetPathName());

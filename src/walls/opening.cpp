@@ -6,6 +6,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/command_ids.h"
 #include "platform/archive.h"
 #include "walls/stored_io.h"
 #include "walls/wall_services.h"
@@ -250,5 +251,14 @@ void CRFloorOpening::Serialize(CArchive& ar) {
     vStoreOrLoad(ar, m_dLoad1[i]);
     vStoreOrLoad(ar, m_dLoad2[i]);
     vStoreOrLoad(ar, m_dSpan[i]);
+  }
+}
+
+bool CROpening::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_MOVE_ANGLED:
+      return false;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
   }
 }

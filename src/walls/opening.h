@@ -30,6 +30,8 @@ class CROpening : public CRMeasObj {
   DECLARE_SERIAL(CROpening)
 
  public:
+  // Openings (and floor openings) move with their wall, not along an angle.
+  bool bKindOffers(UINT nCmd) const override;
   // Loading and copying: angle 0, both chord sides, 1200 by 1200, method 1
   // (double), infill load, trimmers, edge trusses moved, new marks.
   CROpening();

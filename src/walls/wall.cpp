@@ -4,6 +4,7 @@
 
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "model/command_ids.h"
 #include "model/document_link.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
@@ -251,4 +252,16 @@ void CRWall::Serialize(CArchive& ar) {
   }
   if (v >= kVerWallPrintColour) m_PrintColor.Serialize(ar);
   if (bLoading) m_bCornersValid = 0;
+}
+
+bool CRWall::bKindOffers(UINT nCmd) const {
+  switch (nCmd) {
+    case ID_EDIT_Z_LEVEL:
+    case ID_WALL_PANEL_TRUSSES:
+    case ID_TRUSS_RUN:
+    case ID_JOIN:
+      return true;
+    default:
+      return CRMeasObj::bKindOffers(nCmd);
+  }
 }

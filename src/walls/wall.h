@@ -48,6 +48,8 @@ class CRWall : public CRMeasObj {
   DECLARE_SERIAL(CRWall)
 
  public:
+  // Walls stand at a level, carry panel trusses and start truss runs.
+  bool bKindOffers(UINT nCmd) const override;
   // Link types of an end.
   enum ELink : short { kNoLink = 0, kCorner = 2, kAbut = 3 };
   // Corner-set modes: the whole wall, one layer.

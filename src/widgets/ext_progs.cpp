@@ -207,6 +207,7 @@ BOOL CRExecPropDlg::OnCommand(int nId) {
   if (name.Find('"') >= 0) name.Truncate(name.Find('"'));
   CFileDialogEx dialog(kPlacesResource, TRUE, CString(), name, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
                        sLoadString(kIdsExtProgFilter), this);
+  dialog.vSetProject(m_pProject);
   if (dialog.DoModal() == IDOK) m_pCommandLine->setText(QText("\"" + dialog.GetPathName() + "\""));
   return TRUE;
 }

@@ -18,6 +18,7 @@
 #include "platform/tstring.h"
 #include "widgets/dlg_help.h"
 
+class CDocument;
 class QListWidget;
 class QLineEdit;
 
@@ -76,6 +77,9 @@ class CRExecPropDlg : public CRDialog {
   int nGetEdited() const { return m_nEdited; }
   // Stores the edited program, then shows program n.
   void vShowProgram(int n);
+  // The project the programs are set up from: its folder is the browse
+  // dialog's project place.
+  void vSetProject(const CDocument* pProject) { m_pProject = pProject; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -91,4 +95,5 @@ class CRExecPropDlg : public CRDialog {
   QListWidget* m_pList = nullptr;
   QLineEdit* m_pName = nullptr;
   QLineEdit* m_pCommandLine = nullptr;
+  const CDocument* m_pProject = nullptr;
 };

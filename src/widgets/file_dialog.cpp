@@ -104,7 +104,7 @@ CRPlace ParsePlace(const CString& value) {
   return place;
 }
 
-CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind) {
+CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind, const CDocument* pProject) {
   if (nFolderKind == -1) nFolderKind = nDialogKind;
   CString folder;
   switch (nFolderKind) {
@@ -115,11 +115,10 @@ CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind) {
       vGetSettingString(SETTING_FOLDERS, 1, folder);
       break;
     case 3: {
-      // Without an open project (a file dialog may run before any) the place
-      // falls back to the projects folder below.
-      CDocument* pDoc = DocServices().pGetCurrentDoc();
-      if (pDoc && !pDoc->GetPathName().IsEmpty()) {
-        folder = sGetPathDirSlash(pDoc->GetPathName());
+      // A dialog opened for no project (one may run before any is open) or
+      // for one never saved leads to the projects folder below.
+      if (pProject && !pProject->GetPathName().IsEmpty()) {
+        folder = sGetPathDirSlash(pProject->GetPathName());
         break;
       }
       vGetSettingString(SETTING_FOLDERS, 2, folder);
@@ -167,14 +166,14 @@ CString sGetSpecialFolder(int nNumber) {
   return CText(folder);
 }
 
-CString sResolvePlace(const CRPlace& place, int nDialogKind) {
+CString sResolvePlace(const CRPlace& place, int nDialogKind, const CDocument* pProject) {
   switch (place.eKind) {
     case CRPlace::kSpecialFolder:
       return sGetSpecialFolder(place.nNumber);
     case CRPlace::kFolder:
       return place.sPath.IsEmpty() ? CString() : sTrimFolder(sNativePath(place.sPath));
     case CRPlace::kProgramFolder: {
-      const CString folder = sGetPlaceProgramFolder(place.nNumber, nDialogKind);
+      const CString folder = sGetPlaceProgramFolder(place.nNumber, nDialogKind, pProject);
       return folder.IsEmpty() ? CString() : sTrimFolder(sNativePath(folder));
     }
     default:
@@ -182,10 +181,10 @@ CString sResolvePlace(const CRPlace& place, int nDialogKind) {
   }
 }
 
-std::vector<CString> PlaceFolders(int nKind) {
+std::vector<CString> PlaceFolders(int nKind, const CDocument* pProject) {
   std::vector<CString> folders;
   for (int i = 0; i < kPlaceCount; ++i) {
-    const CString folder = sResolvePlace(ParsePlace(sReadPlace(nKind, i)), nKind);
+    const CString folder = sResolvePlace(ParsePlace(sReadPlace(nKind, i)), nKind, pProject);
     if (!folder.IsEmpty()) folders.push_back(folder);
   }
   return folders;
@@ -328,7 +327,7 @@ int CFileDialogEx::nRunOnce() {
   // The places: read from the INI before every run, so the sidebar always
   // shows what the INI holds.
   QList<QUrl> urls;
-  for (const CString& folder : PlaceFolders(m_nKind)) urls << QUrl::fromLocalFile(QText(folder));
+  for (const CString& folder : PlaceFolders(m_nKind, m_pProject)) urls << QUrl::fromLocalFile(QText(folder));
   dialog.setSidebarUrls(urls);
   m_bPlacesBarShown = true;
   OnInitDone();

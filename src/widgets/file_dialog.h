@@ -34,6 +34,7 @@
 #include "platform/types.h"
 #include "widgets/dlg_help.h"
 
+class CDocument;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -89,15 +90,18 @@ struct CRPlace {
 };
 CRPlace ParsePlace(const CString& value);
 // The folder (native form, no trailing separator) a place leads to for a
-// dialog of that kind; empty when it leads nowhere on this machine.
-CString sResolvePlace(const CRPlace& place, int nDialogKind);
-// The folder of a program folder kind (stored form, as the settings give it).
-CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind);
+// dialog of that kind opened for a project (null: none); empty when it leads
+// nowhere on this machine.
+CString sResolvePlace(const CRPlace& place, int nDialogKind, const CDocument* pProject);
+// The folder of a program folder kind (stored form, as the settings give it);
+// the project folder is that of the project the dialog is opened for, the
+// projects folder without one or for a project never saved.
+CString sGetPlaceProgramFolder(int nFolderKind, int nDialogKind, const CDocument* pProject);
 // The native folder of a special folder number; empty when this desktop has none.
 CString sGetSpecialFolder(int nNumber);
-// The places of a kind as the sidebar shows them (native folders; places
-// without a button are left out).
-std::vector<CString> PlaceFolders(int nKind);
+// The places of a kind as the sidebar shows them for a dialog opened for a
+// project (null: none; native folders; places without a button are left out).
+std::vector<CString> PlaceFolders(int nKind, const CDocument* pProject);
 
 // A filter in the framework's form ("Text (*.txt)|*.txt|All|*.*||") as the
 // name filters of Qt's dialog ("Text (*.txt)", "All (*.*)").
@@ -111,6 +115,11 @@ class CFileDialogEx {
   virtual ~CFileDialogEx();
   CFileDialogEx(const CFileDialogEx&) = delete;
   CFileDialogEx& operator=(const CFileDialogEx&) = delete;
+
+  // The project the dialog is opened for: its folder is the "project folder"
+  // place. Set by the caller that works on a project; none by default.
+  void vSetProject(const CDocument* pProject) { m_pProject = pProject; }
+  const CDocument* pGetProject() const { return m_pProject; }
 
   // Runs the dialog; when its places button changed the places it runs again
   // in the folder it showed. IDOK or IDCANCEL of the last run.
@@ -169,6 +178,7 @@ class CFileDialogEx {
   CString m_sFolder;
   CString m_sFileText;
   QPointer<QFileDialog> m_pDialog;
+  const CDocument* m_pProject = nullptr;
 };
 
 // What answers file dialogs where nobody can be asked: set the result with

@@ -23,9 +23,11 @@ constexpr CRImportPicker kImportPicker = {1, "*.vgi", kIdsImportPickerFilter, kI
 constexpr CRImportPicker kKbpPicker = {5, "*.kbp", kIdsKbpPickerFilter, kIdsKbpPickerTitle, "ImportKBP"};
 
 // Runs the picker in the folder it remembers; the chosen paths on OK.
-bool bRunPicker(const CRImportPicker& picker, const CString& defaultFolder, CStringArray& paths) {
+bool bRunPicker(const CRImportPicker& picker, const CString& defaultFolder, const CDocument* pProject,
+                CStringArray& paths) {
   const CString ini = GetAppIniNames().m_sIniPath;
   CFileDialogEx dialog(picker.nKind, TRUE, picker.pszDefExt, CString(), 0x206, sLoadString(picker.nFilter));
+  dialog.vSetProject(pProject);
   CString title = sLoadString(picker.nTitle);
   dialog.m_sTitle = sStripMenuText(title);
   dialog.m_sInitialDir = sGetIniString("Directories", picker.pszKey, defaultFolder.c_str(), ini.c_str());
@@ -39,11 +41,11 @@ bool bRunPicker(const CRImportPicker& picker, const CString& defaultFolder, CStr
 
 }  // namespace
 
-std::unique_ptr<CString> pPickImportFiles() {
+std::unique_ptr<CString> pPickImportFiles(const CDocument* pProject) {
   CString defaultFolder;
   vGetSettingString(SETTING_FOLDERS, 4, defaultFolder);
   CStringArray paths;
-  if (!bRunPicker(kImportPicker, defaultFolder, paths)) return nullptr;
+  if (!bRunPicker(kImportPicker, defaultFolder, pProject, paths)) return nullptr;
   auto pResult = std::make_unique<CString>();
   for (int i = 0; i < paths.GetSize(); ++i) {
     if (!pResult->IsEmpty()) *pResult += "|";
@@ -52,11 +54,11 @@ std::unique_ptr<CString> pPickImportFiles() {
   return pResult;
 }
 
-bool bPickKbpFiles(CStringArray& paths) {
+bool bPickKbpFiles(const CDocument* pProject, CStringArray& paths) {
   paths.RemoveAll();
   const CString defaultFolder = sGetIniString("ENV", "KBW3", "", sGetKbwIniFile(TRUE).c_str());
   CStringArray chosen;
-  if (!bRunPicker(kKbpPicker, defaultFolder, chosen)) return false;
+  if (!bRunPicker(kKbpPicker, defaultFolder, pProject, chosen)) return false;
   paths.Append(chosen);
   return true;
 }

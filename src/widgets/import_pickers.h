@@ -18,10 +18,11 @@ inline constexpr UINT kIdsKbpPickerFilter = IDS_KBP_IMPORT_FILTER;
 inline constexpr UINT kIdsImportPickerTitle = 62186;
 inline constexpr UINT kIdsImportPickerFilter = 62197;
 
+// The pickers run for a project (its folder is their project place; null: none).
 // The ".vgi" picker: on OK the chosen paths joined by "|"; null on cancel.
-std::unique_ptr<CString> pPickImportFiles();
+std::unique_ptr<CString> pPickImportFiles(const CDocument* pProject);
 // The ".kbp" picker: the array is cleared, then receives the chosen paths; true on OK.
-bool bPickKbpFiles(CStringArray& paths);
+bool bPickKbpFiles(const CDocument* pProject, CStringArray& paths);
 
 // Replaces every "%f" by the project's name (no folder, no extension), then
 // every "%p" by its folder, and makes the text end with a backslash.

@@ -1,5 +1,4 @@
 #include "wiring/document_services.h"
-#include "shell/current_doc.h"
 
 #include "wiring/doc_record_accessors.h"
 #include "wiring/trace_services.h"
@@ -294,13 +293,7 @@ CRVogDocLink g_docLink;
 CRDesignCodesForDocument g_codesForDocument;
 CRDesignCodesForTrusses g_codesForTrusses;
 CRCodeExchangeServices g_codeExchange;
-// The shared helpers' current project is the one the shell reports.
-class CRShellDocServices : public CRVogDocServices {
- public:
-  CDocument* pGetCurrentDoc() override { return ::pGetCurrentDoc(); }
-};
-
-CRShellDocServices g_docServices;
+CRVogDocServices g_docServices;
 CRDocDrawLink g_drawLink;
 CRWallsForDocument g_walls;
 CRRoofForDocument g_roof;

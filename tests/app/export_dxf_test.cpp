@@ -33,8 +33,8 @@ namespace {
 // The export file dialog, answered as the test says; remembers the proposal.
 class CChosenFile : public CRNoDocDialogs {
  public:
-  bool bChooseExportFile(const CString& sDefExt, const CString& sFileName, const CString&, const CString&,
-                         CString& sChosen) override {
+  bool bChooseExportFile(const CVogDoc&, const CString& sDefExt, const CString& sFileName, const CString&,
+                         const CString&, CString& sChosen) override {
     m_sProposed = sFileName;
     m_sExtension = sDefExt;
     sChosen = m_sAnswer;

@@ -22,6 +22,7 @@
 #include "app/project_commands.h"
 #include "app_fixture.h"
 #include "commands/command.h"
+#include "commands/command_host.h"
 #include "commands/engine.h"
 #include "dialogs/new_dlg.h"
 #include "dialogs/quote/calc_sheet.h"
@@ -38,6 +39,7 @@
 #include "shell/current_doc.h"
 #include "truss/plm_layout.h"
 #include "truss/truss.h"
+#include "views/vogview.h"
 #include "widgets/file_dialog.h"
 #include "widgets/parsed_edit.h"
 #include "widgets/small_dlgs.h"
@@ -106,20 +108,21 @@ TEST_F(WindowCommandsTest, ANewWindowShowsTheSameProjectAndTilingSharesTheAreaOu
   EXPECT_EQ(nBottom, area.height());
 }
 
-// A command that notes when it is ended and which project is current then.
+// A command that notes when it is ended and which project it works on then.
 class CEndProbe : public CRCommand {
  public:
   // A command of its own (a window without one starts the selection command).
   explicit CEndProbe(CVogDoc** ppEndedIn) : m_ppEndedIn(ppEndedIn) { m_nID = ID_CMD_MLINE; }
-  void vTerminate() override { *m_ppEndedIn = pGetCurrentDoc(); }
+  void vTerminate() override { *m_ppEndedIn = pGetCommandDoc(); }
 
  private:
   CVogDoc** m_ppEndedIn;
 };
 
 // The current command may hold objects of the project whose last window
-// closes: it ends inside that project's scope before the project goes, and a
-// plain command takes its place. Closing one of two windows leaves it running.
+// closes: it ends against that project before the project goes, even while a
+// plan of another project is the active one, and a plain command takes its
+// place. Closing one of two windows leaves it running.
 TEST_F(WindowCommandsTest, ClosingAProjectsLastWindowEndsTheCurrentCommand) {
   m_pFrame->vOnCommand(ID_WINDOW_NEW);
   QApplication::processEvents();
@@ -136,11 +139,20 @@ TEST_F(WindowCommandsTest, ClosingAProjectsLastWindowEndsTheCurrentCommand) {
   windows = Area()->subWindowList(QMdiArea::CreationOrder);
   ASSERT_EQ(windows.size(), 1);
   CVogDoc* pDoc = m_pDoc;
-  windows.front()->close();
-  QApplication::processEvents();
+  {
+    CVogDoc other;
+    CVogView otherPlan(&other);
+    vSetActiveVogView(&otherPlan);
+    const CRCurrentDocScope current(&other);
+    windows.front()->close();
+    QApplication::processEvents();
+    EXPECT_NE(m_pFrame->pGetCommand(), pProbe);
+    EXPECT_EQ(typeid(*m_pFrame->pGetCommand()), typeid(CRCommand));
+    // The plain command took the other plan as its view; it goes with it.
+    vSetActiveVogView(nullptr);
+    m_pFrame->vSetCommand(nullptr);
+  }
   EXPECT_EQ(pEndedIn, pDoc);
-  EXPECT_NE(m_pFrame->pGetCommand(), pProbe);
-  EXPECT_EQ(typeid(*m_pFrame->pGetCommand()), typeid(CRCommand));
 }
 
 TEST_F(WindowCommandsTest, FloorModeLayoutGridAndCommandEntryOptionAreSwitchedAndShown) {

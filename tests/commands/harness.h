@@ -21,7 +21,6 @@
 #include "model/obarray.h"
 #include "platform/keys.h"
 #include "platform/resources.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -80,7 +79,6 @@ class CommandHarness : public ::testing::Test {
   void SetUp() override {
     vInstallOnce();
     m_pDoc = std::make_unique<CVogDoc>();
-    m_pScope = std::make_unique<CRCurrentDocScope>(m_pDoc.get());
     CRCommandEngine& e = Engine();
     e.vClearPosted();
     e.vSetDispatcher(nullptr);
@@ -116,7 +114,6 @@ class CommandHarness : public ::testing::Test {
     vSetActiveVogView(nullptr);
     delete m_pView;
     m_pView = nullptr;
-    m_pScope.reset();
     m_pDoc.reset();
   }
 
@@ -197,7 +194,6 @@ class CommandHarness : public ::testing::Test {
   }
 
   std::unique_ptr<CVogDoc> m_pDoc;
-  std::unique_ptr<CRCurrentDocScope> m_pScope;
   CVogView* m_pView = nullptr;
   std::set<UINT> m_keys;
 };

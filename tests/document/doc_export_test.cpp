@@ -17,6 +17,7 @@
 #include "model/view_transform.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
+#include "shell/current_doc.h"
 #include "support/doc_service_doubles.h"
 #include "support/temp_folder.h"
 
@@ -44,6 +45,7 @@ TEST(DxfExportName, TheTitleBecomesALowerCaseDxfNameWithoutStarsOrProjectExtensi
 
 // What the export dialogs were given and answer.
 struct Exchange {
+  const CVogDoc* pFor = nullptr;  // the project the file dialog is opened for
   CString sDefExt, sName, sFilter, sFolder;
   CString sAnswer;  // empty: cancelled
   // Viewer-package options.
@@ -60,8 +62,9 @@ Exchange& X() {
 // The export dialogs answer as the exchange says.
 class CScriptedDialogs : public CRNoDocDialogs {
  public:
-  bool bChooseExportFile(const CString& sDefExt, const CString& sName, const CString& sFilter, const CString& sFolder,
-                         CString& sChosen) override {
+  bool bChooseExportFile(const CVogDoc& doc, const CString& sDefExt, const CString& sName, const CString& sFilter,
+                         const CString& sFolder, CString& sChosen) override {
+    X().pFor = &doc;
     X().sDefExt = sDefExt;
     X().sName = sName;
     X().sFilter = sFilter;
@@ -134,7 +137,13 @@ TEST_F(ExportTest, TheDxfDialogProposesTheProjectsNameAndFolderAndExportsToTheCh
   doc.SetPathName((m_folder / "Barn.vgp").c_str(), false);
   doc.SetTitle("Barn.vgp");
   X().sAnswer = (m_folder / "out.dxf").c_str();
-  EXPECT_TRUE(doc.OnExportDxf());
+  {
+    // The dialog is opened for the exported project, whichever is current.
+    CVogDoc other;
+    const CRCurrentDocScope current(&other);
+    EXPECT_TRUE(doc.OnExportDxf());
+  }
+  EXPECT_EQ(X().pFor, &doc);
   EXPECT_EQ(X().sDefExt, "dxf");
   EXPECT_EQ(X().sName, "barn.dxf");
   EXPECT_EQ(X().sFilter, "DXF files (*.dxf)|*.dxf||");

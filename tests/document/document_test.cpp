@@ -33,7 +33,6 @@ TEST_F(DocumentTest, CurrentDocumentFollowsTheInnermostScope) {
   {
     CRCurrentDocScope outer(&first);
     EXPECT_EQ(pGetCurrentDoc(), &first);
-    EXPECT_EQ(DocServices().pGetCurrentDoc(), &first) << "the helpers reach the same document";
     {
       CRCurrentDocScope inner(&second);
       EXPECT_EQ(pGetCurrentDoc(), &first) << "a scope inside another keeps the current document";

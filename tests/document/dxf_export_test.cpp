@@ -112,7 +112,6 @@ class CSettingsFolder : public CRVogDocServices {
  public:
   explicit CSettingsFolder(std::string folder) : m_folder(std::move(folder)) {}
   // No project is current: the export works on the one it is given.
-  CDocument* pGetCurrentDoc() override { return nullptr; }
   void vGetSettingString(int nType, int nNumber, CString& sValue) override {
     if (nType == 0 && nNumber == 1)
       sValue = CString((m_folder + "/").c_str());

@@ -27,7 +27,6 @@
 #include "platform/zipfile.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
-#include "shell/current_doc.h"
 #include "support/archive_io.h"
 #include "truss/truss.h"
 #include "util/inilist.h"
@@ -73,7 +72,6 @@ void vSmallHouse(CVogDoc& doc) {
   constexpr double kLength = 3600.0;
   constexpr double kWidth = 2400.0;
   constexpr double kWallHeight = 2500.0;
-  const CRCurrentDocScope scope(&doc);
   auto* pType = new CRWallType("Outer wall 200", 200.0, 45.0, 10.0, CRWallType::kOuter);
   doc.pGetWallTypeAr()->Add(pType);
   doc.m_pWallType = pType;

@@ -66,7 +66,6 @@ class CFakeDocServices : public CRDocServices {
   CFakeDocServices(const CFakeDocServices&) = delete;
   CFakeDocServices& operator=(const CFakeDocServices&) = delete;
 
-  CDocument* pGetCurrentDoc() override { return nullptr; }
   CString sGetProjectDir(CDocument*) override { return CString(); }
   CString sGetProjectName(CDocument*) override { return CString(); }
   short nGetCommonShort(const CDocument*, int n) override {

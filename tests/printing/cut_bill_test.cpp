@@ -26,7 +26,6 @@
 #include "printing/cut_bill_print.h"
 #include "printing/cut_bill_run.h"
 #include "printing/frame/cut_bill.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -59,7 +58,7 @@ const std::string kWeb2400 = Member(35, {{0, 0}, {2400, 0}, {2400, 97}, {0, 97}}
 
 class CutBillTest : public ::testing::Test {
  protected:
-  CutBillTest() : m_scope(&m_doc) {
+  CutBillTest() {
     TestQtApp();
     vInstallModel();
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
@@ -77,7 +76,6 @@ class CutBillTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(CutBillTest, TheCutListCountsEqualPiecesPerDesignAndTotalsThemPerSection) {

@@ -27,7 +27,6 @@
 #include "printing/print_wizard_step.h"
 #include "printing/records/print_records.h"
 #include "printing/records/print_run.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -60,7 +59,7 @@ CRPrintingType Row(int nType, bool bPaper, bool bPdf, short nCopies = 1, short n
 
 class PrintWizardTest : public ::testing::Test {
  protected:
-  PrintWizardTest() : m_scope(&m_doc) {
+  PrintWizardTest() {
     TestQtApp();
     vInstallModel();
   }
@@ -77,7 +76,6 @@ class PrintWizardTest : public ::testing::Test {
   }
 
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(PrintWizardTest, AProjectWithoutPrintingTypesShowsTheOfferedTypesWithDefaults) {
@@ -403,7 +401,6 @@ TEST(PrintWizardPrintouts, TheLayoutRowPrintsItsPdfAndLeavesThePrinterAndScaleAs
   vInstallModel();
   CTempFolder folder;
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
   CRPrint* pPrint = doc.m_pData->m_Print.pAs<CRPrint>();
   ASSERT_NE(pPrint, nullptr);
@@ -446,7 +443,6 @@ TEST(PrintWizardPrintouts, TheGridAndCassetteRowsPrintTheirPdfFiles) {
   vInstallModel();
   CTempFolder folder;
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   doc.m_pData->m_sProjectDir = CString((folder.Path().string() + "/").c_str());
   doc.SetPathName(CString((folder.Path().string() + "/House.vgp").c_str()));
   bWriteIniString("PDF", "OutputPath", "%p\\PDF", sGetProgramIni().c_str());

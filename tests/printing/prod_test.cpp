@@ -17,7 +17,6 @@
 #include "printing/frame/prod_order.h"
 #include "printing/frame/prod_run.h"
 #include "printing/prod_dlg.h"
-#include "shell/current_doc.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "truss/plm_layout.h"
@@ -58,7 +57,7 @@ class CRecordingProdFrame : public CRProdFrame {
 
 class ProdTest : public ::testing::Test {
  protected:
-  ProdTest() : m_scope(&m_doc) {
+  ProdTest() {
     TestQtApp();
     vInstallModel();
     m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
@@ -75,7 +74,6 @@ class ProdTest : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_scope;
 };
 
 TEST_F(ProdTest, TheJobNamesDesignFilesInTheDesignProgramsNotation) {

@@ -20,7 +20,7 @@ CStringArray Array(const std::vector<std::string>& v) {
 class NameMakerTest : public ::testing::Test {
  protected:
   CString sFree(const char* pattern, const std::vector<std::string>& names) {
-    const CRNameMaker maker(m_doc.pGetCurrentDoc());
+    const CRNameMaker maker(m_doc.pProject());
     return maker.sGetFreeName(pattern, Array(names));
   }
   FakeDocServices m_doc;
@@ -68,14 +68,14 @@ TEST_F(NameMakerTest, CapitalsFromCommonSetting69) {
 }
 
 TEST_F(NameMakerTest, NextLetters) {
-  const CRNameMaker small(m_doc.pGetCurrentDoc());
+  const CRNameMaker small(m_doc.pProject());
   const struct {
     const char* from;
     const char* to;
   } cases[] = {{"a", "b"}, {"z", "aa"}, {"az", "ba"}, {"Zz", "AAa"}, {"zz", "aaa"}, {"Az", "Ba"}, {"", "a"}};
   for (const auto& c : cases) EXPECT_EQ(small.sNextLetters(c.from), c.to) << c.from;
   m_doc.m_common[69] = 1;
-  const CRNameMaker capitals(m_doc.pGetCurrentDoc());
+  const CRNameMaker capitals(m_doc.pProject());
   EXPECT_EQ(capitals.sNextLetters(""), "A");
 }
 

@@ -28,7 +28,8 @@ class FakeDocServices : public CRDocServices {
   FakeDocServices() : m_pPrevious(TRService<CRDocServices>::Set(this)) {}
   ~FakeDocServices() override { TRService<CRDocServices>::Set(m_pPrevious); }
 
-  CDocument* pGetCurrentDoc() override { return m_bHasDoc ? &m_doc : nullptr; }
+  // The project a helper under test is handed (null while there is none).
+  CDocument* pProject() { return m_bHasDoc ? &m_doc : nullptr; }
   CString sGetProjectDir(CDocument* pDoc) override { return pDoc == &m_doc ? m_sProjectDir : CString(); }
   CString sGetProjectName(CDocument* pDoc) override { return pDoc == &m_doc ? m_sProjectName : CString(); }
   short nGetCommonShort(const CDocument*, int n) override {

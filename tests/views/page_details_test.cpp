@@ -17,7 +17,6 @@
 #include "printing/records/detail.h"
 #include "printing/records/print_records.h"
 #include "roof/building_fixture.h"
-#include "shell/current_doc.h"
 #include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -114,7 +113,6 @@ class PageDetails : public ::testing::Test {
 
   CTempFolder m_folder;
   CVogDoc m_doc;
-  CRCurrentDocScope m_current{&m_doc};
   std::unique_ptr<CVogView> m_pView;
   std::unique_ptr<CRPreviewView> m_pPreview;
   CGQtPrinterServices m_printers;
@@ -424,7 +422,6 @@ TEST_F(PageDetails, PrintedThreeDDetailsArePicturesAndDetailsAreSavedWithTheProj
   const std::string sProject = m_folder / "details.vgp";
   ASSERT_TRUE(m_doc.OnSaveDocument(CString(sProject.c_str())));
   CVogDoc back;
-  const CRCurrentDocScope current(&back);
   {
     CFile file(CString(sProject.c_str()), CFile::modeRead | CFile::typeBinary);
     CArchive ar(&file, CArchive::load);

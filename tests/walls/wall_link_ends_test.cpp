@@ -40,7 +40,6 @@ class WallLinkEnds : public ::testing::Test {
   TRServiceScope<CRDocumentLink> m_linkScope;
   // No project is current: the walls ask their own.
   struct CDocServices : CRVogDocServices {
-    CDocument* pGetCurrentDoc() override { return nullptr; }
   } m_docServices;
   TRServiceScope<CRDocServices> m_docScope;
   CRWallType* m_pType = nullptr;

@@ -52,7 +52,6 @@ class WallStraps : public ::testing::Test {
   TRServiceScope<CRDocumentLink> m_linkScope;
   // No project is current: the walls ask their own.
   struct CDocServices : CRVogDocServices {
-    CDocument* pGetCurrentDoc() override { return nullptr; }
   } m_docServices;
   TRServiceScope<CRDocServices> m_docScope;
   CFixedTrusses m_trusses;

@@ -13,10 +13,9 @@
 
 namespace {
 
-// The job's project has its folder; the active project is another one, with none.
+// The job's project has its folder; another project has none.
 class CRProjectServices : public CRDocServices {
  public:
-  CDocument* pGetCurrentDoc() override { return &m_active; }
   CString sGetProjectDir(CDocument* pDoc) override { return pDoc == &m_project ? m_sDir : CString(); }
   CString sGetProjectName(CDocument*) override { return "House"; }
   short nGetCommonShort(const CDocument*, int) override { return 0; }
@@ -28,7 +27,6 @@ class CRProjectServices : public CRDocServices {
   void vSetSettingString(int, int, const CString&) override {}
   CString m_sDir;
   CDocument m_project;
-  CDocument m_active;
 };
 
 class ConfirmDlgTest : public WidgetsTest {

@@ -125,7 +125,6 @@ TEST_F(ExtProgsTest, DialogEditsEntriesAndOnlyOkWritesThemBack) {
 // The project as the helpers see it.
 class CRFakeDocServices : public CRDocServices {
  public:
-  CDocument* pGetCurrentDoc() override { return nullptr; }
   CString sGetProjectDir(CDocument*) override { return "C:\\Jobs\\House"; }
   CString sGetProjectName(CDocument*) override { return "House"; }
   short nGetCommonShort(const CDocument*, int) override { return 0; }

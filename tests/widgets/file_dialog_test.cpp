@@ -5,10 +5,13 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "document/numbered_settings.h"
+#include "platform/document.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "source_catalogue.h"
+#include "util/host.h"
 #include "util/pathutil.h"
 #include "widgets/browse_btn.h"
 #include "widgets/control_utils.h"
@@ -87,7 +90,7 @@ TEST_F(FileDialogTest, SidebarFollowsTheIniOfItsKind) {
   bWriteIniString("PlacesArchive", "Place2", "7", sIni().c_str());
   bWriteIniString("PlacesArchive", "Place3", ("1|" + sStoredPath(b.c_str()) + "\\").c_str(), sIni().c_str());
   bWriteIniString("PlacesArchive", "Place4", "0|17", sIni().c_str());
-  const std::vector<CString> folders = PlaceFolders(kPlacesArchive);
+  const std::vector<CString> folders = PlaceFolders(kPlacesArchive, nullptr);
   ASSERT_EQ(folders.size(), 3u);
   EXPECT_EQ(folders[0], a.c_str());
   EXPECT_EQ(folders[1], b.c_str());
@@ -106,6 +109,43 @@ TEST_F(FileDialogTest, SidebarFollowsTheIniOfItsKind) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   ASSERT_EQ(shown.size(), 3);
   EXPECT_EQ(shown[0].toLocalFile().toStdString(), a);
+}
+
+// The "project folder" place leads to the folder of the project the dialog
+// is opened for; a dialog for no project or for one never saved leads to the
+// projects folder. Resource dialogs show it first by default.
+TEST_F(FileDialogTest, TheProjectPlaceIsTheFolderOfTheDialogsProject) {
+  const std::string jobs = m_dir / "jobs";
+  std::filesystem::create_directories(jobs);
+  CDocument saved;
+  saved.SetPathName(sStored("jobs/house.vgp"), false);
+  CDocument unsaved;
+  CString projects;
+  vGetSettingString(SETTING_FOLDERS, 2, projects);
+  const struct {
+    const char* pszName;
+    const CDocument* pProject;
+    CString sFolder;
+  } cases[] = {
+      {"saved", &saved, sStored("jobs") + "\\"},
+      {"never saved", &unsaved, projects},
+      {"none", nullptr, projects},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(sGetPlaceProgramFolder(-1, kPlacesResource, c.pProject), c.sFolder);
+  }
+
+  QList<QUrl> shown;
+  CRDriverScope scope([&](CFileDialogEx& dlg) {
+    shown = dlg.pGetDialog()->sidebarUrls();
+    return IDCANCEL;
+  });
+  CFileDialogEx dialog(kPlacesResource, TRUE);
+  dialog.vSetProject(&saved);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].toLocalFile().toStdString(), jobs);
 }
 
 TEST_F(FileDialogTest, PlacesButtonReopensInTheFolderShownAndTheSecondRunAnswers) {
@@ -231,16 +271,16 @@ TEST_F(FileDialogTest, ImportPickerJoinsThePathsAndRemembersTheFolder) {
     }
     return IDCANCEL;
   });
-  std::unique_ptr<CString> pFiles = pPickImportFiles();
+  std::unique_ptr<CString> pFiles = pPickImportFiles(nullptr);
   ASSERT_TRUE(pFiles);
   EXPECT_EQ(*pFiles, folder + "\\a.vgi|" + folder + "\\b.vgi|" + folder + "\\c.vgi");
   EXPECT_EQ(sIniValue("Directories", "Import"), folder);
-  pFiles = pPickImportFiles();
+  pFiles = pPickImportFiles(nullptr);
   ASSERT_TRUE(pFiles);
   EXPECT_EQ(*pFiles, "C:\\Other\\one.vgi");
   EXPECT_EQ(sIniValue("Directories", "Import"), "C:\\Other\\");
   // Cancel: null, and the folder stays.
-  EXPECT_FALSE(pPickImportFiles());
+  EXPECT_FALSE(pPickImportFiles(nullptr));
   EXPECT_EQ(sIniValue("Directories", "Import"), "C:\\Other\\");
 }
 
@@ -254,12 +294,12 @@ TEST_F(FileDialogTest, KbpPickerFillsTheArrayOnlyOnOk) {
   });
   CStringArray paths;
   paths.Add("stale");
-  ASSERT_TRUE(bPickKbpFiles(paths));
+  ASSERT_TRUE(bPickKbpFiles(nullptr, paths));
   ASSERT_EQ(paths.GetSize(), 1);
   EXPECT_EQ(paths[0], "C:\\Kbw\\roof.kbp");
   EXPECT_EQ(sIniValue("Directories", "ImportKBP"), "C:\\Kbw\\");
   bAnswer = false;
-  EXPECT_FALSE(bPickKbpFiles(paths));
+  EXPECT_FALSE(bPickKbpFiles(nullptr, paths));
   EXPECT_EQ(paths.GetSize(), 0);
 }
 

@@ -95,12 +95,11 @@ TEST(ModelRootTest, EveryServiceNameIsListedOnce) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
-TEST(ModelRootTest, TheCurrentDocumentIsTheSameOnEveryRoute) {
+TEST(ModelRootTest, AScopeMakesItsDocumentCurrent) {
   vInstallModel();
   auto doc = std::make_unique<CVogDoc>();
   const CRCurrentDocScope scope(doc.get());
   EXPECT_EQ(pGetCurrentDoc(), doc.get());
-  EXPECT_EQ(DocServices().pGetCurrentDoc(), doc.get());
 }
 
 // A service the root installs is one the program relies on: the table must

@@ -175,6 +175,7 @@ CRPrefPrnPostProc::CRPrefPrnPostProc() : CRPropPage(kTemplate, 0) {
     CFileDialogEx dialog(kBrowseDialogKind, TRUE, CString(), sStart,
                          OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, sLoadString(IDS_POSTPROC_FILTER),
                          this);
+    dialog.vSetProject(m_pProject);
     if (dialog.DoModal() != IDOK) return false;
     sChosen = dialog.GetPathName();
     return true;

@@ -111,6 +111,8 @@ class CRPrefPrnPostProc : public CRPropPage {
   void vBrowseCommand(int nFieldId);
   // The program's path from a start text; the file dialog unless a test puts its answer here.
   std::function<bool(const CString& sStart, CString& sChosen)> m_chooseProgram;
+  // The project of the sheet: its folder is the file dialog's project place.
+  const CVogDoc* m_pProject = nullptr;
 
   QLineEdit* m_pWizardCmd;
   QLineEdit* m_pProdCmd;

@@ -169,6 +169,7 @@ int CRPrefSheet::nDoModal(short nStartKey) {
     m_pagePrn.m_pPdfPage = &m_pagePdf;
     if (m_nMode == kModePrintWizard) {
       nAddPage(&m_pageWizMisc, kKeyPrintWizard);
+      m_pagePostProc.m_pProject = m_pDoc;
       nAddPage(&m_pagePostProc, kKeyPostProc);
     }
   }

@@ -19,7 +19,6 @@
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_services.h"
 #include "services/macro/macro_truss.h"
-#include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "views/view3d_menu.h"
 #include "views/view_services.h"
@@ -136,7 +135,6 @@ TEST(ProgramRootTest, AMacroChordDepthRaisesTheSecondSizeBelowIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CVogDoc doc;
-    const CRCurrentDocScope scope(&doc);
     CRDimensions* pDims = doc.pGetDimensions();
     ASSERT_NE(pDims, nullptr);
     pDims->m_bExtraBFlag = c.bKeepsSecond;
@@ -171,7 +169,6 @@ TEST(ProgramRootTest, AMacroChordDepthRaisesTheSecondSizeBelowIt) {
 TEST(ProgramRootTest, AMacrosListTrussesTakeFreeMarks) {
   vInstallProgram();
   CVogDoc doc;
-  const CRCurrentDocScope scope(&doc);
   CRMacroReader reader(doc);
   CObArray objects;
   CRTrussMacroParserAr parsers;

@@ -1,0 +1,287 @@
+// What the object menus offer, pinned over every kind of object the plan
+// selects: each command of the object menus asked for each kind of small
+// selections (one object, two of a kind, a kind beside a wall or a truss,
+// trusses of the kinds the truss rules tell apart). The answers are kept in
+// context_answers.txt beside this file, recorded from the menus while one
+// switch still answered them all and read through line by line; a rule that
+// moves to the object kinds or to the commands keeps every line.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annotation/polygon.h"
+#include "commands/context_menu.h"
+#include "commands/menu_ids.h"
+#include "harness.h"
+#include "model/class_codes.h"
+#include "model/command_ids.h"
+#include "wiring/program/menu_queries.h"
+
+namespace cmdtest {
+namespace {
+
+struct CRNamedCommand {
+  UINT nID;
+  const char* pszName;
+};
+#define TEGVALD_NAMED(id) \
+  CRNamedCommand { id, #id }
+const CRNamedCommand kMenuCommands[] = {
+    TEGVALD_NAMED(ID_CHANGE_LAYER),
+    TEGVALD_NAMED(ID_CHANGE_PITCH),
+    TEGVALD_NAMED(ID_CLEAR_LOAD_TRANSFERS),
+    TEGVALD_NAMED(ID_CLEAR_MANUAL_CUTS),
+    TEGVALD_NAMED(ID_CMD_MLINE),
+    TEGVALD_NAMED(ID_CREATE_CASSETTE),
+    TEGVALD_NAMED(ID_DELETE_INFILL_SECTIONS),
+    TEGVALD_NAMED(ID_DRAW_TO_BACK),
+    TEGVALD_NAMED(ID_DRAW_TO_FRONT),
+    TEGVALD_NAMED(ID_EDIT_COPY),
+    TEGVALD_NAMED(ID_EDIT_CUT),
+    TEGVALD_NAMED(ID_EDIT_DELETE),
+    TEGVALD_NAMED(ID_EDIT_MEASURE_POINTS),
+    TEGVALD_NAMED(ID_EDIT_MOVE),
+    TEGVALD_NAMED(ID_EDIT_MOVE_ANGLED),
+    TEGVALD_NAMED(ID_EDIT_MOVE_WALL_ANGLED),
+    TEGVALD_NAMED(ID_EDIT_PASTE),
+    TEGVALD_NAMED(ID_EDIT_ROTATE),
+    TEGVALD_NAMED(ID_EDIT_SCALE),
+    TEGVALD_NAMED(ID_EDIT_STRETCH),
+    TEGVALD_NAMED(ID_EDIT_TRUSS_LABEL),
+    TEGVALD_NAMED(ID_EDIT_Z_LEVEL),
+    TEGVALD_NAMED(ID_EQUAL_CANTILEVER),
+    TEGVALD_NAMED(ID_EVEN_SPACING),
+    TEGVALD_NAMED(ID_EXPORT_CASSETTES_DXF),
+    TEGVALD_NAMED(ID_EXTEND_CASSETTE),
+    TEGVALD_NAMED(ID_EXTEND_WALLS),
+    TEGVALD_NAMED(ID_FIT_TRUSSES_TO_ROOF),
+    TEGVALD_NAMED(ID_GENERATE_SECTION),
+    TEGVALD_NAMED(ID_GROUP),
+    TEGVALD_NAMED(ID_IMAGE_RECT_PICTURE),
+    TEGVALD_NAMED(ID_INTER_BEAMS),
+    TEGVALD_NAMED(ID_JOIN),
+    TEGVALD_NAMED(ID_LOAD_AREA_CLEAR_EXCLUDED),
+    TEGVALD_NAMED(ID_LOAD_AREA_EXCLUDE),
+    TEGVALD_NAMED(ID_MANUAL_CUT),
+    TEGVALD_NAMED(ID_MARKS_DOWN),
+    TEGVALD_NAMED(ID_MARKS_UP),
+    TEGVALD_NAMED(ID_MATCH_HEIGHT),
+    TEGVALD_NAMED(ID_MOVE_TO_BACKGROUND),
+    TEGVALD_NAMED(ID_NOGGINS),
+    TEGVALD_NAMED(ID_OVERHANG),
+    TEGVALD_NAMED(ID_PARTNER_TRUSSES_CREATE),
+    TEGVALD_NAMED(ID_PARTNER_TRUSSES_REMOVE),
+    TEGVALD_NAMED(ID_PRINT_CASSETTES),
+    TEGVALD_NAMED(ID_PRINT_COLOUR),
+    TEGVALD_NAMED(ID_PRINT_TRUSS_DRAWINGS),
+    TEGVALD_NAMED(ID_PROPERTIES),
+    TEGVALD_NAMED(ID_REMOVE_INFILL_SECTIONS),
+    TEGVALD_NAMED(ID_REMOVE_INFILL_TRUSSES),
+    TEGVALD_NAMED(ID_SEND_BRACED_TRUSSES),
+    TEGVALD_NAMED(ID_SPLIT_CIRCLE),
+    TEGVALD_NAMED(ID_SPLIT_INTO_MANUAL_PLANES),
+    TEGVALD_NAMED(ID_TC_ANT),
+    TEGVALD_NAMED(ID_TC_AREA),
+    TEGVALD_NAMED(ID_TC_DIST),
+    TEGVALD_NAMED(ID_TEST_FLAGS),
+    TEGVALD_NAMED(ID_TOGGLE_CHORD_OFFSET),
+    TEGVALD_NAMED(ID_TRACE_SELECTION),
+    TEGVALD_NAMED(ID_TRUSS_RUN),
+    TEGVALD_NAMED(ID_TRUSS_TOGGLE),
+    TEGVALD_NAMED(ID_TURN_TRUSSES),
+    TEGVALD_NAMED(ID_UNGROUP),
+    TEGVALD_NAMED(ID_UNIQUE_MARKS),
+    TEGVALD_NAMED(ID_WALL_PANEL_TRUSSES),
+    TEGVALD_NAMED(ID_WIND_BRACING),
+    TEGVALD_NAMED(ID_WRITE_EXCHANGE_FILES),
+};
+#undef TEGVALD_NAMED
+
+// The kinds of object the plan selects, by their classes' names.
+const char* const kSelectableClasses[] = {
+    "CRHelpLine",    "CRWall",         "CRRoofSurface", "CRMLine",      "CRPlaneLimitLine",
+    "CRLine",        "CRText",         "CRCircle",      "CRGroupmark",  "CRBrace",
+    "CROpening",     "CRRectangle",    "CRArc",         "CRModuleLine", "CRHoistLoadLine",
+    "CRRoofSection", "CRFloorOpening", "CRImageRect",   "CRCassette",   "CRSpaceLine",
+    "CRHelpCircle",  "CRGroupObject",  "CRPolygon",     "CRLoadArea",   "CR3DDrawingObject",
+    "CRBasicTruss",
+};
+
+class ContextAnswersTest : public CommandHarness {
+ protected:
+  // The program's queries answer while the test runs; the other tests of the
+  // process get back the ones they had.
+  void SetUp() override {
+    CommandHarness::SetUp();
+    m_savedQueries = GetMenuQueries();
+    vInstallMenuQueries();
+  }
+  void TearDown() override {
+    Sel().RemoveAll();
+    m_objects.clear();
+    GetMenuQueries() = m_savedQueries;
+    CommandHarness::TearDown();
+  }
+  CRMenuQueries m_savedQueries;
+  CRObject* pMake(const char* pszClass) {
+    const CRuntimeClass* pClass = CRuntimeClass::FromName(pszClass);
+    if (!pClass) return nullptr;
+    auto* pObject = dynamic_cast<CRObject*>(pClass->CreateObject());
+    if (!pObject) return nullptr;
+    m_objects.emplace_back(pObject);
+    // A polygon of the plan has its corners.
+    if (auto* pPolygon = dynamic_cast<CRPolygon*>(pObject))
+      for (const CGPoint& pnt : {CGPoint(0, 0), CGPoint(1000, 0), CGPoint(1000, 1000)}) pPolygon->m_aVertices.Add(pnt);
+    return pObject;
+  }
+  CRTruss* pTruss(short nMain, short nSub) {
+    auto* p = new CRTruss(m_pDoc.get(), CRTrussKind(nMain, nSub));
+    m_objects.emplace_back(p);
+    return p;
+  }
+  // One line per kind code of the selection: the commands offered for it.
+  void vAnswer(const std::string& sName, const std::vector<CRObject*>& selection, std::ostringstream& out) {
+    Sel().RemoveAll();
+    for (CRObject* p : selection) Sel().Add(p);
+    std::vector<CRTruss*> trusses;
+    std::vector<short> codes;
+    for (int i = 0; i < Sel().GetSize(); ++i) {
+      if (Sel().nGetItemCode(i) == kClassTruss)
+        if (auto* p = dynamic_cast<CRTruss*>(Sel().pGetItem(i))) trusses.push_back(p);
+      const short k = Sel().nGetItemMainCode(i);
+      if (std::find(codes.begin(), codes.end(), k) == codes.end()) codes.push_back(k);
+    }
+    for (short k : codes) {
+      out << sName << " @" << k << ":";
+      for (const CRNamedCommand& c : kMenuCommands)
+        if (bMenuItemAllowed(c.nID, k, k == kClassTruss ? trusses : std::vector<CRTruss*>())) out << ' ' << c.pszName;
+      out << '\n';
+    }
+    if (codes.size() > 1) {
+      out << sName << " all:";
+      for (const CRNamedCommand& c : kMenuCommands)
+        if (bAllKindsAllowed(c.nID)) out << ' ' << c.pszName;
+      out << '\n';
+    }
+  }
+
+  std::vector<std::unique_ptr<CObject>> m_objects;
+};
+
+std::map<std::string, std::string> LinesByKey(const std::string& sText) {
+  std::map<std::string, std::string> lines;
+  std::istringstream in(sText);
+  std::string sLine;
+  while (std::getline(in, sLine)) {
+    const size_t nColon = sLine.find(':');
+    if (sLine.empty() || nColon == std::string::npos) continue;
+    lines[sLine.substr(0, nColon)] = sLine.substr(nColon + 1);
+  }
+  return lines;
+}
+
+TEST_F(ContextAnswersTest, EveryKindGetsTheCommandsItGotBefore) {
+  std::ostringstream out;
+  CRObject* pWall = pMake("CRWall");
+  ASSERT_NE(pWall, nullptr);
+  CRTruss* pCommon = pTruss(0, 2);
+  for (const char* pszClass : kSelectableClasses) {
+    CRObject* pFirst = pMake(pszClass);
+    CRObject* pSecond = pMake(pszClass);
+    ASSERT_TRUE(pFirst && pSecond) << pszClass << " is made by its name";
+    vAnswer(std::string(pszClass), {pFirst}, out);
+    vAnswer(std::string(pszClass) + "x2", {pFirst, pSecond}, out);
+    if (std::string(pszClass) != "CRWall") vAnswer(std::string(pszClass) + "+wall", {pFirst, pWall}, out);
+    vAnswer(std::string(pszClass) + "+truss", {pFirst, pCommon}, out);
+  }
+  // Trusses of the kinds the truss rules tell apart.
+  const struct {
+    const char* pszName;
+    short nMain;
+    short nSub;
+  } kinds[] = {{"truss0/0", 0, 0}, {"truss0/2", 0, 2},   {"truss1/0", 1, 0}, {"truss4/0", 4, 0},
+               {"truss5/2", 5, 2}, {"truss5/10", 5, 10}, {"truss8/0", 8, 0}};
+  for (const auto& kind : kinds) {
+    CRTruss* pFirst = pTruss(kind.nMain, kind.nSub);
+    vAnswer(kind.pszName, {pFirst}, out);
+    vAnswer(std::string(kind.pszName) + "x2", {pFirst, pTruss(kind.nMain, kind.nSub)}, out);
+    vAnswer(std::string(kind.pszName) + "+common", {pFirst, pCommon}, out);
+  }
+  // The kind the menu is closed for, and an empty selection.
+  Engine().m_nNoMenuKind = kClassWall;
+  vAnswer("wall while walls have no menu", {pWall}, out);
+  Engine().m_nNoMenuKind = 0;
+  out << "nothing @" << kClassWall << ":";
+  Sel().RemoveAll();
+  for (const CRNamedCommand& c : kMenuCommands)
+    if (bMenuItemAllowed(c.nID, kClassWall, {})) out << ' ' << c.pszName;
+  out << '\n';
+
+  const std::string sPath = TEGVALD_SOURCE_DIR "/tests/commands/context_answers.txt";
+  std::ifstream file(sPath);
+  std::stringstream expected;
+  expected << file.rdbuf();
+  if (const char* pszWrite = std::getenv("TEGVALD_WRITE_CONTEXT_ANSWERS"); pszWrite && *pszWrite) {
+    std::ofstream(sPath) << out.str();
+    GTEST_SKIP() << "written";
+  }
+  const std::map<std::string, std::string> want = LinesByKey(expected.str());
+  const std::map<std::string, std::string> got = LinesByKey(out.str());
+  ASSERT_FALSE(want.empty()) << sPath;
+  for (const auto& [sKey, sCommands] : want) {
+    const auto it = got.find(sKey);
+    ASSERT_NE(it, got.end()) << sKey;
+    EXPECT_EQ(it->second, sCommands) << sKey;
+  }
+  for (const auto& [sKey, sCommands] : got)
+    if (!want.count(sKey)) ADD_FAILURE() << "not in the table: " << sKey << ":" << sCommands;
+}
+
+// The per-kind items of a mixed selection ask the kind by its class code: the
+// roof surfaces' item answers for roof surfaces even when none is selected,
+// and help circles, which the menus count as help lines, get the help lines'
+// answers.
+TEST_F(ContextAnswersTest, APerKindItemAsksTheKindOfItsCode) {
+  CRObject* pWall = pMake("CRWall");
+  CRObject* pLimit = pMake("CRPlaneLimitLine");
+  CRObject* pHelpCircle = pMake("CRHelpCircle");
+  CRObject* pLine = pMake("CRLine");
+  ASSERT_TRUE(pWall && pLimit && pHelpCircle && pLine);
+  const struct {
+    const char* pszWhy;
+    std::vector<CRObject*> selection;
+    short nItemCode;
+    UINT nCmd;
+    bool bOffered;
+  } cases[] = {
+      {"roof surfaces pitch, none selected", {pWall}, kClassRoofSurface, ID_CHANGE_PITCH, true},
+      {"roof surfaces are not scaled", {pWall}, kClassRoofSurface, ID_EDIT_SCALE, false},
+      {"plane limit lines only when selected", {pWall}, kClassPlaneLimitLine, ID_EDIT_ROTATE, false},
+      {"a selected plane limit line turns", {pLimit, pWall}, kClassPlaneLimitLine, ID_EDIT_ROTATE, true},
+      {"plane limit lines have no properties", {pLimit, pWall}, kClassPlaneLimitLine, ID_PROPERTIES, false},
+      {"walls make wall panels", {pWall, pLine}, kClassWall, ID_WALL_PANEL_TRUSSES, true},
+      {"lines make no wall panels", {pWall, pLine}, kClassLine, ID_WALL_PANEL_TRUSSES, false},
+      {"no wall selected", {pLine}, kClassWall, ID_WALL_PANEL_TRUSSES, false},
+      {"dimension lines stay in the foreground", {pLine}, kClassMLine, ID_MOVE_TO_BACKGROUND, false},
+      {"a help circle moves along an angle as a help line",
+       {pHelpCircle, pWall},
+       kClassHelpLine,
+       ID_EDIT_MOVE_ANGLED,
+       true},
+      {"a help circle has no properties as a help line", {pHelpCircle, pWall}, kClassHelpLine, ID_PROPERTIES, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhy);
+    Sel().RemoveAll();
+    for (CRObject* p : c.selection) Sel().Add(p);
+    EXPECT_EQ(bKindItemAllowed(c.nCmd, nKindCommandId(c.nItemCode)), c.bOffered);
+  }
+}
+
+}  // namespace
+}  // namespace cmdtest
