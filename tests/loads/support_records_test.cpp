@@ -168,6 +168,7 @@ TEST_F(SupportRecordsTest, TheSearchScopeWritesTheWalksRecords) {
     return out;
   };
   for (const unsigned seed : {1u, 2u, 3u}) {
+    for (CObject* p : *m_doc.pGetTrussAr()) delete p;
     m_doc.pGetTrussAr()->RemoveAll();
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> unit(0, 1);

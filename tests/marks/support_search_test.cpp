@@ -161,6 +161,7 @@ class SupportSearchTest : public MarksTest {
 TEST_F(SupportSearchTest, RandomProjectsGetTheWalksAnswers) {
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 rng(seed);
+    for (CObject* p : Trusses()) delete p;
     Trusses().RemoveAll();
     // Dense and sparse: many crossings, then trusses mostly apart.
     AddRandom(120, seed % 2 ? 15000 : 60000, rng);

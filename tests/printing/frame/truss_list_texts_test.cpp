@@ -225,6 +225,9 @@ TEST_F(TrussLists, AJoistListIsOfferedWheneverItHasLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszName);
+    // The last case's truss goes from the project and the list.
+    m_doc.pGetTrussAr()->RemoveAll();
+    for (CObject* p : m_trusses) delete p;
     m_trusses.RemoveAll();
     CRTruss& t = Truss("J9", c.nMain, c.nSub);
     if (c.bKinds)
