@@ -14,8 +14,8 @@
 // it) and resolution: the same four texts at the same places in the same
 // font, the ascent measured once per page as the context measures it, the
 // same member polygons in device pixels with the context's pen (one pixel,
-// cosmetic, round ends and joins) and the picture's brush (its horizontal
-// hatch). Per page it reads the page's design file and splits it into keys,
+// cosmetic, round ends and joins) and the picture's brush (solid light
+// yellow). Per page it reads the page's design file and splits it into keys,
 // the least any reader of it does. It leaves out: the truss lookup, parsing
 // the members and fitting them (done once before timing), the context's state
 // and its gathering of painter operations, and the print job's page loop
@@ -258,10 +258,8 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   QPen pen(QColor(128, 128, 0), 0);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  // The truss picture fills its members with the horizontal hatch (its brush
-  // is made by the two-argument, hatched form with hatch 0), so the raw side
-  // fills with the same hatch: a pattern of the PDF file like the printout's.
-  const QBrush brush(QColor(255, 255, 128), Qt::HorPattern);
+  // The truss picture fills its members with solid light yellow.
+  const QBrush brush(QColor(255, 255, 128));
   const CPeakMemory memory;
   for (auto _ : state) {
     QPdfWriter pdf(QString::fromStdString(sPdf));
