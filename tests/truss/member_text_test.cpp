@@ -11,13 +11,15 @@
 
 namespace {
 
-struct CRealFieldCase {
+// A field and what it reads as.
+template <class T>
+struct CFieldCase {
   const char* pszField;
-  double dExpected;
+  T expected;
 };
 
 TEST(MemberText, RealFieldsReadAsTheCLibraryReadsThem) {
-  const std::vector<CRealFieldCase> cases = {
+  const std::vector<CFieldCase<double>> cases = {
       {"0", 0.0},
       {"1250", 1250.0},
       {"-37.5", -37.5},
@@ -37,9 +39,9 @@ TEST(MemberText, RealFieldsReadAsTheCLibraryReadsThem) {
       {"abc", 0.0},
       {"\t7.25", 7.25},
   };
-  for (const CRealFieldCase& c : cases) {
+  for (const CFieldCase<double>& c : cases) {
     SCOPED_TRACE(c.pszField);
-    EXPECT_DOUBLE_EQ(dFieldReal(c.pszField), c.dExpected);
+    EXPECT_DOUBLE_EQ(dFieldReal(c.pszField), c.expected);
   }
   EXPECT_TRUE(std::signbit(dFieldReal("-0")));
   // A field longer than the conversion's buffer on the stack.
@@ -47,13 +49,8 @@ TEST(MemberText, RealFieldsReadAsTheCLibraryReadsThem) {
   EXPECT_DOUBLE_EQ(dFieldReal(sLong), 1e80);
 }
 
-struct CIntFieldCase {
-  const char* pszField;
-  int nExpected;
-};
-
 TEST(MemberText, WholeFieldsReadAsTheCLibraryReadsThem) {
-  const std::vector<CIntFieldCase> cases = {
+  const std::vector<CFieldCase<int>> cases = {
       {"0", 0},
       {"7", 7},
       {"-12", -12},
@@ -68,9 +65,9 @@ TEST(MemberText, WholeFieldsReadAsTheCLibraryReadsThem) {
       {"x1", 0},
       {"-2147483648", -2147483647 - 1},
   };
-  for (const CIntFieldCase& c : cases) {
+  for (const CFieldCase<int>& c : cases) {
     SCOPED_TRACE(c.pszField);
-    EXPECT_EQ(nFieldInt(c.pszField), c.nExpected);
+    EXPECT_EQ(nFieldInt(c.pszField), c.expected);
   }
 }
 
