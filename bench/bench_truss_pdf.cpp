@@ -14,8 +14,8 @@
 // it) and resolution: the same four texts at the same places in the same
 // font, the ascent measured once per page as the context measures it, the
 // same member polygons in device pixels with the context's pen (one pixel,
-// cosmetic, round ends and joins) and the picture's brush (its horizontal
-// hatch). Per page it reads the page's design file and splits it into keys,
+// cosmetic, round ends and joins) and the picture's brush (solid light
+// yellow). Per page it reads the page's design file and splits it into keys,
 // the least any reader of it does. It leaves out: the truss lookup, parsing
 // the members and fitting them (done once before timing), the context's state
 // and its gathering of painter operations, and the print job's page loop
@@ -28,27 +28,30 @@
 // grow with the pages shows the pages are streamed into the file, not held.
 //
 // Three runs, medians of 3 each (Release -O1, offscreen, CPU time, on a
-// machine shared with other builds, load 8 to 11 on 8 cores):
-//   pages  printout µs/page  raw µs/page  ratio      peak rise MB printout / raw  PDF bytes printout / raw
-//     10       439-591          393-547    1.0-1.1        0.33 / 0.31-0.34             22.3k / 22.0k
-//    100       168-269          123-170    1.1-1.6        0.35 / 0.33-0.34             143k / 141k
-//   1000       161-234           99-159    1.5-1.7        0.45 / 0.36                  1.37M / 1.34M
-// Before (the same raw side): 10 pages 1.5x, 100 pages 2.7x, 1,000 pages 3.1x
-// (302 against 98 µs) with a raw side that drew another page (portrait, a
-// plain brush and a one-pixel square pen) and read no design file. The rise
-// stays under half a megabyte from 10 to 1,000 pages on both sides (RU_MAXRSS
-// 42 to 55 MB, mostly the project of 1,000 trusses): the pages are streamed.
+// machine shared with other builds, load 15 to 18 on 8 cores; the raw side
+// alone moves by a third from run to run at this load):
+//   pages  printout µs/page  raw µs/page  ratio (runs)       peak rise MB printout / raw  PDF bytes printout / raw
+//     10     531 / 586 / 560   445 / 527 / 513   1.19 / 1.11 / 1.09   0.33 / 0.33-0.36        19.6k / 19.3k
+//    100     191 / 200 / 201   127 / 141 / 136   1.51 / 1.41 / 1.48   0.34-0.36 / 0.34        116k / 113k
+//   1000     151 / 197 / 174   116 / 117 / 116   1.30 / 1.69 / 1.49   0.46 / 0.36             1.09M / 1.06M
+// Earlier: 1,000 pages 3.1x (302 against 98 µs), then 1.5-1.7x at load 8 to
+// 11. The rise stays under half a megabyte from 10 to 1,000 pages on both
+// sides (RU_MAXRSS 42 to 56 MB, mostly the project of 1,000 trusses): the
+// pages are streamed. Both sides fill the members with solid light yellow.
 //
-// Where a printout page's time goes now (perf, 1,000 pages): some 45% is Qt's
-// PDF engine writing the page (compressing its stream), as much per page as
-// on the raw side; about a third the four texts, the two that repeat on
-// every page drawn from their kept layouts (platform/qt/painter_side.h), the
-// page's own two laid out once; about a quarter reading the design file
-// (its reading and parsing once per run in the read scope of the print job,
-// the members' own parsing and their cut by openings), which the raw side
-// does only as far as splitting the file; the member polygons through the
-// context a few per cent. At 1,000 pages the design files no longer stay
-// kept between runs (the kept texts hold 256 files), so every run parses each.
+// Where a printout page's time goes now (perf, 1,000 pages, samples per
+// run): some 45% is Qt's PDF engine writing the page (compressing its
+// stream); it costs the printout about half again what it costs the raw
+// side, the difference being the compressor's buffers taken from fresh heap
+// pages (page faults and zeroing) after the heap was trimmed. A fifth the
+// four texts, laid out as the raw side lays them out. About a sixth reading
+// the design file: half of it the INI service reading the file (at 1,000
+// pages the design files no longer stay kept, the kept texts hold 256 files,
+// and dropping the oldest costs as much as reading one), the rest the
+// members' parsing, whose numbers are read without the C library and whose
+// outlines are set in one step. A design file that lists no openings is no
+// longer read a second time for them. The member polygons through the
+// context some 5%; the event loop is handed its events at most every 20 ms.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -258,10 +261,8 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   QPen pen(QColor(128, 128, 0), 0);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
-  // The truss picture fills its members with the horizontal hatch (its brush
-  // is made by the two-argument, hatched form with hatch 0), so the raw side
-  // fills with the same hatch: a pattern of the PDF file like the printout's.
-  const QBrush brush(QColor(255, 255, 128), Qt::HorPattern);
+  // The truss picture fills its members with solid light yellow.
+  const QBrush brush(QColor(255, 255, 128));
   const CPeakMemory memory;
   for (auto _ : state) {
     QPdfWriter pdf(QString::fromStdString(sPdf));

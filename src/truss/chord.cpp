@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/exceptions.h"
 #include "truss/member_text.h"
@@ -66,6 +67,13 @@ void CRChordPolygon::vAddPnt(const CGPoint& pnt, const CRAvfInfo* pBevel) {
   vChanged();
   m_aPnts.push_back(pnt);
   m_aBevels.push_back(pBevel ? std::make_unique<CRAvfInfo>(*pBevel) : nullptr);
+}
+
+void CRChordPolygon::vSetPoints(std::vector<CGPoint> pnts) {
+  vChanged();
+  m_aBevels.clear();
+  m_aBevels.resize(pnts.size());
+  m_aPnts = std::move(pnts);
 }
 
 void CRChordPolygon::vInsertPnt(int i, const CGPoint& pnt) {
@@ -239,11 +247,9 @@ bool CRChord::bParse(bool bUseCamber) {
   // The offset places the member across the truss plane; a closing point
   // that repeats the first is dropped.
   if (pnts.size() >= 2 && pnts.back().bEqual(pnts.front())) pnts.pop_back();
-  for (CGPoint& p : pnts) {
-    p.y = -dOffset;
-    m_polyShape.vAddPnt(p);
-  }
-  m_polyDesign = m_polyShape;
+  for (CGPoint& p : pnts) p.y = -dOffset;
+  m_polyDesign.vSetPoints(pnts);
+  m_polyShape.vSetPoints(std::move(pnts));
   return true;
 }
 

@@ -36,6 +36,8 @@ class CRChordPolygon {
   // Indices outside the polygon raise CInvalidArgException.
   CGPoint pntGetAt(int i) const;
   void vAddPnt(const CGPoint& pnt, const CRAvfInfo* pBevel = nullptr);
+  // The points replace the outline's, none of them bevelled.
+  void vSetPoints(std::vector<CGPoint> pnts);
   void vInsertPnt(int i, const CGPoint& pnt);
   void vRemovePnt(int i);
   void vRemoveAll();

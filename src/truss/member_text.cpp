@@ -1,5 +1,7 @@
 #include "truss/member_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -9,6 +11,8 @@
 
 void vSplitFields(std::string_view s, char separator, std::vector<std::string_view>& fields) {
   fields.clear();
+  // One allocation for the whole line: a member line has dozens of fields.
+  fields.reserve(static_cast<size_t>(std::count(s.begin(), s.end(), separator)) + 1);
   size_t start = 0;
   while (start < s.size()) {
     while (start < s.size() && s[start] == ' ') ++start;
@@ -38,13 +42,45 @@ auto vWithText(std::string_view field, F convert) {
   return convert(text.c_str());
 }
 
+// A field that is a plain decimal number: an optional minus, digits and, with
+// bFraction, one point with more digits. For such a field the exact
+// conversion gives what the C library's conversion gives (both round
+// correctly), without its locale and copying; every other field (a sign, an
+// exponent, blanks, trailing text) goes to the C library as before.
+bool bIsPlainDecimal(std::string_view field, bool bFraction) {
+  size_t i = !field.empty() && field[0] == '-' ? 1 : 0;
+  bool bDigits = false;
+  bool bPoint = false;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c >= '0' && c <= '9') {
+      bDigits = true;
+    } else if (c == '.' && bFraction && !bPoint) {
+      bPoint = true;
+    } else {
+      return false;
+    }
+  }
+  return bDigits;
+}
+
 }  // namespace
 
 int nFieldInt(std::string_view field) {
+  if (bIsPlainDecimal(field, false)) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), n);
+    if (ec == std::errc() && end == field.data() + field.size()) return n;
+  }
   return vWithText(field, [](const char* p) { return std::atoi(p); });
 }
 
 double dFieldReal(std::string_view field) {
+  if (bIsPlainDecimal(field, true)) {
+    double d = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), d);
+    if (ec == std::errc() && end == field.data() + field.size()) return d;
+  }
   return vWithText(field, [](const char* p) { return std::atof(p); });
 }
 

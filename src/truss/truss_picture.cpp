@@ -162,7 +162,7 @@ void CRTrussPicture::vDraw(CDC* pDC, int nLeft, int nTop, int nRight, int nBotto
   std::vector<double> rows;
   if (!bGetExtents(rect, rows)) return;
   vFit(rect, nLeft, nTop, nRight, nBottom);
-  const CBrush oldBrush = pDC->SelectObject(CBrush(BS_SOLID, RGB(255, 255, 128)));
+  const CBrush oldBrush = pDC->SelectObject(CBrush(RGB(255, 255, 128)));
   const CPen oldPen = pDC->SelectObject(CPen(PS_SOLID, 1, RGB(128, 128, 0)));
   const bool bShowHidden = m_pDoc && m_pDoc->nGetCommonShort(kCommonShowHiddenMembers) != 0;
   for (const auto& m : m_aMembers) {
@@ -177,7 +177,7 @@ void CRTrussPicture::vDraw(CDC* pDC, int nLeft, int nTop, int nRight, int nBotto
   }
   if (m_bDetails) {
     vDrawBracing(pDC);
-    pDC->SelectObject(CBrush(BS_HOLLOW, RGB(255, 255, 255)));
+    pDC->SelectObject(CBrush::Null());
     pDC->SelectObject(CPen(PS_SOLID, 3, RGB(0, 0, 0)));
     for (const CRPlate* p : m_aPlates) {
       const CPoint a = ptToPixel(CGPoint(p->m_pntPos.x - kPlateCircle, 0, p->m_pntPos.z - kPlateCircle));

@@ -23,8 +23,10 @@
 #include "marks/side_distance.h"
 #include "model/draw_utils.h"
 #include "opengl/drawing_object_3d.h"
+#include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/chord.h"
+#include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "truss/truss_joints.h"
 
@@ -77,11 +79,27 @@ void CRTrussExchangeForTrusses::vGetPanelBoxes(const CRTruss& truss, CVogDoc* pD
 
 namespace {
 
+// Whether the exchange file may list openings at all. Most files list none,
+// and the INI service answers from the text it keeps while a job reads the
+// file, where the openings' own reader would read and check the whole file
+// again. A file that the INI service finds without the count key holds none
+// for that reader either: a fit file has one truss section and one count key,
+// both found by either reader, and an unfit one gives that reader no openings.
+bool bMayListKbwOpenings(const CString& sPath) {
+  static const char kNoCount[] = "\x01";
+  return sGetIniString(sKbiTrussSection(), "Open_no", kNoCount, sPath) != kNoCount;
+}
+
 // The openings of the exchange file last asked about, read again when the file changes.
 const std::vector<CRKbwOpening>& KbwOpeningsOf(const CString& sPath) {
   static CString s_sPath;
   static std::filesystem::file_time_type s_time;
   static std::vector<CRKbwOpening> s_openings;
+  if (!bMayListKbwOpenings(sPath)) {
+    s_sPath = CString();
+    s_openings.clear();
+    return s_openings;
+  }
   std::error_code ec;
   const auto time = std::filesystem::last_write_time(std::filesystem::path(sPath.str()), ec);
   if (ec) {

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dc_record.h"
@@ -300,6 +305,36 @@ TEST(PrinterJob, AnAbortedPdfRunLeavesNoFile) {
   AppPrinter().m_sPdfFile.Empty();
   EXPECT_FALSE(job.bLastRunPrinted());
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Counts the events the event loop hands it.
+class CEventCounter : public QObject {
+ public:
+  int m_nEvents = 0;
+  bool event(QEvent* pEvent) override {
+    if (pEvent->type() != QEvent::User) return QObject::event(pEvent);
+    ++m_nEvents;
+    return true;
+  }
+};
+
+// Between pages the program repaints: the first page hands the event loop
+// what waits, later pages only once the pump interval has passed, and the
+// run goes on as long as the program is not closing.
+TEST(PrinterJob, PagesHandTheEventLoopItsEventsAtMostOnceAnInterval) {
+  TestQtApp();
+  CGQtPrinterServices printers;
+  CEventCounter counter;
+  QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+  EXPECT_TRUE(printers.bPumpMessages());
+  EXPECT_EQ(counter.m_nEvents, 1);
+  QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+  EXPECT_TRUE(printers.bPumpMessages());
+  EXPECT_EQ(counter.m_nEvents, 1) << "the next page, at once: the event waits";
+  std::this_thread::sleep_for(std::chrono::milliseconds(CGQtPrinterServices::kPumpIntervalMs + 5));
+  EXPECT_TRUE(printers.bPumpMessages());
+  EXPECT_EQ(counter.m_nEvents, 2);
+  QCoreApplication::removePostedEvents(&counter);
 }
 
 }  // namespace

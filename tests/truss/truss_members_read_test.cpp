@@ -3,6 +3,7 @@
 // overhangs cut at girders. Every expected value is worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -485,4 +486,37 @@ TEST_F(MembersReadTest, TheGirderCrossingNearestTheMiddle) {
   EXPECT_EQ(t->pGetCrossingGirder(&Doc(), 1), nullptr) << "none on the half of end 1";
   g2->vSetGirder(false);
   EXPECT_EQ(t->pGetCrossingGirder(&Doc(), 0), g1);
+}
+
+// The openings a design lists cut its members; a file that lists none leaves
+// them whole, however its count key is written.
+TEST_F(MembersReadTest, MembersAreCutByTheOpeningsTheFileListsAndOnlyByThem) {
+  struct Case {
+    const char* pszName;
+    const char* pszOpenings;
+    size_t nPieces;
+  } cases[] = {
+      {"one opening", "Open_no=1\nOpen_1=400,-100,600,200\n", 1},
+      {"keys in another case", "OPEN_NO=1\nopen_1=400,-100,600,200\n", 1},
+      {"blanks around the count", "Open_no = 1 \nOpen_1=400,-100,600,200\n", 1},
+      {"opening for another member", "Open_no=1\nOpen_1=400,-100,600,200\nOpenPoly_1=1,2\n", 0},
+      {"no count key", "Open_1=400,-100,600,200\n", 0},
+      {"count zero", "Open_no=0\nOpen_1=400,-100,600,200\n", 0},
+      {"no openings", "", 0},
+      // A file the openings' reader refuses (a key twice) gives no openings.
+      {"unfit file", "Open_no=1\nOpen_1=400,-100,600,200\nOpen_1=400,-100,600,200\n", 0},
+  };
+  CRTruss* t = Along();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    const std::string path =
+        Kbi(std::string("[Geo_Kbw]\nMember_no=1\nMember_1=45,4,0,0,1000,0,1000,97,0,97,0,1,1\n") + c.pszOpenings);
+    EXPECT_EQ(t->iReadMembers(&Doc(), CString(path.c_str())), 1);
+    ASSERT_EQ(t->m_aChords.size(), 1u);
+    const CRChord& m = *t->m_aChords[0];
+    EXPECT_EQ(m.m_aPieces.size(), c.nPieces);
+    double dRight = 0;
+    for (const CGPoint& p : m.m_polyShape.Points()) dRight = std::max(dRight, p.x);
+    EXPECT_NEAR(dRight, c.nPieces ? 400 : 1000, 1e-6);
+  }
 }

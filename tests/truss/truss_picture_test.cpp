@@ -8,6 +8,7 @@
 #include "platform/dc_record.h"
 #include "support/temp_folder.h"
 #include "truss/chord.h"
+#include "truss/plate.h"
 #include "truss/truss_picture.h"
 #include "truss_fixture.h"
 
@@ -100,6 +101,31 @@ TEST(TrussPicture, DrawnAloneTheTrussHangsFromTheOffsetAtItsOwnSize) {
   CRecordingDC none;
   empty.vDrawAlone(&none, CPoint(-200, -200));
   EXPECT_TRUE(none.Records().empty());
+}
+
+// The members are filled with a solid light yellow inside an olive outline
+// one pixel wide; with details, the plates are circled by a black pen three
+// pixels wide around no fill, and pen and brush are given back afterwards.
+TEST(TrussPicture, MembersAreFilledSolidAndPlatesCircledWithoutFill) {
+  CRTrussPicture picture;
+  picture.m_aMembers.push_back(PictureMember("45,4,0,0,6000,0,6000,1200,0,1200,0,1"));
+  CRPlate plate;
+  plate.m_pntPos = CGPoint(3000, 0, 600);
+  picture.m_bDetails = true;
+  picture.m_aPlates.push_back(&plate);
+  CRecordingDC dc;
+  const CBrush before = dc.GetCurrentBrush();
+  picture.vDraw(&dc, 0, 0, 600, 120);
+  const std::vector<CDCRecord> polygons = dc.RecordsOf(CDCRecord::kPolygon);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].m_brush.m_nStyle, BS_SOLID);
+  EXPECT_EQ(polygons[0].m_brush.m_color, RGB(255, 255, 128));
+  EXPECT_EQ(polygons[0].m_pen, CPen(PS_SOLID, 1, RGB(128, 128, 0)));
+  const std::vector<CDCRecord> circles = dc.RecordsOf(CDCRecord::kEllipse);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_EQ(circles[0].m_brush.m_nStyle, BS_NULL);
+  EXPECT_EQ(circles[0].m_pen, CPen(PS_SOLID, 3, RGB(0, 0, 0)));
+  EXPECT_EQ(dc.GetCurrentBrush(), before);
 }
 
 // The truss a preview shows: the first chosen object that is a truss with a

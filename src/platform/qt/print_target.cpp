@@ -221,7 +221,10 @@ void CGQtPrinterServices::vEnableMainWindow(bool bEnable) {
 }
 
 bool CGQtPrinterServices::bPumpMessages() {
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!m_lastPump.isValid() || m_lastPump.hasExpired(kPumpIntervalMs)) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_lastPump.start();
+  }
   return !QCoreApplication::closingDown();
 }
 

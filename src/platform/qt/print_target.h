@@ -4,6 +4,7 @@
 // application's printer, which is the PDF file while a PDF run is active.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -90,12 +91,17 @@ class CGQtPrinterServices : public CGPrinterServices {
   bool bPrintDialog(CPrintInfo& info) override;
   bool bDefaultPrinter(CPrintInfo& info) override;
   void vEnableMainWindow(bool bEnable) override;
+  // Lets the program repaint between pages, at most once in kPumpIntervalMs:
+  // a page of a PDF file takes a fraction of a millisecond, and handing the
+  // event loop every one of them cost as much as drawing its texts.
   bool bPumpMessages() override;
   void vDocStartFailed() override;
+  static constexpr int kPumpIntervalMs = 20;
 
   // The dialog's parent window (the main window); none: no parent.
   void vSetParent(QWidget* pParent) { m_pParent = pParent; }
 
  private:
   QWidget* m_pParent = nullptr;
+  QElapsedTimer m_lastPump;  // invalid until the first pump
 };
