@@ -38,8 +38,7 @@ constexpr double kProbe = 10.0;
 constexpr double kSameEaves = 1.0;
 // A pitch this close to 0 is a flat roof: one surface.
 constexpr double kFlatPitch = 0.1;
-// nAddSegment's answer when the segment closed the loop.
-constexpr int kLoopClosed = 3;
+constexpr int kLoopClosed = CRPlaneLimitArea::kSegmentClosedLoop;
 // Display item: walls on normal layers count whether shown or not.
 constexpr int kItemAllNormalLayers = 26;
 // Test flag: 1 stops before the cut, 2 keeps the second pass whatever it gives.
