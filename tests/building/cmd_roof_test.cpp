@@ -318,4 +318,46 @@ TEST_F(RoofCommandsTest, AnOpenChainStaysAsDrawn) {
   EXPECT_FALSE(p->bTurnCounterClockwise());
 }
 
+// A plane left open in the project (three sides drawn round clockwise, each
+// with its surface) closed by the roof command: the whole chain turns, the
+// old surfaces with it, and every side rises inward.
+TEST_F(RoofCommandsTest, ClosingAnOpenPlaneTurnsItsEarlierSurfacesToo) {
+  auto* open = new CRRoofPlane(&Doc());
+  const CGPoint kSides[4] = {{0, 0}, {0, 4000}, {8000, 4000}, {8000, 0}};
+  for (int i = 0; i < 3; ++i) {
+    CRPlaneLimitLine* pLine = nullptr;
+    open->nAddSegment(kSides[i], kSides[i + 1], &pLine);
+    CRRoofSurface* s = open->pAddSurface(pLine, i == 1 ? 30 : 45);
+    s->vSetBaseHeight(0, 2500);
+    s->vSetBaseHeight(1, 2500);
+  }
+  open->vAdd(&Doc());
+  ASSERT_FALSE(open->bIsClosed());
+  Post(ID_CMD_ROOF);
+  Run();
+  vPoint(8000, 0);
+  ASSERT_EQ(Roof()->m_pPlane, open);
+  vPoint(0, 0);
+  vValue(30);
+  ASSERT_EQ(nPlanes(), 1);
+  ASSERT_TRUE(open->bIsClosed());
+  EXPECT_TRUE(open->rGetArea().bRunsCounterClockwise());
+  ASSERT_EQ(open->nGetSurfaceCount(), 4);
+  for (const ExpectedSurface& e : kHipSurfaces) {
+    const CRRoofSurface* found = nullptr;
+    for (int i = 0; i < 4 && !found; ++i) {
+      CGPoint a, b;
+      open->pGetSurface(i)->vGetBaseStart(a);
+      open->pGetSurface(i)->bGetBaseEnd(b);
+      if (bSamePlanPnt(a, e.start) && bSamePlanPnt(b, e.end)) found = open->pGetSurface(i);
+    }
+    ASSERT_NE(found, nullptr) << "base " << e.start.x << "," << e.start.y << " to " << e.end.x << "," << e.end.y;
+    EXPECT_NEAR(found->dGetPlaneAngle(), e.dPitch, 1e-9);
+    // Every face is higher in the middle of the house than at its eaves.
+    CGPoint mid(4000, 2000);
+    found->vSetPointHeight(mid);
+    EXPECT_GT(mid.z, found->dGetBaseHeight(0) + 1000);
+  }
+}
+
 }  // namespace
