@@ -231,6 +231,17 @@ bool bSamePlanPnt(const CGPoint& a, const CGPoint& b) {
   return std::fabs(a.x - b.x) < 0.01 && std::fabs(a.y - b.y) < 0.01;
 }
 
+// The plane's surface whose base line runs from the expected start to the expected end.
+const CRRoofSurface* pSurfaceOnBase(const CRRoofPlane& p, const ExpectedSurface& e) {
+  for (int i = 0; i < p.nGetSurfaceCount(); ++i) {
+    CGPoint a, b;
+    p.pGetSurface(i)->vGetBaseStart(a);
+    p.pGetSurface(i)->bGetBaseEnd(b);
+    if (bSamePlanPnt(a, e.start) && bSamePlanPnt(b, e.end)) return p.pGetSurface(i);
+  }
+  return nullptr;
+}
+
 TEST_F(RoofCommandsTest, ARoofDrawnEitherWayRoundRisesInward) {
   constexpr double kEaves = 2500;
   // Each roof well away from the others, so that none cuts another.
@@ -256,13 +267,7 @@ TEST_F(RoofCommandsTest, ARoofDrawnEitherWayRoundRisesInward) {
     for (ExpectedSurface e : c.surfaces) {
       e.start.x += ox;
       e.end.x += ox;
-      const CRRoofSurface* found = nullptr;
-      for (int i = 0; i < p->nGetSurfaceCount() && !found; ++i) {
-        CGPoint a, b;
-        p->pGetSurface(i)->vGetBaseStart(a);
-        p->pGetSurface(i)->bGetBaseEnd(b);
-        if (bSamePlanPnt(a, e.start) && bSamePlanPnt(b, e.end)) found = p->pGetSurface(i);
-      }
+      const CRRoofSurface* found = pSurfaceOnBase(*p, e);
       ASSERT_NE(found, nullptr) << "base " << e.start.x << "," << e.start.y << " to " << e.end.x << "," << e.end.y;
       EXPECT_NEAR(found->dGetPlaneAngle(), e.dPitch, 1e-9);
       EXPECT_NEAR(found->dGetBaseHeight(0), kEaves, 1e-6);
@@ -344,13 +349,7 @@ TEST_F(RoofCommandsTest, ClosingAnOpenPlaneTurnsItsEarlierSurfacesToo) {
   EXPECT_TRUE(open->rGetArea().bRunsCounterClockwise());
   ASSERT_EQ(open->nGetSurfaceCount(), 4);
   for (const ExpectedSurface& e : kHipSurfaces) {
-    const CRRoofSurface* found = nullptr;
-    for (int i = 0; i < 4 && !found; ++i) {
-      CGPoint a, b;
-      open->pGetSurface(i)->vGetBaseStart(a);
-      open->pGetSurface(i)->bGetBaseEnd(b);
-      if (bSamePlanPnt(a, e.start) && bSamePlanPnt(b, e.end)) found = open->pGetSurface(i);
-    }
+    const CRRoofSurface* found = pSurfaceOnBase(*open, e);
     ASSERT_NE(found, nullptr) << "base " << e.start.x << "," << e.start.y << " to " << e.end.x << "," << e.end.y;
     EXPECT_NEAR(found->dGetPlaneAngle(), e.dPitch, 1e-9);
     // Every face is higher in the middle of the house than at its eaves.
