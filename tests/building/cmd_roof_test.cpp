@@ -359,4 +359,39 @@ TEST_F(RoofCommandsTest, ClosingAnOpenPlaneTurnsItsEarlierSurfacesToo) {
   }
 }
 
+// Closed clockwise, the closing side stepped back at its pitch and drawn
+// again: the chain stays turned and every side still rises inward.
+TEST_F(RoofCommandsTest, SteppingBackTheClosingSideKeepsTheTurn) {
+  Post(ID_CMD_ROOF);
+  Run();
+  vPoint(0, 0);
+  vPoint(0, 4000);
+  vValue(45);
+  vPoint(8000, 4000);
+  vValue(30);
+  vPoint(8000, 0);
+  vValue(45);
+  vPoint(0, 0);
+  ASSERT_EQ(Roof()->nGetStep(), static_cast<short>(CRCmdRoof::EStep::kPitch));
+  Post(ID_CMD_STEP_BACK);
+  Run();
+  ASSERT_FALSE(Roof()->m_pPlane->bIsClosed());
+  EXPECT_EQ(Roof()->m_pPlane->nGetLineCount(), 3);
+  vPoint(0, 0);
+  vValue(30);
+  vValue(2500);
+  ASSERT_EQ(nPlanes(), 1);
+  CRRoofPlane* p = Plane(0);
+  EXPECT_TRUE(p->rGetArea().bRunsCounterClockwise());
+  ASSERT_EQ(p->nGetSurfaceCount(), 4);
+  for (const ExpectedSurface& e : kHipSurfaces) {
+    const CRRoofSurface* found = pSurfaceOnBase(*p, e);
+    ASSERT_NE(found, nullptr) << "base " << e.start.x << "," << e.start.y << " to " << e.end.x << "," << e.end.y;
+    EXPECT_NEAR(found->dGetPlaneAngle(), e.dPitch, 1e-9);
+    CGPoint mid(4000, 2000);
+    found->vSetPointHeight(mid);
+    EXPECT_GT(mid.z, 2500 + 1000);
+  }
+}
+
 }  // namespace
