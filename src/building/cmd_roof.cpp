@@ -221,10 +221,14 @@ void CRCmdRoof::vDo() {
         return;
       }
       CRPlaneLimitLine* pLine = nullptr;
-      if (m_pPlane->nAddSegment(m_pntLast, m_pntNew, &pLine) == 0 || !pLine) {
+      const int nAdded = m_pPlane->nAddSegment(m_pntLast, m_pntNew, &pLine);
+      if (nAdded == 0 || !pLine) {
         vAsk(IDS_ROOF_PROMPT_POINT, kKindLength);
         return;
       }
+      // A roof drawn round clockwise would slope outward: the closed chain
+      // runs counter-clockwise before the closing side gets its surface.
+      if (nAdded == CRPlaneLimitArea::kSegmentClosedLoop) m_pPlane->bTurnCounterClockwise();
       if (m_aLines.Find(pLine) < 0) m_aLines.Add(pLine);
       vAddPnt(m_pntNew);
       vAskInput<CRInpClick>(IDS_ROOF_PROMPT_PITCH, kKindPitch, m_dPitch);

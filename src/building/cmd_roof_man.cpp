@@ -138,9 +138,15 @@ bool CRCmdRoofMan::bMakePlane() {
   plane->vSetManual();
   for (int i = 0; i < n; ++i)
     if (plane->nAddPoint(m_aPnts[i], nullptr) == 0) return false;
-  CRRoofSurface* s = plane->pAddSurfaceAt(m_aPnts[0]);
+  // An outline drawn round clockwise runs counter-clockwise, and the eaves
+  // line with it from the second point to the first: the roof rises from its
+  // eaves into the outline whichever way it was drawn.
+  const bool bTurned = plane->bTurnCounterClockwise();
+  const CGPoint& eavesStart = m_aPnts[bTurned ? 1 : 0];
+  const CGPoint& eavesEnd = m_aPnts[bTurned ? 0 : 1];
+  CRRoofSurface* s = plane->pAddSurfaceAt(eavesStart);
   if (!s) return false;
-  s->vSetBaseEnd(m_aPnts[1], plane->pLineAt(m_aPnts[1]));
+  s->vSetBaseEnd(eavesEnd, plane->pLineAt(eavesEnd));
   s->vUpdate();
   m_pPlane = plane.release();
   m_bOwnsPlane = true;

@@ -38,8 +38,6 @@ constexpr double kProbe = 10.0;
 constexpr double kSameEaves = 1.0;
 // A pitch this close to 0 is a flat roof: one surface.
 constexpr double kFlatPitch = 0.1;
-// nAddSegment's answer when the segment closed the loop.
-constexpr int kLoopClosed = 3;
 // Display item: walls on normal layers count whether shown or not.
 constexpr int kItemAllNormalLayers = 26;
 // Test flag: 1 stops before the cut, 2 keeps the second pass whatever it gives.
@@ -192,7 +190,7 @@ CRRoofPlane* CRAutoPlanes::CRData::pCreatePlane(CVogDoc* pDoc, double dPitch) co
   for (int i = 0; i < n; ++i) {
     CRPlaneLimitLine* pLine = nullptr;
     const int r = pPlane->nAddSegment(m_aPnts[i], m_aPnts[(i + 1) % n], &pLine);
-    if (r == 0 || (i == n - 1 && r != kLoopClosed)) return nullptr;
+    if (r == 0 || (i == n - 1 && r != CRPlaneLimitArea::kSegmentClosedLoop)) return nullptr;
     lines.push_back(pLine);
   }
   for (int k = 0; k < n; ++k) {

@@ -595,16 +595,22 @@ void CRPlaneLimitArea::vMergeCollinear() {
   }
 }
 
-void CRPlaneLimitArea::vMakeCounterClockwise() {
-  if (!bIsClosedLoop()) return;
+bool CRPlaneLimitArea::bRunsCounterClockwise() const {
+  if (!bIsClosedLoop()) return false;
   CGPointArray poly;
-  CRPlaneLimitLine* pFirst = pGetLine(0);
-  CRPlaneLimitLine* p = pFirst;
+  const CRPlaneLimitLine* pFirst = pGetLine(0);
+  const CRPlaneLimitLine* p = pFirst;
   do {
     poly.Add(p->m_Pnt1);
     p = p->m_pNext;
   } while (p && p != pFirst && poly.GetSize() <= m_aLines.GetSize());
-  if (bIsCounterClockwise(poly)) return;
+  return bIsCounterClockwise(poly);
+}
+
+void CRPlaneLimitArea::vMakeCounterClockwise() {
+  if (!bIsClosedLoop() || bRunsCounterClockwise()) return;
+  CRPlaneLimitLine* pFirst = pGetLine(0);
+  CRPlaneLimitLine* p = pFirst;
   CRPlaneLimitLine* pOldPrev = pFirst->m_pPrev;
   CRPlaneLimitLine* pOldNext = pFirst->m_pNext;
   pFirst->m_pPrev = nullptr;

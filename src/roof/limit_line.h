@@ -174,6 +174,8 @@ class CRPlaneLimitArea : public CRObject {
   bool bIsClosedLoop() const;
   bool bCheckClosed();
   bool bIsLocked() const { return m_bIsLocked != 0; }
+  // nAddSegment's answer when the segment closed the loop.
+  static constexpr int kSegmentClosedLoop = 3;
   int nAddSegment(const CGPoint& a, const CGPoint& b, CRPlaneLimitLine** ppLine);
   int nAddPoint(const CGPoint& p, CRPlaneLimitLine** ppLine);
   void vAddLine(CRPlaneLimitLine* pLine);
@@ -182,6 +184,9 @@ class CRPlaneLimitArea : public CRObject {
   void vReleaseLines(const CObArray* pSelection);
   void vMergeCollinear();
   void vMakeCounterClockwise();
+  // A closed chain whose start points, walked from the first line, leave the
+  // inside on their left; an open chain answers false.
+  bool bRunsCounterClockwise() const;
   int nGetPolygon(CGPointArray& out) const;
   void vGetChainPnts(CGPointArray& out) const;
   void vGetSegmentPnts(CGPointArray& out) const;

@@ -27,8 +27,6 @@ constexpr double kLevelEdge = 0.05;
 constexpr double kMinSide = 1.0;
 // A built plane must enclose at least this much (mm^2) to hold a roof.
 constexpr double kMinArea = 1.0;
-// The limit-area answer of an addition that closed the loop.
-constexpr int kBuildLoopClosed = 3;
 
 // Twice the signed area of the outline (positive counter-clockwise).
 double dSignedArea2(const CGPointArray& poly) {
@@ -160,7 +158,7 @@ void CRPlaneMacroBas::vBuildPlane(CGPointArray& polygon, std::initializer_list<i
     if (nLast == 0) return;
     lines.push_back(pLine);
   }
-  if (nLast != kBuildLoopClosed || aEdges.size() != aValues.size()) return;
+  if (nLast != CRPlaneLimitArea::kSegmentClosedLoop || aEdges.size() != aValues.size()) return;
   const std::vector<int> edges(aEdges);
   const std::vector<int> values(aValues);
   for (size_t k = 0; k < edges.size(); ++k) {

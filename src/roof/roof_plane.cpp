@@ -95,6 +95,18 @@ CRRoofSurface* CRRoofPlane::pAddSurface(CRPlaneLimitLine* pLine, double dSlope) 
   return s;
 }
 
+bool CRRoofPlane::bTurnCounterClockwise() {
+  if (!m_LimitArea.bIsClosedLoop() || m_LimitArea.bRunsCounterClockwise()) return false;
+  m_LimitArea.vMakeCounterClockwise();
+  for (CObject* o : m_aSurfaces) {
+    auto* s = static_cast<CRRoofSurface*>(o);
+    s->vReverseBaseLine();
+    s->vResetBasePnts();
+    s->vPlaceSymbols(false);
+  }
+  return true;
+}
+
 CRRoofSurface* CRRoofPlane::pAddSurfaceAt(const CGPoint& p) {
   if ((!m_bCombined && m_aSurfaces.GetSize() > 0) || !m_LimitArea.bIsClosedLoop()) return nullptr;
   CRPlaneLimitLine* pLine = pLineAt(p);

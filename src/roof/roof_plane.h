@@ -61,6 +61,11 @@ class CRRoofPlane : public CRObject {
   bool bHasSurface(const CRRoofSurface* p) const { return nIndexOfSurface(p) >= 0; }
   CRRoofSurface* pAddSurface(CRPlaneLimitLine* pLine, double dSlope);
   CRRoofSurface* pAddSurfaceAt(const CGPoint& p);
+  // A chain the user has just closed running clockwise is turned
+  // counter-clockwise, and the base line of every surface with it, so each
+  // side keeps its pitch and rises towards the inside as if drawn the other
+  // way. Answers whether it turned; an open or counter-clockwise chain stays.
+  bool bTurnCounterClockwise();
   void vAdoptSurface(CRRoofSurface* p);
   void vRemoveSurface(CRRoofSurface* p, bool bDeleteWhenEmpty);
   void vGatherSurfaces(CObArray& out, bool bAll) const;

@@ -286,6 +286,23 @@ void CRRoofSurface::vReplaceBaseLine(CRPlaneLimitLine* pOld, CRPlaneLimitLine* p
   if (m_pBase2Line == pOld) m_pBase2Line = pNew;
 }
 
+void CRRoofSurface::vReverseBaseLine() {
+  // A point at one end of a turned line is now at its other end.
+  const auto turned = [](short nPos) -> short { return nPos == 1 ? 2 : nPos == 2 ? 1 : nPos; };
+  if (m_nBase2 < 1 || m_nBase2 > 4) {
+    m_nBase1 = turned(m_nBase1);
+    return;
+  }
+  std::swap(m_pntBase1, m_pntBase2);
+  std::swap(m_pBase1Line, m_pBase2Line);
+  std::swap(m_nBase1, m_nBase2);
+  m_nBase1 = turned(m_nBase1);
+  m_nBase2 = turned(m_nBase2);
+  std::swap(m_dHeightBase1, m_dHeightBase2);
+  std::swap(m_bGetHeightP1, m_bGetHeightP2);
+  std::swap(m_pGetHeightP1, m_pGetHeightP2);
+}
+
 bool CRRoofSurface::bIsFlat() const {
   return std::fabs(m_dPlaneAngle) <= 0.01 && std::fabs(m_dHeightBase1 - m_dHeightBase2) <= 0.1;
 }

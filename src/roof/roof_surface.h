@@ -138,6 +138,10 @@ class CRRoofSurface : public CRMeasObj {
   void vSetBaseEnd(const CGPoint& p, CRPlaneLimitLine* pLine);
   void vClearBaseEnd();
   void vReplaceBaseLine(CRPlaneLimitLine* pOld, CRPlaneLimitLine* pNew);
+  // Follows limit lines that were all turned end for end: the base line runs
+  // the other way between the same points, each end keeping its height, so
+  // the surface rises on the other side of it.
+  void vReverseBaseLine();
   void vSetPlaneAngle(double d) { m_dPlaneAngle = d; }
   double dGetPlaneAngle() const { return m_dPlaneAngle; }
   bool bIsFlat() const;

@@ -182,4 +182,50 @@ TEST(RoofManArrow, TheArrowCrossesTheEavesLineToItsRight) {
   }
 }
 
+// The eaves line drawn first, the rest of the outline on either side of it:
+// the roof rises from the eaves into the outline. Drawn round clockwise, the
+// eaves line runs from the second point to the first, as it would have been
+// drawn the other way round.
+TEST_F(RoofManTest, TheRoofRisesIntoTheOutlineWhicheverWayItIsDrawn) {
+  struct Case {
+    const char* pszName;
+    CGPoint outline[4];
+    CGPoint baseStart;
+    CGPoint baseEnd;
+  };
+  const Case cases[] = {
+      {"counter-clockwise", {{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}}, {0, 0}, {8000, 0}},
+      {"clockwise", {{8000, 0}, {0, 0}, {0, 4000}, {8000, 4000}}, {0, 0}, {8000, 0}},
+      {"clockwise, eaves on the left", {{0, 0}, {0, 4000}, {8000, 4000}, {8000, 0}}, {0, 4000}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    const int nBefore = nPlanes();
+    vStart();
+    for (const CGPoint& q : c.outline) vClick(q.x, q.y);
+    vClick(c.outline[0].x, c.outline[0].y);
+    vTypeValue(45);
+    vTypeValue(2700);
+    ASSERT_EQ(nPlanes(), nBefore + 1);
+    CRRoofPlane* p = Plane(nBefore);
+    EXPECT_TRUE(p->rGetArea().bRunsCounterClockwise());
+    ASSERT_EQ(p->nGetSurfaceCount(), 1);
+    const CRRoofSurface* s = p->pGetSurface(0);
+    CGPoint a;
+    CGPoint b;
+    s->vGetBaseStart(a);
+    ASSERT_TRUE(s->bGetBaseEnd(b));
+    EXPECT_TRUE(a.bSame2D(c.baseStart));
+    EXPECT_TRUE(b.bSame2D(c.baseEnd));
+    EXPECT_NEAR(s->dGetBaseHeight(0), 2700, 1e-9);
+    // The middle of the outline, 2000 (or 4000) from the eaves at 45 degrees.
+    CGPoint mid(4000, 2000);
+    s->vSetPointHeight(mid);
+    const double dIn = c.baseStart.y == c.baseEnd.y ? 2000 : 4000;
+    EXPECT_NEAR(mid.z, 2700 + dIn, 0.01);
+    Escape();
+    Run();
+  }
+}
+
 }  // namespace
