@@ -4,14 +4,22 @@
 // selection, and an undo finds the section again or ends the command.
 #include "building/cmd_generate_section.h"
 
+#include <QAction>
+#include <algorithm>
+#include <vector>
+
 #include "annotation/roof_section.h"
+#include "commands/cmd_sel.h"
 #include "commands/harness.h"
 #include "document/doc_records.h"
 #include "document/project_data.h"
 #include "document/undo.h"
+#include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/display_items.h"
 #include "reload_commands.h"
 #include "truss/truss.h"
+#include "widgets/menus.h"
 #include "wiring/program/install_building.h"
 
 namespace {
@@ -25,6 +33,7 @@ class GenerateSectionTest : public cmdtest::CommandHarness {
     for (int i = 0; i < 3; ++i) m_t[i] = AddTruss(CGPoint(2000.0 * i, 0), CGPoint(2000.0 * i, 6000), "T1");
     m_pSection = new CRRoofSection(CGPoint(-1000, 3000), CGPoint(5000, 3000));
     Doc().vAddToDrawList(m_pSection, 2);
+    m_pView->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);  // the plan shows the section line
     Redraw();
   }
   void TearDown() override {
@@ -83,6 +92,43 @@ TEST_F(GenerateSectionTest, ClicksToggleTrussesAndReturnHandsThemOver) {
   Post(ID_CMD_ESCAPE);
   Run();
   EXPECT_EQ(Command(), nullptr);
+}
+
+// The section line in the plan is reached like the plan's other objects: the
+// idle selection's click toggles it, a right click on it selects it for its
+// object menu, and "Generate section" there starts the command on it.
+TEST_F(GenerateSectionTest, TheLineInThePlanIsPickedAndItsMenuStartsTheCommand) {
+  Engine().bOnCommand(ID_CMD_SELECT);
+  ASSERT_NE(dynamic_cast<CRCmdSel*>(Cmd()), nullptr);
+  const CGPoint onLine(3000, 3000);  // half way between two trusses
+  vClick(onLine);
+  ASSERT_EQ(Sel().GetSize(), 1) << "a click on the line takes the section";
+  EXPECT_EQ(Sel().GetAt(0), m_pSection);
+  vClick(onLine);
+  EXPECT_EQ(Sel().GetSize(), 0) << "a second click lets it go";
+
+  std::vector<int> offered;
+  const auto old = CGContextMenu::SetChooser([&](CGContextMenu& menu) {
+    for (QAction* p : menu.actions()) offered.push_back(nGetActionCommand(p));
+    return static_cast<int>(ID_GENERATE_SECTION);
+  });
+  Press(onLine, Qt::RightButton);
+  Release(onLine, Qt::RightButton);
+  CGContextMenu::SetChooser(old);
+  EXPECT_EQ(Engine().m_nSelClassCode, kClassRoofSection);
+  EXPECT_NE(std::find(offered.begin(), offered.end(), static_cast<int>(ID_GENERATE_SECTION)), offered.end())
+      << "the section's object menu offers the command";
+  Run();
+  ASSERT_NE(Command(), nullptr);
+  EXPECT_EQ(Command()->pGetSection(), m_pSection);
+  EXPECT_EQ(Sel().GetSize(), 0) << "the section leaves the selection";
+
+  // Its clicks now pick trusses only: the line under the click is passed over.
+  vClick(onLine);
+  EXPECT_EQ(Sel().GetSize(), 0);
+  vClick(CGPoint(2000, 1500));
+  ASSERT_EQ(Sel().GetSize(), 1);
+  EXPECT_EQ(Sel().GetAt(0), m_t[1]);
 }
 
 TEST_F(GenerateSectionTest, AnUndoFindsTheSectionAgainOrEndsTheCommand) {
