@@ -6,9 +6,14 @@
 
 #include <QAction>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "annotation/roof_section.h"
+#include "annotation/section_view.h"
 #include "commands/cmd_sel.h"
 #include "commands/harness.h"
 #include "document/doc_records.h"
@@ -18,7 +23,11 @@
 #include "model/command_ids.h"
 #include "model/display_items.h"
 #include "reload_commands.h"
+#include "support/temp_folder.h"
+#include "truss/chord.h"
 #include "truss/truss.h"
+#include "util/format.h"
+#include "util/host.h"
 #include "widgets/menus.h"
 #include "wiring/program/install_building.h"
 
@@ -129,6 +138,80 @@ TEST_F(GenerateSectionTest, TheLineInThePlanIsPickedAndItsMenuStartsTheCommand) 
   vClick(CGPoint(2000, 1500));
   ASSERT_EQ(Sel().GetSize(), 1);
   EXPECT_EQ(Sel().GetAt(0), m_t[1]);
+}
+
+// The heights of the lines a DXF drawing puts on a layer.
+std::vector<double> LineHeightsOnLayer(const std::string& sFile, const std::string& sLayer) {
+  std::ifstream in(sFile);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);) {
+    const auto trim = [](std::string t) {
+      t.erase(0, t.find_first_not_of(" \r"));
+      t.erase(t.find_last_not_of(" \r") + 1);
+      return t;
+    };
+    pairs.emplace_back(trim(code), trim(value));
+  }
+  std::vector<double> heights;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (pairs[i] != std::make_pair(std::string("0"), std::string("LINE"))) continue;
+    std::string sOn;
+    std::vector<double> ys;
+    for (size_t j = i + 1; j < pairs.size() && pairs[j].first != "0"; ++j) {
+      if (pairs[j].first == "8") sOn = pairs[j].second;
+      if (pairs[j].first == "20" || pairs[j].first == "21") ys.push_back(std::stod(pairs[j].second));
+    }
+    if (sOn == sLayer) heights.insert(heights.end(), ys.begin(), ys.end());
+  }
+  return heights;
+}
+
+// Return hands the picked trusses to the section, whose drawing goes to the
+// DXF program: every truss the line crosses shows its cut member where it
+// stands. The trusses stand 2,750 up; the member, 45 x 195, lies 102.5 to
+// 297.5 above their frame, so its cut runs from 2,852.5 to 3,047.5.
+TEST_F(GenerateSectionTest, ReturnDrawsTheCutMembersAtTheTrussesHeight) {
+  for (CRTruss* t : m_t) {
+    t->m_dHeight[0] = 2750;
+    t->m_nPlies = 1;
+    t->m_dPlyThickness = 45;
+    auto c = std::make_unique<CRChord>();
+    ASSERT_TRUE(c->bSetLines(1, "45,4,0,102.5,7000,102.5,7000,297.5,0,297.5,0,1,1", "", false, ""));
+    t->m_aChords.push_back(std::move(c));
+  }
+  Redraw();
+  // A DXF program that takes the drawing, named by the conversion INI in the
+  // folder of a setup INI of the test's own; the drawing stays in TMPDIR.
+  CTempFolder dir;
+  std::filesystem::create_directory(dir / "tmp");
+  const char* pOldTmp = getenv("TMPDIR");
+  const std::string sOldTmp = pOldTmp ? pOldTmp : "";
+  setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+  const CRAppIniNames savedNames = GetAppIniNames();
+  CRAppIniNames names = savedNames;
+  names.m_sIniPath = CString((dir / "program.ini").c_str());
+  names.m_sSetupIni =
+      CString(dir.Write("setup.ini", "[Directories]\nTextureDir=" + dir.Path().string() + "/\n").c_str());
+  vSetAppIniNames(names);
+  dir.Write("vog_conv.ini", "[DXF]\nProg=/bin/true\n");
+
+  vStart();
+  vClick(CGPoint(2000, 1500));
+  Post(ID_CMD_RETURN);
+  Run();
+  vSetAppIniNames(savedNames);
+  if (pOldTmp)
+    setenv("TMPDIR", sOldTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "tmp")) files.push_back(e.path().string());
+  ASSERT_EQ(files.size(), 1u) << "one drawing handed over";
+  const std::vector<double> cuts = LineHeightsOnLayer(files[0], sLoadString(IDS_SECTION_LAYER_TRUSS_CUTS).str());
+  ASSERT_FALSE(cuts.empty()) << "the crossed trusses show their cut members";
+  EXPECT_NEAR(*std::min_element(cuts.begin(), cuts.end()), 2852.5, 0.01);
+  EXPECT_NEAR(*std::max_element(cuts.begin(), cuts.end()), 3047.5, 0.01);
 }
 
 TEST_F(GenerateSectionTest, AnUndoFindsTheSectionAgainOrEndsTheCommand) {
