@@ -217,6 +217,9 @@ bool bIsClickPickable(short nCode) {
     case kClassPlaneLimitLine:
     case kClassOpening:
     case kClassFloorOpening:
+    // A roof section's line: its object menu is where its section drawing
+    // is made anew ("Generate section").
+    case kClassRoofSection:
       return true;
     default:
       return false;

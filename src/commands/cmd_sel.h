@@ -1,11 +1,12 @@
 // The selection commands.
 //
 // CRCmdSel (32771) is the idle command: a click toggles the object under the
-// cursor (a truss, a wall, a roof surface, a limit line or an opening; the
-// commands derived from it pick trusses only), a dragged rectangle toggles every truss it catches (dragged to the
-// right: window, only what lies inside; to the left: crossing, also what it
-// touches). Holding Shift while dragging turns the rectangle with the drag
-// direction. It never ends by itself; Esc only empties the selection.
+// cursor (a truss, a wall, a roof surface, a limit line, an opening or a roof
+// section line; the commands derived from it pick trusses only), a dragged
+// rectangle toggles every truss it catches (dragged to the right: window, only
+// what lies inside; to the left: crossing, also what it touches). Holding
+// Shift while dragging turns the rectangle with the drag direction. It never
+// ends by itself; Esc only empties the selection.
 //
 // CRCmdSelArea (32840) picks single points of any object into the point
 // selection that the move and rotate commands act on; Esc with nothing picked

@@ -176,8 +176,9 @@ bool CRInput::bOnLButtonDblClk(UINT, CPoint point) {
 namespace {
 // Over an empty selection the idle selection command's context menu works on
 // any object a click of that command would select there (trusses, walls,
-// roof surfaces, limit lines, openings; the list of CRCmdSel::bClickPicks),
-// so that Properties reaches a clicked roof surface, wall or opening; every
+// roof surfaces, limit lines, openings, roof section lines; the list of
+// CRCmdSel::bClickPicks), so that Properties reaches a clicked roof surface,
+// wall or opening and a section line's menu its "Generate section"; every
 // other command offers it for trusses only.
 bool bContextPicks(CRCommand* pCommand, short nCode) {
   if (!pCommand || nGetClassCode(pCommand) != kClassCmdSel) return nCode == kClassTruss;

@@ -157,7 +157,10 @@ void CRChord::vWriteMemberLines(const CGPoint& origin, double dAngle, const CRTr
     ply.vSetPly(k - 1 - i, k, false);
     CRMemberSolid solid;
     solid.vBuild(ply, m_polyDesign, m_aHousings);
-    const CGPoint face = pntLinesMoved(origin, r.dGetThickness() * (i + 1) - w, dAngle + 90);
+    // The face lies at the origin's height: the member's heights are counted
+    // from it, so a truss standing on a wall is cut at its own height.
+    CGPoint face = pntLinesMoved(origin, r.dGetThickness() * (i + 1) - w, dAngle + 90);
+    face.z = origin.z;
     CGPointArray cut;
     if (!solid.bCutSection(r, face, i, section, cut)) continue;
     if (section2.GetSize() == 0)

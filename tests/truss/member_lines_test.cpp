@@ -145,6 +145,30 @@ TEST_F(MemberLinesTest, ARectangularSectionWritesItsCentreWidthAndHeight) {
   EXPECT_EQ(out[0], CString("1,1000.50,200.00,45.00,195.00,7,0,1,R1"));
 }
 
+// Heights count from the section line's start: a member of a truss standing
+// 2750 up is cut at 2750 above its own frame. A neighbour's line at the same
+// height (the exchange) sees the frame's own heights, a roof section's line
+// at height 0 the member where it stands.
+TEST_F(MemberLinesTest, HeightsCountFromTheSectionLinesStartWithTheTrussAtItsHeight) {
+  CRTruss* r = Crossing(1);
+  auto c = Chord("45,4,0,102.5,2000,102.5,2000,297.5,0,297.5,0,1,1");
+  struct Case {
+    double dOriginZ;
+    double dSectionZ;
+    const char* pszLine;
+  };
+  for (const Case& k : {Case{2750, 2750, "1,1000.50,200.00,45.00,195.00,7,0,1,R1"},
+                        Case{2750, 0, "1,1000.50,2950.00,45.00,195.00,7,0,1,R1"},
+                        Case{0, 500, "1,1000.50,-300.00,45.00,195.00,7,0,1,R1"}}) {
+    const CGPoint origin(m_origin.x, m_origin.y, k.dOriginZ);
+    const CGLine section(CGPoint(0, 0, k.dSectionZ), CGPoint(2000, 0, k.dSectionZ));
+    CStringArray out;
+    c->vWriteMemberLines(origin, 90, *r, section, out);
+    ASSERT_EQ(out.GetSize(), 1) << k.pszLine;
+    EXPECT_EQ(out[0], CString(k.pszLine));
+  }
+}
+
 TEST_F(MemberLinesTest, TwoPliesWriteOneSectionAndThePliesInTheType) {
   CRTruss* r = Crossing(2);
   auto c = Chord("45,4,0,102.5,2000,102.5,2000,297.5,0,297.5,0,1,1");
