@@ -36,6 +36,8 @@
 #include "truss/truss.h"
 #include "truss/truss_picture.h"
 #include "util/format.h"
+#include "util/pathutil.h"
+#include "widgets/import_pickers.h"
 
 using dlgutil::FromQ;
 using dlgutil::Text;
@@ -969,6 +971,59 @@ bool bGetTrussDrawingFiles(CVogDoc& doc, const CObArray& selection, CStringArray
   return true;
 }
 
+CString sGetViewerPdfFolder(CVogDoc& doc) {
+  CString sFolder = sGetIniString("PDF", "ViewerOutputPath", CDocFolders::sGetPdfFolderPattern(true).c_str(),
+                                  sGetProgramIni().c_str());
+  vExpandFolderMacros(&doc, sFolder);
+  return sFolder;
+}
+
+namespace {
+
+// Prints the job into the PDF file (an old file of the name goes first);
+// true when the file was written.
+bool bPrintJobToPdf(CRTrussPrintJob& job, const CString& sTarget) {
+  const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
+  if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
+  const std::filesystem::path file(sNativePath(sTarget).c_str());
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  const CString sOld = AppPrinter().m_sPdfFile;
+  AppPrinter().m_sPdfFile = sNativePath(sTarget);
+  job.vDoPrint();
+  AppPrinter().m_sPdfFile = sOld;
+  return job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
+}
+
+// The viewer's drawings: the pages of each design (in their order, every
+// configuration) in a file of the design's name. A design name that is no
+// plain file name could write outside the folder: it prints nothing and
+// counts as not printed.
+bool bPrintViewerPdfs(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages) {
+  const CString sFolder = sGetViewerPdfFolder(doc);
+  std::vector<CString> designs;
+  for (const CRTrussPrintPage& page : pages)
+    if (std::none_of(designs.begin(), designs.end(),
+                     [&](const CString& s) { return s.CompareNoCase(page.sDesignName) == 0; }))
+      designs.push_back(page.sDesignName);
+  bool bOk = true;
+  for (const CString& sDesign : designs) {
+    if (!bIsPlainName(sDesign)) {
+      bOk = false;
+      continue;
+    }
+    std::vector<CRTrussPrintPage> own;
+    for (const CRTrussPrintPage& page : pages)
+      if (page.sDesignName.CompareNoCase(sDesign) == 0) own.push_back(page);
+    CRTrussPrintJob job(doc, own);
+    job.vSetTitle(sDesign);
+    bOk = bPrintJobToPdf(job, sFolder + sDesign + ".pdf") && bOk;
+  }
+  return bOk;
+}
+
+}  // namespace
+
 bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, bool bPaper, int nCopies, bool bPdf,
                       bool bViewer) {
   if (pages.empty()) return !bPaper && !bPdf;
@@ -982,19 +1037,6 @@ bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, 
     AppPrinter().m_nCopies = nOldCopies;
     bOk = job.bLastRunPrinted();
   }
-  if (bPdf) {
-    const CString sTarget = sGetTrussPdfPath(doc, bViewer);
-    const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
-    if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
-    const std::filesystem::path file(sNativePath(sTarget).c_str());
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    const CString sOld = AppPrinter().m_sPdfFile;
-    AppPrinter().m_sPdfFile = sNativePath(sTarget);
-    job.vDoPrint();
-    AppPrinter().m_sPdfFile = sOld;
-    const bool bWritten = job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
-    bOk = bOk && bWritten;
-  }
+  if (bPdf) bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdf(job, sGetTrussPdfPath(doc, false))) && bOk;
   return bOk;
 }

@@ -277,7 +277,13 @@ CString sGetTrussPdfPath(CVogDoc& doc, bool bViewer);
 // drawing (its design name's PDF file in the project folder, else its
 // mark's). A truss without a drawing ends the list and the answer is false.
 bool bGetTrussDrawingFiles(CVogDoc& doc, const CObArray& selection, CStringArray& files);
+// The viewer's PDF folder: [PDF] "ViewerOutputPath" of the program INI
+// ("%p\\Viewer" when unset) with the project's folder macros, ending in "\\".
+CString sGetViewerPdfFolder(CVogDoc& doc);
 // Prints the pages on paper (the print dialog, copies as given) and/or into
-// the PDF file; false when a wanted part did not print.
+// PDF: one file of all pages (sGetTrussPdfPath), or for the viewer one file
+// per design, named by the design, in the viewer's PDF folder, where the
+// viewer package and the mail look for a truss's drawing. False when a
+// wanted part did not print.
 bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, bool bPaper, int nCopies, bool bPdf,
                       bool bViewer);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app_fixture.h"
 #include "dialogs/send_mail_dlg.h"
@@ -51,12 +51,13 @@ class MailPrintFirstTest : public apptest::SampleProgramTest {
       dlg.OnCommand(nButton);
     });
   }
-  size_t nPdfFiles() const {
-    size_t n = 0;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(m_folder.Path() / "pdf", ec))
-      n += e.path().extension() == ".pdf" ? 1 : 0;
-    return n;
+  // The designs whose drawing lies in the viewer's PDF folder, as the mail
+  // dialog counts them, and all designs.
+  std::pair<int, int> PdfCount() const {
+    int nFound = 0;
+    int nExpected = 0;
+    m_pDoc->vCountTrussPdfs(sGetViewerPdfFolder(*m_pDoc), nFound, nExpected);
+    return {nFound, nExpected};
   }
   void vRunMail() {
     m_pFrame->vOnCommand(ID_MAIL_PROJECT);
@@ -83,7 +84,9 @@ TEST_F(MailPrintFirstTest, ThePrintedTrussesBringTheMailBack) {
   EXPECT_TRUE(m_dialogs.bAllStepsUsed());
   EXPECT_TRUE(m_bLinkEnabled);
   EXPECT_TRUE(m_bSheetAsMailAsked) << "PDF on, paper off, one copy, the viewer's drawings, not a wizard step";
-  EXPECT_GT(nPdfFiles(), 0u) << "the sample's trusses are designed";
+  const auto [nFound, nExpected] = PdfCount();
+  EXPECT_GT(nExpected, 0) << "the sample's trusses are designed";
+  EXPECT_EQ(nFound, nExpected) << "every design's drawing is where the mail looks";
   EXPECT_TRUE(bMailAgain) << "the mail follows the printout";
   EXPECT_EQ(m_pFrame->PendingMail().nGetState(), CRPendingMail::kNone);
   // The viewer box was handed in: the user's own choice stays as it was.
@@ -101,7 +104,7 @@ TEST_F(MailPrintFirstTest, APrintoutThatPrintsNothingGivesTheMailUp) {
     EXPECT_TRUE(m_bSheetAsMailAsked);
     EXPECT_EQ(m_dialogs.Captions().size(), nBefore + 2) << "no mail dialog after the printout";
     EXPECT_EQ(m_pFrame->PendingMail().nGetState(), CRPendingMail::kNone);
-    EXPECT_EQ(nPdfFiles(), 0u);
+    EXPECT_EQ(PdfCount().first, 0);
   }
 }
 

@@ -334,6 +334,40 @@ TEST_F(TrussPrintoutTest, ThePagesPrintIntoThePdfFileAndAFailedPrintIsNoSuccess)
   EXPECT_FALSE(bPrintTrussPages(m_doc, {}, true, 1, false, false));
 }
 
+// The viewer's drawings: one file per design in the viewer's PDF folder,
+// named by the design, holding the design's pages of every configuration,
+// where the mail and the viewer package look for them. A design name that would
+// leave the folder prints nothing there and is no success.
+TEST_F(TrussPrintoutTest, TheViewersDrawingsAreOneFilePerDesignInTheViewersFolder) {
+  CGQtPrinterServices printers;
+  const TRServiceScope<CGPrinterServices> printerScope(&printers);
+  bWriteIniString("PDF", "ViewerOutputPath", "%p\\Drawings", sGetProgramIni().c_str());
+  const std::vector<CRTrussPrintPage> pages = TrussPrintPages("\rAll trusses|0|T1&0,1|T2&0,-1|H1");
+  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_TRUE(bPrintTrussPages(m_doc, pages, false, 1, true, true));
+  const struct {
+    const char* pszFile;
+    int nPages;
+  } expected[] = {{"T1.pdf", 2}, {"T2.pdf", 1}, {"H1.pdf", 1}};
+  for (const auto& e : expected) {
+    const std::string path = (m_folder.Path() / "Drawings" / e.pszFile).string();
+    EXPECT_EQ(pdftest::PageCount(path), e.nPages) << e.pszFile;
+    std::string text = pdftest::PageText(path, 1);
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_NE(text.find(std::string("Truss") + std::string(e.pszFile, 2)), std::string::npos) << text;
+  }
+  EXPECT_FALSE(std::filesystem::exists(sNativePath(sGetTrussPdfPath(m_doc, true)).str()))
+      << "no file of all pages for the viewer";
+  EXPECT_EQ(sGetViewerPdfFolder(m_doc), CString(m_folder.Path().string().c_str()) + "\\Drawings\\");
+
+  // A design named to climb out of the folder.
+  CRTrussPrintPage outside = pages.front();
+  outside.sDesignName = "../Outside";
+  EXPECT_FALSE(bPrintTrussPages(m_doc, {outside}, false, 1, true, true));
+  EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "Outside.pdf"));
+  bWriteIniString("PDF", "ViewerOutputPath", "%p\\Viewer", sGetProgramIni().c_str());
+}
+
 // A design file of one member, the bottom chord of an 8 m truss.
 constexpr const char* kOneMemberDesign = "[Geo_Kbw]\nMember_no=1\nMember_1=45,4,0,0,8000,0,8000,120,0,120,0,3,0\n";
 
