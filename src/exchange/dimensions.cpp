@@ -209,10 +209,7 @@ void CRDimensions::vAdjustForCode(const CVogDoc* pDoc) {
   vSetValue(11, bUk ? 60 : 0);
 }
 
-int CRDimensions::nGetValue(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_nValue : 0;
-}
+int CRDimensions::nGetValue(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_nValue); }
 
 int CRDimensions::nGetMaxValue(int nGroup) const {
   int nMax = 0;
@@ -225,10 +222,7 @@ int CRDimensions::nGetMaxValue(int nGroup) const {
   return nMax;
 }
 
-void CRDimensions::vSetValue(int nKind, int nValue) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nValue = nValue;
-}
+void CRDimensions::vSetValue(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRDimData::m_nValue, nValue); }
 
 int CRDimensions::nGetValuesOfGroup(int nGroup, CUIntArray& out, bool bClear) const {
   if (bClear) out.RemoveAll();
@@ -245,35 +239,17 @@ void CRDimensions::vGetAllKinds(CUIntArray& out) const {
   for (const CRDimData& r : m_aRecords) out.Add(static_cast<UINT>(r.m_nKind));
 }
 
-int CRDimensions::nGetExtraA(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_nExtraA : 0;
-}
+int CRDimensions::nGetExtraA(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_nExtraA); }
 
-void CRDimensions::vSetExtraA(int nKind, int nValue) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nExtraA = nValue;
-}
+void CRDimensions::vSetExtraA(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRDimData::m_nExtraA, nValue); }
 
-void CRDimensions::vSetExtraB(int nKind, int nValue) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nExtraB = nValue;
-}
+void CRDimensions::vSetExtraB(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRDimData::m_nExtraB, nValue); }
 
-CString CRDimensions::sGetText2(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_sText2 : CString();
-}
+CString CRDimensions::sGetText2(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_sText2); }
 
-void CRDimensions::vSetText2(int nKind, const CString& sText) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_sText2 = sText;
-}
+void CRDimensions::vSetText2(int nKind, const CString& sText) { vSetFieldOfKind(nKind, &CRDimData::m_sText2, sText); }
 
-CString CRDimensions::sGetText3(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_sText3 : CString();
-}
+CString CRDimensions::sGetText3(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_sText3); }
 
 int CRDimensions::nGetDimCountForVersion(int v) {
   if (v < kVerDimensionsWide) return 26;

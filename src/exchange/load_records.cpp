@@ -78,25 +78,13 @@ void CRDeadLoad::vAddRecord(int nKind, int nTextIndex, double dValue, double dFa
   m_aRecords.emplace_back(nKind, nTextIndex, dValue, dFactor);
 }
 
-double CRDeadLoad::dGetValue(int nKind) const {
-  const CRDead* p = pFindKind(nKind);
-  return p ? p->m_dValue : 0.0;
-}
+double CRDeadLoad::dGetValue(int nKind) const { return FieldOfKind(nKind, &CRDead::m_dValue); }
 
-double CRDeadLoad::dGetFactor(int nKind) const {
-  const CRDead* p = pFindKind(nKind);
-  return p ? p->m_dFactor : 0.0;
-}
+double CRDeadLoad::dGetFactor(int nKind) const { return FieldOfKind(nKind, &CRDead::m_dFactor); }
 
-void CRDeadLoad::vSetValue(int nKind, double dValue) {
-  for (CRDead& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_dValue = dValue;
-}
+void CRDeadLoad::vSetValue(int nKind, double dValue) { vSetFieldOfKind(nKind, &CRDead::m_dValue, dValue); }
 
-void CRDeadLoad::vSetFactor(int nKind, double dFactor) {
-  for (CRDead& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_dFactor = dFactor;
-}
+void CRDeadLoad::vSetFactor(int nKind, double dFactor) { vSetFieldOfKind(nKind, &CRDead::m_dFactor, dFactor); }
 
 void CRDeadLoad::Serialize(CArchive& ar) {
   vReadNamed(ar, "CRDeadLoad", [&] {

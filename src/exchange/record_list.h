@@ -41,6 +41,20 @@ class CRRecordList : public CObject {
     return nullptr;
   }
 
+  // The field of the first record of the kind; a value-initialised one (0,
+  // an empty text) when no record has the kind.
+  template <class FIELD>
+  FIELD FieldOfKind(int nKind, FIELD RECORD::*pField) const {
+    const RECORD* p = pFindKind(nKind);
+    return p ? p->*pField : FIELD();
+  }
+  // Sets the field of every record of the kind.
+  template <class FIELD, class VALUE>
+  void vSetFieldOfKind(int nKind, FIELD RECORD::*pField, const VALUE& value) {
+    for (RECORD& r : m_aRecords)
+      if (r.m_nKind == nKind) r.*pField = value;
+  }
+
   bool bIsActive() const { return m_bActive != 0; }
   void vSetActive(bool b) { m_bActive = b ? 1 : 0; }
   bool bIsDefaultForm() const { return m_bDefaultForm != 0; }
