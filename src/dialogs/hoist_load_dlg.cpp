@@ -79,9 +79,7 @@ void CRHoistLoadDlg::vBuild() {
   vSetDlgCtrlId(m_pSameIntensity, kIdSameIntensity);
   auto* pLineType = new CRLineType(this);
   vSetDlgCtrlId(pLineType, kIdLineType);
-  auto* pEditTypes = new CSXButton(QString(), this);
-  pEditTypes->setFixedWidth(28);
-  vSetDlgCtrlId(pEditTypes, kIdEditLineTypes);
+  auto* pEditTypes = dlgutil::pEditorButton(this, kIdEditLineTypes);
   for (int nId : {kIdShare, kIdSpacing, kIdStartX, kIdStartY, kIdEndX, kIdEndY, kIdIntensityStart, kIdIntensityEnd,
                   kIdPointLoad1, kIdPointLoad2}) {
     auto* p = new CParsedEdit(this);
@@ -94,14 +92,7 @@ void CRHoistLoadDlg::vBuild() {
   vFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
 
   auto* pGrid = new QGridLayout;
-  int r = 0;
-  const auto row = [&](UINT nLabel, const char* pszLabel, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-    pGrid->addWidget(new QLabel(Text(nLabel, pszLabel), this), r, 0);
-    pGrid->addWidget(a, r, 1);
-    if (b) pGrid->addWidget(b, r, 2);
-    if (c) pGrid->addWidget(c, r, 3);
-    ++r;
-  };
+  dlgutil::CRFormRows row(pGrid, this);
   row(hoiststr::kName, "Name:", m_pName);
   row(hoiststr::kLabelPlaces, "Label:", m_pTextAlong, m_pTextAcross);
   row(hoiststr::kKind, "Kind:", m_pKind, m_pSide);
@@ -113,8 +104,8 @@ void CRHoistLoadDlg::vBuild() {
   row(hoiststr::kPointLoads, "Point loads:", pNumber(kIdPointLoad1), pNumber(kIdPointLoad2));
   row(hoiststr::kShare, "Share:", pNumber(kIdShare), m_pFullShareStart, m_pFullShareEnd);
   row(hoiststr::kSpacing, "Spacing:", pNumber(kIdSpacing));
-  pGrid->addWidget(m_pOwnColour, r, 0);
-  pGrid->addWidget(m_pColourButton, r, 1);
+  pGrid->addWidget(m_pOwnColour, row.nRow, 0);
+  pGrid->addWidget(m_pColourButton, row.nRow, 1);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();
