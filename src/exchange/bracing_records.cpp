@@ -18,16 +18,6 @@ IMPLEMENT_SERIAL(CRBracing, CObject, 1)
 
 namespace {
 
-void vSerializeWord(CArchive& ar, int& n) {
-  if (ar.IsStoring()) {
-    ar << static_cast<WORD>(n);
-  } else {
-    WORD w = 0;
-    ar >> w;
-    n = w;
-  }
-}
-
 // The record after the third default one that files before 170 lack, and the
 // sixth that files before 376 lack.
 const CRBracData kKind3(3, 4, 1, 3, 0.0, 0);
@@ -38,10 +28,10 @@ constexpr ULONGLONG kMinRecordBytes = 16;
 }  // namespace
 
 void CRBracData::Serialize(CArchive& ar) {
-  vSerializeWord(ar, m_nKind);
-  vSerializeWord(ar, m_nSecond);
-  vSerializeWord(ar, m_nThird);
-  vSerializeWord(ar, m_nFourth);
+  vSerializeRecordWord(ar, m_nKind);
+  vSerializeRecordWord(ar, m_nSecond);
+  vSerializeRecordWord(ar, m_nThird);
+  vSerializeRecordWord(ar, m_nFourth);
   const bool bFifth = ar.nGetVersion() >= kVerBracingFifth;
   if (ar.IsStoring()) {
     ar << m_dReal;

@@ -19,16 +19,6 @@ IMPLEMENT_SERIAL(CRDimensions, CObject, 1)
 
 namespace {
 
-void vSerializeDimWord(CArchive& ar, int& n) {
-  if (ar.IsStoring()) {
-    ar << static_cast<WORD>(n);
-  } else {
-    WORD w = 0;
-    ar >> w;
-    n = w;
-  }
-}
-
 // Kind, group, value and an empty text 1.
 constexpr ULONGLONG kMinDimRecordBytes = 7;
 
@@ -129,9 +119,9 @@ int nGetCodeWidth(int nCode) {
 
 void CRDimData::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
-  vSerializeDimWord(ar, m_nKind);
-  vSerializeDimWord(ar, m_nGroup);
-  vSerializeDimWord(ar, m_nValue);
+  vSerializeRecordWord(ar, m_nKind);
+  vSerializeRecordWord(ar, m_nGroup);
+  vSerializeRecordWord(ar, m_nValue);
   if (ar.IsStoring()) {
     ar << m_sText1;
     if (v >= kVerDimensionText2) ar << m_sText2;

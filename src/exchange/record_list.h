@@ -14,6 +14,17 @@
 #include "platform/exceptions.h"
 #include "platform/object.h"
 
+// An unsigned 16-bit field of a record held in an int member.
+inline void vSerializeRecordWord(CArchive& ar, int& n) {
+  if (ar.IsStoring()) {
+    ar << static_cast<WORD>(n);
+  } else {
+    WORD w = 0;
+    ar >> w;
+    n = w;
+  }
+}
+
 template <class RECORD>
 class CRRecordList : public CObject {
  public:
