@@ -207,11 +207,7 @@ void CRBraceDlg::OnOK() {
   if (const int n = m_lineType.nGetCurSel(); n >= 0) e.nLineType = n;
   if (const int n = m_pLineThickness->nGetThickness(); n >= 0) e.nLineThickness = n;
   if (const int n = m_pChordPlane->currentIndex(); n >= 0) e.nChordPlane = n;
-  const auto take = [&](int nId) -> std::optional<double> {
-    double d = 0;
-    if (!pNumber(nId)->bGetValue(d)) return std::nullopt;
-    return d;
-  };
+  const auto take = [&](int nId) { return dlgutil::FieldValue(pNumber(nId)); };
   e.dWidth = take(kIdWidth);
   e.dThickness = take(kIdThickness);
   e.dRotation = take(kIdRotation);

@@ -85,10 +85,7 @@ void CRCassetteDlg::OnOK() {
   e.nLineType = nLineType >= 0 ? std::optional<short>(static_cast<short>(nLineType)) : std::nullopt;
   const int nThickness = m_pThickness->nGetThickness();
   e.nThickness = nThickness >= 0 ? std::optional<short>(static_cast<short>(nThickness)) : std::nullopt;
-  for (int i = 0; i < 4; ++i) {
-    double d = 0;
-    e.adOffset[i] = m_pOffsets[i]->bGetValue(d) ? std::optional<double>(d) : std::nullopt;
-  }
+  for (int i = 0; i < 4; ++i) e.adOffset[i] = dlgutil::FieldValue(m_pOffsets[i]);
   vApplyCassetteEdit(e, m_cassettes);
   CRPrintColorDlg::OnOK();
 }

@@ -38,6 +38,12 @@ CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle) {
   return p;
 }
 
+std::optional<double> FieldValue(CParsedEdit* pField) {
+  double d = 0;
+  if (!pField->bGetValue(d)) return std::nullopt;
+  return d;
+}
+
 QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback) {
   auto* p = new QCheckBox(Text(nText, pszFallback), pPage);
   vSetDlgCtrlId(p, nId);

@@ -29,6 +29,8 @@ std::optional<bool> Determined(const QCheckBox* pBox);
 
 // A numeric field of the page with its control id and parse style.
 CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle);
+// A numeric field's value; none while it holds no number.
+std::optional<double> FieldValue(CParsedEdit* pField);
 // A check box of the page with its control id and catalogue text.
 QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback);
 

@@ -193,11 +193,7 @@ CRHoistLineEdit CRHoistLoadDlg::TakeControls() {
   e.nKind = TakeIndex(m_pKind);
   if (const int n = m_lineType.nGetCurSel(); n >= 0) e.nLineType = n;
   if (const int n = m_pThickness->nGetThickness(); n >= 0) e.nThickness = n;
-  const auto take = [&](int nId) -> std::optional<double> {
-    double d = 0;
-    if (!pNumber(nId)->bGetValue(d)) return std::nullopt;
-    return d;
-  };
+  const auto take = [&](int nId) { return dlgutil::FieldValue(pNumber(nId)); };
   e.dShare = take(kIdShare);
   e.dSpacing = take(kIdSpacing);
   e.dStartX = take(kIdStartX);

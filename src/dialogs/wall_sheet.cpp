@@ -52,12 +52,6 @@ void vWallSheetShow(CParsedEdit* p, std::optional<double> value, int nDecimals =
     p->setText(QString());
 }
 
-std::optional<double> Value(CParsedEdit* p) {
-  double d = 0;
-  if (!p->bGetValue(d)) return std::nullopt;
-  return d;
-}
-
 void vFillTypes(QComboBox* pCombo, CVogDoc& doc) {
   pCombo->clear();
   for (CRWallType* pType : DocWallTypes(doc)) pCombo->addItem(ToQ(pType->sGetName()));
@@ -202,10 +196,10 @@ void CRWallProp1::vApplyDefaults() {
   const std::vector<CRWallType*> types = DocWallTypes(Doc());
   const int n = m_pType->currentIndex();
   Doc().m_pWallType = n >= 0 && n < static_cast<int>(types.size()) ? types[static_cast<size_t>(n)] : nullptr;
-  if (const std::optional<double> d = Value(m_pBase)) Doc().vSetCommonDouble(kRealBase, *d);
-  if (const std::optional<double> d = Value(m_pTop)) Doc().vSetCommonDouble(kRealTop, *d);
-  if (const std::optional<double> d = Value(m_pCavity)) Doc().vSetCommonDouble(kRealCavity, *d);
-  if (const std::optional<double> d = Value(m_pOffset)) Doc().vSetCommonDouble(kRealOffset, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pBase)) Doc().vSetCommonDouble(kRealBase, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pTop)) Doc().vSetCommonDouble(kRealTop, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pCavity)) Doc().vSetCommonDouble(kRealCavity, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pOffset)) Doc().vSetCommonDouble(kRealOffset, *d);
   const int nDir = nCheckedDir();
   if (nDir != 0) Doc().vSetCommonShort(kShortDirection, nDir);
   for (int k = 0; k < 5; ++k)
@@ -259,10 +253,10 @@ void CRWallProp1::vApply() {
   CRWallPlacement v;
   v.nWallType = Chosen(m_pType);
   for (CParsedEdit* p : {m_pBase, m_pTop, m_pCavity, m_pOffset}) p->vUnformatText(1);
-  v.dBase = Value(m_pBase);
-  v.dTop = Value(m_pTop);
-  v.dCavity = m_pCavity->isEnabled() ? Value(m_pCavity) : std::nullopt;
-  v.dOffset = Value(m_pOffset);
+  v.dBase = dlgutil::FieldValue(m_pBase);
+  v.dTop = dlgutil::FieldValue(m_pTop);
+  v.dCavity = m_pCavity->isEnabled() ? dlgutil::FieldValue(m_pCavity) : std::nullopt;
+  v.dOffset = dlgutil::FieldValue(m_pOffset);
   const int nDir = nCheckedDir();
   if (nDir != 0) v.nDir = nDir;
   for (int k = 0; k < 5; ++k)
@@ -414,7 +408,7 @@ CRGeometryChanges CRWallProp2::Apply() {
                                         &v.dStartBase, &v.dStartTop, &v.dEndBase, &v.dEndTop};
   for (int i = 0; i < 8; ++i) {
     m_pFields[i]->vUnformatText(1);
-    *aTargets[i] = Value(m_pFields[i]);
+    *aTargets[i] = dlgutil::FieldValue(m_pFields[i]);
   }
   v.bSameHeights = m_pSameHeights->isChecked();
   v.nWallType = Chosen(m_pType);
@@ -424,7 +418,7 @@ CRGeometryChanges CRWallProp2::Apply() {
   v.bCutTruss = Determined(m_pCutTruss);
   v.bFromRoof = Determined(m_pFromRoof);
   m_pTolerance->vUnformatText(1);
-  v.dTolerance = Value(m_pTolerance);
+  v.dTolerance = dlgutil::FieldValue(m_pTolerance);
   const CRGeometryChanges changes = ApplyGeometry(v, m_sheet.m_walls, m_sheet.Doc());
   const std::optional<bool> own = Determined(m_pOwnColour);
   vApplyPrintColors(own ? (*own ? 1 : 0) : 2,
@@ -485,8 +479,8 @@ void CRWallProp3::vApply() {
     v.bLinked[e] = m_pLinked[e]->isEnabled() ? Determined(m_pLinked[e]) : std::nullopt;
     m_pAngle[e]->vUnformatText(1);
     m_pOffset[e]->vUnformatText(1);
-    v.dAngle[e] = Value(m_pAngle[e]);
-    v.dOffset[e] = Value(m_pOffset[e]);
+    v.dAngle[e] = dlgutil::FieldValue(m_pAngle[e]);
+    v.dOffset[e] = dlgutil::FieldValue(m_pOffset[e]);
     v.bEndFlag[e] = Determined(m_pEndFlag[e]);
     v.bAbsAngle[e] = Determined(m_pAbsAngle[e]);
   }
