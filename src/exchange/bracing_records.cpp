@@ -28,10 +28,10 @@ constexpr ULONGLONG kMinRecordBytes = 16;
 }  // namespace
 
 void CRBracData::Serialize(CArchive& ar) {
-  vSerializeRecordWord(ar, m_nKind);
-  vSerializeRecordWord(ar, m_nSecond);
-  vSerializeRecordWord(ar, m_nThird);
-  vSerializeRecordWord(ar, m_nFourth);
+  vSerializeIntAs<WORD>(ar, m_nKind);
+  vSerializeIntAs<WORD>(ar, m_nSecond);
+  vSerializeIntAs<WORD>(ar, m_nThird);
+  vSerializeIntAs<WORD>(ar, m_nFourth);
   const bool bFifth = ar.nGetVersion() >= kVerBracingFifth;
   if (ar.IsStoring()) {
     ar << m_dReal;

@@ -119,9 +119,9 @@ int nGetCodeWidth(int nCode) {
 
 void CRDimData::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
-  vSerializeRecordWord(ar, m_nKind);
-  vSerializeRecordWord(ar, m_nGroup);
-  vSerializeRecordWord(ar, m_nValue);
+  vSerializeIntAs<WORD>(ar, m_nKind);
+  vSerializeIntAs<WORD>(ar, m_nGroup);
+  vSerializeIntAs<WORD>(ar, m_nValue);
   if (ar.IsStoring()) {
     ar << m_sText1;
     if (v >= kVerDimensionText2) ar << m_sText2;

@@ -14,14 +14,16 @@
 #include "platform/exceptions.h"
 #include "platform/object.h"
 
-// An unsigned 16-bit field of a record held in an int member.
-inline void vSerializeRecordWord(CArchive& ar, int& n) {
+// An int member stored as a field of the type STORED: BYTE, WORD (unsigned)
+// or short (signed); read back through that type.
+template <class STORED>
+void vSerializeIntAs(CArchive& ar, int& n) {
   if (ar.IsStoring()) {
-    ar << static_cast<WORD>(n);
+    ar << static_cast<STORED>(n);
   } else {
-    WORD w = 0;
-    ar >> w;
-    n = w;
+    STORED stored = 0;
+    ar >> stored;
+    n = stored;
   }
 }
 
@@ -90,15 +92,7 @@ class CRRecordList : public CObject {
     for (RECORD& r : m_aRecords) r.Serialize(ar);
   }
   // The active flag as one byte.
-  void vSerializeFlagByte(CArchive& ar, int& nFlag) {
-    if (ar.IsStoring()) {
-      ar << static_cast<BYTE>(nFlag);
-    } else {
-      BYTE b = 0;
-      ar >> b;
-      nFlag = b;
-    }
-  }
+  void vSerializeFlagByte(CArchive& ar, int& nFlag) { vSerializeIntAs<BYTE>(ar, nFlag); }
 
   std::vector<RECORD> m_aRecords;
 };
