@@ -38,6 +38,13 @@ CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle) {
   return p;
 }
 
+void vShowFieldValue(CParsedEdit* pField, std::optional<double> value, int nDecimals) {
+  if (value)
+    pField->vSetValue(*value, nDecimals);
+  else
+    pField->setText(QString());
+}
+
 std::optional<double> FieldValue(CParsedEdit* pField) {
   double d = 0;
   if (!pField->bGetValue(d)) return std::nullopt;

@@ -29,6 +29,9 @@ std::optional<bool> Determined(const QCheckBox* pBox);
 
 // A numeric field of the page with its control id and parse style.
 CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle);
+// A number shown in a numeric field with up to nDecimals decimals; none
+// leaves the field empty.
+void vShowFieldValue(CParsedEdit* pField, std::optional<double> value, int nDecimals);
 // A numeric field's value; none while it holds no number.
 std::optional<double> FieldValue(CParsedEdit* pField);
 // A check box of the page with its control id and catalogue text.

@@ -45,12 +45,8 @@ CParsedEdit* pNumber(QWidget* pPage, int nId) { return dlgutil::pNumberField(pPa
 
 using dlgutil::pCheckBox;
 
-void vWallSheetShow(CParsedEdit* p, std::optional<double> value, int nDecimals = 6) {
-  if (value)
-    p->vSetValue(*value, nDecimals);
-  else
-    p->setText(QString());
-}
+// Wall values show up to six decimals unless a field says otherwise.
+constexpr int kWallSheetDecimals = 6;
 
 void vFillTypes(QComboBox* pCombo, CVogDoc& doc) {
   pCombo->clear();
@@ -154,10 +150,10 @@ BOOL CRWallProp1::OnInitDialog() {
   m_pType->clear();
   for (CRWallType* pType : OfferedTypes()) m_pType->addItem(ToQ(pType->sGetName()));
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
-  vWallSheetShow(m_pBase, v.dBase);
-  vWallSheetShow(m_pTop, v.dTop);
-  vWallSheetShow(m_pCavity, v.dCavity);
-  vWallSheetShow(m_pOffset, v.dOffset);
+  dlgutil::vShowFieldValue(m_pBase, v.dBase, kWallSheetDecimals);
+  dlgutil::vShowFieldValue(m_pTop, v.dTop, kWallSheetDecimals);
+  dlgutil::vShowFieldValue(m_pCavity, v.dCavity, kWallSheetDecimals);
+  dlgutil::vShowFieldValue(m_pOffset, v.dOffset, kWallSheetDecimals);
   m_nDirState = v.nDir.value_or(0);
   m_pDir[0]->setChecked(m_nDirState == 1);
   m_pDir[1]->setChecked(m_nDirState == 2);
@@ -334,7 +330,7 @@ BOOL CRWallProp2::OnInitDialog() {
   const CRWallGeometry v = ReadGeometry(m_sheet.m_walls, m_sheet.Doc());
   const std::optional<double> aValues[8] = {v.dStartX,    v.dStartY,   v.dEndX,    v.dEndY,
                                             v.dStartBase, v.dStartTop, v.dEndBase, v.dEndTop};
-  for (int i = 0; i < 8; ++i) vWallSheetShow(m_pFields[i], aValues[i]);
+  for (int i = 0; i < 8; ++i) dlgutil::vShowFieldValue(m_pFields[i], aValues[i], kWallSheetDecimals);
   m_pSameHeights->setChecked(v.bSameHeights);
   vFillTypes(m_pType, m_sheet.Doc());
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
@@ -347,7 +343,7 @@ BOOL CRWallProp2::OnInitDialog() {
   vShowShared(m_pBearing, v.bBearing);
   vShowShared(m_pCutTruss, v.bCutTruss);
   vShowShared(m_pFromRoof, v.bFromRoof);
-  vWallSheetShow(m_pTolerance, v.dTolerance, 1);
+  dlgutil::vShowFieldValue(m_pTolerance, v.dTolerance, 1);
   CObArray walls;
   for (CRWall* p : m_sheet.m_walls) walls.Add(p);
   m_aPrintColors.clear();
@@ -457,8 +453,8 @@ BOOL CRWallProp3::OnInitDialog() {
   for (int e = 0; e < 2; ++e) {
     vShowShared(m_pLinked[e], v.bLinked[e]);
     m_pLinked[e]->setEnabled(v.bCanLink[e]);
-    vWallSheetShow(m_pAngle[e], v.dAngle[e], 2);
-    vWallSheetShow(m_pOffset[e], v.dOffset[e], 2);
+    dlgutil::vShowFieldValue(m_pAngle[e], v.dAngle[e], 2);
+    dlgutil::vShowFieldValue(m_pOffset[e], v.dOffset[e], 2);
     vShowShared(m_pEndFlag[e], v.bEndFlag[e]);
     vShowShared(m_pAbsAngle[e], v.bAbsAngle[e]);
     vLinkRule(e);
