@@ -102,26 +102,36 @@ void CRRectangle::vTransform(const CGScaleTransform& transform) {
   m_pntSize.y = transform.dScaleLength(m_pntSize.y);
 }
 
-void CRRectangle::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
-  CRDrawContext& ctx = *pCtx;
-  const COLORREF color = nMode == 3 ? RGB(255, 255, 255) : m_PrintColor.nGetDrawColor(ctx.nColorFor(21, nMode));
-  const drawobj::CRPens pens = drawobj::MakePens(m_nThickness, nMode, color);
-  if (!drawobj::bShown(ctx, *this, nMode)) return;
+std::optional<CBrush> CRRectangle::BeginFilledDraw(CDC* pDC, CRDrawContext& ctx, short nMode) {
+  if (!drawobj::bShown(ctx, *this, nMode)) return std::nullopt;
   ctx.nSetRecord(1);
   ctx.nSetColor(25);
   ctx.pSetObject(this, nMode);
   const CBrush oldBrush = pDC->GetCurrentBrush();
   ctx.vSelectBrush(m_bFilled ? CBrush(m_fillColor) : CBrush::Null());
+  return oldBrush;
+}
+
+void CRRectangle::vEndFilledDraw(CRDrawContext& ctx, const CBrush& oldBrush) const {
+  CGPoint c[4];
+  vGetCorners(c);
+  ctx.vDrawPolygon(c, 4);
+  ctx.vSelectBrush(oldBrush);
+}
+
+void CRRectangle::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
+  CRDrawContext& ctx = *pCtx;
+  const COLORREF color = nMode == 3 ? RGB(255, 255, 255) : m_PrintColor.nGetDrawColor(ctx.nColorFor(21, nMode));
+  const drawobj::CRPens pens = drawobj::MakePens(m_nThickness, nMode, color);
+  const std::optional<CBrush> oldBrush = BeginFilledDraw(pDC, ctx, nMode);
+  if (!oldBrush) return;
   if (nMode == 1)
     drawobj::vWipeForEdit(ctx, pens, 100, [&] { ctx.vDrawRect(m_pntOrigin, m_pntOrigin + m_pntSize, false); });
   else
     ctx.vUseLineType(m_nLineType);
   ctx.vSelectPen(pens.m_draw);
   if (nMode == 3) ctx.nSetRecord(0);
-  CGPoint c[4];
-  vGetCorners(c);
-  ctx.vDrawPolygon(c, 4);
-  ctx.vSelectBrush(oldBrush);
+  vEndFilledDraw(ctx, *oldBrush);
 }
 
 CRID* CRRectangle::pGetID(const CGPoint& pnt) {
@@ -289,12 +299,8 @@ void CRImageRect::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
   const COLORREF color = m_PrintColor.nGetDrawColor(ctx.nColorFor(21, nMode));
   const CPen draw(PS_SOLID, nGetPenWidth(m_nThickness, nMode), color);
   const CPen white(PS_SOLID, nGetPenWidth(m_nThickness, 1), RGB(255, 255, 255));
-  if (!drawobj::bShown(ctx, *this, nMode)) return;
-  ctx.nSetRecord(1);
-  ctx.nSetColor(25);
-  ctx.pSetObject(this, nMode);
-  const CBrush oldBrush = pDC->GetCurrentBrush();
-  ctx.vSelectBrush(m_bFilled ? CBrush(m_fillColor) : CBrush::Null());
+  const std::optional<CBrush> oldBrush = BeginFilledDraw(pDC, ctx, nMode);
+  if (!oldBrush) return;
   drawobj::vWipeForEdit(ctx, drawobj::CRPens{draw, white}, 100,
                         [&] { ctx.vDrawRect(m_pntOrigin, m_pntOrigin + m_pntSize, false); });
   if (nMode == 3) ctx.nSetRecord(0);
@@ -305,10 +311,7 @@ void CRImageRect::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
     if (image.m_nWidth > 0 && ctx.GetView().bIsPainting() && ctx.nGetOutputMode() != DRAWOUT_DXF)
       pDC->StretchBlt(a.x, a.y, b.x - a.x, b.y - a.y, image);
   }
-  CGPoint c[4];
-  vGetCorners(c);
-  ctx.vDrawPolygon(c, 4);
-  ctx.vSelectBrush(oldBrush);
+  vEndFilledDraw(ctx, *oldBrush);
 }
 
 void CRImageRect::Serialize(CArchive& ar) {

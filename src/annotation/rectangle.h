@@ -3,6 +3,7 @@
 // picture stretched over it; the picture's pixels are stored in the project.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/meas_obj.h"
@@ -10,6 +11,7 @@
 #include "platform/dc.h"
 
 class CImageObject;
+class CRDrawContext;
 
 class CRRectangle : public CRMeasObj {
   DECLARE_SERIAL(CRRectangle)
@@ -60,6 +62,14 @@ class CRRectangle : public CRMeasObj {
   BOOL m_bFilled = FALSE;
   COLORREF m_fillColor = RGB(255, 255, 255);
   CRPrintColor m_PrintColor;
+
+ protected:
+  // The opening of a drawing: recording on, the object's colour code, the
+  // object and the fill brush selected. Answers the brush to put back, or
+  // none when the view does not show the rectangle (nothing is drawn then).
+  std::optional<CBrush> BeginFilledDraw(CDC* pDC, CRDrawContext& ctx, short nMode);
+  // The outline through the corners, filled, and the old brush put back.
+  void vEndFilledDraw(CRDrawContext& ctx, const CBrush& oldBrush) const;
 };
 
 // The picture of an image rectangle as the image library hands it over and

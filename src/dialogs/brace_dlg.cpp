@@ -85,27 +85,20 @@ void CRBraceDlg::vBuild() {
   vSetDlgCtrlId(pCalculator, kIdCalculator);
 
   auto* pGrid = new QGridLayout;
-  int r = 0;
-  const auto row = [&](UINT nLabel, const char* pszLabel, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-    pGrid->addWidget(new QLabel(Text(nLabel, pszLabel), this), r, 0);
-    pGrid->addWidget(a, r, 1);
-    if (b) pGrid->addWidget(b, r, 2);
-    if (c) pGrid->addWidget(c, r, 3);
-    ++r;
-  };
+  dlgutil::CRFormRows row(pGrid, this);
   row(bracestr::kName, "Name:", m_pName);
   row(bracestr::kLineType, "Line type:", pLineType, m_pLineThickness);
   row(bracestr::kWidth, "Width:", pNumber(kIdWidth));
   row(bracestr::kThickness, "Thickness:", pNumber(kIdThickness));
   row(bracestr::kChordPlane, "Chord plane:", m_pChordPlane);
   row(bracestr::kStart, "Start x, y, z:", pNumber(kIdStartX), pNumber(kIdStartY), pNumber(kIdStartZ));
-  pGrid->addWidget(m_pStartBound, r++, 1, 1, 3);
+  pGrid->addWidget(m_pStartBound, row.nRow++, 1, 1, 3);
   row(bracestr::kEnd, "End x, y, z:", pNumber(kIdEndX), pNumber(kIdEndY), pNumber(kIdEndZ));
-  pGrid->addWidget(m_pEndBound, r++, 1, 1, 3);
-  pGrid->addWidget(m_pAutoRotation, r++, 1, 1, 3);
+  pGrid->addWidget(m_pEndBound, row.nRow++, 1, 1, 3);
+  pGrid->addWidget(m_pAutoRotation, row.nRow++, 1, 1, 3);
   row(bracestr::kRotation, "Rotation:", pNumber(kIdRotation), pCalculator);
   row(bracestr::kOrderedLength, "Ordered length:", m_pOrderedLength);
-  pGrid->addWidget(m_pRoofSlope, r++, 0, 1, 4);
+  pGrid->addWidget(m_pRoofSlope, row.nRow++, 0, 1, 4);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();
@@ -214,11 +207,7 @@ void CRBraceDlg::OnOK() {
   if (const int n = m_lineType.nGetCurSel(); n >= 0) e.nLineType = n;
   if (const int n = m_pLineThickness->nGetThickness(); n >= 0) e.nLineThickness = n;
   if (const int n = m_pChordPlane->currentIndex(); n >= 0) e.nChordPlane = n;
-  const auto take = [&](int nId) -> std::optional<double> {
-    double d = 0;
-    if (!pNumber(nId)->bGetValue(d)) return std::nullopt;
-    return d;
-  };
+  const auto take = [&](int nId) { return dlgutil::FieldValue(pNumber(nId)); };
   e.dWidth = take(kIdWidth);
   e.dThickness = take(kIdThickness);
   e.dRotation = take(kIdRotation);

@@ -31,28 +31,22 @@ CRCassetteDlg::CRCassetteDlg(const std::vector<CRCassette*>& cassettes, QWidget*
   auto* pLineType = new CRLineType(this);
   pLineType->setMinimumWidth(160);
   vSetDlgCtrlId(pLineType, kIdLineType);
-  auto* pEdit = new CSXButton(QString(), this);
-  pEdit->setFixedWidth(28);
-  vSetDlgCtrlId(pEdit, kIdEditLineTypes);
+  auto* pEdit = dlgutil::pEditorButton(this, kIdEditLineTypes);
   vSetDlgCtrlId(m_pThickness, kIdThickness);
   vSetDlgCtrlId(m_pName, kIdName);
   auto* pGrid = new QGridLayout;
-  int nRow = 0;
-  pGrid->addWidget(new QLabel(Text(bracestr::kName, "Name:"), this), nRow, 0);
-  pGrid->addWidget(m_pName, nRow++, 1);
-  pGrid->addWidget(new QLabel(Text(bracestr::kLineType, "Line type:"), this), nRow, 0);
-  pGrid->addWidget(pLineType, nRow, 1);
-  pGrid->addWidget(pEdit, nRow++, 2);
-  pGrid->addWidget(new QLabel(Text(bracestr::kThickness, "Thickness:"), this), nRow, 0);
-  pGrid->addWidget(m_pThickness, nRow++, 1);
+  dlgutil::CRFormRows row(pGrid, this);
+  row(bracestr::kName, "Name:", m_pName);
+  row(bracestr::kLineType, "Line type:", pLineType, pEdit);
+  row(bracestr::kThickness, "Thickness:", m_pThickness);
   for (int i = 0; i < 4; ++i) {
     m_pOffsets[i] = dlgutil::pNumberField(this, kIdOffset0 + i, kOffsetStyle);
     const QString sLabel = Text(bracestr::kCassetteOffset, "Edge offset %1:").arg(i + 1);
-    pGrid->addWidget(new QLabel(sLabel, this), nRow, 0);
-    pGrid->addWidget(m_pOffsets[i], nRow++, 1);
+    pGrid->addWidget(new QLabel(sLabel, this), row.nRow, 0);
+    pGrid->addWidget(m_pOffsets[i], row.nRow++, 1);
   }
-  pGrid->addWidget(m_pOwnColour, nRow, 0);
-  pGrid->addWidget(m_pColourButton, nRow++, 1);
+  pGrid->addWidget(m_pOwnColour, row.nRow, 0);
+  pGrid->addWidget(m_pColourButton, row.nRow++, 1);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();
@@ -91,10 +85,7 @@ void CRCassetteDlg::OnOK() {
   e.nLineType = nLineType >= 0 ? std::optional<short>(static_cast<short>(nLineType)) : std::nullopt;
   const int nThickness = m_pThickness->nGetThickness();
   e.nThickness = nThickness >= 0 ? std::optional<short>(static_cast<short>(nThickness)) : std::nullopt;
-  for (int i = 0; i < 4; ++i) {
-    double d = 0;
-    e.adOffset[i] = m_pOffsets[i]->bGetValue(d) ? std::optional<double>(d) : std::nullopt;
-  }
+  for (int i = 0; i < 4; ++i) e.adOffset[i] = dlgutil::FieldValue(m_pOffsets[i]);
   vApplyCassetteEdit(e, m_cassettes);
   CRPrintColorDlg::OnOK();
 }

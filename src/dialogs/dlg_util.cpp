@@ -1,7 +1,11 @@
 #include "dialogs/dlg_util.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include "platform/qt/ddx.h"
 #include "util/format.h"
+#include "widgets/controls.h"
 #include "widgets/parsed_edit.h"
 
 namespace dlgutil {
@@ -34,10 +38,38 @@ CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle) {
   return p;
 }
 
+void vShowFieldValue(CParsedEdit* pField, std::optional<double> value, int nDecimals) {
+  if (value)
+    pField->vSetValue(*value, nDecimals);
+  else
+    pField->setText(QString());
+}
+
+std::optional<double> FieldValue(CParsedEdit* pField) {
+  double d = 0;
+  if (!pField->bGetValue(d)) return std::nullopt;
+  return d;
+}
+
 QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback) {
   auto* p = new QCheckBox(Text(nText, pszFallback), pPage);
   vSetDlgCtrlId(p, nId);
   return p;
+}
+
+CSXButton* pEditorButton(QWidget* pPage, int nId) {
+  auto* p = new CSXButton(QString(), pPage);
+  p->setFixedWidth(28);
+  vSetDlgCtrlId(p, nId);
+  return p;
+}
+
+void CRFormRows::operator()(UINT nLabel, const char* pszLabel, QWidget* a, QWidget* b, QWidget* c) {
+  m_pGrid->addWidget(new QLabel(Text(nLabel, pszLabel), m_pPage), nRow, 0);
+  m_pGrid->addWidget(a, nRow, 1);
+  if (b) m_pGrid->addWidget(b, nRow, 2);
+  if (c) m_pGrid->addWidget(c, nRow, 3);
+  ++nRow;
 }
 
 }  // namespace dlgutil

@@ -10,6 +10,8 @@
 #include "platform/types.h"
 
 class CParsedEdit;
+class CSXButton;
+class QGridLayout;
 class QWidget;
 
 namespace dlgutil {
@@ -27,7 +29,30 @@ std::optional<bool> Determined(const QCheckBox* pBox);
 
 // A numeric field of the page with its control id and parse style.
 CParsedEdit* pNumberField(QWidget* pPage, int nId, WORD nStyle);
+// A number shown in a numeric field with up to nDecimals decimals; none
+// leaves the field empty.
+void vShowFieldValue(CParsedEdit* pField, std::optional<double> value, int nDecimals);
+// A numeric field's value; none while it holds no number.
+std::optional<double> FieldValue(CParsedEdit* pField);
 // A check box of the page with its control id and catalogue text.
 QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback);
+
+// The narrow button beside a list that opens the list's editor (the line
+// types' editor beside a line-type list), with its control id.
+CSXButton* pEditorButton(QWidget* pPage, int nId);
+
+// The rows of a form grid, one after the other: a catalogue label in
+// column 0 and up to three fields after it. nRow is the next free row.
+class CRFormRows {
+ public:
+  CRFormRows(QGridLayout* pGrid, QWidget* pPage) : m_pGrid(pGrid), m_pPage(pPage) {}
+  void operator()(UINT nLabel, const char* pszLabel, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr);
+
+  int nRow = 0;
+
+ private:
+  QGridLayout* m_pGrid;
+  QWidget* m_pPage;
+};
 
 }  // namespace dlgutil

@@ -67,9 +67,7 @@ CRDrawPrefLine::CRDrawPrefLine(CVogDoc& doc)
   vSetCaption(dlgutil::FromQ(dlgutil::Text(0, "Lines")));
   auto* pLineType = new CRLineType(this);
   vSetDlgCtrlId(pLineType, kIdLineType);
-  auto* pEdit = new CSXButton(QString(), this);
-  pEdit->setFixedWidth(28);
-  vSetDlgCtrlId(pEdit, kIdEditLineTypes);
+  auto* pEdit = dlgutil::pEditorButton(this, kIdEditLineTypes);
   vSetDlgCtrlId(m_pThickness, kIdThickness);
   auto* pGrid = new QGridLayout;
   pGrid->addWidget(new QLabel(dlgutil::Text(dlgstr::kLineType, "Line type:"), this), 0, 0);

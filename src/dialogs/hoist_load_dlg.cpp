@@ -79,9 +79,7 @@ void CRHoistLoadDlg::vBuild() {
   vSetDlgCtrlId(m_pSameIntensity, kIdSameIntensity);
   auto* pLineType = new CRLineType(this);
   vSetDlgCtrlId(pLineType, kIdLineType);
-  auto* pEditTypes = new CSXButton(QString(), this);
-  pEditTypes->setFixedWidth(28);
-  vSetDlgCtrlId(pEditTypes, kIdEditLineTypes);
+  auto* pEditTypes = dlgutil::pEditorButton(this, kIdEditLineTypes);
   for (int nId : {kIdShare, kIdSpacing, kIdStartX, kIdStartY, kIdEndX, kIdEndY, kIdIntensityStart, kIdIntensityEnd,
                   kIdPointLoad1, kIdPointLoad2}) {
     auto* p = new CParsedEdit(this);
@@ -94,14 +92,7 @@ void CRHoistLoadDlg::vBuild() {
   vFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
 
   auto* pGrid = new QGridLayout;
-  int r = 0;
-  const auto row = [&](UINT nLabel, const char* pszLabel, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-    pGrid->addWidget(new QLabel(Text(nLabel, pszLabel), this), r, 0);
-    pGrid->addWidget(a, r, 1);
-    if (b) pGrid->addWidget(b, r, 2);
-    if (c) pGrid->addWidget(c, r, 3);
-    ++r;
-  };
+  dlgutil::CRFormRows row(pGrid, this);
   row(hoiststr::kName, "Name:", m_pName);
   row(hoiststr::kLabelPlaces, "Label:", m_pTextAlong, m_pTextAcross);
   row(hoiststr::kKind, "Kind:", m_pKind, m_pSide);
@@ -113,8 +104,8 @@ void CRHoistLoadDlg::vBuild() {
   row(hoiststr::kPointLoads, "Point loads:", pNumber(kIdPointLoad1), pNumber(kIdPointLoad2));
   row(hoiststr::kShare, "Share:", pNumber(kIdShare), m_pFullShareStart, m_pFullShareEnd);
   row(hoiststr::kSpacing, "Spacing:", pNumber(kIdSpacing));
-  pGrid->addWidget(m_pOwnColour, r, 0);
-  pGrid->addWidget(m_pColourButton, r, 1);
+  pGrid->addWidget(m_pOwnColour, row.nRow, 0);
+  pGrid->addWidget(m_pColourButton, row.nRow, 1);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();
@@ -202,11 +193,7 @@ CRHoistLineEdit CRHoistLoadDlg::TakeControls() {
   e.nKind = TakeIndex(m_pKind);
   if (const int n = m_lineType.nGetCurSel(); n >= 0) e.nLineType = n;
   if (const int n = m_pThickness->nGetThickness(); n >= 0) e.nThickness = n;
-  const auto take = [&](int nId) -> std::optional<double> {
-    double d = 0;
-    if (!pNumber(nId)->bGetValue(d)) return std::nullopt;
-    return d;
-  };
+  const auto take = [&](int nId) { return dlgutil::FieldValue(pNumber(nId)); };
   e.dShare = take(kIdShare);
   e.dSpacing = take(kIdSpacing);
   e.dStartX = take(kIdStartX);

@@ -67,9 +67,7 @@ CRHoistLoadPref::CRHoistLoadPref(CVogDoc& doc, CRHoistLineSettings& settings)
   vSetCaption(FromQ(Text(hoiststr::kCaption, "Hoist load")));
   auto* pLineType = new CRLineType(this);
   vSetDlgCtrlId(pLineType, kIdLineType);
-  auto* pEdit = new CSXButton(QString(), this);
-  pEdit->setFixedWidth(28);
-  vSetDlgCtrlId(pEdit, kIdEditLineTypes);
+  auto* pEdit = dlgutil::pEditorButton(this, kIdEditLineTypes);
   vSetDlgCtrlId(m_pThickness, kIdThickness);
   vSetDlgCtrlId(m_pKind, kIdKind);
   vSetDlgCtrlId(m_pName, kIdName);
@@ -82,14 +80,7 @@ CRHoistLoadPref::CRHoistLoadPref(CVogDoc& doc, CRHoistLineSettings& settings)
     pNewNumberField(this, nId, PS_UREAL);
 
   auto* pGrid = new QGridLayout;
-  int r = 0;
-  const auto row = [&](UINT nLabel, const char* pszLabel, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-    pGrid->addWidget(new QLabel(Text(nLabel, pszLabel), this), r, 0);
-    pGrid->addWidget(a, r, 1);
-    if (b) pGrid->addWidget(b, r, 2);
-    if (c) pGrid->addWidget(c, r, 3);
-    ++r;
-  };
+  dlgutil::CRFormRows row(pGrid, this);
   row(hoiststr::kName, "Name pattern:", m_pName);
   row(hoiststr::kLabelPlaces, "Label:", m_pTextAlong, m_pTextAcross);
   row(hoiststr::kKind, "Kind:", m_pKind);
@@ -99,8 +90,8 @@ CRHoistLoadPref::CRHoistLoadPref(CVogDoc& doc, CRHoistLineSettings& settings)
   row(hoiststr::kShare, "Share:", pNumber(kIdShare));
   row(hoiststr::kSpacing, "Spacing:", pNumber(kIdSpacing));
   row(0, "Label height, font:", pNumber(kIdTextHeight), m_pFont);
-  pGrid->addWidget(m_pOwnColour, r, 0);
-  pGrid->addWidget(m_pColour, r++, 1);
+  pGrid->addWidget(m_pOwnColour, row.nRow, 0);
+  pGrid->addWidget(m_pColour, row.nRow++, 1);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();

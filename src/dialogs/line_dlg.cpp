@@ -33,10 +33,8 @@ void CRLineDlg::vBuild() {
   pLineType->setMinimumWidth(160);
   vSetDlgCtrlId(pLineType, kIdLineType);
   vSetDlgCtrlId(m_pThickness, kIdThickness);
-  auto* pEdit = new CSXButton(QString(), this);
+  auto* pEdit = dlgutil::pEditorButton(this, kIdEditLineTypes);
   pEdit->setToolTip(Text(dlgstr::kEditLineTypes, "Edit line types"));
-  pEdit->setFixedWidth(28);
-  vSetDlgCtrlId(pEdit, kIdEditLineTypes);
 
   m_pGrid->addWidget(new QLabel(Text(dlgstr::kLineType, "Line type:"), this), 0, 0);
   m_pGrid->addWidget(pLineType, 0, 1);

@@ -57,9 +57,7 @@ void vSetRadioPair(QRadioButton* pFirst, bool bFirst) {
 void vAddLineRow(QWidget* pPage, QGridLayout* pGrid, int nRow, CRLineThick* pThickness) {
   auto* pLineType = new CRLineType(pPage);
   vSetDlgCtrlId(pLineType, CRModuleLinePref::kIdLineType);
-  auto* pEdit = new CSXButton(QString(), pPage);
-  pEdit->setFixedWidth(28);
-  vSetDlgCtrlId(pEdit, CRModuleLinePref::kIdEditLineTypes);
+  auto* pEdit = dlgutil::pEditorButton(pPage, CRModuleLinePref::kIdEditLineTypes);
   vSetDlgCtrlId(pThickness, CRModuleLinePref::kIdThickness);
   pGrid->addWidget(new QLabel(Text(dlgstr::kLineType, "Line type:"), pPage), nRow, 0);
   pGrid->addWidget(pLineType, nRow, 1);

@@ -102,28 +102,26 @@ CROpenArchiveDlg::CROpenArchiveDlg(bool bSettingsOnly, const CString& sIni, cons
   m_pTimer->setInterval(kTimerMs);
 
   auto* pMain = new QVBoxLayout(this);
+  // A path's row: its label, its field and the button that browses for it.
+  const auto pathRow = [this](QGridLayout* pGrid, int nRow, const QString& sLabel, QWidget* pField, int nBrowseId) {
+    pGrid->addWidget(pBuddyLabel(sLabel, pField), nRow, 0);
+    pGrid->addWidget(pField, nRow, 1);
+    pGrid->addWidget(pAddButton(nBrowseId, "..."), nRow, 2);
+  };
   auto* pNameRow = new QGridLayout;
-  pNameRow->addWidget(pBuddyLabel(Text(kIdsOpenArchiveName, "&Archive:"), m_pName), 0, 0);
-  pNameRow->addWidget(m_pName, 0, 1);
-  pNameRow->addWidget(pAddButton(kIdBrowseArchive, "..."), 0, 2);
+  pathRow(pNameRow, 0, Text(kIdsOpenArchiveName, "&Archive:"), m_pName, kIdBrowseArchive);
   pNameRow->setColumnStretch(1, 1);
   pMain->addLayout(pNameRow);
   pMain->addWidget(pSeparator(this, kIdSeparators[0]));
   auto* pFolders = new QGridLayout;
-  pFolders->addWidget(pBuddyLabel(Text(kIdsOpenArchiveFolder, "Archive folder:"), m_pArchiveFolder), 0, 0);
-  pFolders->addWidget(m_pArchiveFolder, 0, 1);
-  pFolders->addWidget(pAddButton(kIdBrowseArchiveFolder, "..."), 0, 2);
-  pFolders->addWidget(pBuddyLabel(Text(kIdsOpenArchiveUnpack, "Unpack into:"), m_pUnpackFolder), 1, 0);
-  pFolders->addWidget(m_pUnpackFolder, 1, 1);
-  pFolders->addWidget(pAddButton(kIdBrowseUnpackFolder, "..."), 1, 2);
+  pathRow(pFolders, 0, Text(kIdsOpenArchiveFolder, "Archive folder:"), m_pArchiveFolder, kIdBrowseArchiveFolder);
+  pathRow(pFolders, 1, Text(kIdsOpenArchiveUnpack, "Unpack into:"), m_pUnpackFolder, kIdBrowseUnpackFolder);
   pFolders->setColumnStretch(1, 1);
   pMain->addLayout(pFolders);
   pMain->addWidget(pSeparator(this, kIdSeparators[1]));
   pMain->addWidget(m_pBackupOnOpen);
   auto* pBackup = new QGridLayout;
-  pBackup->addWidget(pBuddyLabel(Text(kIdsOpenArchiveBackupFolder, "Backup folder:"), m_pBackupFolder), 0, 0);
-  pBackup->addWidget(m_pBackupFolder, 0, 1);
-  pBackup->addWidget(pAddButton(kIdBrowseBackupFolder, "..."), 0, 2);
+  pathRow(pBackup, 0, Text(kIdsOpenArchiveBackupFolder, "Backup folder:"), m_pBackupFolder, kIdBrowseBackupFolder);
   pBackup->setColumnStretch(1, 1);
   pMain->addLayout(pBackup);
   pMain->addWidget(m_pAutoDeleteBackup);

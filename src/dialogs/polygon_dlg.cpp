@@ -110,10 +110,8 @@ CRPolygonDlg::CRPolygonDlg(const CObArray& objects, QWidget* pParent)
   vSetDlgCtrlId(m_pSpacing, kIdSpacing);
   auto* pHatchLineType = new CRLineType(this);
   vSetDlgCtrlId(pHatchLineType, kIdHatchLineType);
-  auto* pEditHatch = new CSXButton(QString(), this);
-  pEditHatch->setFixedWidth(28);
+  auto* pEditHatch = dlgutil::pEditorButton(this, kIdEditHatchLineTypes);
   pEditHatch->setToolTip(Text(dlgstr::kEditLineTypes, "Edit line types"));
-  vSetDlgCtrlId(pEditHatch, kIdEditHatchLineTypes);
 
   // Rows 0 to 2 of the grid are the line dialog's outline rows; their title goes above the grid.
   m_pMain->insertWidget(0, new CSeparator(Text(dlgstr::kOutline, "Outline"), this));

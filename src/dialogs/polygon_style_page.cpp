@@ -25,11 +25,9 @@ namespace {
 // The first line hatch; below it the patterns are brush fills.
 constexpr int kFirstLineHatch = 8;
 
-CSXButton* pEditorButton(QWidget* pParent, int nId) {
-  auto* p = new CSXButton(QString(), pParent);
-  p->setFixedWidth(28);
+CSXButton* pLineTypesEditorButton(QWidget* pParent, int nId) {
+  CSXButton* p = dlgutil::pEditorButton(pParent, nId);
   p->setToolTip(Text(dlgstr::kEditLineTypes, "Edit line types"));
-  vSetDlgCtrlId(p, nId);
   return p;
 }
 
@@ -72,7 +70,7 @@ CRPolygonStylePage::CRPolygonStylePage(const CObArray& polygons, UINT nTemplate,
   pGrid->addWidget(new CSeparator(Text(dlgstr::kOutline, "Outline"), this), r++, 0, 1, 3);
   pGrid->addWidget(new QLabel(Text(dlgstr::kLineType, "Line type:"), this), r, 0);
   pGrid->addWidget(pLineType, r, 1);
-  pGrid->addWidget(pEditorButton(this, kIdEditLineTypes), r++, 2);
+  pGrid->addWidget(pLineTypesEditorButton(this, kIdEditLineTypes), r++, 2);
   pGrid->addWidget(new QLabel(Text(dlgstr::kThickness, "Thickness:"), this), r, 0);
   pGrid->addWidget(m_pThickness, r++, 1);
   pGrid->addWidget(m_pOwnColour, r, 0);
@@ -84,7 +82,7 @@ CRPolygonStylePage::CRPolygonStylePage(const CObArray& polygons, UINT nTemplate,
   pGrid->addWidget(new CSeparator(Text(dlgstr::kHatchLines, "Hatch lines"), this), r++, 0, 1, 3);
   pGrid->addWidget(new QLabel(Text(dlgstr::kLineType, "Line type:"), this), r, 0);
   pGrid->addWidget(pHatchLineType, r, 1);
-  pGrid->addWidget(pEditorButton(this, kIdEditHatchLineTypes), r++, 2);
+  pGrid->addWidget(pLineTypesEditorButton(this, kIdEditHatchLineTypes), r++, 2);
   pGrid->addWidget(new QLabel(Text(dlgstr::kThickness, "Thickness:"), this), r, 0);
   pGrid->addWidget(m_pHatchThickness, r++, 1);
   pGrid->addWidget(new QLabel(Text(dlgstr::kSpacing, "Spacing:"), this), r, 0);

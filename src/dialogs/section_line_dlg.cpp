@@ -47,12 +47,7 @@ std::optional<bool> SectionLineDlgSharedFlag(const CObArray& sections,
   return SectionLineDlgShared<bool>(sections, get, [](bool a, bool b) { return a == b; });
 }
 
-void vShowReal(CParsedEdit* pField, std::optional<double> value) {
-  if (value)
-    pField->vSetValue(*value, 1);
-  else
-    pField->setText(QString());
-}
+void vShowReal(CParsedEdit* pField, std::optional<double> value) { dlgutil::vShowFieldValue(pField, value, 1); }
 
 }  // namespace
 

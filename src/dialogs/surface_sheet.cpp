@@ -77,10 +77,7 @@ constexpr short kFolderTextures = 7;
 
 // Shows a value given by the record, or empties the field.
 void vShow(CParsedEdit* p, bool bNotGiven, double dValue, int nMaxDec) {
-  if (bNotGiven)
-    p->setText(QString());
-  else
-    p->vSetValue(dValue, nMaxDec);
+  dlgutil::vShowFieldValue(p, bNotGiven ? std::nullopt : std::optional<double>(dValue), nMaxDec);
 }
 
 // A box the surfaces agree on shows the first surface's value two-state;

@@ -45,18 +45,8 @@ CParsedEdit* pNumber(QWidget* pPage, int nId) { return dlgutil::pNumberField(pPa
 
 using dlgutil::pCheckBox;
 
-void vWallSheetShow(CParsedEdit* p, std::optional<double> value, int nDecimals = 6) {
-  if (value)
-    p->vSetValue(*value, nDecimals);
-  else
-    p->setText(QString());
-}
-
-std::optional<double> Value(CParsedEdit* p) {
-  double d = 0;
-  if (!p->bGetValue(d)) return std::nullopt;
-  return d;
-}
+// Wall values show up to six decimals unless a field says otherwise.
+constexpr int kWallSheetDecimals = 6;
 
 void vFillTypes(QComboBox* pCombo, CVogDoc& doc) {
   pCombo->clear();
@@ -160,10 +150,10 @@ BOOL CRWallProp1::OnInitDialog() {
   m_pType->clear();
   for (CRWallType* pType : OfferedTypes()) m_pType->addItem(ToQ(pType->sGetName()));
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
-  vWallSheetShow(m_pBase, v.dBase);
-  vWallSheetShow(m_pTop, v.dTop);
-  vWallSheetShow(m_pCavity, v.dCavity);
-  vWallSheetShow(m_pOffset, v.dOffset);
+  dlgutil::vShowFieldValue(m_pBase, v.dBase, kWallSheetDecimals);
+  dlgutil::vShowFieldValue(m_pTop, v.dTop, kWallSheetDecimals);
+  dlgutil::vShowFieldValue(m_pCavity, v.dCavity, kWallSheetDecimals);
+  dlgutil::vShowFieldValue(m_pOffset, v.dOffset, kWallSheetDecimals);
   m_nDirState = v.nDir.value_or(0);
   m_pDir[0]->setChecked(m_nDirState == 1);
   m_pDir[1]->setChecked(m_nDirState == 2);
@@ -202,10 +192,10 @@ void CRWallProp1::vApplyDefaults() {
   const std::vector<CRWallType*> types = DocWallTypes(Doc());
   const int n = m_pType->currentIndex();
   Doc().m_pWallType = n >= 0 && n < static_cast<int>(types.size()) ? types[static_cast<size_t>(n)] : nullptr;
-  if (const std::optional<double> d = Value(m_pBase)) Doc().vSetCommonDouble(kRealBase, *d);
-  if (const std::optional<double> d = Value(m_pTop)) Doc().vSetCommonDouble(kRealTop, *d);
-  if (const std::optional<double> d = Value(m_pCavity)) Doc().vSetCommonDouble(kRealCavity, *d);
-  if (const std::optional<double> d = Value(m_pOffset)) Doc().vSetCommonDouble(kRealOffset, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pBase)) Doc().vSetCommonDouble(kRealBase, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pTop)) Doc().vSetCommonDouble(kRealTop, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pCavity)) Doc().vSetCommonDouble(kRealCavity, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pOffset)) Doc().vSetCommonDouble(kRealOffset, *d);
   const int nDir = nCheckedDir();
   if (nDir != 0) Doc().vSetCommonShort(kShortDirection, nDir);
   for (int k = 0; k < 5; ++k)
@@ -259,10 +249,10 @@ void CRWallProp1::vApply() {
   CRWallPlacement v;
   v.nWallType = Chosen(m_pType);
   for (CParsedEdit* p : {m_pBase, m_pTop, m_pCavity, m_pOffset}) p->vUnformatText(1);
-  v.dBase = Value(m_pBase);
-  v.dTop = Value(m_pTop);
-  v.dCavity = m_pCavity->isEnabled() ? Value(m_pCavity) : std::nullopt;
-  v.dOffset = Value(m_pOffset);
+  v.dBase = dlgutil::FieldValue(m_pBase);
+  v.dTop = dlgutil::FieldValue(m_pTop);
+  v.dCavity = m_pCavity->isEnabled() ? dlgutil::FieldValue(m_pCavity) : std::nullopt;
+  v.dOffset = dlgutil::FieldValue(m_pOffset);
   const int nDir = nCheckedDir();
   if (nDir != 0) v.nDir = nDir;
   for (int k = 0; k < 5; ++k)
@@ -340,7 +330,7 @@ BOOL CRWallProp2::OnInitDialog() {
   const CRWallGeometry v = ReadGeometry(m_sheet.m_walls, m_sheet.Doc());
   const std::optional<double> aValues[8] = {v.dStartX,    v.dStartY,   v.dEndX,    v.dEndY,
                                             v.dStartBase, v.dStartTop, v.dEndBase, v.dEndTop};
-  for (int i = 0; i < 8; ++i) vWallSheetShow(m_pFields[i], aValues[i]);
+  for (int i = 0; i < 8; ++i) dlgutil::vShowFieldValue(m_pFields[i], aValues[i], kWallSheetDecimals);
   m_pSameHeights->setChecked(v.bSameHeights);
   vFillTypes(m_pType, m_sheet.Doc());
   m_pType->setCurrentIndex(m_nPendingType >= 0 ? m_nPendingType : v.nWallType.value_or(-1));
@@ -353,7 +343,7 @@ BOOL CRWallProp2::OnInitDialog() {
   vShowShared(m_pBearing, v.bBearing);
   vShowShared(m_pCutTruss, v.bCutTruss);
   vShowShared(m_pFromRoof, v.bFromRoof);
-  vWallSheetShow(m_pTolerance, v.dTolerance, 1);
+  dlgutil::vShowFieldValue(m_pTolerance, v.dTolerance, 1);
   CObArray walls;
   for (CRWall* p : m_sheet.m_walls) walls.Add(p);
   m_aPrintColors.clear();
@@ -414,7 +404,7 @@ CRGeometryChanges CRWallProp2::Apply() {
                                         &v.dStartBase, &v.dStartTop, &v.dEndBase, &v.dEndTop};
   for (int i = 0; i < 8; ++i) {
     m_pFields[i]->vUnformatText(1);
-    *aTargets[i] = Value(m_pFields[i]);
+    *aTargets[i] = dlgutil::FieldValue(m_pFields[i]);
   }
   v.bSameHeights = m_pSameHeights->isChecked();
   v.nWallType = Chosen(m_pType);
@@ -424,7 +414,7 @@ CRGeometryChanges CRWallProp2::Apply() {
   v.bCutTruss = Determined(m_pCutTruss);
   v.bFromRoof = Determined(m_pFromRoof);
   m_pTolerance->vUnformatText(1);
-  v.dTolerance = Value(m_pTolerance);
+  v.dTolerance = dlgutil::FieldValue(m_pTolerance);
   const CRGeometryChanges changes = ApplyGeometry(v, m_sheet.m_walls, m_sheet.Doc());
   const std::optional<bool> own = Determined(m_pOwnColour);
   vApplyPrintColors(own ? (*own ? 1 : 0) : 2,
@@ -463,8 +453,8 @@ BOOL CRWallProp3::OnInitDialog() {
   for (int e = 0; e < 2; ++e) {
     vShowShared(m_pLinked[e], v.bLinked[e]);
     m_pLinked[e]->setEnabled(v.bCanLink[e]);
-    vWallSheetShow(m_pAngle[e], v.dAngle[e], 2);
-    vWallSheetShow(m_pOffset[e], v.dOffset[e], 2);
+    dlgutil::vShowFieldValue(m_pAngle[e], v.dAngle[e], 2);
+    dlgutil::vShowFieldValue(m_pOffset[e], v.dOffset[e], 2);
     vShowShared(m_pEndFlag[e], v.bEndFlag[e]);
     vShowShared(m_pAbsAngle[e], v.bAbsAngle[e]);
     vLinkRule(e);
@@ -485,8 +475,8 @@ void CRWallProp3::vApply() {
     v.bLinked[e] = m_pLinked[e]->isEnabled() ? Determined(m_pLinked[e]) : std::nullopt;
     m_pAngle[e]->vUnformatText(1);
     m_pOffset[e]->vUnformatText(1);
-    v.dAngle[e] = Value(m_pAngle[e]);
-    v.dOffset[e] = Value(m_pOffset[e]);
+    v.dAngle[e] = dlgutil::FieldValue(m_pAngle[e]);
+    v.dOffset[e] = dlgutil::FieldValue(m_pOffset[e]);
     v.bEndFlag[e] = Determined(m_pEndFlag[e]);
     v.bAbsAngle[e] = Determined(m_pAbsAngle[e]);
   }

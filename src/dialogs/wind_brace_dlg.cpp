@@ -49,17 +49,13 @@ CRWindBraceDlg::CRWindBraceDlg(const CRWindBraceValues& values, QWidget* pParent
   auto* pPreferences = pAddButton(kIdPreferences, FromQ(Text(bracestr::kWindPreferences, "Preferences...")), this);
   vSetDlgCtrlId(pPreferences, kIdPreferences);
   auto* pGrid = new QGridLayout;
-  int r = 0;
-  const auto row = [&](UINT nLabel, const char* pszLabel, QWidget* p) {
-    pGrid->addWidget(new QLabel(Text(nLabel, pszLabel), this), r, 0);
-    pGrid->addWidget(p, r++, 1);
-  };
+  dlgutil::CRFormRows row(pGrid, this);
   row(bracestr::kWindCount, "Braced bays per run:", m_pCount);
   row(bracestr::kWindKind, "Members:", m_pKind);
   row(bracestr::kWindRidgeGap, "Ridge gap:", m_pRidgeGap);
   row(bracestr::kWindWallMargin, "Wall margin:", m_pWallMargin);
   row(bracestr::kWindStrutOffset, "Strut offset:", m_pStrutOffset);
-  pGrid->addWidget(m_pSingleBay, r++, 0, 1, 2);
+  pGrid->addWidget(m_pSingleBay, row.nRow++, 0, 1, 2);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pGrid);
   pMain->addStretch();

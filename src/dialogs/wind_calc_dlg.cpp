@@ -225,12 +225,15 @@ void CWindCalcDlg::vOnSaFree() {
   vCompute();
 }
 
+bool bWindResultAccepted(bool bValid, float fResult) {
+  if (!bValid) return false;
+  return fResult >= 0 ||
+         nMessageBoxText("Windload result is negative. Do you wish to contine?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 void CWindCalcDlg::OnOK() {
   vCompute();
-  if (!m_pOk->isEnabled()) return;
-  if (m_fResult < 0 &&
-      nMessageBoxText("Windload result is negative. Do you wish to contine?", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return;
+  if (!bWindResultAccepted(m_pOk->isEnabled(), m_fResult)) return;
   CRWindSettings& s = m_settings;
   s.fVb = m_pRecord->fVb;
   s.fAltitude = m_pRecord->fAltitude;

@@ -23,6 +23,10 @@ class QCheckBox;
 class QComboBox;
 class QAbstractButton;
 
+// Whether a wind calculator's OK takes its result: the result is valid (the
+// OK button is enabled) and, when it is negative, the user confirms it.
+bool bWindResultAccepted(bool bValid, float fResult);
+
 class CWindCalcDlg : public CDialog {
   Q_OBJECT
 

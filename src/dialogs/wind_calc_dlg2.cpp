@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "dialogs/wind_calc_dlg.h"
 #include "loads/wind_settings.h"
 #include "model/units.h"
 #include "platform/messages.h"
@@ -186,10 +187,7 @@ void CWindCalcDlg2::vOnZone() {
 
 void CWindCalcDlg2::OnOK() {
   vCompute();
-  if (!m_pOk->isEnabled()) return;
-  if (m_fResult < 0 &&
-      nMessageBoxText("Windload result is negative. Do you wish to contine?", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return;
+  if (!bWindResultAccepted(m_pOk->isEnabled(), m_fResult)) return;
   CRWindSettings& s = m_settings;
   (m_bSecond ? s.dHeight2 : s.dHeight) = m_pRecord->dHeight;
   if (bGerman()) {

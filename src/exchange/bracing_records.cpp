@@ -7,7 +7,6 @@
 #include "exchange/exchange_gates.h"
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
-#include "platform/ini.h"
 #include "truss/record_errors.h"
 #include "util/stringlist.h"
 
@@ -19,16 +18,6 @@ IMPLEMENT_SERIAL(CRBracing, CObject, 1)
 
 namespace {
 
-void vSerializeWord(CArchive& ar, int& n) {
-  if (ar.IsStoring()) {
-    ar << static_cast<WORD>(n);
-  } else {
-    WORD w = 0;
-    ar >> w;
-    n = w;
-  }
-}
-
 // The record after the third default one that files before 170 lack, and the
 // sixth that files before 376 lack.
 const CRBracData kKind3(3, 4, 1, 3, 0.0, 0);
@@ -39,10 +28,10 @@ constexpr ULONGLONG kMinRecordBytes = 16;
 }  // namespace
 
 void CRBracData::Serialize(CArchive& ar) {
-  vSerializeWord(ar, m_nKind);
-  vSerializeWord(ar, m_nSecond);
-  vSerializeWord(ar, m_nThird);
-  vSerializeWord(ar, m_nFourth);
+  vSerializeIntAs<WORD>(ar, m_nKind);
+  vSerializeIntAs<WORD>(ar, m_nSecond);
+  vSerializeIntAs<WORD>(ar, m_nThird);
+  vSerializeIntAs<WORD>(ar, m_nFourth);
   const bool bFifth = ar.nGetVersion() >= kVerBracingFifth;
   if (ar.IsStoring()) {
     ar << m_dReal;
@@ -80,20 +69,11 @@ void CRBracing::vAddRecord(int nKind, int nSecond, int nThird, int nFourth, doub
   m_aRecords.emplace_back(nKind, nSecond, nThird, nFourth, dReal, nFifth);
 }
 
-int CRBracing::nGetFourthOfKind(int nKind) const {
-  const CRBracData* p = pFindKind(nKind);
-  return p ? p->m_nFourth : 0;
-}
+int CRBracing::nGetFourthOfKind(int nKind) const { return FieldOfKind(nKind, &CRBracData::m_nFourth); }
 
-void CRBracing::vSetReal(int nKind, double dReal) {
-  for (CRBracData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_dReal = dReal;
-}
+void CRBracing::vSetReal(int nKind, double dReal) { vSetFieldOfKind(nKind, &CRBracData::m_dReal, dReal); }
 
-void CRBracing::vSetValue(int nKind, int nValue) {
-  for (CRBracData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nFourth = nValue;
-}
+void CRBracing::vSetValue(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRBracData::m_nFourth, nValue); }
 
 double CRBracing::dGetRealOfSecond(int nKey) const {
   for (const CRBracData& r : m_aRecords)
@@ -152,13 +132,9 @@ void CRBracing::vExchange(CRKbiSession* pWrite, const CString& sPath) {
     // The default form has no records in the file: the list stays as it is.
     if (bIsDefaultForm()) return;
     vRemoveAll();
-    const int n = nGetIniInt(sSection, sCountKey, 0, sPath);
-    for (int i = 1; i <= n; ++i) {
-      // The design program's values fit a buffer of 79 characters.
-      char buffer[79] = {};
-      nGetIniString(sSection, CString::Formatted(sItemKey.c_str(), i), "", buffer, sizeof buffer, sPath);
+    for (const CString& sItem : aReadKbiItems(sSection, sCountKey, sItemKey, sPath)) {
       CStringArray pieces;
-      vTokenize(CString(buffer), ',', pieces, TRUE);
+      vTokenize(sItem, ',', pieces, TRUE);
       if (pieces.GetSize() <= 4) continue;
       const auto nAt = [&](int k) { return std::atoi(pieces[k].c_str()); };
       m_aRecords.emplace_back(nAt(0), nAt(1), nAt(2), nAt(3), std::atof(pieces[4].c_str()),

@@ -9,7 +9,6 @@
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_special.h"
-#include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -119,12 +118,7 @@ void CRDimensions::vExchange(CRKbiSession* pWrite, const CString& sPath, CVogDoc
     // The default form has no records in the file: the list stays as it is.
     if (bIsDefaultForm()) return;
     vRemoveAll();
-    const int n = nGetIniInt(sSection, sCountKey, 0, sPath);
-    for (int i = 1; i <= n; ++i) {
-      // The design program's values fit a buffer of 79 characters.
-      char buffer[79] = {};
-      nGetIniString(sSection, CString::Formatted(sItemKey.c_str(), i), "", buffer, sizeof buffer, sPath);
-      const CString sValue(buffer);
+    for (const CString& sValue : aReadKbiItems(sSection, sCountKey, sItemKey, sPath)) {
       CStringArray p;
       vTokenize(sValue, ',', p, TRUE);
       const auto nAt = [&](int k) { return std::atoi(p[k].c_str()); };

@@ -19,16 +19,6 @@ IMPLEMENT_SERIAL(CRDimensions, CObject, 1)
 
 namespace {
 
-void vSerializeDimWord(CArchive& ar, int& n) {
-  if (ar.IsStoring()) {
-    ar << static_cast<WORD>(n);
-  } else {
-    WORD w = 0;
-    ar >> w;
-    n = w;
-  }
-}
-
 // Kind, group, value and an empty text 1.
 constexpr ULONGLONG kMinDimRecordBytes = 7;
 
@@ -129,9 +119,9 @@ int nGetCodeWidth(int nCode) {
 
 void CRDimData::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
-  vSerializeDimWord(ar, m_nKind);
-  vSerializeDimWord(ar, m_nGroup);
-  vSerializeDimWord(ar, m_nValue);
+  vSerializeIntAs<WORD>(ar, m_nKind);
+  vSerializeIntAs<WORD>(ar, m_nGroup);
+  vSerializeIntAs<WORD>(ar, m_nValue);
   if (ar.IsStoring()) {
     ar << m_sText1;
     if (v >= kVerDimensionText2) ar << m_sText2;
@@ -209,10 +199,7 @@ void CRDimensions::vAdjustForCode(const CVogDoc* pDoc) {
   vSetValue(11, bUk ? 60 : 0);
 }
 
-int CRDimensions::nGetValue(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_nValue : 0;
-}
+int CRDimensions::nGetValue(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_nValue); }
 
 int CRDimensions::nGetMaxValue(int nGroup) const {
   int nMax = 0;
@@ -225,10 +212,7 @@ int CRDimensions::nGetMaxValue(int nGroup) const {
   return nMax;
 }
 
-void CRDimensions::vSetValue(int nKind, int nValue) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nValue = nValue;
-}
+void CRDimensions::vSetValue(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRDimData::m_nValue, nValue); }
 
 int CRDimensions::nGetValuesOfGroup(int nGroup, CUIntArray& out, bool bClear) const {
   if (bClear) out.RemoveAll();
@@ -245,35 +229,17 @@ void CRDimensions::vGetAllKinds(CUIntArray& out) const {
   for (const CRDimData& r : m_aRecords) out.Add(static_cast<UINT>(r.m_nKind));
 }
 
-int CRDimensions::nGetExtraA(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_nExtraA : 0;
-}
+int CRDimensions::nGetExtraA(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_nExtraA); }
 
-void CRDimensions::vSetExtraA(int nKind, int nValue) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nExtraA = nValue;
-}
+void CRDimensions::vSetExtraA(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRDimData::m_nExtraA, nValue); }
 
-void CRDimensions::vSetExtraB(int nKind, int nValue) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_nExtraB = nValue;
-}
+void CRDimensions::vSetExtraB(int nKind, int nValue) { vSetFieldOfKind(nKind, &CRDimData::m_nExtraB, nValue); }
 
-CString CRDimensions::sGetText2(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_sText2 : CString();
-}
+CString CRDimensions::sGetText2(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_sText2); }
 
-void CRDimensions::vSetText2(int nKind, const CString& sText) {
-  for (CRDimData& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_sText2 = sText;
-}
+void CRDimensions::vSetText2(int nKind, const CString& sText) { vSetFieldOfKind(nKind, &CRDimData::m_sText2, sText); }
 
-CString CRDimensions::sGetText3(int nKind) const {
-  const CRDimData* p = pFindKind(nKind);
-  return p ? p->m_sText3 : CString();
-}
+CString CRDimensions::sGetText3(int nKind) const { return FieldOfKind(nKind, &CRDimData::m_sText3); }
 
 int CRDimensions::nGetDimCountForVersion(int v) {
   if (v < kVerDimensionsWide) return 26;

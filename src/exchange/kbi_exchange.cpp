@@ -1068,6 +1068,19 @@ void vExchangeLadder(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
 
 // ---------------------------------------------------------------- timber sections
 
+std::vector<CString> aReadKbiItems(const CString& sSection, const CString& sCountKey, const CString& sItemFormat,
+                                   const CString& sPath) {
+  std::vector<CString> items;
+  const int n = nGetIniInt(sSection, sCountKey, 0, sPath);
+  for (int i = 1; i <= n; ++i) {
+    // The design program's values fit a buffer of 79 characters.
+    char buffer[79] = {};
+    nGetIniString(sSection, CString::Formatted(sItemFormat.c_str(), i), "", buffer, sizeof buffer, sPath);
+    items.emplace_back(buffer);
+  }
+  return items;
+}
+
 void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections) {
   if (sPath.IsEmpty()) return;
   CRKbiSession w(sPath);

@@ -175,6 +175,12 @@ void vExchangePlyChamferRead(CRTruss& truss, const CString& sPath);
 void vExchangeLoadTrans(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath);
 void vExchangeGeneral(CRTruss& truss, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath, int nParts);
 void vExchangeLadder(CRTruss& truss, CRKbiSession* pWrite, const CString& sPath);
+// Read only: the numbered items of a record list in the design program's
+// answer. The count stands under sCountKey; item i (from 1) under sItemFormat
+// formatted with i, read as the design program writes it (78 characters at
+// the most).
+std::vector<CString> aReadKbiItems(const CString& sSection, const CString& sCountKey, const CString& sItemFormat,
+                                   const CString& sPath);
 // Written only: one timber-section list of a group ("", "1" or "2").
 void vWriteTimberSections(const CString& sPath, const CString& sGroup, const CStringArray& sections);
 void vWriteTimberSections(CRKbiSession& write, const CString& sGroup, const CStringArray& sections);

@@ -17,6 +17,22 @@ void vLogBad(const CString& sPath, const CString& sSection, const CString& sKey,
                                               sPath, pszKind, sValue.Left(40)));
 }
 
+// A number of the file as its parser takes it: the default when the key is
+// missing or empty; a text the parser rejects is logged, leaves out as the
+// parser left it and answers false.
+template <class T>
+bool bKbiReadParsed(const CString& sPath, const CString& sSection, const CString& sKey, T tDefault, T& out,
+                    bool (*pParse)(const CString&, T&), const char* pszKind) {
+  CString value;
+  if (!bKbiReadValue(sPath, sSection, sKey, value)) {
+    out = tDefault;
+    return true;
+  }
+  if (pParse(value, out)) return true;
+  vLogBad(sPath, sSection, sKey, value, pszKind);
+  return false;
+}
+
 }  // namespace
 
 CRKbiReadScope::CRKbiReadScope(const CString& sPath)
@@ -47,25 +63,11 @@ CString sKbiReadText(const CString& sPath, const CString& sSection, const CStrin
 }
 
 bool bKbiReadInt(const CString& sPath, const CString& sSection, const CString& sKey, int nDefault, int& n) {
-  CString value;
-  if (!bKbiReadValue(sPath, sSection, sKey, value)) {
-    n = nDefault;
-    return true;
-  }
-  if (bParseKbiInt(value, n)) return true;
-  vLogBad(sPath, sSection, sKey, value, "whole number");
-  return false;
+  return bKbiReadParsed(sPath, sSection, sKey, nDefault, n, bParseKbiInt, "whole number");
 }
 
 bool bKbiReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double dDefault, double& d) {
-  CString value;
-  if (!bKbiReadValue(sPath, sSection, sKey, value)) {
-    d = dDefault;
-    return true;
-  }
-  if (bParseKbiReal(value, d)) return true;
-  vLogBad(sPath, sSection, sKey, value, "number");
-  return false;
+  return bKbiReadParsed(sPath, sSection, sKey, dDefault, d, bParseKbiReal, "number");
 }
 
 std::vector<CString> KbiFields(const CString& s) {

@@ -21,17 +21,6 @@ IMPLEMENT_SERIAL(CRLiveLoad, CObject, 1)
 
 namespace {
 
-// A 16-bit field of an int member.
-void vSerializeShort(CArchive& ar, int& n) {
-  if (ar.IsStoring()) {
-    ar << static_cast<short>(n);
-  } else {
-    short s = 0;
-    ar >> s;
-    n = s;
-  }
-}
-
 // The smallest stored records: two 16-bit fields and one real.
 constexpr ULONGLONG kMinDeadBytes = 12;
 constexpr ULONGLONG kMinLiveBytes = 20;
@@ -41,8 +30,8 @@ constexpr ULONGLONG kMinLiveBytes = 20;
 // ---------------------------------------------------------------- dead loads
 
 void CRDead::Serialize(CArchive& ar) {
-  vSerializeShort(ar, m_nKind);
-  vSerializeShort(ar, m_nTextIndex);
+  vSerializeIntAs<short>(ar, m_nKind);
+  vSerializeIntAs<short>(ar, m_nTextIndex);
   if (ar.IsStoring()) {
     ar << m_dValue;
     if (ar.nGetVersion() >= kVerDeadLoadFactor) ar << m_dFactor;
@@ -78,25 +67,13 @@ void CRDeadLoad::vAddRecord(int nKind, int nTextIndex, double dValue, double dFa
   m_aRecords.emplace_back(nKind, nTextIndex, dValue, dFactor);
 }
 
-double CRDeadLoad::dGetValue(int nKind) const {
-  const CRDead* p = pFindKind(nKind);
-  return p ? p->m_dValue : 0.0;
-}
+double CRDeadLoad::dGetValue(int nKind) const { return FieldOfKind(nKind, &CRDead::m_dValue); }
 
-double CRDeadLoad::dGetFactor(int nKind) const {
-  const CRDead* p = pFindKind(nKind);
-  return p ? p->m_dFactor : 0.0;
-}
+double CRDeadLoad::dGetFactor(int nKind) const { return FieldOfKind(nKind, &CRDead::m_dFactor); }
 
-void CRDeadLoad::vSetValue(int nKind, double dValue) {
-  for (CRDead& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_dValue = dValue;
-}
+void CRDeadLoad::vSetValue(int nKind, double dValue) { vSetFieldOfKind(nKind, &CRDead::m_dValue, dValue); }
 
-void CRDeadLoad::vSetFactor(int nKind, double dFactor) {
-  for (CRDead& r : m_aRecords)
-    if (r.m_nKind == nKind) r.m_dFactor = dFactor;
-}
+void CRDeadLoad::vSetFactor(int nKind, double dFactor) { vSetFieldOfKind(nKind, &CRDead::m_dFactor, dFactor); }
 
 void CRDeadLoad::Serialize(CArchive& ar) {
   vReadNamed(ar, "CRDeadLoad", [&] {
@@ -127,8 +104,8 @@ int CRLive::nGetCase() const {
 }
 
 void CRLive::Serialize(CArchive& ar) {
-  vSerializeShort(ar, m_nKind);
-  vSerializeShort(ar, m_nSubKind);
+  vSerializeIntAs<short>(ar, m_nKind);
+  vSerializeIntAs<short>(ar, m_nSubKind);
   if (ar.IsStoring()) {
     ar << m_dValue << m_dFactor;
     if (ar.nGetVersion() >= kVerLiveLoadFlags) ar << static_cast<BYTE>(m_bFlag ? 1 : 0);

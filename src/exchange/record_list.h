@@ -14,6 +14,19 @@
 #include "platform/exceptions.h"
 #include "platform/object.h"
 
+// An int member stored as a field of the type STORED: BYTE, WORD (unsigned)
+// or short (signed); read back through that type.
+template <class STORED>
+void vSerializeIntAs(CArchive& ar, int& n) {
+  if (ar.IsStoring()) {
+    ar << static_cast<STORED>(n);
+  } else {
+    STORED stored = 0;
+    ar >> stored;
+    n = stored;
+  }
+}
+
 template <class RECORD>
 class CRRecordList : public CObject {
  public:
@@ -41,6 +54,20 @@ class CRRecordList : public CObject {
     return nullptr;
   }
 
+  // The field of the first record of the kind; a value-initialised one (0,
+  // an empty text) when no record has the kind.
+  template <class FIELD>
+  FIELD FieldOfKind(int nKind, FIELD RECORD::*pField) const {
+    const RECORD* p = pFindKind(nKind);
+    return p ? p->*pField : FIELD();
+  }
+  // Sets the field of every record of the kind.
+  template <class FIELD, class VALUE>
+  void vSetFieldOfKind(int nKind, FIELD RECORD::*pField, const VALUE& value) {
+    for (RECORD& r : m_aRecords)
+      if (r.m_nKind == nKind) r.*pField = value;
+  }
+
   bool bIsActive() const { return m_bActive != 0; }
   void vSetActive(bool b) { m_bActive = b ? 1 : 0; }
   bool bIsDefaultForm() const { return m_bDefaultForm != 0; }
@@ -65,15 +92,7 @@ class CRRecordList : public CObject {
     for (RECORD& r : m_aRecords) r.Serialize(ar);
   }
   // The active flag as one byte.
-  void vSerializeFlagByte(CArchive& ar, int& nFlag) {
-    if (ar.IsStoring()) {
-      ar << static_cast<BYTE>(nFlag);
-    } else {
-      BYTE b = 0;
-      ar >> b;
-      nFlag = b;
-    }
-  }
+  void vSerializeFlagByte(CArchive& ar, int& nFlag) { vSerializeIntAs<BYTE>(ar, nFlag); }
 
   std::vector<RECORD> m_aRecords;
 };

@@ -53,6 +53,23 @@ CGPoint pntBearingRef(const CRWall& w, const CGPoint& a, const CGPoint& b, const
   return crossings.GetSize() > 0 ? crossings[0] : a;
 }
 
+// A wall's bearing pairs (in the truss frame) merged with those in out, then
+// added to out shifted by dOffset, each pair with its reals: dRef (where the
+// wall's reference line meets the truss), the wall's end height dHeight, and
+// flag 1 for a wall that is not an inner one.
+void vAddWallBearingPairs(const CRTruss& t, const CRWall& w, CGPointArray& pairs, double dRef, double dHeight,
+                          double dOffset, CGPointArray& out, std::vector<double>* pR1, std::vector<double>* pR2,
+                          std::vector<int>* pF) {
+  vMergeBearings(t, pairs, out, pR1, pR2, pF);
+  const bool bInner = w.pGetWallType() && w.pGetWallType()->nGetKind() == CRWallType::kInner;
+  for (int i = 0; i + 1 < pairs.GetSize(); i += 2) {
+    for (int k = 0; k < 2; ++k) out.Add(CGPoint(pairs[i + k].x + dOffset, pairs[i + k].y, pairs[i + k].z));
+    if (pR1) pR1->push_back(dRef);
+    if (pR2) pR2->push_back(dHeight);
+    if (pF) pF->push_back(bInner ? 0 : 1);
+  }
+}
+
 void vCrossings(CVogDoc& doc, const CRTruss& t, int nMode, CGPointArray& out, std::vector<double>* pR1,
                 std::vector<double>* pR2, std::vector<int>* pF, bool bFinal) {
   if (bIsKind(t, 0, 4) || bIsKind(t, 5, 10)) {
@@ -82,14 +99,7 @@ void vCrossings(CVogDoc& doc, const CRTruss& t, int nMode, CGPointArray& out, st
     const CGPoint base(o.x, o.y, t.m_dHeight[0]);
     for (int i = 0; i < c.GetSize(); ++i) c[i] = c[i] - base;
     d = d - base;
-    vMergeBearings(t, c, out, pR1, pR2, pF);
-    const bool bInner = w->pGetWallType() && w->pGetWallType()->nGetKind() == CRWallType::kInner;
-    for (int i = 0; i + 1 < c.GetSize(); i += 2) {
-      for (int k = 0; k < 2; ++k) out.Add(CGPoint(c[i + k].x + dOffset, c[i + k].y, c[i + k].z));
-      if (pR1) pR1->push_back(d.x + dOffset);
-      if (pR2) pR2->push_back(h);
-      if (pF) pF->push_back(bInner ? 0 : 1);
-    }
+    vAddWallBearingPairs(t, *w, c, d.x + dOffset, h, dOffset, out, pR1, pR2, pF);
   }
   if (bFinal) vAddWallBearings(doc, t, out, pR1, pR2, pF);
 }
@@ -156,15 +166,8 @@ void vAddWallBearings(CVogDoc& doc, const CRTruss& t, CGPointArray& collected, s
     if (!bToTrussFrame(t, p0, e, n)) continue;
     for (int i = 0; i < n.GetSize(); ++i) n[i] = n[i] - base;
     d = d - base;
-    vMergeBearings(t, n, collected, pR1, pR2, pF);
-    const bool bInner = w->pGetWallType() && w->pGetWallType()->nGetKind() == CRWallType::kInner;
-    for (int i = 0; i + 1 < n.GetSize(); i += 2) {
-      for (int k = 0; k < 2; ++k) collected.Add(CGPoint(n[i + k].x + dOffset, n[i + k].y, n[i + k].z));
-      // Like a crossed wall, the pair's real is where the wall's reference line meets the truss.
-      if (pR1) pR1->push_back(d.x + dOffset);
-      if (pR2) pR2->push_back(h);
-      if (pF) pF->push_back(bInner ? 0 : 1);
-    }
+    // Like a crossed wall, the pair's real is where the wall's reference line meets the truss.
+    vAddWallBearingPairs(t, *w, n, d.x + dOffset, h, dOffset, collected, pR1, pR2, pF);
   }
 }
 

@@ -211,6 +211,23 @@ bool bOutlineRayCrosses(const CGPoint& o, double dx, double dy, const CGPoint& a
   return t > kRayCrossingStart && u >= 0.0 && u <= 1.0;
 }
 
+// Each overlap of a triangle of mine with a triangle of theirs (both
+// triangle lists, three points a triangle) that has an area, in turn.
+template <class Fn>
+void vForEachSurfaceTriangleOverlap(const CGPointArray& mine, const CGPointArray& theirs, Fn&& onOverlap) {
+  for (int i = 0; i + 2 < mine.GetSize(); i += 3) {
+    CGPointArray a;
+    for (int k = 0; k < 3; ++k) a.Add(mine[i + k]);
+    for (int j = 0; j + 2 < theirs.GetSize(); j += 3) {
+      CGPointArray b;
+      for (int k = 0; k < 3; ++k) b.Add(theirs[j + k]);
+      CGPointArray overlap;
+      vTriangleOverlap(a, b, overlap);
+      if (overlap.GetSize() > 2) onOverlap(overlap);
+    }
+  }
+}
+
 }  // namespace
 
 void CRRoofSurface::vAddRayCrossings(const CGPoint& p, double dAngle, CGPointArray& out) const {
@@ -329,30 +346,21 @@ double CRRoofSurface::dGetVisibleArea(const CObArray& surfaces) const {
     if (t == this || t->m_bCutSeparately || t->m_aPolygon.GetSize() == 0) continue;
     CGPointArray theirs;
     bTriangulate(t->m_aPolygon, theirs);
-    for (int i = 0; i + 2 < mine.GetSize(); i += 3) {
-      CGPointArray a;
-      for (int k = 0; k < 3; ++k) a.Add(mine[i + k]);
-      for (int j = 0; j + 2 < theirs.GetSize(); j += 3) {
-        CGPointArray b;
-        for (int k = 0; k < 3; ++k) b.Add(theirs[j + k]);
-        CGPointArray overlap;
-        vTriangleOverlap(a, b, overlap);
-        if (overlap.GetSize() <= 2) continue;
-        CGPoint mean;
-        for (const CGPoint& p : overlap) mean += p;
-        mean = mean * (1.0 / overlap.GetSize());
-        CGPoint ms = mean, mt = mean;
-        vSetPointHeight(ms);
-        t->vSetPointHeight(mt);
-        if (!(ms.z < mt.z - 0.01)) continue;
-        CGPointArray flat;
-        for (CGPoint p : overlap) {
-          vSetPointHeight(p);
-          flat.Add(pntIntoPlane(*this, p));
-        }
-        dCovered += dPlanArea(flat);
+    vForEachSurfaceTriangleOverlap(mine, theirs, [&](const CGPointArray& overlap) {
+      CGPoint mean;
+      for (const CGPoint& p : overlap) mean += p;
+      mean = mean * (1.0 / overlap.GetSize());
+      CGPoint ms = mean, mt = mean;
+      vSetPointHeight(ms);
+      t->vSetPointHeight(mt);
+      if (!(ms.z < mt.z - 0.01)) return;
+      CGPointArray flat;
+      for (CGPoint p : overlap) {
+        vSetPointHeight(p);
+        flat.Add(pntIntoPlane(*this, p));
       }
-    }
+      dCovered += dPlanArea(flat);
+    });
   }
   return std::max(0.0, dOwn - dCovered);
 }
@@ -367,17 +375,7 @@ double CRRoofSurface::dGetOverlapArea(const CObArray& surfaces) const {
     if (!t || t == this || t->m_bCutSeparately || t->m_aPolygon.GetSize() < 3) continue;
     CGPointArray theirs;
     bTriangulate(t->m_aPolygon, theirs);
-    for (int i = 0; i + 2 < mine.GetSize(); i += 3) {
-      CGPointArray a;
-      for (int k = 0; k < 3; ++k) a.Add(mine[i + k]);
-      for (int j = 0; j + 2 < theirs.GetSize(); j += 3) {
-        CGPointArray b;
-        for (int k = 0; k < 3; ++k) b.Add(theirs[j + k]);
-        CGPointArray overlap;
-        vTriangleOverlap(a, b, overlap);
-        if (overlap.GetSize() > 2) dOverlap += dPlanArea(overlap);
-      }
-    }
+    vForEachSurfaceTriangleOverlap(mine, theirs, [&](const CGPointArray& overlap) { dOverlap += dPlanArea(overlap); });
   }
   return dOverlap;
 }

@@ -113,6 +113,19 @@ bool bStrictlyInside(const CGPoint& p, const CGPointArray& poly) {
   return poly.GetSize() >= 3 && nPntInPoly(p, poly, 0.05) == 1;
 }
 
+// The outline with the path in place of its part from side i1 (its start
+// vertex kept when k1 is 1) to side i2: the outline's vertices before, the
+// path, then the vertices after side i2 (none when i2 is 0).
+CGPointArray SplicedOutline(const CGPointArray& poly, const CGPointArray& path, int i1, int k1, int i2) {
+  CGPointArray out;
+  for (int j = 0; j < i1; ++j) out.Add(poly[j]);
+  if (k1 == 1) out.Add(poly[i1]);
+  for (const CGPoint& p : path) out.Add(p);
+  if (i2 > 0)
+    for (int j = i2 + 1; j < poly.GetSize(); ++j) out.Add(poly[j]);
+  return out;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- free functions
@@ -242,12 +255,7 @@ void vSplicePath(CGPointArray& poly, const CGPointArray& pathIn, const CRRoofSur
     std::swap(i1, i2);
     std::swap(k1, k2);
   }
-  CGPointArray out;
-  for (int j = 0; j < i1; ++j) out.Add(poly[j]);
-  if (k1 == 1) out.Add(poly[i1]);
-  for (const CGPoint& p : path) out.Add(p);
-  if (i2 > 0)
-    for (int j = i2 + 1; j < n; ++j) out.Add(poly[j]);
+  CGPointArray out = SplicedOutline(poly, path, i1, k1, i2);
   vDropClosingPoint(out);
   poly = out;
 }
@@ -281,12 +289,7 @@ void vSplicePathAround(CGPointArray& poly, const CGPointArray& pathIn, const CRR
     std::swap(i1, i2);
     std::swap(k1, k2);
   }
-  CGPointArray q1;
-  for (int j = 0; j < i1; ++j) q1.Add(poly[j]);
-  if (k1 == 1) q1.Add(poly[i1]);
-  for (const CGPoint& p : path) q1.Add(p);
-  if (i2 > 0)
-    for (int j = i2 + 1; j < n; ++j) q1.Add(poly[j]);
+  const CGPointArray q1 = SplicedOutline(poly, path, i1, k1, i2);
   CGPointArray q2;
   q2.Add(path[0]);
   for (int j = i1 + 1; j < i2; ++j) q2.Add(poly[j]);

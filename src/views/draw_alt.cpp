@@ -41,12 +41,7 @@ void vEnable(const QWidget* pPage, int nId, bool bEnable) { vEnablePageControl(p
 bool bChecked(const QWidget* pPage, int nId) { return bPageControlChecked(pPage, nId); }
 
 // The show page's check boxes: control id, display item, label.
-struct CRShowCheck {
-  int nControl;
-  int nItem;
-  const char* pszLabel;
-};
-constexpr CRShowCheck kShowChecks[CRShowPage::kBoundItems] = {
+constexpr CRShowItemCheck kShowChecks[CRShowPage::kBoundItems] = {
     {1044, 0, "Help geometry"},
     {1043, 1, "Wall outer lines"},
     {1042, 2, "Wall support lines"},
@@ -155,6 +150,31 @@ void CRShowVarPage::vBindItem(int nItem, int* pMember, int nControlId) {
   m_bindings.emplace_back(nItem, pMember, nControlId);
 }
 
+void CRShowVarPage::vAddItemChecks(QGridLayout* pGrid, const CRShowItemCheck* pChecks, int nCount, int* anItems,
+                                   const std::function<void()>& onClick) {
+  for (int i = 0; i < nCount; ++i) {
+    const CRShowItemCheck& c = pChecks[i];
+    QCheckBox* pCheck = pAddPageCheck(this, c.nControl, c.pszLabel);
+    pGrid->addWidget(pCheck, i / 3, i % 3);
+    vBindItem(c.nItem, &anItems[i], c.nControl);
+    connect(pCheck, &QCheckBox::clicked, this, onClick);
+  }
+}
+
+QButtonGroup* CRShowVarPage::pAddLevelChoice(QBoxLayout* pLayout, int nIdFirst) {
+  auto* pLevels = new QGroupBox("Level shown", this);
+  auto* pLevelLayout = new QHBoxLayout(pLevels);
+  auto* pChoice = new QButtonGroup(this);
+  for (int k = 0; k < 3; ++k) {
+    auto* pRadio = new QRadioButton(k == 0 ? "All" : QString("Level %1").arg(k), pLevels);
+    vSetDlgCtrlId(pRadio, nIdFirst + k);
+    pChoice->addButton(pRadio, k);
+    pLevelLayout->addWidget(pRadio);
+  }
+  pLayout->addWidget(pLevels);
+  return pChoice;
+}
+
 void CRShowVarPage::vLoadItems() {
   for (auto& [nItem, pMember, nControl] : m_bindings) *pMember = m_pShowMode->bIsOn(nItem);
 }
@@ -191,25 +211,10 @@ CRShowPage::CRShowPage(CRShowMode* pShowMode, CRCommon* pCommon)
   auto* pLayout = new QVBoxLayout(this);
   auto* pGrid = new QGridLayout;
   pLayout->addLayout(pGrid);
-  for (int i = 0; i < kBoundItems; ++i) {
-    const CRShowCheck& c = kShowChecks[i];
-    QCheckBox* pCheck = pAddCheck(this, c.nControl, c.pszLabel);
-    pGrid->addWidget(pCheck, i / 3, i % 3);
-    vBindItem(c.nItem, &m_anItems[i], c.nControl);
-    connect(pCheck, &QCheckBox::clicked, this, [this]() { vUpdateEnabling(); });
-  }
+  vAddItemChecks(pGrid, kShowChecks, kBoundItems, m_anItems, [this]() { vUpdateEnabling(); });
   QCheckBox* pGroupMarks = pAddCheck(this, kIdGroupMarks, "Group marks");
   pGrid->addWidget(pGroupMarks, kBoundItems / 3, kBoundItems % 3);
-  auto* pLevels = new QGroupBox("Level shown", this);
-  auto* pLevelLayout = new QHBoxLayout(pLevels);
-  m_pLevel = new QButtonGroup(this);
-  for (int k = 0; k < 3; ++k) {
-    auto* pRadio = new QRadioButton(k == 0 ? "All" : QString("Level %1").arg(k), pLevels);
-    vSetDlgCtrlId(pRadio, kIdLevelFirst + k);
-    m_pLevel->addButton(pRadio, k);
-    pLevelLayout->addWidget(pRadio);
-  }
-  pLayout->addWidget(pLevels);
+  m_pLevel = pAddLevelChoice(pLayout, kIdLevelFirst);
   auto* pSymbolRow = new QHBoxLayout;
   pSymbolRow->addWidget(new QLabel("Symbol size", this));
   m_pSymbol = new QSlider(Qt::Horizontal, this);

@@ -21,9 +21,18 @@ class CRCommon;
 class CRShowMode;
 class CVogDoc;
 class CVogView;
+class QBoxLayout;
 class QButtonGroup;
+class QGridLayout;
 class QSlider;
 class QTreeWidget;
+
+// The check box of one display item: its control id, the item, its label.
+struct CRShowItemCheck {
+  int nControl;
+  int nItem;
+  const char* pszLabel;
+};
 
 // A page that edits numbered items of a CRShowMode through bound members.
 class CRShowVarPage : public CRPropPage {
@@ -44,6 +53,13 @@ class CRShowVarPage : public CRPropPage {
  protected:
   // The member shows item nItem; with a control id the check box of that id edits it.
   void vBindItem(int nItem, int* pMember, int nControlId = 0);
+  // A check box for each of the nCount checks, three to a row of pGrid, each
+  // bound to its item through anItems[i]; a click on any runs onClick.
+  void vAddItemChecks(QGridLayout* pGrid, const CRShowItemCheck* pChecks, int nCount, int* anItems,
+                      const std::function<void()>& onClick);
+  // The "Level shown" group added to pLayout: the radio buttons All, Level 1
+  // and Level 2 with the ids from nIdFirst, as buttons 0 to 2 of the answer.
+  QButtonGroup* pAddLevelChoice(QBoxLayout* pLayout, int nIdFirst);
   void DoDataExchange(CDataExchange* pDX) override;
 
   CRShowMode* m_pShowMode;

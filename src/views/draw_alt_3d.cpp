@@ -45,12 +45,7 @@ QSlider* pShow3DSlider(QWidget* pPage, int nId, int nMin, int nMax, int nTick) {
 }
 
 // The 3-D page's check boxes of display items: control, item, label.
-struct CRShow3DCheck {
-  int nControl;
-  int nItem;
-  const char* pszLabel;
-};
-constexpr CRShow3DCheck kShow3DChecks[CRShow3DPage::kBoundItems] = {
+constexpr CRShowItemCheck kShow3DChecks[CRShow3DPage::kBoundItems] = {
     {1302, 22, "Walls, style B"},
     {1303, 19, "Walls, style A"},
     {1304, 23, "Roofs, style B"},
@@ -106,13 +101,7 @@ CRShow3DPage::CRShow3DPage(CRShowMode* pShowMode, CVogDoc* pDoc) : CRShowVarPage
   auto* pLayout = new QVBoxLayout(this);
   auto* pGrid = new QGridLayout;
   pLayout->addLayout(pGrid);
-  for (int i = 0; i < kBoundItems; ++i) {
-    const CRShow3DCheck& c = kShow3DChecks[i];
-    QCheckBox* pCheck = pAddPageCheck(this, c.nControl, c.pszLabel);
-    pGrid->addWidget(pCheck, i / 3, i % 3);
-    vBindItem(c.nItem, &m_anItems[i], c.nControl);
-    connect(pCheck, &QCheckBox::clicked, this, [this]() { vUpdateEnabling(); });
-  }
+  vAddItemChecks(pGrid, kShow3DChecks, kBoundItems, m_anItems, [this]() { vUpdateEnabling(); });
   int nRow = (kBoundItems + 2) / 3;
   const std::pair<int, const char*> others[] = {
       {kIdMembersFromDesign, "Members from the design"},
@@ -136,16 +125,7 @@ CRShow3DPage::CRShow3DPage(CRShowMode* pShowMode, CVogDoc* pDoc) : CRShowVarPage
   vSetDlgCtrlId(pOffset, kIdRoofOffset);
   pOffsetRow->addWidget(pOffset);
   pLayout->addLayout(pOffsetRow);
-  auto* pLevels = new QGroupBox("Level shown", this);
-  auto* pLevelLayout = new QHBoxLayout(pLevels);
-  m_pLevel = new QButtonGroup(this);
-  for (int k = 0; k < 3; ++k) {
-    auto* pRadio = new QRadioButton(k == 0 ? "All" : QString("Level %1").arg(k), pLevels);
-    vSetDlgCtrlId(pRadio, kIdLevelFirst + k);
-    m_pLevel->addButton(pRadio, k);
-    pLevelLayout->addWidget(pRadio);
-  }
-  pLayout->addWidget(pLevels);
+  m_pLevel = pAddLevelChoice(pLayout, kIdLevelFirst);
   auto* pSliders = new QGridLayout;
   m_pScale = pShow3DSlider(this, kIdScaleSlider, 0, 18, 9);
   m_pSteps = pShow3DSlider(this, kIdStepsSlider, 0, 20, 10);

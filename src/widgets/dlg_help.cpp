@@ -45,6 +45,24 @@ std::map<UINT, std::vector<int>>& ToolBars() {
   return toolBars;
 }
 
+// One axis of an anchored item: anchored at both ends it keeps its start and
+// grows with the window (by nGrowth), at the far end it keeps its distance to
+// the far edge and its size, at the near end its start and its size. Not
+// anchored, it stays where it is.
+void vPlaceAnchoredSpan(bool bNear, bool bFar, int nRecordedStart, int nRecordedEnd, int nGrowth, int nSize,
+                        int& nStart, int& nEnd) {
+  if (bNear && bFar) {
+    nStart = nRecordedStart;
+    nEnd = nRecordedEnd + nGrowth;
+  } else if (bFar) {
+    nEnd = nRecordedEnd + nGrowth;
+    nStart = nEnd - nSize;
+  } else if (bNear) {
+    nStart = nRecordedStart;
+    nEnd = nStart + nSize;
+  }
+}
+
 }  // namespace
 
 // --- CDlgItemResizer -------------------------------------------------------
@@ -64,30 +82,10 @@ CRect CDlgItemResizer::rcPlaceItem(int nFlags, const CRect& rcRecorded, const CR
   CRect rc = rcCurrent;
   const int dx = client.cx - reference.cx;
   const int dy = client.cy - reference.cy;
-  const bool bLeft = nFlags & kAnchorLeft;
-  const bool bRight = nFlags & kAnchorRight;
-  if (bLeft && bRight) {
-    rc.left = rcRecorded.left;
-    rc.right = rcRecorded.right + dx;
-  } else if (bRight) {
-    rc.right = rcRecorded.right + dx;
-    rc.left = rc.right - rcCurrent.Width();
-  } else if (bLeft) {
-    rc.left = rcRecorded.left;
-    rc.right = rc.left + rcCurrent.Width();
-  }
-  const bool bTop = nFlags & kAnchorTop;
-  const bool bBottom = nFlags & kAnchorBottom;
-  if (bTop && bBottom) {
-    rc.top = rcRecorded.top;
-    rc.bottom = rcRecorded.bottom + dy;
-  } else if (bBottom) {
-    rc.bottom = rcRecorded.bottom + dy;
-    rc.top = rc.bottom - rcCurrent.Height();
-  } else if (bTop) {
-    rc.top = rcRecorded.top;
-    rc.bottom = rc.top + rcCurrent.Height();
-  }
+  vPlaceAnchoredSpan(nFlags & kAnchorLeft, nFlags & kAnchorRight, rcRecorded.left, rcRecorded.right,
+                     client.cx - reference.cx, rcCurrent.Width(), rc.left, rc.right);
+  vPlaceAnchoredSpan(nFlags & kAnchorTop, nFlags & kAnchorBottom, rcRecorded.top, rcRecorded.bottom,
+                     client.cy - reference.cy, rcCurrent.Height(), rc.top, rc.bottom);
   return rc;
 }
 

@@ -12,59 +12,58 @@ namespace {
 
 constexpr UINT kIdsNumberRange = IDS_NUMBER_RANGE;
 
+// One control against one of the project's common settings: save takes the
+// control's value into the settings, load shows the setting in the control.
+// Nothing happens without the control or the settings.
+template <class Save, class Load>
+void vExchangeDocSetting(CDataExchange* pDX, CVogDoc& doc, int nIDC, Save&& save, Load&& load) {
+  QWidget* w = pDX->PrepareCtrl(nIDC);
+  CRCommon* pCommon = doc.pGetCommon();
+  if (!w || !pCommon) return;
+  if (pDX->m_bSaveAndValidate)
+    save(*w, *pCommon);
+  else
+    load(*w, *pCommon);
+}
+
 }  // namespace
 
 void DDX_DocShort(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
-  QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = doc.pGetCommon();
-  if (!w || !pCommon) return;
-  if (!pDX->m_bSaveAndValidate) {
-    vSetDlgItemText(w, CString::Formatted("%d", static_cast<int>(pCommon->nGetShort(nSetting))));
-    return;
-  }
-  const long value = lTextToLong(sGetDlgItemText(w));
-  if (value < SHRT_MIN || value > SHRT_MAX) {
-    // Storing the low 16 bits would turn 70000 into 4464 without a word.
-    CString text;
-    text.Format(kIdsNumberRange, SHRT_MIN, SHRT_MAX);
-    nMessageBoxText(text, MB_OK | MB_ICONWARNING);
-    w->setFocus();
-    pDX->Fail();
-  }
-  pCommon->vSetShort(nSetting, static_cast<int>(value));
+  vExchangeDocSetting(
+      pDX, doc, nIDC,
+      [&](QWidget& w, CRCommon& common) {
+        const long value = lTextToLong(sGetDlgItemText(&w));
+        if (value < SHRT_MIN || value > SHRT_MAX) {
+          // Storing the low 16 bits would turn 70000 into 4464 without a word.
+          CString text;
+          text.Format(kIdsNumberRange, SHRT_MIN, SHRT_MAX);
+          nMessageBoxText(text, MB_OK | MB_ICONWARNING);
+          w.setFocus();
+          pDX->Fail();
+        }
+        common.vSetShort(nSetting, static_cast<int>(value));
+      },
+      [&](QWidget& w, const CRCommon& common) {
+        vSetDlgItemText(&w, CString::Formatted("%d", static_cast<int>(common.nGetShort(nSetting))));
+      });
 }
 
 void DDX_DocCheck(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
-  QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = doc.pGetCommon();
-  if (!w || !pCommon) return;
-  if (pDX->m_bSaveAndValidate) {
-    pCommon->vSetShort(nSetting, nGetCheck(w));
-  } else {
-    vSetCheck(w, pCommon->nGetShort(nSetting));
-  }
+  vExchangeDocSetting(
+      pDX, doc, nIDC, [&](QWidget& w, CRCommon& common) { common.vSetShort(nSetting, nGetCheck(&w)); },
+      [&](QWidget& w, const CRCommon& common) { vSetCheck(&w, common.nGetShort(nSetting)); });
 }
 
 void DDX_DocBool(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
-  QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = doc.pGetCommon();
-  if (!w || !pCommon) return;
-  if (pDX->m_bSaveAndValidate) {
-    pCommon->vSetBool(nSetting, nGetCheck(w) == 1 ? 1 : 0);
-  } else {
-    vSetCheck(w, pCommon->bGetBool(nSetting) ? 1 : 0);
-  }
+  vExchangeDocSetting(
+      pDX, doc, nIDC, [&](QWidget& w, CRCommon& common) { common.vSetBool(nSetting, nGetCheck(&w) == 1 ? 1 : 0); },
+      [&](QWidget& w, const CRCommon& common) { vSetCheck(&w, common.bGetBool(nSetting) ? 1 : 0); });
 }
 
 void DDX_DocComboSel(CDataExchange* pDX, CVogDoc& doc, int nIDC, int nSetting) {
-  QWidget* w = pDX->PrepareCtrl(nIDC);
-  CRCommon* pCommon = doc.pGetCommon();
-  if (!w || !pCommon) return;
-  if (pDX->m_bSaveAndValidate) {
-    pCommon->vSetShort(nSetting, nGetCurSel(w));
-  } else {
-    vSetCurSel(w, pCommon->nGetShort(nSetting));
-  }
+  vExchangeDocSetting(
+      pDX, doc, nIDC, [&](QWidget& w, CRCommon& common) { common.vSetShort(nSetting, nGetCurSel(&w)); },
+      [&](QWidget& w, const CRCommon& common) { vSetCurSel(&w, common.nGetShort(nSetting)); });
 }
 
 void DDX_ComboData(CDataExchange* pDX, int nIDC, int& value) {

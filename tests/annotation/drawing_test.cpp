@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "annotation/mline.h"
 #include "annotation/mpoint.h"
 #include "annotation/polygon.h"
+#include "annotation/rectangle.h"
 #include "annotation/text.h"
 #include "annotation_support.h"
 #include "platform/dxf_writer.h"
@@ -23,6 +25,55 @@ namespace {
 using annotest::CDrawPass;
 using annotest::CProject;
 using annotest::MacroOf;
+
+// ------------------------------------------------------------------ rectangles
+
+// A rectangle and an image rectangle draw their outline as one polygon
+// with their fill brush (a null brush when not filled) and give the device
+// its brush back.
+TEST(RectangleDrawTest, OutlineWithTheFillBrushAndTheBrushPutBack) {
+  struct Case {
+    const char* pszName;
+    std::function<CRRectangle*()> make;
+    CBrush fill;
+  };
+  const auto rectangle = [](BOOL bFilled) {
+    auto* p = new CRRectangle(CGPoint(100, 200), CGPoint(400, 300));
+    p->m_bFilled = bFilled;
+    p->m_fillColor = RGB(10, 20, 30);
+    return p;
+  };
+  const Case cases[] = {
+      {"filled", [&] { return rectangle(TRUE); }, CBrush(RGB(10, 20, 30))},
+      {"empty", [&] { return rectangle(FALSE); }, CBrush::Null()},
+      {"image, filled",
+       [] {
+         auto* p = new CRImageRect;
+         p->m_pntOrigin = CGPoint(100, 200);
+         p->m_pntSize = CGPoint(300, 100);
+         p->m_bFilled = TRUE;
+         p->m_fillColor = RGB(40, 50, 60);
+         return p;
+       },
+       CBrush(RGB(40, 50, 60))},
+  };
+  const CBrush before(HS_CROSS, RGB(1, 2, 3));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    std::unique_ptr<CRRectangle> pRect(c.make());
+    CDrawPass pass;
+    pass.m_dc.SelectObject(before);
+    pRect->vDraw(&pass.m_dc, &pass.ctx(), 0, 0);
+    const std::vector<CDCRecord> polygons = pass.m_dc.RecordsOf(CDCRecord::kPolygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].m_brush, c.fill);
+    std::vector<CPoint> corners;
+    for (const CGPoint& q : {CGPoint(100, 200), CGPoint(400, 200), CGPoint(400, 300), CGPoint(100, 300)})
+      corners.push_back(pass.ctx().GetTransform().vToDevice(q));
+    EXPECT_EQ(polygons[0].m_points, corners);
+    EXPECT_EQ(pass.m_dc.GetCurrentBrush(), before);
+  }
+}
 
 // ------------------------------------------------------------------ hatches
 

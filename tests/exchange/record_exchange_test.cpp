@@ -13,6 +13,7 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
+#include "exchange/kbi_read.h"
 #include "exchange/load_records.h"
 #include "kbi_file_fixture.h"
 #include "platform/ini.h"
@@ -267,6 +268,33 @@ TEST_F(RecordExchangeTest, APlacedTrussCountsInThePlanOnlyWithoutQuantitiesPerGr
   m_doc.vSetCommonShort(254, 0);
   vExchangeKbi(*t, &m_doc, true, 0, false);
   EXPECT_STREQ(sGetIniString("General", "QtyLock", "", t->sGetKbiPath(&m_doc)), "0");
+}
+
+// The numbers of an answer file: a missing or empty key gives the default, a
+// number is taken, a text that is no number keeps the value and says so.
+TEST_F(RecordExchangeTest, NumbersReadWithTheirDefaultsAndRejections) {
+  const CString sPath = File("[S]\r\nWhole=42\r\nReal= 2.5 \r\nEmpty=\r\nWord=abc\r\nHalf=3x\r\n");
+  struct Case {
+    const char* pszKey;
+    bool bIntRead;  // what the whole-number reader answers, and its value
+    int nInt;
+    bool bRealRead;  // what the real reader answers, and its value
+    double dReal;
+  };
+  // Before each read the values are 99 and 99.5; the defaults -7 and -7.5.
+  const Case cases[] = {
+      {"Missing", true, -7, true, -7.5}, {"Empty", true, -7, true, -7.5},  {"Whole", true, 42, true, 42.0},
+      {"Real", false, 99, true, 2.5},    {"Word", false, 99, false, 99.5}, {"Half", false, 99, false, 99.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszKey);
+    int n = 99;
+    EXPECT_EQ(bKbiReadInt(sPath, "S", c.pszKey, -7, n), c.bIntRead);
+    EXPECT_EQ(n, c.nInt);
+    double d = 99.5;
+    EXPECT_EQ(bKbiReadReal(sPath, "S", c.pszKey, -7.5, d), c.bRealRead);
+    EXPECT_DOUBLE_EQ(d, c.dReal);
+  }
 }
 
 }  // namespace record_exchange_test

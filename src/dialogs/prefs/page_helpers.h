@@ -3,6 +3,8 @@
 // their numeric ids.
 #pragma once
 
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QString>
 
 #include "platform/collections.h"
@@ -43,6 +45,13 @@ template <class T>
 T* pNewControl(QWidget* pPage, int nId) {
   auto* p = new T(pPage);
   vSetDlgCtrlId(p, nId);
+  return p;
+}
+
+// A check box of the page with its id and text, on a row of its own of the form.
+inline QCheckBox* pNewCheckRow(QWidget* pPage, QFormLayout* pForm, int nId, const CString& sText) {
+  auto* p = pNewControl<QCheckBox>(pPage, nId, sText);
+  pForm->addRow(p);
   return p;
 }
 

@@ -90,18 +90,13 @@ CRPrefHip::CRPrefHip(CVogDoc& doc) : CRPrefNoApply(kTemplate), m_doc(doc) {
   pLayout->addRow(QText(t[4]), m_pDim);
   m_pCutLength = pNewControl<QComboBox>(this, kIdCutLength);
   pLayout->addRow(QText(t[5]), m_pCutLength);
-  auto pCheck = [this, pLayout, &t](int nId, int nLabel) {
-    auto* p = pNewControl<QCheckBox>(this, nId, t[nLabel]);
-    pLayout->addRow(p);
-    return p;
-  };
-  m_pShort2Ply = pCheck(kIdShort2Ply, 6);
-  m_pCheck60 = pCheck(kIdCheck60, 7);
-  m_pSmart = pCheck(kIdSmart, 8);
-  m_pUseTcl = pCheck(kIdUseTcl, 9);
-  m_pReverse = pCheck(kIdReverse, 10);
-  m_pTcMatch = pCheck(kIdTcMatch, 11);
-  m_pUkCheck = pCheck(kIdUkCheck, 12);
+  m_pShort2Ply = pNewCheckRow(this, pLayout, kIdShort2Ply, t[6]);
+  m_pCheck60 = pNewCheckRow(this, pLayout, kIdCheck60, t[7]);
+  m_pSmart = pNewCheckRow(this, pLayout, kIdSmart, t[8]);
+  m_pUseTcl = pNewCheckRow(this, pLayout, kIdUseTcl, t[9]);
+  m_pReverse = pNewCheckRow(this, pLayout, kIdReverse, t[10]);
+  m_pTcMatch = pNewCheckRow(this, pLayout, kIdTcMatch, t[11]);
+  m_pUkCheck = pNewCheckRow(this, pLayout, kIdUkCheck, t[12]);
   for (QComboBox* p : {m_pReference, m_pType, m_pCutLength})
     connect(p, &QComboBox::currentIndexChanged, this, [this](int) { vApplyRules(); });
 }

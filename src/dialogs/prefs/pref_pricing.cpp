@@ -61,6 +61,11 @@ bool bPricingListed(const std::vector<CRTruss*>& v, const CRTruss* p) {
 
 // The category's order in the grid: category 8 lists between 2 and 3.
 int nPricingOrderKey(int nCategory) { return nCategory == 8 ? 250 : nCategory * 100; }
+// And back: the category of a row's order cell.
+int nPricingOrderCategory(const CString& sOrder) {
+  const long nOrder = lTextToLong(sOrder.c_str());
+  return nOrder == 250 ? 8 : static_cast<int>(nOrder / 100);
+}
 
 // The check cell's state: 0, 1 or 2 (indeterminate).
 int nPricingCheckState(const CString& s) { return s.IsEmpty() ? 0 : std::clamp<int>(lTextToLong(s.c_str()), 0, 2); }
@@ -373,8 +378,7 @@ void CRTrussPricingDlg::OnOK() {
   vGroup(list);
   const CGSpreadModel& m = m_pGrid->Model();
   for (int r = 1; r <= m.nGetMaxRows(); ++r) {
-    const long nOrder = lTextToLong(m.sGetText(kColOrder, r).c_str());
-    const int c = nOrder == 250 ? 8 : static_cast<int>(nOrder / 100);
+    const int c = nPricingOrderCategory(m.sGetText(kColOrder, r));
     if (c < 0 || c >= kCategories) continue;
     // A cell is written only when it shows something else than it first did:
     // entries that agreed within the tolerance keep their own values.
@@ -433,8 +437,7 @@ void CRTrussPricingDlg::OnSaveDefaults() {
   const CString sIni = sGetProgramIni();
   const CGSpreadModel& m = m_pGrid->Model();
   for (int r = 1; r <= m.nGetMaxRows(); ++r) {
-    const long nOrder = lTextToLong(m.sGetText(kColOrder, r).c_str());
-    const int c = nOrder == 250 ? 8 : static_cast<int>(nOrder / 100);
+    const int c = nPricingOrderCategory(m.sGetText(kColOrder, r));
     if (c < 0 || c >= kCategories) continue;
     const int nState = nPricingCheckState(m.sGetText(kColOn, r));
     const CString sValue = m.sGetText(kColValue, r);
