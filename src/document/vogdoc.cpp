@@ -172,7 +172,10 @@ void CVogDoc::DeleteContents() {
 
 bool CVogDoc::IsModified() { return m_bModified; }
 
-void CVogDoc::SetModifiedFlag(bool bModified) { m_bModified = bModified; }
+void CVogDoc::SetModifiedFlag(bool bModified) {
+  m_bModified = bModified;
+  vRaiseModelGeneration();
+}
 
 void CVogDoc::vSetChanged() {
   m_bChanged = 1;
