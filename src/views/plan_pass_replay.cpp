@@ -62,15 +62,16 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection) {
 void CRPlanPassReplay::vSetEnabled(bool bEnabled) { g_bPlanPassReplay = bEnabled; }
 bool CRPlanPassReplay::bEnabled() { return g_bPlanPassReplay; }
 
-bool CRPlanPassReplay::bBeginPaint(CRPlanReplayKey key) {
+CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key) {
   m_nNext = 0;
-  m_bReplaying = m_bValid && m_key.bEquals(key);
-  if (!m_bReplaying) {
-    m_key = std::move(key);
-    m_passes.clear();
-    m_bValid = true;
-  }
-  return m_bReplaying;
+  const bool bSame = m_bSeen && m_key.bEquals(key);
+  m_bReplaying = bSame && m_bValid;
+  if (m_bReplaying) return Paint::kReplay;
+  m_passes.clear();
+  m_bValid = bSame;
+  if (!bSame) m_key = std::move(key);
+  m_bSeen = true;
+  return bSame ? Paint::kKeep : Paint::kDraw;
 }
 
 void CRPlanPassReplay::vKeep(int nPass, std::vector<CDCRecord> records, const CRPntBuffer& buffer, int nFirstEntry) {
@@ -97,6 +98,7 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
 }
 
 void CRPlanPassReplay::vForget() {
+  m_bSeen = false;
   m_bValid = false;
   m_bReplaying = false;
   m_passes.clear();

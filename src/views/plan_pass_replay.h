@@ -63,11 +63,16 @@ class CRPlanPassReplay {
   static void vSetEnabled(bool bEnabled);
   static bool bEnabled();
 
-  // The start of a paint: true when the kept passes answer the key (they are
-  // then replayed in the order they were kept); else they are dropped and the
-  // paint's passes are kept anew under the key.
-  bool bBeginPaint(CRPlanReplayKey key);
-  bool bReplaying() const { return m_bReplaying; }
+  // How a paint draws the truss passes. Keeping costs more than drawing, so
+  // a paint keeps only when the paint before it had the same key: while
+  // something changes at every paint (a drag), the passes are drawn as
+  // without the replay; the second paint after the change keeps, the third
+  // and those after it replay.
+  enum class Paint { kDraw, kKeep, kReplay };
+  // The start of a paint: kReplay when the kept passes answer the key (they
+  // are then replayed in the order they were kept); otherwise they are
+  // dropped.
+  Paint BeginPaint(CRPlanReplayKey key);
 
   // Keeping: pass nPass drew these records and wrote the buffer's entries
   // from nFirstEntry on.
@@ -85,8 +90,9 @@ class CRPlanPassReplay {
     std::vector<CDCRecord> records;
     std::vector<CRPntBufItem> entries;
   };
-  CRPlanReplayKey m_key;
-  bool m_bValid = false;
+  CRPlanReplayKey m_key;  // of the last paint
+  bool m_bSeen = false;    // a paint had m_key
+  bool m_bValid = false;   // the passes kept are those of m_key
   bool m_bReplaying = false;
   size_t m_nNext = 0;
   std::vector<CKeptPass> m_passes;

@@ -237,17 +237,17 @@ void CVogView::OnDraw(CDC& dc) {
     doc.vDrawTrussArray(pBasicTrusses, pDC, pCtx, 0, nPass);
     pCtx->vSetLaterPassLists(nullptr);
   };
-  // With the replay on, the truss passes draw through a context of their
-  // own into a recording device (measuring texts as this device does), and
-  // what they recorded is drawn here: the next paint under the same key
-  // draws the records again without walking the trusses. The recording and
-  // the replaying paint both draw the records, so they give one picture.
+  // With the replay on, a paint that keeps draws the truss passes through a
+  // context of their own into a recording device (measuring texts as this
+  // device does) and draws what they recorded here: the next paint under the
+  // same key draws the records again without walking the trusses.
   std::unique_ptr<CRecordingDC> pRecording;
   std::unique_ptr<CRDrawContext> pRecordingCtx;
   bool bReplaying = false;
   if (CRPlanPassReplay::bEnabled()) {
-    bReplaying = m_replay.bBeginPaint(ReplayKey(dc));
-    if (!bReplaying) {
+    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc));
+    bReplaying = paint == CRPlanPassReplay::Paint::kReplay;
+    if (paint == CRPlanPassReplay::Paint::kKeep) {
       pRecording = std::make_unique<CRecordingDC>(dc.GetDeviceInfo());
       OnPrepareDC(*pRecording);
       pRecording->vMeasureTextWith(&dc);

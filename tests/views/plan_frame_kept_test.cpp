@@ -225,7 +225,8 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
     keptView->vFitToExtents(true);
     keptView->vRedraw();
     const QImage before = keptView->GetPicture().copy();
-    // The second paint replays what the first kept.
+    // The second paint keeps the passes (the first drew them as without the
+    // replay), giving the same picture.
     keptView->vRedraw();
     ASSERT_EQ(keptView->GetPicture(), before);
 
@@ -243,10 +244,14 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
 
-    // And the paint after that replays the same picture and records.
-    keptView->vRedraw();
-    EXPECT_EQ(keptView->GetPicture(), after);
-    EXPECT_EQ(plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc), sKeptRecords);
+    // The paint after the edit drew the passes; the next one keeps them
+    // and the one after it replays them: the same picture and records.
+    for (const char* pszPaint : {"keeping", "replaying"}) {
+      SCOPED_TRACE(pszPaint);
+      keptView->vRedraw();
+      EXPECT_EQ(keptView->GetPicture(), after);
+      EXPECT_EQ(plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc), sKeptRecords);
+    }
     kept.doc.m_pSelection->RemoveAll();
     fresh.doc.m_pSelection->RemoveAll();
   }
@@ -286,6 +291,8 @@ TEST_F(PlanPassReplayTest, TheInsertionCrossIsNotKeptAndStillShows) {
   keptView->vFitToExtents(true);
   keptView->vRedraw();
   const QImage before = keptView->GetPicture().copy();
+  keptView->vRedraw();
+  ASSERT_EQ(keptView->GetPicture(), before);  // this paint keeps the passes
   keptView->m_pntInsert = CGPoint(2200, 4000);
   keptView->vRedraw();
   const QImage after = keptView->GetPicture().copy();
@@ -308,6 +315,8 @@ TEST_F(PlanPassReplayTest, AChangeTheProjectIsNotToldOfIsSeenOnlyWithoutTheRepla
   keptView->vFitToExtents(true);
   keptView->vRedraw();
   const QImage before = keptView->GetPicture().copy();
+  keptView->vRedraw();
+  ASSERT_EQ(keptView->GetPicture(), before);  // this paint keeps the passes
   kept.Truss(1).vMove(300, -200);
   keptView->vRedraw();
   EXPECT_EQ(keptView->GetPicture(), before) << "replayed";
