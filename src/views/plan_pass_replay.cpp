@@ -1,5 +1,7 @@
 #include "views/plan_pass_replay.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "model/colors.h"
@@ -9,7 +11,9 @@
 
 namespace {
 
-bool g_bPlanPassReplay = false;
+// -1 until set or first asked: then the environment's TEGVALD_PLAN_REPLAY
+// (1 turns it on).
+int g_nPlanPassReplay = -1;
 
 bool bSameTransform(const CGViewTransform& a, const CGViewTransform& b) {
   return a.dScale == b.dScale && a.dPrintScale == b.dPrintScale && a.pntOrigin.x == b.pntOrigin.x &&
@@ -59,8 +63,14 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection) {
   for (int i = 0; i < pSelection->GetSize(); ++i) key.selection.push_back(pSelection->GetAt(i));
 }
 
-void CRPlanPassReplay::vSetEnabled(bool bEnabled) { g_bPlanPassReplay = bEnabled; }
-bool CRPlanPassReplay::bEnabled() { return g_bPlanPassReplay; }
+void CRPlanPassReplay::vSetEnabled(bool bEnabled) { g_nPlanPassReplay = bEnabled ? 1 : 0; }
+bool CRPlanPassReplay::bEnabled() {
+  if (g_nPlanPassReplay < 0) {
+    const char* pszSetting = std::getenv("TEGVALD_PLAN_REPLAY");
+    g_nPlanPassReplay = pszSetting != nullptr && std::strcmp(pszSetting, "1") == 0 ? 1 : 0;
+  }
+  return g_nPlanPassReplay == 1;
+}
 
 CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key) {
   m_nNext = 0;

@@ -14,7 +14,8 @@
 // selection, not by the passes), the view's transformation, display settings
 // and current layer, the layer table, the colours and the device's mapping
 // and size. A truss changed directly, without the project knowing, leaves the
-// generation as it was: the replay is therefore off unless turned on.
+// generation as it was: the replay is therefore off unless turned on
+// (TEGVALD_PLAN_REPLAY=1 in the environment).
 #pragma once
 
 #include <vector>
@@ -59,7 +60,8 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
 
 class CRPlanPassReplay {
  public:
-  // Turned on for every plan view, or off (the default).
+  // Turned on for every plan view, or off. Off unless the environment's
+  // TEGVALD_PLAN_REPLAY is 1.
   static void vSetEnabled(bool bEnabled);
   static bool bEnabled();
 
