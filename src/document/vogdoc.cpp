@@ -156,6 +156,7 @@ void CVogDoc::vDeleteRecords() {
 }
 
 void CVogDoc::DeleteContents() {
+  vRaiseModelGeneration();
   const CRDeleteOnceScope deleteOnce;
   vDeleteModelObjects(false);
   if (auto* p = pDocService<CRDocWallServices>()) p->vStoreMacroDefaults(*this);

@@ -93,8 +93,8 @@ class CRPlanPassReplay {
     std::vector<CRPntBufItem> entries;
   };
   CRPlanReplayKey m_key;  // of the last paint
-  bool m_bSeen = false;    // a paint had m_key
-  bool m_bValid = false;   // the passes kept are those of m_key
+  bool m_bSeen = false;   // a paint had m_key
+  bool m_bValid = false;  // the passes kept are those of m_key
   bool m_bReplaying = false;
   size_t m_nNext = 0;
   std::vector<CKeptPass> m_passes;
