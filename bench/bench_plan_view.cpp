@@ -218,6 +218,12 @@ BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchm
 // included.
 // The raw side is BM_RawQPainterTrusses as for the passes above; it leaves
 // out the passes, the point buffer, clipping and the mark labels.
+//
+// One core (taskset -c 5), loaded shared machine, medians of three, at 500,
+// 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice) 0.83, 16.4 and
+// 148 ms; replayed 0.25, 1.45 and 27.5 ms; the keeping frame 3.5, 35.8 and
+// 378 ms (about twice the walk: every record holds its points, pens and
+// font); raw with its raster 4.8, 23.4 and 125 ms.
 void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   CRPlanPassReplay::vSetEnabled(true);
   CDesignedProject project(static_cast<int>(state.range(0)));
