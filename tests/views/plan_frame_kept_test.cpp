@@ -114,18 +114,19 @@ TEST_F(PlanFrameKeptTest, TheNextPictureAfterAnEditIsThatOfAViewPaintingAfresh) 
   }
 }
 
-// The colours are the program's, not the project's: a changed colour shows
-// in the next picture of a view that painted with the old one.
-TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) {
-  CKeptFrameProject kept(m_folder);
+// Every colour a truss may draw with changed, after two paints, to one no
+// default uses: the next picture shows it and is that of a new view drawing
+// the passes afresh. Colour numbers count from 1.
+void vCheckAChangedColourShows(const CTempFolder& folder) {
+  CKeptFrameProject kept(folder);
   auto keptView = KeptFrameView(kept.doc);
   keptView->vFitToExtents(true);
   keptView->vRedraw();
   const QImage before = keptView->GetPicture().copy();
+  keptView->vRedraw();
+  ASSERT_EQ(keptView->GetPicture(), before);
   CRColorTable* pTable = pGetColorTable();
   ASSERT_NE(pTable, nullptr);
-  // Every colour a truss may draw with, changed to one no default uses.
-  // Colour numbers count from 1.
   COLORREF saved[kColorCount + 1] = {};
   for (int n = 1; n <= kColorCount; ++n) {
     saved[n] = pTable->nGetCurrent(n, false);
@@ -133,15 +134,22 @@ TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) {
   }
   keptView->vRedraw();
   const QImage after = keptView->GetPicture().copy();
-  CKeptFrameProject fresh(m_folder);
+  const bool bReplay = CRPlanPassReplay::bEnabled();
+  CRPlanPassReplay::vSetEnabled(false);
+  CKeptFrameProject fresh(folder);
   auto freshView = KeptFrameView(fresh.doc);
   freshView->m_Transform = keptView->m_Transform;
   freshView->vRedraw();
   const QImage freshPicture = freshView->GetPicture().copy();
+  CRPlanPassReplay::vSetEnabled(bReplay);
   for (int n = 1; n <= kColorCount; ++n) pTable->vSetColor(n, saved[n]);
   EXPECT_NE(after, before) << "the colours show";
   EXPECT_EQ(after, freshPicture);
 }
+
+// The colours are the program's, not the project's: a changed colour shows
+// in the next picture of a view that painted with the old one.
+TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedColourShows(m_folder); }
 
 // The truss passes replayed from one paint to the next (turned on here; off
 // by default). Every change below reaches the paint either through the
@@ -258,29 +266,7 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
 }
 
 // The colours are the program's: the replay compares them.
-TEST_F(PlanPassReplayTest, AChangedColourShowsInTheNextPicture) {
-  CKeptFrameProject kept(m_folder);
-  auto keptView = KeptFrameView(kept.doc);
-  keptView->vFitToExtents(true);
-  keptView->vRedraw();
-  const QImage before = keptView->GetPicture().copy();
-  keptView->vRedraw();
-  ASSERT_EQ(keptView->GetPicture(), before);
-  CRColorTable* pTable = pGetColorTable();
-  ASSERT_NE(pTable, nullptr);
-  COLORREF saved[kColorCount + 1] = {};
-  for (int n = 1; n <= kColorCount; ++n) {
-    saved[n] = pTable->nGetCurrent(n, false);
-    pTable->vSetColor(n, RGB(1, 2, 3));
-  }
-  keptView->vRedraw();
-  const QImage after = keptView->GetPicture().copy();
-  CKeptFrameProject fresh(m_folder);
-  const QImage freshPicture = FreshPaint(fresh, *keptView).first;
-  for (int n = 1; n <= kColorCount; ++n) pTable->vSetColor(n, saved[n]);
-  EXPECT_NE(after, before) << "the colours show";
-  EXPECT_EQ(after, freshPicture);
-}
+TEST_F(PlanPassReplayTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedColourShows(m_folder); }
 
 // The insertion cross is drawn over the passes at every paint, so the
 // replay does not compare it: moving it changes the picture while the
