@@ -23,6 +23,7 @@
 #include "platform/qt/paint_thread.h"
 #include "program_main.h"
 #include "shell/current_doc.h"
+#include "views/plan_pass_replay.h"
 #include "views/vogview.h"
 
 namespace {
@@ -204,6 +205,57 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
 }
 BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The same paint with the truss passes kept and replayed (a setting, off in
+// the program). BM_PlanPassesReplayed measures a replayed frame: the project
+// told of no change since the last paint, so the truss passes draw their
+// records again (every pen and primitive mapped and clipped by the device)
+// and add their snapping entries instead of walking the trusses; the other
+// passes, the selection and the grid run as always. BM_PlanPassesRecording
+// measures the frame that keeps (the second after a change; the first after
+// it draws as BM_PlanPassesNullDevice does): the passes walk the trusses into
+// a recording device and the records are drawn, the cost of keeping them
+// included.
+// The raw side is BM_RawQPainterTrusses as for the passes above; it leaves
+// out the passes, the point buffer, clipping and the mark labels.
+//
+// One core (taskset -c 5), loaded shared machine, medians of three, at 500,
+// 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice) 0.83, 16.4 and
+// 148 ms; replayed 0.25, 1.45 and 27.5 ms; the keeping frame 3.5, 35.8 and
+// 378 ms (about twice the walk: every record holds its points, pens and
+// font); raw with its raster 4.8, 23.4 and 125 ms.
+void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
+  CRPlanPassReplay::vSetEnabled(true);
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  vShowDesignedTrusses(view);
+  const CDeviceInfo screen = ScreenOf(view);
+  const auto vPaint = [&] {
+    CNullDC dc(screen);
+    view.OnPrepareDC(dc);
+    view.OnDraw(dc);
+  };
+  vPaint();
+  vPaint();
+  for (auto _ : state) {
+    if (bChangeEachFrame) {
+      // The paint after a change draws as without the replay; the one after
+      // it keeps, and that one is measured.
+      state.PauseTiming();
+      project.doc.vRaiseModelGeneration();
+      vPaint();
+      state.ResumeTiming();
+    }
+    vPaint();
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  CRPlanPassReplay::vSetEnabled(false);
+}
+void BM_PlanPassesReplayed(benchmark::State& state) { vPlanPassesKept(state, false); }
+void BM_PlanPassesRecording(benchmark::State& state) { vPlanPassesKept(state, true); }
+BENCHMARK(BM_PlanPassesReplayed)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanPassesRecording)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // One truss pass at a time, through the context the view's paint makes, into
 // the same device that paints nothing: where the passes' time goes. The first

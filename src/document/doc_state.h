@@ -117,6 +117,13 @@ class CDocState {
   CVogDoc& Doc() { return *m_pSelf; }
   const CVogDoc& Doc() const { return *m_pSelf; }
 
+  // The model's generation: raised by every change that goes through the
+  // project (marking it changed or modified, an undo snapshot, undo and redo,
+  // recalculation). A plan view that keeps what it drew compares it; a change
+  // made to an object directly, without the project, does not raise it.
+  unsigned long long nGetModelGeneration() const { return m_nModelGeneration; }
+  void vRaiseModelGeneration() { ++m_nModelGeneration; }
+
   // Members, in order; m_nVerToLoad and m_nVerLoaded are the framework's.
   CRRecordSlot m_SnapMode{"CRSnapMode"};
   CRRecordSlot m_PickMode{"CRPickMode"};
@@ -173,6 +180,7 @@ class CDocState {
   COLORREF m_clrTexture2 = RGB(128, 0, 64);
   CStringArray m_asDrawPageTexts;
   int m_nDrawPageMode = 2;
+  unsigned long long m_nModelGeneration = 0;
   BYTE m_bArchiveOnClose[2] = {0, 0};  // either byte set: closing archives the project
   CString m_sArchiveName;              // the archive the project goes into on closing
   CRProjectData* m_pData = nullptr;

@@ -24,7 +24,11 @@
 #include "util/log.h"
 #include "util/pathutil.h"
 
-void CDocUndo::vAddUndo(UINT nCommand, int nMode) { m_pData->m_Undo.nPush(nCommand, nMode); }
+// A snapshot is taken before a change: what is drawn of the model is old from here.
+void CDocUndo::vAddUndo(UINT nCommand, int nMode) {
+  vRaiseModelGeneration();
+  m_pData->m_Undo.nPush(nCommand, nMode);
+}
 
 void CDocUndo::vClearUndo() { m_pData->m_Undo.vClear(); }
 
@@ -67,6 +71,7 @@ void CDocUndo::OnRedo() {
 }
 
 void CDocUndo::vAfterUndo() {
+  vRaiseModelGeneration();
   const short nKept = Doc().nGetCommonShort(kCommonQuietDuringUndo);
   Doc().vSetCommonShort(kCommonQuietDuringUndo, 0);
   try {

@@ -68,6 +68,7 @@ bool bRecalcStepRuns(int nStep, int nKind) {
 }
 
 void CDocRecalc::vRecalc(int nKind) {
+  vRaiseModelGeneration();
   const int kind = nEffectiveRecalcKind(nKind, Doc().m_nVerToLoad);
   CRProjectData& d = *m_pData;
   auto* pWalls = pDocService<CRDocWallServices>();

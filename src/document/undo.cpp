@@ -94,6 +94,9 @@ int CRUndoStack::nPush(UINT nCommand, int nMode) {
 }
 
 void CRUndoStack::vRead(const Snapshot& snapshot) {
+  // Every way back to a snapshot (undo, redo, a command taking its steps
+  // back) replaces the model.
+  m_doc.vRaiseModelGeneration();
   CMemFile file(snapshot);
   CRDocCommandServices* pCommands = TRService<CRDocCommandServices>::Get();
   if (pCommands) pCommands->vBeforeReload(m_doc);

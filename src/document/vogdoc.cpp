@@ -156,6 +156,7 @@ void CVogDoc::vDeleteRecords() {
 }
 
 void CVogDoc::DeleteContents() {
+  vRaiseModelGeneration();
   const CRDeleteOnceScope deleteOnce;
   vDeleteModelObjects(false);
   if (auto* p = pDocService<CRDocWallServices>()) p->vStoreMacroDefaults(*this);
@@ -172,7 +173,10 @@ void CVogDoc::DeleteContents() {
 
 bool CVogDoc::IsModified() { return m_bModified; }
 
-void CVogDoc::SetModifiedFlag(bool bModified) { m_bModified = bModified; }
+void CVogDoc::SetModifiedFlag(bool bModified) {
+  m_bModified = bModified;
+  vRaiseModelGeneration();
+}
 
 void CVogDoc::vSetChanged() {
   m_bChanged = 1;

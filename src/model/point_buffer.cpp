@@ -289,6 +289,15 @@ void CRPntBuffer::vAddCircle(short nKind, CRObject* pObject, const CGPoint& cent
   e.radius = radius;
 }
 
+void CRPntBuffer::vAppend(const CRPntBufItem* pItems, int nCount) {
+  if (nCount <= 0) return;
+  // One spare entry is always allocated, as NewEntry keeps it.
+  const size_t nNeeded = static_cast<size_t>(m_nUsed) + static_cast<size_t>(nCount) + 1;
+  if (nNeeded > m_entries.size()) m_entries.resize(nNeeded + kGrowEntries);
+  std::copy(pItems, pItems + nCount, m_entries.begin() + m_nUsed);
+  m_nUsed += nCount;
+}
+
 void CRPntBuffer::vClear() {
   // The entries stay allocated for the next pass, which records into memory
   // it has touched before. Nothing reads an entry past the count, and a new

@@ -77,6 +77,9 @@ class CRPntBuffer {
                double radius);
   void vAddCircle(short nKind, CRObject* pObject, const CGPoint& centre, double radius);
   void vClear();
+  // Entries recorded before (by an earlier pass of the same drawing), added
+  // as they were.
+  void vAppend(const CRPntBufItem* pItems, int nCount);
   bool bRemoveLast();
   void vAddKind(WORD nKind);
   void vClearKinds();

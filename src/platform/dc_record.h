@@ -38,6 +38,8 @@ struct CDCRecord {
   int m_nRop2 = R2_COPYPEN;
   UINT m_nTextAlign = TA_LEFT | TA_TOP;
   COLORREF m_textColor = 0;
+  COLORREF m_bkColor = RGB(255, 255, 255);
+  int m_nBkMode = OPAQUE;
 };
 
 class CRecordingDC : public CDC {
@@ -45,7 +47,13 @@ class CRecordingDC : public CDC {
   explicit CRecordingDC(const CDeviceInfo& device = CDeviceInfo());
 
   const std::vector<CDCRecord>& Records() const { return m_records; }
+  // The records, taken out of the device (which is left empty).
+  std::vector<CDCRecord> TakeRecords() { return std::move(m_records); }
   void Clear() { m_records.clear(); }
+  // Texts measured by another device (through its own fonts, in its own
+  // mapping), so that what is recorded for it is laid out as it would lay
+  // it out; by the font height's estimate without one.
+  void vMeasureTextWith(CDC* pDC) { m_pMeasure = pDC; }
   // The records of one kind, in drawing order.
   std::vector<CDCRecord> RecordsOf(CDCRecord::Kind kind) const;
 
@@ -61,12 +69,20 @@ class CRecordingDC : public CDC {
   void DoInvertPixel(CPoint pt) override;
   void DoFillSolidRect(const CRect& rect, COLORREF color) override;
   void DoStretchBlt(const CRect& dest, const CBitmapImage& image) override;
+  CSize DoGetTextExtentPixels(const CString& text) const override;
 
  private:
   CDCRecord& Add(CDCRecord::Kind kind, std::vector<CPoint> points);
 
   std::vector<CDCRecord> m_records;
+  CDC* m_pMeasure = nullptr;
 };
+
+// Draws the records again into the device, each in the state it was recorded
+// in; the device is left in the state of the last one. A picture's pixels are
+// not recorded: false, and nothing drawn, when the records hold one.
+bool bCanReplayRecords(const std::vector<CDCRecord>& records);
+void vReplayRecords(const std::vector<CDCRecord>& records, CDC& dc);
 
 class CNullDC : public CDC {
  public:

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "commands/command.h"
@@ -179,6 +180,26 @@ namespace {
 const CGViewTransform* g_pFrameTransform = nullptr;
 }  // namespace
 
+CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
+  CRPlanReplayKey key;
+  key.pDoc = m_pDoc;
+  key.nModelGeneration = m_pDoc ? m_pDoc->nGetModelGeneration() : 0;
+  vFillSelectionKey(key, m_pDoc ? m_pDoc->m_pSelection : nullptr);
+  key.pTransform = m_pActiveTransform;
+  key.transform = *m_pActiveTransform;
+  key.show = m_ShowMode;
+  if (const CRLayers* pLayers = m_pDoc ? m_pDoc->pGetLayers() : nullptr) {
+    key.layers = *pLayers;
+    key.bShowBackground = pLayers->bGetShowBackground();
+    key.bOnlyCurrent = pLayers->bIsOnlyCurrent();
+  }
+  key.nFrameLayer = m_pFrameLayer ? *m_pFrameLayer : 0;
+  key.bScreen = m_bScreen;
+  key.bPrintPreview = m_bPrintPreview;
+  vFillDeviceKey(key, dc);
+  return key;
+}
+
 const CGViewTransform* pGetMainFrameTransform() { return g_pFrameTransform; }
 void vSetMainFrameTransform(const CGViewTransform* pTransform) { g_pFrameTransform = pTransform; }
 
@@ -209,12 +230,40 @@ void CVogView::OnDraw(CDC& dc) {
   // those passes visit only these, most trusses drawing nothing there.
   CRLaterPassLists later(1u << kTrussPassCentreLines | 1u << kTrussPassDetail | 1u << kTrussPassLadderOutline |
                          1u << kTrussPassLadderCentre | 1u << kTrussPassMarkers);
+  const auto drawTrusses = [&](int nPass, CDC* pDC, CRDrawContext* pCtx) {
+    if (later.bKeeps(nPass)) return later.vDraw(nPass, pDC, pCtx, 0);
+    if (nPass == kTrussPassOutline) pCtx->vSetLaterPassLists(&later);
+    doc.vDrawTrussArray(pTrusses, pDC, pCtx, 0, nPass);
+    doc.vDrawTrussArray(pBasicTrusses, pDC, pCtx, 0, nPass);
+    pCtx->vSetLaterPassLists(nullptr);
+  };
+  // With the replay on, a paint that keeps draws the truss passes through a
+  // context of their own into a recording device (measuring texts as this
+  // device does) and draws what they recorded here: the next paint under the
+  // same key draws the records again without walking the trusses.
+  std::unique_ptr<CRecordingDC> pRecording;
+  std::unique_ptr<CRDrawContext> pRecordingCtx;
+  bool bReplaying = false;
+  if (CRPlanPassReplay::bEnabled()) {
+    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc));
+    bReplaying = paint == CRPlanPassReplay::Paint::kReplay;
+    if (paint == CRPlanPassReplay::Paint::kKeep) {
+      pRecording = std::make_unique<CRecordingDC>(dc.GetDeviceInfo());
+      OnPrepareDC(*pRecording);
+      pRecording->vMeasureTextWith(&dc);
+      pRecordingCtx = std::make_unique<CRDrawContext>(*pRecording, view, DRAWOUT_SCREEN, nullptr);
+    }
+  } else {
+    m_replay.vForget();
+  }
   const auto trusses = [&](int nPass) {
-    if (later.bKeeps(nPass)) return later.vDraw(nPass, p, c, 0);
-    if (nPass == kTrussPassOutline) ctx.vSetLaterPassLists(&later);
-    doc.vDrawTrussArray(pTrusses, p, c, 0, nPass);
-    doc.vDrawTrussArray(pBasicTrusses, p, c, 0, nPass);
-    ctx.vSetLaterPassLists(nullptr);
+    if (bReplaying && m_replay.bReplay(nPass, dc, m_PntBuffer)) return;
+    if (!pRecording) return drawTrusses(nPass, p, c);
+    const int nFirstEntry = m_PntBuffer.nGetCount();
+    drawTrusses(nPass, pRecording.get(), pRecordingCtx.get());
+    std::vector<CDCRecord> records = pRecording->TakeRecords();
+    vReplayRecords(records, dc);
+    m_replay.vKeep(nPass, std::move(records), m_PntBuffer, nFirstEntry);
   };
 
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);

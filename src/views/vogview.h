@@ -24,6 +24,7 @@
 #include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/tstring.h"
+#include "views/plan_pass_replay.h"
 
 class CDC;
 class QPageLayout;
@@ -179,12 +180,15 @@ class CVogView : public QAbstractScrollArea {
  private:
   void vRender();
   void vUpdateScrollRange();
+  // What the kept truss passes are made from, for a paint into the device.
+  CRPlanReplayKey ReplayKey(const CDC& dc) const;
   CRCommand* pGetCommand() const;
 
   CVogDoc* m_pDoc;
   const int* m_pFrameLayer = nullptr;
   QImage m_image;
   bool m_bPictureValid = false;
+  CRPlanPassReplay m_replay;
 };
 
 // The scale proposal for an area (model millimetres) on a printable page

@@ -19,6 +19,7 @@
 #include "plan_picture_support.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
+#include "views/plan_pass_replay.h"
 #include "views/vogview.h"
 
 namespace {
@@ -113,18 +114,19 @@ TEST_F(PlanFrameKeptTest, TheNextPictureAfterAnEditIsThatOfAViewPaintingAfresh) 
   }
 }
 
-// The colours are the program's, not the project's: a changed colour shows
-// in the next picture of a view that painted with the old one.
-TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) {
-  CKeptFrameProject kept(m_folder);
+// Every colour a truss may draw with changed, after two paints, to one no
+// default uses: the next picture shows it and is that of a new view drawing
+// the passes afresh. Colour numbers count from 1.
+void vCheckAChangedColourShows(const CTempFolder& folder) {
+  CKeptFrameProject kept(folder);
   auto keptView = KeptFrameView(kept.doc);
   keptView->vFitToExtents(true);
   keptView->vRedraw();
   const QImage before = keptView->GetPicture().copy();
+  keptView->vRedraw();
+  ASSERT_EQ(keptView->GetPicture(), before);
   CRColorTable* pTable = pGetColorTable();
   ASSERT_NE(pTable, nullptr);
-  // Every colour a truss may draw with, changed to one no default uses.
-  // Colour numbers count from 1.
   COLORREF saved[kColorCount + 1] = {};
   for (int n = 1; n <= kColorCount; ++n) {
     saved[n] = pTable->nGetCurrent(n, false);
@@ -132,14 +134,181 @@ TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) {
   }
   keptView->vRedraw();
   const QImage after = keptView->GetPicture().copy();
-  CKeptFrameProject fresh(m_folder);
+  const bool bReplay = CRPlanPassReplay::bEnabled();
+  CRPlanPassReplay::vSetEnabled(false);
+  CKeptFrameProject fresh(folder);
   auto freshView = KeptFrameView(fresh.doc);
   freshView->m_Transform = keptView->m_Transform;
   freshView->vRedraw();
   const QImage freshPicture = freshView->GetPicture().copy();
+  CRPlanPassReplay::vSetEnabled(bReplay);
   for (int n = 1; n <= kColorCount; ++n) pTable->vSetColor(n, saved[n]);
   EXPECT_NE(after, before) << "the colours show";
   EXPECT_EQ(after, freshPicture);
+}
+
+// The colours are the program's, not the project's: a changed colour shows
+// in the next picture of a view that painted with the old one.
+TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedColourShows(m_folder); }
+
+// The truss passes replayed from one paint to the next (turned on here; off
+// by default). Every change below reaches the paint either through the
+// project (its model generation) or through what the replay compares (the
+// selection, the view's settings and transformation, the layer table, the
+// colours); the next picture and snapping records are those the passes
+// drawing afresh give, in a view that does not replay.
+class PlanPassReplayTest : public plantest::PlanPictureTest {
+ protected:
+  void SetUp() override {
+    PlanPictureTest::SetUp();
+    CRPlanPassReplay::vSetEnabled(true);
+  }
+  void TearDown() override { CRPlanPassReplay::vSetEnabled(false); }
+
+  // The picture and records of a view painting the project for the first
+  // time with the passes walking the trusses.
+  // It takes the transformation and display settings of the view it is like.
+  static std::pair<QImage, std::string> FreshPaint(CKeptFrameProject& project, const CVogView& like) {
+    CRPlanPassReplay::vSetEnabled(false);
+    auto view = KeptFrameView(project.doc);
+    view->m_Transform = like.m_Transform;
+    view->m_ShowMode = like.m_ShowMode;
+    view->vRedraw();
+    std::pair<QImage, std::string> result(view->GetPicture().copy(),
+                                          plantest::sPlanRecords(view->m_PntBuffer, project.doc));
+    CRPlanPassReplay::vSetEnabled(true);
+    return result;
+  }
+};
+
+// The second truss on a visible layer of its own (layer 1), every visible
+// layer shown, before anything is painted.
+void vPutSecondTrussOnALayer(CKeptFrameProject& p) {
+  CRLayers* pLayers = p.doc.pGetLayers();
+  pLayers->vSetOnlyCurrent(false);
+  p.Truss(1).vSetLayer(pLayers->nAdd("Own", false));
+}
+
+TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
+  struct Edit {
+    const char* pszWhat;
+    std::function<void(CKeptFrameProject&)> apply;  // the project's part
+    std::function<void(CVogView&)> viewEdit;        // the view's part
+  };
+  const Edit edits[] = {
+      {"moved, the project told",
+       [](CKeptFrameProject& p) {
+         p.Truss(1).vMove(300, -200);
+         p.doc.vSetChanged();
+       },
+       nullptr},
+      {"mark changed, the project marked modified",
+       [](CKeptFrameProject& p) {
+         p.Truss(1).iSetMark("LONGER MARK 77");
+         p.doc.SetModifiedFlag(true);
+       },
+       nullptr},
+      {"two plies after an undo snapshot",
+       [](CKeptFrameProject& p) {
+         p.doc.vAddUndo(0);
+         p.Truss(1).vSetPlies(2, false);
+       },
+       nullptr},
+      {"selected", [](CKeptFrameProject& p) { p.doc.m_pSelection->Add(&p.Truss(1)); }, nullptr},
+      {"its layer hidden",
+       [](CKeptFrameProject& p) {
+         CRLayers* pLayers = p.doc.pGetLayers();
+         pLayers->vSet(1, pLayers->sGetName(1), false, false);
+       },
+       nullptr},
+      {"marks no longer shown", nullptr, [](CVogView& v) { v.m_ShowMode.vSetValue(SHOW_TRUSS_MARKS, 0); }},
+      {"zoomed", nullptr, [](CVogView& v) { v.m_Transform.dScale *= 1.5; }},
+      {"scrolled", nullptr, [](CVogView& v) { v.m_Transform.nOffsetX += 137; }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.pszWhat);
+    CKeptFrameProject kept(m_folder);
+    vPutSecondTrussOnALayer(kept);
+    auto keptView = KeptFrameView(kept.doc);
+    keptView->vFitToExtents(true);
+    keptView->vRedraw();
+    const QImage before = keptView->GetPicture().copy();
+    // The second paint keeps the passes (the first drew them as without the
+    // replay), giving the same picture.
+    keptView->vRedraw();
+    ASSERT_EQ(keptView->GetPicture(), before);
+
+    if (edit.apply) edit.apply(kept);
+    if (edit.viewEdit) edit.viewEdit(*keptView);
+    keptView->vRedraw();
+    const QImage after = keptView->GetPicture().copy();
+    EXPECT_NE(after, before) << "the edit shows";
+    const std::string sKeptRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
+
+    CKeptFrameProject fresh(m_folder);
+    vPutSecondTrussOnALayer(fresh);
+    if (edit.apply) edit.apply(fresh);
+    const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
+    EXPECT_EQ(after, freshPicture);
+    EXPECT_EQ(sKeptRecords, sFreshRecords);
+
+    // The paint after the edit drew the passes; the next one keeps them
+    // and the one after it replays them: the same picture and records.
+    for (const char* pszPaint : {"keeping", "replaying"}) {
+      SCOPED_TRACE(pszPaint);
+      keptView->vRedraw();
+      EXPECT_EQ(keptView->GetPicture(), after);
+      EXPECT_EQ(plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc), sKeptRecords);
+    }
+    kept.doc.m_pSelection->RemoveAll();
+    fresh.doc.m_pSelection->RemoveAll();
+  }
+}
+
+// The colours are the program's: the replay compares them.
+TEST_F(PlanPassReplayTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedColourShows(m_folder); }
+
+// The insertion cross is drawn over the passes at every paint, so the
+// replay does not compare it: moving it changes the picture while the
+// trusses are replayed, and the picture is still a fresh view's.
+TEST_F(PlanPassReplayTest, TheInsertionCrossIsNotKeptAndStillShows) {
+  CKeptFrameProject kept(m_folder);
+  auto keptView = KeptFrameView(kept.doc);
+  keptView->vFitToExtents(true);
+  keptView->vRedraw();
+  const QImage before = keptView->GetPicture().copy();
+  keptView->vRedraw();
+  ASSERT_EQ(keptView->GetPicture(), before);  // this paint keeps the passes
+  keptView->m_pntInsert = CGPoint(2200, 4000);
+  keptView->vRedraw();
+  const QImage after = keptView->GetPicture().copy();
+  EXPECT_NE(after, before);
+  CKeptFrameProject fresh(m_folder);
+  auto freshView = KeptFrameView(fresh.doc);
+  CRPlanPassReplay::vSetEnabled(false);
+  freshView->m_Transform = keptView->m_Transform;
+  freshView->m_pntInsert = keptView->m_pntInsert;
+  freshView->vRedraw();
+  EXPECT_EQ(after, freshView->GetPicture());
+}
+
+// Why the replay is off unless turned on: a truss changed directly, the
+// project not told, is drawn as it was while the replay is on, and as it is
+// once the replay is off again.
+TEST_F(PlanPassReplayTest, AChangeTheProjectIsNotToldOfIsSeenOnlyWithoutTheReplay) {
+  CKeptFrameProject kept(m_folder);
+  auto keptView = KeptFrameView(kept.doc);
+  keptView->vFitToExtents(true);
+  keptView->vRedraw();
+  const QImage before = keptView->GetPicture().copy();
+  keptView->vRedraw();
+  ASSERT_EQ(keptView->GetPicture(), before);  // this paint keeps the passes
+  kept.Truss(1).vMove(300, -200);
+  keptView->vRedraw();
+  EXPECT_EQ(keptView->GetPicture(), before) << "replayed";
+  CRPlanPassReplay::vSetEnabled(false);
+  keptView->vRedraw();
+  EXPECT_NE(keptView->GetPicture(), before);
 }
 
 }  // namespace
