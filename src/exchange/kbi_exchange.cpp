@@ -172,6 +172,12 @@ void CRKbiBatch::vHoldSupportSearch(CVogDoc& doc) {
   g_pBatch->m_supportSearches.emplace_back(&doc, pSearches ? pSearches->pOpen(doc) : nullptr);
 }
 
+void CRKbiBatch::vDropSupportSearch(CVogDoc& doc) {
+  if (!g_pBatch) return;
+  auto& held = g_pBatch->m_supportSearches;
+  held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& h) { return h.first == &doc; }), held.end());
+}
+
 bool CRKbiBatch::bCommit() {
   bool bOk = true;
   for (auto& [s, p] : m_shared) bOk = p->bCommit() && bOk;
@@ -1269,7 +1275,10 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
   // The supports and records of many trusses written in one batch look only
   // at the trusses near each.
-  if (bWrite) CRKbiBatch::vHoldSupportSearch(*pDoc);
+  if (bWrite)
+    CRKbiBatch::vHoldSupportSearch(*pDoc);
+  else
+    CRKbiBatch::vDropSupportSearch(*pDoc);
   vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
   vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);

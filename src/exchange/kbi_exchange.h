@@ -93,6 +93,9 @@ class CRKbiBatch {
   // lives (opened the first time a truss of the project is written); nothing
   // without a batch.
   static void vHoldSupportSearch(CVogDoc& doc);
+  // Closes it again: reading a truss's results back may change its plies
+  // and widths, which the search does not follow.
+  static void vDropSupportSearch(CVogDoc& doc);
 
  private:
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;

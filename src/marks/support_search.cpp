@@ -148,7 +148,10 @@ class CRSupportSearchScope::CIndex {
     if (box.bSameAs(m_boxes[i])) return;
     m_boxes[i] = box;
     if (!box.bUsable()) m_bWalkAll = true;
-    if (i < m_nGridded && std::find(m_moved.begin(), m_moved.end(), i) == m_moved.end()) m_moved.push_back(i);
+    if (i < m_nGridded && !m_bMoved[i]) {
+      m_bMoved[i] = 1;
+      m_moved.push_back(i);
+    }
   }
 
  private:
@@ -175,6 +178,7 @@ class CRSupportSearchScope::CIndex {
       m_trusses.push_back(t);
       m_boxes.push_back(t ? boxGetPlanShape(*t) : CRPlanBox());
       m_stamps.push_back(0);
+      m_bMoved.push_back(0);
       m_places.emplace(o, i);
       if (t && !m_boxes.back().bUsable()) m_bWalkAll = true;
     }
@@ -195,6 +199,7 @@ class CRSupportSearchScope::CIndex {
     m_items.clear();
     m_wide.clear();
     m_moved.clear();
+    m_bMoved.clear();
     m_bWalkAll = false;
     m_nGridded = -1;
     m_nx = m_ny = 0;
@@ -274,6 +279,7 @@ class CRSupportSearchScope::CIndex {
   std::vector<int> m_wide;
   // Gridded trusses whose boxes changed since the grid was made.
   std::vector<int> m_moved;
+  std::vector<char> m_bMoved;  // per place: in m_moved
   bool m_bRefreshing = false;
   unsigned m_nQuery = 0;
 };

@@ -545,6 +545,9 @@ TEST_F(KbiExchangeTest, ABatchWritesEveryTrussesSupportsThroughTheOpenSearch) {
       vExchangeKbi(*t, &m_doc, true, 0, false);
       EXPECT_TRUE(bSupportSearchOpen(m_doc));
     }
+    // Reading results back may change plies and widths: the search closes.
+    vExchangeKbi(*row[1], &m_doc, false, 0, false);
+    EXPECT_FALSE(bSupportSearchOpen(m_doc)) << "closed by a read";
   }
   EXPECT_FALSE(bSupportSearchOpen(m_doc)) << "closed with the batch";
   for (size_t i = 0; i < row.size(); ++i)
