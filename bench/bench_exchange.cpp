@@ -44,8 +44,6 @@ struct CProject {
     pScope = std::make_unique<CRCurrentDocScope>(pDoc.get());
     // A project folder ends with its separator, as the program keeps it.
     pDoc->m_pData->m_sProjectDir = CString((folder.string() + "/").c_str());
-    // Written as one command: the supports search stays open meanwhile.
-    const CRKbiBatch batch;
     for (int i = 0; i < n; ++i) {
       auto* t = new CRTruss(pDoc.get(), CRTrussKind(0, 0));
       t->iSetMark(CString::Formatted("T%d", i + 1));
@@ -54,6 +52,10 @@ struct CProject {
       t->m_dHeight[0] = t->m_dHeight[1] = 2500;
       pDoc->pGetTrussAr()->Add(t);
       trusses.push_back(t);
+    }
+    // Written as one command over the whole project: its indexes are made once.
+    const CRKbiBatch batch;
+    for (CRTruss* t : trusses) {
       vExchangeKbi(*t, pDoc.get(), true, 0, false);
       const CString p = t->sGetKbiPath(pDoc.get());
       bWriteIniValues("Geo_Kbw",
