@@ -1,9 +1,10 @@
-// The exchange files of 1,000 trusses: written by the exchange driver and read
+// The exchange files of 100, 1,000 and 10,000 trusses: written by the exchange driver and read
 // back (its sections and the design program's results, checked), beside
 // writing and reading the same bytes raw, file by file. Each side runs as one
 // command over all trusses, so the project folder's names are read once.
 // The raw write leaves out the atomic replacement (a temporary file, its
-// flush to disk and the rename) and the sections' text; the raw read leaves
+// flush to disk and the rename), the sections' text and finding each truss's
+// supports and records among the trusses near it; the raw read leaves
 // out parsing the sections, the look-ups of files that are not there under
 // their exact names (the design code's own file) and applying the values.
 #include <benchmark/benchmark.h>
@@ -31,20 +32,19 @@
 
 namespace {
 
-constexpr int kTrusses = 1000;
-
-// A project of 1,000 trusses in a folder of its own, their exchange files
+// A project of n trusses in a folder of its own, their exchange files
 // written once and completed with results as the design program writes them.
 struct CProject {
-  CProject() {
+  explicit CProject(int n) : nTrusses(n) {
     vInstallModel();
-    folder = std::filesystem::temp_directory_path() / ("tegvald-bench-exchange-" + std::to_string(getpid()));
+    folder = std::filesystem::temp_directory_path() /
+             ("tegvald-bench-exchange-" + std::to_string(getpid()) + "-" + std::to_string(n));
     std::filesystem::create_directories(folder);
     pDoc = std::make_unique<CVogDoc>();
     pScope = std::make_unique<CRCurrentDocScope>(pDoc.get());
     // A project folder ends with its separator, as the program keeps it.
     pDoc->m_pData->m_sProjectDir = CString((folder.string() + "/").c_str());
-    for (int i = 0; i < kTrusses; ++i) {
+    for (int i = 0; i < n; ++i) {
       auto* t = new CRTruss(pDoc.get(), CRTrussKind(0, 0));
       t->iSetMark(CString::Formatted("T%d", i + 1));
       t->m_pntEnd[0] = CGPoint(0, i * 600.0);
@@ -52,6 +52,10 @@ struct CProject {
       t->m_dHeight[0] = t->m_dHeight[1] = 2500;
       pDoc->pGetTrussAr()->Add(t);
       trusses.push_back(t);
+    }
+    // Written as one command over the whole project: its indexes are made once.
+    const CRKbiBatch batch;
+    for (CRTruss* t : trusses) {
       vExchangeKbi(*t, pDoc.get(), true, 0, false);
       const CString p = t->sGetKbiPath(pDoc.get());
       bWriteIniValues("Geo_Kbw",
@@ -78,6 +82,7 @@ struct CProject {
     std::filesystem::remove_all(folder, ec);
   }
 
+  int nTrusses;
   std::filesystem::path folder;
   std::unique_ptr<CVogDoc> pDoc;
   std::unique_ptr<CRCurrentDocScope> pScope;
@@ -86,37 +91,48 @@ struct CProject {
   std::vector<std::string> bytes;
 };
 
-CProject& Project() {
-  static CProject project;
-  return project;
+// One project at a time (each makes its document current): the benchmarks
+// of one size run one after another.
+CProject& Project(benchmark::State& state) {
+  static std::unique_ptr<CProject> pProject;
+  const int n = static_cast<int>(state.range(0));
+  if (!pProject || pProject->nTrusses != n) {
+    pProject.reset();
+    pProject = std::make_unique<CProject>(n);
+  }
+  return *pProject;
 }
 
 void BM_WriteExchangeFiles(benchmark::State& state) {
-  CProject& p = Project();
+  CProject& p = Project(state);
+  const unsigned long long nReadsBefore = nFolderReads();
   for (auto _ : state) {
     // One command over all trusses: "general.kbi" written once.
     const CRKbiBatch batch;
     for (CRTruss* t : p.trusses) vExchangeKbi(*t, p.pDoc.get(), true, 0, false);
   }
-  state.SetItemsProcessed(state.iterations() * kTrusses);
+  // How often the project folder was listed a run: once, however many
+  // names were missed.
+  state.counters["folder_reads"] =
+      static_cast<double>(nFolderReads() - nReadsBefore) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
-BENCHMARK(BM_WriteExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same bytes written raw: open, write, close, no atomic replacement.
 void BM_WriteRawBytes(benchmark::State& state) {
-  CProject& p = Project();
+  CProject& p = Project(state);
   for (auto _ : state)
     for (size_t i = 0; i < p.paths.size(); ++i) {
       std::FILE* f = std::fopen((p.paths[i] + ".raw").c_str(), "wb");
       std::fwrite(p.bytes[i].data(), 1, p.bytes[i].size(), f);
       std::fclose(f);
     }
-  state.SetItemsProcessed(state.iterations() * kTrusses);
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
-BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadExchangeFiles(benchmark::State& state) {
-  CProject& p = Project();
+  CProject& p = Project(state);
+  const unsigned long long nReadsBefore = nFolderReads();
   for (auto _ : state) {
     // One command over all trusses: the folder's names read once, as the
     // command that reads the results back does.
@@ -128,14 +144,17 @@ void BM_ReadExchangeFiles(benchmark::State& state) {
       if (!bReadDesignResults(*t, p.pDoc.get(), r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
     }
   }
-  state.SetItemsProcessed(state.iterations() * kTrusses);
+  // How often the project folder was listed a run: once, however many
+  // names were missed.
+  state.counters["folder_reads"] =
+      static_cast<double>(nFolderReads() - nReadsBefore) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
-BENCHMARK(BM_ReadExchangeFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The designed members' outlines and the openings through them, as the plan
 // and the members' reader take them from the same files (read raw just above).
 void BM_ReadDesignedGeometry(benchmark::State& state) {
-  CProject& p = Project();
+  CProject& p = Project(state);
   for (auto _ : state)
     for (const std::string& path : p.paths) {
       std::vector<CGPoint> pnts;
@@ -146,22 +165,31 @@ void BM_ReadDesignedGeometry(benchmark::State& state) {
       vReadKbwOpenings(sPath, openings);
       if (nGetGeom(sPath, pnts, ends, outline) != 2 || openings.size() != 1) state.SkipWithError("not read");
     }
-  state.SetItemsProcessed(state.iterations() * kTrusses);
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
-BENCHMARK(BM_ReadDesignedGeometry)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same bytes read raw.
 void BM_ReadRawBytes(benchmark::State& state) {
-  CProject& p = Project();
+  CProject& p = Project(state);
   for (auto _ : state)
     for (const std::string& path : p.paths) {
       std::ifstream in(path, std::ios::binary);
       const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       benchmark::DoNotOptimize(s);
     }
-  state.SetItemsProcessed(state.iterations() * kTrusses);
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
-BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each size's benchmarks together, so that its project is made once.
+#define TEGVALD_EXCHANGE_SIZE(n)                                                            \
+  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);   \
+  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
+  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
+  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+  BENCHMARK(BM_ReadRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)
+TEGVALD_EXCHANGE_SIZE(100);
+TEGVALD_EXCHANGE_SIZE(1000);
+TEGVALD_EXCHANGE_SIZE(10000);
 
 }  // namespace
 

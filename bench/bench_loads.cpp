@@ -277,12 +277,13 @@ void BM_RawTrussCrossings(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TransferSweeps)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_RawTrussCrossings)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TransferSweeps)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+// Not at 50,000: the square of the count takes half a minute a run there.
+BENCHMARK(BM_RawTrussCrossings)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DistributeHoistLoads)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RawGridLineCrossings)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RawLineCrossings)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_ResolveTransfers)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_RawTransferMap)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ResolveTransfers)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RawTransferMap)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

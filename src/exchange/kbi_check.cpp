@@ -41,7 +41,7 @@ bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& 
     why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(limits.nMaxBytes));
     return false;
   }
-  std::map<std::string, std::string>* pSection = nullptr;
+  std::unordered_map<std::string, std::string>* pSection = nullptr;
   size_t nLine = 0;
   size_t start = 0;
   while (start < bytes.size()) {
@@ -68,25 +68,25 @@ bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& 
         why = CString::Formatted("line %d opens a section without closing it", static_cast<int>(nLine));
         return false;
       }
-      const std::string name = sFold(Trim(line.substr(1, close - 1)));
-      if (m_sections.count(name)) {
+      const auto [it, bNew] = m_sections.try_emplace(sFold(Trim(line.substr(1, close - 1))));
+      if (!bNew) {
         why = CString::Formatted("section [%s] appears twice", std::string(line.substr(1, close - 1)));
         return false;
       }
-      pSection = &m_sections[name];
+      pSection = &it->second;
       continue;
     }
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;  // the INI service skips such lines, and so do we
     if (!pSection) pSection = &m_sections[std::string()];
-    const std::string key = sFold(Trim(line.substr(0, eq)));
-    if (pSection->count(key)) {
+    const auto [it, bNew] = pSection->try_emplace(sFold(Trim(line.substr(0, eq))));
+    if (!bNew) {
       why = CString::Formatted("key %s appears twice in a section", std::string(Trim(line.substr(0, eq))));
       return false;
     }
-    std::string value(Trim(line.substr(eq + 1)));
+    std::string_view value = Trim(line.substr(eq + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    (*pSection)[key] = std::move(value);
+    it->second.assign(value);
   }
   return true;
 }

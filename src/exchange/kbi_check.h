@@ -11,9 +11,9 @@
 // in range with every item from 1 to the count present and not empty.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/tstring.h"
 
@@ -43,7 +43,8 @@ class CRKbiText {
                   CString& why, const CRKbiLimits& limits = CRKbiLimits()) const;
 
  private:
-  // Section and key names folded to lower case.
-  std::map<std::string, std::map<std::string, std::string>> m_sections;
+  // Section and key names folded to lower case; only looked up, never walked
+  // in order.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> m_sections;
   bool m_bMissing = false;
 };

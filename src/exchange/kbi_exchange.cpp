@@ -15,6 +15,7 @@
 #include "exchange/bracing_records.h"
 #include "exchange/crossing_index.h"
 #include "exchange/dimensions.h"
+#include "exchange/exchange_support_search.h"
 #include "exchange/hip_params.h"
 #include "exchange/kbi_check.h"
 #include "exchange/kbi_code.h"
@@ -161,6 +162,20 @@ bool CRKbiBatch::bRecalled(const CString& sWhat, int& nValue) {
 
 void CRKbiBatch::vRemember(const CString& sWhat, int nValue) {
   if (g_pBatch) g_pBatch->m_values[sWhat.str()] = nValue;
+}
+
+void CRKbiBatch::vHoldSupportSearch(CVogDoc& doc) {
+  if (!g_pBatch) return;
+  for (const auto& [pDoc, pSearch] : g_pBatch->m_supportSearches)
+    if (pDoc == &doc) return;
+  auto* pSearches = TRService<CRExchangeSupportSearchServices>::Get();
+  g_pBatch->m_supportSearches.emplace_back(&doc, pSearches ? pSearches->pOpen(doc) : nullptr);
+}
+
+void CRKbiBatch::vDropSupportSearch(CVogDoc& doc) {
+  if (!g_pBatch) return;
+  auto& held = g_pBatch->m_supportSearches;
+  held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& h) { return h.first == &doc; }), held.end());
 }
 
 bool CRKbiBatch::bCommit() {
@@ -1271,6 +1286,12 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   // Every write of one exchange goes to the file at once at its end.
   std::unique_ptr<CRKbiSession> pWrite;
   if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
+  // The supports and records of many trusses written in one batch look only
+  // at the trusses near each.
+  if (bWrite)
+    CRKbiBatch::vHoldSupportSearch(*pDoc);
+  else
+    CRKbiBatch::vDropSupportSearch(*pDoc);
   vExchangeIdentity(truss, pDoc, pWrite.get(), sPath, nParts, bNoApply);
   vExchangeCode(truss, pDoc, pWrite.get(), sPath);
   vExchangeProdDate(truss, pWrite.get(), sPath);

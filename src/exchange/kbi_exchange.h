@@ -63,6 +63,8 @@ class CRKbiSession {
 // batch inside another adds nothing: the outer one writes. Everything runs on
 // the user-interface thread.
 class CRCrossingIndex;
+class CRHeldSupportSearch;
+class CVogDoc;
 
 class CRKbiBatch {
  public:
@@ -87,6 +89,13 @@ class CRKbiBatch {
   // the value is not known yet.
   static bool bRecalled(const CString& sWhat, int& nValue);
   static void vRemember(const CString& sWhat, int nValue);
+  // The supports search kept open over the project while the running batch
+  // lives (opened the first time a truss of the project is written); nothing
+  // without a batch.
+  static void vHoldSupportSearch(CVogDoc& doc);
+  // Closes it again: reading a truss's results back may change its plies
+  // and widths, which the search does not follow.
+  static void vDropSupportSearch(CVogDoc& doc);
 
  private:
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
@@ -98,6 +107,8 @@ class CRKbiBatch {
   // under its exact name (the design code's own file, say) is not looked
   // for through the whole project folder for every truss.
   CRFolderNamesScope m_folderNames;
+  // Declared last, closed first: the searches end before the files are written.
+  std::vector<std::pair<const CVogDoc*, std::unique_ptr<CRHeldSupportSearch>>> m_supportSearches;
 };
 
 // Bits of the parts argument.

@@ -14,6 +14,7 @@
 #include "loads/transfer_choice.h"
 #include "loads/transfer_tree.h"
 #include "marks/design_supports.h"
+#include "marks/support_search.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -860,14 +861,24 @@ void CRLoadTransferSweeps::vCollectTransfers(CVogDoc& doc, CRTruss& truss) {
 namespace {
 // The sweep of the stage that runs now; one at a time, on the user-interface thread.
 std::unique_ptr<CRTransferSweep> g_pStageSweep;
+// While a stage runs every truss's supports are asked for (its support
+// positions): each search looks only at the trusses near the truss. A stage
+// adds, removes or moves no truss but by making an outline again, which the
+// search is told of.
+std::unique_ptr<CRSupportSearchScope> g_pStageSupportSearch;
 }  // namespace
 
 void CRLoadTransferSweeps::vBeginStage(CVogDoc& doc, int) {
   g_pStageSweep.reset();
+  g_pStageSupportSearch.reset();
   g_pStageSweep = std::make_unique<CRTransferSweep>(doc);
+  g_pStageSupportSearch = std::make_unique<CRSupportSearchScope>(doc);
 }
 
-void CRLoadTransferSweeps::vEndStages(CVogDoc&) { g_pStageSweep.reset(); }
+void CRLoadTransferSweeps::vEndStages(CVogDoc&) {
+  g_pStageSupportSearch.reset();
+  g_pStageSweep.reset();
+}
 
 bool CRLoadTransferSweeps::bTransfersDiffer(CVogDoc& doc, const CRTruss& truss) { return bLoadsChanged(doc, truss); }
 

@@ -50,6 +50,11 @@ void CRPlanBox::vGrow(double d) {
   y1 += d;
 }
 
+bool CRPlanBox::bSameAs(const CRPlanBox& o) const {
+  // NaN corners compare unequal, so an unusable box is always new.
+  return bEmpty == o.bEmpty && x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1;
+}
+
 bool CRPlanBox::bUsable() const {
   for (const double v : {x0, y0, x1, y1})
     if (!std::isfinite(v) || std::fabs(v) > kSupportGridLargest) return false;
@@ -114,6 +119,8 @@ class CRSupportSearchScope::CIndex {
           }
         for (const int i : m_wide) vTake(i);
       }
+      // A truss that moved may sit in other cells now: its new box decides.
+      for (const int i : m_moved) vTake(i);
     }
     for (int i = m_nGridded; i < nSeen; ++i)
       if (m_trusses[i]) vTake(i);
@@ -129,6 +136,24 @@ class CRSupportSearchScope::CIndex {
 
   CRTruss* pAt(int i) const { return m_trusses[i]; }
 
+  // The truss's box made again; one that changed is tested by every search.
+  void vNoteChanged(const CRTruss& t) {
+    // While the list is entered (a box being made may make an outline) the
+    // box entered is the new one.
+    if (m_bRefreshing || m_nGridded < 0) return;
+    const auto it = m_places.find(&t);
+    if (it == m_places.end()) return;
+    const int i = it->second;
+    const CRPlanBox box = boxGetPlanShape(t);
+    if (box.bSameAs(m_boxes[i])) return;
+    m_boxes[i] = box;
+    if (!box.bUsable()) m_bWalkAll = true;
+    if (i < m_nGridded && !m_bMoved[i]) {
+      m_bMoved[i] = 1;
+      m_moved.push_back(i);
+    }
+  }
+
  private:
   bool bSnapshotValid(const CRTrussAr& all) const {
     const int n = static_cast<int>(m_trusses.size());
@@ -139,11 +164,13 @@ class CRSupportSearchScope::CIndex {
   void vRefresh() {
     const CRTrussAr* pAll = m_doc.pGetTrussAr();
     const int nAll = pAll ? pAll->GetSize() : 0;
+    const int nLoose = nAll - m_nGridded + static_cast<int>(m_moved.size());
     if (!pAll || !bSnapshotValid(*pAll)) {
       vClear();
-    } else if (nAll - m_nGridded > kSupportGridTail + m_nGridded / 8) {
+    } else if (nLoose > kSupportGridTail + m_nGridded / 8) {
       vClear();
     }
+    m_bRefreshing = true;
     // Trusses not seen yet are entered in the tail.
     for (int i = static_cast<int>(m_trusses.size()); i < nAll; ++i) {
       CObject* o = pAll->GetAt(i);
@@ -151,6 +178,7 @@ class CRSupportSearchScope::CIndex {
       m_trusses.push_back(t);
       m_boxes.push_back(t ? boxGetPlanShape(*t) : CRPlanBox());
       m_stamps.push_back(0);
+      m_bMoved.push_back(0);
       m_places.emplace(o, i);
       if (t && !m_boxes.back().bUsable()) m_bWalkAll = true;
     }
@@ -159,6 +187,7 @@ class CRSupportSearchScope::CIndex {
       m_pLast = pAll->GetAt(nAll - 1);
     }
     if (m_nGridded < 0) vBuild();
+    m_bRefreshing = false;
   }
 
   void vClear() {
@@ -169,6 +198,8 @@ class CRSupportSearchScope::CIndex {
     m_starts.clear();
     m_items.clear();
     m_wide.clear();
+    m_moved.clear();
+    m_bMoved.clear();
     m_bWalkAll = false;
     m_nGridded = -1;
     m_nx = m_ny = 0;
@@ -246,6 +277,10 @@ class CRSupportSearchScope::CIndex {
   std::vector<int> m_items;
   std::vector<int> m_fill;
   std::vector<int> m_wide;
+  // Gridded trusses whose boxes changed since the grid was made.
+  std::vector<int> m_moved;
+  std::vector<char> m_bMoved;  // per place: in m_moved
+  bool m_bRefreshing = false;
   unsigned m_nQuery = 0;
 };
 
@@ -312,6 +347,12 @@ void vGetRelatedCandidates(CVogDoc& doc, const CRTruss& t, std::initializer_list
   const bool bAllLayers = doc.nGetCommonShort(164) != 0;
   for (const int i : places)
     if (auto* u = dynamic_cast<CRTruss*>(pAll->GetAt(i)); bSupportCandidateRule(bAllLayers, t, u)) out.Add(u);
+}
+
+bool bSupportSearchOpen(CVogDoc& doc) { return pSupportIndexOf(doc) != nullptr; }
+
+void vNoteTrussShapeChanged(CVogDoc& doc, const CRTruss& t) {
+  if (CRSupportSearchScope::CIndex* pIndex = pSupportIndexOf(doc)) pIndex->vNoteChanged(t);
 }
 
 int nGetTrussPlace(CVogDoc& doc, const CObject* o) {

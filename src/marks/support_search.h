@@ -8,8 +8,11 @@
 // a search looks only at the cells its box meets. The scope belongs to that
 // operation: nothing is kept once it ends. Trusses appended meanwhile are
 // tested one by one (the grid is made again once there are many); when the
-// list changed otherwise the grid is made again. The trusses in the grid
-// must not move, turn or change their widths while the scope lasts.
+// list changed otherwise the grid is made again. A truss whose ends move
+// onto its links while the scope lasts (its outline made again) is told to
+// the search through vNoteTrussShapeChanged: from then on every search tests
+// it by its new box. Nothing else may move, turn or widen a truss while the
+// scope lasts.
 #pragma once
 
 #include <initializer_list>
@@ -28,6 +31,8 @@ struct CRPlanBox {
   void vAdd(const CGPoint& p);
   void vGrow(double d);
   bool bMeets(const CRPlanBox& o) const { return !(o.x0 > x1 || o.x1 < x0 || o.y0 > y1 || o.y1 < y0); }
+  // The same corners (bit for bit) and emptiness.
+  bool bSameAs(const CRPlanBox& o) const;
   // Every coordinate a number within the range the grid keeps precise.
   bool bUsable() const;
 };
@@ -62,6 +67,12 @@ void vGetCandidateTrussesNear(CVogDoc& doc, const CRTruss& truss, const CRPlanBo
 // project's order (each once).
 void vGetRelatedCandidates(CVogDoc& doc, const CRTruss& truss, std::initializer_list<const CObject*> related,
                            CObArray& out);
+// True while a scope is open on the project.
+bool bSupportSearchOpen(CVogDoc& doc);
+// The truss's plan shape may have changed (its ends moved onto its links):
+// while a scope is open on the project the search takes its new box. Nothing
+// without a scope.
+void vNoteTrussShapeChanged(CVogDoc& doc, const CRTruss& truss);
 // The first place of the object in the project's truss list, -1 when it is
 // not there.
 int nGetTrussPlace(CVogDoc& doc, const CObject* o);

@@ -18,6 +18,7 @@
 #include "marks/end_heights.h"
 #include "marks/load_lines.h"
 #include "marks/side_distance.h"
+#include "marks/support_search.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
 #include "truss/support_data.h"
@@ -172,10 +173,29 @@ void CRTrussDesignSupportsFromMarks::vGetSupportRecords(CVogDoc& doc, const CRTr
   ::vGetSupportRecords(doc, truss, out);
 }
 
-void CRTrussDesignSupportsFromMarks::vUpdateHeights(CVogDoc& doc, CRTruss& truss) { ::vUpdateHeights(doc, truss); }
+void CRTrussDesignSupportsFromMarks::vUpdateHeights(CVogDoc& doc, CRTruss& truss) {
+  // Called once the truss's ends moved onto its links and its outline was made again.
+  vNoteTrussShapeChanged(doc, truss);
+  ::vUpdateHeights(doc, truss);
+}
+
+namespace {
+class CRHeldSupportSearchScope final : public CRHeldSupportSearch {
+ public:
+  explicit CRHeldSupportSearchScope(CVogDoc& doc) : m_scope(doc) {}
+
+ private:
+  CRSupportSearchScope m_scope;
+};
+}  // namespace
+
+std::unique_ptr<CRHeldSupportSearch> CRExchangeSupportSearchFromMarks::pOpen(CVogDoc& doc) {
+  return std::make_unique<CRHeldSupportSearchScope>(doc);
+}
 
 void vInstallExchangeTransferServices() {
   ProvideService<CRExchangeTransferServices, CRExchangeTransferFromLoads>();
   ProvideService<CRTrussSupportServices, CRTrussSupportsFromExchange>();
   ProvideService<CRTrussDesignSupportServices, CRTrussDesignSupportsFromMarks>();
+  ProvideService<CRExchangeSupportSearchServices, CRExchangeSupportSearchFromMarks>();
 }

@@ -3,6 +3,7 @@
 // project's time cases.
 #pragma once
 
+#include "exchange/exchange_support_search.h"
 #include "exchange/kbi_transfer.h"
 #include "truss/truss_design_supports.h"
 #include "truss/truss_services.h"
@@ -24,6 +25,12 @@ class CRExchangeTransferFromLoads final : public CRExchangeTransferServices {
   // it carries.
   void vGetHoistLoadTexts(CVogDoc& doc, const CRTruss& truss, CStringArray& points, CStringArray& lines,
                           CStringArray& areas) override;
+};
+
+// The truss-marks library's supports search, held open by an exchange batch.
+class CRExchangeSupportSearchFromMarks final : public CRExchangeSupportSearchServices {
+ public:
+  std::unique_ptr<CRHeldSupportSearch> pOpen(CVogDoc& doc) override;
 };
 
 // Idempotent.
@@ -50,6 +57,7 @@ class CRTrussSupportsFromExchange final : public CRTrussSupportServices {
 // truss-marks library and the loads find them.
 class CRTrussDesignSupportsFromMarks final : public CRTrussDesignSupportServices {
  public:
+  // The supports search open over the project is told the truss's new shape.
   void vUpdateHeights(CVogDoc& doc, CRTruss& truss) override;
   void vGetSupports(CVogDoc& doc, const CRTruss& truss, const CGPointArray& bearings, CRSupportDataAr& out) override;
   void vGetSupportRecords(CVogDoc& doc, const CRTruss& truss, CStringArray& out) override;

@@ -10,6 +10,7 @@
 #include "document/record_slot.h"
 #include "exchange/design_job.h"
 #include "exchange/exchange_provides.h"
+#include "exchange/exchange_support_search.h"
 #include "exchange/hip_params.h"
 #include "exchange/kbi_code.h"
 #include "exchange/kbi_exchange.h"
@@ -193,6 +194,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRTrussExchangeServices>(),
       ServiceState<CRTrussSupportServices>(),
       ServiceState<CRTrussDesignSupportServices>(),
+      ServiceState<CRExchangeSupportSearchServices>(),
       ServiceState<CRTrussTopHeightServices>(),
       ServiceState<CRTrussSectionServices>(),
       ServiceState<CRTrussTransferServices>(),

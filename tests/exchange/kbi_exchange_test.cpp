@@ -19,6 +19,7 @@
 #include "loads/hoist_line.h"
 #include "loads/load_provides.h"
 #include "marks/change_set.h"
+#include "marks/support_search.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "support/record_fixtures.h"
@@ -493,6 +494,64 @@ TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
     EXPECT_FALSE(std::filesystem::exists(sGeneral));
   }
   EXPECT_EQ(CTempFolder::Read(sGeneral), single);
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// Trusses across a girder and on its ends: a batch keeps the supports search
+// open over the project while it writes (each truss looks only at those near
+// it) and writes every truss's bearings and records as truss by truss.
+TEST_F(KbiExchangeTest, ABatchWritesEveryTrussesSupportsThroughTheOpenSearch) {
+  CRTruss& g = Truss(2, 0, "G");
+  g.vSetGirder(true);
+  g.m_pntEnd[0] = CGPoint(3000, -600);
+  g.m_pntEnd[1] = CGPoint(3000, 3000);
+  m_doc.pGetTrussAr()->Add(&g);
+  std::vector<CRTruss*> row;
+  for (int i = 0; i < 6; ++i) {
+    CRTruss& t = Truss(0, 0, CString::Formatted("A%d", i + 1));
+    t.m_pntEnd[0] = CGPoint(0, i * 600.0);
+    t.m_pntEnd[1] = CGPoint(i % 2 ? 4500 : 3000 - g.dGetPlanWidth() / 2, i * 600.0);
+    if (i % 2 == 0) {
+      t.m_pLink[1] = &g;
+      t.m_nLinkUsed[1] = 1;
+    }
+    m_doc.pGetTrussAr()->Add(&t);
+    row.push_back(&t);
+  }
+  std::vector<std::string> single;
+  for (CRTruss* t : row) {
+    vExchangeKbi(*t, &m_doc, true, 0, false);
+    single.push_back(CTempFolder::Read(t->sGetKbiPath(&m_doc).str()));
+  }
+  // The hand-checked bearings of two of them: one across the girder, one hanging on it.
+  // The girder is 90 wide at x 3000: the first truss hangs on its near side
+  // (ending at 2955), the second crosses it.
+  const struct {
+    int nTruss;
+    const char* pszKey;
+    const char* pszExpected;
+  } written[] = {
+      {0, "Bearing_No", "1"}, {0, "Bearing_1", "2,0.000000,2865.000000,90.000000"}, {0, "TrussSup_No", "1"},
+      {1, "Bearing_No", "1"}, {1, "Bearing_1", "2,0.000000,2955.000000,90.000000"}, {1, "TrussSup_No", "1"},
+  };
+  for (const auto& w : written)
+    EXPECT_STREQ(sGetIniString("Geo", w.pszKey, "-", row[w.nTruss]->sGetKbiPath(&m_doc)), w.pszExpected)
+        << w.nTruss << " " << w.pszKey;
+  {
+    const CRKbiBatch batch;
+    EXPECT_FALSE(bSupportSearchOpen(m_doc)) << "opened by the first truss written";
+    for (CRTruss* t : row) {
+      std::remove(t->sGetKbiPath(&m_doc).c_str());
+      vExchangeKbi(*t, &m_doc, true, 0, false);
+      EXPECT_TRUE(bSupportSearchOpen(m_doc));
+    }
+    // Reading results back may change plies and widths: the search closes.
+    vExchangeKbi(*row[1], &m_doc, false, 0, false);
+    EXPECT_FALSE(bSupportSearchOpen(m_doc)) << "closed by a read";
+  }
+  EXPECT_FALSE(bSupportSearchOpen(m_doc)) << "closed with the batch";
+  for (size_t i = 0; i < row.size(); ++i)
+    EXPECT_EQ(CTempFolder::Read(row[i]->sGetKbiPath(&m_doc).str()), single[i]) << row[i]->m_sMark;
   m_doc.pGetTrussAr()->RemoveAll();
 }
 

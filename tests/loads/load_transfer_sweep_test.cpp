@@ -16,11 +16,13 @@
 #include "loads/support_pick.h"
 #include "loads/time_case.h"
 #include "loads/transfer_tree.h"
+#include "marks/support_search.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/support_result.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_stage_services.h"
 #include "wiring/install_model.h"
 
 namespace {
@@ -433,6 +435,8 @@ TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherG
   // Twice: the second run starts from what the first left, as a recalculation does.
   for (int nRun = 0; nRun < 2; ++nRun) {
     CRLoadTransferSweeps::vBeginStage(m_doc, 0);
+    // Every truss's supports are searched for near it while a stage runs.
+    EXPECT_TRUE(bSupportSearchOpen(m_doc));
     for (CRTruss* t : all) CRLoadTransferSweeps::vTakeLoadLine(m_doc, *t);
     CRLoadTransferSweeps::vBeginStage(m_doc, 1);
     for (CRTruss* t : all)
@@ -441,6 +445,7 @@ TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherG
     for (CRTruss* t : all) CRLoadTransferSweeps::vCollectTransfers(m_doc, *t);
     CRLoadTransferSweeps::vEndStages(m_doc);
   }
+  EXPECT_FALSE(bSupportSearchOpen(m_doc)) << "closed with the stages";
   const std::vector<std::string> indexed = Snapshot(m_doc);
   EXPECT_EQ(indexed, plain);
   // The case is not empty: the jacks hand on, the girders receive, the beam
@@ -451,6 +456,23 @@ TEST_F(TransferSweepTest, TheIndexedStagesGiveWhatEveryTrussLookingAtEveryOtherG
   EXPECT_NE(plain[46].find("=J0_0#0"), std::string::npos) << plain[46];
   vRecalc();
   EXPECT_EQ(Snapshot(m_doc), plain) << "and back without the index";
+}
+
+// The stages the trusses' recalculation runs through the program's services
+// keep the supports search open from the first stage until they end.
+TEST_F(TransferSweepTest, TheStagesHoldTheSupportsSearchThroughTheProgramsServices) {
+  Add(0, 0, CGPoint(0, 0, 0), CGPoint(6000, 0, 0), "A");
+  auto* pStages = TRService<CRTrussStageServices>::Get();
+  ASSERT_NE(pStages, nullptr);
+  {
+    CRLoadStagesRun run(pStages, m_doc);
+    EXPECT_FALSE(bSupportSearchOpen(m_doc));
+    run.vBegin(0);
+    EXPECT_TRUE(bSupportSearchOpen(m_doc));
+    run.vBegin(1);
+    EXPECT_TRUE(bSupportSearchOpen(m_doc)) << "the next stage opens its own";
+  }
+  EXPECT_FALSE(bSupportSearchOpen(m_doc));
 }
 
 namespace {

@@ -276,3 +276,62 @@ TEST_F(SupportSearchTest, TrussesAddedOrRemovedDuringTheScopeAreSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Trusses moved while the scope is open and told to the search are found
+// where they are now: a few (each tested by every search) and many (the grid
+// made again).
+TEST_F(SupportSearchTest, TrussesMovedDuringTheScopeAreFoundWhereTheyAreNow) {
+  for (const int nMoved : {12, 110}) {
+    std::mt19937 rng(static_cast<unsigned>(nMoved));
+    Trusses().RemoveAll();
+    AddRandom(150, 12000, rng);
+    Relate(rng);
+    std::uniform_real_distribution<double> shift(-6000, 6000);
+    std::vector<std::string> indexed;
+    {
+      const CRSupportSearchScope scope(Doc());
+      const std::vector<std::string> before = Answers();
+      for (int i = 0; i < nMoved; ++i) {
+        auto* t = static_cast<CRTruss*>(Trusses().GetAt(i));
+        const CGPoint d(shift(rng), shift(rng));
+        for (CGPoint& p : t->m_pntEnd) p = CGPoint(p.x + d.x, p.y + d.y, p.z);
+        t->m_bOutlineValid = 0;
+        vNoteTrussShapeChanged(Doc(), *t);
+      }
+      indexed = Answers();
+      EXPECT_NE(indexed, before) << nMoved << " moved: the moves change what the trusses get";
+    }
+    EXPECT_EQ(indexed, Answers()) << nMoved << " moved";
+  }
+}
+
+// A girder fitted to the truss it is linked to while the scope is open (its
+// end moves along its line) gives the trusses across its new part their
+// supports, as the walk finds them: the program's services tell the search.
+TEST_F(SupportSearchTest, AGirderFittedToItsLinkDuringTheScopeGivesItsNewSupports) {
+  CRTruss* h = Place("H", 2, 0, CGPoint(-1000, -600), CGPoint(7000, -600));
+  CRTruss* g = Place("G", 2, 0, CGPoint(3000, 5400), CGPoint(3000, 6600));
+  g->vSetGirder(true);
+  g->m_pLink[0] = h;
+  g->m_nLinkUsed[0] = 1;
+  for (int i = 0; i < 10; ++i)
+    Place(("A" + std::to_string(i)).c_str(), 0, 0, CGPoint(0, i * 600.0), CGPoint(4500, i * 600.0));
+  for (int i = 0; i < 60; ++i)
+    Place(("F" + std::to_string(i)).c_str(), 0, 0, CGPoint(60000, i * 600.0), CGPoint(66000, i * 600.0));
+  const std::vector<std::string> before = Answers();
+  std::vector<std::string> indexed;
+  {
+    const CRSupportSearchScope scope(Doc());
+    EXPECT_EQ(Answers(), before);
+    g->vFitToLinks(&Doc());
+    ASSERT_DOUBLE_EQ(g->m_pntEnd[0].y, -600) << "the girder reaches the truss it is linked to";
+    indexed = Answers();
+  }
+  const std::vector<std::string> walked = Answers();
+  EXPECT_NE(walked, before) << "the trusses across the girder's new part rest on it";
+  EXPECT_EQ(indexed, walked);
+}
+
+}  // namespace
