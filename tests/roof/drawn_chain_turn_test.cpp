@@ -14,7 +14,7 @@
 
 namespace {
 
-bool bSamePlan(const CGPoint& a, const CGPoint& b) {
+bool bTurnedSamePlan(const CGPoint& a, const CGPoint& b) {
   return std::fabs(a.x - b.x) < 0.01 && std::fabs(a.y - b.y) < 0.01;
 }
 
@@ -62,15 +62,16 @@ TEST(DrawnChainTurn, AClockwiseChainTurnsWithItsSurfaces) {
   for (int i = 0; i < 3; ++i) {
     bool bFound = false;
     for (const auto& side : sides)
-      bFound |= bSamePlan(side.first, kClockwiseTriangle[(i + 1) % 3]) && bSamePlan(side.second, kClockwiseTriangle[i]);
+      bFound |= bTurnedSamePlan(side.first, kClockwiseTriangle[(i + 1) % 3]) &&
+                bTurnedSamePlan(side.second, kClockwiseTriangle[i]);
     EXPECT_TRUE(bFound) << "side " << i << " reversed";
   }
   // The base line runs from (0, 6000) down to the origin, each end keeping its height.
   CGPoint a, b;
   s->vGetBaseStart(a);
   ASSERT_TRUE(s->bGetBaseEnd(b));
-  EXPECT_TRUE(bSamePlan(a, {0, 6000}));
-  EXPECT_TRUE(bSamePlan(b, {0, 0}));
+  EXPECT_TRUE(bTurnedSamePlan(a, {0, 6000}));
+  EXPECT_TRUE(bTurnedSamePlan(b, {0, 0}));
   EXPECT_NEAR(a.z, 2000, 1e-9);
   EXPECT_NEAR(b.z, 1000, 1e-9);
   EXPECT_NEAR(s->dGetPlaneAngle(), 45, 1e-9);
@@ -88,8 +89,8 @@ TEST(DrawnChainTurn, AClockwiseChainTurnsWithItsSurfaces) {
   p->m_LimitArea.vUpdate();
   s->vGetBaseStart(a);
   s->bGetBaseEnd(b);
-  EXPECT_TRUE(bSamePlan(a, {0, 6000}));
-  EXPECT_TRUE(bSamePlan(b, {0, 0}));
+  EXPECT_TRUE(bTurnedSamePlan(a, {0, 6000}));
+  EXPECT_TRUE(bTurnedSamePlan(b, {0, 0}));
 }
 
 TEST(DrawnChainTurn, OpenAndCounterClockwiseChainsStay) {
@@ -112,14 +113,14 @@ TEST(DrawnChainTurn, OpenAndCounterClockwiseChainsStay) {
     const auto after = ChainSides(*p);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
-      EXPECT_TRUE(bSamePlan(after[i].first, before[i].first)) << i;
-      EXPECT_TRUE(bSamePlan(after[i].second, before[i].second)) << i;
+      EXPECT_TRUE(bTurnedSamePlan(after[i].first, before[i].first)) << i;
+      EXPECT_TRUE(bTurnedSamePlan(after[i].second, before[i].second)) << i;
     }
     CGPoint a, b;
     p->pGetSurface(0)->vGetBaseStart(a);
     p->pGetSurface(0)->bGetBaseEnd(b);
-    EXPECT_TRUE(bSamePlan(a, a0));
-    EXPECT_TRUE(bSamePlan(b, b0));
+    EXPECT_TRUE(bTurnedSamePlan(a, a0));
+    EXPECT_TRUE(bTurnedSamePlan(b, b0));
     EXPECT_NEAR(a.z, a0.z, 1e-9);
   }
 }
@@ -142,15 +143,15 @@ TEST(DrawnChainTurn, AClockwisePlaneReadFromAFileStaysClockwise) {
   const auto sides = ChainSides(*q);
   ASSERT_EQ(sides.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(bSamePlan(sides[i].first, kClockwiseTriangle[i])) << i;
-    EXPECT_TRUE(bSamePlan(sides[i].second, kClockwiseTriangle[(i + 1) % 3])) << i;
+    EXPECT_TRUE(bTurnedSamePlan(sides[i].first, kClockwiseTriangle[i])) << i;
+    EXPECT_TRUE(bTurnedSamePlan(sides[i].second, kClockwiseTriangle[(i + 1) % 3])) << i;
   }
   ASSERT_EQ(q->nGetSurfaceCount(), 1);
   CGPoint a, b;
   q->pGetSurface(0)->vGetBaseStart(a);
   q->pGetSurface(0)->bGetBaseEnd(b);
-  EXPECT_TRUE(bSamePlan(a, {0, 0}));
-  EXPECT_TRUE(bSamePlan(b, {0, 6000}));
+  EXPECT_TRUE(bTurnedSamePlan(a, {0, 0}));
+  EXPECT_TRUE(bTurnedSamePlan(b, {0, 6000}));
   EXPECT_NEAR(a.z, 1000, 1e-9);
   CGPoint probe(1000, 3000);
   q->pGetSurface(0)->vSetPointHeight(probe);
