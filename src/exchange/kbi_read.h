@@ -1,6 +1,7 @@
 // How the driver's sections read a truss's exchange file: while a read scope
 // lives, the file is parsed once and every key of every section comes from
-// that one text; outside a scope each key is read from the file (the INI
+// that one text, and every other INI file the thread reads meanwhile is taken
+// from the disk once (not looked at again for each key); outside a scope each key is read from the file (the INI
 // service keeps the text, but a file the design program has just written is
 // read again for each key until its time stamp is old enough to trust).
 //
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+#include "platform/ini.h"
 #include "platform/tstring.h"
 
 class CGProfileText;
@@ -25,6 +27,9 @@ class CRKbiReadScope {
 
  private:
   friend bool bKbiReadValue(const CString&, const CString&, const CString&, CString&);
+  // Every other INI file read meanwhile (the design code's, the results'
+  // readers of the truss) is taken from the disk once too.
+  CIniReadScope m_iniRead;
   CString m_sPath;
   std::shared_ptr<const CGProfileText> m_pText;
   CRKbiReadScope* m_pOuter;
