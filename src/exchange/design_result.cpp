@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "exchange/kbi_check.h"
+#include "exchange/kbi_read.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
 #include "util/log.h"
@@ -15,7 +16,7 @@ constexpr int kMaxDesignStatus = 32000;
 }  // namespace
 
 bool bCheckDesignResults(const CRKbiText& text, CString& why) {
-  if (const std::string* pStatus = text.pGet(sKbiResultSection(), sKbiStatusKey()); pStatus && !pStatus->empty()) {
+  if (const std::string_view* pStatus = text.pGet(sKbiResultSection(), sKbiStatusKey()); pStatus && !pStatus->empty()) {
     int n = 0;
     if (!bParseKbiInt(CString(*pStatus), n) || n < 0 || n > kMaxDesignStatus) {
       why = CString::Formatted("the design status \"%s\" is no whole number from 0 on", CString(*pStatus).Left(40));
@@ -37,6 +38,8 @@ bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, C
   if (sPath.IsEmpty()) {
     why = "the truss has no exchange file (no project folder or design name)";
   } else if (text.bLoad(sPath, why) && bCheckDesignResults(text, why)) {
+    // The readers of the truss take the file, and each other they read, from the disk once.
+    const CRKbiReadScope read(sPath);
     truss.iReadDesignStatus(pDoc);
     truss.vDeleteMembers();
     result.nStatus = truss.m_nDesignStatus;

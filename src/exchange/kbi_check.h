@@ -25,6 +25,11 @@ struct CRKbiLimits {
 
 class CRKbiText {
  public:
+  CRKbiText() = default;
+  // The index looks into the text's own bytes: it stays where it was made.
+  CRKbiText(const CRKbiText&) = delete;
+  CRKbiText& operator=(const CRKbiText&) = delete;
+
   // Parses the bytes; false with the reason when they are not a fit file.
   bool bParse(std::string_view bytes, CString& why, const CRKbiLimits& limits = CRKbiLimits());
   // Reads and parses the file; false with the reason.
@@ -34,8 +39,8 @@ class CRKbiText {
   bool bMissing() const { return m_bMissing; }
 
   bool bHasSection(const CString& sSection) const;
-  // The value of a key; null when it is missing.
-  const std::string* pGet(const CString& sSection, const CString& sKey) const;
+  // The value of a key (a view into the text's bytes); null when it is missing.
+  const std::string_view* pGet(const CString& sSection, const CString& sKey) const;
   // A count key and its items sKeyPrefix + "1" ... (a missing count counts 0):
   // false with the reason when the count is no whole number, out of range or
   // an item is missing or empty; nCount gets the count.
@@ -43,8 +48,32 @@ class CRKbiText {
                   CString& why, const CRKbiLimits& limits = CRKbiLimits()) const;
 
  private:
-  // Section and key names folded to lower case; only looked up, never walked
-  // in order.
-  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> m_sections;
+  // Names compare without regard to case; hashing and comparing fold as
+  // they go, so that no name is copied.
+  struct CNameHash {
+    size_t operator()(std::string_view s) const;
+  };
+  struct CNameEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  struct CKey {
+    size_t nSection;
+    std::string_view sName;
+  };
+  struct CKeyHash {
+    size_t operator()(const CKey& k) const { return CNameHash()(k.sName) * 31 + k.nSection; }
+  };
+  struct CKeyEqual {
+    bool operator()(const CKey& a, const CKey& b) const {
+      return a.nSection == b.nSection && CNameEqual()(a.sName, b.sName);
+    }
+  };
+  // Splits m_bytes once: the names of the index are views into it.
+  bool bParseKept(CString& why, const CRKbiLimits& limits);
+
+  std::string m_bytes;
+  // Each section's number; only looked up, never walked in order.
+  std::unordered_map<std::string_view, size_t, CNameHash, CNameEqual> m_sections;
+  std::unordered_map<CKey, std::string_view, CKeyHash, CKeyEqual> m_values;
   bool m_bMissing = false;
 };

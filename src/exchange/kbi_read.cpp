@@ -3,13 +3,10 @@
 #include <string>
 
 #include "platform/ini.h"
-#include "platform/profile.h"
 #include "truss/kbi_file.h"
 #include "util/log.h"
 
 namespace {
-
-CRKbiReadScope* g_pScope = nullptr;
 
 void vLogBad(const CString& sPath, const CString& sSection, const CString& sKey, const CString& sValue,
              const char* pszKind) {
@@ -35,19 +32,10 @@ bool bKbiReadParsed(const CString& sPath, const CString& sSection, const CString
 
 }  // namespace
 
-CRKbiReadScope::CRKbiReadScope(const CString& sPath)
-    : m_sPath(sPath), m_pText(pReadProfileShared(sResolveIniPath(sPath))), m_pOuter(g_pScope) {
-  g_pScope = this;
-}
-
-CRKbiReadScope::~CRKbiReadScope() { g_pScope = m_pOuter; }
+CRKbiReadScope::CRKbiReadScope([[maybe_unused]] const CString& sPath) {}
 
 bool bKbiReadValue(const CString& sPath, const CString& sSection, const CString& sKey, CString& value) {
-  for (const CRKbiReadScope* p = g_pScope; p; p = p->m_pOuter)
-    if (p->m_sPath == sPath) {
-      value.Empty();
-      return p->m_pText && p->m_pText->bGetValue(sSection, sKey, value) && !value.IsEmpty();
-    }
+  // Within a read scope the INI service answers from the text it holds.
   value = sGetIniString(sSection, sKey, "", sPath);
   return !value.IsEmpty();
 }

@@ -1,8 +1,11 @@
 // How the driver's sections read a truss's exchange file: while a read scope
-// lives, the file is parsed once and every key of every section comes from
-// that one text; outside a scope each key is read from the file (the INI
-// service keeps the text, but a file the design program has just written is
-// read again for each key until its time stamp is old enough to trust).
+// lives, the file is taken from the disk and parsed once and every key of
+// every section comes from that one text, and so does every other INI file
+// the thread reads meanwhile (the design code's, the results' readers of the
+// truss); outside a scope each key is read from the file (the INI service
+// keeps the text, but a file the design program has just written is read
+// again for each key until its time stamp is old enough to trust). A write of
+// an INI file within the scope is seen by the reads after it.
 //
 // A missing key gives the default; a value that is no number of the kind
 // asked for keeps the caller's value, answers false and is logged.
@@ -10,24 +13,18 @@
 
 #include <vector>
 
-#include <memory>
-
+#include "platform/ini.h"
 #include "platform/tstring.h"
-
-class CGProfileText;
 
 class CRKbiReadScope {
  public:
+  // The file is taken from the disk at its first key.
   explicit CRKbiReadScope(const CString& sPath);
-  ~CRKbiReadScope();
   CRKbiReadScope(const CRKbiReadScope&) = delete;
   CRKbiReadScope& operator=(const CRKbiReadScope&) = delete;
 
  private:
-  friend bool bKbiReadValue(const CString&, const CString&, const CString&, CString&);
-  CString m_sPath;
-  std::shared_ptr<const CGProfileText> m_pText;
-  CRKbiReadScope* m_pOuter;
+  CIniReadScope m_iniRead;
 };
 
 // The key's text; false when it is missing or empty.

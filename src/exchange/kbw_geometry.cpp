@@ -18,18 +18,18 @@ namespace {
 
 // A numbered list is never followed further than a fit file may hold.
 int nCappedCount(const CRKbiText& text, const CString& sSection, const CString& sKey) {
-  const std::string* p = text.pGet(sSection, sKey);
+  const std::string_view* p = text.pGet(sSection, sKey);
   if (!p) return 0;
   int n = 0;
-  if (!bParseKbiInt(CString(p->c_str()), n)) return 0;
+  if (!bParseKbiInt(CString(*p), n)) return 0;
   return std::clamp(n, 0, CRKbiLimits().nMaxItems);
 }
 
 // At most nBuffer - 1 bytes of the key's text, as a reader with a fixed buffer sees it.
 CString sItem(const CRKbiText& text, const CString& sSection, const CString& sKey, size_t nBuffer) {
-  const std::string* p = text.pGet(sSection, sKey);
+  const std::string_view* p = text.pGet(sSection, sKey);
   if (!p) return CString();
-  return CString(p->substr(0, nBuffer - 1).c_str());
+  return CString(p->substr(0, nBuffer - 1));
 }
 
 double dField(const CString& s) { return std::atof(s.str().c_str()); }

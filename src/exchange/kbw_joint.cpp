@@ -197,7 +197,7 @@ void vReadKbwJoints(const CString& sPath, CRKbwJointAr& joints) {
     return;
   }
   const CString sSection = sKbiTrussSection();
-  const std::string* pCount = text.pGet(sSection, "Jnt_No");
+  const std::string_view* pCount = text.pGet(sSection, "Jnt_No");
   if (!pCount) return;
   int n = 0;
   if (!bParseKbiInt(CString(*pCount), n) || n < 0 || n > CRKbiLimits().nMaxItems) {
@@ -206,7 +206,7 @@ void vReadKbwJoints(const CString& sPath, CRKbwJointAr& joints) {
     return;
   }
   for (int i = 1; i <= n; ++i) {
-    const std::string* pValue = text.pGet(sSection, CString::Formatted("Jnt_%d", i));
+    const std::string_view* pValue = text.pGet(sSection, CString::Formatted("Jnt_%d", i));
     if (!pValue || pValue->empty()) continue;
     auto pJoint = std::make_unique<CRKbwJoint>();
     // The design program's values are at most 254 characters.

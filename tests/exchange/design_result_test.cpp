@@ -9,6 +9,8 @@
 #include "document/vogdoc.h"
 #include "exchange/design_result.h"
 #include "exchange/kbi_check.h"
+#include "platform/ini.h"
+#include "platform/profile.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
@@ -89,6 +91,25 @@ TEST_F(DesignResultTest, AnUnfitFileLeavesTheTrussAsItWasAndSaysWhy) {
   }
 }
 
+// A file the design program has just written cannot be trusted by its time
+// stamp, yet one reading of the results takes it from the disk once, not
+// once for each key its readers ask for.
+TEST_F(DesignResultTest, OneReadingTakesAJustWrittenFileFromTheDiskOnce) {
+  m_folder.Write("R1.kbi", kDesigned);
+  const CString sNative = sResolveIniPath(m_truss.sGetKbiPath(&m_doc));
+  ASSERT_FALSE(sNative.IsEmpty());
+  for (int nPass = 0; nPass < 2; ++nPass) {
+    SCOPED_TRACE(nPass);
+    const unsigned long long nBefore = nGetProfileReadCount(sNative);
+    CRDesignResult r;
+    CString why;
+    ASSERT_TRUE(bReadDesignResults(m_truss, &m_doc, r, why)) << why.c_str();
+    EXPECT_EQ(r.nMembers, 2);
+    EXPECT_EQ(r.nSupports, 2);
+    EXPECT_EQ(nGetProfileReadCount(sNative) - nBefore, 1u);
+  }
+}
+
 TEST_F(DesignResultTest, AMissingFileIsSaid) {
   CRDesignResult r;
   CString why;
@@ -107,6 +128,40 @@ TEST(KbiTextTest, ListsCountOneToTheCountAndKeysFoldCase) {
   EXPECT_EQ(*text.pGet("other", "X"), "quoted");
   EXPECT_TRUE(text.bCheckList("Geo_Kbw", "Plate_no", "Plate_", n, why));  // missing count: none
   EXPECT_EQ(n, 0);
+}
+
+// The reason a damaged text gives is the first fault in the order of its
+// lines, named as the file spells it.
+TEST(KbiTextTest, ADamagedTextSaysItsFirstFault) {
+  const struct {
+    const char* pszBytes;
+    const char* pszWhy;
+  } cases[] = {
+      {"[Geo]\nA=1\n[geo ]\nB=2\n", "section [geo ] appears twice"},
+      {"A=1\n[ ]\nB=2\n", "section [ ] appears twice"},  // keys before any header have the nameless section
+      {"[S]\nKey=1\n[T]\nkey=2\n[s]\n", "section [s] appears twice"},
+      {"[S]\nKey=1\n KEY = 2\n", "key KEY appears twice in a section"},
+      {"[S]\nKey=1\n[T\nKey=2\n", "line 3 opens a section without closing it"},
+      {"[S]\nA=1\nA=2\x01\n", "line 3 holds binary bytes"},
+      {"[S]\nA=1\n[T]\nA=\x7f\n[S]\n", "line 4 holds binary bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszBytes);
+    CRKbiText text;
+    CString why;
+    EXPECT_FALSE(text.bParse(c.pszBytes, why));
+    EXPECT_STREQ(why, c.pszWhy);
+  }
+  // The same names in other sections, and in other case where they differ, are no fault.
+  CRKbiText text;
+  CString why;
+  ASSERT_TRUE(text.bParse("A=0\n[S]\nKey=1\n[T]\nkey=2\n[ST]\nKey=3\n", why)) << why.c_str();
+  ASSERT_NE(text.pGet("", "a"), nullptr);
+  EXPECT_EQ(*text.pGet("", "a"), "0");
+  ASSERT_NE(text.pGet("st", "KEY"), nullptr);
+  EXPECT_EQ(*text.pGet("st", "KEY"), "3");
+  EXPECT_EQ(text.pGet("S", "Ke"), nullptr);
+  EXPECT_FALSE(text.bHasSection("U"));
 }
 
 TEST(KbiTextTest, TheLimitsHoldAtTheirEdge) {
