@@ -6,6 +6,7 @@
 
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
+#include "bracing/joint_read_scope.h"
 #include "bracing/bracing_data.h"
 #include "bracing/exchange_order.h"
 #include "document/vogdoc.h"
@@ -588,8 +589,8 @@ void CRDesignFactory::vCollectChordRecords(const CRTrussGroup& group, CRBraceRun
     const CString sPath = m_pDoc->sGetKbiPath(sBracingDesignName(*t));
     std::vector<CRBraceChord>& list = chords.rLoad(sBracingDesignName(*t), sPath);
     // Restraint lines name their joints: their ends are the joints' places.
-    CRKbwJointAr joints;
-    vReadKbwJoints(sPath, joints);
+    CRKbwJointAr storage;
+    const CRKbwJointAr& joints = rReadJointsOnce(sPath, storage);
     const int n = static_cast<int>(joints.size());
     for (CRBraceChord& c : list) {
       if (c.m_nKind != kRestraintChordKind) continue;

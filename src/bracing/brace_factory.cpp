@@ -10,6 +10,7 @@
 #include "bracing/brace.h"
 #include "bracing/brace_factories.h"
 #include "bracing/brace_settings.h"
+#include "bracing/joint_read_scope.h"
 #include "bracing/bracing_data.h"
 #include "bracing/sa_factories.h"
 #include "document/vogdoc.h"
@@ -18,6 +19,7 @@
 #include "marks/design_files.h"
 #include "marks/support_search.h"
 #include "model/obarray.h"
+#include "platform/ini.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -65,8 +67,8 @@ struct CRTrussFrame {
 CString sDesignName(const CRTruss& t) { return sBracingDesignName(t); }
 
 bool bJoinsPlateJoints(const CVogDoc* pDoc, const CRTruss& truss, const CRWeb& web) {
-  CRKbwJointAr joints;
-  vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
+  CRKbwJointAr storage;
+  const CRKbwJointAr& joints = rReadJointsOnce(truss.sGetKbiPath(pDoc), storage);
   const int n = static_cast<int>(joints.size());
   if (web.m_nJoint1 < 1 || web.m_nJoint1 > n || web.m_nJoint2 < 1 || web.m_nJoint2 > n) return false;
   return joints[web.m_nJoint1 - 1]->bIsPairedType(*joints[web.m_nJoint2 - 1]);
@@ -613,6 +615,10 @@ void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
     // places are indexed once for the run (the factories move no truss;
     // the members they add are placed before they are added).
     const CRSupportSearchScope supportSearch(*pDoc);
+    // Every truss and brace end asks for its design file's lines and joints:
+    // each file is read once for the run (the factories write none).
+    const CIniReadScope iniReads;
+    const CRJointReadScope jointReads;
     for (auto& f : factories)
       for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
     if (bBraceTypeEnabled(pDoc, 11)) vBattenRoofSurfaces(pDoc, trusses, nLayer);
