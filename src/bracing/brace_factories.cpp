@@ -6,9 +6,9 @@
 
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
-#include "bracing/joint_read_scope.h"
 #include "bracing/bracing_data.h"
 #include "bracing/exchange_order.h"
+#include "bracing/joint_read_scope.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/obarray.h"

@@ -69,7 +69,8 @@ void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
   const CRKbwJointAr& read = rTrussJoints(truss, storage);
   // Added after what the list holds, copies of what a scope holds.
   for (const std::unique_ptr<CRKbwJoint>& j : read)
-    joints.push_back(&read == &storage ? std::make_unique<CRKbwJoint>(std::move(*j)) : std::make_unique<CRKbwJoint>(*j));
+    joints.push_back(&read == &storage ? std::make_unique<CRKbwJoint>(std::move(*j))
+                                       : std::make_unique<CRKbwJoint>(*j));
 }
 
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
