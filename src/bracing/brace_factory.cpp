@@ -66,9 +66,7 @@ struct CRTrussFrame {
 
 CString sDesignName(const CRTruss& t) { return sBracingDesignName(t); }
 
-bool bJoinsPlateJoints(const CVogDoc* pDoc, const CRTruss& truss, const CRWeb& web) {
-  CRKbwJointAr storage;
-  const CRKbwJointAr& joints = rReadJointsOnce(truss.sGetKbiPath(pDoc), storage);
+bool bJoinsPlateJoints(const CRKbwJointAr& joints, const CRWeb& web) {
   const int n = static_cast<int>(joints.size());
   if (web.m_nJoint1 < 1 || web.m_nJoint1 > n || web.m_nJoint2 < 1 || web.m_nJoint2 > n) return false;
   return joints[web.m_nJoint1 - 1]->bIsPairedType(*joints[web.m_nJoint2 - 1]);
@@ -239,15 +237,19 @@ void CRBraceFactory::vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBr
     const std::vector<CRWeb>* pList = t ? webs.pFind(sDesignName(*t)) : nullptr;
     if (!pList || pList->empty()) continue;
     const CRTrussFrame frame(*t);
+    // The truss's joints, read at its first web of the kind.
+    CRKbwJointAr storage;
+    const CRKbwJointAr* pJoints = nullptr;
     for (const CRWeb& w : *pList) {
       if (w.m_nKind != nKind) continue;
+      if (!pJoints) pJoints = &rReadJointsOnce(t->sGetKbiPath(m_pDoc), storage);
       CRBracePair r;
       r.m_pnt0 = frame.pnt(w.m_pnt1);
       r.m_pnt1 = frame.pnt(w.m_pnt2);
       r.m_pTruss = t;
       r.m_dDepth = w.m_nDepth;
       r.m_nRestraints = w.m_nRestraints;
-      r.m_bJointFlag = bJoinsPlateJoints(m_pDoc, *t, w);
+      r.m_bJointFlag = bJoinsPlateJoints(*pJoints, w);
       out.push_back(r);
     }
   }

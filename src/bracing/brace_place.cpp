@@ -43,30 +43,16 @@ double dBaseDirection(const CRRoofSurface& s) {
   return dGetDirection(base.m_pntStart, base.m_pntEnd);
 }
 
-// The joints of the truss's design file, or of its mark's when the design
-// names none: the joint read scope's when one lives, otherwise read into
-// storage.
-const CRKbwJointAr& rTrussJoints(const CRTruss& truss, CRKbwJointAr& storage) {
-  const CVogDoc* pDoc = pDocOf(truss);
-  const CRKbwJointAr& joints = rReadJointsOnce(truss.sGetKbiPath(pDoc), storage);
-  if (!joints.empty() || truss.sGetDesignName() == truss.m_sMark) return joints;
-  CRKbwJointAr storageOfMark;
-  const CRKbwJointAr& ofMark = rReadJointsOnce(truss.sGetKbiPathOfMark(pDoc), storageOfMark);
-  if (&ofMark != &storageOfMark) return ofMark;
-  storage = std::move(storageOfMark);
-  return storage;
-}
-
 bool bHasJoints(const CRTruss& truss) {
   CRKbwJointAr storage;
-  return !rTrussJoints(truss, storage).empty();
+  return !rReadTrussJointsOnce(truss, storage).empty();
 }
 
 }  // namespace
 
 void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
   CRKbwJointAr storage;
-  const CRKbwJointAr& read = rTrussJoints(truss, storage);
+  const CRKbwJointAr& read = rReadTrussJointsOnce(truss, storage);
   // Added after what the list holds, copies of what a scope holds.
   for (const std::unique_ptr<CRKbwJoint>& j : read)
     joints.push_back(&read == &storage ? std::make_unique<CRKbwJoint>(std::move(*j))
@@ -75,7 +61,7 @@ void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
 
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
   CRKbwJointAr storage;
-  const CRKbwJointAr& joints = rTrussJoints(truss, storage);
+  const CRKbwJointAr& joints = rReadTrussJointsOnce(truss, storage);
   const CGPoint base = truss.pntGetKbwOrigin(0, -1);
   const double dDir = truss.dGetAngle();
   // Compared in the truss's own plane: a brace end lies on the face of the
@@ -96,7 +82,7 @@ int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
 bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt) {
   if (nJoint < 0) return false;
   CRKbwJointAr storage;
-  const CRKbwJointAr& joints = rTrussJoints(truss, storage);
+  const CRKbwJointAr& joints = rReadTrussJointsOnce(truss, storage);
   if (nJoint >= static_cast<int>(joints.size())) return false;
   const CGPoint base = truss.pntGetKbwOrigin(0, -1);
   const double dDir = truss.dGetAngle();
@@ -145,7 +131,7 @@ void CRBrace::vTakeChordFromJoint() {
   for (int n = 0; n < 2; ++n) {
     if (!m_bBound[n] || !m_pTruss[n] || m_nJoint[n] < 0) continue;
     CRKbwJointAr storage;
-    const CRKbwJointAr& joints = rTrussJoints(*m_pTruss[n], storage);
+    const CRKbwJointAr& joints = rReadTrussJointsOnce(*m_pTruss[n], storage);
     if (m_nJoint[n] >= static_cast<int>(joints.size()) || !joints[m_nJoint[n]]) continue;
     // A joint's longitudinal brace lies in the chord plane its side names.
     m_nChordPlane = joints[m_nJoint[n]]->nGetSide();

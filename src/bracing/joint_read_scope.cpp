@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "document/vogdoc.h"
 #include "platform/profile.h"
+#include "truss/truss.h"
 
 namespace {
 
@@ -17,6 +19,24 @@ struct CRHeldJoints {
   // Lists read before a write, kept until the scope ends for whoever still
   // holds them.
   std::vector<std::unordered_map<std::string, CRKbwJointAr>> stale;
+  // What a truss was answered, with the names and project it was answered
+  // for: a truss renamed since is read again.
+  struct CRForTruss {
+    const CVogDoc* pDoc = nullptr;
+    CString sDesign;
+    CString sMark;
+    const CRKbwJointAr* pJoints = nullptr;
+  };
+  std::unordered_map<const CRTruss*, CRForTruss> byTruss;
+
+  void vDropIfWritten() {
+    if (nWrites == nGetProfileWriteCount()) return;
+    // Something was written since the joints were read: they may be stale.
+    stale.push_back(std::move(byPath));
+    byPath.clear();
+    byTruss.clear();
+    nWrites = nGetProfileWriteCount();
+  }
 };
 
 CRHeldJoints& ThreadHeldJoints() {
@@ -36,6 +56,7 @@ CRJointReadScope::~CRJointReadScope() {
   if (--held.nDepth == 0) {
     held.byPath.clear();
     held.stale.clear();
+    held.byTruss.clear();
   }
 }
 
@@ -45,13 +66,37 @@ const CRKbwJointAr& rReadJointsOnce(const CString& sPath, CRKbwJointAr& storage)
     vReadKbwJoints(sPath, storage);
     return storage;
   }
-  if (held.nWrites != nGetProfileWriteCount()) {
-    // Something was written since the joints were read: they may be stale.
-    held.stale.push_back(std::move(held.byPath));
-    held.byPath.clear();
-    held.nWrites = nGetProfileWriteCount();
-  }
+  held.vDropIfWritten();
   const auto [it, bNew] = held.byPath.try_emplace(sPath.str());
   if (bNew) vReadKbwJoints(sPath, it->second);
   return it->second;
+}
+
+namespace {
+
+const CRKbwJointAr& rReadTrussJointsNow(const CVogDoc* pDoc, const CRTruss& truss, CRKbwJointAr& storage) {
+  const CRKbwJointAr& joints = rReadJointsOnce(truss.sGetKbiPath(pDoc), storage);
+  if (!joints.empty() || truss.sGetDesignName() == truss.m_sMark) return joints;
+  CRKbwJointAr storageOfMark;
+  const CRKbwJointAr& ofMark = rReadJointsOnce(truss.sGetKbiPathOfMark(pDoc), storageOfMark);
+  if (&ofMark != &storageOfMark) return ofMark;
+  storage = std::move(storageOfMark);
+  return storage;
+}
+
+}  // namespace
+
+const CRKbwJointAr& rReadTrussJointsOnce(const CRTruss& truss, CRKbwJointAr& storage) {
+  const CVogDoc* pDoc = pDocOf(truss);
+  CRHeldJoints& held = ThreadHeldJoints();
+  if (held.nDepth == 0) return rReadTrussJointsNow(pDoc, truss, storage);
+  held.vDropIfWritten();
+  // A brace end asks for its truss's joints again and again: the path is
+  // made once per truss.
+  CRHeldJoints::CRForTruss& known = held.byTruss[&truss];
+  const CString sDesign = truss.sGetDesignName();
+  if (known.pJoints && known.pDoc == pDoc && known.sDesign == sDesign && known.sMark == truss.m_sMark)
+    return *known.pJoints;
+  known = {pDoc, sDesign, truss.m_sMark, &rReadTrussJointsNow(pDoc, truss, storage)};
+  return *known.pJoints;
 }

@@ -8,6 +8,8 @@
 #include "exchange/kbw_joint.h"
 #include "platform/tstring.h"
 
+class CRTruss;
+
 class CRJointReadScope {
  public:
   CRJointReadScope();
@@ -20,3 +22,9 @@ class CRJointReadScope {
 // the scope's when one lives (valid until it ends), otherwise read into
 // storage, which is then what is returned.
 const CRKbwJointAr& rReadJointsOnce(const CString& sPath, CRKbwJointAr& storage);
+
+// The joints of the truss's design file, or of its mark's when that file
+// has none and the truss names another design: the scope's when one lives
+// (the truss's paths made once while its names stay), otherwise read into
+// storage.
+const CRKbwJointAr& rReadTrussJointsOnce(const CRTruss& truss, CRKbwJointAr& storage);
