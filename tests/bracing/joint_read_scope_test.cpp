@@ -3,12 +3,18 @@
 // when no scope lives.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bracing/brace.h"
 #include "bracing/joint_read_scope.h"
+#include "document/project_data.h"
+#include "document/vogdoc.h"
 #include "platform/ini.h"
 #include "support/temp_folder.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -73,6 +79,46 @@ TEST(JointReadScope, AnIniWriteMakesTheNextAskReadAgain) {
   EXPECT_EQ(PlacesRead(path), (std::vector<double>{3000, 3600}));
   // What was handed out before the write stays readable to the scope's end.
   EXPECT_EQ(PlacesOf(before), (std::vector<double>{2000, 2600}));
+}
+
+// A truss's joints come from its design's file, from its mark's when that
+// file has none; inside a scope a truss given another design name is answered
+// from the new name's file, outside one each ask reads again.
+TEST(JointReadScope, TrussJointsFollowTheTrussNames) {
+  CTempFolder folder;
+  folder.Write("W1.kbi", sJointsAt(2000, 2600));
+  folder.Write("W2.kbi", sJointsAt(4000, 4600));
+  folder.Write("D1.kbi", "[Bracing]\r\nNoWebs=0\r\n");
+  CVogDoc doc;
+  doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
+  CRTruss truss(&doc, CRTrussKind(0, 0));
+  truss.iSetMark("W1");
+  truss.vSetDesignName("D1");
+  const auto places = [&truss] {
+    CRKbwJointAr storage;
+    return PlacesOf(rReadTrussJointsOnce(truss, storage));
+  };
+  struct CStep {
+    const char* pszDesign;
+    std::vector<double> expected;
+  };
+  const CStep steps[] = {{"D1", {2000, 2600}}, {"W2", {4000, 4600}}, {"W1", {2000, 2600}}, {"", {2000, 2600}}};
+  for (const bool bScope : {false, true}) {
+    std::optional<CRJointReadScope> scope;
+    if (bScope) scope.emplace();
+    for (const CStep& step : steps) {
+      truss.vSetDesignName(step.pszDesign);
+      EXPECT_EQ(places(), step.expected) << "design " << step.pszDesign << (bScope ? " in a scope" : "");
+      EXPECT_EQ(places(), step.expected) << "design " << step.pszDesign << " asked again";
+    }
+  }
+  // Besides what a list held, what vReadJoints adds.
+  truss.vSetDesignName("W2");
+  const CRJointReadScope scope;
+  CRKbwJointAr joints;
+  vReadJoints(truss, joints);
+  vReadJoints(truss, joints);
+  EXPECT_EQ(PlacesOf(joints), (std::vector<double>{4000, 4600, 4000, 4600}));
 }
 
 }  // namespace
