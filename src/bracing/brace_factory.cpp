@@ -231,11 +231,11 @@ bool CRBraceFactory::bCrossesFireWall(const CGLine& line) const {
 
 void CRBraceFactory::vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const {
   CRKbiRecords<CRWeb> webs(&vReadWebs);
-  for (CRTruss* t : group)
-    if (t && !webs.pFind(sDesignName(*t))) webs.rLoad(sDesignName(*t), m_pDoc->sGetKbiPath(sDesignName(*t)));
   for (CRTruss* t : group) {
-    const std::vector<CRWeb>* pList = t ? webs.pFind(sDesignName(*t)) : nullptr;
-    if (!pList || pList->empty()) continue;
+    if (!t) continue;
+    const CString sName = sDesignName(*t);
+    const std::vector<CRWeb>* pList = &webs.rGetOrLoad(sName, [&] { return m_pDoc->sGetKbiPath(sName); });
+    if (pList->empty()) continue;
     const CRTrussFrame frame(*t);
     // The truss's joints, read at its first web of the kind.
     CRKbwJointAr storage;
@@ -257,11 +257,11 @@ void CRBraceFactory::vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBr
 
 void CRBraceFactory::vCollectChordPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const {
   CRKbiRecords<CRBraceChord> chords(&vReadBraceChords);
-  for (CRTruss* t : group)
-    if (t && !chords.pFind(sDesignName(*t))) chords.rLoad(sDesignName(*t), m_pDoc->sGetKbiPath(sDesignName(*t)));
   for (CRTruss* t : group) {
-    const std::vector<CRBraceChord>* pList = t ? chords.pFind(sDesignName(*t)) : nullptr;
-    if (!pList || pList->empty()) continue;
+    if (!t) continue;
+    const CString sName = sDesignName(*t);
+    const std::vector<CRBraceChord>* pList = &chords.rGetOrLoad(sName, [&] { return m_pDoc->sGetKbiPath(sName); });
+    if (pList->empty()) continue;
     const CRTrussFrame frame(*t);
     for (const CRBraceChord& c : *pList) {
       if (c.m_nKind != nKind) continue;
