@@ -39,7 +39,20 @@
 // each truss's supports and an exchange sort ordered the run's trusses:
 // 0.75 ms, 15 ms and 1.24-1.45 s, growing with the square (50,000 not run).
 // What is left at 50,000 is mostly the kernel's (design file reads) and the
-// bracing library's own. Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
+// bracing library's own.
+//
+// Each design file is now read once per run: its INI keys (web, chord and
+// runner lines, SpanMax) through an INI read scope around the factories, its
+// joints through a joint read scope, a truss's joint paths made once, and a
+// truss's joints looked up once for all its webs. Processor time, the same
+// machine, load and build for both sides, medians of three:
+//   every UK factory: 500 trusses 32.4 -> 2.81 ms, 5,000 466 -> 33.0 ms,
+//     50,000 4,009 -> 684 ms; raw 0.012, 0.21 and 3.8 ms;
+//   SA: 500 8.34 -> 3.96 ms, 5,000 95.3 -> 49.0 ms, 50,000 982 -> 684 ms;
+//     raw 0.001, 0.009 and 0.24 ms.
+// The step from 5,000 to 50,000 (about 20 times for ten times the trusses)
+// is the trusses' own geometry (origins, outlines, supports) asked per
+// factory from objects that no longer fit the caches, not a search. Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
 // 0.76 s at 50,000; over rows of ten, each a run of its own: 0.75 ms,
 // 7.9 ms, 54 ms, 0.76 s. Before, 5,000 trusses took 4.6 s: the rafter
 // factory walked every truss for the truss ahead of each probe, every later
