@@ -39,7 +39,17 @@
 // each truss's supports and an exchange sort ordered the run's trusses:
 // 0.75 ms, 15 ms and 1.24-1.45 s, growing with the square (50,000 not run).
 // What is left at 50,000 is mostly the kernel's (design file reads) and the
-// bracing library's own.
+// bracing library's own. Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
+// 0.76 s at 50,000; over rows of ten, each a run of its own: 0.75 ms,
+// 7.9 ms, 54 ms, 0.76 s. Before, 5,000 trusses took 4.6 s: the rafter
+// factory walked every truss for the truss ahead of each probe, every later
+// record for each record's partner, every candidate for each position's
+// brace and every truss of kind (0, 1) for each run's chains; the web
+// bracing read every record's line and walked every brace for restraints
+// at each position. Each now looks only near: a grid of the trusses along
+// the probe's ray, a window along the run, candidates ordered across the
+// trusses, cells of the chain candidates, the restraints kept between
+// positions, each checked against the walk it replaces.
 //
 // Each design file is now read once per run: its INI keys (web, chord and
 // runner lines, SpanMax) through an INI read scope around the factories, its
@@ -52,17 +62,7 @@
 //     raw 0.001, 0.009 and 0.24 ms.
 // The step from 5,000 to 50,000 (about 20 times for ten times the trusses)
 // is the trusses' own geometry (origins, outlines, supports) asked per
-// factory from objects that no longer fit the caches, not a search. Without the tie-beam factory: 0.47 ms, 4.3 ms, 48 ms and
-// 0.76 s at 50,000; over rows of ten, each a run of its own: 0.75 ms,
-// 7.9 ms, 54 ms, 0.76 s. Before, 5,000 trusses took 4.6 s: the rafter
-// factory walked every truss for the truss ahead of each probe, every later
-// record for each record's partner, every candidate for each position's
-// brace and every truss of kind (0, 1) for each run's chains; the web
-// bracing read every record's line and walked every brace for restraints
-// at each position. Each now looks only near: a grid of the trusses along
-// the probe's ray, a window along the run, candidates ordered across the
-// trusses, cells of the chain candidates, the restraints kept between
-// positions, each checked against the walk it replaces.
+// factory from objects that no longer fit the caches, not a search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
