@@ -50,6 +50,19 @@
 // the probe's ray, a window along the run, candidates ordered across the
 // trusses, cells of the chain candidates, the restraints kept between
 // positions, each checked against the walk it replaces.
+//
+// Each design file is now read once per run: its INI keys (web, chord and
+// runner lines, SpanMax) through an INI read scope around the factories, its
+// joints through a joint read scope, a truss's joint paths made once, and a
+// truss's joints looked up once for all its webs. Processor time, the same
+// machine, load and build for both sides, medians of three:
+//   every UK factory: 500 trusses 32.4 -> 2.81 ms, 5,000 466 -> 33.0 ms,
+//     50,000 4,009 -> 684 ms; raw 0.012, 0.21 and 3.8 ms;
+//   SA: 500 8.34 -> 3.96 ms, 5,000 95.3 -> 49.0 ms, 50,000 982 -> 684 ms;
+//     raw 0.001, 0.009 and 0.24 ms.
+// The step from 5,000 to 50,000 (about 20 times for ten times the trusses)
+// is the trusses' own geometry (origins, outlines, supports) asked per
+// factory from objects that no longer fit the caches, not a search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_data.h"
 #include "bracing/exchange_order.h"
+#include "bracing/joint_read_scope.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/obarray.h"
@@ -418,14 +419,12 @@ void CRRunnerFactory::vCollectRunnerPairs(const std::vector<CRBraceRunner>& runn
 
 void CRRunnerFactory::vBuildChains(const CRTrussGroup& group, std::vector<CRJointChain>& chains) const {
   CRKbiRecords<CRBraceRunner> runners(&vReadBraceRunners);
-  for (CRTruss* t : group)
-    if (t && m_pDoc && !runners.pFind(sBracingDesignName(*t)))
-      runners.rLoad(sBracingDesignName(*t), m_pDoc->sGetKbiPath(sBracingDesignName(*t)));
   std::vector<CRJointChain> lists;
   for (CRTruss* t : group) {
     CRJointChain& list = lists.emplace_back();
-    const std::vector<CRBraceRunner>* pList = t ? runners.pFind(sBracingDesignName(*t)) : nullptr;
-    if (pList) vCollectRunnerPairs(*pList, *t, list);
+    if (!t || !m_pDoc) continue;
+    const CString sName = sBracingDesignName(*t);
+    vCollectRunnerPairs(runners.rGetOrLoad(sName, [&] { return m_pDoc->sGetKbiPath(sName); }), *t, list);
   }
   if (!group.empty() && group.front()) vChainAll(group.front()->dGetAngle() + 90, lists, chains);
 }
@@ -561,12 +560,10 @@ void CRDesignFactory::vCollectPairs(const CRTrussGroup& group, CRBraceRun& out) 
 void CRDesignFactory::vCollectWebRecords(const CRTrussGroup& group, CRBraceRun& out) const {
   if (!m_pDoc) return;
   CRKbiRecords<CRWeb> webs(&vReadWebs);
-  for (CRTruss* t : group)
-    if (t && !webs.pFind(sBracingDesignName(*t)))
-      webs.rLoad(sBracingDesignName(*t), m_pDoc->sGetKbiPath(sBracingDesignName(*t)));
   for (CRTruss* t : group) {
-    const std::vector<CRWeb>* pList = t ? webs.pFind(sBracingDesignName(*t)) : nullptr;
-    if (!pList) continue;
+    if (!t) continue;
+    const CString sName = sBracingDesignName(*t);
+    const std::vector<CRWeb>* pList = &webs.rGetOrLoad(sName, [&] { return m_pDoc->sGetKbiPath(sName); });
     for (const CRWeb& w : *pList) {
       if (w.m_nRestraints <= 0) continue;
       CRBracePair r;
@@ -584,12 +581,14 @@ void CRDesignFactory::vCollectChordRecords(const CRTrussGroup& group, CRBraceRun
   if (!m_pDoc) return;
   CRKbiRecords<CRBraceChord> chords(&vReadBraceChords);
   for (CRTruss* t : group) {
-    if (!t || chords.pFind(sBracingDesignName(*t))) continue;
-    const CString sPath = m_pDoc->sGetKbiPath(sBracingDesignName(*t));
-    std::vector<CRBraceChord>& list = chords.rLoad(sBracingDesignName(*t), sPath);
+    if (!t) continue;
+    const CString sName = sBracingDesignName(*t);
+    if (chords.pFind(sName)) continue;
+    const CString sPath = m_pDoc->sGetKbiPath(sName);
+    std::vector<CRBraceChord>& list = chords.rLoad(sName, sPath);
     // Restraint lines name their joints: their ends are the joints' places.
-    CRKbwJointAr joints;
-    vReadKbwJoints(sPath, joints);
+    CRKbwJointAr storage;
+    const CRKbwJointAr& joints = rReadJointsOnce(sPath, storage);
     const int n = static_cast<int>(joints.size());
     for (CRBraceChord& c : list) {
       if (c.m_nKind != kRestraintChordKind) continue;

@@ -11,6 +11,7 @@
 #include "bracing/brace_factories.h"
 #include "bracing/brace_settings.h"
 #include "bracing/bracing_data.h"
+#include "bracing/joint_read_scope.h"
 #include "bracing/sa_factories.h"
 #include "document/vogdoc.h"
 #include "exchange/kbw_joint.h"
@@ -18,6 +19,7 @@
 #include "marks/design_files.h"
 #include "marks/support_search.h"
 #include "model/obarray.h"
+#include "platform/ini.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -64,9 +66,7 @@ struct CRTrussFrame {
 
 CString sDesignName(const CRTruss& t) { return sBracingDesignName(t); }
 
-bool bJoinsPlateJoints(const CVogDoc* pDoc, const CRTruss& truss, const CRWeb& web) {
-  CRKbwJointAr joints;
-  vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
+bool bJoinsPlateJoints(const CRKbwJointAr& joints, const CRWeb& web) {
   const int n = static_cast<int>(joints.size());
   if (web.m_nJoint1 < 1 || web.m_nJoint1 > n || web.m_nJoint2 < 1 || web.m_nJoint2 > n) return false;
   return joints[web.m_nJoint1 - 1]->bIsPairedType(*joints[web.m_nJoint2 - 1]);
@@ -231,21 +231,25 @@ bool CRBraceFactory::bCrossesFireWall(const CGLine& line) const {
 
 void CRBraceFactory::vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const {
   CRKbiRecords<CRWeb> webs(&vReadWebs);
-  for (CRTruss* t : group)
-    if (t && !webs.pFind(sDesignName(*t))) webs.rLoad(sDesignName(*t), m_pDoc->sGetKbiPath(sDesignName(*t)));
   for (CRTruss* t : group) {
-    const std::vector<CRWeb>* pList = t ? webs.pFind(sDesignName(*t)) : nullptr;
-    if (!pList || pList->empty()) continue;
+    if (!t) continue;
+    const CString sName = sDesignName(*t);
+    const std::vector<CRWeb>* pList = &webs.rGetOrLoad(sName, [&] { return m_pDoc->sGetKbiPath(sName); });
+    if (pList->empty()) continue;
     const CRTrussFrame frame(*t);
+    // The truss's joints, read at its first web of the kind.
+    CRKbwJointAr storage;
+    const CRKbwJointAr* pJoints = nullptr;
     for (const CRWeb& w : *pList) {
       if (w.m_nKind != nKind) continue;
+      if (!pJoints) pJoints = &rReadJointsOnce(t->sGetKbiPath(m_pDoc), storage);
       CRBracePair r;
       r.m_pnt0 = frame.pnt(w.m_pnt1);
       r.m_pnt1 = frame.pnt(w.m_pnt2);
       r.m_pTruss = t;
       r.m_dDepth = w.m_nDepth;
       r.m_nRestraints = w.m_nRestraints;
-      r.m_bJointFlag = bJoinsPlateJoints(m_pDoc, *t, w);
+      r.m_bJointFlag = bJoinsPlateJoints(*pJoints, w);
       out.push_back(r);
     }
   }
@@ -253,11 +257,11 @@ void CRBraceFactory::vCollectWebPairs(const CRTrussGroup& group, int nKind, CRBr
 
 void CRBraceFactory::vCollectChordPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const {
   CRKbiRecords<CRBraceChord> chords(&vReadBraceChords);
-  for (CRTruss* t : group)
-    if (t && !chords.pFind(sDesignName(*t))) chords.rLoad(sDesignName(*t), m_pDoc->sGetKbiPath(sDesignName(*t)));
   for (CRTruss* t : group) {
-    const std::vector<CRBraceChord>* pList = t ? chords.pFind(sDesignName(*t)) : nullptr;
-    if (!pList || pList->empty()) continue;
+    if (!t) continue;
+    const CString sName = sDesignName(*t);
+    const std::vector<CRBraceChord>* pList = &chords.rGetOrLoad(sName, [&] { return m_pDoc->sGetKbiPath(sName); });
+    if (pList->empty()) continue;
     const CRTrussFrame frame(*t);
     for (const CRBraceChord& c : *pList) {
       if (c.m_nKind != nKind) continue;
@@ -613,6 +617,10 @@ void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {
     // places are indexed once for the run (the factories move no truss;
     // the members they add are placed before they are added).
     const CRSupportSearchScope supportSearch(*pDoc);
+    // Every truss and brace end asks for its design file's lines and joints:
+    // each file is read once for the run (the factories write none).
+    const CIniReadScope iniReads;
+    const CRJointReadScope jointReads;
     for (auto& f : factories)
       for (CRTrussGroup& g : groups) f->vGenerate(g, unbraced);
     if (bBraceTypeEnabled(pDoc, 11)) vBattenRoofSurfaces(pDoc, trusses, nLayer);

@@ -2,11 +2,13 @@
 // it, and how its section is turned and shifted in 3-D.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "bracing/brace.h"
 #include "bracing/brace_factory.h"
 #include "bracing/brace_settings.h"
 #include "bracing/cassette.h"
+#include "bracing/joint_read_scope.h"
 #include "document/vogdoc.h"
 #include "exchange/kbw_joint.h"
 #include "geometry/plane.h"
@@ -42,22 +44,24 @@ double dBaseDirection(const CRRoofSurface& s) {
 }
 
 bool bHasJoints(const CRTruss& truss) {
-  CRKbwJointAr joints;
-  vReadJoints(truss, joints);
-  return !joints.empty();
+  CRKbwJointAr storage;
+  return !rReadTrussJointsOnce(truss, storage).empty();
 }
 
 }  // namespace
 
 void vReadJoints(const CRTruss& truss, CRKbwJointAr& joints) {
-  const CVogDoc* pDoc = pDocOf(truss);
-  vReadKbwJoints(truss.sGetKbiPath(pDoc), joints);
-  if (joints.empty() && truss.sGetDesignName() != truss.m_sMark) vReadKbwJoints(truss.sGetKbiPathOfMark(pDoc), joints);
+  CRKbwJointAr storage;
+  const CRKbwJointAr& read = rReadTrussJointsOnce(truss, storage);
+  // Added after what the list holds, copies of what a scope holds.
+  for (const std::unique_ptr<CRKbwJoint>& j : read)
+    joints.push_back(&read == &storage ? std::make_unique<CRKbwJoint>(std::move(*j))
+                                       : std::make_unique<CRKbwJoint>(*j));
 }
 
 int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
-  CRKbwJointAr joints;
-  vReadJoints(truss, joints);
+  CRKbwJointAr storage;
+  const CRKbwJointAr& joints = rReadTrussJointsOnce(truss, storage);
   const CGPoint base = truss.pntGetKbwOrigin(0, -1);
   const double dDir = truss.dGetAngle();
   // Compared in the truss's own plane: a brace end lies on the face of the
@@ -77,8 +81,8 @@ int nFindJointAt(const CRTruss& truss, const CGPoint& pnt) {
 
 bool bGetJointPnt(const CRTruss& truss, int nJoint, bool bSecond, CGPoint& pnt) {
   if (nJoint < 0) return false;
-  CRKbwJointAr joints;
-  vReadJoints(truss, joints);
+  CRKbwJointAr storage;
+  const CRKbwJointAr& joints = rReadTrussJointsOnce(truss, storage);
   if (nJoint >= static_cast<int>(joints.size())) return false;
   const CGPoint base = truss.pntGetKbwOrigin(0, -1);
   const double dDir = truss.dGetAngle();
@@ -126,8 +130,8 @@ void CRBrace::vTakeChordFromJoint() {
   if (m_nType != 0) return;
   for (int n = 0; n < 2; ++n) {
     if (!m_bBound[n] || !m_pTruss[n] || m_nJoint[n] < 0) continue;
-    CRKbwJointAr joints;
-    vReadJoints(*m_pTruss[n], joints);
+    CRKbwJointAr storage;
+    const CRKbwJointAr& joints = rReadTrussJointsOnce(*m_pTruss[n], storage);
     if (m_nJoint[n] >= static_cast<int>(joints.size()) || !joints[m_nJoint[n]]) continue;
     // A joint's longitudinal brace lies in the chord plane its side names.
     m_nChordPlane = joints[m_nJoint[n]]->nGetSide();

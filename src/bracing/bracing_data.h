@@ -69,6 +69,13 @@ class CRKbiRecords {
     m_fnRead(sPath, list);
     return list;
   }
+  // The name's list, read from the path pathOf() gives the first time the
+  // name is asked for.
+  template <class PathOf>
+  const std::vector<T>& rGetOrLoad(const CString& sName, PathOf pathOf) {
+    auto it = m_map.find(sName);
+    return it != m_map.end() ? it->second : rLoad(sName, pathOf());
+  }
   const std::vector<T>* pFind(const CString& sName) const {
     auto it = m_map.find(sName);
     return it == m_map.end() ? nullptr : &it->second;
