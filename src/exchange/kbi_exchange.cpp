@@ -160,8 +160,7 @@ const CRTrussMarkIndex* CRKbiBatch::pMarks(const std::vector<const CObArray*>& a
     if (p->bBuiltFrom(arrays)) return p.get();
   // An index of arrays that changed is of no more use: each list of arrays
   // keeps one.
-  held.erase(std::remove_if(held.begin(), held.end(),
-                            [&](const auto& p) { return p->bSameArrays(arrays); }),
+  held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& p) { return p->bSameArrays(arrays); }),
              held.end());
   held.push_back(std::make_unique<CRTrussMarkIndex>(arrays));
   return held.back().get();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
@@ -494,6 +495,81 @@ TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
     EXPECT_FALSE(std::filesystem::exists(sGeneral));
   }
   EXPECT_EQ(CTempFolder::Read(sGeneral), single);
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// Marks that differ only in case are one mark: the variants, the link in
+// "general.kbi" and the quantities of trusses without chamfer take all of
+// them, in a batch (which looks them up in its index) as truss by truss.
+TEST_F(KbiExchangeTest, ABatchWritesTheFilesOfMarksDifferingInCaseAsTrussByTrussWould) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& upper = Truss(0, 0, "B1");
+  upper.vSetDesignName("B1a");
+  CRTruss& lower = Truss(0, 0, "b1");
+  lower.vSetDesignName("B1b");
+  CRTruss& again = Truss(0, 0, "B1");  // a second piece of the first variant
+  again.vSetDesignName("B1a");
+  CRTruss& other = Truss(0, 0, "C1");
+  for (CRTruss* p : {&upper, &lower, &again}) p->m_bChamfer = false;
+  std::vector<CRTruss*> all{&upper, &other, &lower, &again};
+  for (CRTruss* p : all) m_doc.pGetTrussAr()->Add(p);
+  const std::string sGeneral = m_folder / "general.kbi";
+  const auto vWriteAll = [&] {
+    for (CRTruss* p : all) std::remove(Path(*p).c_str());
+    std::remove(sGeneral.c_str());
+    for (CRTruss* p : all) vExchangeKbi(*p, &m_doc, true, 0, false);
+  };
+  vWriteAll();
+  std::vector<std::string> single;
+  for (CRTruss* p : all) single.push_back(CTempFolder::Read(Path(*p)));
+  const std::string sSingleGeneral = CTempFolder::Read(sGeneral);
+  // Checked by hand: three trusses of the mark without chamfer, doubled; the
+  // two variants linked; the chamfered truss of its own mark counts none.
+  const struct {
+    size_t nTruss;
+    const char* pszSection;
+    const char* pszKey;
+    const char* pszExpected;
+  } written[] = {
+      {0, "Chamfer", "ChamfQty", "6"}, {2, "Chamfer", "ChamfQty", "6"}, {1, "Chamfer", "ChamfQty", "0"},
+      {0, "Link", "Active", "1"},      {2, "Link", "Active", "1"},      {1, "Link", "Active", "0"},
+  };
+  for (const auto& w : written)
+    EXPECT_STREQ(sGetIniString(w.pszSection, w.pszKey, "-", all[w.nTruss]->sGetKbiPath(&m_doc)), w.pszExpected)
+        << all[w.nTruss]->m_sMark << " " << w.pszKey;
+  EXPECT_NE(sSingleGeneral.find("=B1a,B1b\r\n"), std::string::npos) << sSingleGeneral;
+  {
+    const CRKbiBatch batch;
+    vWriteAll();
+  }
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(CTempFolder::Read(Path(*all[i])), single[i]) << all[i]->m_sMark;
+  EXPECT_EQ(CTempFolder::Read(sGeneral), sSingleGeneral);
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// A truss of the mark added or taken out while a batch runs counts from then
+// on: the batch's index of the marks follows the project.
+TEST_F(KbiExchangeTest, ABatchSeesTrussesOfTheMarkAddedAndRemovedWhileItRuns) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& a = Truss(0, 0, "A1");
+  a.vSetDesignName("A1a");
+  CRTruss& added = Truss(0, 0, "a1");
+  added.vSetDesignName("A1b");
+  for (CRTruss* p : {&a, &added}) p->m_bChamfer = false;
+  m_doc.pGetTrussAr()->Add(&a);
+  const CRKbiBatch batch;
+  const auto sWritten = [&](const char* pszSection, const char* pszKey) {
+    vExchangeKbi(a, &m_doc, true, 0, false);
+    return std::string(sGetIniString(pszSection, pszKey, "-", a.sGetKbiPath(&m_doc)).c_str());
+  };
+  EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "2");
+  EXPECT_EQ(sWritten("Link", "Active"), "0");
+  m_doc.pGetTrussAr()->Add(&added);
+  EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "4") << "the index of one truss would miss the new one";
+  EXPECT_EQ(sWritten("Link", "Active"), "1");
+  m_doc.pGetTrussAr()->RemoveAt(1);
+  EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "2") << "a truss taken out no longer counts";
+  EXPECT_EQ(sWritten("Link", "Active"), "0");
   m_doc.pGetTrussAr()->RemoveAll();
 }
 
