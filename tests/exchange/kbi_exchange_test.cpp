@@ -91,6 +91,12 @@ class KbiExchangeTest : public ::testing::Test {
     pDims->vSetActive(bOn);
   }
 
+  // A common truss of the mark under a design name of its own.
+  CRTruss& Variant(const char* pszMark, const char* pszDesignName) {
+    CRTruss& t = Truss(0, 0, pszMark);
+    t.vSetDesignName(pszDesignName);
+    return t;
+  }
   std::string Path(const CRTruss& t) const { return std::string(t.sGetKbiPath(&m_doc).c_str()); }
 
   CTempFolder m_folder;
@@ -472,10 +478,8 @@ TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
   m_doc.vSetCommonDouble(128, 12);
   CRTruss& a = Truss(0, 0, "A1");
   CRTruss& joist = Truss(8, 0, "J1");
-  CRTruss& b = Truss(0, 0, "B1");
-  b.vSetDesignName("B1a");
-  CRTruss& b2 = Truss(0, 0, "B1");
-  b2.vSetDesignName("B1b");
+  CRTruss& b = Variant("B1", "B1a");
+  CRTruss& b2 = Variant("B1", "B1b");
   for (CRTruss* p : {&a, &joist, &b, &b2}) m_doc.pGetTrussAr()->Add(p);
   const std::string sGeneral = m_folder / "general.kbi";
   // Truss by truss (a short exchange first, which touches only the links).
@@ -503,12 +507,9 @@ TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
 // them, in a batch (which looks them up in its index) as truss by truss.
 TEST_F(KbiExchangeTest, ABatchWritesTheFilesOfMarksDifferingInCaseAsTrussByTrussWould) {
   m_doc.vSetCommonShort(100, 1);
-  CRTruss& upper = Truss(0, 0, "B1");
-  upper.vSetDesignName("B1a");
-  CRTruss& lower = Truss(0, 0, "b1");
-  lower.vSetDesignName("B1b");
-  CRTruss& again = Truss(0, 0, "B1");  // a second piece of the first variant
-  again.vSetDesignName("B1a");
+  CRTruss& upper = Variant("B1", "B1a");
+  CRTruss& lower = Variant("b1", "B1b");
+  CRTruss& again = Variant("B1", "B1a");  // a second piece of the first variant
   CRTruss& other = Truss(0, 0, "C1");
   for (CRTruss* p : {&upper, &lower, &again}) p->m_bChamfer = false;
   std::vector<CRTruss*> all{&upper, &other, &lower, &again};
@@ -551,10 +552,8 @@ TEST_F(KbiExchangeTest, ABatchWritesTheFilesOfMarksDifferingInCaseAsTrussByTruss
 // on: the batch's index of the marks follows the project.
 TEST_F(KbiExchangeTest, ABatchSeesTrussesOfTheMarkAddedAndRemovedWhileItRuns) {
   m_doc.vSetCommonShort(100, 1);
-  CRTruss& a = Truss(0, 0, "A1");
-  a.vSetDesignName("A1a");
-  CRTruss& added = Truss(0, 0, "a1");
-  added.vSetDesignName("A1b");
+  CRTruss& a = Variant("A1", "A1a");
+  CRTruss& added = Variant("a1", "A1b");
   for (CRTruss* p : {&a, &added}) p->m_bChamfer = false;
   m_doc.pGetTrussAr()->Add(&a);
   const CRKbiBatch batch;
