@@ -7,6 +7,18 @@ namespace {
 // Lowered code point by code point, as CompareNoCase folds: two texts equal
 // in any case have one key.
 std::string sMarkIndexKey(const CString& s) {
+  // Marks are nearly always plain ASCII: lowered byte by byte, without
+  // decoding.
+  std::string sAscii = s.str();
+  bool bAscii = true;
+  for (char& c : sAscii) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      bAscii = false;
+      break;
+    }
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
+  if (bAscii) return sAscii;
   CString sKey = s;
   sKey.MakeLower();
   return sKey.str();
