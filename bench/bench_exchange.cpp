@@ -4,7 +4,7 @@
 // command over all trusses, so the project folder's names are read once.
 // The raw write leaves out the atomic replacement (a temporary file, its
 // flush to disk and the rename), the sections' text and finding each truss's
-// supports and records among the trusses near it; the raw read leaves
+// supports, records and same-mark trusses among the project's; the raw read leaves
 // out parsing the sections, the look-ups of files that are not there under
 // their exact names (the design code's own file) and applying the values.
 #include <benchmark/benchmark.h>
@@ -119,6 +119,13 @@ void BM_WriteExchangeFiles(benchmark::State& state) {
 }
 
 // The same bytes written raw: open, write, close, no atomic replacement.
+// The flush to disk of the file and of its folder that the atomic
+// replacement makes (two fsync calls a file), the temporary file and the
+// rename are a fair cost the raw side leaves out: a file the design program
+// reads must never be found half written after a crash. They are most of the
+// write's time at every size, so the ratio to this side stays far above what
+// the text and the look-ups alone cost; what shows the write stays linear is
+// the growth from N to 100N.
 void BM_WriteRawBytes(benchmark::State& state) {
   CProject& p = Project(state);
   for (auto _ : state)

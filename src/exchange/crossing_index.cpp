@@ -32,7 +32,7 @@ bool CRCrossingIndex::bCellsOf(double xMin, double yMin, double xMax, double yMa
   return (cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) <= kMostCells;
 }
 
-CRCrossingIndex::CRCrossingIndex(const CObArray& trusses) {
+CRCrossingIndex::CRCrossingIndex(const CObArray& trusses) : m_pArray(&trusses) {
   for (int i = 0; i < trusses.GetSize(); ++i) {
     const auto* t = dynamic_cast<const CRTruss*>(trusses[i]);
     m_objects.push_back(trusses[i]);
@@ -70,10 +70,11 @@ const std::vector<int>& CRCrossingIndex::OfDesign(const CString& sDesignName) co
 }
 
 bool CRCrossingIndex::bBuiltFrom(const CObArray& trusses) const {
-  if (trusses.GetSize() != nGetSize()) return false;
-  for (int i = 0; i < trusses.GetSize(); ++i)
-    if (trusses[i] != m_objects[static_cast<size_t>(i)]) return false;
-  return true;
+  // The same array of the same size, with the same first and last objects:
+  // the trusses stand still while a batch writes their files, so one added
+  // or removed shows here without comparing every object.
+  if (&trusses != m_pArray || trusses.GetSize() != nGetSize()) return false;
+  return m_objects.empty() || (trusses[0] == m_objects.front() && trusses[trusses.GetSize() - 1] == m_objects.back());
 }
 
 void CRCrossingIndex::vCandidates(const CGLine& line, std::vector<int>& out) const {

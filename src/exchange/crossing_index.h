@@ -21,7 +21,9 @@ class CRCrossingIndex {
  public:
   explicit CRCrossingIndex(const CObArray& trusses);
 
-  // Still built from exactly these trusses (same objects, same order).
+  // Still built from this array: the same size and the same first and last
+  // objects (a truss added or removed shows; the trusses stand still while
+  // a batch writes their files).
   bool bBuiltFrom(const CObArray& trusses) const;
   // The positions in the array, ascending, of every truss whose outer line
   // may cross the segment (a superset: the caller tests the crossing).
@@ -45,6 +47,7 @@ class CRCrossingIndex {
   static bool bCellsOf(double xMin, double yMin, double xMax, double yMax, Cells& cells);
   static uint64_t nKey(int64_t x, int64_t y);
 
+  const CObArray* m_pArray = nullptr;
   std::vector<const CObject*> m_objects;
   std::vector<const CRTruss*> m_trusses;
   std::vector<CGLine> m_lines;

@@ -29,6 +29,7 @@
 #include "exchange/rewrite_list.h"
 #include "exchange/truss_bearings.h"
 #include "exchange/truss_frame.h"
+#include "exchange/truss_mark_index.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "platform/ini.h"
@@ -152,6 +153,30 @@ const CRCrossingIndex* CRKbiBatch::pCrossings(const CObArray& trusses) {
   return g_pBatch->m_pCrossings.get();
 }
 
+const CRTrussMarkIndex* CRKbiBatch::pMarks(const std::vector<const CObArray*>& arrays) {
+  if (!g_pBatch) return nullptr;
+  auto& held = g_pBatch->m_markIndexes;
+  for (auto& p : held)
+    if (p->bBuiltFrom(arrays)) return p.get();
+  // An index of arrays that changed is of no more use: each list of arrays
+  // keeps one.
+  held.erase(std::remove_if(held.begin(), held.end(), [&](const auto& p) { return p->bSameArrays(arrays); }),
+             held.end());
+  held.push_back(std::make_unique<CRTrussMarkIndex>(arrays));
+  return held.back().get();
+}
+
+const CRTrussMarkIndex& TrussMarksOf(const std::vector<const CObArray*>& arrays,
+                                     std::unique_ptr<CRTrussMarkIndex>& pOwn) {
+  if (const CRTrussMarkIndex* p = CRKbiBatch::pMarks(arrays)) return *p;
+  pOwn = std::make_unique<CRTrussMarkIndex>(arrays);
+  return *pOwn;
+}
+
+const CRTrussMarkIndex& ProjectTrussMarks(CVogDoc& doc, std::unique_ptr<CRTrussMarkIndex>& pOwn) {
+  return TrussMarksOf({doc.pGetTrussAr()}, pOwn);
+}
+
 bool CRKbiBatch::bRecalled(const CString& sWhat, int& nValue) {
   if (!g_pBatch) return false;
   const auto it = g_pBatch->m_values.find(sWhat.str());
@@ -206,12 +231,10 @@ bool bReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
 }  // namespace
 
 void vGetVariantTrusses(CVogDoc* pDoc, const CRTruss& truss, std::vector<const CRTruss*>& out) {
-  CRTrussAr* pAll = pDoc ? pDoc->pGetTrussAr() : nullptr;
-  if (!pAll) return;
+  if (!pDoc || !pDoc->pGetTrussAr()) return;
+  std::unique_ptr<CRTrussMarkIndex> pOwn;
   std::vector<CString> names;
-  for (CObject* p : *pAll) {
-    const auto* t = dynamic_cast<const CRTruss*>(p);
-    if (!t || t->m_sMark.CompareNoCase(truss.m_sMark) != 0) continue;
+  for (const CRTruss* t : ProjectTrussMarks(*pDoc, pOwn).OfMark(truss.m_sMark)) {
     if (std::find(names.begin(), names.end(), t->sGetDesignName()) != names.end()) continue;
     names.push_back(t->sGetDesignName());
     out.push_back(t);
@@ -245,7 +268,11 @@ int nGetQuantityToWrite(const CRTruss& t, CVogDoc& doc, int nParts, CObArray* pC
     d = counted.GetSize() != same.GetSize() ? t.nCountSameMark(true, false, nGroup)
                                             : t.nGetQuantity(!bGroupOnly, nGroup);
   } else {
-    if (const CRTrussAr* pAll = doc.pGetAllTrusses()) counted.Append(*pAll);
+    // All the project's trusses count; the chamfer quantity looks at the
+    // mark's only, taken from the two arrays the project's list is made of.
+    std::unique_ptr<CRTrussMarkIndex> pOwn;
+    for (const CRTruss* u : TrussMarksOf({doc.pGetTrussAr(), doc.pGetBasicTrussAr()}, pOwn).OfMark(t.m_sMark))
+      counted.Add(const_cast<CRTruss*>(u));
     d = t.nGetQuantity(!bGroupOnly, nGroup);
   }
   // The chamfer quantity of a group-only count takes the group's trusses only.
@@ -274,12 +301,11 @@ bool bChamferEdgeRule(CVogDoc& doc, const CRTruss& t) {
 
 bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted, int& nQuantity) {
   nQuantity = 0;
+  std::unique_ptr<CRTrussMarkIndex> pOwn;
   if (!t.bHasChamfer()) {
-    if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
-      for (CObject* p : *pTrusses) {
-        const auto* u = dynamic_cast<const CRTruss*>(p);
-        if (u && !u->bHasChamfer() && u->m_sMark.CompareNoCase(t.m_sMark) == 0) ++nQuantity;
-      }
+    if (doc.pGetTrussAr())
+      for (const CRTruss* u : ProjectTrussMarks(doc, pOwn).OfMark(t.m_sMark))
+        if (!u->bHasChamfer()) ++nQuantity;
     return true;
   }
   const short m = t.m_nMainType;
@@ -297,11 +323,9 @@ bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted
     } else if (n == 0 || n == 6 || n == 7) {
       // Counted when some truss of the mark is chamfered by its own kind's rule.
       bool bAny = false;
-      if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
-        for (CObject* p : *pTrusses)
-          if (const auto* u = dynamic_cast<const CRTruss*>(p);
-              u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 && bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType))
-            bAny = true;
+      if (doc.pGetTrussAr())
+        for (const CRTruss* u : ProjectTrussMarks(doc, pOwn).OfMark(t.m_sMark))
+          if (bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) bAny = true;
       if ((c(97) == 0 || c(97) == 3) && bAny) nQuantity = sum();
     }
   } else if (m == 3 || m == 9 || (m == 4 && n == 2)) {
@@ -913,14 +937,13 @@ void vWriteBottomChordChamfers(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) 
   CString sRight = "0";
   // The bevels count once some truss of the mark is chamfered by its own kind.
   bool bApplies = false;
-  if (t.bHasChamfer())
-    if (const CRTrussAr* pTrusses = doc.pGetTrussAr())
-      for (CObject* p : *pTrusses)
-        if (const auto* u = dynamic_cast<const CRTruss*>(p);
-            u && u->m_sMark.CompareNoCase(t.m_sMark) == 0 && bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) {
-          bApplies = true;
-          break;
-        }
+  std::unique_ptr<CRTrussMarkIndex> pOwn;
+  if (t.bHasChamfer() && doc.pGetTrussAr())
+    for (const CRTruss* u : ProjectTrussMarks(doc, pOwn).OfMark(t.m_sMark))
+      if (bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) {
+        bApplies = true;
+        break;
+      }
   if (bApplies) {
     CRAvfInfo rec;
     if (t.bGetEdgesOutline(0, &rec)) sLeft = rec.sFormat();
@@ -1054,12 +1077,10 @@ constexpr UINT kIdsLoadsToMatch = 64621;
 
 void vWarnPendingTransfers(const CRTruss& truss, CVogDoc& doc) {
   if (doc.nGetCommonShort(kCommonNoPendingLoadsWarning) != 0) return;
-  const CRTrussAr* pAll = doc.pGetTrussAr();
-  if (!pAll) return;
+  if (!doc.pGetTrussAr()) return;
   const CString sName = truss.sGetDesignName();
-  for (CObject* p : *pAll) {
-    const auto* u = dynamic_cast<const CRTruss*>(p);
-    if (!u || u->sGetDesignName().CompareNoCase(sName) != 0) continue;
+  std::unique_ptr<CRTrussMarkIndex> pOwn;
+  for (const CRTruss* u : ProjectTrussMarks(doc, pOwn).OfDesign(sName)) {
     if (const CRTrussLoads* pLoads = u->pGetLoads(); pLoads && !pLoads->m_aOpenSupports.empty()) {
       vShowChamferWarningOnce(doc, kCommonNoPendingLoadsWarning, sLoadFormat(kIdsLoadsToMatch, sName.c_str()));
       return;

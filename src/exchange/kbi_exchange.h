@@ -64,6 +64,7 @@ class CRKbiSession {
 // the user-interface thread.
 class CRCrossingIndex;
 class CRHeldSupportSearch;
+class CRTrussMarkIndex;
 class CVogDoc;
 
 class CRKbiBatch {
@@ -84,6 +85,10 @@ class CRKbiBatch {
   // the trusses are other ones; null without a batch. The trusses stand still
   // while a batch writes their files.
   static const CRCrossingIndex* pCrossings(const CObArray& trusses);
+  // The running batch's index of these arrays' trusses by mark and design
+  // name, built again when the arrays are other ones or change in size;
+  // null without a batch.
+  static const CRTrussMarkIndex* pMarks(const std::vector<const CObArray*>& arrays);
   // The running batch's memory of values that stay the same while it runs
   // (the design code's file is read once): false without a batch or when
   // the value is not known yet.
@@ -101,6 +106,7 @@ class CRKbiBatch {
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
   std::set<std::string> m_done;
   std::unique_ptr<CRCrossingIndex> m_pCrossings;
+  std::vector<std::unique_ptr<CRTrussMarkIndex>> m_markIndexes;
   std::map<std::string, int> m_values;
   bool m_bRunning = false;
   // The folders' names are read once while the batch runs: a file missing
@@ -126,6 +132,13 @@ enum : int {
 // file back. No document: nothing happens. bNoApply is handed to the
 // identity section only.
 void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool bNoApply);
+
+// The index of the arrays' trusses by mark: the running batch's, else one of
+// its own in pOwn.
+const CRTrussMarkIndex& TrussMarksOf(const std::vector<const CObArray*>& arrays,
+                                     std::unique_ptr<CRTrussMarkIndex>& pOwn);
+// The index of the project's trusses (its truss array).
+const CRTrussMarkIndex& ProjectTrussMarks(CVogDoc& doc, std::unique_ptr<CRTrussMarkIndex>& pOwn);
 
 // A step of the driver that waits for something not built yet, or for a rule
 // nothing describes; the driver leaves its keys out. The program names each
@@ -269,8 +282,8 @@ class CRExchangeFrameServices {
 // The quantity written for the truss's mark under the parts flags (shown
 // layers only, per sub-group, the current group): the pieces counted when the
 // flags leave some of the mark's trusses out, else its quantity.
-// The trusses counted go to pCounted when given (all the project's when no
-// flag leaves any out).
+// The trusses counted of the mark (any case) go to pCounted when given, in
+// the project's order: the chamfer quantity looks at no other.
 int nGetQuantityToWrite(const CRTruss& truss, CVogDoc& doc, int nParts, CObArray* pCounted = nullptr);
 // The chamfer quantity of the truss's mark over the counted trusses: without
 // a chamfer flag the mark's trusses without one; with it, by kind and the

@@ -1,6 +1,7 @@
 #include "exchange/kbi_loads.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "exchange/load_records.h"
+#include "exchange/truss_mark_index.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
@@ -154,12 +156,10 @@ namespace {
 // written with time cases and the truss's kind takes them.
 bool bWritesRovingLoad(const CRTruss& t, CVogDoc* pDoc) {
   CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get();
-  const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
-  if (!pLoads || !pTrusses) return false;
-  for (CObject* p : *pTrusses)
-    if (const auto* u = dynamic_cast<const CRTruss*>(p);
-        u && u->bUseTimeCases() && u->m_sMark.CompareNoCase(t.m_sMark) == 0)
-      return pLoads->bTakesRovingLoads(t);
+  if (!pLoads || !pDoc || !pDoc->pGetTrussAr()) return false;
+  std::unique_ptr<CRTrussMarkIndex> pOwn;
+  for (const CRTruss* u : ProjectTrussMarks(*pDoc, pOwn).OfMark(t.m_sMark))
+    if (u->bUseTimeCases()) return pLoads->bTakesRovingLoads(t);
   return false;
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
+#include "exchange/kbi_exchange.h"
+#include "exchange/truss_mark_index.h"
 #include "geometry/plane.h"
 #include "geometry/point_array.h"
 #include "roof/roof_surface.h"
@@ -70,15 +73,14 @@ int nGetDesignHeight(const CRTruss& truss) {
 }
 
 CRTruss* pFindCrossingMain3Truss(const CRTruss& truss, CVogDoc& doc) {
-  CRTrussAr* pTrusses = doc.pGetTrussAr();
-  if (!pTrusses) return nullptr;
+  if (!doc.pGetTrussAr()) return nullptr;
   const CGPoint a = truss.pntGetEnd(0);
   const CGPoint b = truss.pntGetEnd(1);
-  for (CObject* o : *pTrusses) {
-    auto* t = dynamic_cast<CRTruss*>(o);
-    if (!t || t == &truss || t->m_nMainType != 3) continue;
+  std::unique_ptr<CRTrussMarkIndex> pOwn;
+  for (const CRTruss* t : ProjectTrussMarks(doc, pOwn).Main3()) {
+    if (t == &truss) continue;
     CGPoint x;
-    if (bSegIntersect(a, b, t->pntGetEnd(0), t->pntGetEnd(1), x)) return t;
+    if (bSegIntersect(a, b, t->pntGetEnd(0), t->pntGetEnd(1), x)) return const_cast<CRTruss*>(t);
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
@@ -90,6 +91,12 @@ class KbiExchangeTest : public ::testing::Test {
     pDims->vSetActive(bOn);
   }
 
+  // A common truss of the mark under a design name of its own.
+  CRTruss& Variant(const char* pszMark, const char* pszDesignName) {
+    CRTruss& t = Truss(0, 0, pszMark);
+    t.vSetDesignName(pszDesignName);
+    return t;
+  }
   std::string Path(const CRTruss& t) const { return std::string(t.sGetKbiPath(&m_doc).c_str()); }
 
   CTempFolder m_folder;
@@ -471,10 +478,8 @@ TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
   m_doc.vSetCommonDouble(128, 12);
   CRTruss& a = Truss(0, 0, "A1");
   CRTruss& joist = Truss(8, 0, "J1");
-  CRTruss& b = Truss(0, 0, "B1");
-  b.vSetDesignName("B1a");
-  CRTruss& b2 = Truss(0, 0, "B1");
-  b2.vSetDesignName("B1b");
+  CRTruss& b = Variant("B1", "B1a");
+  CRTruss& b2 = Variant("B1", "B1b");
   for (CRTruss* p : {&a, &joist, &b, &b2}) m_doc.pGetTrussAr()->Add(p);
   const std::string sGeneral = m_folder / "general.kbi";
   // Truss by truss (a short exchange first, which touches only the links).
@@ -494,6 +499,76 @@ TEST_F(KbiExchangeTest, ABatchWritesGeneralKbiOnceAtItsEndAsTrussByTrussWould) {
     EXPECT_FALSE(std::filesystem::exists(sGeneral));
   }
   EXPECT_EQ(CTempFolder::Read(sGeneral), single);
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// Marks that differ only in case are one mark: the variants, the link in
+// "general.kbi" and the quantities of trusses without chamfer take all of
+// them, in a batch (which looks them up in its index) as truss by truss.
+TEST_F(KbiExchangeTest, ABatchWritesTheFilesOfMarksDifferingInCaseAsTrussByTrussWould) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& upper = Variant("B1", "B1a");
+  CRTruss& lower = Variant("b1", "B1b");
+  CRTruss& again = Variant("B1", "B1a");  // a second piece of the first variant
+  CRTruss& other = Truss(0, 0, "C1");
+  for (CRTruss* p : {&upper, &lower, &again}) p->m_bChamfer = false;
+  std::vector<CRTruss*> all{&upper, &other, &lower, &again};
+  for (CRTruss* p : all) m_doc.pGetTrussAr()->Add(p);
+  const std::string sGeneral = m_folder / "general.kbi";
+  const auto vWriteAll = [&] {
+    for (CRTruss* p : all) std::remove(Path(*p).c_str());
+    std::remove(sGeneral.c_str());
+    for (CRTruss* p : all) vExchangeKbi(*p, &m_doc, true, 0, false);
+  };
+  vWriteAll();
+  std::vector<std::string> single;
+  for (CRTruss* p : all) single.push_back(CTempFolder::Read(Path(*p)));
+  const std::string sSingleGeneral = CTempFolder::Read(sGeneral);
+  // Checked by hand: three trusses of the mark without chamfer, doubled; the
+  // two variants linked; the chamfered truss of its own mark counts none.
+  const struct {
+    size_t nTruss;
+    const char* pszSection;
+    const char* pszKey;
+    const char* pszExpected;
+  } written[] = {
+      {0, "Chamfer", "ChamfQty", "6"}, {2, "Chamfer", "ChamfQty", "6"}, {1, "Chamfer", "ChamfQty", "0"},
+      {0, "Link", "Active", "1"},      {2, "Link", "Active", "1"},      {1, "Link", "Active", "0"},
+  };
+  for (const auto& w : written)
+    EXPECT_STREQ(sGetIniString(w.pszSection, w.pszKey, "-", all[w.nTruss]->sGetKbiPath(&m_doc)), w.pszExpected)
+        << all[w.nTruss]->m_sMark << " " << w.pszKey;
+  EXPECT_NE(sSingleGeneral.find("=B1a,B1b\r\n"), std::string::npos) << sSingleGeneral;
+  {
+    const CRKbiBatch batch;
+    vWriteAll();
+  }
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(CTempFolder::Read(Path(*all[i])), single[i]) << all[i]->m_sMark;
+  EXPECT_EQ(CTempFolder::Read(sGeneral), sSingleGeneral);
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// A truss of the mark added or taken out while a batch runs counts from then
+// on: the batch's index of the marks follows the project.
+TEST_F(KbiExchangeTest, ABatchSeesTrussesOfTheMarkAddedAndRemovedWhileItRuns) {
+  m_doc.vSetCommonShort(100, 1);
+  CRTruss& a = Variant("A1", "A1a");
+  CRTruss& added = Variant("a1", "A1b");
+  for (CRTruss* p : {&a, &added}) p->m_bChamfer = false;
+  m_doc.pGetTrussAr()->Add(&a);
+  const CRKbiBatch batch;
+  const auto sWritten = [&](const char* pszSection, const char* pszKey) {
+    vExchangeKbi(a, &m_doc, true, 0, false);
+    return std::string(sGetIniString(pszSection, pszKey, "-", a.sGetKbiPath(&m_doc)).c_str());
+  };
+  EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "2");
+  EXPECT_EQ(sWritten("Link", "Active"), "0");
+  m_doc.pGetTrussAr()->Add(&added);
+  EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "4") << "the index of one truss would miss the new one";
+  EXPECT_EQ(sWritten("Link", "Active"), "1");
+  m_doc.pGetTrussAr()->RemoveAt(1);
+  EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "2") << "a truss taken out no longer counts";
+  EXPECT_EQ(sWritten("Link", "Active"), "0");
   m_doc.pGetTrussAr()->RemoveAll();
 }
 
