@@ -285,6 +285,7 @@ namespace {
 TEST_F(SupportSearchTest, TrussesMovedDuringTheScopeAreFoundWhereTheyAreNow) {
   for (const int nMoved : {12, 110}) {
     std::mt19937 rng(static_cast<unsigned>(nMoved));
+    for (CObject* p : Trusses()) delete p;
     Trusses().RemoveAll();
     AddRandom(150, 12000, rng);
     Relate(rng);
