@@ -14,6 +14,7 @@
 #include "marks/quantities.h"
 #include "marks/truss_searches.h"
 #include "model/obarray.h"
+#include "platform/hollow.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -26,6 +27,11 @@
 #include "truss/truss.h"
 #include "util/pathutil.h"
 #include "util/stringlist.h"
+
+// The main frame's cancel flag for a cut-bill batch: nothing says what raises
+// it and no window offers to abandon the batch, so the frame's answer is that
+// the run goes on.
+TEGVALD_HOLLOW("cut bill <- main frame", "bCancelled", "a way for the user to abandon a cut-bill batch", nullptr)
 
 namespace {
 
