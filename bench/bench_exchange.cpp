@@ -2,13 +2,21 @@
 // back (its sections and the design program's results, checked), beside
 // writing and reading the same bytes raw, file by file. Each side runs as one
 // command over all trusses, so the project folder's names are read once.
-// The raw write leaves out the atomic replacement (a temporary file, its
-// flush to disk and the rename), the sections' text and finding each truss's
-// supports, records and same-mark trusses among the project's; the raw read leaves
-// out parsing the sections, the look-ups of files that are not there under
-// their exact names (the design code's own file) and applying the values.
+// Writing has two raw sides. The safe one is the anchor: it writes the bytes
+// the driver wrote with the same durability, through plain POSIX calls (a
+// temporary file beside the target, its flush to disk, the rename, and the
+// folder flushed once for the whole batch, as the driver's batch does); it
+// leaves out the sections' text, reading each file's old text and comparing,
+// the file's mode and links, and finding each truss's supports, records and
+// same-mark trusses among the project's. The plain one (open, write, close)
+// is for information: it also leaves out every flush and the rename, which a
+// file the design program reads must have (never found half written after a
+// crash). The raw read leaves out parsing the sections, the look-ups of files
+// that are not there under their exact names (the design code's own file) and
+// applying the values.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +39,11 @@
 #include "wiring/install_model.h"
 
 namespace {
+
+std::string sFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // A project of n trusses in a folder of its own, their exchange files
 // written once and completed with results as the design program writes them.
@@ -71,8 +84,7 @@ struct CProject {
       bWriteIniValues("Load_Trans", {{"Sup_No", "1"}, {"Sup_1", "2,75,0,150,2"}}, p);
       bWriteIniString("Result", "Status", "1", p);
       paths.push_back(p.str());
-      std::ifstream in(paths.back(), std::ios::binary);
-      bytes.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      bytes.push_back(sFileBytes(paths.back()));
     }
   }
   ~CProject() {
@@ -89,7 +101,18 @@ struct CProject {
   std::vector<CRTruss*> trusses;
   std::vector<std::string> paths;
   std::vector<std::string> bytes;
+  // The files as the driver's write leaves them: what the raw writes write.
+  std::vector<std::string> written;
 };
+
+// The bytes the raw writes put in file i: those the driver wrote, once it has.
+const std::string& RawBytes(CProject& p, size_t i) {
+  if (p.written.size() != p.paths.size()) {
+    p.written.clear();
+    for (const std::string& path : p.paths) p.written.push_back(sFileBytes(path));
+  }
+  return p.written[i];
+}
 
 // One project at a time (each makes its document current): the benchmarks
 // of one size run one after another.
@@ -118,22 +141,61 @@ void BM_WriteExchangeFiles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
-// The same bytes written raw: open, write, close, no atomic replacement.
-// The flush to disk of the file and of its folder that the atomic
-// replacement makes (two fsync calls a file), the temporary file and the
-// rename are a fair cost the raw side leaves out: a file the design program
-// reads must never be found half written after a crash. They are most of the
-// write's time at every size, so the ratio to this side stays far above what
-// the text and the look-ups alone cost; what shows the write stays linear is
-// the growth from N to 100N.
+// The bytes the driver wrote, written raw: open, write, close. For
+// information only (see the top: it leaves out every flush and the rename).
 void BM_WriteRawBytes(benchmark::State& state) {
   CProject& p = Project(state);
   for (auto _ : state)
     for (size_t i = 0; i < p.paths.size(); ++i) {
+      const std::string& b = RawBytes(p, i);
       std::FILE* f = std::fopen((p.paths[i] + ".raw").c_str(), "wb");
-      std::fwrite(p.bytes[i].data(), 1, p.bytes[i].size(), f);
+      std::fwrite(b.data(), 1, b.size(), f);
       std::fclose(f);
     }
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
+}
+
+// One file written safely with plain POSIX calls: a temporary file beside the
+// target, the bytes, its flush to disk, the rename over the target.
+bool bWriteRawSafely(const std::string& target, const std::string& b) {
+  const size_t slash = target.rfind('/');
+  std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = write(fd, b.data(), b.size()) == static_cast<ssize_t>(b.size());
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  return ok && rename(temp.c_str(), target.c_str()) == 0;
+}
+
+bool bSyncRawFolder(const std::filesystem::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = fsync(fd) == 0;
+  return close(fd) == 0 && ok;
+}
+
+// The anchor: the bytes the driver wrote, with the same durability as its
+// batch (each file through a flushed temporary and a rename, the folder
+// flushed once at the end).
+void BM_WriteRawSafeBatch(benchmark::State& state) {
+  CProject& p = Project(state);
+  for (auto _ : state) {
+    for (size_t i = 0; i < p.paths.size(); ++i)
+      if (!bWriteRawSafely(p.paths[i] + ".raw", RawBytes(p, i))) state.SkipWithError("not written");
+    if (!bSyncRawFolder(p.folder)) state.SkipWithError("folder not flushed");
+  }
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
+}
+
+// For information: the same with the folder flushed after every file, as
+// single writes outside a batch do.
+void BM_WriteRawSafeEach(benchmark::State& state) {
+  CProject& p = Project(state);
+  for (auto _ : state)
+    for (size_t i = 0; i < p.paths.size(); ++i)
+      if (!bWriteRawSafely(p.paths[i] + ".raw", RawBytes(p, i)) || !bSyncRawFolder(p.folder))
+        state.SkipWithError("not written");
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
@@ -190,6 +252,8 @@ void BM_ReadRawBytes(benchmark::State& state) {
 // Each size's benchmarks together, so that its project is made once.
 #define TEGVALD_EXCHANGE_SIZE(n)                                                            \
   BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);   \
+  BENCHMARK(BM_WriteRawSafeBatch)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
+  BENCHMARK(BM_WriteRawSafeEach)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);     \
   BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
   BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
   BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
