@@ -206,6 +206,10 @@ void CRKbiBatch::vDropSupportSearch(CVogDoc& doc) {
 bool CRKbiBatch::bCommit() {
   bool bOk = true;
   for (auto& [s, p] : m_shared) bOk = p->bCommit() && bOk;
+  if (!m_folderSync.bSyncNow()) {
+    vWriteLog(kLogLevelHigh, "The folder of the exchange files could not be flushed to the disk.");
+    bOk = false;
+  }
   return bOk;
 }
 

@@ -20,6 +20,7 @@
 #include "geometry/line.h"
 #include "platform/collections.h"
 #include "platform/folder_names.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/tstring.h"
 
@@ -79,7 +80,8 @@ class CRKbiBatch {
   // True the first time the running batch is asked about a thing (always
   // without a batch): what is the same for every truss is written once.
   static bool bFirstTime(const CString& sWhat);
-  // Writes the shared files now (the batch goes on); false when one could not be written.
+  // Writes the shared files now and puts every file the batch wrote on the
+  // disk for good (the batch goes on); false when one could not be written.
   bool bCommit();
   // The running batch's index of the trusses' outer lines, built again when
   // the trusses are other ones; null without a batch. The trusses stand still
@@ -103,6 +105,10 @@ class CRKbiBatch {
   static void vDropSupportSearch(CVogDoc& doc);
 
  private:
+  // Declared first, ended last: every file of the batch is flushed before its
+  // rename as it is written, and the folders holding them are flushed once,
+  // after the shared files, not once for every file.
+  CRFolderSyncScope m_folderSync;
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
   std::set<std::string> m_done;
   std::unique_ptr<CRCrossingIndex> m_pCrossings;
