@@ -85,11 +85,55 @@ CRKbiSession::CRKbiSession(const CString& sPath) : m_sPath(sPath), m_sNative(sRe
 
 CRKbiSession::~CRKbiSession() { bCommit(); }
 
+namespace {
+
+bool bAsciiOnly(const CString& s) {
+  for (const char c : s.str())
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// True when the file might take the two names for one section though they
+// differ: in case, or in characters beyond ASCII whose case folding is the
+// text's own business.
+bool bMaySameSection(const CString& a, const CString& b) {
+  return a.CompareNoCase(b) == 0 || (!bAsciiOnly(a) && !bAsciiOnly(b));
+}
+
+}  // namespace
+
 void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
-  if (!m_text.bSetValue(sSection, sKey, sValue))
-    vWriteLog(kLogLevelHigh,
-              CString::Formatted("[%s] %s of %s is refused: it would break the file.", sSection, sKey, m_sPath));
   m_bChanged = true;
+  if (m_nLastPending < m_pending.size() && m_pending[m_nLastPending].first == sSection) {
+    m_pending[m_nLastPending].second.emplace_back(sKey, sValue);
+    return;
+  }
+  for (size_t i = 0; i < m_pending.size(); ++i)
+    if (m_pending[i].first == sSection) {
+      m_nLastPending = i;
+      m_pending[i].second.emplace_back(sKey, sValue);
+      return;
+    }
+  // A section spelled otherwise than a pending one may be the same section:
+  // what is pending goes into the text first, so its keys keep their order.
+  if (std::any_of(m_pending.begin(), m_pending.end(),
+                  [&](const auto& pending) { return bMaySameSection(pending.first, sSection); }))
+    vApplyPending();
+  m_nLastPending = m_pending.size();
+  m_pending.push_back({sSection, {{sKey, sValue}}});
+}
+
+void CRKbiSession::vApplyPending() {
+  for (const auto& [sSection, values] : m_pending) {
+    if (m_text.bSetValues(sSection, values)) continue;
+    // One of them would break the file: the others are set one by one.
+    for (const auto& [sKey, sValue] : values)
+      if (!m_text.bSetValue(sSection, sKey, sValue))
+        vWriteLog(kLogLevelHigh,
+                  CString::Formatted("[%s] %s of %s is refused: it would break the file.", sSection, sKey, m_sPath));
+  }
+  m_pending.clear();
+  m_nLastPending = 0;
 }
 void CRKbiSession::vInt(const CString& sSection, const CString& sKey, int n) {
   vSet(sSection, sKey, CString::Formatted("%d", n));
@@ -99,13 +143,16 @@ void CRKbiSession::vReal(const CString& sSection, const CString& sKey, double d)
 }
 void CRKbiSession::vFlag(const CString& sSection, const CString& sKey, bool b) { vSet(sSection, sKey, b ? "1" : "0"); }
 void CRKbiSession::vDeleteKey(const CString& sSection, const CString& sKey) {
+  vApplyPending();
   m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
 }
 void CRKbiSession::vDeleteSection(const CString& sSection) {
+  vApplyPending();
   m_bChanged = m_text.bDeleteSection(sSection) || m_bChanged;
 }
 
 bool CRKbiSession::bCommit() {
+  vApplyPending();
   if (!m_bChanged) return true;
   m_bChanged = false;
   if (m_bBroken || !bWriteProfile(m_sNative, m_text)) {

@@ -51,9 +51,20 @@ class CRKbiSession {
   bool bCommit();
 
  private:
+  // Sets the pending keys in the text, each section's in one pass over it.
+  void vApplyPending();
+
   CString m_sPath;
   CString m_sNative;
   CGProfileText m_text;
+  // The keys set since the last deletion, by section in the order the
+  // sections were first set, each section's keys in the order they were set.
+  // Set in the text as they stand, they make the text that setting them one
+  // by one would: a section's new keys follow its old ones in their order, new
+  // sections follow each other in the order of their first key. One by one,
+  // each key would cost a pass over the whole text.
+  std::vector<std::pair<CString, CIniValues>> m_pending;
+  size_t m_nLastPending = 0;  // the section set last, usually set next
   bool m_bChanged = false;
   bool m_bBroken = false;
 };
