@@ -102,39 +102,49 @@ bool bMaySameSection(const CString& a, const CString& b) {
 
 }  // namespace
 
-void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
-  m_bChanged = true;
-  if (m_nLastPending < m_pending.size() && m_pending[m_nLastPending].first == sSection) {
-    m_pending[m_nLastPending].second.emplace_back(sKey, sValue);
-    return;
-  }
+CRKbiSession::CPendingSection* CRKbiSession::pPending(const CString& sSection) {
+  if (m_nLastPending < m_pending.size() && m_pending[m_nLastPending].sSection == sSection)
+    return &m_pending[m_nLastPending];
   for (size_t i = 0; i < m_pending.size(); ++i)
-    if (m_pending[i].first == sSection) {
+    if (m_pending[i].sSection == sSection) {
       m_nLastPending = i;
-      m_pending[i].second.emplace_back(sKey, sValue);
-      return;
+      return &m_pending[i];
     }
   // A section spelled otherwise than a pending one may be the same section:
-  // what is pending goes into the text first, so its keys keep their order.
+  // what is pending goes into the text first, so its edits keep their order.
   if (std::any_of(m_pending.begin(), m_pending.end(),
-                  [&](const auto& pending) { return bMaySameSection(pending.first, sSection); }))
+                  [&](const CPendingSection& p) { return bMaySameSection(p.sSection, sSection); }))
     vApplyPending();
-  m_nLastPending = m_pending.size();
-  m_pending.push_back({sSection, {{sKey, sValue}}});
+  return nullptr;
+}
+
+void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
+  m_bChanged = true;
+  CPendingSection* p = pPending(sSection);
+  if (!p) {
+    m_nLastPending = m_pending.size();
+    p = &m_pending.emplace_back(CPendingSection{sSection, {CPendingRun{}}});
+  }
+  if (p->runs.back().bDeleteAfter) p->runs.emplace_back();
+  p->runs.back().sets.emplace_back(sKey, sValue);
 }
 
 void CRKbiSession::vApplyPending() {
-  for (const auto& [sSection, values] : m_pending) {
-    if (m_text.bSetValues(sSection, values)) continue;
-    // One of them would break the file: the others are set one by one.
-    for (const auto& [sKey, sValue] : values)
-      if (!m_text.bSetValue(sSection, sKey, sValue))
-        vWriteLog(kLogLevelHigh,
-                  CString::Formatted("[%s] %s of %s is refused: it would break the file.", sSection, sKey, m_sPath));
-  }
+  for (const CPendingSection& p : m_pending)
+    for (const CPendingRun& run : p.runs) {
+      if (!run.sets.empty() && !m_text.bSetValues(p.sSection, run.sets)) {
+        // One of them would break the file: the others are set one by one.
+        for (const auto& [sKey, sValue] : run.sets)
+          if (!m_text.bSetValue(p.sSection, sKey, sValue))
+            vWriteLog(kLogLevelHigh, CString::Formatted("[%s] %s of %s is refused: it would break the file.",
+                                                        p.sSection, sKey, m_sPath));
+      }
+      if (run.bDeleteAfter) m_bChanged = m_text.bDeleteKey(p.sSection, run.sDeleteKey) || m_bChanged;
+    }
   m_pending.clear();
   m_nLastPending = 0;
 }
+
 void CRKbiSession::vInt(const CString& sSection, const CString& sKey, int n) {
   vSet(sSection, sKey, CString::Formatted("%d", n));
 }
@@ -143,8 +153,15 @@ void CRKbiSession::vReal(const CString& sSection, const CString& sKey, double d)
 }
 void CRKbiSession::vFlag(const CString& sSection, const CString& sKey, bool b) { vSet(sSection, sKey, b ? "1" : "0"); }
 void CRKbiSession::vDeleteKey(const CString& sSection, const CString& sKey) {
-  vApplyPending();
-  m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
+  CPendingSection* p = pPending(sSection);
+  if (!p) {
+    // No edit of the section waits: none of the others touches its lines.
+    m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
+    return;
+  }
+  if (p->runs.back().bDeleteAfter) p->runs.emplace_back();
+  p->runs.back().bDeleteAfter = true;
+  p->runs.back().sDeleteKey = sKey;
 }
 void CRKbiSession::vDeleteSection(const CString& sSection) {
   vApplyPending();

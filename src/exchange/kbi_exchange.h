@@ -53,18 +53,33 @@ class CRKbiSession {
  private:
   // Sets the pending keys in the text, each section's in one pass over it.
   void vApplyPending();
+  // The pending section of exactly that name; null when there is none, and
+  // after setting what is pending when a pending one may be the same section
+  // spelled otherwise.
+  struct CPendingSection;
+  CPendingSection* pPending(const CString& sSection);
 
   CString m_sPath;
   CString m_sNative;
   CGProfileText m_text;
-  // The keys set since the last deletion, by section in the order the
-  // sections were first set, each section's keys in the order they were set.
-  // Set in the text as they stand, they make the text that setting them one
-  // by one would: a section's new keys follow its old ones in their order, new
-  // sections follow each other in the order of their first key. One by one,
-  // each key would cost a pass over the whole text.
-  std::vector<std::pair<CString, CIniValues>> m_pending;
-  size_t m_nLastPending = 0;  // the section set last, usually set next
+  // The edits since the last deletion of a section, by section in the order
+  // the sections were first set: each section's keys set, and keys deleted
+  // between them, in the order they came. Made so, they make the text that
+  // making them one by one would: a section's new keys follow its old ones in
+  // their order, new sections follow each other in the order of their first
+  // key, and no section's edits touch another's lines. One by one, each edit
+  // would cost a pass over the whole text.
+  struct CPendingRun {
+    CIniValues sets;
+    bool bDeleteAfter = false;
+    CString sDeleteKey;  // deleted after the sets
+  };
+  struct CPendingSection {
+    CString sSection;
+    std::vector<CPendingRun> runs;
+  };
+  std::vector<CPendingSection> m_pending;
+  size_t m_nLastPending = 0;  // the section edited last, usually edited next
   bool m_bChanged = false;
   bool m_bBroken = false;
 };

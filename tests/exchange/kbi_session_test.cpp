@@ -60,6 +60,20 @@ TEST(KbiSessionTest, KeysSetAcrossSectionsLandAsIfSetOneByOne) {
          w.vReal("A", "x", 0.5);
        },
        "[A]\r\ny=2\r\nx=0.500000\r\n\r\n[B]\r\nv=5\r\n"},
+      {"keys deleted among the sets of their section, and of other sections",
+       "[A]\r\nx=1\r\ny=2\r\n[T]\r\nz=3\r\nw=0\r\n",
+       [](CRKbiSession& w) {
+         w.vSet("A", "k1", "1");
+         w.vSet("S", "s", "1");  // a new section
+         w.vDeleteKey("A", "x");
+         w.vDeleteKey("T", "z");  // no edit of its section waits
+         w.vSet("A", "x", "9");   // back, now after the last key
+         w.vDeleteKey("a", "Y");  // spelled otherwise
+         w.vDeleteKey("A", "k1");
+         w.vSet("T", "w", "4");
+         w.vSet("A", "k1", "2");
+       },
+       "[A]\r\nx=9\r\nk1=2\r\n[T]\r\nw=4\r\n\r\n[S]\r\ns=1\r\n"},
       {"a key that would break the file is left out, its neighbours are set", "[A]\r\nx=1\r\n",
        [](CRKbiSession& w) {
          w.vSet("A", "k1", "1");
