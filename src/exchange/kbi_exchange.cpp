@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -1372,9 +1373,16 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   // Every key read of one exchange comes from one reading of the file.
   std::unique_ptr<CRKbiReadScope> pRead;
   if (!bWrite) pRead = std::make_unique<CRKbiReadScope>(sPath);
-  // Every write of one exchange goes to the file at once at its end.
+  // Every write of one exchange goes to the file at once at its end. The
+  // settings it reads on the way (the design code's file, the project's and
+  // the program's settings) come from one reading of each file: nothing is
+  // written until the end.
+  std::optional<CIniReadScope> settingsRead;
   std::unique_ptr<CRKbiSession> pWrite;
-  if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
+  if (bWrite) {
+    settingsRead.emplace();
+    pWrite = std::make_unique<CRKbiSession>(sPath);
+  }
   // The supports and records of many trusses written in one batch look only
   // at the trusses near each.
   if (bWrite)
