@@ -2,18 +2,22 @@
 // back (its sections and the design program's results, checked), beside
 // writing and reading the same bytes raw, file by file. Each side runs as one
 // command over all trusses, so the project folder's names are read once.
-// Writing has two raw sides. The safe one is the anchor: it writes the bytes
-// the driver wrote with the same durability, through plain POSIX calls (a
-// temporary file beside the target, its flush to disk, the rename, and the
-// folder flushed once for the whole batch, as the driver's batch does); it
-// leaves out the sections' text, reading each file's old text and comparing,
-// the file's mode and links, and finding each truss's supports, records and
-// same-mark trusses among the project's. The plain one (open, write, close)
-// is for information: it also leaves out every flush and the rename, which a
-// file the design program reads must have (never found half written after a
-// crash). The raw read leaves out parsing the sections, the look-ups of files
-// that are not there under their exact names (the design code's own file) and
-// applying the values.
+// Writing has two raw sides. The safe one is the anchor: it puts the bytes
+// the driver wrote in place of the same files with the same durability,
+// through plain POSIX calls (a temporary file beside each, its flush to disk,
+// the rename over the file, and the folder flushed once for the whole batch,
+// as the driver's batch does); it leaves out the sections' text, reading each
+// file's old text and comparing, the file's mode and links, the settings read
+// on the way, and finding each truss's supports, records and same-mark
+// trusses among the project's. Both sides replace files, and making a new
+// file costs the file system more the more files were removed in the last
+// minute: each side pays for those the sides before it removed. The plain
+// raw write (open, write, close, beside the files) is for information: it
+// also leaves out every flush and the rename, which a file the design program
+// reads must have (never found half written after a crash). The raw read
+// leaves out parsing the sections, the look-ups of files that are not there
+// under their exact names (the design code's own file) and applying the
+// values.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -175,14 +179,14 @@ bool bSyncRawFolder(const std::filesystem::path& folder) {
   return close(fd) == 0 && ok;
 }
 
-// The anchor: the bytes the driver wrote, with the same durability as its
-// batch (each file through a flushed temporary and a rename, the folder
-// flushed once at the end).
+// The anchor: the bytes the driver wrote in place of its files, with the
+// same durability as its batch (each file through a flushed temporary and a
+// rename, the folder flushed once at the end).
 void BM_WriteRawSafeBatch(benchmark::State& state) {
   CProject& p = Project(state);
   for (auto _ : state) {
     for (size_t i = 0; i < p.paths.size(); ++i)
-      if (!bWriteRawSafely(p.paths[i] + ".raw", RawBytes(p, i))) state.SkipWithError("not written");
+      if (!bWriteRawSafely(p.paths[i], RawBytes(p, i))) state.SkipWithError("not written");
     if (!bSyncRawFolder(p.folder)) state.SkipWithError("folder not flushed");
   }
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
@@ -194,8 +198,7 @@ void BM_WriteRawSafeEach(benchmark::State& state) {
   CProject& p = Project(state);
   for (auto _ : state)
     for (size_t i = 0; i < p.paths.size(); ++i)
-      if (!bWriteRawSafely(p.paths[i] + ".raw", RawBytes(p, i)) || !bSyncRawFolder(p.folder))
-        state.SkipWithError("not written");
+      if (!bWriteRawSafely(p.paths[i], RawBytes(p, i)) || !bSyncRawFolder(p.folder)) state.SkipWithError("not written");
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
