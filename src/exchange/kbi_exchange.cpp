@@ -165,7 +165,17 @@ void CRKbiSession::vDeleteKey(const CString& sSection, const CString& sKey) {
   p->runs.back().sDeleteKey = sKey;
 }
 void CRKbiSession::vDeleteSection(const CString& sSection) {
-  vApplyPending();
+  if (CPendingSection* p = pPending(sSection)) {
+    // Its own edits go first, where they would have gone; the others touch
+    // none of its lines.
+    std::vector<CPendingSection> own;
+    own.push_back(std::move(*p));
+    m_pending.erase(m_pending.begin() + (p - m_pending.data()));
+    m_nLastPending = 0;
+    own.swap(m_pending);
+    vApplyPending();
+    m_pending.swap(own);
+  }
   m_bChanged = m_text.bDeleteSection(sSection) || m_bChanged;
 }
 

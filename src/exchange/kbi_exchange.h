@@ -62,7 +62,7 @@ class CRKbiSession {
   CString m_sPath;
   CString m_sNative;
   CGProfileText m_text;
-  // The edits since the last deletion of a section, by section in the order
+  // The edits waiting, by section in the order
   // the sections were first set: each section's keys set, and keys deleted
   // between them, in the order they came. Made so, they make the text that
   // making them one by one would: a section's new keys follow its old ones in

@@ -74,6 +74,20 @@ TEST(KbiSessionTest, KeysSetAcrossSectionsLandAsIfSetOneByOne) {
          w.vSet("A", "k1", "2");
        },
        "[A]\r\nx=9\r\nk1=2\r\n[T]\r\nw=4\r\n\r\n[S]\r\ns=1\r\n"},
+      {"sections deleted with and without edits waiting, among new sections", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n",
+       [](CRKbiSession& w) {
+         w.vSet("N1", "a", "1");
+         w.vSet("B", "z", "3");
+         w.vSet("A", "w", "4");
+         w.vDeleteSection("B");
+         w.vSet("N2", "b", "2");
+         w.vSet("N3", "c", "3");
+         w.vDeleteSection("N3");
+         w.vDeleteSection("A");
+         w.vSet("B", "q", "5");
+         w.vSet("N2", "d", "4");
+       },
+       "[N1]\r\na=1\r\n\r\n[N2]\r\nb=2\r\nd=4\r\n\r\n[B]\r\nq=5\r\n"},
       {"a key that would break the file is left out, its neighbours are set", "[A]\r\nx=1\r\n",
        [](CRKbiSession& w) {
          w.vSet("A", "k1", "1");
