@@ -256,16 +256,17 @@ bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
   std::string target = sNativePath(path).str();
   if (target.empty()) return false;
   struct stat st;
-  const bool exists = lstat(target.c_str(), &st) == 0;
+  bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode)) {
     // Write through a link to the file it names, as an in-place write would.
     char* r = realpath(target.c_str(), nullptr);
     if (!r) return false;
     target = r;
     free(r);
+    exists = stat(target.c_str(), &st) == 0;
   }
   mode_t mode = 0644;
-  if (stat(target.c_str(), &st) == 0) {
+  if (exists) {
     if (!S_ISREG(st.st_mode)) return false;
     mode = st.st_mode & 07777;
   }

@@ -2,6 +2,7 @@
 // it was or as written, never torn; a batch flushes each folder once, after
 // every rename into it, and only then is all of it on the disk for good.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -173,6 +174,40 @@ TEST(SafeWriteTest, AScopeFlushesWhenAskedOnItsOwnThreadAndReportsAFailedFlush) 
   EXPECT_FALSE(scope.bSyncNow());
   faults.bFailingFolderSyncs = false;
   EXPECT_TRUE(scope.bSyncNow()) << "the failed folder is not asked again";
+}
+
+// What the target is decides what is written: a new file gets 0644, an
+// existing one keeps its mode, a link is written through to the file it
+// names; a folder or a link to nothing is refused and left as it was.
+TEST(SafeWriteTest, ATargetKeepsItsModeALinkIsWrittenThroughAndAFolderIsRefused) {
+  CTempFolder folder;
+  const std::string file = folder.Write("kept.kbi", "old");
+  chmod(file.c_str(), 0640);
+  fs::create_symlink(file, folder / "link.kbi");
+  fs::create_symlink(folder / "missing.kbi", folder / "dangling.kbi");
+  fs::create_directory(folder / "dir.kbi");
+  const struct {
+    const char* pszName;
+    bool bWritten;
+    const char* pszFileRead;  // where the bytes land
+    unsigned nMode;
+  } cases[] = {
+      {"new.kbi", true, "new.kbi", 0644},  {"kept.kbi", true, "kept.kbi", 0640}, {"link.kbi", true, "kept.kbi", 0640},
+      {"dangling.kbi", false, nullptr, 0}, {"dir.kbi", false, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    EXPECT_EQ(bWriteFileAtomic(CString((folder / c.pszName).c_str()), c.pszName), c.bWritten);
+    if (!c.pszFileRead) continue;
+    EXPECT_EQ(CTempFolder::Read(folder / c.pszFileRead), c.pszName);
+    struct stat st {};
+    ASSERT_EQ(stat((folder / c.pszFileRead).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.nMode);
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "link.kbi"));
+  EXPECT_FALSE(fs::exists(folder / "missing.kbi"));
+  EXPECT_TRUE(fs::is_directory(folder / "dir.kbi"));
+  EXPECT_TRUE(LeftOverTemporaries(folder.Path()).empty());
 }
 
 }  // namespace safe_write_test
