@@ -1,8 +1,6 @@
 #include "printing/cut_bill_print.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "document/project_folders.h"
 #include "document/vogdoc.h"
@@ -141,22 +139,6 @@ bool bPrintCutBill(CVogDoc& doc, const std::vector<CRCutLine>& lines, bool bPape
     AppPrinter().m_nOrientation = nOldOrientation;
     bOk = job.bLastRunPrinted();
   }
-  if (bPdf) {
-    const CString sTarget = sGetCutBillPdfPath(doc);
-    const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
-    if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
-    const std::filesystem::path file(sNativePath(sTarget).c_str());
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    const CString sOld = AppPrinter().m_sPdfFile;
-    const short nOldOrientation = AppPrinter().m_nOrientation;
-    AppPrinter().m_sPdfFile = sNativePath(sTarget);
-    AppPrinter().m_nOrientation = kPrintPortrait;
-    job.vDoPrint();
-    AppPrinter().m_sPdfFile = sOld;
-    AppPrinter().m_nOrientation = nOldOrientation;
-    const bool bWritten = job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
-    bOk = bOk && bWritten;
-  }
+  if (bPdf) bOk = bPrintJobToPdfFile(job, sGetCutBillPdfPath(doc), kPrintPortrait) && bOk;
   return bOk;
 }

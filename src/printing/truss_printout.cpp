@@ -980,21 +980,6 @@ CString sGetViewerPdfFolder(CVogDoc& doc) {
 
 namespace {
 
-// Prints the job into the PDF file (an old file of the name goes first);
-// true when the file was written.
-bool bPrintJobToPdf(CRTrussPrintJob& job, const CString& sTarget) {
-  const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
-  if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
-  const std::filesystem::path file(sNativePath(sTarget).c_str());
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
-  const CString sOld = AppPrinter().m_sPdfFile;
-  AppPrinter().m_sPdfFile = sNativePath(sTarget);
-  job.vDoPrint();
-  AppPrinter().m_sPdfFile = sOld;
-  return job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
-}
-
 // The viewer's drawings: the pages of each design (in their order, every
 // configuration) in a file of the design's name. A design name that is no
 // plain file name could write outside the folder: it prints nothing and
@@ -1017,7 +1002,7 @@ bool bPrintViewerPdfs(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages) 
       if (page.sDesignName.CompareNoCase(sDesign) == 0) own.push_back(page);
     CRTrussPrintJob job(doc, own);
     job.vSetTitle(sDesign);
-    bOk = bPrintJobToPdf(job, sFolder + sDesign + ".pdf") && bOk;
+    bOk = bPrintJobToPdfFile(job, sFolder + sDesign + ".pdf") && bOk;
   }
   return bOk;
 }
@@ -1037,6 +1022,6 @@ bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, 
     AppPrinter().m_nCopies = nOldCopies;
     bOk = job.bLastRunPrinted();
   }
-  if (bPdf) bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdf(job, sGetTrussPdfPath(doc, false))) && bOk;
+  if (bPdf) bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdfFile(job, sGetTrussPdfPath(doc, false))) && bOk;
   return bOk;
 }
