@@ -54,6 +54,8 @@ constexpr short kCutSettingType = 6;
 constexpr short kCutSettingConfig = 82;
 // The project's number of floors and whether floors are used.
 constexpr int kCutFloorCountSetting = 255;
+// The key of [Printer] that keeps the paper size chosen.
+constexpr const char* kCutPaperKey = "PrintCutbillPaperSize";
 // Check boxes by id, with the text they show.
 struct CRCutBoxText {
   int nId;
@@ -290,8 +292,7 @@ void CRCollCutbillDlg::OnOK() {
 
 // ================================================================ the cut-bill dialog
 
-CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent)
-    : CRDialog(kTemplate, pParent), CRPrintWizardStep("PrintCutbill"), m_doc(doc) {
+CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent) : CRPrintStepDialog(kTemplate, "PrintCutbill", pParent), m_doc(doc) {
   auto* pBoxes = new QGridLayout;
   int nRow = 0, nCol = 0;
   for (const CRCutBoxText& box : kCutBoxTexts) {
@@ -317,19 +318,8 @@ CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent)
   vSetDlgCtrlId(pFloors, kIdFloorCombo);
   pScope->addWidget(pFloors, 3, 1);
   pScope->addWidget(dlgutil::pCheckBox(this, kIdPieces, 0, "With the separate &pieces"), 4, 0);
-  auto* pPaperSize = new QComboBox(this);
-  vSetDlgCtrlId(pPaperSize, kIdPaperSize);
-  auto* pCopies = new QComboBox(this);
-  vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pOutput = new QGridLayout;
-  auto* pPaperLabel = new QLabel(Text(0, "Paper si&ze"), this);
-  pPaperLabel->setBuddy(pPaperSize);
-  pOutput->addWidget(pPaperLabel, 0, 0);
-  pOutput->addWidget(pPaperSize, 0, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, "Print the cut list on pape&r"), 1, 0);
-  pOutput->addWidget(pCopies, 1, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPdf, 0, "Print the cut list to P&DF"), 2, 0);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdShowPdf, 0, "Sho&w the PDF"), 2, 1);
+  vAddStepOutputRows(*pOutput, 0, "Print the cut list on pape&r", "Print the cut list to P&DF");
   auto* pCollect = pAddButton(kIdCollect, sCutDlgText(0, "More pro&jects..."), this);
   auto* pSave = pAddButton(kIdStepSaveOnly, sCutDlgText(kIdsStepSaveOnly, "&Save only"), this);
   auto* pMain = new QVBoxLayout(this);
@@ -367,20 +357,6 @@ void CRCutDlg::vSetWizardInputs(bool bPdf, bool bSecond, int nAfterBar, int nPap
   m_bAuto = bAuto;
 }
 
-bool CRCutDlg::bChecked(int nId) const {
-  const auto* p = qobject_cast<const QAbstractButton*>(GetDlgItem(nId));
-  return p && p->isChecked();
-}
-
-bool CRCutDlg::bEnabled(int nId) const {
-  const QWidget* p = GetDlgItem(nId);
-  return p && p->isEnabled();
-}
-
-void CRCutDlg::vSetChecked(int nId, bool bOn) {
-  if (auto* p = qobject_cast<QAbstractButton*>(GetDlgItem(nId))) p->setChecked(bOn);
-}
-
 bool CRCutDlg::bProjectHasGroups() const {
   if (CRTrussAr* pAll = m_doc.pGetAllTrusses())
     for (CObject* p : *pAll)
@@ -405,12 +381,7 @@ BOOL CRCutDlg::OnInitDialog() {
   pConfig->setCurrentIndex(nAt >= 0 ? nAt : 0);
   vSetChecked(kIdUseConfig, nGetIniInt("KbwPrint", "CutUseConfig", 0, sGetProgramIni().c_str()) != 0);
   // The paper sizes.
-  std::vector<int> codes;
-  for (const CRProdPaper& p : ProdPapers()) codes.push_back(p.nCode);
-  int nPaper = nGetIniInt("Printer", "PrintCutbillPaperSize", 9, sGetProgramIni().c_str());
-  if (m_nPaperPreset != -9999) nPaper = m_nPaperPreset;
-  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdPaperSize)), codes.data(), static_cast<int>(codes.size()),
-                  nPaper);
+  vFillStepPaperSizes(kCutPaperKey, m_nPaperPreset);
   // The boxes from their settings; 1641 always starts off.
   for (const CRCutFlagBox& box : CutFlagBoxes()) {
     if (box.nSetting == 0) continue;
@@ -427,20 +398,7 @@ BOOL CRCutDlg::OnInitDialog() {
     if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
   }
   vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
-  // The step's controls.
-  {
-    const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
-    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPaper)));
-    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)));
-    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdShowPdf)));
-    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdCopies)));
-  }
-  if (!bHasPdfPrinter()) {
-    vSetChecked(kIdPdf, false);
-    GetDlgItem(kIdPdf)->setEnabled(false);
-  }
-  vUpdateCopies();
-  vUpdateShowPdf();
+  vAttachStepOutput();
   if (m_bSetByWizard) vSetStepButtons(*this);
   vUpdateControls();
   if (m_bAuto) {
@@ -525,8 +483,7 @@ void CRCutDlg::OnOK() {
   // The floor chosen is the one the page frames of floor printouts name.
   if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
   vKeepTrussChoice(*this, m_doc);
-  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
-  const int nPaper = pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : 9;
+  const int nPaper = nStepPaperSize();
   CRCutFlagInputs in;
   in.bChecked = [this](int nId) { return bChecked(nId); };
   in.bEnabled = [this](int nId) { return bEnabled(nId); };
@@ -543,9 +500,7 @@ void CRCutDlg::OnOK() {
     if (box.nSetting != 0) vSetSetting(kCutSettingType, box.nSetting, bChecked(box.nId) ? 1 : 0);
   vSetSetting(kCutSettingType, kCutSettingConfig, m_nConfig);
   bWriteIniString("KbwPrint", "CutUseConfig", bChecked(kIdUseConfig) ? "1" : "0", sGetProgramIni().c_str());
-  if (!m_bSetByWizard)
-    bWriteIniString("Printer", "PrintCutbillPaperSize", CString::Formatted("%i", nPaper).c_str(),
-                    sGetProgramIni().c_str());
+  vKeepStepPaperSize(kCutPaperKey, nPaper);
   vSaveStep();
   CRDialog::OnOK();
 }

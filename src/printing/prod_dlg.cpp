@@ -78,8 +78,7 @@ std::vector<CRDragRows::CRow> ProdDragRows(const CRProdRows& rows) {
 }  // namespace
 
 CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
-    : CRDialog(kTemplate, pParent),
-      CRPrintWizardStep(bValleys ? "BatchedProdValleys" : "PrintProd"),
+    : CRPrintStepDialog(kTemplate, bValleys ? "BatchedProdValleys" : "PrintProd", pParent),
       m_doc(doc),
       m_bValleys(bValleys),
       m_pFirst(new CRDragListCtrl(this, kIdFirst)),
@@ -123,23 +122,12 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
   pOptions->addWidget(dlgutil::pCheckBox(this, kIdPostProc, 0, "Run the p&ost-processing"), 6, 0);
   auto* pPerSheet = new QComboBox(this);
   vSetDlgCtrlId(pPerSheet, kIdPerSheet);
-  auto* pPaperSize = new QComboBox(this);
-  vSetDlgCtrlId(pPaperSize, kIdPaperSize);
-  auto* pCopies = new QComboBox(this);
-  vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pOutput = new QGridLayout;
   auto* pPerSheetLabel = new QLabel(Text(0, "Trusses per &sheet"), this);
   pPerSheetLabel->setBuddy(pPerSheet);
   pOutput->addWidget(pPerSheetLabel, 0, 0);
   pOutput->addWidget(pPerSheet, 0, 1);
-  auto* pPaperLabel = new QLabel(Text(0, "Paper si&ze"), this);
-  pPaperLabel->setBuddy(pPaperSize);
-  pOutput->addWidget(pPaperLabel, 1, 0);
-  pOutput->addWidget(pPaperSize, 1, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, "Print on pape&r"), 2, 0);
-  pOutput->addWidget(pCopies, 2, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPdf, 0, "Print to P&DF"), 3, 0);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdShowPdf, 0, "Sho&w the PDF"), 3, 1);
+  vAddStepOutputRows(*pOutput, 1, "Print on pape&r", "Print to P&DF");
   auto* pSave = pAddButton(kIdStepSaveOnly, FromQ(Text(kIdsStepSaveOnly, "&Save only")), this);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pLists, 1);
@@ -189,20 +177,6 @@ void CRPrintProdDlg::vSetStoredOrder(const CStringArray& first, const CStringArr
 }
 
 CRDragListCtrl* CRPrintProdDlg::pList(int nList) const { return nList == kIdSecond ? m_pSecond : m_pFirst; }
-
-bool CRPrintProdDlg::bChecked(int nId) const {
-  const auto* p = qobject_cast<const QAbstractButton*>(GetDlgItem(nId));
-  return p && p->isChecked();
-}
-
-bool CRPrintProdDlg::bEnabled(int nId) const {
-  const QWidget* p = GetDlgItem(nId);
-  return p && p->isEnabled();
-}
-
-void CRPrintProdDlg::vSetChecked(int nId, bool bOn) {
-  if (auto* p = qobject_cast<QAbstractButton*>(GetDlgItem(nId))) p->setChecked(bOn);
-}
 
 CRProdRows CRPrintProdDlg::Rows(int nList) const {
   CRProdRows rows;
@@ -254,26 +228,9 @@ BOOL CRPrintProdDlg::OnInitDialog() {
   for (int i = 1; i <= 4; ++i) pPerSheet->addItem(QString::number(i), i);
   pPerSheet->setCurrentIndex(std::clamp(nGetSetting(kProdSettingType, kProdPerSheetSetting[v]), 1, 4) - 1);
   m_pFirst->vSetGroupSize(static_cast<short>(pPerSheet->currentIndex() + 1));
-  std::vector<int> codes;
-  for (const CRProdPaper& p : ProdPapers()) codes.push_back(p.nCode);
-  int nPaper = nGetIniInt("Printer", kProdPaperKey[v], 9, sGetProgramIni().c_str());
-  if (m_bSetByWizard && m_nPaperPreset != -9999) nPaper = m_nPaperPreset;
-  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdPaperSize)), codes.data(), static_cast<int>(codes.size()),
-                  nPaper);
-  {
-    const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
-    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPaper)));
-    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)));
-    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdShowPdf)));
-    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdCopies)));
-  }
+  vFillStepPaperSizes(kProdPaperKey[v], m_nPaperPreset);
+  vAttachStepOutput();
   GetDlgItem(kIdThin)->setEnabled(bChecked(kIdPaper));
-  vUpdateCopies();
-  if (!bHasPdfPrinter()) {
-    vSetChecked(kIdPdf, false);
-    GetDlgItem(kIdPdf)->setEnabled(false);
-  }
-  vUpdateShowPdf();
   vUpdateModes();
   if (m_bSetByWizard) vSetStepButtons(*this);
   return TRUE;
@@ -473,11 +430,8 @@ void CRPrintProdDlg::OnOK() {
   const auto* pPerSheet = qobject_cast<const QComboBox*>(GetDlgItem(kIdPerSheet));
   c.nRowsPerSheet = pPerSheet && pPerSheet->currentIndex() >= 0 ? pPerSheet->currentIndex() + 1 : 1;
   vSetSetting(kProdSettingType, kProdPerSheetSetting[v], c.nRowsPerSheet);
-  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
-  c.nPaperCode = pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : 9;
-  if (!m_bSetByWizard)
-    bWriteIniString("Printer", kProdPaperKey[v], CString::Formatted("%i", c.nPaperCode).c_str(),
-                    sGetProgramIni().c_str());
+  c.nPaperCode = nStepPaperSize();
+  vKeepStepPaperSize(kProdPaperKey[v], c.nPaperCode);
   c.bValleys = m_bValleys;
   if (!m_bValleys) m_doc.vSetCommonShort(kProdNoValleysSetting, bChecked(kIdNoValleys) ? 1 : 0);
   m_doc.vSetCommonShort(kProdFlaggedOnlySetting, bChecked(kIdFlaggedOnly) ? 1 : 0);

@@ -17,7 +17,7 @@
 class CRDragListCtrl;
 class CVogDoc;
 
-class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
+class CRPrintProdDlg : public CRPrintStepDialog {
   Q_OBJECT
 
  public:
@@ -39,15 +39,15 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   static constexpr int kIdNoValleys = 1800;
   static constexpr int kIdGridTakes = 1630;
   static constexpr int kIdPerSheet = 1781;
-  static constexpr int kIdPaperSize = 1784;
+  static constexpr int kIdPaperSize = kIdStepPaperSize;
   static constexpr int kIdThin = 1455;
   static constexpr int kIdSigned = 1987;
   static constexpr int kIdJigFiles = 2116;
   static constexpr int kIdPostProc = 2191;
-  static constexpr int kIdPaper = 2010;
-  static constexpr int kIdCopies = 2009;
-  static constexpr int kIdPdf = 1545;
-  static constexpr int kIdShowPdf = 2033;
+  static constexpr int kIdPaper = kIdStepPaper;
+  static constexpr int kIdCopies = kIdStepCopies;
+  static constexpr int kIdPdf = kIdStepPdf;
+  static constexpr int kIdShowPdf = kIdStepShowPdf;
 
   CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent = nullptr);
   ~CRPrintProdDlg() override;
@@ -69,9 +69,6 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   void OnInsertSeparator();
   void OnUngroup();
   void vSetFocusList(int nList) { m_nFocusList = nList; }
-  bool bChecked(int nId) const;
-  bool bEnabled(int nId) const;
-  void vSetChecked(int nId, bool bOn);
   // Whether the floor radio was the truss choice.
   bool bFloorChosen() const { return m_nLastChoice == 3; }
 
@@ -111,7 +108,7 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   int m_nFocusList = kIdFirst;
   int m_nLastChoice = -1;
   int m_nLastFloor = 0;
-  int m_nPaperPreset = -9999;
+  int m_nPaperPreset = kStepNoPaperPreset;
 };
 
 class CRPrintingType;
