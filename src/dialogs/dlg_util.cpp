@@ -10,10 +10,7 @@
 
 namespace dlgutil {
 
-QString Text(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? QString::fromUtf8(pszFallback) : ToQ(s);
-}
+QString Text(UINT nId, const char* pszFallback) { return ToQ(sLoadString(nId, pszFallback)); }
 
 void vShowShared(QCheckBox* pBox, std::optional<bool> value) {
   pBox->setTristate(!value.has_value());
