@@ -145,11 +145,7 @@ bool CMainFrame::bRenumberMarks(CVogDoc& doc, int nStep) {
     return false;
   }
   pSelection->vRemoveAll();
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, true, true);
 }
 
 bool CMainFrame::bMakeMarksUnique(CVogDoc& doc) {
@@ -162,11 +158,7 @@ bool CMainFrame::bMakeMarksUnique(CVogDoc& doc) {
   for (CRTruss* p : trusses) array.Add(p);
   vMakeUnique(doc, array);
   pSelection->vRemoveAll();
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, true, true);
 }
 
 bool CMainFrame::bNeedsPartners(const CObArray& group, double dLimit) {
@@ -229,11 +221,7 @@ bool CMainFrame::bRemovePartners(CVogDoc& doc) {
   if (owners.empty()) return false;
   doc.vAddUndo(ID_PARTNER_TRUSSES_REMOVE, 0);
   for (CRTruss* pOwner : owners) pOwner->vDeletePair(&doc);
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, true, true);
 }
 
 bool CMainFrame::bFitTrussesToRoof(CVogDoc& doc) {
