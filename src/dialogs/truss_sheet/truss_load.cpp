@@ -52,6 +52,21 @@ constexpr CRBuildingTypeRow kBuildingTypes[16] = {
 CRDeadLoad* DeadOf(const CRTruss& t) { return t.m_DeadLoad.pAs<CRDeadLoad>(); }
 CRLiveLoad* LiveOf(const CRTruss& t) { return t.m_LiveLoad.pAs<CRLiveLoad>(); }
 
+// The load lists of one kind the page shows: the project's default list, or
+// the lists of the trusses that have one.
+template <class TLoad>
+std::vector<TLoad*> ListsOfLoad(TLoad* pDefault) {
+  if (!pDefault) return {};
+  return {pDefault};
+}
+template <class TLoad>
+std::vector<TLoad*> ListsOfLoad(const std::vector<CRTruss*>& trusses, TLoad* (*pListOf)(const CRTruss&)) {
+  std::vector<TLoad*> lists;
+  for (CRTruss* t : trusses)
+    if (TLoad* p = pListOf(*t)) lists.push_back(p);
+  return lists;
+}
+
 // Trusses with an exchange file, when some have one and some not; else all.
 std::vector<CRTruss*> FilterDesigned(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
   std::vector<CRTruss*> with;
@@ -227,27 +242,13 @@ std::vector<CRTruss*> CRTrussLoad::LoadTrusses(bool bForWriting) const {
 }
 
 std::vector<CRDeadLoad*> CRTrussLoad::ShownDeadLists() const {
-  std::vector<CRDeadLoad*> lists;
-  if (!pData()) return lists;
-  if (bDefaults()) {
-    if (CRDeadLoad* p = Doc().pGetDeadLoad()) lists.push_back(p);
-    return lists;
-  }
-  for (CRTruss* t : LoadTrusses(false))
-    if (CRDeadLoad* p = DeadOf(*t)) lists.push_back(p);
-  return lists;
+  if (!pData()) return {};
+  return bDefaults() ? ListsOfLoad(Doc().pGetDeadLoad()) : ListsOfLoad(LoadTrusses(false), DeadOf);
 }
 
 std::vector<CRLiveLoad*> CRTrussLoad::ShownLiveLists() const {
-  std::vector<CRLiveLoad*> lists;
-  if (!pData()) return lists;
-  if (bDefaults()) {
-    if (CRLiveLoad* p = Doc().pGetLiveLoad()) lists.push_back(p);
-    return lists;
-  }
-  for (CRTruss* t : LoadTrusses(false))
-    if (CRLiveLoad* p = LiveOf(*t)) lists.push_back(p);
-  return lists;
+  if (!pData()) return {};
+  return bDefaults() ? ListsOfLoad(Doc().pGetLiveLoad()) : ListsOfLoad(LoadTrusses(false), LiveOf);
 }
 
 void CRTrussLoad::vFillGrids() {
