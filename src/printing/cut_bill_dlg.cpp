@@ -34,6 +34,7 @@
 #include "printing/records/pdf_output.h"
 #include "printing/truss_choice_controls.h"
 #include "truss/truss.h"
+#include "util/format.h"
 #include "util/kbwenv.h"
 #include "widgets/file_dialog.h"
 #include "widgets/menus.h"
@@ -52,8 +53,6 @@ constexpr UINT kIdsCollColumnDate = kIdsArchiveColumnDate;
 // Numbered settings of type 6 the dialog reads and writes.
 constexpr short kCutSettingType = 6;
 constexpr short kCutSettingConfig = 82;
-// The project's number of floors and whether floors are used.
-constexpr int kCutFloorCountSetting = 255;
 // The key of [Printer] that keeps the paper size chosen.
 constexpr const char* kCutPaperKey = "PrintCutbillPaperSize";
 // Check boxes by id, with the text they show.
@@ -73,8 +72,6 @@ constexpr CRCutBoxText kCutBoxTexts[] = {
 constexpr int kCutRuleBoxes[] = {1200, 1201, 1258, 1259, 1918, 1714, 1510, 1806, kIdStepSaveOnly};
 
 constexpr int kCutNameRole = Qt::UserRole;
-
-CString sCutDlgText(UINT nId, const char* pszFallback) { return FromQ(Text(nId, pszFallback)); }
 
 CString sWithoutTrailingBackslash(CString s) {
   while (!s.IsEmpty() && (s.Right(1) == "\\" || s.Right(1) == "/")) s = s.Left(s.GetLength() - 1);
@@ -144,7 +141,7 @@ CRCollCutbillDlg::CRCollCutbillDlg(const CString& sFolder, const CString& sCurre
   auto* pEdit = new QLineEdit(this);
   vSetDlgCtrlId(pEdit, kIdFolder);
   auto* pBrowse = pAddButton(kIdBrowse, "...", this);
-  auto* pAll = pAddButton(kIdCheckAll, sCutDlgText(0, "&All or none"), this);
+  auto* pAll = pAddButton(kIdCheckAll, sLoadString(0, "&All or none"), this);
   m_pList = new QTreeWidget(this);
   vSetDlgCtrlId(m_pList, kIdList);
   m_pList->setRootIsDecorated(false);
@@ -305,23 +302,12 @@ CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent) : CRPrintStepDialog(kTemplate
   vSetDlgCtrlId(pConfig, kIdConfig);
   pConfigRow->addWidget(pConfig, 1);
   auto* pScope = new QGridLayout;
-  const auto radio = [this](int nId, const char* pszText) {
-    auto* p = new QRadioButton(Text(0, pszText), this);
-    vSetDlgCtrlId(p, nId);
-    return p;
-  };
-  pScope->addWidget(radio(kIdAll, "&All trusses"), 0, 0);
-  pScope->addWidget(radio(kIdShown, "Trusses on the s&hown layers"), 1, 0);
-  pScope->addWidget(radio(kIdSelected, "S&elected trusses"), 2, 0);
-  pScope->addWidget(radio(kIdFloor, "Trusses of &floor"), 3, 0);
-  auto* pFloors = new QComboBox(this);
-  vSetDlgCtrlId(pFloors, kIdFloorCombo);
-  pScope->addWidget(pFloors, 3, 1);
+  vAddScopeRadios(*this, *pScope, kScopeIds, nullptr);
   pScope->addWidget(dlgutil::pCheckBox(this, kIdPieces, 0, "With the separate &pieces"), 4, 0);
   auto* pOutput = new QGridLayout;
   vAddStepOutputRows(*pOutput, 0, "Print the cut list on pape&r", "Print the cut list to P&DF");
-  auto* pCollect = pAddButton(kIdCollect, sCutDlgText(0, "More pro&jects..."), this);
-  auto* pSave = pAddButton(kIdStepSaveOnly, sCutDlgText(kIdsStepSaveOnly, "&Save only"), this);
+  auto* pCollect = pAddButton(kIdCollect, sLoadString(0, "More pro&jects..."), this);
+  auto* pSave = pAddButton(kIdStepSaveOnly, sLoadString(kIdsStepSaveOnly, "&Save only"), this);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pBoxes);
   pMain->addLayout(pConfigRow);
@@ -391,13 +377,8 @@ BOOL CRCutDlg::OnInitDialog() {
   vSetChecked(1641, false);
   if (!bProjectHasGroups()) vSetChecked(1824, false);
   // The scope.
-  auto* pFloors = qobject_cast<QComboBox*>(GetDlgItem(kIdFloorCombo));
-  {
-    const QSignalBlocker block(pFloors);
-    for (int i = 1; i <= m_doc.nGetCommonShort(kCutFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
-    if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
-  }
-  vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
+  vFillScopeFloors(*this, m_doc, kIdFloorCombo);
+  vPresetScope(*this, m_doc, kScopeIds);
   vAttachStepOutput();
   if (m_bSetByWizard) vSetStepButtons(*this);
   vUpdateControls();
@@ -410,7 +391,7 @@ BOOL CRCutDlg::OnInitDialog() {
 
 void CRCutDlg::vUpdateCaption() {
   CString sTitle = sGetMenuText(ID_PRINT_CUT_BILL, 0);
-  if (m_asProjects.GetSize() > 0) sTitle += " (" + sCutDlgText(kIdsCutProjectsCollected, "more projects") + ")";
+  if (m_asProjects.GetSize() > 0) sTitle += " (" + sLoadString(kIdsCutProjectsCollected, "more projects") + ")";
   SetWindowText(sTitle);
 }
 
@@ -476,13 +457,7 @@ void CRCutDlg::OnOK() {
   m_bSelected = bChecked(kIdSelected);
   m_bVisible = bChecked(kIdShown);
   m_bPieces = bChecked(kIdPieces);
-  const auto* pFloors = qobject_cast<const QComboBox*>(GetDlgItem(kIdFloorCombo));
-  m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
-                 ? static_cast<short>(pFloors->currentData().toInt())
-                 : static_cast<short>(0);
-  // The floor chosen is the one the page frames of floor printouts name.
-  if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
-  vKeepTrussChoice(*this, m_doc);
+  m_nFloor = nKeepScopeFloor(*this, m_doc, kScopeIds);
   const int nPaper = nStepPaperSize();
   CRCutFlagInputs in;
   in.bChecked = [this](int nId) { return bChecked(nId); };

@@ -90,18 +90,8 @@ class CRCutDlg : public CRPrintStepDialog {
   static constexpr UINT kTemplate = 228;
   static constexpr int kIdConfig = 1795;
   static constexpr int kIdUseConfig = 2032;
-  static constexpr int kIdPaperSize = kIdStepPaperSize;
-  static constexpr int kIdAll = 1026;
-  static constexpr int kIdShown = 1027;
-  static constexpr int kIdSelected = 1028;
-  static constexpr int kIdFloor = 1913;
-  static constexpr int kIdFloorCombo = 1914;
   static constexpr int kIdPieces = 1257;
   static constexpr int kIdCollect = 1834;
-  static constexpr int kIdPaper = kIdStepPaper;
-  static constexpr int kIdPdf = kIdStepPdf;
-  static constexpr int kIdCopies = kIdStepCopies;
-  static constexpr int kIdShowPdf = kIdStepShowPdf;
 
   CRCutDlg(CVogDoc& doc, QWidget* pParent = nullptr);
   ~CRCutDlg() override;

@@ -117,30 +117,30 @@ void CRPrintStepDialog::vSetChecked(int nId, bool bOn) {
 
 void CRPrintStepDialog::vAddStepOutputRows(QGridLayout& grid, int nRow, const char* pszPaper, const char* pszPdf) {
   auto* pPaperSize = new QComboBox(this);
-  vSetDlgCtrlId(pPaperSize, kIdStepPaperSize);
+  vSetDlgCtrlId(pPaperSize, kIdPaperSize);
   auto* pCopies = new QComboBox(this);
-  vSetDlgCtrlId(pCopies, kIdStepCopies);
+  vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pPaperLabel = new QLabel(dlgutil::Text(0, "Paper si&ze"), this);
   pPaperLabel->setBuddy(pPaperSize);
   grid.addWidget(pPaperLabel, nRow, 0);
   grid.addWidget(pPaperSize, nRow, 1);
-  grid.addWidget(dlgutil::pCheckBox(this, kIdStepPaper, 0, pszPaper), nRow + 1, 0);
+  grid.addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, pszPaper), nRow + 1, 0);
   grid.addWidget(pCopies, nRow + 1, 1);
-  grid.addWidget(dlgutil::pCheckBox(this, kIdStepPdf, 0, pszPdf), nRow + 2, 0);
-  grid.addWidget(dlgutil::pCheckBox(this, kIdStepShowPdf, 0, "Sho&w the PDF"), nRow + 2, 1);
+  grid.addWidget(dlgutil::pCheckBox(this, kIdPdf, 0, pszPdf), nRow + 2, 0);
+  grid.addWidget(dlgutil::pCheckBox(this, kIdShowPdf, 0, "Sho&w the PDF"), nRow + 2, 1);
 }
 
 void CRPrintStepDialog::vAttachStepOutput() {
   {
-    const QSignalBlocker b1(GetDlgItem(kIdStepPaper)), b2(GetDlgItem(kIdStepPdf));
-    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdStepPaper)));
-    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdStepPdf)));
-    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdStepShowPdf)));
-    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdStepCopies)));
+    const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
+    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPaper)));
+    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)));
+    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdShowPdf)));
+    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdCopies)));
   }
   if (!bHasPdfPrinter()) {
-    vSetChecked(kIdStepPdf, false);
-    GetDlgItem(kIdStepPdf)->setEnabled(false);
+    vSetChecked(kIdPdf, false);
+    GetDlgItem(kIdPdf)->setEnabled(false);
   }
   vUpdateCopies();
   vUpdateShowPdf();
@@ -151,12 +151,12 @@ void CRPrintStepDialog::vFillStepPaperSizes(const char* pszKey, int nPreset) {
   for (const CRProdPaper& p : ProdPapers()) codes.push_back(p.nCode);
   int nPaper = nGetIniInt("Printer", pszKey, kStepPaperA4, sGetProgramIni().c_str());
   if (m_bSetByWizard && nPreset != kStepNoPaperPreset) nPaper = nPreset;
-  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdStepPaperSize)), codes.data(), static_cast<int>(codes.size()),
+  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdPaperSize)), codes.data(), static_cast<int>(codes.size()),
                   nPaper);
 }
 
 int CRPrintStepDialog::nStepPaperSize() const {
-  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdStepPaperSize));
+  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
   return pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : kStepPaperA4;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
+#include "printing/truss_choice_controls.h"
 #include "widgets/dlg_help.h"
 
 class QCheckBox;
@@ -22,12 +23,6 @@ inline constexpr int kIdStepSaveOnly = 1422;
 inline constexpr UINT kIdsStepBack = 62057;
 // The button's caption outside the wizard.
 inline constexpr UINT kIdsStepSaveOnly = IDS_PRINT_SAVE_ONLY;
-// The output controls of the printout dialogs, the same ids in each.
-inline constexpr int kIdStepPaperSize = 1784;
-inline constexpr int kIdStepPaper = 2010;
-inline constexpr int kIdStepCopies = 2009;
-inline constexpr int kIdStepPdf = 1545;
-inline constexpr int kIdStepShowPdf = 2033;
 // No paper size handed in by the wizard.
 inline constexpr int kStepNoPaperPreset = -9999;
 
@@ -85,10 +80,24 @@ class CRPrintWizardStep {
 // its OK button (id 1) gets " >" appended; a button it lacks is left alone.
 void vSetStepButtons(QWidget& dialog);
 
-// A printout dialog that is also a wizard step, with the output rows the
-// printout dialogs share and its check boxes and radios read by id.
+// A printout dialog that is also a wizard step, with the scope and the
+// output rows the printout dialogs share and its check boxes and radios read
+// by id.
 class CRPrintStepDialog : public CRDialog, public CRPrintWizardStep {
  public:
+  // The scope's radios and floor list, and the output rows' controls.
+  static constexpr int kIdAll = 1026;
+  static constexpr int kIdShown = 1027;
+  static constexpr int kIdSelected = 1028;
+  static constexpr int kIdFloor = 1913;
+  static constexpr int kIdFloorCombo = 1914;
+  static constexpr CRScopeRadioIds kScopeIds{kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo};
+  static constexpr int kIdPaperSize = 1784;
+  static constexpr int kIdPaper = 2010;
+  static constexpr int kIdCopies = 2009;
+  static constexpr int kIdPdf = 1545;
+  static constexpr int kIdShowPdf = 2033;
+
   CRPrintStepDialog(UINT nTemplate, const CString& sStepName, QWidget* pParent);
 
   bool bChecked(int nId) const;

@@ -49,11 +49,10 @@ constexpr short kProdPerSheetSetting[2] = {78, 79};
 constexpr const char* kProdPaperKey[2] = {"PrintProdPaperSize", "PrintProdPaperSize2"};
 constexpr const char* kProdJigKey[2] = {"ProdJigFiles", "ProdJigFilesValleys"};
 // Project settings: only trusses with the production flag, no valley trusses,
-// joined groups sorted by height, the number of floors.
+// joined groups sorted by height.
 constexpr int kProdFlaggedOnlySetting = 219;
 constexpr int kProdNoValleysSetting = 220;
 constexpr int kProdSortByHeightSetting = 22;
-constexpr int kProdFloorCountSetting = 255;
 // Option flag: the grid printout takes this order.
 constexpr int kProdGridOption = 5;
 // The command whose text the valleys variant takes as its caption.
@@ -101,17 +100,7 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
   pEdit->addWidget(pProdButton(this, kIdUngroup, "&Ungroup"));
   pEdit->addWidget(pProdButton(this, kIdReset, "&Reset"));
   auto* pScope = new QGridLayout;
-  auto* pChoices = new QButtonGroup(this);
-  int nRow = 0;
-  for (auto [nId, pszText] : {std::pair{kIdAll, "&All trusses"}, std::pair{kIdShown, "Trusses on the s&hown layers"},
-                              std::pair{kIdSelected, "S&elected trusses"}, std::pair{kIdFloor, "Trusses of &floor"}}) {
-    QRadioButton* p = pProdRadio(this, nId, pszText);
-    pChoices->addButton(p);
-    pScope->addWidget(p, nRow++, 0);
-  }
-  auto* pFloors = new QComboBox(this);
-  vSetDlgCtrlId(pFloors, kIdFloorCombo);
-  pScope->addWidget(pFloors, 3, 1);
+  vAddScopeRadios(*this, *pScope, kScopeIds, new QButtonGroup(this));
   auto* pOptions = new QGridLayout;
   pOptions->addWidget(dlgutil::pCheckBox(this, kIdFlaggedOnly, 0, "Only trusses marked for pro&duction"), 0, 0);
   pOptions->addWidget(dlgutil::pCheckBox(this, kIdNoValleys, 0, "Lea&ve out valley trusses"), 1, 0);
@@ -142,7 +131,8 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
     connect(qobject_cast<QRadioButton*>(GetDlgItem(nId)), &QRadioButton::toggled, this, [this](bool bOn) {
       if (bOn) OnTrussChoice();
     });
-  connect(pFloors, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { OnTrussChoice(); });
+  connect(qobject_cast<QComboBox*>(GetDlgItem(kIdFloorCombo)), qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this](int) { OnTrussChoice(); });
   for (int nId : {kIdMove, kIdJoin})
     connect(qobject_cast<QRadioButton*>(GetDlgItem(nId)), &QRadioButton::toggled, this,
             [this](bool) { vUpdateModes(); });
@@ -198,15 +188,10 @@ BOOL CRPrintProdDlg::OnInitDialog() {
   SetWindowText(sGetMenuText(m_bValleys ? kProdValleysCommand : static_cast<UINT>(ID_PRINT_PROD), 0));
   vSetChecked(kIdMove, true);
   GetDlgItem(kIdUngroup)->setEnabled(false);
-  auto* pFloors = qobject_cast<QComboBox*>(GetDlgItem(kIdFloorCombo));
-  {
-    const QSignalBlocker block(pFloors);
-    for (int i = 1; i <= m_doc.nGetCommonShort(kProdFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
-    if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
-  }
+  vFillScopeFloors(*this, m_doc, kIdFloorCombo);
   // The truss choice preset (the floor the project kept from its last
   // choice among them), without filling yet.
-  vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
+  vPresetScope(*this, m_doc, kScopeIds);
   const int v = m_bValleys ? 1 : 0;
   const auto setQuiet = [this](int nId, bool bOn) {
     const QSignalBlocker block(GetDlgItem(nId));
@@ -406,14 +391,7 @@ BOOL CRPrintProdDlg::OnCommand(int nId) {
 
 void CRPrintProdDlg::OnOK() {
   const int v = m_bValleys ? 1 : 0;
-  const auto* pFloors = qobject_cast<const QComboBox*>(GetDlgItem(kIdFloorCombo));
-  m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
-                 ? static_cast<short>(pFloors->currentData().toInt())
-                 : static_cast<short>(0);
-  // The floor chosen is the one the page frames of floor printouts name; the
-  // choice is the project's for its next printout dialog.
-  if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
-  vKeepTrussChoice(*this, m_doc);
+  m_nFloor = nKeepScopeFloor(*this, m_doc, kScopeIds);
   vProdEntriesFromRows(Rows(kIdFirst), m_asFirst);
   vProdEntriesFromRows(Rows(kIdSecond), m_asSecond);
   CRProdFlagChoices c;

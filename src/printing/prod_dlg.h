@@ -24,11 +24,6 @@ class CRPrintProdDlg : public CRPrintStepDialog {
   static constexpr UINT kTemplate = 302;
   static constexpr int kIdFirst = 1250;
   static constexpr int kIdSecond = 1423;
-  static constexpr int kIdAll = 1026;
-  static constexpr int kIdShown = 1027;
-  static constexpr int kIdSelected = 1028;
-  static constexpr int kIdFloor = 1913;
-  static constexpr int kIdFloorCombo = 1914;
   static constexpr int kIdMove = 1254;
   static constexpr int kIdJoin = 1255;
   static constexpr int kIdSortByHeight = 2093;
@@ -39,15 +34,10 @@ class CRPrintProdDlg : public CRPrintStepDialog {
   static constexpr int kIdNoValleys = 1800;
   static constexpr int kIdGridTakes = 1630;
   static constexpr int kIdPerSheet = 1781;
-  static constexpr int kIdPaperSize = kIdStepPaperSize;
   static constexpr int kIdThin = 1455;
   static constexpr int kIdSigned = 1987;
   static constexpr int kIdJigFiles = 2116;
   static constexpr int kIdPostProc = 2191;
-  static constexpr int kIdPaper = kIdStepPaper;
-  static constexpr int kIdCopies = kIdStepCopies;
-  static constexpr int kIdPdf = kIdStepPdf;
-  static constexpr int kIdShowPdf = kIdStepShowPdf;
 
   CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent = nullptr);
   ~CRPrintProdDlg() override;

@@ -360,24 +360,24 @@ TEST(PrintStepDialog, TheOutputRowsStandBelowTheDialogsOwnAndKeepThePaperSizeOut
     dlg.m_nPreset = c.nPreset;
     if (c.bWizard) dlg.vSetup(true, true, 2, true, 0, 0);
     ASSERT_TRUE(dlg.bInitialize());
-    const std::vector<std::pair<int, std::pair<int, int>>> at = {{kIdStepPaperSize, {1, 1}},
-                                                                 {kIdStepPaper, {2, 0}},
-                                                                 {kIdStepCopies, {2, 1}},
-                                                                 {kIdStepPdf, {3, 0}},
-                                                                 {kIdStepShowPdf, {3, 1}}};
+    const std::vector<std::pair<int, std::pair<int, int>>> at = {{CRPrintStepDialog::kIdPaperSize, {1, 1}},
+                                                                 {CRPrintStepDialog::kIdPaper, {2, 0}},
+                                                                 {CRPrintStepDialog::kIdCopies, {2, 1}},
+                                                                 {CRPrintStepDialog::kIdPdf, {3, 0}},
+                                                                 {CRPrintStepDialog::kIdShowPdf, {3, 1}}};
     for (const auto& [nId, pos] : at) EXPECT_EQ(dlg.At(nId), pos) << nId;
     auto* pLabel = qobject_cast<QLabel*>(dlg.m_pGrid->itemAtPosition(1, 0)->widget());
     ASSERT_NE(pLabel, nullptr);
-    EXPECT_EQ(pLabel->buddy(), dlg.GetDlgItem(kIdStepPaperSize));
+    EXPECT_EQ(pLabel->buddy(), dlg.GetDlgItem(CRPrintStepDialog::kIdPaperSize));
     EXPECT_EQ(FromQ(pLabel->text()).str(), "Paper si&ze");
-    EXPECT_EQ(FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(kIdStepPaper))->text()).str(),
+    EXPECT_EQ(FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(CRPrintStepDialog::kIdPaper))->text()).str(),
               "Print the audit on pape&r");
-    EXPECT_EQ(FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(kIdStepPdf))->text()).str(),
+    EXPECT_EQ(FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(CRPrintStepDialog::kIdPdf))->text()).str(),
               "Print the audit to P&DF");
     // The step's values shown: the copies only with paper.
-    EXPECT_EQ(dlg.bChecked(kIdStepPaper), c.bWizard);
-    EXPECT_EQ(dlg.bEnabled(kIdStepCopies), c.bWizard);
-    auto* pSizes = qobject_cast<QComboBox*>(dlg.GetDlgItem(kIdStepPaperSize));
+    EXPECT_EQ(dlg.bChecked(CRPrintStepDialog::kIdPaper), c.bWizard);
+    EXPECT_EQ(dlg.bEnabled(CRPrintStepDialog::kIdCopies), c.bWizard);
+    auto* pSizes = qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPrintStepDialog::kIdPaperSize));
     EXPECT_EQ(pSizes->currentData().toInt(), c.nShown);
     pSizes->setCurrentIndex(pSizes->findData(-1));
     EXPECT_EQ(dlg.nKeep(), -1);
