@@ -694,30 +694,27 @@ BOOL CRTrussLoad::bCanClose() {
   for (int nId : {static_cast<int>(kIdCC), static_cast<int>(kIdPlaster), static_cast<int>(kIdTank),
                   static_cast<int>(kIdIntJoist)})
     if (bIsBadNumber(nId)) return bRefuse(nId, sBad);
-  for (int r : {1, 2}) {
-    bool bBad = false;
-    const std::optional<double> v = CellNumber(m_pUplift, 2, r, &bBad);
-    if (bBad || (v && *v < 0))
-      return bRefuse(kIdUpliftGrid, CString::Formatted("%s: %s", m_pUplift->sGetCellText(1, r).c_str(), sBad.c_str()));
-  }
+  // The first row of a grid whose cells in the columns hold no number or one
+  // below 0; 0 when there is none.
+  const auto badRow = [this](CGSpread* pGrid, int nRows, std::initializer_list<int> cols) {
+    for (int r = 1; r <= nRows; ++r)
+      for (int c : cols) {
+        bool bBad = false;
+        const std::optional<double> v = CellNumber(pGrid, c, r, &bBad);
+        if (bBad || (v && *v < 0)) return r;
+      }
+    return 0;
+  };
+  const auto refuseRow = [&](int nGrid, CGSpread* pGrid, int nNameCol, int nRow) {
+    return bRefuse(nGrid, CString::Formatted("%s: %s", pGrid->sGetCellText(nNameCol, nRow).c_str(), sBad.c_str()));
+  };
+  if (const int r = badRow(m_pUplift, 2, {2})) return refuseRow(kIdUpliftGrid, m_pUplift, 1, r);
   if (const std::optional<double> cc = GetNumber(kIdCC); cc && *cc <= 0)
     return bRefuse(kIdCC, CString("The centre spacing must be above 0"));
-  for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r)
-    for (int c : {static_cast<int>(kDeadValue), static_cast<int>(kDeadFactor)}) {
-      bool bBad = false;
-      const std::optional<double> v = CellNumber(m_pDead, c, r, &bBad);
-      if (bBad || (v && *v < 0))
-        return bRefuse(kIdDeadGrid,
-                       CString::Formatted("%s: %s", m_pDead->sGetCellText(kDeadName, r).c_str(), sBad.c_str()));
-    }
-  for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r)
-    for (int c : {static_cast<int>(kLiveValue), static_cast<int>(kLiveFactor)}) {
-      bool bBad = false;
-      const std::optional<double> v = CellNumber(m_pLive, c, r, &bBad);
-      if (bBad || (v && *v < 0))
-        return bRefuse(kIdLiveGrid,
-                       CString::Formatted("%s: %s", m_pLive->sGetCellText(kLiveName, r).c_str(), sBad.c_str()));
-    }
+  if (const int r = badRow(m_pDead, m_pDead->Model().nGetMaxRows(), {kDeadValue, kDeadFactor}))
+    return refuseRow(kIdDeadGrid, m_pDead, kDeadName, r);
+  if (const int r = badRow(m_pLive, m_pLive->Model().nGetMaxRows(), {kLiveValue, kLiveFactor}))
+    return refuseRow(kIdLiveGrid, m_pLive, kLiveName, r);
   return TRUE;
 }
 

@@ -133,6 +133,42 @@ TEST_F(TrussLoadTest, ACellThatIsNoNumberIsRefusedByName) {
       std::string::npos);
 }
 
+// The load grids refuse a value or factor that is no number or below 0,
+// named by its row.
+TEST_F(TrussLoadTest, EachLoadGridRefusesABadCellByTheRowsName) {
+  struct Case {
+    const char* pszName;
+    int nGrid;     // the grid typed into
+    int nCol;      // the column typed into
+    int nNameCol;  // the column naming the row
+    const char* pszTyped;
+  };
+  const Case cases[] = {
+      {"a dead load below 0", CRTrussLoad::kIdDeadGrid, CRTrussLoad::kDeadValue, CRTrussLoad::kDeadName, "-1"},
+      {"a dead factor that is no number", CRTrussLoad::kIdDeadGrid, CRTrussLoad::kDeadFactor, CRTrussLoad::kDeadName,
+       "x"},
+      {"a live load below 0", CRTrussLoad::kIdLiveGrid, CRTrussLoad::kLiveValue, CRTrussLoad::kLiveName, "-2"},
+      {"a live factor that is no number", CRTrussLoad::kIdLiveGrid, CRTrussLoad::kLiveFactor, CRTrussLoad::kLiveName,
+       "1,5x"},
+  };
+  CRTruss* p = AddTruss("A1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    auto page = Open({p});
+    CGSpread* pGrid = c.nGrid == CRTrussLoad::kIdDeadGrid ? page->m_pDead : page->m_pLive;
+    const int nRow = pGrid->Model().nGetMaxRows() >= 2 ? 2 : 1;
+    ASSERT_GE(pGrid->Model().nGetMaxRows(), nRow);
+    pGrid->Model().vSetText(c.nCol, nRow, c.pszTyped);
+    EXPECT_FALSE(page->bCanClose());
+    EXPECT_EQ(page->nGetRefusedControl(), c.nGrid);
+    const std::string sName = pGrid->sGetCellText(c.nNameCol, nRow).c_str();
+    EXPECT_NE(std::string(page->sGetRefusal().c_str()).find(sName + ": "), std::string::npos)
+        << page->sGetRefusal().c_str();
+    pGrid->Model().vSetText(c.nCol, nRow, "1");
+    EXPECT_TRUE(page->bCanClose()) << "a good number is taken";
+  }
+}
+
 TEST_F(TrussLoadTest, BuildingTypesSetTheLiveLoadsOfNumbersFourAndThree) {
   struct Case {
     BYTE secondHalf;
