@@ -1022,6 +1022,7 @@ bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, 
     AppPrinter().m_nCopies = nOldCopies;
     bOk = job.bLastRunPrinted();
   }
-  if (bPdf) bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdfFile(job, sGetTrussPdfPath(doc, false))) && bOk;
+  if (bPdf)
+    bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdfFile(job, sGetTrussPdfPath(doc, false))) && bOk;
   return bOk;
 }
