@@ -38,6 +38,8 @@ constexpr int kLoadPageMarksWithSuffixes = 100;
 constexpr int kCommonLoadTransfer = 72;
 constexpr int kBoolSecondBuildingTypes = 7;
 constexpr double kNoChange = 0.1;
+// Live-load factors are finer: a change above this sends the truss back.
+constexpr double kLiveFactorNoChange = 0.01;
 
 // The building types: eight rows of the first variant, then eight of the second.
 constexpr CRBuildingTypeRow kBuildingTypes[16] = {
@@ -54,6 +56,19 @@ CRLiveLoad* LiveOf(const CRTruss& t) { return t.m_LiveLoad.pAs<CRLiveLoad>(); }
 
 // The load lists of one kind the page shows: the project's default list, or
 // the lists of the trusses that have one.
+// A value or factor of one kind of a truss's load list written; a change
+// beyond the tolerance sends the truss back to the design program.
+template <class TLoad>
+void vTakeLoadValue(CRTruss& t, TLoad& list, int nKind, double d) {
+  if (std::fabs(list.dGetValue(nKind) - d) > kNoChange) t.vResetDesignStatus();
+  list.vSetValue(nKind, d);
+}
+template <class TLoad>
+void vTakeLoadFactor(CRTruss& t, TLoad& list, int nKind, double d, double dTolerance) {
+  if (std::fabs(list.dGetFactor(nKind) - d) > dTolerance) t.vResetDesignStatus();
+  list.vSetFactor(nKind, d);
+}
+
 template <class TLoad>
 std::vector<TLoad*> ListsOfLoad(TLoad* pDefault) {
   if (!pDefault) return {};
@@ -852,15 +867,8 @@ void CRTrussLoad::OnOK() {
     for (CRTruss* t : loadTrusses) {
       CRDeadLoad* p = DeadOf(*t);
       if (!p || !p->bHasKind(nKind)) continue;
-      if (value) {
-        const double v = dStored(*value);
-        if (std::fabs(p->dGetValue(nKind) - v) > kNoChange) t->vResetDesignStatus();
-        p->vSetValue(nKind, v);
-      }
-      if (factor && !m_pDead->bIsColHidden(kDeadFactor)) {
-        if (std::fabs(p->dGetFactor(nKind) - *factor) > kNoChange) t->vResetDesignStatus();
-        p->vSetFactor(nKind, *factor);
-      }
+      if (value) vTakeLoadValue(*t, *p, nKind, dStored(*value));
+      if (factor && !m_pDead->bIsColHidden(kDeadFactor)) vTakeLoadFactor(*t, *p, nKind, *factor, kNoChange);
     }
   }
   // Live loads.
@@ -872,15 +880,8 @@ void CRTrussLoad::OnOK() {
     for (CRTruss* t : loadTrusses) {
       CRLiveLoad* p = LiveOf(*t);
       if (!p || !p->bHasCase(nNumber)) continue;
-      if (value) {
-        const double v = dStored(*value);
-        if (std::fabs(p->dGetValue(nNumber) - v) > kNoChange) t->vResetDesignStatus();
-        p->vSetValue(nNumber, v);
-      }
-      if (factor) {
-        if (std::fabs(p->dGetFactor(nNumber) - *factor) > 0.01) t->vResetDesignStatus();
-        p->vSetFactor(nNumber, *factor);
-      }
+      if (value) vTakeLoadValue(*t, *p, nNumber, dStored(*value));
+      if (factor) vTakeLoadFactor(*t, *p, nNumber, *factor, kLiveFactorNoChange);
       if (sFlag == "0" || sFlag == "1") p->vSetFlag(nNumber, sFlag == "1");
     }
   }

@@ -97,6 +97,48 @@ TEST_F(TrussLoadTest, TheCentreSpacingInvalidatesDesignsOnlyBeyondItsTolerance) 
   }
 }
 
+// A load or factor typed sends the truss back to design only beyond its
+// tolerance: 0.1 for loads, 0.01 for live-load factors.
+TEST_F(TrussLoadTest, LoadsAndFactorsInvalidateDesignsOnlyBeyondTheirTolerance) {
+  struct Case {
+    const char* pszName;
+    bool bLive;
+    int nCol;
+    double dStored;  // what the truss's list holds
+    double dDelta;
+    short nStatus;  // after OK; 3 kept, 1 sent back
+  };
+  const Case cases[] = {
+      {"dead load within", false, CRTrussLoad::kDeadValue, 750, 0.05, 3},
+      {"dead load beyond", false, CRTrussLoad::kDeadValue, 750, 0.5, 1},
+      {"live load within", true, CRTrussLoad::kLiveValue, 2, 0.05, 3},
+      {"live load beyond", true, CRTrussLoad::kLiveValue, 2, 0.5, 1},
+      {"live factor within", true, CRTrussLoad::kLiveFactor, 1.2, 0.005, 3},
+      {"live factor beyond", true, CRTrussLoad::kLiveFactor, 1.2, 0.05, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CRTruss* p = AddTruss("L1");
+    p->m_DeadLoad.pAs<CRDeadLoad>()->vSetValue(0, 750);
+    for (int nCase = 1; nCase <= 6; ++nCase) {
+      p->m_LiveLoad.pAs<CRLiveLoad>()->vSetValue(nCase, 2);
+      p->m_LiveLoad.pAs<CRLiveLoad>()->vSetFactor(nCase, 1.2);
+    }
+    p->m_nDesignStatus = 3;
+    auto page = Open({p});
+    CGSpread& grid = c.bLive ? *page->m_pLive : *page->m_pDead;
+    const int r = c.bLive ? 1 : nRowOf(grid, CRTrussLoad::kDeadKind, 0);
+    ASSERT_GT(r, 0);
+    ASSERT_LE(r, grid.Model().nGetMaxRows());
+    grid.Model().vSetText(c.nCol, r, CString::Formatted("%.3f", c.dStored + c.dDelta));
+    ASSERT_TRUE(page->bCanClose());
+    page->OnOK();
+    EXPECT_EQ(p->m_nDesignStatus, c.nStatus);
+    m_doc.pGetTrussAr()->RemoveAll();
+    delete p;
+  }
+}
+
 TEST_F(TrussLoadTest, GridsShowWhatTheMarksShareAndWriteOnlyEditedCells) {
   CRTruss* pA = AddTruss("A1");
   CRTruss* pB = AddTruss("B1");
