@@ -56,6 +56,16 @@ CRLiveLoad* LiveOf(const CRTruss& t) { return t.m_LiveLoad.pAs<CRLiveLoad>(); }
 
 // The load lists of one kind the page shows: the project's default list, or
 // the lists of the trusses that have one.
+// The plaster-board and tank labels name the project's load unit.
+void vShowLoadUnitLabels(CVogDoc& doc, QLabel& plaster, QLabel& tank) {
+  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
+  CString sLabel;
+  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
+  plaster.setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
+  tank.setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+}
+
 // A value or factor of one kind of a truss's load list written; a change
 // beyond the tolerance sends the truss back to the design program.
 template <class TLoad>
@@ -471,12 +481,7 @@ void CRTrussLoad::vInitDefaults() {
     m_pTank->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kRealTank))).c_str());
     m_pTank->vFormatText(0, 1, 0);
   }
-  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
-  CString sLabel;
-  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
-  m_pPlasterLabel->setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
-  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
-  m_pTankLabel->setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  vShowLoadUnitLabels(doc, *m_pPlasterLabel, *m_pTankLabel);
   // Only the project's switch: the trusses' own switches belong to the property sheet.
   m_pReceiver->hide();
   m_pSource->hide();
@@ -575,12 +580,7 @@ void CRTrussLoad::vInitTrusses() {
   vShowNumber(kIdPlaster, bAllSame([](const CRTruss& t) { return t.m_dPlasterBoardLoad; }, 0.01),
               dShown(first.m_dPlasterBoardLoad), "%g");
   vShowNumber(kIdTank, bAllSame([](const CRTruss& t) { return t.m_dTankLoad; }, 0.01), dShown(first.m_dTankLoad), "%g");
-  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
-  CString sLabel;
-  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
-  m_pPlasterLabel->setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
-  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
-  m_pTankLabel->setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  vShowLoadUnitLabels(doc, *m_pPlasterLabel, *m_pTankLabel);
   showBox(m_pGableWind, bAllSame([](const CRTruss& t) { return t.m_nGableWind; }), first.m_nGableWind != 0);
 
   // Load transfer.

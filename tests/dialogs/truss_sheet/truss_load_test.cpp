@@ -139,6 +139,20 @@ TEST_F(TrussLoadTest, LoadsAndFactorsInvalidateDesignsOnlyBeyondTheirTolerance) 
   }
 }
 
+// The plaster-board label names the project's load unit, whatever the unit.
+TEST_F(TrussLoadTest, ThePlasterLabelNamesTheLoadUnit) {
+  CRTruss* p = AddTruss("P1");
+  for (int nUnit : {0, 1}) {
+    m_doc.pGetUnit()->vSetUnit(0, nUnit);
+    auto page = Open({p});
+    const CString sUnit = m_doc.pGetUnit()->sGetUnitName(0);
+    ASSERT_FALSE(sUnit.IsEmpty());
+    EXPECT_NE(page->m_pPlasterLabel->text().indexOf(QString::fromUtf8(sUnit.c_str())), -1)
+        << page->m_pPlasterLabel->text().toStdString();
+  }
+  m_doc.pGetUnit()->vSetUnit(0, 1);
+}
+
 TEST_F(TrussLoadTest, GridsShowWhatTheMarksShareAndWriteOnlyEditedCells) {
   CRTruss* pA = AddTruss("A1");
   CRTruss* pB = AddTruss("B1");
