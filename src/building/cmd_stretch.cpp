@@ -363,4 +363,5 @@ void vAddStretchMenuRules(CRMenuRules& rules) {
   rules.vAdd(ID_EDIT_STRETCH, [](const CRMenuContext& ctx) {
     return ctx.bOfTrusses() || ctx.bOfBraces() || bAskMenuQuery(ctx.queries.bIsLineKind, ctx.nCode);
   });
+  rules.vSetAllKinds({ID_EDIT_STRETCH}, CRAllKinds::kNever);
 }

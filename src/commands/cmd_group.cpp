@@ -88,6 +88,7 @@ void vAddGroupCommands(CRCommandTable& table) {
 }
 
 void vAddGroupMenuRules(CRMenuRules& rules) {
+  rules.vAdd(ID_UNGROUP, &bMenuRuleOfKind);
   // Two objects or more, each of a kind that groups.
   rules.vAdd(ID_GROUP, [](const CRMenuContext& ctx) {
     if (ctx.nSelected() <= 1) return false;

@@ -743,4 +743,5 @@ void vAddMLineCommands(CRCommandTable& table) {
 void vAddMLineMenuRules(CRMenuRules& rules) {
   rules.vAdd(ID_CMD_MLINE, [](const CRMenuContext& ctx) { return ctx.bKindOffers() && ctx.nSelected() == 1; });
   rules.vAdd(ID_EDIT_MEASURE_POINTS, [](const CRMenuContext& ctx) { return ctx.bOneAllowing(); });
+  rules.vSetAllKinds({ID_EDIT_MEASURE_POINTS}, CRAllKinds::kNever);
 }

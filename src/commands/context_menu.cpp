@@ -26,15 +26,6 @@ namespace {
 
 // The test flag that appends the extra items to menu 288.
 constexpr int kExtraItemsFlag = 12;
-// The commands whose answer is the kind of object alone: each kind says
-// (CRObject::bKindOffers). Trusses reach the truss-run command only when one
-// of them allows it (checked before).
-constexpr UINT kCommandsByKind[] = {
-    ID_PROPERTIES,   ID_EDIT_ROTATE, ID_IMAGE_RECT_PICTURE,       ID_UNGROUP,
-    ID_EDIT_Z_LEVEL, ID_EDIT_SCALE,  ID_SPLIT_INTO_MANUAL_PLANES, ID_MATCH_HEIGHT,
-    ID_CHANGE_PITCH, ID_NOGGINS,     ID_WALL_PANEL_TRUSSES,       ID_TRUSS_RUN,
-};
-
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
   return pDoc ? pDoc->m_pSelection : nullptr;
@@ -117,9 +108,7 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   // Trusses are offered a command only when one of them allows it.
   if (k == kClassTruss && std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); }))
     return false;
-  if (std::find(std::begin(kCommandsByKind), std::end(kCommandsByKind), c) != std::end(kCommandsByKind))
-    return bKindOfCodeOffers(k, c);
-  // The rest the command answers itself.
+  // The command answers itself.
   const FnMenuRule* pRule = GetMenuRules().pFind(c);
   return pRule && (*pRule)(CRMenuContext{c, k, *pSel, trusses, pGetCommandDoc(), GetMenuQueries()});
 }
@@ -173,40 +162,19 @@ bool bKindItemAllowed(UINT nCmd, UINT nItem) {
 bool bAllKindsAllowed(UINT nCmd) {
   const CRSelAr* pSel = pSelection();
   if (!pSel) return false;
-  switch (nCmd) {
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_CHANGE_LAYER:
-    case ID_EDIT_Z_LEVEL:
-    case ID_EDIT_SCALE:
-      return true;
-    case ID_PROPERTIES:
-    case ID_EDIT_STRETCH:
-    case ID_FIT_TRUSSES_TO_ROOF:
-    case ID_EDIT_MEASURE_POINTS:
-    case ID_TRUSS_RUN:
-    case ID_SPLIT_CIRCLE:
-    case ID_JOIN:
-    case ID_CHANGE_PITCH:
-    case ID_PARTNER_TRUSSES_CREATE:
-    case ID_PARTNER_TRUSSES_REMOVE:
-      return false;
-    case ID_EDIT_MOVE_ANGLED:
-    case ID_EDIT_MOVE_WALL_ANGLED: {
-      std::vector<CRObject*> objects;
-      for (int i = 0; i < pSel->GetSize(); ++i) objects.push_back(pSel->pGetItem(i));
-      return bSameNormalAngle(objects);
-    }
-    default:
-      break;
+  const CRAllKinds eAllKinds = GetMenuRules().eGetAllKinds(nCmd);
+  if (eAllKinds == CRAllKinds::kAlways || eAllKinds == CRAllKinds::kNever) return eAllKinds == CRAllKinds::kAlways;
+  if (eAllKinds == CRAllKinds::kSameAngle) {
+    std::vector<CRObject*> objects;
+    for (int i = 0; i < pSel->GetSize(); ++i) objects.push_back(pSel->pGetItem(i));
+    return bSameNormalAngle(objects);
   }
   const std::vector<CRTruss*> trusses = SelectedTrussesOf(*pSel);
   const auto allows = [&](short k) {
     return bCommandAllowsClass(nCmd, k, k == kClassTruss ? trusses : std::vector<CRTruss*>());
   };
   const std::vector<short> codes = SelectedClasses(*pSel);
-  // Rotate needs one class it takes; the others every class but group marks.
-  if (nCmd == ID_EDIT_ROTATE) return std::any_of(codes.begin(), codes.end(), allows);
+  if (eAllKinds == CRAllKinds::kAnyKind) return std::any_of(codes.begin(), codes.end(), allows);
   return std::all_of(codes.begin(), codes.end(), [&](short k) { return k == kClassGroupmark || allows(k); });
 }
 

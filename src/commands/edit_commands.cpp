@@ -100,6 +100,14 @@ void vAddEditCommands(CRCommandTable& table) {
 
 void vAddEditMenuRules(CRMenuRules& rules) {
   rules.vAdd({ID_EDIT_MOVE, ID_EDIT_PASTE}, &bMenuRuleOffered);
+  rules.vAdd({ID_EDIT_ROTATE, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE}, &bMenuRuleOfKind);
+  // Of a mixed selection: all kinds are copied, cut, lifted and scaled
+  // together; turned when one kind turns; moved along an angle when every
+  // object lies along one; help circles are split one kind at a time.
+  rules.vSetAllKinds({ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE}, CRAllKinds::kAlways);
+  rules.vSetAllKinds({ID_EDIT_ROTATE}, CRAllKinds::kAnyKind);
+  rules.vSetAllKinds({ID_EDIT_MOVE_ANGLED, ID_EDIT_MOVE_WALL_ANGLED}, CRAllKinds::kSameAngle);
+  rules.vSetAllKinds({ID_SPLIT_CIRCLE}, CRAllKinds::kNever);
   // Basic trusses are copied only alone, one at a time; dimension lines are not copied.
   rules.vAdd(ID_EDIT_COPY, [](const CRMenuContext& ctx) {
     if (!ctx.bOfTrusses()) return ctx.nCode != kClassMLine;

@@ -60,6 +60,8 @@ bool bSameNormalAngle(const std::vector<CRObject*>& objects) {
 
 bool bMenuRuleOffered(const CRMenuContext&) { return true; }
 
+bool bMenuRuleOfKind(const CRMenuContext& ctx) { return ctx.bKindOffers(); }
+
 bool CRMenuContext::bOfTrusses() const { return nCode == kClassTruss; }
 
 bool CRMenuContext::bOfBraces() const { return nCode == kClassBrace; }
@@ -105,6 +107,15 @@ void CRMenuRules::vAdd(std::initializer_list<UINT> ids, const FnMenuRule& fnRule
 const FnMenuRule* CRMenuRules::pFind(UINT nCmd) const {
   const auto it = m_rules.find(nCmd);
   return it != m_rules.end() && it->second ? &it->second : nullptr;
+}
+
+void CRMenuRules::vSetAllKinds(std::initializer_list<UINT> ids, CRAllKinds eAllKinds) {
+  for (UINT nCmd : ids) m_allKinds[nCmd] = eAllKinds;
+}
+
+CRAllKinds CRMenuRules::eGetAllKinds(UINT nCmd) const {
+  const auto it = m_allKinds.find(nCmd);
+  return it != m_allKinds.end() ? it->second : CRAllKinds::kEveryKind;
 }
 
 // Never destroyed, like the kinds: a rule may be asked while the program ends.

@@ -97,6 +97,11 @@ bool bAskMenuQuery(const std::function<F>& fn, Args&&... args) {
 
 using FnMenuRule = std::function<bool(const CRMenuContext& ctx)>;
 
+// How the "all kinds" item of a mixed selection's submenu answers for a
+// command: as every selected kind answers (group marks aside), as any one
+// does, always, never, or when every selected object lies along one angle.
+enum class CRAllKinds { kEveryKind, kAnyKind, kAlways, kNever, kSameAngle };
+
 // The rules by command id. A command with no rule is not offered.
 class CRMenuRules {
  public:
@@ -104,9 +109,13 @@ class CRMenuRules {
   void vAdd(UINT nCmd, FnMenuRule fnRule);
   void vAdd(std::initializer_list<UINT> ids, const FnMenuRule& fnRule);
   const FnMenuRule* pFind(UINT nCmd) const;
+  // The answer of the "all kinds" item; every kind until a command says otherwise.
+  void vSetAllKinds(std::initializer_list<UINT> ids, CRAllKinds eAllKinds);
+  CRAllKinds eGetAllKinds(UINT nCmd) const;
 
  private:
   std::map<UINT, FnMenuRule> m_rules;
+  std::map<UINT, CRAllKinds> m_allKinds;
 };
 
 // The program's rules: the command engine adds its own commands' rules when
@@ -115,6 +124,8 @@ CRMenuRules& GetMenuRules();
 
 // The answer of a command offered whenever the generic checks let it through.
 bool bMenuRuleOffered(const CRMenuContext& ctx);
+// The answer of a command whose kind of object alone decides.
+bool bMenuRuleOfKind(const CRMenuContext& ctx);
 // The answer of a kind of object for a command, asked by its class code (also
 // when no object of the kind is selected); a code of no class answers as any object.
 bool bKindOfCodeOffers(short nCode, UINT nCmd);

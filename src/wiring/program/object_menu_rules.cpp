@@ -7,6 +7,8 @@
 #include "building/cmd_inter_beam.h"
 #include "building/cmd_load_area.h"
 #include "building/cmd_manual_cut.h"
+#include "building/cmd_noggin.h"
+#include "building/cmd_roof_pitch.h"
 #include "building/cmd_stretch.h"
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_windbrace.h"
@@ -31,6 +33,7 @@ bool bEveryTrussAllows(const CRMenuContext& ctx) {
 void vAddTrussMenuRules(CRMenuRules& rules) {
   rules.vAdd({ID_CLEAR_LOAD_TRANSFERS, ID_TOGGLE_CHORD_OFFSET, ID_TRUSS_TOGGLE, ID_CLEAR_MANUAL_CUTS},
              &bEveryTrussAllows);
+  rules.vAdd({ID_TRUSS_RUN, ID_WALL_PANEL_TRUSSES}, &bMenuRuleOfKind);
   rules.vAdd({ID_TURN_TRUSSES, ID_WRITE_EXCHANGE_FILES, ID_EDIT_TRUSS_LABEL},
              [](const CRMenuContext& ctx) { return ctx.bOfTrusses(); });
   rules.vAdd(ID_PRINT_TRUSS_DRAWINGS, [](const CRMenuContext& ctx) {
@@ -52,6 +55,9 @@ void vAddTrussMenuRules(CRMenuRules& rules) {
   rules.vAdd(ID_PARTNER_TRUSSES_REMOVE, [](const CRMenuContext& ctx) {
     return ctx.bOfTrusses() && ctx.bAnyTruss([](CRTruss* p) { return p->pGetPair() != nullptr; });
   });
+  // Of a mixed selection these act on the trusses alone.
+  rules.vSetAllKinds({ID_FIT_TRUSSES_TO_ROOF, ID_TRUSS_RUN, ID_PARTNER_TRUSSES_CREATE, ID_PARTNER_TRUSSES_REMOVE},
+                     CRAllKinds::kNever);
 }
 
 // The main frame's mark commands: the marks and the truss list answer.
@@ -71,6 +77,11 @@ void vAddMarkMenuRules(CRMenuRules& rules) {
 // The main frame's commands on objects of any kind.
 void vAddObjectMenuRules(CRMenuRules& rules) {
   rules.vAdd({ID_EDIT_DELETE, ID_TEST_FLAGS, ID_TRACE_SELECTION}, &bMenuRuleOffered);
+  rules.vAdd({ID_PROPERTIES, ID_IMAGE_RECT_PICTURE}, &bMenuRuleOfKind);
+  // Of a mixed selection: all kinds change layer together; properties and
+  // joins are of one kind at a time.
+  rules.vSetAllKinds({ID_CHANGE_LAYER}, CRAllKinds::kAlways);
+  rules.vSetAllKinds({ID_PROPERTIES, ID_JOIN}, CRAllKinds::kNever);
   rules.vAdd(ID_EXTEND_WALLS, [](const CRMenuContext& ctx) { return ctx.bOneAllowing(); });
   // Some object of the kind allows it.
   rules.vAdd({ID_EQUAL_CANTILEVER, ID_OVERHANG}, [](const CRMenuContext& ctx) {
@@ -125,6 +136,8 @@ void vAddObjectMenuRules(CRMenuRules& rules) {
 void vInstallMenuRules() {
   CRMenuRules& rules = GetMenuRules();
   vAddCassetteMenuRules(rules);
+  vAddNogginMenuRules(rules);
+  vAddRoofPitchMenuRules(rules);
   vAddGenerateSectionMenuRules(rules);
   vAddInfillMenuRules(rules);
   vAddInterBeamMenuRules(rules);
