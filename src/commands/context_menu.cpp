@@ -26,6 +26,10 @@ namespace {
 
 // The test flag that appends the extra items to menu 288.
 constexpr int kExtraItemsFlag = 12;
+// The design codes whose design program takes no status names: UK, BK and CZ.
+constexpr short kStatusNamesNotForUk = 3;
+constexpr short kStatusNamesNotForBk = 7;
+constexpr short kStatusNamesNotForCz = 10;
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
   return pDoc ? pDoc->m_pSelection : nullptr;
@@ -343,7 +347,7 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
     return s >= 1 && s <= 3;
   });
   const CVogDoc* pDoc = pGetCommandDoc();
-  const short nCode = pDoc ? pDoc->m_nDesignCode : 0;
+  const short nDesignCode = pDoc ? pDoc->m_nDesignCode : 0;
   for (const CRMenuItem& item : *pSource) {
     bool bAdd = true;
     switch (item.nId) {
@@ -379,7 +383,8 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
         bAdd = d == 1 && nDesignStatus(trusses.front()) > 1 && trusses.front()->bHasExchangeFlag(pDoc);
         break;
       case ID_SEND_STATUS_NAMES:
-        bAdd = d > 0 && nCode != kClassRoofSurface && nCode != kClassText && nCode != kClassGroupmark;
+        bAdd = d > 0 && nDesignCode != kStatusNamesNotForUk && nDesignCode != kStatusNamesNotForBk &&
+               nDesignCode != kStatusNamesNotForCz;
         break;
       case ID_COPY_THING:
         bAdd = d == 1;
