@@ -5,6 +5,8 @@
 // context_answers.txt beside this file, recorded from the menus while one
 // switch still answered them all and read through line by line; a rule that
 // moves to the object kinds or to the commands keeps every line.
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -373,6 +375,98 @@ TEST_F(ContextAnswersTest, APerKindItemAsksTheKindOfItsCode) {
     Sel().RemoveAll();
     for (CRObject* p : c.selection) Sel().Add(p);
     EXPECT_EQ(bKindItemAllowed(c.nCmd, nKindCommandId(c.nItemCode)), c.bOffered);
+  }
+}
+
+// The truss submenu of a mixed selection offers the design commands by the
+// selected trusses' design statuses, marks and kinds and the project's
+// design code; the answers were recorded while one switch still gave them.
+TEST_F(ContextAnswersTest, TheTrussSubmenuOffersTheDesignCommandsItDidBefore) {
+  const CRNamedCommand kTrussItems[] = {
+      {ID_SEND_TRUSS, "send"},
+      {ID_SEND_SELECTED_TRUSS, "send-selected"},
+      {ID_COPY_DESIGN, "copy-design"},
+      {ID_COPY_PLATE, "copy-plates"},
+      {ID_COPY_THING, "copy-to-mark"},
+      {ID_DESIGN_REQUEST, "design"},
+      {ID_AUTO_NEW_JOB, "new-job"},
+      {ID_AUTO_DESIGN_JOB, "design-job"},
+      {ID_SEND_MARKS_IN_SCOPE, "marks-in-scope"},
+      {ID_SEND_NAMES, "names"},
+      {ID_SEND_STATUS_NAMES, "status-names"},
+      {ID_SEND_DESIGNED_TRUSSES, "designed"},
+      {ID_PRINT_TRUSSES, "print"},
+      {ID_DELETE_DESIGN_RESULTS, "delete-results"},
+  };
+  // The design status the truss records is the one the menu reads.
+  GetMenuQueries().nTrussDesignStatus = [](CRTruss* p) { return int{p->m_nDesignStatus}; };
+  const auto truss = [this](short nStatus, const char* pszMark) {
+    CRTruss* p = pTruss(0, 2);
+    p->m_nDesignStatus = nStatus;
+    p->m_sMark = pszMark;
+    return p;
+  };
+  CRObject* pBasic = pMake("CRBasicTruss");
+  ASSERT_NE(pBasic, nullptr);
+  static_cast<CRTruss*>(pBasic)->m_nDesignStatus = 2;
+  const struct {
+    const char* pszWhy;
+    std::vector<CRObject*> selection;
+    short nDesignCode;
+    const char* pszOffered;
+  } cases[] = {
+      {"one truss not designed", {truss(0, "A")}, 2, "send"},
+      {"one designed truss",
+       {truss(1, "A")},
+       2,
+       "send-selected copy-design copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"status 4 is designed but not printed",
+       {truss(4, "A")},
+       2,
+       "send-selected copy-design copy-to-mark design marks-in-scope names status-names delete-results"},
+      {"two marks, one designed",
+       {truss(0, "A"), truss(3, "B")},
+       2,
+       "copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"one mark, the first not designed",
+       {truss(0, "A"), truss(2, "A")},
+       2,
+       "send send-selected copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"two designed of one mark",
+       {truss(2, "A"), truss(2, "A")},
+       2,
+       "send-selected copy-design design marks-in-scope names status-names designed print delete-results"},
+      {"a basic truss takes no names",
+       {truss(1, "A"), pBasic},
+       2,
+       "design marks-in-scope status-names designed print delete-results"},
+      {"design code 3",
+       {truss(1, "A")},
+       3,
+       "send-selected copy-design copy-to-mark design marks-in-scope names designed print delete-results"},
+      {"design code 7",
+       {truss(1, "A")},
+       7,
+       "send-selected copy-design copy-to-mark design marks-in-scope names designed print delete-results"},
+      {"design code 10",
+       {truss(1, "A")},
+       10,
+       "send-selected copy-design copy-to-mark design marks-in-scope names designed print delete-results"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhy);
+    Sel().RemoveAll();
+    for (CRObject* p : c.selection) Sel().Add(p);
+    m_pDoc->m_nDesignCode = c.nDesignCode;
+    CVogMenu menu;
+    QMenu sub;
+    menu.vAddTrussItems(&sub);
+    std::string sOffered;
+    for (QAction* pAction : sub.actions())
+      for (const CRNamedCommand& item : kTrussItems)
+        if (!pAction->isSeparator() && nGetActionCommand(pAction) == static_cast<int>(item.nID))
+          sOffered += (sOffered.empty() ? "" : " ") + std::string(item.pszName);
+    EXPECT_EQ(sOffered, c.pszOffered);
   }
 }
 
