@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <set>
 
 #include "annotation/mline.h"
 #include "commands/command.h"
@@ -17,7 +16,6 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/obarray.h"
-#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "util/format.h"
 #include "util/stringlist.h"
@@ -26,17 +24,9 @@ namespace {
 
 // The test flag that appends the extra items to menu 288.
 constexpr int kExtraItemsFlag = 12;
-// The design codes whose design program takes no status names: UK, BK and CZ.
-constexpr short kStatusNamesNotForUk = 3;
-constexpr short kStatusNamesNotForBk = 7;
-constexpr short kStatusNamesNotForCz = 10;
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
   return pDoc ? pDoc->m_pSelection : nullptr;
-}
-
-int nDesignStatus(CRTruss* p) {
-  return GetMenuQueries().nTrussDesignStatus ? GetMenuQueries().nTrussDesignStatus(p) : 0;
 }
 
 const std::vector<CRMenuItem>* pFirstPopup(const CRMenuResource& menu) {
@@ -332,67 +322,13 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
   std::vector<CRTruss*> trusses;
   for (int i = 0; i < pSel->GetSize(); ++i)
     if (auto* p = dynamic_cast<CRTruss*>(pSel->pGetItem(i))) trusses.push_back(p);
-  int d = 0;
-  std::set<CString> marks;
-  for (CRTruss* p : trusses) {
-    if (nDesignStatus(p) > 0) ++d;
-    marks.insert(p->m_sMark);
-  }
-  const bool bOneMark = marks.size() == 1;
-  const bool bFirstDesigned = !trusses.empty() && nDesignStatus(trusses.front()) > 0;
-  const bool bNoBasic = std::none_of(trusses.begin(), trusses.end(),
-                                     [](CRTruss* p) { return dynamic_cast<CRBasicTruss*>(p) != nullptr; });
-  const bool bStatus123 = std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
-    const int s = nDesignStatus(p);
-    return s >= 1 && s <= 3;
-  });
-  const CVogDoc* pDoc = pGetCommandDoc();
-  const short nDesignCode = pDoc ? pDoc->m_nDesignCode : 0;
+  // The design commands each say whether the selected trusses let them act;
+  // an item with no rule of its own is offered.
+  CVogDoc* pDoc = pGetCommandDoc();
+  const CRMenuRules& rules = GetTrussItemRules();
   for (const CRMenuItem& item : *pSource) {
-    bool bAdd = true;
-    switch (item.nId) {
-      case ID_SEND_TRUSS:
-        bAdd = bOneMark && !bFirstDesigned;
-        break;
-      case ID_SEND_SELECTED_TRUSS:
-        bAdd = d > 0 && bOneMark;
-        break;
-      case ID_DELETE_DESIGN_RESULTS:
-      case ID_DESIGN_REQUEST:
-      case ID_SEND_MARKS_IN_SCOPE:
-        bAdd = d > 0;
-        break;
-      case ID_COPY_DESIGN:
-        bAdd = pActivePlanView() && bOneMark && bFirstDesigned;
-        break;
-      case ID_SEND_NAMES:
-        bAdd = d > 0 && bNoBasic;
-        break;
-      case ID_SEND_DESIGNED_TRUSSES:
-      case ID_PRINT_TRUSSES:
-        bAdd = bStatus123;
-        break;
-      case ID_AUTO_NEW_JOB:
-      case ID_AUTO_DESIGN_JOB:
-        // Wait for the truss design data: the kinds enabled by the settings and the nearest
-        // designed truss; not offered until then.
-        bAdd = false;
-        break;
-      case ID_COPY_PLATE:
-        // The design program copies plates only from a designed truss whose exchange file has them.
-        bAdd = d == 1 && nDesignStatus(trusses.front()) > 1 && trusses.front()->bHasExchangeFlag(pDoc);
-        break;
-      case ID_SEND_STATUS_NAMES:
-        bAdd = d > 0 && nDesignCode != kStatusNamesNotForUk && nDesignCode != kStatusNamesNotForBk &&
-               nDesignCode != kStatusNamesNotForCz;
-        break;
-      case ID_COPY_THING:
-        bAdd = d == 1;
-        break;
-      default:
-        break;
-    }
-    if (!bAdd) continue;
+    const FnMenuRule* pRule = item.eKind == CRMenuItem::kCommand ? rules.pFind(item.nId) : nullptr;
+    if (pRule && !(*pRule)(CRMenuContext{item.nId, kClassTruss, *pSel, trusses, pDoc, GetMenuQueries()})) continue;
     if (item.eKind == CRMenuItem::kSeparator)
       pSubMenu->addSeparator();
     else if (item.eKind == CRMenuItem::kPopup)

@@ -123,3 +123,8 @@ CRMenuRules& GetMenuRules() {
   static auto& s_rules = *new CRMenuRules;
   return s_rules;
 }
+
+CRMenuRules& GetTrussItemRules() {
+  static auto& s_rules = *new CRMenuRules;
+  return s_rules;
+}

@@ -121,6 +121,9 @@ class CRMenuRules {
 // The program's rules: the command engine adds its own commands' rules when
 // it is made, the libraries above add theirs when the program is wired.
 CRMenuRules& GetMenuRules();
+// The rules of the design commands in the truss submenu of a mixed selection,
+// asked with the selected trusses; there a command with no rule is offered.
+CRMenuRules& GetTrussItemRules();
 
 // The answer of a command offered whenever the generic checks let it through.
 bool bMenuRuleOffered(const CRMenuContext& ctx);

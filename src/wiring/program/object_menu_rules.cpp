@@ -1,5 +1,7 @@
 #include "wiring/program/object_menu_rules.h"
 
+#include <set>
+
 #include "annotation/mline.h"
 #include "building/cmd_cassette.h"
 #include "building/cmd_generate_section.h"
@@ -13,11 +15,13 @@
 #include "building/cmd_truss_rows.h"
 #include "building/cmd_windbrace.h"
 #include "commands/menu_rules.h"
+#include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 
@@ -131,6 +135,69 @@ void vAddObjectMenuRules(CRMenuRules& rules) {
   });
 }
 
+// The design status of a truss as the menus read it (0: not designed).
+int nMenuDesignStatus(const CRMenuContext& ctx, CRTruss* p) {
+  return ctx.queries.nTrussDesignStatus ? ctx.queries.nTrussDesignStatus(p) : 0;
+}
+
+int nDesignedTrusses(const CRMenuContext& ctx) {
+  int nDesigned = 0;
+  for (CRTruss* p : ctx.trusses)
+    if (nMenuDesignStatus(ctx, p) > 0) ++nDesigned;
+  return nDesigned;
+}
+
+bool bOneMark(const CRMenuContext& ctx) {
+  std::set<CString> marks;
+  for (CRTruss* p : ctx.trusses) marks.insert(p->m_sMark);
+  return marks.size() == 1;
+}
+
+bool bFirstDesigned(const CRMenuContext& ctx) {
+  return !ctx.trusses.empty() && nMenuDesignStatus(ctx, ctx.trusses.front()) > 0;
+}
+
+// The design codes whose design program takes no status names: UK, BK and CZ.
+constexpr short kStatusNamesNotForUk = 3;
+constexpr short kStatusNamesNotForBk = 7;
+constexpr short kStatusNamesNotForCz = 10;
+
+// The design commands of the truss submenu: the selected trusses' design
+// statuses and marks answer.
+void vAddDesignItemRules(CRMenuRules& rules) {
+  rules.vAdd(ID_SEND_TRUSS, [](const CRMenuContext& ctx) { return bOneMark(ctx) && !bFirstDesigned(ctx); });
+  rules.vAdd(ID_SEND_SELECTED_TRUSS,
+             [](const CRMenuContext& ctx) { return nDesignedTrusses(ctx) > 0 && bOneMark(ctx); });
+  rules.vAdd({ID_DELETE_DESIGN_RESULTS, ID_DESIGN_REQUEST, ID_SEND_MARKS_IN_SCOPE},
+             [](const CRMenuContext& ctx) { return nDesignedTrusses(ctx) > 0; });
+  rules.vAdd(ID_COPY_DESIGN,
+             [](const CRMenuContext& ctx) { return pActivePlanView() && bOneMark(ctx) && bFirstDesigned(ctx); });
+  rules.vAdd(ID_SEND_NAMES, [](const CRMenuContext& ctx) {
+    return nDesignedTrusses(ctx) > 0 &&
+           ctx.bEveryTruss([](CRTruss* p) { return dynamic_cast<CRBasicTruss*>(p) == nullptr; });
+  });
+  rules.vAdd({ID_SEND_DESIGNED_TRUSSES, ID_PRINT_TRUSSES}, [](const CRMenuContext& ctx) {
+    return ctx.bAnyTruss([&ctx](CRTruss* p) {
+      const int nStatus = nMenuDesignStatus(ctx, p);
+      return nStatus >= 1 && nStatus <= 3;
+    });
+  });
+  // Wait for the truss design data: the kinds enabled by the settings and the
+  // nearest designed truss; not offered until then.
+  rules.vAdd({ID_AUTO_NEW_JOB, ID_AUTO_DESIGN_JOB}, [](const CRMenuContext&) { return false; });
+  // The design program copies plates only from a designed truss whose exchange file has them.
+  rules.vAdd(ID_COPY_PLATE, [](const CRMenuContext& ctx) {
+    return nDesignedTrusses(ctx) == 1 && nMenuDesignStatus(ctx, ctx.trusses.front()) > 1 &&
+           ctx.trusses.front()->bHasExchangeFlag(ctx.pDoc);
+  });
+  rules.vAdd(ID_SEND_STATUS_NAMES, [](const CRMenuContext& ctx) {
+    const short nDesignCode = ctx.pDoc ? ctx.pDoc->m_nDesignCode : 0;
+    return nDesignedTrusses(ctx) > 0 && nDesignCode != kStatusNamesNotForUk && nDesignCode != kStatusNamesNotForBk &&
+           nDesignCode != kStatusNamesNotForCz;
+  });
+  rules.vAdd(ID_COPY_THING, [](const CRMenuContext& ctx) { return nDesignedTrusses(ctx) == 1; });
+}
+
 }  // namespace
 
 void vInstallMenuRules() {
@@ -149,4 +216,5 @@ void vInstallMenuRules() {
   vAddTrussMenuRules(rules);
   vAddMarkMenuRules(rules);
   vAddObjectMenuRules(rules);
+  vAddDesignItemRules(GetTrussItemRules());
 }
