@@ -157,9 +157,9 @@ bool bFirstDesigned(const CRMenuContext& ctx) {
   return !ctx.trusses.empty() && nMenuDesignStatus(ctx, ctx.trusses.front()) > 0;
 }
 
-// The design codes whose design program takes no status names: UK, BK and CZ.
+// The design codes whose design program takes no status names: UK, EF and CZ.
 constexpr short kStatusNamesNotForUk = 3;
-constexpr short kStatusNamesNotForBk = 7;
+constexpr short kStatusNamesNotForEf = 8;
 constexpr short kStatusNamesNotForCz = 10;
 
 // The design commands of the truss submenu: the selected trusses' design
@@ -192,7 +192,7 @@ void vAddDesignItemRules(CRMenuRules& rules) {
   });
   rules.vAdd(ID_SEND_STATUS_NAMES, [](const CRMenuContext& ctx) {
     const short nDesignCode = ctx.pDoc ? ctx.pDoc->m_nDesignCode : 0;
-    return nDesignedTrusses(ctx) > 0 && nDesignCode != kStatusNamesNotForUk && nDesignCode != kStatusNamesNotForBk &&
+    return nDesignedTrusses(ctx) > 0 && nDesignCode != kStatusNamesNotForUk && nDesignCode != kStatusNamesNotForEf &&
            nDesignCode != kStatusNamesNotForCz;
   });
   rules.vAdd(ID_COPY_THING, [](const CRMenuContext& ctx) { return nDesignedTrusses(ctx) == 1; });
