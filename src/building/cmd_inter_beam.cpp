@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
@@ -261,4 +262,24 @@ void vAddInterBeamCommand(CRCommandTable& table) {
         return selected.GetSize() > 1;
       },
       &bIsCurrentCommand);
+}
+
+namespace {
+
+// The common switches the intermediate beams wait for: trusses store their
+// rooms, and intermediate joists are on.
+constexpr int kInterBeamsTrussRooms = 147;
+constexpr int kInterBeamsJoistsOn = 196;
+
+}  // namespace
+
+void vAddInterBeamMenuRules(CRMenuRules& rules) {
+  // Two attic trusses or more of a valley run, in a project that keeps rooms and intermediate joists.
+  rules.vAdd(ID_INTER_BEAMS, [](const CRMenuContext& ctx) {
+    if (!ctx.bOfTrusses() || !ctx.pDoc || ctx.trusses.size() < 2) return false;
+    if (ctx.pDoc->nGetCommonShort(kInterBeamsTrussRooms) == 0 || ctx.pDoc->nGetCommonShort(kInterBeamsJoistsOn) == 0)
+      return false;
+    if (!ctx.bEveryTruss([](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
+    return bAskMenuQuery(ctx.queries.bHasValleyRun, ctx.trusses);
+  });
 }

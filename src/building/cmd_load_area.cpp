@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -171,4 +172,12 @@ void vAddLoadAreaCommands(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdLoadAreaExclude(ev.nID, pArea); });
       },
       [](UINT) { return pOnlySelectedAs<CRLoadArea>() != nullptr; });
+}
+
+void vAddLoadAreaMenuRules(CRMenuRules& rules) {
+  // One load area, which loads a truss it does not exclude yet.
+  rules.vAdd(ID_LOAD_AREA_EXCLUDE, [](const CRMenuContext& ctx) {
+    return ctx.bKindOffers() && ctx.sel.nCountCode(kClassLoadArea) == 1 &&
+           ctx.bAnyOfKind([&ctx](CRObject* p) { return bAskMenuQuery(ctx.queries.bLoadAreaCanExclude, p); });
+  });
 }

@@ -13,6 +13,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -355,4 +356,12 @@ void vAddStretchCommand(CRCommandTable& table) {
         const CVogDoc* pDoc = pGetCommandDoc();
         return pDoc && pDoc->m_pSelection && !pDoc->m_pSelection->IsEmpty();
       });
+}
+
+void vAddStretchMenuRules(CRMenuRules& rules) {
+  // Trusses, braces and the line kinds stretch.
+  rules.vAdd(ID_EDIT_STRETCH, [](const CRMenuContext& ctx) {
+    return ctx.bOfTrusses() || ctx.bOfBraces() || bAskMenuQuery(ctx.queries.bIsLineKind, ctx.nCode);
+  });
+  rules.vSetAllKinds({ID_EDIT_STRETCH}, CRAllKinds::kNever);
 }

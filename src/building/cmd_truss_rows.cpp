@@ -9,6 +9,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/tool_entry.h"
@@ -609,4 +610,13 @@ void vAddTrussRowCommands(CRCommandTable& table) {
       &bHasModel);
   vAddTrussModelCommand<CRCmdTCArea>(table, ID_TC_AREA);
   vAddTrussModelCommand<CRCmdTCDist>(table, ID_TC_DIST);
+}
+
+void vAddTrussRowMenuRules(CRMenuRules& rules) {
+  // A row is laid out from one truss (the ant also from one line).
+  rules.vAdd(ID_TC_ANT, [](const CRMenuContext& ctx) {
+    return ctx.nSelected() <= 1 && (ctx.bOfTrusses() || bAskMenuQuery(ctx.queries.bIsLineKind, ctx.nCode));
+  });
+  rules.vAdd({ID_TC_AREA, ID_TC_DIST},
+             [](const CRMenuContext& ctx) { return ctx.nSelected() <= 1 && ctx.bOfTrusses(); });
 }

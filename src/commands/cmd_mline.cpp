@@ -16,6 +16,7 @@
 #include "commands/edit_selection.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "commands/xor_draw.h"
@@ -737,4 +738,10 @@ void vAddMLineCommands(CRCommandTable& table) {
         host.vSetCommand(new CRCmdEditMeas(ev.nID, pSel));
       },
       &bOneEditableMLine);
+}
+
+void vAddMLineMenuRules(CRMenuRules& rules) {
+  rules.vAdd(ID_CMD_MLINE, [](const CRMenuContext& ctx) { return ctx.bKindOffers() && ctx.nSelected() == 1; });
+  rules.vAdd(ID_EDIT_MEASURE_POINTS, [](const CRMenuContext& ctx) { return ctx.bOneAllowing(); });
+  rules.vSetAllKinds({ID_EDIT_MEASURE_POINTS}, CRAllKinds::kNever);
 }
