@@ -3,12 +3,15 @@
 #include "platform/printer_job.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPrinter>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -338,3 +341,44 @@ TEST(PrinterJob, PagesHandTheEventLoopItsEventsAtMostOnceAnInterval) {
 }
 
 }  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The PDF writer compresses every finished page through buffers it takes and
+// frees again. While the document is open they come back from the heap as it
+// left them: later pages fault in almost no fresh memory. (The sanitizers
+// bring allocators of their own.)
+TEST(PrintTarget, LaterPagesOfAnOpenDocumentTakeNoFreshMemory) {
+  TestQtApp();
+  CTempFolder folder;
+  auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pPrinter->setOutputFormat(QPrinter::PdfFormat);
+  pPrinter->setOutputFileName(QString::fromStdString(folder / "faults.pdf"));
+  CGQtPrintTarget target(std::move(pPrinter));
+  ASSERT_TRUE(target.bStartDoc("Faults"));
+  const auto nFaults = [] {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+  };
+  constexpr int kWarmPages = 10, kCountedPages = 30;
+  long nBefore = 0;
+  for (int nPage = 1; nPage <= kWarmPages + kCountedPages; ++nPage) {
+    if (nPage == kWarmPages + 1) nBefore = nFaults();
+    ASSERT_EQ(target.nStartPage(), 1);
+    CDC* pDC = target.pGetDC();
+    ASSERT_NE(pDC, nullptr);
+    for (int i = 0; i < 40; ++i) {
+      pDC->MoveTo(100 + 37 * i, 200);
+      pDC->LineTo(300 + 53 * i, 2000 + 11 * nPage);
+    }
+    pDC->TextOut(200, 100, CString::Formatted("Sheet %d", nPage));
+    ASSERT_EQ(target.nEndPage(), 1);
+  }
+  const long nCounted = nFaults() - nBefore;
+  target.vEndDoc();
+  // Taken afresh, each page's buffers fault in some twenty-five pages of
+  // memory; held, the page's own stream leaves a handful.
+  EXPECT_LT(nCounted, 8 * kCountedPages) << nCounted << " faults over " << kCountedPages << " pages";
+  EXPECT_EQ(pdftest::PageCount(folder / "faults.pdf"), kWarmPages + kCountedPages);
+}
+#endif

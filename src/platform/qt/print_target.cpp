@@ -9,6 +9,12 @@
 #include <QPrinterInfo>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/messages.h"
 #include "platform/paper.h"
@@ -48,6 +54,40 @@ void vApplyAppPrinter(QPrinter& printer) {
   if (app.m_nCopies > 0) printer.setCopyCount(app.m_nCopies);
 }
 
+// Qt's PDF writer compresses each finished page through buffers of some
+// 400 KB taken and freed again per page. The C library hands the top of the
+// heap back to the system once such a page is written and takes it again,
+// fault by zeroed fault, for the next: a fifth of a plain page's time. While
+// a document is open the heap keeps a margin above its top that holds those
+// buffers; the library's own margin is put back when the last open document
+// ends. A margin the user set for the C library (MALLOC_TOP_PAD_) is left
+// as it is.
+class CPrintHeapMargin {
+ public:
+  static constexpr int kMarginBytes = 1 << 20;
+  static void vHold() { vChange(+1); }
+  static void vRelease() { vChange(-1); }
+
+ private:
+  static void vChange(int nStep) {
+#if defined(__GLIBC__)
+    // The library's margin when nobody set one (mallopt's documented default).
+    constexpr int kLibraryMargin = 128 * 1024;
+    static std::mutex mutex;
+    static int nOpen = 0;
+    static const bool bUserMargin = std::getenv("MALLOC_TOP_PAD_") != nullptr;
+    if (bUserMargin) return;
+    const std::lock_guard lock(mutex);
+    const int nBefore = nOpen;
+    nOpen += nStep;
+    if (nBefore == 0 && nOpen == 1) mallopt(M_TOP_PAD, kMarginBytes);
+    if (nBefore == 1 && nOpen == 0) mallopt(M_TOP_PAD, kLibraryMargin);
+#else
+    (void)nStep;
+#endif
+  }
+};
+
 }  // namespace
 
 QPageLayout AppPageLayout() {
@@ -63,9 +103,19 @@ CGQtPrintTarget::~CGQtPrintTarget() {
   if (m_bDoc) vAbortDoc();
 }
 
+void CGQtPrintTarget::vSetDocOpen(bool bOpen) {
+  if (bOpen == m_bDoc) return;
+  m_bDoc = bOpen;
+  if (bOpen)
+    CPrintHeapMargin::vHold();
+  else
+    CPrintHeapMargin::vRelease();
+}
+
 bool CGQtPrintTarget::bStartDoc(const CString& sTitle) {
   if (!sTitle.IsEmpty()) m_pPrinter->setDocName(qs(sTitle));
-  m_bDoc = m_painter.begin(m_pPrinter.get());
+  vSetDocOpen(false);
+  vSetDocOpen(m_painter.begin(m_pPrinter.get()));
   m_nPages = 0;
   return m_bDoc;
 }
@@ -90,7 +140,7 @@ void CGQtPrintTarget::vEndDoc() {
   m_pDC.reset();
   m_bPage = false;
   if (m_bDoc) m_painter.end();
-  m_bDoc = false;
+  vSetDocOpen(false);
 }
 
 void CGQtPrintTarget::vAbortDoc() {
@@ -100,7 +150,7 @@ void CGQtPrintTarget::vAbortDoc() {
     m_pPrinter->abort();
     if (m_painter.isActive()) m_painter.end();
   }
-  m_bDoc = false;
+  vSetDocOpen(false);
   // A file of a document that did not end is no document: nothing is left of it.
   if (!m_pPrinter->outputFileName().isEmpty()) QFile::remove(m_pPrinter->outputFileName());
 }
