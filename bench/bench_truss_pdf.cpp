@@ -65,6 +65,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,30 @@ CRawPages RawPages(CPrintoutProject& project) {
   return raw;
 }
 
+// The numbers of the design file's members ("Member_no", "Member_1".. as
+// split by RawIniKeys) read as a drawing of them reads them, summed so that
+// the reading is not left out.
+double dRawMemberNumbers(const std::unordered_map<std::string, std::string>& keys) {
+  const auto count = keys.find("Member_no");
+  if (count == keys.end()) return 0;
+  double dSum = 0;
+  const int n = std::atoi(count->second.c_str());
+  for (int i = 1; i <= n; ++i) {
+    const auto member = keys.find("Member_" + std::to_string(i));
+    if (member == keys.end()) continue;
+    const char* p = member->second.data();
+    const char* const pEnd = p + member->second.size();
+    while (p < pEnd) {
+      double d = 0;
+      const auto [pNext, ec] = std::from_chars(p, pEnd, d);
+      if (ec == std::errc()) dSum += d;
+      p = std::find(pNext, pEnd, ',');
+      if (p < pEnd) ++p;
+    }
+  }
+  return dSum;
+}
+
 // With TEGVALD_BENCH_PDF_DIR set, the PDF of each size is copied there
 // (printout and raw), so that the pages can be rendered and compared before
 // and after a change.
@@ -263,6 +288,7 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   pen.setJoinStyle(Qt::RoundJoin);
   // The truss picture fills its members with solid light yellow.
   const QBrush brush(QColor(255, 255, 128));
+  const QPen textPen(QColor(0, 0, 0));
   const CPeakMemory memory;
   for (auto _ : state) {
     QPdfWriter pdf(QString::fromStdString(sPdf));
@@ -273,11 +299,14 @@ void BM_TrussPdfRaw(benchmark::State& state) {
     for (const CRawPage& page : raw.pages) {
       if (!bFirst) pdf.newPage();
       bFirst = false;
-      // The page's design file read and split into its keys, the least any
-      // reader of it does; the member polygons are the ones taken from it
-      // before timing.
-      benchmark::DoNotOptimize(RawIniKeys(page.designFile));
+      // The page's design file read and split into its keys, and its
+      // members' numbers read, the least any drawing of them does; the
+      // member polygons are the ones fitted from them before timing.
+      benchmark::DoNotOptimize(dRawMemberNumbers(RawIniKeys(page.designFile)));
       painter.setFont(font);
+      // The texts in black, as the context writes them (the members' pen of
+      // the page before is still set).
+      painter.setPen(textPen);
       const int nAscent = QFontMetrics(font, &pdf).ascent();
       for (const CRawPage::CText& t : page.texts) painter.drawText(t.top + QPoint(0, nAscent), t.text);
       painter.setPen(pen);
