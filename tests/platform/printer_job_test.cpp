@@ -342,11 +342,20 @@ TEST(PrinterJob, PagesHandTheEventLoopItsEventsAtMostOnceAnInterval) {
 
 }  // namespace
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The heap's margin is the C library's (glibc); the sanitizers bring
+// allocators of their own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define PRINT_TARGET_TEST_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PRINT_TARGET_TEST_OWN_ALLOCATOR 1
+#endif
+#if defined(__GLIBC__) && !defined(PRINT_TARGET_TEST_OWN_ALLOCATOR)
 // The PDF writer compresses every finished page through buffers it takes and
 // frees again. While the document is open they come back from the heap as it
-// left them: later pages fault in almost no fresh memory. (The sanitizers
-// bring allocators of their own.)
+// left them: later pages fault in almost no fresh memory.
 TEST(PrintTarget, LaterPagesOfAnOpenDocumentTakeNoFreshMemory) {
   TestQtApp();
   CTempFolder folder;
