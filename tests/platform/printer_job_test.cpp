@@ -3,6 +3,7 @@
 #include "platform/printer_job.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPrinter>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -355,7 +357,8 @@ TEST(PrinterJob, PagesHandTheEventLoopItsEventsAtMostOnceAnInterval) {
 #if defined(__GLIBC__) && !defined(PRINT_TARGET_TEST_OWN_ALLOCATOR)
 // The PDF writer compresses every finished page through buffers it takes and
 // frees again. While the document is open they come back from the heap as it
-// left them: later pages fault in almost no fresh memory.
+// left them: later pages fault in almost no fresh memory. Once it ended, the
+// library maps large blocks apart again.
 TEST(PrintTarget, LaterPagesOfAnOpenDocumentTakeNoFreshMemory) {
   TestQtApp();
   CTempFolder folder;
@@ -384,10 +387,22 @@ TEST(PrintTarget, LaterPagesOfAnOpenDocumentTakeNoFreshMemory) {
     ASSERT_EQ(target.nEndPage(), 1);
   }
   const long nCounted = nFaults() - nBefore;
+  // A block of the size of those buffers comes from the heap while the
+  // document is open, and is mapped apart again once it ended.
+  const auto bMappedApart = [] {
+    const size_t nBeforeBlock = mallinfo2().hblkhd;
+    auto* p = static_cast<volatile char*>(std::malloc(20 << 20));
+    p[0] = 1;
+    const bool bApart = mallinfo2().hblkhd >= nBeforeBlock + (20 << 20);
+    std::free(const_cast<char*>(p));
+    return bApart;
+  };
+  EXPECT_FALSE(bMappedApart());
   target.vEndDoc();
+  EXPECT_TRUE(bMappedApart());
   // Taken afresh, each page's buffers fault in some twenty-five pages of
-  // memory; held, the page's own stream leaves a handful.
-  EXPECT_LT(nCounted, 8 * kCountedPages) << nCounted << " faults over " << kCountedPages << " pages";
+  // memory; kept, the page's own drawing leaves two or three.
+  EXPECT_LT(nCounted, 5 * kCountedPages) << nCounted << " faults over " << kCountedPages << " pages";
   EXPECT_EQ(pdftest::PageCount(folder / "faults.pdf"), kWarmPages + kCountedPages);
 }
 #endif

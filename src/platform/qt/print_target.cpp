@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #if defined(__GLIBC__)
@@ -54,34 +55,56 @@ void vApplyAppPrinter(QPrinter& printer) {
   if (app.m_nCopies > 0) printer.setCopyCount(app.m_nCopies);
 }
 
-// Qt's PDF writer compresses each finished page through buffers of some
-// 400 KB taken and freed again per page. The C library hands the top of the
-// heap back to the system once such a page is written and takes it again,
-// fault by zeroed fault, for the next: a fifth of a plain page's time. While
-// a document is open the heap keeps a margin above its top that holds those
-// buffers; the library's own margin is put back when the last open document
-// ends. A margin the user set for the C library (MALLOC_TOP_PAD_) is left
-// as it is.
+// Qt's PDF writer compresses each finished page through two buffers of 16
+// MB (of which it touches only what the page holds) and the compressor's
+// state (some 270 KB), taken and freed again per page. Left to itself the C
+// library maps the buffers afresh for every page and hands the top of its
+// heap back to the system after the page, to take it again, zeroed fault by
+// fault, for the next: a fifth of a plain page's time. While a document is
+// open the heap serves blocks of up to kHeapBlockBytes itself and keeps what
+// is freed up to kHeapKeptBytes: address space, of which only the touched
+// pages take memory, a fixed amount however many pages are written. When the
+// last open document ends, that goes back to the system and the library's
+// documented defaults come back (its thresholds then stay where they are
+// instead of adjusting themselves).
+// Settings the user made for the C library in the environment are left as
+// they are.
 class CPrintHeapMargin {
  public:
-  static constexpr int kMarginBytes = 1 << 20;
+  // The largest block the library lets its heap serve (64-bit).
+  static constexpr int kHeapBlockBytes = 32 << 20;
+  static constexpr int kHeapKeptBytes = 64 << 20;
   static void vHold() { vChange(+1); }
   static void vRelease() { vChange(-1); }
 
  private:
+  static bool bUserSettings() {
+    for (const char* psz : {"MALLOC_TOP_PAD_", "MALLOC_TRIM_THRESHOLD_", "MALLOC_MMAP_THRESHOLD_"})
+      if (std::getenv(psz)) return true;
+    const char* pszTunables = std::getenv("GLIBC_TUNABLES");
+    return pszTunables && std::strstr(pszTunables, "glibc.malloc.") != nullptr;
+  }
   static void vChange(int nStep) {
 #if defined(__GLIBC__)
-    // The library's margin when nobody set one (mallopt's documented default).
-    constexpr int kLibraryMargin = 128 * 1024;
+    // mallopt's documented defaults of both thresholds.
+    constexpr int kLibraryThreshold = 128 * 1024;
     static std::mutex mutex;
     static int nOpen = 0;
-    static const bool bUserMargin = std::getenv("MALLOC_TOP_PAD_") != nullptr;
-    if (bUserMargin) return;
+    static const bool bUser = bUserSettings();
+    if (bUser) return;
     const std::lock_guard lock(mutex);
     const int nBefore = nOpen;
     nOpen += nStep;
-    if (nBefore == 0 && nOpen == 1) mallopt(M_TOP_PAD, kMarginBytes);
-    if (nBefore == 1 && nOpen == 0) mallopt(M_TOP_PAD, kLibraryMargin);
+    if (nBefore == 0 && nOpen == 1) {
+      mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
+      mallopt(M_TRIM_THRESHOLD, kHeapKeptBytes);
+    } else if (nBefore == 1 && nOpen == 0) {
+      mallopt(M_TRIM_THRESHOLD, kLibraryThreshold);
+      mallopt(M_MMAP_THRESHOLD, kLibraryThreshold);
+      // What the pages left at the top of the heap goes back now, not at
+      // some later free.
+      malloc_trim(kLibraryThreshold);
+    }
 #else
     (void)nStep;
 #endif
