@@ -7,12 +7,13 @@
 #include "model/colors.h"
 #include "model/obarray.h"
 #include "model/object.h"
+#include "model/plan_fingerprint.h"
 #include "platform/dc.h"
 
 namespace {
 
 // -1 until set or first asked: then the environment's TEGVALD_PLAN_REPLAY
-// (1 turns it on).
+// (0 turns it off).
 int g_nPlanPassReplay = -1;
 
 bool bSameTransform(const CGViewTransform& a, const CGViewTransform& b) {
@@ -36,7 +37,7 @@ bool CRPlanReplayKey::bEquals(const CRPlanReplayKey& o) const {
          nFrameLayer == o.nFrameLayer && colours == o.colours && nMapMode == o.nMapMode &&
          viewportOrg == o.viewportOrg && windowOrg == o.windowOrg && viewportExt == o.viewportExt &&
          windowExt == o.windowExt && clip == o.clip && bSameDevice(device, o.device) && bScreen == o.bScreen &&
-         bPrintPreview == o.bPrintPreview;
+         bPrintPreview == o.bPrintPreview && bKeepable == o.bKeepable && trusses == o.trusses;
 }
 
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
@@ -63,25 +64,51 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection) {
   for (int i = 0; i < pSelection->GetSize(); ++i) key.selection.push_back(pSelection->GetAt(i));
 }
 
+void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses) {
+  if (!pTrusses || !key.bKeepable) return;
+  CRPlanFingerprintServices* pPrints = TRService<CRPlanFingerprintServices>::Get();
+  if (!pPrints) {
+    key.bKeepable = false;
+    return;
+  }
+  key.trusses.reserve(key.trusses.size() + 2 * static_cast<size_t>(pTrusses->GetSize()));
+  for (const CObject* p : *pTrusses) {
+    key.trusses.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    if (!p) continue;
+    CRPlanFingerprint print;
+    if (!pPrints->bAddPlanFingerprint(*p, print)) {
+      key.bKeepable = false;
+      key.trusses.clear();
+      return;
+    }
+    key.trusses.push_back(print.nGet());
+  }
+}
+
 void CRPlanPassReplay::vSetEnabled(bool bEnabled) { g_nPlanPassReplay = bEnabled ? 1 : 0; }
 bool CRPlanPassReplay::bEnabled() {
   if (g_nPlanPassReplay < 0) {
     const char* pszSetting = std::getenv("TEGVALD_PLAN_REPLAY");
-    g_nPlanPassReplay = pszSetting != nullptr && std::strcmp(pszSetting, "1") == 0 ? 1 : 0;
+    g_nPlanPassReplay = pszSetting != nullptr && std::strcmp(pszSetting, "0") == 0 ? 0 : 1;
   }
   return g_nPlanPassReplay == 1;
 }
 
 CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key) {
   m_nNext = 0;
+  m_last = Paint::kDraw;
+  if (!key.bKeepable) {
+    vForget();
+    return m_last;
+  }
   const bool bSame = m_bSeen && m_key.bEquals(key);
   m_bReplaying = bSame && m_bValid;
-  if (m_bReplaying) return Paint::kReplay;
+  if (m_bReplaying) return m_last = Paint::kReplay;
   m_passes.clear();
   m_bValid = bSame;
   if (!bSame) m_key = std::move(key);
   m_bSeen = true;
-  return bSame ? Paint::kKeep : Paint::kDraw;
+  return m_last = bSame ? Paint::kKeep : Paint::kDraw;
 }
 
 void CRPlanPassReplay::vKeep(int nPass, std::vector<CDCRecord> records, const CRPntBuffer& buffer, int nFirstEntry) {
@@ -108,6 +135,7 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
 }
 
 void CRPlanPassReplay::vForget() {
+  m_last = Paint::kDraw;
   m_bSeen = false;
   m_bValid = false;
   m_bReplaying = false;

@@ -197,6 +197,16 @@ CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
   key.bScreen = m_bScreen;
   key.bPrintPreview = m_bPrintPreview;
   vFillDeviceKey(key, dc);
+  // The joints and the metal work are drawn from the design files and the
+  // project's lists at each paint, not from the trusses: a frame showing
+  // them is not kept.
+  for (int nItem :
+       {SHOW_RAFTER_SPLICES, SHOW_CEILING_SPLICES, SHOW_RAFTER_JOINTS, SHOW_CEILING_JOINTS, SHOW_METAL_WORK})
+    if (m_ShowMode.bIsOn(nItem)) key.bKeepable = false;
+  if (m_pDoc) {
+    vAddTrussesToKey(key, m_pDoc->m_pData->m_Trusses.pGetObArray());
+    vAddTrussesToKey(key, m_pDoc->m_pData->m_BasicTrusses.pGetObArray());
+  }
   return key;
 }
 

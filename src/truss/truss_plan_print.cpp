@@ -1,0 +1,96 @@
+#include "truss/truss_plan_print.h"
+
+#include "model/print_color.h"
+#include "truss/chord.h"
+#include "truss/strongback_data.h"
+#include "truss/truss.h"
+#include "truss/truss_loads.h"
+
+namespace {
+
+void vAddPoint(CRPlanFingerprint& print, const CGPoint& p) {
+  print.vAdd(p.x);
+  print.vAdd(p.y);
+  print.vAdd(p.z);
+}
+
+void vAddText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
+
+}  // namespace
+
+bool bAddTrussPlanFingerprint(const CRTruss& t, CRPlanFingerprint& print) {
+  const bool bDesigned = t.m_nDesignStatus > 0;
+  // A designed truss reads its members and supports from the design files
+  // when it holds none: what it draws then depends on files, not on itself.
+  if (bDesigned && (t.m_aChords.empty() || !t.m_bSupportsRead)) return false;
+  print.vAdd(t.pGetDoc());
+  print.vAdd(static_cast<std::uint64_t>(t.nGetLayer()));
+  // The ends, heights, cut ends and linked ends.
+  for (int n = 0; n < 2; ++n) {
+    vAddPoint(print, t.m_pntEnd[n]);
+    print.vAdd(t.m_dHeight[n]);
+    print.vAdd(static_cast<std::uint64_t>(t.bGetEndCutoff(n)));
+    vAddPoint(print, t.m_pntCutoff[n]);
+    print.vAdd(static_cast<std::uint64_t>(t.bEndAtLink(n)));
+    print.vAdd(t.pGetLink(n));
+    print.vAdd(static_cast<std::uint64_t>(t.nGetLinkType(n)));
+  }
+  for (double d : {t.m_dPlyThickness, t.m_dRefOffset, t.m_dTilt, t.m_dExtraLength, t.m_dOrigin, t.m_dDepth, t.m_dCC,
+                   t.m_dMarkTextHeight, t.m_dLadderWidth})
+    print.vAdd(d);
+  for (int n : {static_cast<int>(t.m_nPlies), static_cast<int>(t.m_nRefLine), static_cast<int>(t.m_nMainType),
+                static_cast<int>(t.m_nSubType), t.m_nOrigin, static_cast<int>(t.m_nDesignStatus),
+                t.m_bOffsetChordSide ? 1 : 0, t.m_bGirder ? 1 : 0, static_cast<int>(t.m_nMarkAnchor),
+                static_cast<int>(t.m_nMarkSide), t.bHasLadder() ? 1 : 0, t.nGetLadderCount()})
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)));
+  vAddPoint(print, t.m_pntOrigin);
+  vAddPoint(print, t.m_pntMarkOffset);
+  // The outline with its cuts (as the drawing asks for it).
+  CGPoint outline[6];
+  const int nOutline = t.nGetOutlinePoints(outline);
+  print.vAdd(static_cast<std::uint64_t>(nOutline));
+  for (int i = 0; i < nOutline; ++i) vAddPoint(print, outline[i]);
+  // The mark label's texts.
+  vAddText(print, t.m_sMark);
+  vAddText(print, t.m_sDesignName);
+  // The objects drawn with it: the pair, the group mark, the infill parts.
+  print.vAdd(t.pGetPair());
+  print.vAdd(t.pGetGroupmark());
+  print.vAdd(static_cast<std::uint64_t>(t.m_aInfill.GetSize()));
+  for (const CObject* p : t.m_aInfill) print.vAdd(p);
+  // The fail flags choose a failed truss's colours; they are read with each
+  // design status.
+  print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(t.m_nFailFlags)));
+  // Its own colour, and the strongbacks a joist marks.
+  if (const CRTrussLoads* pLoads = t.pGetLoads()) {
+    print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.bGetOwnColor()));
+    print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.nGetColor()));
+    print.vAdd(static_cast<std::uint64_t>(pLoads->m_aStrongbacks.size()));
+    for (const CRStrongbackData& r : pLoads->m_aStrongbacks) {
+      print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nState)));
+      vAddPoint(print, r.m_pnt);
+    }
+  }
+  // The members: which there are, and their outline points. These change
+  // only through their outlines, which count every change: the count stands
+  // for them all.
+  print.vAdd(static_cast<std::uint64_t>(t.m_aChords.size()));
+  for (const auto& c : t.m_aChords) print.vAdd(c.get());
+  print.vAdd(static_cast<std::uint64_t>(CRChordPolygon::nGetRevision()));
+  // The supports read.
+  print.vAdd(static_cast<std::uint64_t>(t.m_bSupportsRead));
+  print.vAdd(static_cast<std::uint64_t>(t.m_aSupports.size()));
+  for (const CRSupportResult& r : t.m_aSupports) {
+    vAddPoint(print, r.m_pntPos);
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nType)));
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nSide)));
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nFlags)));
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nCode)));
+  }
+  return true;
+}
+
+bool CRTrussPlanFingerprints::bAddPlanFingerprint(const CObject& object, CRPlanFingerprint& print) {
+  const auto* pTruss = dynamic_cast<const CRTruss*>(&object);
+  return pTruss && bAddTrussPlanFingerprint(*pTruss, print);
+}
