@@ -192,6 +192,8 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // flag every change raises), so that what it drew could be kept from one
 // paint to the next.
 void BM_PlanPassesNullDevice(benchmark::State& state) {
+  // The passes walking the trusses at every paint, as a frame after a change does.
+  CRPlanPassReplay::vSetEnabled(false);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
@@ -203,6 +205,7 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
     view.OnDraw(dc);
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  CRPlanPassReplay::vSetEnabled(true);
 }
 BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -250,12 +253,34 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
     vPaint();
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  // How the last frame measured drew the truss passes (0 drawn, 1 kept, 2 replayed).
+  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
   CRPlanPassReplay::vSetEnabled(false);
 }
 void BM_PlanPassesReplayed(benchmark::State& state) { vPlanPassesKept(state, false); }
 void BM_PlanPassesRecording(benchmark::State& state) { vPlanPassesKept(state, true); }
 BENCHMARK(BM_PlanPassesReplayed)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanPassesRecording)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// What a replayed frame adds to the replay of the records: the fingerprint
+// of every truss, made at every paint so that a truss changed without the
+// project knowing is drawn anew. There is no raw side: the replay of the
+// records (BM_PlanPassesReplayed less this) is its counterpart.
+void BM_PlanTrussFingerprints(benchmark::State& state) {
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  vShowDesignedTrusses(view);
+  CRPlanReplayKey key;
+  for (auto _ : state) {
+    key.trusses.clear();
+    key.bKeepable = true;
+    vAddTrussesToKey(key, project.doc.m_pData->m_Trusses.pGetObArray());
+    benchmark::DoNotOptimize(key.trusses.data());
+  }
+  state.counters["keepable"] = key.bKeepable ? 1 : 0;
+}
+BENCHMARK(BM_PlanTrussFingerprints)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // One truss pass at a time, through the context the view's paint makes, into
 // the same device that paints nothing: where the passes' time goes. The first

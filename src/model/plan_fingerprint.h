@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/service.h"
 
-class CObject;
+class CObArray;
+class CRShowMode;
 
 // A 64-bit fingerprint grown value by value. Each value is mixed in with its
 // place in the sequence, so that the same values in another order differ.
@@ -48,10 +50,12 @@ class CRPlanFingerprintServices {
  public:
   static constexpr const char* kServiceName = "model <- plan fingerprints";
   virtual ~CRPlanFingerprintServices() = default;
-  // Adds to the fingerprint every value of the object that the truss passes
-  // read to draw it, and those of the objects it draws from (its members,
-  // supports, linked ends). False when its drawing reads what no fingerprint
-  // shows (files the object has not read into itself): what was drawn of it
-  // is then not kept.
-  virtual bool bAddPlanFingerprint(const CObject& object, CRPlanFingerprint& print) = 0;
+  // Appends, for each object of the array in its order, the object and its
+  // fingerprint: every value of it that the truss passes read to draw it in
+  // these display settings, and those of the objects it draws from (its
+  // members, supports, outline). False, with what was appended taken back,
+  // when the drawing of one of them reads what no fingerprint shows (files
+  // it has not read into itself): such a frame is not kept.
+  virtual bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
+                                    std::vector<std::uint64_t>& out) = 0;
 };

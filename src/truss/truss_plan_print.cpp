@@ -1,9 +1,15 @@
 #include "truss/truss_plan_print.h"
 
+#include <typeinfo>
+
+#include "model/display_items.h"
+#include "model/obarray.h"
 #include "model/print_color.h"
+#include "model/show_mode.h"
 #include "truss/chord.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
 
 namespace {
@@ -18,7 +24,7 @@ void vAddText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.st
 
 }  // namespace
 
-bool bAddTrussPlanFingerprint(const CRTruss& t, CRPlanFingerprint& print) {
+bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
   const bool bDesigned = t.m_nDesignStatus > 0;
   // A designed truss reads its members and supports from the design files
   // when it holds none: what it draws then depends on files, not on itself.
@@ -61,14 +67,19 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, CRPlanFingerprint& print) {
   // The fail flags choose a failed truss's colours; they are read with each
   // design status.
   print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(t.m_nFailFlags)));
-  // Its own colour, and the strongbacks a joist marks.
+  // Its own colour, where kinds are coloured, and the strongbacks a
+  // designed joist marks.
   if (const CRTrussLoads* pLoads = t.pGetLoads()) {
-    print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.bGetOwnColor()));
-    print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.nGetColor()));
-    print.vAdd(static_cast<std::uint64_t>(pLoads->m_aStrongbacks.size()));
-    for (const CRStrongbackData& r : pLoads->m_aStrongbacks) {
-      print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nState)));
-      vAddPoint(print, r.m_pnt);
+    if (show.bIsOn(SHOW_TRUSS_KIND_COLOURS)) {
+      print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.bGetOwnColor()));
+      print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.nGetColor()));
+    }
+    if (bDesigned && t.m_nMainType == kMainTypeJoist) {
+      print.vAdd(static_cast<std::uint64_t>(pLoads->m_aStrongbacks.size()));
+      for (const CRStrongbackData& r : pLoads->m_aStrongbacks) {
+        print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nState)));
+        vAddPoint(print, r.m_pnt);
+      }
     }
   }
   // The members: which there are, and their outline points. These change
@@ -90,7 +101,77 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, CRPlanFingerprint& print) {
   return true;
 }
 
-bool CRTrussPlanFingerprints::bAddPlanFingerprint(const CObject& object, CRPlanFingerprint& print) {
-  const auto* pTruss = dynamic_cast<const CRTruss*>(&object);
-  return pTruss && bAddTrussPlanFingerprint(*pTruss, print);
+namespace {
+
+// The lines of a truss the fingerprint reads, asked of the memory ahead of
+// their turn: the trusses of a large plan lie apart in memory, and reading
+// them one after the other waited on each.
+void vPrefetchTruss(const CRTruss& t) {
+  __builtin_prefetch(&t.m_nDesignStatus);
+  __builtin_prefetch(&t.m_pntEnd[0]);
+  __builtin_prefetch(&t.m_sMark);
+  __builtin_prefetch(&t.m_nMarkAnchor);
+  __builtin_prefetch(&t.m_aChords);
+  __builtin_prefetch(&t.m_aInfill);
+  __builtin_prefetch(&t.m_bOutlineValid);
+}
+
+// What those lines point to, once they are in.
+void vPrefetchTrussParts(const CRTruss& t) {
+  if (!t.m_aChords.empty()) __builtin_prefetch(t.m_aChords.data());
+  if (!t.m_aSupports.empty()) __builtin_prefetch(t.m_aSupports.data());
+  if (t.m_aOutlinePnts.GetSize() > 0) __builtin_prefetch(&t.m_aOutlinePnts[0]);
+}
+
+}  // namespace
+
+bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
+                                                   std::vector<std::uint64_t>& out) {
+  const size_t nStart = out.size();
+  const int nCount = objects.GetSize();
+  // The trusses of the array (null for anything else), in a list of their
+  // own: asked of the memory ahead, each is looked at once more.
+  thread_local std::vector<const CRTruss*> trusses;
+  trusses.clear();
+  trusses.reserve(static_cast<size_t>(nCount));
+  constexpr int kAhead = 8;
+  // The type check reads each object's first line: asked ahead as well, and
+  // the checked cast made once for each class met (an array holds one class,
+  // or runs of a few).
+  const std::type_info* pLastType = nullptr;
+  bool bLastPlain = false;
+  for (int i = 0; i < nCount; ++i) {
+    if (i + kAhead < nCount)
+      if (const CObject* pAhead = objects.GetAt(i + kAhead)) __builtin_prefetch(pAhead);
+    const CObject* p = objects.GetAt(i);
+    const CRTruss* pTruss = nullptr;
+    if (p) {
+      const std::type_info* pType = &typeid(*p);
+      if (pType == pLastType) {
+        pTruss = bLastPlain ? static_cast<const CRTruss*>(p) : dynamic_cast<const CRTruss*>(p);
+      } else {
+        pTruss = dynamic_cast<const CRTruss*>(p);
+        pLastType = pType;
+        // The plain cast serves only where it lands where the checked one does.
+        bLastPlain = pTruss && pTruss == static_cast<const CRTruss*>(p);
+      }
+    }
+    trusses.push_back(pTruss);
+  }
+  for (int i = 0; i < nCount && i < kAhead; ++i)
+    if (trusses[i]) vPrefetchTruss(*trusses[i]);
+  for (int i = 0; i < nCount; ++i) {
+    if (i + kAhead < nCount && trusses[i + kAhead]) vPrefetchTruss(*trusses[i + kAhead]);
+    if (i + kAhead / 2 < nCount && trusses[i + kAhead / 2]) vPrefetchTrussParts(*trusses[i + kAhead / 2]);
+    const CObject* p = objects.GetAt(i);
+    out.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    if (!p) continue;
+    CRPlanFingerprint print;
+    if (!trusses[i] || !bAddTrussPlanFingerprint(*trusses[i], show, print)) {
+      out.resize(nStart);
+      return false;
+    }
+    out.push_back(print.nGet());
+  }
+  return true;
 }

@@ -8,9 +8,9 @@ class CRTruss;
 
 // False when the truss's drawing would read files it has not read into
 // itself yet (a designed truss without members or supports read).
-bool bAddTrussPlanFingerprint(const CRTruss& truss, CRPlanFingerprint& print);
+bool bAddTrussPlanFingerprint(const CRTruss& truss, const CRShowMode& show, CRPlanFingerprint& print);
 
 class CRTrussPlanFingerprints final : public CRPlanFingerprintServices {
  public:
-  bool bAddPlanFingerprint(const CObject& object, CRPlanFingerprint& print) override;
+  bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show, std::vector<std::uint64_t>& out) override;
 };

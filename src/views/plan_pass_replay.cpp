@@ -67,21 +67,9 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection) {
 void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses) {
   if (!pTrusses || !key.bKeepable) return;
   CRPlanFingerprintServices* pPrints = TRService<CRPlanFingerprintServices>::Get();
-  if (!pPrints) {
+  if (!pPrints || !pPrints->bAddPlanFingerprints(*pTrusses, key.show, key.trusses)) {
     key.bKeepable = false;
-    return;
-  }
-  key.trusses.reserve(key.trusses.size() + 2 * static_cast<size_t>(pTrusses->GetSize()));
-  for (const CObject* p : *pTrusses) {
-    key.trusses.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
-    if (!p) continue;
-    CRPlanFingerprint print;
-    if (!pPrints->bAddPlanFingerprint(*p, print)) {
-      key.bKeepable = false;
-      key.trusses.clear();
-      return;
-    }
-    key.trusses.push_back(print.nGet());
+    key.trusses.clear();
   }
 }
 

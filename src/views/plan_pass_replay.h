@@ -69,8 +69,9 @@ struct CRPlanReplayKey {
 // colours); the caller fills the project's and the view's.
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc);
 void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
-// Adds each object of the array and its fingerprint; the key is no longer
-// keepable when an object has none (or no library makes them).
+// Adds each object of the array and its fingerprint in the key's display
+// settings (filled first); the key is no longer keepable when an object has
+// none (or no library makes them).
 void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses);
 
 class CRPlanPassReplay {
