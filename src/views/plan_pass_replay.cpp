@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "document/numbered_settings.h"
 #include "model/colors.h"
 #include "model/obarray.h"
 #include "model/object.h"
@@ -37,7 +38,7 @@ bool CRPlanReplayKey::bEquals(const CRPlanReplayKey& o) const {
          nFrameLayer == o.nFrameLayer && colours == o.colours && nMapMode == o.nMapMode &&
          viewportOrg == o.viewportOrg && windowOrg == o.windowOrg && viewportExt == o.viewportExt &&
          windowExt == o.windowExt && clip == o.clip && bSameDevice(device, o.device) && bScreen == o.bScreen &&
-         bPrintPreview == o.bPrintPreview && bKeepable == o.bKeepable && trusses == o.trusses;
+         bPrintPreview == o.bPrintPreview && nOptions == o.nOptions && bKeepable == o.bKeepable && trusses == o.trusses;
 }
 
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
@@ -48,6 +49,9 @@ void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
   key.windowExt = dc.GetWindowExt();
   dc.GetClipBox(&key.clip);
   key.device = dc.GetDeviceInfo();
+  key.nOptions = 0;
+  for (int n = 0; n < kOptionCount; ++n)
+    if (bGetOption(n)) key.nOptions |= 1u << n;
   // The colours are the program's: both sets, since a pass may draw inverted.
   key.colours.clear();
   if (const CRColorTable* pTable = pGetColorTable()) {

@@ -18,8 +18,8 @@
 // for what the trusses draw from the project: its settings, the objects
 // linked to them), the selection (its objects are drawn by the selection,
 // not by the passes), the view's transformation, display settings and
-// current layer, the layer table, the colours and the device's mapping and
-// size. A frame whose trusses draw from files they have not read into
+// current layer, the layer table, the colours, the program's option flags
+// and the device's mapping and size. A frame whose trusses draw from files they have not read into
 // themselves (their joints; a designed truss without members) is not kept.
 #pragma once
 
@@ -56,6 +56,8 @@ struct CRPlanReplayKey {
   CDeviceInfo device;
   bool bScreen = true;
   bool bPrintPreview = false;
+  // The program's option flags (one bit each): some choose how trusses fill.
+  unsigned nOptions = 0;
   // Each truss walked and its fingerprint, in the walk's order.
   std::vector<std::uint64_t> trusses;
   // False when something the passes draw is not in the key: the frame is
@@ -66,7 +68,7 @@ struct CRPlanReplayKey {
 };
 
 // The key's parts that belong to the device and the program (mapping, size,
-// colours); the caller fills the project's and the view's.
+// colours, option flags); the caller fills the project's and the view's.
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc);
 void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
 // Adds each object of the array and its fingerprint in the key's display
