@@ -155,7 +155,9 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // The passes alone: the same 5,000 designed trusses drawn by the plan view's
 // passes into a device that paints nothing (a screen of the picture's size),
 // so the time is that of the passes, the drawing context, clipping and the
-// point buffer. The goal is 6 ms on one core (taskset -c 0). Measured on a
+// point buffer, with the replay of kept passes off: the walk every first
+// frame after a change makes. The goal is 6 ms on one core (taskset -c 0)
+// for the frame as the program paints it, which replays (below). Measured on a
 // loaded shared machine, medians of three, alternating the truss library
 // with and without the truss keeping its angle: 15.0-19.5 ms against
 // 18.9-28.7 ms before; the profile then shows no arctangent. What remains
@@ -209,24 +211,35 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The same paint with the truss passes kept and replayed (a setting, off in
-// the program). BM_PlanPassesReplayed measures a replayed frame: the project
-// told of no change since the last paint, so the truss passes draw their
+// The same paint with the truss passes kept and replayed, as the program
+// paints. BM_PlanPassesReplayed measures a replayed frame: no truss's
+// fingerprint (every value of it the passes read) changed since the last
+// paint, nor the project's generation, so the truss passes draw their
 // records again (every pen and primitive mapped and clipped by the device)
 // and add their snapping entries instead of walking the trusses; the other
-// passes, the selection and the grid run as always. BM_PlanPassesRecording
-// measures the frame that keeps (the second after a change; the first after
-// it draws as BM_PlanPassesNullDevice does): the passes walk the trusses into
-// a recording device and the records are drawn, the cost of keeping them
-// included.
-// The raw side is BM_RawQPainterTrusses as for the passes above; it leaves
-// out the passes, the point buffer, clipping and the mark labels.
+// passes, the selection and the grid run as always. The fingerprints are
+// made at every paint, and their cost is inside it (BM_PlanTrussFingerprints
+// gives it apart). BM_PlanPassesRecording measures the frame that keeps (the
+// second after a change; the first after it draws as BM_PlanPassesNullDevice
+// does, and while something changes at every paint, as in a drag, every
+// frame is such a first one): the passes walk the trusses into a recording
+// device and the records are drawn, the cost of keeping them included.
+// The raw side is BM_RawQPainterTrusses as for the passes above: it draws
+// the same member rectangles and support boxes made once, with its raster,
+// and leaves out the passes, the other objects, the point buffer and its
+// snapping entries, clipping, the mark labels and any check that a truss
+// changed.
 //
-// One core (taskset -c 5), loaded shared machine, medians of three, at 500,
-// 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice) 0.83, 16.4 and
-// 148 ms; replayed 0.25, 1.45 and 27.5 ms; the keeping frame 3.5, 35.8 and
-// 378 ms (about twice the walk: every record holds its points, pens and
-// font); raw with its raster 4.8, 23.4 and 125 ms.
+// One core (taskset -c 5), loaded shared machine (load 6 to 12), medians of
+// three, at 500, 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice)
+// 0.83, 12.6 and 159 ms; replayed 0.47, 3.5 and 71 ms, of which the
+// fingerprints 0.09, 1.8 and 41 ms; the keeping frame 3.4, 31 and 446 ms
+// (more than twice the walk: every record holds its points, pens and font);
+// raw with its raster 4.2, 15.7 and 124 ms. The fingerprints grow faster
+// than the count: a truss is about 3 KB and each fingerprint reads a few of
+// its lines and its outline, members and supports, from memory once the
+// trusses no longer fit the caches (the reads are asked ahead of their turn,
+// which halved their time at 5,000).
 void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   CRPlanPassReplay::vSetEnabled(true);
   CDesignedProject project(static_cast<int>(state.range(0)));
