@@ -182,6 +182,20 @@ class PlanPassReplayTest : public plantest::PlanPictureTest {
   }
 };
 
+// The paint after an edit drew the passes; those after it keep them and
+// replay them: the same picture and records. (Reading a truss's members,
+// those of a fresh project made meanwhile, may start the keeping over once:
+// the paint after it draws again.)
+void vExpectKeptAndReplayed(CVogView& view, CVogDoc& doc, const QImage& picture, const std::string& sRecords) {
+  for (const char* pszPaint : {"drawing or keeping", "keeping", "replaying"}) {
+    SCOPED_TRACE(pszPaint);
+    view.vRedraw();
+    EXPECT_EQ(view.GetPicture(), picture);
+    EXPECT_EQ(plantest::sPlanRecords(view.m_PntBuffer, doc), sRecords);
+  }
+  EXPECT_EQ(view.Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+}
+
 // The second truss on a visible layer of its own (layer 1), every visible
 // layer shown, before anything is painted.
 void vPutSecondTrussOnALayer(CKeptFrameProject& p) {
@@ -254,17 +268,7 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
 
-    // The paint after the edit drew the passes; those after it keep them
-    // and replay them: the same picture and records. (Reading a truss's
-    // members, here those of the fresh project, may start the keeping over
-    // once: the paint after it draws again.)
-    for (const char* pszPaint : {"drawing or keeping", "keeping", "replaying"}) {
-      SCOPED_TRACE(pszPaint);
-      keptView->vRedraw();
-      EXPECT_EQ(keptView->GetPicture(), after);
-      EXPECT_EQ(plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc), sKeptRecords);
-    }
-    EXPECT_EQ(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
     kept.doc.m_pSelection->RemoveAll();
     fresh.doc.m_pSelection->RemoveAll();
   }
@@ -372,14 +376,7 @@ TEST_F(PlanPassReplayTest, ATrussChangedWithoutTellingTheProjectIsDrawnAnew) {
     const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
-
-    for (const char* pszPaint : {"drawing or keeping", "keeping", "replaying"}) {
-      SCOPED_TRACE(pszPaint);
-      keptView->vRedraw();
-      EXPECT_EQ(keptView->GetPicture(), after);
-      EXPECT_EQ(plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc), sKeptRecords);
-    }
-    EXPECT_EQ(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
   }
 }
 
