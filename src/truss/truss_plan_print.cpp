@@ -6,6 +6,7 @@
 #include "model/obarray.h"
 #include "model/print_color.h"
 #include "model/show_mode.h"
+#include "truss/basic_truss.h"
 #include "truss/chord.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
@@ -129,17 +130,23 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
                                                    std::vector<std::uint64_t>& out) {
   const size_t nStart = out.size();
   const int nCount = objects.GetSize();
-  // The trusses of the array (null for anything else), in a list of their
-  // own: asked of the memory ahead, each is looked at once more.
-  thread_local std::vector<const CRTruss*> trusses;
+  // The trusses of the array, in a list of their own: asked of the memory
+  // ahead, each is looked at once more. A basic truss (the design list's
+  // entry) draws nothing in the plan: its fingerprint is empty.
+  struct CListed {
+    const CRTruss* pTruss;
+    bool bDrawsNothing;
+  };
+  thread_local std::vector<CListed> trusses;
   trusses.clear();
   trusses.reserve(static_cast<size_t>(nCount));
   constexpr int kAhead = 8;
   // The type check reads each object's first line: asked ahead as well, and
-  // the checked cast made once for each class met (an array holds one class,
-  // or runs of a few).
+  // the checked casts made once for each class met (an array holds one
+  // class, or runs of a few).
   const std::type_info* pLastType = nullptr;
   bool bLastPlain = false;
+  bool bLastBasic = false;
   for (int i = 0; i < nCount; ++i) {
     if (i + kAhead < nCount)
       if (const CObject* pAhead = objects.GetAt(i + kAhead)) __builtin_prefetch(pAhead);
@@ -154,20 +161,28 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
         pLastType = pType;
         // The plain cast serves only where it lands where the checked one does.
         bLastPlain = pTruss && pTruss == static_cast<const CRTruss*>(p);
+        bLastBasic = dynamic_cast<const CRBasicTruss*>(p) != nullptr;
       }
     }
-    trusses.push_back(pTruss);
+    trusses.push_back({pTruss, pTruss && bLastBasic});
   }
-  for (int i = 0; i < nCount && i < kAhead; ++i)
-    if (trusses[i]) vPrefetchTruss(*trusses[i]);
+  const auto vAsk = [](const CListed& listed, bool bParts) {
+    if (!listed.pTruss || listed.bDrawsNothing) return;
+    if (bParts)
+      vPrefetchTrussParts(*listed.pTruss);
+    else
+      vPrefetchTruss(*listed.pTruss);
+  };
+  for (int i = 0; i < nCount && i < kAhead; ++i) vAsk(trusses[i], false);
   for (int i = 0; i < nCount; ++i) {
-    if (i + kAhead < nCount && trusses[i + kAhead]) vPrefetchTruss(*trusses[i + kAhead]);
-    if (i + kAhead / 2 < nCount && trusses[i + kAhead / 2]) vPrefetchTrussParts(*trusses[i + kAhead / 2]);
+    if (i + kAhead < nCount) vAsk(trusses[i + kAhead], false);
+    if (i + kAhead / 2 < nCount) vAsk(trusses[i + kAhead / 2], true);
     const CObject* p = objects.GetAt(i);
     out.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
     if (!p) continue;
+    const CListed& listed = trusses[i];
     CRPlanFingerprint print;
-    if (!trusses[i] || !bAddTrussPlanFingerprint(*trusses[i], show, print)) {
+    if (!listed.pTruss || (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, show, print))) {
       out.resize(nStart);
       return false;
     }

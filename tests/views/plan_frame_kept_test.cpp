@@ -18,6 +18,7 @@
 #include "model/obarray.h"
 #include "plan_picture_support.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "views/plan_pass_replay.h"
 #include "views/vogview.h"
@@ -418,6 +419,55 @@ TEST_F(PlanPassReplayTest, AFrameShowingJointsIsNotKept) {
     keptView->vRedraw();
     keptView->GetPicture();
     EXPECT_EQ(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kDraw);
+  }
+}
+
+// Which frames are kept: a designed truss whose design file is missing
+// reads the files again at each paint, so its frame is drawn every time; a
+// designed basic truss (an entry of the design list, drawn nowhere in the
+// plan) holds no members either, and keeps nothing from being kept.
+TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesStopTheKeeping) {
+  struct Case {
+    const char* pszWhat;
+    std::function<void(CKeptFrameProject&)> add;
+    CRPlanPassReplay::Paint third;
+  };
+  const Case cases[] = {
+      {"a designed truss without its design file",
+       [](CKeptFrameProject& p) {
+         auto* t = new CRTruss(&p.doc, CRTrussKind(0, 0));
+         t->iSetMark("T9");
+         t->m_pntEnd[0] = CGPoint(5000, 1000);
+         t->m_pntEnd[1] = CGPoint(5000, 7000);
+         t->m_dPlyThickness = 45;
+         t->m_nPlies = 1;
+         t->m_sDesignName = "NOFILE";
+         t->m_nDesignStatus = 1;
+         p.doc.pGetTrussAr()->Add(t);
+       },
+       CRPlanPassReplay::Paint::kDraw},
+      {"a designed basic truss",
+       [](CKeptFrameProject& p) {
+         auto* t = new CRBasicTruss(&p.doc, CRTrussKind(0, 0));
+         t->iSetMark("B1");
+         t->m_sDesignName = "NOFILE";
+         t->m_nDesignStatus = 1;
+         p.doc.pGetBasicTrussAr()->Add(t);
+       },
+       CRPlanPassReplay::Paint::kReplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CKeptFrameProject kept(m_folder);
+    c.add(kept);
+    auto view = KeptFrameView(kept.doc);
+    view->vFitToExtents(true);
+    const QImage first = view->GetPicture().copy();
+    for (int i = 0; i < 2; ++i) {
+      view->vRedraw();
+      EXPECT_EQ(view->GetPicture(), first);
+    }
+    EXPECT_EQ(view->Replay().LastPaint(), c.third);
   }
 }
 
