@@ -31,14 +31,14 @@ bool bSameDevice(const CDeviceInfo& a, const CDeviceInfo& b) {
 
 }  // namespace
 
-bool CRPlanReplayKey::bEquals(const CRPlanReplayKey& o) const {
+bool CRPlanReplayKey::bEqualsFrame(const CRPlanReplayKey& o) const {
   return pDoc == o.pDoc && nModelGeneration == o.nModelGeneration && selection == o.selection &&
          pTransform == o.pTransform && bSameTransform(transform, o.transform) && show.bEquals(o.show) &&
          layers.bEquals(o.layers) && bShowBackground == o.bShowBackground && bOnlyCurrent == o.bOnlyCurrent &&
          nFrameLayer == o.nFrameLayer && colours == o.colours && nMapMode == o.nMapMode &&
          viewportOrg == o.viewportOrg && windowOrg == o.windowOrg && viewportExt == o.viewportExt &&
          windowExt == o.windowExt && clip == o.clip && bSameDevice(device, o.device) && bScreen == o.bScreen &&
-         bPrintPreview == o.bPrintPreview && nOptions == o.nOptions && bKeepable == o.bKeepable && trusses == o.trusses;
+         bPrintPreview == o.bPrintPreview && nOptions == o.nOptions && bKeepable == o.bKeepable;
 }
 
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
@@ -86,20 +86,38 @@ bool CRPlanPassReplay::bEnabled() {
   return g_nPlanPassReplay == 1;
 }
 
-CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key) {
+CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
+                                                     const std::function<void(CRPlanReplayKey&)>& addTrusses) {
   m_nNext = 0;
   m_last = Paint::kDraw;
   if (!key.bKeepable) {
     vForget();
     return m_last;
   }
-  const bool bSame = m_bSeen && m_key.bEquals(key);
-  m_bReplaying = bSame && m_bValid;
+  if (!m_bSeen || !m_key.bEqualsFrame(key)) {
+    // Something else changed: drawn as without the replay, the trusses not
+    // looked at.
+    m_passes.clear();
+    m_bValid = false;
+    m_bReplaying = false;
+    m_key = std::move(key);
+    m_bTrusses = false;
+    m_bSeen = true;
+    return m_last;
+  }
+  addTrusses(key);
+  if (!key.bKeepable) {
+    vForget();
+    return m_last;
+  }
+  // The trusses of the last paint, when it had them, must be these.
+  const bool bSame = !m_bTrusses || m_key.trusses == key.trusses;
+  m_bReplaying = bSame && m_bValid && m_bTrusses;
   if (m_bReplaying) return m_last = Paint::kReplay;
   m_passes.clear();
+  m_key.trusses = std::move(key.trusses);
+  m_bTrusses = true;
   m_bValid = bSame;
-  if (!bSame) m_key = std::move(key);
-  m_bSeen = true;
   return m_last = bSame ? Paint::kKeep : Paint::kDraw;
 }
 
@@ -129,6 +147,7 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
 void CRPlanPassReplay::vForget() {
   m_last = Paint::kDraw;
   m_bSeen = false;
+  m_bTrusses = false;
   m_bValid = false;
   m_bReplaying = false;
   m_passes.clear();

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/layers.h"
@@ -64,7 +65,8 @@ struct CRPlanReplayKey {
   // drawn and nothing kept.
   bool bKeepable = true;
 
-  bool bEquals(const CRPlanReplayKey& other) const;
+  // All but the trusses alike.
+  bool bEqualsFrame(const CRPlanReplayKey& other) const;
 };
 
 // The key's parts that belong to the device and the program (mapping, size,
@@ -91,8 +93,12 @@ class CRPlanPassReplay {
   enum class Paint { kDraw, kKeep, kReplay };
   // The start of a paint: kReplay when the kept passes answer the key (they
   // are then replayed in the order they were kept); otherwise they are
-  // dropped. A key that is not keepable draws and keeps nothing.
-  Paint BeginPaint(CRPlanReplayKey key);
+  // dropped. A key that is not keepable draws and keeps nothing. The key
+  // comes without its trusses: addTrusses adds them (their fingerprints)
+  // only when the rest of the key is that of the last paint, so a paint
+  // after a change of the view or the project (a pan, a zoom, an edit) does
+  // not make them; the paint after it compares them with none and keeps.
+  Paint BeginPaint(CRPlanReplayKey key, const std::function<void(CRPlanReplayKey&)>& addTrusses);
 
   // Keeping: pass nPass drew these records and wrote the buffer's entries
   // from nFirstEntry on.
@@ -112,9 +118,10 @@ class CRPlanPassReplay {
     std::vector<CDCRecord> records;
     std::vector<CRPntBufItem> entries;
   };
-  CRPlanReplayKey m_key;  // of the last paint
-  bool m_bSeen = false;   // a paint had m_key
-  bool m_bValid = false;  // the passes kept are those of m_key
+  CRPlanReplayKey m_key;    // of the last paint
+  bool m_bSeen = false;     // a paint had m_key
+  bool m_bTrusses = false;  // with its trusses
+  bool m_bValid = false;    // the passes kept are those of m_key
   bool m_bReplaying = false;
   size_t m_nNext = 0;
   Paint m_last = Paint::kDraw;

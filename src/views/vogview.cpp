@@ -203,10 +203,6 @@ CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
   for (int nItem :
        {SHOW_RAFTER_SPLICES, SHOW_CEILING_SPLICES, SHOW_RAFTER_JOINTS, SHOW_CEILING_JOINTS, SHOW_METAL_WORK})
     if (m_ShowMode.bIsOn(nItem)) key.bKeepable = false;
-  if (m_pDoc) {
-    vAddTrussesToKey(key, m_pDoc->m_pData->m_Trusses.pGetObArray());
-    vAddTrussesToKey(key, m_pDoc->m_pData->m_BasicTrusses.pGetObArray());
-  }
   return key;
 }
 
@@ -255,7 +251,10 @@ void CVogView::OnDraw(CDC& dc) {
   std::unique_ptr<CRDrawContext> pRecordingCtx;
   bool bReplaying = false;
   if (CRPlanPassReplay::bEnabled()) {
-    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc));
+    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc), [&doc](CRPlanReplayKey& key) {
+      vAddTrussesToKey(key, doc.m_pData->m_Trusses.pGetObArray());
+      vAddTrussesToKey(key, doc.m_pData->m_BasicTrusses.pGetObArray());
+    });
     bReplaying = paint == CRPlanPassReplay::Paint::kReplay;
     if (paint == CRPlanPassReplay::Paint::kKeep) {
       pRecording = std::make_unique<CRecordingDC>(dc.GetDeviceInfo());

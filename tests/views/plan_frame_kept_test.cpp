@@ -16,6 +16,7 @@
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "model/plan_fingerprint.h"
 #include "plan_picture_support.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
@@ -468,6 +469,50 @@ TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesStopTheKeeping) {
       EXPECT_EQ(view->GetPicture(), first);
     }
     EXPECT_EQ(view->Replay().LastPaint(), c.third);
+  }
+}
+
+// The fingerprints are made only when the rest of the key is that of the
+// last paint: a paint after the view changed (a pan, a zoom: a new frame at
+// every step) makes none, the one after it makes them and keeps, the next
+// replays.
+TEST_F(PlanPassReplayTest, APaintAfterTheViewChangedMakesNoFingerprints) {
+  class CCountedPrints : public CRPlanFingerprintServices {
+   public:
+    explicit CCountedPrints(CRPlanFingerprintServices* pInstalled) : m_pInstalled(pInstalled) {}
+    bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
+                              std::vector<std::uint64_t>& out) override {
+      ++m_nCalls;
+      return m_pInstalled->bAddPlanFingerprints(objects, show, out);
+    }
+    CRPlanFingerprintServices* m_pInstalled;
+    int m_nCalls = 0;
+  };
+  ASSERT_NE(TRService<CRPlanFingerprintServices>::Get(), nullptr) << "installed with the program's services";
+  CCountedPrints counted(TRService<CRPlanFingerprintServices>::Get());
+  TRServiceScope<CRPlanFingerprintServices> scope(&counted);
+  CKeptFrameProject kept(m_folder);
+  auto view = ReplayingView(kept);
+  struct Step {
+    const char* pszWhat;
+    bool bZoom;
+    bool bPrints;
+    CRPlanPassReplay::Paint paint;
+  };
+  const Step steps[] = {
+      {"zoomed", true, false, CRPlanPassReplay::Paint::kDraw},
+      {"zoomed again", true, false, CRPlanPassReplay::Paint::kDraw},
+      {"still", false, true, CRPlanPassReplay::Paint::kKeep},
+      {"still again", false, true, CRPlanPassReplay::Paint::kReplay},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.pszWhat);
+    if (step.bZoom) view->m_Transform.dScale *= 1.25;
+    const int nBefore = counted.m_nCalls;
+    view->vRedraw();
+    view->GetPicture();
+    EXPECT_EQ(counted.m_nCalls > nBefore, step.bPrints);
+    EXPECT_EQ(view->Replay().LastPaint(), step.paint);
   }
 }
 
