@@ -14,8 +14,8 @@
 class CObArray;
 class CRShowMode;
 
-// A 64-bit fingerprint grown value by value. Each value is mixed in with its
-// place in the sequence, so that the same values in another order differ.
+// A 64-bit fingerprint grown value by value. Each value is mixed into what
+// the values before it made, so that the same values in another order differ.
 class CRPlanFingerprint {
  public:
   void vAdd(std::uint64_t n) {

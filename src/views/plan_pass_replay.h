@@ -19,8 +19,9 @@
 // linked to them), the selection (its objects are drawn by the selection,
 // not by the passes), the view's transformation, display settings and
 // current layer, the layer table, the colours, the program's option flags
-// and the device's mapping and size. A frame whose trusses draw from files they have not read into
-// themselves (their joints; a designed truss without members) is not kept.
+// and the device's mapping and size. A frame whose trusses draw from files
+// they have not read into themselves (their joints; a designed truss
+// without members) is not kept.
 #pragma once
 
 #include <cstdint>
