@@ -15,13 +15,13 @@
 
 namespace {
 
-void vAddPoint(CRPlanFingerprint& print, const CGPoint& p) {
+void vPrintPoint(CRPlanFingerprint& print, const CGPoint& p) {
   print.vAdd(p.x);
   print.vAdd(p.y);
   print.vAdd(p.z);
 }
 
-void vAddText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
+void vPrintText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
 
 }  // namespace
 
@@ -34,10 +34,10 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   print.vAdd(static_cast<std::uint64_t>(t.nGetLayer()));
   // The ends, heights, cut ends and linked ends.
   for (int n = 0; n < 2; ++n) {
-    vAddPoint(print, t.m_pntEnd[n]);
+    vPrintPoint(print, t.m_pntEnd[n]);
     print.vAdd(t.m_dHeight[n]);
     print.vAdd(static_cast<std::uint64_t>(t.bGetEndCutoff(n)));
-    vAddPoint(print, t.m_pntCutoff[n]);
+    vPrintPoint(print, t.m_pntCutoff[n]);
     print.vAdd(static_cast<std::uint64_t>(t.bEndAtLink(n)));
     print.vAdd(t.pGetLink(n));
     print.vAdd(static_cast<std::uint64_t>(t.nGetLinkType(n)));
@@ -50,16 +50,16 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
                 t.m_bOffsetChordSide ? 1 : 0, t.m_bGirder ? 1 : 0, static_cast<int>(t.m_nMarkAnchor),
                 static_cast<int>(t.m_nMarkSide), t.bHasLadder() ? 1 : 0, t.nGetLadderCount()})
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)));
-  vAddPoint(print, t.m_pntOrigin);
-  vAddPoint(print, t.m_pntMarkOffset);
+  vPrintPoint(print, t.m_pntOrigin);
+  vPrintPoint(print, t.m_pntMarkOffset);
   // The outline with its cuts (as the drawing asks for it).
   CGPoint outline[6];
   const int nOutline = t.nGetOutlinePoints(outline);
   print.vAdd(static_cast<std::uint64_t>(nOutline));
-  for (int i = 0; i < nOutline; ++i) vAddPoint(print, outline[i]);
+  for (int i = 0; i < nOutline; ++i) vPrintPoint(print, outline[i]);
   // The mark label's texts.
-  vAddText(print, t.m_sMark);
-  vAddText(print, t.m_sDesignName);
+  vPrintText(print, t.m_sMark);
+  vPrintText(print, t.m_sDesignName);
   // The objects drawn with it: the pair, the group mark, the infill parts.
   print.vAdd(t.pGetPair());
   print.vAdd(t.pGetGroupmark());
@@ -79,13 +79,14 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
       print.vAdd(static_cast<std::uint64_t>(pLoads->m_aStrongbacks.size()));
       for (const CRStrongbackData& r : pLoads->m_aStrongbacks) {
         print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nState)));
-        vAddPoint(print, r.m_pnt);
+        vPrintPoint(print, r.m_pnt);
       }
     }
   }
-  // The members: which there are, and their outline points. These change
-  // only through their outlines, which count every change: the count stands
-  // for them all.
+  // The members: which there are, and what they are. A member changes its
+  // kind, section and pieces only with its outline points, and every change
+  // of any member's outline is counted: the count stands for them all (as
+  // for the plan shapes the truss keeps).
   print.vAdd(static_cast<std::uint64_t>(t.m_aChords.size()));
   for (const auto& c : t.m_aChords) print.vAdd(c.get());
   print.vAdd(static_cast<std::uint64_t>(CRChordPolygon::nGetRevision()));
@@ -93,7 +94,7 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   print.vAdd(static_cast<std::uint64_t>(t.m_bSupportsRead));
   print.vAdd(static_cast<std::uint64_t>(t.m_aSupports.size()));
   for (const CRSupportResult& r : t.m_aSupports) {
-    vAddPoint(print, r.m_pntPos);
+    vPrintPoint(print, r.m_pntPos);
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nType)));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nSide)));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nFlags)));
