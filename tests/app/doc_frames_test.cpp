@@ -4,6 +4,7 @@
 // drawing factor.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <string>
 
@@ -167,6 +168,16 @@ TEST_F(DocFramesAppTest, TheSampleHousePlanReplaysItsTrussesAndSeesATrussMovedDi
   EXPECT_NE(pView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
   EXPECT_NE(moved, before);
   EXPECT_EQ(moved, walked());
+
+  // With the truss selected (drawn by the selection, its picture shown
+  // beside the plan), the trusses are kept and replayed again.
+  pDoc->m_pSelection->Add(pTruss);
+  pDoc->vSelectInLists(*pDoc->m_pSelection);
+  QCoreApplication::processEvents();
+  const QImage selected = walked();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(vPaint(), selected);
+  EXPECT_EQ(pView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  pDoc->m_pSelection->RemoveAll();
   app.ExitInstance();
 }
 
