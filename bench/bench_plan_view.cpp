@@ -138,18 +138,30 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // supports and the outlines, through the truss passes, drawing context,
 // clipping and point buffer. The picture's raster runs on the paint thread
 // beside the passes, so the time is the wall clock's; the second run paints
-// on the one thread, as a machine of one processor does.
+// on the one thread, as a machine of one processor does. Nothing changes
+// between the frames, so the truss passes are replayed (the frame that keeps
+// them is painted before the timing): the frame of a plan looked at.
+//
+// One core (taskset -c 5), load 9 to 12, medians of three, one thread: 6.6,
+// 20.3 and 158 ms at 500, 5,000 and 50,000 trusses (25.5 and 228 ms at
+// 5,000 and 50,000 when every frame walked the trusses); raw with its
+// raster 4.2, 16.4 and 115 ms. At 5,000 the raster of the picture is most
+// of it: the passes are 3.5 ms.
 void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   CPaintThread::vSetEnabled(bPaintThread);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   vShowDesignedTrusses(view);
+  view.vRedraw();
+  view.GetPicture();
   for (auto _ : state) {
     view.vRedraw();
     benchmark::DoNotOptimize(view.GetPicture().constBits());
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  // How the last frame drew the truss passes (0 walked, 1 kept, 2 replayed).
+  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
   CPaintThread::vSetEnabled(true);
 }
 // The passes alone: the same 5,000 designed trusses drawn by the plan view's
