@@ -433,6 +433,9 @@ void CVogView::OnInitialUpdate() {
 
 void CVogView::OnUpdate() {
   m_PntBuffer.vClear();
+  // An update of the views says the project changed: nothing kept of the
+  // truss passes is drawn again, whatever their key says.
+  m_replay.vForget();
   if (m_Transform.nScrollMode == SCROLL_CANVAS) {
     m_Transform.vSetOffset(CPoint(kCanvasCentre, kCanvasCentre));
     if (m_bCentrePending) vCentreCanvas();

@@ -516,4 +516,28 @@ TEST_F(PlanPassReplayTest, APaintAfterTheViewChangedMakesNoFingerprints) {
   }
 }
 
+// A project setting the trusses draw with (the girders' prefix), set
+// without the project being told, is in no key; the update of the views that
+// follows every such change drops what the view kept, and the next picture
+// is a fresh view's.
+TEST_F(PlanPassReplayTest, AnUpdateOfTheViewsDropsWhatWasKept) {
+  CKeptFrameProject kept(m_folder);
+  kept.Truss(1).vSetGirder(true);
+  auto view = ReplayingView(kept);
+  const QImage before = view->GetPicture().copy();
+  const unsigned long long nGeneration = kept.doc.nGetModelGeneration();
+  kept.doc.vSetCommonString(9, "GIRDER ");
+  ASSERT_EQ(kept.doc.nGetModelGeneration(), nGeneration) << "the project is not told";
+  const CGViewTransform transform = view->m_Transform;
+  view->OnUpdate();
+  view->m_Transform = transform;
+  const QImage after = view->GetPicture().copy();
+  EXPECT_NE(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  EXPECT_NE(after, before) << "the prefix shows";
+  const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
+  const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+  EXPECT_EQ(after, freshPicture);
+  EXPECT_EQ(sRecords, sFreshRecords);
+}
+
 }  // namespace
