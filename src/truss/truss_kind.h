@@ -8,15 +8,10 @@
 // kind (-1, -1) included.
 #pragma once
 
+#include "model/truss_main_types.h"
+
 class CRTruss;
 class CRCommon;
-
-// The main types that many places test alone, by name.
-inline constexpr short kMainTypeRafter = 1;
-inline constexpr short kMainTypeJoist = 8;  // metal-web joists
-inline constexpr short kMainTypeWallPanel = 9;
-inline constexpr short kMainTypeFloorTruss = 10;
-inline constexpr short kMainTypeRimJoist = 11;
 
 class CRTrussKind {
  public:
