@@ -343,7 +343,7 @@ void CRListForm::vAddTypeNodes(QTreeWidgetItem* pParent, const CObArray& trusses
           pType5 = new QTreeWidgetItem(pParent, QStringList(qOf(sLoadString(IDS_LIST_TYPE5_GROUP))));
           CObArray all5;
           for (CObject* p : trusses)
-            if (TrussOf(p)->m_nMainType == 5) all5.Add(p);
+            if (TrussOf(p)->m_nMainType == kMainTypeInfill) all5.Add(p);
           vSetData(pType5, std::make_unique<CRTrussTreeData>(all5));
         }
         pUnder = pType5;
