@@ -15,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/truss_searches.h"
+#include "model/truss_main_types.h"
 #include "widgets/control_utils.h"
 #include "widgets/fit_transform.h"
 #include "widgets/parsed_edit.h"
@@ -44,7 +45,7 @@ void vFillTypeCombo(const CRFormats& formats, QComboBox* pCombo, short nGroup, c
     if (!pTrusses && nGroup != kGroupAll && bIsFloorType(nGroup, e) != bFloor) continue;
     add(e);
   }
-  if (nGroup == 2 && !pTrusses && bFloor && formats.nGetGroupSize(2) > 1) add(1);
+  if (nGroup == 2 && !pTrusses && bFloor && formats.nGetGroupSize(kMainTypeBeam) > 1) add(1);
 }
 
 // ---------------------------------------------------------------- the preview
