@@ -662,7 +662,7 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
     return nGetFirstLongSide(pnts, n, dGetAngle());
   };
   int k = nFirstLong();
-  const bool bHip5 = m_nMainType == kMainTypeInfill && m_nSubType == 2;
+  const bool bHip5 = CRTrussKind(this).bIs5Sub2();
   if (CRTrussKind(this).bIs0Sub238() || bHip5) {
     vShapeStart(pDoc, o, k);
     if (k + 4 == o.GetSize()) {

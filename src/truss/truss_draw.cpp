@@ -1085,7 +1085,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return vLeftOut();
   const CRTrussKind kind = GetKind();
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
-  const bool b59 = m_nMainType == kMainTypeInfill && m_nSubType == 9;
+  const bool b59 = CRTrussKind(this).bIs5Sub9();
   if (v == 2 && (kind.bIs5Side0() || b59)) return vLeftOut();
   if (v == 1 && (kind.bIs5Side1() || b59)) return vLeftOut();
 

@@ -40,13 +40,22 @@ bool CRTrussKind::bTakesManualCut() const {
 bool CRTrussKind::bFitsToRoof() const {
   return (m_nMain == kMainTypeCommon || m_nMain == kMainTypeInfill) && m_nSub == 2;
 }
+bool CRTrussKind::bIs0Sub3() const { return bIs(kMainTypeCommon, 3); }
 bool CRTrussKind::bIs0Sub4() const { return bIs(kMainTypeCommon, 4); }
+bool CRTrussKind::bIs0Sub5() const { return bIs(kMainTypeCommon, 5); }
 bool CRTrussKind::bIs0Sub6() const { return bIs(kMainTypeCommon, 6); }
+bool CRTrussKind::bIs0Sub8() const { return bIs(kMainTypeCommon, 8); }
 bool CRTrussKind::bIs0Sub238() const { return bIs0In(Bits({2, 3, 8})); }
 bool CRTrussKind::bIs2Sub1() const { return bIs(kMainTypeBeam, 1); }
 bool CRTrussKind::bIs2Sub2() const { return bIs(kMainTypeBeam, 2); }
 bool CRTrussKind::bIs5Sub0() const { return bIs(kMainTypeInfill, 0); }
+bool CRTrussKind::bIs5Sub2() const { return bIs(kMainTypeInfill, 2); }
 bool CRTrussKind::bIs5Sub3() const { return bIs(kMainTypeInfill, 3); }
+bool CRTrussKind::bIs5Sub4() const { return bIs(kMainTypeInfill, 4); }
+bool CRTrussKind::bIs5Sub8() const { return bIs(kMainTypeInfill, 8); }
+bool CRTrussKind::bIs5Sub9() const { return bIs(kMainTypeInfill, 9); }
+bool CRTrussKind::bIs5Sub13() const { return bIs(kMainTypeInfill, 13); }
+bool CRTrussKind::bIs5Sub14() const { return bIs(kMainTypeInfill, 14); }
 bool CRTrussKind::bIs5Sub15() const { return bIs(kMainTypeInfill, 15); }
 bool CRTrussKind::bIs5Sub17() const { return bIs(kMainTypeInfill, 17); }
 bool CRTrussKind::bIs5Sub18() const { return bIs(kMainTypeInfill, 18); }
