@@ -16,8 +16,6 @@
 
 namespace {
 
-bool bIsDimKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
-
 // The kinds whose web dimension is record 30: main type 4, (0, 2), (0, 3),
 // (0, 5), (0, 6), (0, 8), and (0, 0) and (0, 1) without an attic.
 bool bHasWeb30(short nMain, short nSub, bool bAttic) {
@@ -59,9 +57,9 @@ CString sGetDimKey(int nKind) {
 int nMapDimKind(int k, const CRTruss& t) {
   switch (k) {
     case 23:
-      return bIsDimKind(t, kMainTypeInfill, 13) ? 5 : -1;
+      return CRTrussKind(&t).bIs5Sub13() ? 5 : -1;
     case 24:
-      return bIsDimKind(t, kMainTypeInfill, 14) ? 6 : -1;
+      return CRTrussKind(&t).bIs5Sub14() ? 6 : -1;
     case 26:
       return t.m_nMainType == kMainTypeJoist ? 1 : -1;
     case 27:
@@ -100,7 +98,7 @@ CString CRDimensions::sGetWebDim(const CRTruss& t) const {
     p = 34;
   else if (t.m_nMainType == kMainTypeSpandrel)
     p = 29;
-  else if (bIsDimKind(t, kMainTypeCommon, 4))
+  else if (CRTrussKind(&t).bIs0Sub4())
     p = 11;
   else if (bHasWeb30(t.m_nMainType, t.m_nSubType, t.bIsAtticTruss()))
     p = 30;

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
-
 // The kinds that stand on no walls of their own: a bearing at each end.
 void vAddMadeUpBearings(CVogDoc& doc, const CRTruss& t, CGPointArray& out, std::vector<double>* pR1,
                         std::vector<double>* pR2, std::vector<int>* pF) {
@@ -72,7 +70,7 @@ void vAddWallBearingPairs(const CRTruss& t, const CRWall& w, CGPointArray& pairs
 
 void vCrossings(CVogDoc& doc, const CRTruss& t, int nMode, CGPointArray& out, std::vector<double>* pR1,
                 std::vector<double>* pR2, std::vector<int>* pF, bool bFinal) {
-  if (bIsKind(t, kMainTypeCommon, 4) || bIsKind(t, kMainTypeInfill, 10)) {
+  if (CRTrussKind(&t).bIs0Sub4() || CRTrussKind(&t).bIsInfillPost()) {
     if (bFinal) vAddMadeUpBearings(doc, t, out, pR1, pR2, pF);
     return;
   }
@@ -221,7 +219,7 @@ CRWall* pGetNearestWallAlong(const CObArray& walls, const CGPoint& pnt, double d
 }
 
 void vGetEndSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& crossings, CGPointArray& out) {
-  if (bIsKind(t, kMainTypeInfill, 10)) return;
+  if (CRTrussKind(&t).bIsInfillPost()) return;
   CObArray walls;
   doc.vGetWallsForTruss(const_cast<CRTruss*>(&t), walls);
   const CGPoint a = pntGetOuterEnd(t, 0);
