@@ -169,9 +169,9 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
 
 bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x) {
   const CRTrussKind kind(&x);
-  if (kind == CRTrussKind(kMainTypeBeam, 2)) return false;
-  if (bTypeIndex4) return !(kind == CRTrussKind(kMainTypeInfill, 4));
-  return x.m_nMainType == kMainTypeRafter || x.m_nMainType == kMainTypeBeam || kind == CRTrussKind(kMainTypeInfill, 3);
+  if (kind.bIs2Sub2()) return false;
+  if (bTypeIndex4) return !(kind.bIs5Sub4());
+  return x.m_nMainType == kMainTypeRafter || x.m_nMainType == kMainTypeBeam || kind.bIs5Sub3();
 }
 
 bool bIs0or8or10or11(const CRTruss& t) {
@@ -184,8 +184,7 @@ bool bIs0or8or10or11(const CRTruss& t) {
 
 bool bMayCarry(const CRTruss& x, const CRTruss& y) {
   const CRTrussKind kx(&x);
-  if (kx == CRTrussKind(kMainTypeCommon, 2) && y.bIsGirder() && x.nGetLinkUsed(0) != 0 &&
-      dynamic_cast<const CRTruss*>(x.pGetLink(0)) == &y)
+  if (kx.bIs0Sub2() && y.bIsGirder() && x.nGetLinkUsed(0) != 0 && dynamic_cast<const CRTruss*>(x.pGetLink(0)) == &y)
     return true;
   if (bIs0or8or10or11(x) && bIs0or8or10or11(y)) return true;
   return kx == CRTrussKind(kMainTypeCommon, 7) && y.m_nMainType == kMainTypeCommon;

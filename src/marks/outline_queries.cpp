@@ -98,8 +98,8 @@ double dGetCeilingHeight(CVogDoc& doc, const CRTruss* pTruss) {
 }
 
 double dGetFirstSupportPos(CVogDoc& doc, const CRTruss& truss) {
-  const bool bKind = bIsKind(truss, kMainTypeCommon, 2) || bIsKind(truss, kMainTypeCommon, 3) ||
-                     bIsKind(truss, kMainTypeCommon, 8) || bIsKind(truss, kMainTypeInfill, 2);
+  const bool bKind = CRTrussKind(&truss).bIs0Sub2() || CRTrussKind(&truss).bIs0Sub3() ||
+                     CRTrussKind(&truss).bIs0Sub8() || CRTrussKind(&truss).bIs5Sub2();
   if (!bKind || truss.nGetLinkType(0) < kRoofLineLink) return 0;
   CGPointArray supports;
   truss.vGetSupportPoints(&doc, nullptr, supports);
