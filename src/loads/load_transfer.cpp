@@ -41,8 +41,8 @@ bool bSubIn(const CRTruss* p, std::initializer_list<short> subs) {
 
 // Kinds that never take part in the transfer as sources.
 bool bPassiveKind(const CRTruss& t) {
-  return bKind(&t, kMainTypeCommon, 4) || bKind(&t, kMainTypeInfill, 10) || bKind(&t, kMainTypeInfill, 11) ||
-         bKind(&t, kMainTypeInfill, 12) || bKind(&t, kMainTypeInfill, 18) || t.m_nMainType == kMainTypeRimJoist;
+  return CRTrussKind(&t).bIs0Sub4() || CRTrussKind(&t).bIsInfillPost() || bKind(&t, kMainTypeInfill, 11) ||
+         bKind(&t, kMainTypeInfill, 12) || CRTrussKind(&t).bIs5Sub18() || t.m_nMainType == kMainTypeRimJoist;
 }
 
 CGLine lnAxis(const CRTruss& t) { return CGLine(t.pntGetEnd(0), t.pntGetEnd(1)); }
@@ -111,7 +111,7 @@ bool bHasOwnSupportAt(CVogDoc* pDoc, const CRTruss& Q, const CRTruss& T, double 
     const double q = dSupportPlace(pDoc, Q, s);
     if (!bSupportInSpan(pDoc, Q, s, q)) continue;
     if (std::fabs(q - d) >= s.m_pntPos.y / 2 + T.dGetPlanWidth() / 2 + 50) continue;
-    const bool bHeightsMatter = b03or08(&T) && (bKind(&Q, kMainTypeCommon, 2) || b03or08(&Q));
+    const bool bHeightsMatter = b03or08(&T) && (CRTrussKind(&Q).bIs0Sub2() || b03or08(&Q));
     if (!bHeightsMatter) return true;
     double ox = 0;
     double oz = 0;
@@ -152,7 +152,7 @@ void vFilterCrossings(std::vector<CRTruss*>& C, std::vector<CGPoint>& P) {
     for (size_t i = 0; i < C.size(); ++i)
       if (P[i].dDist2D(d) < 100) group.push_back(i);
     const bool bHasSide = std::any_of(group.begin(), group.end(), [&](size_t i) {
-      return bKind(C[i], kMainTypeCommon, 1) || bKind(C[i], kMainTypeCommon, 5);
+      return CRTrussKind(C[i]).bIs0Sub1() || CRTrussKind(C[i]).bIs0Sub5();
     });
     const bool bHasJack = std::any_of(group.begin(), group.end(), [&](size_t i) { return b03or08(C[i]); });
     if ((bHasSide && bHasJack) || group.size() == 1)
@@ -419,7 +419,7 @@ void vDropOpenOnTrusses(CVogDoc& doc, CRTruss& T, const std::vector<CRTruss*>& o
       const CGLine other(o0, o1);
       CGPoint test;
       if (!other.bCrossing(toSupport, test)) {
-        if (!bKind(O, kMainTypeInfill, 10) || !bParallel(O->dGetAngle(), T.dGetAngle(), 0.005)) continue;
+        if (!CRTrussKind(O).bIsInfillPost() || !bParallel(O->dGetAngle(), T.dGetAngle(), 0.005)) continue;
         test = o0.vGetMid(o1);
         if (other.dDistToSeg(test) > 100 || toSupport.dDistToSeg(test) > 100) continue;
       }
@@ -531,7 +531,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
   const std::vector<CRSupportResult>& sups = T.GetSupportResults(&doc);
   const int n = static_cast<int>(sups.size());
   if (n == 0 || n == static_cast<int>(L->m_aManual.size()) || !T.bHasDesignStatus() || !bIsActiveLoadSource(T)) return;
-  if (!bKind(&T, kMainTypeCommon, 4))
+  if (!CRTrussKind(&T).bIs0Sub4())
     for (int i = 0; i < n; ++i) L->m_aOpenSupports.push_back(static_cast<unsigned>(i));
 
   // The other trusses sorted into crossing, near and the rest.
@@ -556,7 +556,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     }
     if (!bOtherLayers && m->nGetLayer() != T.nGetLayer()) continue;
     if (bPassiveKind(*m)) {
-      if (bKind(m, kMainTypeInfill, 18)) continue;
+      if (CRTrussKind(m).bIs5Sub18()) continue;
       if (T.pGetLink(1) != m) {
         others.push_back(m);
         continue;
@@ -576,7 +576,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
         break;
     }
   }
-  if (bKind(&T, kMainTypeCommon, 2)) vFilterCrossings(crossing, crossPts);
+  if (CRTrussKind(&T).bIs0Sub2()) vFilterCrossings(crossing, crossPts);
 
   // The candidates of every support.
   std::vector<std::vector<CRTruss*>> C(static_cast<size_t>(n));
@@ -615,7 +615,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     }
     // A truss lying alongside a (5,4) source, face to face, carries it over
     // its whole length: it is a candidate of every support.
-    if (bKind(&T, kMainTypeInfill, 4) && bLiesAlongsideSource(T, *X)) {
+    if (CRTrussKind(&T).bIs5Sub4() && bLiesAlongsideSource(T, *X)) {
       const CGPoint origin = T.pntGetKbwOrigin(0, -1);
       for (int i = 0; i < n; ++i) {
         C[static_cast<size_t>(i)].push_back(X);
@@ -647,8 +647,8 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
       if (v > lo && v < hi && (iBest < 0 || v < sups[static_cast<size_t>(iBest)].m_pntPos.x)) iBest = i;
     }
     if (iBest >= 0 && sups[static_cast<size_t>(iBest)].bIsBearing() &&
-        !((bKind(&T, kMainTypeInfill, 1) || bKind(&T, kMainTypeInfill, 14)) &&
-          (bKind(X, kMainTypeInfill, 0) || bKind(X, kMainTypeInfill, 13)) && dHeightOffset(T) <= 100))
+        !((bKind(&T, kMainTypeInfill, 1) || CRTrussKind(&T).bIs5Sub14()) &&
+          (CRTrussKind(X).bIs5Sub0() || CRTrussKind(X).bIs5Sub13()) && dHeightOffset(T) <= 100))
       add(iBest, sups[static_cast<size_t>(iBest)].m_pntPos.x);
   }
   // Supports assigned by hand take no automatic receiver.
@@ -683,8 +683,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     const double x = facts.dHeight + dBaseHeight(T);
     if (c.size() >= 2)
       for (size_t j = c.size(); j-- > 0;) {
-        if ((bKind(&T, kMainTypeInfill, 0) || bKind(&T, kMainTypeInfill, 13)) && bKind(c[j], kMainTypeInfill, 6))
-          continue;
+        if ((CRTrussKind(&T).bIs5Sub0() || CRTrussKind(&T).bIs5Sub13()) && bKind(c[j], kMainTypeInfill, 6)) continue;
         if (bHasOwnSupportAt(&doc, *c[j], T, c[j]->pntGetEnd(0).dDist2D(p[j]), x)) {
           c.erase(c.begin() + static_cast<std::ptrdiff_t>(j));
           p.erase(p.begin() + static_cast<std::ptrdiff_t>(j));

@@ -152,13 +152,12 @@ bool bGetMeetingEnd(CVogDoc& doc, const CRTruss& t, const CRTruss& other, bool b
 }
 
 bool bRaisedAbove(const CRTruss& s, const CRTruss& t) {
-  if (!bIsKind(s, kMainTypeInfill, 8) || !bIsKind(t, kMainTypeInfill, 7)) return false;
+  if (!CRTrussKind(&s).bIs5Sub8() || !bIsKind(t, kMainTypeInfill, 7)) return false;
   return s.m_dHeight[0] + nGetDimValue(s, 4, 2) + 300 < t.m_dHeight[0];
 }
 
 int nGetEndTypeNearPoint(const CRTruss& s, const CRTruss& t, const CGPoint& x) {
-  if (!(bIsKind(s, kMainTypeCommon, 6) || bIsKind(s, kMainTypeInfill, 2)) || !bIsKind(t, kMainTypeCommon, 0) ||
-      !t.bIsAtticTruss())
+  if (!(CRTrussKind(&s).bIs0Sub6() || CRTrussKind(&s).bIs5Sub2()) || !CRTrussKind(&t).bIs0Sub0() || !t.bIsAtticTruss())
     return -1;
   return nGetEndType(t, t.m_pntEnd[1].dDist2D(x) <= t.m_pntEnd[0].dDist2D(x) ? 1 : 0);
 }
@@ -210,7 +209,7 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
         bSkip = true;
     }
     if (bSkip) continue;
-    const bool bPost = bIsKind(other, kMainTypeInfill, 10);
+    const bool bPost = CRTrussKind(&other).bIsInfillPost();
     CGPoint x;
     int nLinkEnd = -1;
     if (bSegIntersect(other.pntGetSideEndLinked(-1, 0, 1), other.pntGetSideEndLinked(-1, 1, 1), p, q, x)) {
