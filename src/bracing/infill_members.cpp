@@ -138,7 +138,7 @@ bool CRInfillSection::bHasParallelCover(const CObArray& trusses, const CGPoint& 
     auto* t = dynamic_cast<CRTruss*>(o);
     if (!t || bIsMember(m_aMembers, t)) continue;
     const CRTrussKind kind(t);
-    if (!(kind == CRTrussKind(kMainTypeCommon, 0) || kind == CRTrussKind(kMainTypeInfill, 5))) continue;
+    if (!(kind.bIs0Sub0() || kind == CRTrussKind(kMainTypeInfill, 5))) continue;
     if (!bParallel(t->dGetAngle(), dDir, kParallelTol)) continue;
     if (dDistToLine(t->m_pntEnd[0], t->m_pntEnd[1], a) > kCoverReach) continue;
     const double d0 = dProjectOnDir(a, dDir, t->m_pntEnd[0]);
