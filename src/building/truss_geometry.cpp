@@ -260,7 +260,7 @@ bool bNearestSurfaceLineOnRay(const CRRoofPlane& plane, const CGPoint& p, double
   return dBest >= 0;
 }
 
-bool bIsJoist(const CRTruss& t) { return t.m_nMainType == kMainTypeInfill && t.m_nSubType == 15; }
+bool bIsJoist(const CRTruss& t) { return CRTrussKind(&t).bIs5Sub15(); }
 
 double dFloorDepth(const CRTruss& t) {
   CRJoistDepthServices* p = TRService<CRJoistDepthServices>::Get();
