@@ -615,7 +615,7 @@ void CRPrintTrussOrdering::vFillTree(bool bDefaults) {
             [](const CRTruss& t) { return t.m_nMainType == kMainTypeInfill; });
   } else if (nGrouping == 1) {
     group(sTrussText(kIdsTrussStandardGroup, "Common truss"),
-          [](const CRTruss& t) { return t.m_nMainType == kMainTypeCommon && t.m_nSubType == 0; });
+          [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub0(); });
     group(sTrussText(kIdsTrussOtherGroup, "Other trusses"),
           [](const CRTruss& t) { return !(t.m_nMainType == kMainTypeCommon && t.m_nSubType == 0); });
   } else {
