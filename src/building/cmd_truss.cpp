@@ -105,14 +105,15 @@ UINT nGetLastTypeSlot(UINT nID) {
 namespace {
 
 void vFillGroup(const CRFormats& f, short nGroup, bool bFloor, std::vector<int>& out) {
-  constexpr short kGroupAll = 10;
+  constexpr short kGroupAll = kMainTypeFloorTruss;
   for (short e = 0; e < f.nGetGroupSize(nGroup); ++e) {
     if (!f.bIsActive(nGroup, e)) continue;
-    if (nGroup == 4 && (e == 1 || e == 2)) continue;
+    if (nGroup == kMainTypeWindBrace && (e == 1 || e == 2)) continue;
     if (nGroup != kGroupAll && bIsFloorType(nGroup, e) != bFloor) continue;
     out.push_back(f.nGetTypeIndex(nGroup, e));
   }
-  if (nGroup == 2 && bFloor && f.nGetGroupSize(kMainTypeBeam) > 1) out.push_back(f.nGetTypeIndex(kMainTypeBeam, 1));
+  if (nGroup == kMainTypeBeam && bFloor && f.nGetGroupSize(kMainTypeBeam) > 1)
+    out.push_back(f.nGetTypeIndex(kMainTypeBeam, 1));
 }
 
 }  // namespace
