@@ -1,8 +1,8 @@
 // The main types of trusses: the twelve type groups 0..11 of the project's
 // truss-mark formats. A truss's kind is its main type and a sub-type within
-// that group (CRTrussKind answers the questions about pairs). Every test of a
-// main type uses these names; scripts/check-truss-kinds rejects a bare
-// number compared with a main type anywhere else.
+// that group (CRTrussKind answers the questions about pairs). Code that tests
+// or makes a kind uses these names; scripts/check-truss-kinds rejects a main
+// type written as a bare number anywhere else.
 #pragma once
 
 // Common trusses; sub-type 4 are the valley trusses.
