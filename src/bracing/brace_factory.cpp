@@ -601,7 +601,7 @@ void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>&
 }
 
 bool bOmitFromUnbraced(const CRTruss* t) {
-  return t && (CRTrussKind(t).bIs0Sub4() || t->bIsGirder() || t->m_nMainType == 6);
+  return t && (CRTrussKind(t).bIs0Sub4() || t->bIsGirder() || t->m_nMainType == kMainTypeLadder);
 }
 
 void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {

@@ -58,7 +58,9 @@ bool bParallelTruss(const CRTruss& a, const CRTruss& b) {
   return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
 }
 
-bool bIsSub2Carrier(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
+bool bIsSub2Carrier(const CRTruss& t) {
+  return (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2;
+}
 
 // Of the surfaces at the point, the first whose slope runs along the direction.
 CRRoofSurface* pGetSurfaceForDir(const CVogDoc* pDoc, const CGPoint& pnt, double dDirection) {

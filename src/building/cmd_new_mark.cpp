@@ -146,7 +146,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
     int nProposed = f->nGetLastType(0);
     short g = 0, e = 0;
     f->nSplitTypeIndex(nProposed, g, e);
-    if (bFloorMode && !bIsFloorType(g, e)) nProposed = f->nGetTypeIndex(8, 0);
+    if (bFloorMode && !bIsFloorType(g, e)) nProposed = f->nGetTypeIndex(kMainTypeJoist, 0);
     m_nSel = m_aTypes.empty() ? -1 : 0;
     for (size_t i = 0; i < m_aTypes.size(); ++i)
       if (m_aTypes[i] == nProposed) m_nSel = static_cast<int>(i);

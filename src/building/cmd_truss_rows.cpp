@@ -84,7 +84,7 @@ CGPoint pntMoved(const CGPoint& p, double d, double a) {
 // The point lies on one of the truss's face lines (sides 0 and 2, within
 // 0.5); never on a main type 3 truss.
 bool bTrussHoldsPnt(const CRTruss& t, const CGPoint& pnt) {
-  if (t.m_nMainType == 3) return false;
+  if (t.m_nMainType == kMainTypeRoofCutBeam) return false;
   for (int nSide : {0, 2}) {
     const CGPoint a = t.pntGetSideEnd(0, 0, nSide);
     const CGPoint b = t.pntGetSideEnd(0, 1, nSide);

@@ -184,7 +184,7 @@ CRTruss* pFindSupportingTruss(const CRTruss& truss, const CObArray& trusses) {
   double dLongest = 0;
   for (CObject* p : trusses) {
     auto* t = dynamic_cast<CRTruss*>(p);
-    if (!t || t == pGirder || t->m_nMainType != 0 || (t->m_nSubType != 3 && t->m_nSubType != 8)) continue;
+    if (!t || t == pGirder || t->m_nMainType != kMainTypeCommon || (t->m_nSubType != 3 && t->m_nSubType != 8)) continue;
     CGPoint x;
     if (!bSegIntersect(t->pntGetEnd(0), t->pntGetEnd(1), pGirder->pntGetEnd(0), pGirder->pntGetEnd(1), x)) continue;
     const double d = t->dGetLength2D();

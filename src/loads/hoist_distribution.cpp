@@ -258,10 +258,12 @@ bool CRHoistLoadLine::bIsCandidate(CVogDoc* pDoc, const CRTruss& truss) const {
   if (pDoc && pDoc->nGetCommonShort(266) == 0 && truss.nGetLayer() != nGetLayer()) return false;
   const CRTrussKind kind = truss.GetKind();
   const short nMain = kind.nGetMain();
-  if (nMain == 3 || nMain == 4 || nMain == 6 || nMain == 7 || nMain == 9) return false;
-  if (nMain == 0 && kind.nGetSub() == 4) return false;
-  if (nMain == 5 && kind.nGetSub() == 16) return true;
-  if (nMain == 5 && !(nSide == 0 ? kind.bIs5Side0() : kind.bIs5Side1())) return false;
+  if (nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWindBrace || nMain == kMainTypeLadder ||
+      nMain == kMainTypeSpandrel || nMain == kMainTypeWallPanel)
+    return false;
+  if (nMain == kMainTypeCommon && kind.nGetSub() == 4) return false;
+  if (nMain == kMainTypeInfill && kind.nGetSub() == 16) return true;
+  if (nMain == kMainTypeInfill && !(nSide == 0 ? kind.bIs5Side0() : kind.bIs5Side1())) return false;
   if (const CRTrussPair* pPair = truss.pGetPair(); pPair && pPair->bIsSecond(&truss)) return nSide == 1;
   return true;
 }

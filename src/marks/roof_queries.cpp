@@ -189,7 +189,7 @@ bool bFindBaseAlongLine(CVogDoc& doc, const CGPoint& pnt, double dAngle, CGPoint
 }
 
 int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
-  if (!bIsKind(truss, 0, 4)) return 0;
+  if (!CRTrussKind(&truss).bIs0Sub4()) return 0;
   const double d = truss.dGetAngle();
   const CRRoofSurfaceLine* pRow = nullptr;
   if (truss.nGetLinkType(0) < kQueryRoofLineLink) {
@@ -209,14 +209,14 @@ int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
   if (const CRTrussAr* pAll = doc.pGetTrussAr())
     for (CObject* o : *pAll) {
       const auto* t = dynamic_cast<const CRTruss*>(o);
-      if (!t || !bIsKind(*t, 0, 4) || !bParallel(t->dGetAngle(), d, 0.005)) continue;
+      if (!t || !CRTrussKind(t).bIs0Sub4() || !bParallel(t->dGetAngle(), d, 0.005)) continue;
       if (dDistToSeg(t->pntGetEnd(0), a, b) < kLookAhead || dDistToSeg(t->pntGetEnd(1), a, b) < kLookAhead) ++n;
     }
   return n;
 }
 
 bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss) {
-  if (!bIsKind(truss, 5, 0) || truss.m_nOvh[0] != 3) return false;
+  if (!CRTrussKind(&truss).bIs5Sub0() || truss.m_nOvh[0] != 3) return false;
   const CGPoint m = pntRoofQueriesMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
@@ -283,7 +283,7 @@ CRTruss* pFindCarryingHip(CVogDoc& doc, const CRTruss& truss, int nSide) {
     CGPoint foot;
     if (bPerpFoot(a, b, top, foot))
       r = foot;
-    else if (bIsKind(truss, 0, 5))
+    else if (CRTrussKind(&truss).bIs0Sub5())
       r = truss.pntGetEnd(static_cast<short>(1 - nSide));
   }
   const double e = truss.dGetAngle() - 90;

@@ -94,7 +94,8 @@ std::vector<CGPoint> EndSupportPoints(const CRTruss& t) {
 // Main type 8, 10 or 11, or main type 5 with sub-type 15 to 18.
 bool bIsFloorKind(const CRTruss& t) {
   const short m = t.m_nMainType, s = t.m_nSubType;
-  return m == 8 || m == 10 || m == 11 || (m == 5 && s >= 15 && s <= 18);
+  return m == kMainTypeJoist || m == kMainTypeFloorTruss || m == kMainTypeRimJoist ||
+         (m == kMainTypeInfill && s >= 15 && s <= 18);
 }
 
 // New trusses fitted to their links and given the project's data where they have none.
@@ -146,7 +147,7 @@ bool bShown(CVogDoc& doc, CObject* p) { return doc.bPassesLayerTest(p); }
 
 bool bSplitsAtWall(CVogDoc& doc, const CRWall& wall, const CRTruss& truss) {
   if (wall.bHeightFromRoof() || !wall.bIsFireWall()) return true;
-  if (truss.m_nMainType == 5 && truss.GetKind().bIs5Side1()) return false;
+  if (truss.m_nMainType == kMainTypeInfill && truss.GetKind().bIs5Side1()) return false;
   return wall.dGetEndHeight(0, 1) >= dGetSplitBearingLevel(doc, truss, nullptr) + 1;
 }
 
@@ -228,10 +229,10 @@ double dGetSplitBearingLevel(CVogDoc& doc, const CRTruss& truss, const CRTruss* 
 }
 
 CRTruss* pMakeFiller(CVogDoc& doc, const CRTruss& truss, const CGPoint& a, const CGPoint& b, const CRTruss* pSecond) {
-  if (truss.m_nMainType == 5) return nullptr;
+  if (truss.m_nMainType == kMainTypeInfill) return nullptr;
   const double d = a.dDist2D(b);
   if (d > doc.dGetCommonDouble(kCommonLongestFiller) || d < kShortestFiller) return nullptr;
-  auto* pNew = new CRTruss(&doc, nTrussSplitterTypeIndexOf(doc, 5, 1));
+  auto* pNew = new CRTruss(&doc, nTrussSplitterTypeIndexOf(doc, kMainTypeInfill, 1));
   const double dLevel = dGetSplitBearingLevel(doc, truss, pSecond);
   pNew->m_pntEnd[0] = CGPoint(a.x, a.y, dLevel);
   pNew->m_pntEnd[1] = CGPoint(b.x, b.y, dLevel);
@@ -487,7 +488,8 @@ void vSplitAtCrossingTrusses(CVogDoc& doc, CRTruss& beam, const CObArray& trusse
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
     if (!t || t == &beam) continue;
-    const bool bKind = (t->m_nMainType == 0 && t->m_nSubType != 0 && t->m_nSubType != 4) || t->m_nMainType == 5;
+    const bool bKind = (t->m_nMainType == kMainTypeCommon && t->m_nSubType != 0 && t->m_nSubType != 4) ||
+                       t->m_nMainType == kMainTypeInfill;
     if (!bKind) continue;
     const CGLine line = t->lnGetLine();
     CGPoint x;

@@ -612,12 +612,13 @@ void CRPrintTrussOrdering::vFillTree(bool bDefaults) {
       }
     }
     if (bInfill)
-      group(sTrussText(kIdsTrussInfillGroup, "Infill trusses"), [](const CRTruss& t) { return t.m_nMainType == 5; });
+      group(sTrussText(kIdsTrussInfillGroup, "Infill trusses"),
+            [](const CRTruss& t) { return t.m_nMainType == kMainTypeInfill; });
   } else if (nGrouping == 1) {
     group(sTrussText(kIdsTrussStandardGroup, "Common truss"),
-          [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 0; });
+          [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub0(); });
     group(sTrussText(kIdsTrussOtherGroup, "Other trusses"),
-          [](const CRTruss& t) { return !(t.m_nMainType == 0 && t.m_nSubType == 0); });
+          [](const CRTruss& t) { return !(t.m_nMainType == kMainTypeCommon && t.m_nSubType == 0); });
   } else {
     for (const CString& sMark : order) m_pTree->pInsertTruss(pRoot, sMark);
   }

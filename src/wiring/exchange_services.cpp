@@ -139,7 +139,7 @@ bool CRTrussExchangeForTrusses::bGetSideDistance(CVogDoc& doc, const CRTruss& tr
 }
 
 double CRTrussExchangeForTrusses::dGetHipSupportPos(CVogDoc& doc, const CRTruss& t, int nKind, double dPos) {
-  if ((nKind != 4 && nKind != 5) || t.m_nMainType != 0) return dPos;
+  if ((nKind != 4 && nKind != 5) || t.m_nMainType != kMainTypeCommon) return dPos;
   const short nSub = t.m_nSubType;
   double d1 = 0;
   double d0 = 0;
