@@ -35,11 +35,12 @@ bool bCheckDesignResults(const CRKbiText& text, CString& why) {
 bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, CString& why) {
   const CString sPath = truss.sGetKbiPath(pDoc);
   CRKbiText text;
+  // The readers of the truss take the file, and each other they read, from
+  // the disk once: the check's bytes are handed over to them.
+  const CRKbiReadScope read(sPath);
   if (sPath.IsEmpty()) {
     why = "the truss has no exchange file (no project folder or design name)";
   } else if (text.bLoad(sPath, why) && bCheckDesignResults(text, why)) {
-    // The readers of the truss take the file, and each other they read, from the disk once.
-    const CRKbiReadScope read(sPath);
     truss.iReadDesignStatus(pDoc);
     truss.vDeleteMembers();
     result.nStatus = truss.m_nDesignStatus;

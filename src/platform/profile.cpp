@@ -71,16 +71,7 @@ std::string FoldedName(std::string_view name) {
 
 // Names compare as the index hashes them, whole: a name holding a NUL byte is
 // not cut short there, so the writer never replaces a line the reader would
-// not find. Whether the name (as it stands in a line) folds to the folded text:
-bool FoldsTo(std::string_view name, std::string_view folded) {
-  if (!IsAsciiName(name)) return FoldedName(name) == folded;
-  if (name.size() != folded.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (AsciiLower(name[i]) != folded[i]) return false;
-  return true;
-}
-
-// Two names as they stand in lines: the same without regard to case.
+// not find. Two names as they stand in lines: the same without regard to case.
 bool SameLineName(std::string_view a, std::string_view b) {
   if (!IsAsciiName(a) || !IsAsciiName(b)) return FoldedName(a) == FoldedName(b);
   if (a.size() != b.size()) return false;
@@ -308,19 +299,19 @@ void CGProfileText::vBuildIndex() {
 }
 
 CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
+  // The name is compared as it stands, folded as it goes: a look-up copies nothing.
+  const std::string_view want = section.str();
   if (m_pIndex) {
-    const std::string folded = FoldedName(section.str());
     const size_t mask = m_pIndex->sectionSlots.size() - 1;
-    for (size_t slot = FoldedBytesHash(folded) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
+    for (size_t slot = FoldedHash(want) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
       const Range r = m_pIndex->RangeOf(m_pIndex->sectionSlots[slot] - 1);
       std::string_view name;
       ParseHeader(Line(static_cast<size_t>(r.header)), name);
-      if (FoldsTo(name, folded)) return r;
+      if (SameLineName(name, want)) return r;
     }
     return Range();
   }
   Range r;
-  const std::string folded = FoldedName(section.str());
   const int count = static_cast<int>(LineCount());
   for (int i = 0; i < count; ++i) {
     std::string_view name;
@@ -329,29 +320,29 @@ CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
       r.end = i;
       return r;
     }
-    if (FoldsTo(name, folded)) r.header = i;
+    if (SameLineName(name, want)) r.header = i;
   }
   if (r.header >= 0) r.end = count;
   return r;
 }
 
 int CGProfileText::FindKey(const Range& r, const CString& key) const {
-  const std::string folded = FoldedName(key.str());
+  const std::string_view want = key.str();
   if (m_pIndex && r.section >= 0 && r.end - r.header > static_cast<int>(kIndexedSectionLines)) {
     // The index knows the keys of the first section of each name, the only one looked in.
     const size_t mask = m_pIndex->keySlots.size() - 1;
-    for (size_t slot = KeyHash(FoldedBytesHash(folded), r.section) & mask; m_pIndex->keySlots[slot] != 0;
+    for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->keySlots[slot] != 0;
          slot = (slot + 1) & mask) {
       const int line = static_cast<int>(m_pIndex->keySlots[slot] - 1);
       std::string_view k, v;
-      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && FoldsTo(k, folded))
+      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want))
         return line;
     }
     return -1;
   }
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
-    if (ParseKey(Line(static_cast<size_t>(i)), k, v) && FoldsTo(k, folded)) return i;
+    if (ParseKey(Line(static_cast<size_t>(i)), k, v) && SameLineName(k, want)) return i;
   }
   return -1;
 }
@@ -764,6 +755,15 @@ class CKeptTexts {
     if (!sTell.IsEmpty()) vPlatformReport(sTell);
     return text;
   }
+  // Bytes another reader has just read from the file (stamp of the open file).
+  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::string bytes, const struct stat& status) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
+    DiskReads().vCount(nativePath.str());
+    std::lock_guard lock(m_mutex);
+    return pKeepRead(nativePath, std::move(bytes), CFileStamp::Of(status), now);
+  }
   void vForget(const std::string& path) {
     std::lock_guard lock(m_mutex);
     vErase(path);
@@ -787,14 +787,18 @@ class CKeptTexts {
   }
   void vEndTrace() {
     std::lock_guard lock(m_mutex);
-    m_traced.clear();
-    for (auto& [path, kept] : m_map) {
-      if (!kept.bTraced) continue;
+    // Only the traced files are visited: a trace ends after every exchange,
+    // whatever the number of texts kept.
+    for (const std::string& path : m_traced) {
+      const auto it = m_map.find(path);
+      if (it == m_map.end() || !it->second.bTraced) continue;
+      CKept& kept = it->second;
       kept.bTraced = false;
-      m_order.push_front(path);
+      m_order.push_front(it->first);
       kept.order = m_order.begin();
       m_nBytes += kept.nMemory;
     }
+    m_traced.clear();
     vTrim(std::string());
   }
 
@@ -833,22 +837,31 @@ class CKeptTexts {
     CFileStamp stamp;
     CString sWhy;
     const ERead read = ReadBytes(path, bytes, stamp, sWhy);
+    if (read == ERead::ok) return pKeepRead(nativePath, std::move(bytes), stamp, now);
     if (read == ERead::missing) {
       vErase(path);
       return nullptr;
     }
-    if (read == ERead::refused) {
-      if (!pKept || pKept->text || pKept->sWhy != sWhy)
-        sTell = CString::Formatted("The file %s is not read: %s.", path.c_str(), sWhy.c_str());
-      CKept& kept = vKeep(path);
-      kept.stamp = CFileStamp();
-      kept.bRecent = true;  // a refusal is looked at again at each reading
-      kept.bytes = std::string();
-      kept.text = nullptr;
-      kept.sWhy = sWhy;
-      vSetMemory(kept, 0);
-      return nullptr;
-    }
+    if (!pKept || pKept->text || pKept->sWhy != sWhy)
+      sTell = CString::Formatted("The file %s is not read: %s.", path.c_str(), sWhy.c_str());
+    CKept& kept = vKeep(path);
+    kept.stamp = CFileStamp();
+    kept.bRecent = true;  // a refusal is looked at again at each reading
+    kept.bytes = std::string();
+    kept.text = nullptr;
+    kept.sWhy = sWhy;
+    vSetMemory(kept, 0);
+    return nullptr;
+  }
+
+  // The text of bytes just read from the file, parsed unless the kept text
+  // is of the same bytes, and kept with the file's stamp.
+  std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::string bytes, const CFileStamp& stamp,
+                                                 const timespec& now) {
+    const std::string& path = nativePath.str();
+    const auto it = m_map.find(path);
+    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
+    const EIniEncoding eKept = Encodings().eGet(nativePath);
     std::shared_ptr<const CGProfileText> text;
     const bool bRecent = stamp.bRecent(now);
     std::string compared = bRecent ? bytes : std::string();
@@ -930,6 +943,12 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 
 std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath, const struct stat& status) {
   return KeptTexts().pRead(nativePath, &status);
+}
+
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+                                                       const struct stat& status) {
+  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
+  return KeptTexts().pTake(nativePath, std::move(bytes), status);
 }
 
 bool bReadProfile(const CString& nativePath, CGProfileText& text) {

@@ -141,6 +141,14 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 // The same reading of a path whose status the caller has just taken with
 // stat(): the file is examined once, not twice.
 std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath, const struct stat& status);
+// The text of bytes another reader has just taken from the regular file at
+// the path, with the status of the file it opened: parsed as bReadProfile
+// would parse them (unless the text kept of the file is of the same bytes)
+// and kept as if read here, so that the file is not read again while it
+// stays as it was. Null for bytes bReadProfile would refuse (more than
+// kMaxProfileBytes, or not of a regular file). Counts as a reading.
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+                                                       const struct stat& status);
 // Writes the file atomically in its encoding (unless its bytes did not change:
 // then the file, and the text kept of it, stay as they are) and keeps the
 // encoding written with the path.
