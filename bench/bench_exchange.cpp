@@ -25,6 +25,7 @@
 #include "exchange/kbw_geometry.h"
 #include "platform/folder_names.h"
 #include "platform/ini.h"
+#include "platform/profile.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -140,21 +141,31 @@ void BM_WriteRawBytes(benchmark::State& state) {
 void BM_ReadExchangeFiles(benchmark::State& state) {
   CProject& p = Project(state);
   const unsigned long long nReadsBefore = nFolderReads();
+  const unsigned long long nParsesBefore = nGetProfileParseCount();
+  const unsigned long long nDiskBefore = nGetProfileReadCount();
+  const unsigned long long nWritesBefore = nGetProfileWriteCount();
   for (auto _ : state) {
     // One command over all trusses: the folder's names read once, as the
     // command that reads the results back does.
     const CRFolderNamesScope names;
     for (CRTruss* t : p.trusses) {
-      vExchangeKbi(*t, p.pDoc.get(), false, 0, false);
+      // Each truss's exchange file and results read back as one operation.
       CRDesignResult r;
       CString why;
-      if (!bReadDesignResults(*t, p.pDoc.get(), r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
+      if (!bReadBackDesign(*t, p.pDoc.get(), 0, r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
     }
   }
   // How often the project folder was listed a run: once, however many
   // names were missed.
   state.counters["folder_reads"] =
       static_cast<double>(nFolderReads() - nReadsBefore) / static_cast<double>(state.iterations());
+  // INI texts parsed and files read from the disk (by the INI service or
+  // handed over to it) for each truss: one of each for its exchange file,
+  // plus the files beside it.
+  const double nTrussReads = static_cast<double>(state.iterations() * p.nTrusses);
+  state.counters["ini_parses"] = static_cast<double>(nGetProfileParseCount() - nParsesBefore) / nTrussReads;
+  state.counters["disk_reads"] = static_cast<double>(nGetProfileReadCount() - nDiskBefore) / nTrussReads;
+  state.counters["ini_writes"] = static_cast<double>(nGetProfileWriteCount() - nWritesBefore) / nTrussReads;
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "exchange/kbi_check.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/kbi_read.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
@@ -53,4 +54,10 @@ bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, C
   vWriteLog(kLogLevelHigh, CString::Formatted("The design results of truss %s are not read from %s: %s.",
                                               truss.sGetDesignName(), sPath, why));
   return false;
+}
+
+bool bReadBackDesign(CRTruss& truss, CVogDoc* pDoc, int nParts, CRDesignResult& result, CString& why) {
+  const CIniReadScope read;
+  vExchangeKbi(truss, pDoc, false, nParts, false);
+  return bReadDesignResults(truss, pDoc, result, why);
 }

@@ -215,7 +215,7 @@ CString sResolveIniPath(const CString& file) {
 int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
   CString value;
   const auto text = section && key ? ReadIni(file) : nullptr;
-  if (!text || !text->bGetValue(section, key, value) || value.IsEmpty()) return nDefault;
+  if (!text || !text->bGetValueOf(section, key, value) || value.IsEmpty()) return nDefault;
   const long n = lTextToLong(value);
   return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
@@ -230,7 +230,7 @@ int nGetIniString(const char* section, const char* key, const char* def, char* b
     return CopyList(keys, buffer, nSize);
   }
   CString value;
-  if (!text || !text->bGetValue(section, key, value)) value = def ? def : "";
+  if (!text || !text->bGetValueOf(section, key, value)) value = def ? def : "";
   return CopyText(value.str(), buffer, nSize);
 }
 
@@ -239,7 +239,7 @@ int nGetIniText(const char* section, const char* key, const char* def, CString& 
   if (section && key) {
     // The value as it stands when the buffer below would hold it whole.
     const auto text = ReadIni(file);
-    if (!text || !text->bGetValue(section, key, value)) value = def ? def : "";
+    if (!text || !text->bGetValueOf(section, key, value)) value = def ? def : "";
     const std::string& s = value.str();
     if (s.size() < kTextBuffer && s.find('\0') == std::string::npos) return value.GetLength();
   }

@@ -298,9 +298,8 @@ void CGProfileText::vBuildIndex() {
   m_pIndex = std::move(index);
 }
 
-CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
+CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
   // The name is compared as it stands, folded as it goes: a look-up copies nothing.
-  const std::string_view want = section.str();
   if (m_pIndex) {
     const size_t mask = m_pIndex->sectionSlots.size() - 1;
     for (size_t slot = FoldedHash(want) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
@@ -326,8 +325,7 @@ CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
   return r;
 }
 
-int CGProfileText::FindKey(const Range& r, const CString& key) const {
-  const std::string_view want = key.str();
+int CGProfileText::FindKey(const Range& r, std::string_view want) const {
   if (m_pIndex && r.section >= 0 && r.end - r.header > static_cast<int>(kIndexedSectionLines)) {
     // The index knows the keys of the first section of each name, the only one looked in.
     const size_t mask = m_pIndex->keySlots.size() - 1;
@@ -340,14 +338,28 @@ int CGProfileText::FindKey(const Range& r, const CString& key) const {
     }
     return -1;
   }
+  // A line whose first character (both ASCII) differs from the key's, case
+  // aside, holds another key: it is passed over without being parsed.
+  const char first = want.empty() ? ' ' : want.front();
+  const bool bByFirst = (first & 0x80) == 0 && first != ' ' && first != '\t';
   for (int i = r.header + 1; i < r.end; ++i) {
+    const std::string_view line = Line(static_cast<size_t>(i));
+    if (bByFirst) {
+      const size_t at = line.find_first_not_of(" \t");
+      if (at == std::string_view::npos) continue;
+      if ((line[at] & 0x80) == 0 && AsciiLower(line[at]) != AsciiLower(first)) continue;
+    }
     std::string_view k, v;
-    if (ParseKey(Line(static_cast<size_t>(i)), k, v) && SameLineName(k, want)) return i;
+    if (ParseKey(line, k, v) && SameLineName(k, want)) return i;
   }
   return -1;
 }
 
 bool CGProfileText::bGetValue(const CString& section, const CString& key, CString& value) const {
+  return bGetValueOf(section.str(), key.str(), value);
+}
+
+bool CGProfileText::bGetValueOf(std::string_view section, std::string_view key, CString& value) const {
   const Range r = FindSection(section);
   if (r.header < 0) return false;
   const int line = FindKey(r, key);
@@ -389,7 +401,7 @@ bool CGProfileText::bGetKeyNames(const CString& section, std::vector<CString>& k
 
 bool CGProfileText::bGetSectionValues(const CString& section, CIniValues& values) const {
   values.clear();
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
   std::unordered_set<std::string> known;
   for (int i = r.header + 1; i < r.end; ++i) {
@@ -402,7 +414,7 @@ bool CGProfileText::bGetSectionValues(const CString& section, CIniValues& values
 
 bool CGProfileText::bGetSectionLines(const CString& section, std::vector<CString>& lines) const {
   lines.clear();
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
@@ -423,13 +435,13 @@ void CGProfileText::vAppendSection(const CString& section) {
 bool CGProfileText::bSetValue(const CString& section, const CString& key, const CString& value) {
   if (!ValidSection(section) || !ValidKey(key) || HasLineEnd(value)) return false;
   vEdited();
-  Range r = FindSection(section);
+  Range r = FindSection(section.str());
   if (r.header < 0) {
     vAppendSection(section);
     m_lines.push_back(key.str() + "=" + value.str());
     return true;
   }
-  const int line = FindKey(r, key);
+  const int line = FindKey(r, key.str());
   if (line >= 0) {
     std::string_view k, v;
     ParseKey(m_lines[static_cast<size_t>(line)], k, v);
@@ -453,7 +465,7 @@ bool CGProfileText::bSetValues(const CString& section, const CIniValues& values)
     if (!ValidKey(key) || HasLineEnd(value)) return false;
   }
   vEdited();
-  Range r = FindSection(section);
+  Range r = FindSection(section.str());
   if (r.header < 0) {
     vAppendSection(section);
     r.header = static_cast<int>(m_lines.size()) - 1;
@@ -493,9 +505,9 @@ bool CGProfileText::bSetValues(const CString& section, const CIniValues& values)
 }
 
 bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
-  const int line = FindKey(r, key);
+  const int line = FindKey(r, key.str());
   if (line < 0) return false;
   vEdited();
   m_lines.erase(m_lines.begin() + line);
@@ -503,7 +515,7 @@ bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
 }
 
 bool CGProfileText::bDeleteSection(const CString& section) {
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
   vEdited();
   m_lines.erase(m_lines.begin() + r.header, m_lines.begin() + r.end);
@@ -515,7 +527,7 @@ bool CGProfileText::bReplaceSection(const CString& section, const std::vector<CS
   for (const CString& line : lines) {
     if (!ValidLine(line)) return false;
   }
-  Range r = FindSection(section);
+  Range r = FindSection(section.str());
   vEdited();
   if (r.header < 0) {
     vAppendSection(section);

@@ -61,6 +61,8 @@ class CGProfileText {
 
   // Reading. Each answers false when the section (or the key) is missing.
   bool bGetValue(const CString& section, const CString& key, CString& value) const;
+  // The same for names as they stand: a look-up makes no text of them.
+  bool bGetValueOf(std::string_view section, std::string_view key, CString& value) const;
   std::vector<CString> SectionNames() const;  // each name once, in file order
   bool bGetKeyNames(const CString& section, std::vector<CString>& keys) const;
   // The "key=value" lines of the section, values as they stand.
@@ -106,8 +108,8 @@ class CGProfileText {
   struct Index;
   size_t LineCount() const { return m_bSplit ? m_lines.size() : m_starts.size() - 1; }
   std::string_view Line(size_t i) const;
-  Range FindSection(const CString& section) const;
-  int FindKey(const Range& r, const CString& key) const;
+  Range FindSection(std::string_view section) const;
+  int FindKey(const Range& r, std::string_view key) const;
   void vAppendSection(const CString& section);
   // Before an edit: the lines become strings of their own and the index goes.
   void vEdited();

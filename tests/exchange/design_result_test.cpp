@@ -85,9 +85,34 @@ TEST_F(DesignResultTest, AnUnfitFileLeavesTheTrussAsItWasAndSaysWhy) {
     why.Empty();
     EXPECT_FALSE(bReadDesignResults(m_truss, &m_doc, r, why));
     EXPECT_NE(std::string(why.c_str()).find(c.pszReason), std::string::npos) << why.c_str();
+    // Read back with the exchange in one operation: the same refusal.
+    CString whyBack;
+    EXPECT_FALSE(bReadBackDesign(m_truss, &m_doc, 0, r, whyBack));
+    EXPECT_STREQ(whyBack, why);
     EXPECT_EQ(m_truss.m_nDesignStatus, 2);
     EXPECT_EQ(m_truss.m_aChords.size(), 2u);
     EXPECT_EQ(m_truss.m_aPlates.size(), 1u);
+  }
+}
+
+// The exchange sections and the results read back as one operation take
+// the just-written file from the disk once and parse it once for both.
+TEST_F(DesignResultTest, ReadingBackTakesTheFileOnceForBothReaders) {
+  m_folder.Write("R1.kbi", std::string(kDesigned) + "\r\n[General]\r\nAttic=1\r\n");
+  const CString sNative = sResolveIniPath(m_truss.sGetKbiPath(&m_doc));
+  ASSERT_FALSE(sNative.IsEmpty());
+  for (int nPass = 0; nPass < 2; ++nPass) {
+    SCOPED_TRACE(nPass);
+    const unsigned long long nReads = nGetProfileReadCount(sNative);
+    const unsigned long long nParses = nGetProfileParseCount(sNative);
+    CRDesignResult r;
+    CString why;
+    ASSERT_TRUE(bReadBackDesign(m_truss, &m_doc, 0, r, why)) << why.c_str();
+    EXPECT_EQ(r.nStatus, 2);
+    EXPECT_EQ(r.nMembers, 2);
+    EXPECT_EQ(r.nSupports, 2);
+    EXPECT_EQ(nGetProfileReadCount(sNative) - nReads, 1u);
+    EXPECT_LE(nGetProfileParseCount(sNative) - nParses, 1u);
   }
 }
 
