@@ -209,11 +209,17 @@ bool CRKbiText::CIndex::bParse(CString& why) {
                                static_cast<int>(nMaxLine));
       return false;
     }
-    for (const char c : raw)
-      if ((static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\r') || c == 127) {
-        why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
-        return false;
-      }
+    // The whole line at once, without a branch a byte (the compiler can use
+    // vector instructions), before anything of it is looked at.
+    bool bBinary = false;
+    for (const char c : raw) {
+      const unsigned char u = static_cast<unsigned char>(c);
+      bBinary |= (u < 32 && u != '\t' && u != '\r') | (u == 127);
+    }
+    if (bBinary) {
+      why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
+      return false;
+    }
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
