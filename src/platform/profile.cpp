@@ -227,21 +227,22 @@ size_t CGProfileText::nMemoryBytes() const {
 
 void CGProfileText::vBuildIndex() {
   const size_t count = LineCount();
-  // The tables' sizes: the headers, and the key lines of the sections long
-  // enough for their keys to be indexed.
-  size_t nHeaders = 0, nKeys = 0, nSectionKeys = 0, nHeader = 0;
+  // The tables' sizes: the headers, and (at most) the key lines of the
+  // sections long enough for their keys to be indexed: the lines after their
+  // headers. A header is a line whose first character but blanks is "[", so
+  // this pass parses no line.
+  size_t nHeaders = 0, nKeys = 0, nHeader = 0;
   for (size_t i = 0; i <= count; ++i) {
-    std::string_view name, key, value;
     const bool bEnd = i == count;
-    if (bEnd || ParseHeader(Line(i), name)) {
-      if (nHeaders > 0 && i - nHeader > kIndexedSectionLines) nKeys += nSectionKeys;
-      if (bEnd) break;
-      ++nHeaders;
-      nHeader = i;
-      nSectionKeys = 0;
-    } else if (ParseKey(Line(i), key, value)) {
-      ++nSectionKeys;
+    if (!bEnd) {
+      const std::string_view line = Line(i);
+      const size_t at = line.find_first_not_of(" \t");
+      if (at == std::string_view::npos || line[at] != '[') continue;
     }
+    if (nHeaders > 0 && i - nHeader > kIndexedSectionLines) nKeys += i - nHeader - 1;
+    if (bEnd) break;
+    ++nHeaders;
+    nHeader = i;
   }
   auto index = std::make_shared<Index>();
   index->sections.reserve(nHeaders);
