@@ -169,6 +169,26 @@ void BM_ReadExchangeFiles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
+// The same reading with one INI read scope over the whole batch, as a
+// printout's run over the trusses holds: the files beside the trusses' own
+// ("general.kbi", the design code's) are taken once for all of them.
+void BM_ReadExchangeFilesInOneScope(benchmark::State& state) {
+  CProject& p = Project(state);
+  const unsigned long long nDiskBefore = nGetProfileReadCount();
+  for (auto _ : state) {
+    const CRFolderNamesScope names;
+    const CIniReadScope read;
+    for (CRTruss* t : p.trusses) {
+      CRDesignResult r;
+      CString why;
+      if (!bReadBackDesign(*t, p.pDoc.get(), 0, r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
+    }
+  }
+  state.counters["disk_reads"] =
+      static_cast<double>(nGetProfileReadCount() - nDiskBefore) / static_cast<double>(state.iterations() * p.nTrusses);
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
+}
+
 // The designed members' outlines and the openings through them, as the plan
 // and the members' reader take them from the same files (read raw just above).
 void BM_ReadDesignedGeometry(benchmark::State& state) {
@@ -199,11 +219,12 @@ void BM_ReadRawBytes(benchmark::State& state) {
 }
 
 // Each size's benchmarks together, so that its project is made once.
-#define TEGVALD_EXCHANGE_SIZE(n)                                                            \
-  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);   \
-  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
-  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
-  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+#define TEGVALD_EXCHANGE_SIZE(n)                                                                   \
+  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);          \
+  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);               \
+  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);           \
+  BENCHMARK(BM_ReadExchangeFilesInOneScope)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
   BENCHMARK(BM_ReadRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)
 TEGVALD_EXCHANGE_SIZE(100);
 TEGVALD_EXCHANGE_SIZE(1000);
