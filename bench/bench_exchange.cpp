@@ -5,8 +5,11 @@
 // The raw write leaves out the atomic replacement (a temporary file, its
 // flush to disk and the rename), the sections' text and finding each truss's
 // supports, records and same-mark trusses among the project's; the raw read leaves
-// out parsing the sections, the look-ups of files that are not there under
-// their exact names (the design code's own file) and applying the values.
+// out the fitness check of each file and its index, the INI text and index
+// the sections are read through, "general.kbi" beside the files (taken again
+// while it counts as just written), the look-ups of files that are not there
+// under their exact names (the design code's own file) and applying the
+// values to the truss.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -138,7 +141,9 @@ void BM_WriteRawBytes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
-void BM_ReadExchangeFiles(benchmark::State& state) {
+// Every truss's exchange file and results read back, each truss as one
+// operation; with bOneScope, within one INI read scope over the whole batch.
+void vReadBackAll(benchmark::State& state, bool bOneScope) {
   CProject& p = Project(state);
   const unsigned long long nReadsBefore = nFolderReads();
   const unsigned long long nParsesBefore = nGetProfileParseCount();
@@ -148,8 +153,9 @@ void BM_ReadExchangeFiles(benchmark::State& state) {
     // One command over all trusses: the folder's names read once, as the
     // command that reads the results back does.
     const CRFolderNamesScope names;
+    std::unique_ptr<CIniReadScope> pBatch;
+    if (bOneScope) pBatch = std::make_unique<CIniReadScope>();
     for (CRTruss* t : p.trusses) {
-      // Each truss's exchange file and results read back as one operation.
       CRDesignResult r;
       CString why;
       if (!bReadBackDesign(*t, p.pDoc.get(), 0, r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
@@ -169,25 +175,12 @@ void BM_ReadExchangeFiles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
+void BM_ReadExchangeFiles(benchmark::State& state) { vReadBackAll(state, false); }
+
 // The same reading with one INI read scope over the whole batch, as a
 // printout's run over the trusses holds: the files beside the trusses' own
 // ("general.kbi", the design code's) are taken once for all of them.
-void BM_ReadExchangeFilesInOneScope(benchmark::State& state) {
-  CProject& p = Project(state);
-  const unsigned long long nDiskBefore = nGetProfileReadCount();
-  for (auto _ : state) {
-    const CRFolderNamesScope names;
-    const CIniReadScope read;
-    for (CRTruss* t : p.trusses) {
-      CRDesignResult r;
-      CString why;
-      if (!bReadBackDesign(*t, p.pDoc.get(), 0, r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
-    }
-  }
-  state.counters["disk_reads"] =
-      static_cast<double>(nGetProfileReadCount() - nDiskBefore) / static_cast<double>(state.iterations() * p.nTrusses);
-  state.SetItemsProcessed(state.iterations() * p.nTrusses);
-}
+void BM_ReadExchangeFilesInOneScope(benchmark::State& state) { vReadBackAll(state, true); }
 
 // The designed members' outlines and the openings through them, as the plan
 // and the members' reader take them from the same files (read raw just above).

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/ini.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -301,7 +302,8 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
   }
   pBytes->resize(nHave);
   // The operation's INI readers take the file from these bytes.
-  const bool bHeld = nHave == static_cast<size_t>(opened.st_size) && bInIniReadScope();
+  // (Only what the INI service itself would read: larger files it refuses.)
+  const bool bHeld = nHave == static_cast<size_t>(opened.st_size) && nHave <= kMaxProfileBytes && bInIniReadScope();
   if (bHeld) vHandIniBytes(sPath.c_str(), sFile, pBytes, opened);
   return bIndex(std::move(pBytes), bHeld, why, limits);
 }
