@@ -30,6 +30,13 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
+// Where the first character but blanks stands; npos on a blank line.
+size_t FirstNonBlank(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] != ' ' && s[i] != '\t') return i;
+  return std::string_view::npos;
+}
+
 // A header line gives its section name.
 bool ParseHeader(std::string_view line, std::string_view& name) {
   std::string_view t = Trimmed(line);
@@ -236,7 +243,7 @@ void CGProfileText::vBuildIndex() {
     const bool bEnd = i == count;
     if (!bEnd) {
       const std::string_view line = Line(i);
-      const size_t at = line.find_first_not_of(" \t");
+      const size_t at = FirstNonBlank(line);
       if (at == std::string_view::npos || line[at] != '[') continue;
     }
     if (nHeaders > 0 && i - nHeader > kIndexedSectionLines) nKeys += i - nHeader - 1;
@@ -346,7 +353,7 @@ int CGProfileText::FindKey(const Range& r, std::string_view want) const {
   for (int i = r.header + 1; i < r.end; ++i) {
     const std::string_view line = Line(static_cast<size_t>(i));
     if (bByFirst) {
-      const size_t at = line.find_first_not_of(" \t");
+      const size_t at = FirstNonBlank(line);
       if (at == std::string_view::npos) continue;
       if ((line[at] & 0x80) == 0 && AsciiLower(line[at]) != AsciiLower(first)) continue;
     }
