@@ -1294,6 +1294,10 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   }
   // A full exchange takes the truss's mark off the marks waiting for it.
   if (CRPendingNames* pPending = pDoc->pGetPendingList()) CRRewriteList(*pPending).vRemoveTruss(truss);
+  // Every key read of one exchange comes from one reading of the file: the
+  // fitness check's, handed over to the scope.
+  std::unique_ptr<CRKbiReadScope> pRead;
+  if (!bWrite) pRead = std::make_unique<CRKbiReadScope>(sPath);
   if (!bWrite) {
     // What the design program left must be fit to read before it reaches the truss.
     CRKbiText text;
@@ -1304,9 +1308,6 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
       return;
     }
   }
-  // Every key read of one exchange comes from one reading of the file.
-  std::unique_ptr<CRKbiReadScope> pRead;
-  if (!bWrite) pRead = std::make_unique<CRKbiReadScope>(sPath);
   // Every write of one exchange goes to the file at once at its end.
   std::unique_ptr<CRKbiSession> pWrite;
   if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
