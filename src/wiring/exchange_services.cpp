@@ -33,10 +33,9 @@
 void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
   CVogDoc* pDoc = pDocOf(truss);
   if (!pDoc) return;
-  vExchangeKbi(truss, pDoc, false, nParts, false);
   CRDesignResult result;
   CString sWhy;
-  bReadDesignResults(truss, pDoc, result, sWhy);  // a refusal is logged and leaves the truss
+  bReadBackDesign(truss, pDoc, nParts, result, sWhy);  // a refusal is logged and leaves the truss
 }
 
 bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) {
