@@ -230,8 +230,7 @@ void CRCmdAutoPlanes::vOnClose() {
     }
     pList->RemoveAll();
   }
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) pBuffer->vClear();
+  if (CRPntBuffer* pBuffer = pActivePntBuffer()) pBuffer->vClear();
 }
 
 void CRCmdAutoPlanes::vTerminate() {

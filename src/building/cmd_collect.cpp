@@ -43,11 +43,6 @@ constexpr int kShortKeepSpacing = 100;
 constexpr int kShortTrussGroups = 254;
 constexpr int kKindPlain = 2;
 
-CRPntBuffer* pCollectBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
   CVogView* pView = pActivePlanView();
   if (!pView || !pPlanLink()) return false;
@@ -83,8 +78,7 @@ CObject* pOnlySelected() {
 }
 
 void vEndTrussPick() {
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* b = pPlanLink()->pGetPntBuffer(pView)) b->vClearKinds();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vClearKinds();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
 }
 
@@ -102,7 +96,7 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
                     const std::function<bool(const CRTruss*)>& fnAllowed) {
   CVogDoc* pDoc = pGetCommandDoc();
   CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  CRPntBuffer* b = pCollectBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   if (!pSel || !b) return false;
   if (ev.bPressed) {
     pntDown = ev.pnt;
@@ -167,7 +161,7 @@ void CRCmdCollect::vDo() {
       vGoTo(EStep::kReference);
       return;
     case EStep::kReference: {
-      CRPntBuffer* b = pCollectBuffer();
+      CRPntBuffer* b = pActivePntBuffer();
       if (!b) return;
       CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);
       if (!pTruss) return;
@@ -224,7 +218,7 @@ void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void CRCmdCollect::vTerminate() {
-  if (CRPntBuffer* b = pCollectBuffer()) b->vClearKinds();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vClearKinds();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   if (m_pRefTruss && pActivePlanView()) vDrawTruss(m_pRefTruss, kModeNormal);
   vStopBand();

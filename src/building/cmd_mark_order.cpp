@@ -151,14 +151,13 @@ void CRCmdLittOrder::vUpdateViews() {
 }
 
 void CRCmdLittOrder::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAskInput<CRInpPoint>(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
-      CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+      CRPntBuffer* b = pActivePntBuffer();
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
       CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);

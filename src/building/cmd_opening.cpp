@@ -57,12 +57,7 @@ bool CRCmdOpening::bInUse(UINT nID) const {
 }
 
 double dSnappedSize(const CGPoint& pntClicked, const CGPoint& pntCorner, bool bAlongX) {
-  CGPoint pnt = pntClicked;
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) {
-      CGPoint snapped;
-      if (pBuffer->bSnapPnt(pnt, snapped)) pnt = snapped;
-    }
+  const CGPoint pnt = pntSnappedToDrawing(pntClicked);
   return bAlongX ? pnt.x - pntCorner.x : pnt.y - pntCorner.y;
 }
 

@@ -491,7 +491,7 @@ CGPoint CRCmdSurf::pntSnapToLimit(const CGPoint& click) const {
     bLimit = std::fabs(limit.x - click.x) <= dBox && std::fabs(limit.y - click.y) <= dBox;
   }
   CGPoint snapped = click;
-  CRPntBuffer* b = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* b = pActivePntBuffer();
   const bool bSnap = b && b->bSnapPnt(click, snapped);
   if (!bSnap) return bLimit ? limit : click;
   if (!bLimit) return snapped;

@@ -39,11 +39,6 @@ constexpr int kRoofManRealPitch = 7;
 constexpr int kRoofManRealRoofHeight = 8;
 constexpr int kRoofManShortSurfaceMode = 208;
 
-CRPntBuffer* pRoofManBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 int nRoofManCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
   int* pLayer = nullptr;
@@ -101,7 +96,7 @@ CGPoint CRCmdRoofMan::pntSnapped() const {
 
 void CRCmdRoofMan::vAccept(const CGPoint& p) {
   if (m_aPnts.GetSize() > 0)
-    if (CRPntBuffer* b = pRoofManBuffer()) b->vAddSeg(kKindOutline, nullptr, m_aPnts[m_aPnts.GetSize() - 1], p);
+    if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kKindOutline, nullptr, m_aPnts[m_aPnts.GetSize() - 1], p);
   m_aPnts.Add(p);
   m_pntLast = p;
   m_pntBandStart = p;
@@ -113,7 +108,7 @@ void CRCmdRoofMan::vAccept(const CGPoint& p) {
 void CRCmdRoofMan::vDropLast() {
   if (m_aPnts.IsEmpty()) return;
   if (m_aPnts.GetSize() > 1)
-    if (CRPntBuffer* b = pRoofManBuffer()) b->bRemoveLast();
+    if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
   vStopBand();
   if (!m_aPnts.IsEmpty()) {
@@ -276,7 +271,7 @@ void CRCmdRoofMan::vFinish() {
     return;
   }
   m_pSurface->vUpdate();
-  if (CRPntBuffer* b = pRoofManBuffer())
+  if (CRPntBuffer* b = pActivePntBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   if (s_bEditManualSurface) m_pSurface->nProperties(nullptr);
   vSetUndoAllowed(true);
@@ -352,7 +347,7 @@ void CRCmdRoofMan::vOnEscape() {
     GetCommandHost().vPostCommand(ID_CMD_CANCEL);
     return;
   }
-  if (CRPntBuffer* b = pRoofManBuffer())
+  if (CRPntBuffer* b = pActivePntBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   vDeletePlane();
   m_aPnts.RemoveAll();
@@ -362,7 +357,7 @@ void CRCmdRoofMan::vOnEscape() {
 
 void CRCmdRoofMan::vTerminate() {
   vSetUndoAllowed(true);
-  if (CRPntBuffer* b = pRoofManBuffer())
+  if (CRPntBuffer* b = pActivePntBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   m_aPnts.RemoveAll();
   vStopBand();

@@ -102,7 +102,6 @@ bool CRCmdStretch::bMayPick(CRObject* pObj) {
 }
 
 void CRCmdStretch::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAskPoint(IDS_CUT_PROMPT_POINT);
@@ -120,11 +119,7 @@ void CRCmdStretch::vDo() {
       const CRInputEvent& ev = LastEvent();
       double dDirection = ev.dValue;
       if (ev.bClicked) {
-        CGPoint p = ev.pnt;
-        // Snapped to the drawing; the raw point when nothing is near.
-        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-            !b || !b->bSnapPnt(ev.pnt, p))
-          p = ev.pnt;
+        const CGPoint p = pntSnappedToDrawing(ev.pnt);
         dDirection = dGetDirection(m_pntBase, p);
         vSetActiveInsertPnt(p);
       }

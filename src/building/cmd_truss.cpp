@@ -443,11 +443,7 @@ void CRCmdTruss::vDo() {
       const CRInputEvent& ev = LastEvent();
       double dWidth = 0;
       if (ev.bClicked) {
-        CGPoint c = ev.pnt;
-        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr) {
-          CGPoint s;
-          if (b->bSnapPnt(c, s)) c = s;
-        }
+        const CGPoint c = pntSnappedToDrawing(ev.pnt);
         if (!bIsOnPositiveSide(m_pntStart, dGetDirection(m_pntStart, m_pntEnd), c)) std::swap(m_pntStart, m_pntEnd);
         dWidth = dDistToLine(m_pntStart, m_pntEnd, c);
       } else {

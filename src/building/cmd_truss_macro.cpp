@@ -122,8 +122,7 @@ bool CRCmdTrussPlane::bInUse(UINT nID) const {
 UINT CRCmdTrussPlane::nGetMessageID(UINT nID) const { return nID == ID_CMD_FUNCTION ? IDS_MACRO_FUNCTION_BUTTON : nID; }
 
 CRRoofSurface* CRCmdTrussPlane::pSurfaceAt(const CGPoint& pnt) const {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return nullptr;
   pBuffer->vClearKinds();
   pBuffer->vAddKind(kTrussPlaneSurfaceKindA);

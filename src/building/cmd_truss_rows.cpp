@@ -445,8 +445,7 @@ void CRCmdTCWork::vFinishCopies(int nExtraRecalc) {
 CRCmdTCArea::CRCmdTCArea(CRTruss* pModel) : CRCmdTCWork(pModel, ID_TC_AREA, IDS_ROW_PROMPT_SPACING, 70) { vDo(); }
 
 int CRCmdTCArea::nPreselect() const {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return 1;
   CRObject* pObj = nullptr;
   short nCode = 0;

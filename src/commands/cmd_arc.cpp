@@ -35,11 +35,6 @@ constexpr double kNoRadius = 0.0005;
 // The rubber-band drawing mode.
 constexpr short kModeBand = 3;
 
-CRPntBuffer* pBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 CRInp2pRadius* pRadiusInput() {
   CVogView* pView = pActivePlanView();
   if (!pView) return nullptr;
@@ -130,7 +125,7 @@ void CRCmdArc::vDo() {
 }
 
 void CRCmdArc::vAddSnapPoints() {
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   if (!b) return;
   const double d = m_pntFirst.dDist2D(m_pntSecond) / std::sqrt(2.0);
   const double a = dGetDirection(m_pntFirst, m_pntSecond);

@@ -38,15 +38,6 @@ constexpr double kArrowShaft = 35;
 constexpr double kArrowHeadBase = 10;
 constexpr double kArrowHeadAngle = 30;
 
-// The point of an input, snapped to the drawing when a recorded point is near.
-CGPoint pntHelpLinesSnapped(const CGPoint& pnt) {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-  CGPoint snapped = pnt;
-  if (pBuffer && pBuffer->bSnapPnt(pnt, snapped)) return snapped;
-  return pnt;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ the base
@@ -229,13 +220,13 @@ void CRCmdHlCenter::vDo() {
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pntHelpLinesSnapped(LastEvent().pnt);
+      m_pntFirst = pntSnappedToDrawing(LastEvent().pnt);
       vStartFrom(m_pntFirst);
       vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
-      vOrthoSnap(pGetCommandDoc(), m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
+      vOrthoSnap(pGetCommandDoc(), m_pntFirst, pntSnappedToDrawing(LastEvent().pnt), m_pntSecond);
       vSetActiveInsertPnt(m_pntSecond);
       vStopBand();
       // Two points in one place give no direction: the second is asked again.

@@ -30,23 +30,18 @@ constexpr short kKindChain = 14;
 constexpr int kCommonLineType = 21;
 constexpr int kCommonThickness = 22;
 
-CRPntBuffer* pLineBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 }  // namespace
 
 CGPoint CRCmdLine::pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
   CGPoint ortho;
   vOrthoSnap(pGetCommandDoc(), fixed, pnt, ortho);
   CGPoint out = ortho;
-  if (CRPntBuffer* b = pLineBuffer()) b->vPerpSnap(fixed, ortho, out);
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vPerpSnap(fixed, ortho, out);
   return out;
 }
 
 void CRCmdLine::vDrawChainSegment(const CGPoint& from, const CGPoint& to) {
-  if (CRPntBuffer* b = pLineBuffer()) b->vAddSeg(kKindChain, nullptr, from, to);
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kKindChain, nullptr, from, to);
   vDrawXorLine(from, to);
 }
 
@@ -136,7 +131,7 @@ bool CRCmdLine::bCreateLines() {
 }
 
 void CRCmdLine::vEraseChain() {
-  CRPntBuffer* b = pLineBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = m_aPnts.GetSize() - 1; i > 0; --i) {
     vDrawXorLine(m_aPnts[i - 1], m_aPnts[i]);
     if (b) b->bRemoveLast();
@@ -163,7 +158,7 @@ void CRCmdLine::vStepBack() {
   if (m_aPnts.GetSize() >= 2) {
     const int n = m_aPnts.GetSize();
     vDrawXorLine(m_aPnts[n - 2], m_aPnts[n - 1]);
-    if (CRPntBuffer* b = pLineBuffer()) b->bRemoveLast();
+    if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
     m_aPnts.RemoveAt(n - 1);
     const CGPoint last = m_aPnts[n - 2];
     vSetActiveInsertPnt(last);
@@ -180,7 +175,7 @@ void CRCmdLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   if (m_nStep == static_cast<short>(EStep::kFirst) || m_aPnts.GetSize() < 2) return;
   // The repaint cleared the picture and the point buffer: the chain goes in again.
   const CRPaintDCScope paint(pDC);
-  CRPntBuffer* b = pLineBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = 1; i < m_aPnts.GetSize(); ++i) {
     vDrawXorLine(m_aPnts[i - 1], m_aPnts[i]);
     if (b) b->vAddSeg(kKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);

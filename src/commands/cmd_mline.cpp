@@ -65,14 +65,9 @@ constexpr short kDimKindLevel = 6;
 // CRInpPoint: a button release completes the input.
 constexpr UINT kOnRelease = 2;
 
-CRPntBuffer* pMlineBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 // The measure snap at the point: the point becomes the snapped one.
 bool bSnapMeasure(CGPoint& pnt, short& nKind) {
-  CRPntBuffer* b = pMlineBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   return b && b->bSnapStructural(pnt, nKind);
 }
 
@@ -252,12 +247,12 @@ void CRCmdMLine::vDo() {
       vDrawAlignMark(p);
       m_aAlignMarks.Add(p);
       if (eGetStep<EStep>() == EStep::kAlign1) {
-        m_pMLine->vSnapAlignPoint1(*pMlineBuffer(), nKind);
+        m_pMLine->vSnapAlignPoint1(*pActivePntBuffer(), nKind);
         vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_ALIGN2, kOnRelease);
         vGoTo(EStep::kAlign2);
         return;
       }
-      m_pMLine->vSnapAlignPoint2(*pMlineBuffer(), nKind);
+      m_pMLine->vSnapAlignPoint2(*pActivePntBuffer(), nKind);
       vRunStep(EStep::kAskPlace);
       return;
     }
@@ -273,7 +268,7 @@ void CRCmdMLine::vDo() {
       vDrawLineXor();
       if (bClicked) {
         m_pntPlace = ev.pnt;
-        if (CRPntBuffer* b = pMlineBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
+        if (CRPntBuffer* b = pActivePntBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
         m_pMLine->vSetRefPnt(m_pntPlace);
       }
       vCreate();
@@ -303,7 +298,7 @@ void CRCmdMLine::vPickAt(const CGPoint& pnt) {
   CGPoint p = pnt;
   short nKind = SNAPHOW_NONE;
   if (!bSnapMeasure(p, nKind)) return;
-  if (m_pMLine->bTogglePoint(*pMlineBuffer(), nKind)) {
+  if (m_pMLine->bTogglePoint(*pActivePntBuffer(), nKind)) {
     vDrawMark(p);
     m_aMarks.Add(p);
   }
@@ -395,7 +390,7 @@ void CRCmdMLine::vOnMouseMove(UINT nFlags, CPoint point) {
   if (eGetStep<EStep>() != EStep::kPlace || !m_pMLine || !pView) return;
   vDrawLineXor();
   m_pntPlace = pPlanLink()->pntToWorld(pView, point);
-  if (CRPntBuffer* b = pMlineBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
+  if (CRPntBuffer* b = pActivePntBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
   m_pMLine->vSetRefPnt(m_pntPlace);
   vDrawLineXor();
 }
@@ -506,7 +501,7 @@ bool CRCmdEditMeas::bToggleAt(const CGPoint& pnt) {
     vDropPoint(i);
     return true;
   }
-  CRMPoint* pNew = m_pMLine->pCreateMPoint(*pMlineBuffer(), nKind);
+  CRMPoint* pNew = m_pMLine->pCreateMPoint(*pActivePntBuffer(), nKind);
   if (!pNew) return false;
   vDrawMark(p);
   m_aPoints.Add(pNew);
@@ -625,7 +620,7 @@ void CRCmdModuleLine::vDo() {
       CGPoint ortho;
       vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
-      if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
+      if (CRPntBuffer* b = pActivePntBuffer()) b->vPerpSnap(last, ortho, p);
       vSetActiveInsertPnt(p);
       m_aPnts.Add(p);
       vStopBand();

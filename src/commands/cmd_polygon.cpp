@@ -30,11 +30,6 @@ constexpr short kPolygonKindChain = 14;
 // Fewer points than this make no polygon.
 constexpr int kMinPoints = 3;
 
-CRPntBuffer* pPolygonBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 }  // namespace
 
 CRCmdPolygon::CRCmdPolygon(UINT nID) {
@@ -71,11 +66,11 @@ void CRCmdPolygon::vDo() {
       CGPoint ortho;
       vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
       CGPoint p = ortho;
-      if (CRPntBuffer* b = pPolygonBuffer()) b->vPerpSnap(last, ortho, p);
+      if (CRPntBuffer* b = pActivePntBuffer()) b->vPerpSnap(last, ortho, p);
       vSetActiveInsertPnt(p);
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
-        if (CRPntBuffer* b = pPolygonBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
+        if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
         vAskNextPoint();
         vStartBand(p);
         return;
@@ -105,7 +100,7 @@ void CRCmdPolygon::vCreateObject() {
 }
 
 void CRCmdPolygon::vForgetSegments() {
-  CRPntBuffer* b = pPolygonBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = 1; i < m_aPnts.GetSize(); ++i)
     if (b) b->bRemoveLast();
   m_aPnts.RemoveAll();
@@ -128,7 +123,7 @@ void CRCmdPolygon::vDrawBand() {
 void CRCmdPolygon::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   CRCommand::vDraw(pDC, pCtx);
   // The repaint cleared the point buffer: the segments go in again.
-  CRPntBuffer* b = pPolygonBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = 1; b && i < m_aPnts.GetSize(); ++i) b->vAddSeg(kPolygonKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);
 }
 
@@ -140,7 +135,7 @@ void CRCmdPolygon::vStepBack() {
     return;
   }
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
-  if (CRPntBuffer* b = pPolygonBuffer()) b->bRemoveLast();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
   const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
   vSetActiveInsertPnt(last);
   vStartBand(last);

@@ -49,8 +49,7 @@ int nToViewPixels(double dLength) {
 
 template <size_t N>
 CRObject* pFindAt(const CGPoint& pnt, const WORD (&kinds)[N]) {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return nullptr;
   pBuffer->vClearKinds();
   for (WORD n : kinds) pBuffer->vAddKind(n);
