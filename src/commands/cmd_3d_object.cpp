@@ -59,8 +59,7 @@ void CRCmd3DDrawingObject::vDo() {
   switch (m_nStep) {
     case static_cast<short>(EStep::kNext): {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       vStopBand();
       const bool bSame = p.bSame2D(last);
       // A chain's repeated last point ends it and adds no segment.

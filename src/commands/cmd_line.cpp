@@ -32,14 +32,6 @@ constexpr int kCommonThickness = 22;
 
 }  // namespace
 
-CGPoint CRCmdLine::pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
-  CGPoint ortho;
-  vOrthoSnap(pGetCommandDoc(), fixed, pnt, ortho);
-  CGPoint out = ortho;
-  if (CRPntBuffer* b = pActivePntBuffer()) b->vPerpSnap(fixed, ortho, out);
-  return out;
-}
-
 void CRCmdLine::vDrawChainSegment(const CGPoint& from, const CGPoint& to) {
   if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kKindChain, nullptr, from, to);
   vDrawXorLine(from, to);
@@ -76,8 +68,7 @@ void CRCmdLine::vDo() {
       return;
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       vStopBand();
       if (p.bSame2D(last)) {
         if (!bCreateLines()) {

@@ -53,8 +53,6 @@ class CRCmdLine : public CRCommand {
   void vEraseChain();
   // The segment drawn in XOR and recorded for snapping, as the chain's segments are.
   void vDrawChainSegment(const CGPoint& from, const CGPoint& to);
-  // A further point after a fixed one: squared by ortho mode, then the perpendicular snap.
-  static CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt);
   // The points erased and forgotten, the insertion point back at the start;
   // the first point is asked again.
   void vRestart() override;

@@ -617,11 +617,7 @@ void CRCmdModuleLine::vDo() {
       return;
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      CGPoint ortho;
-      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
-      CGPoint p = ortho;
-      if (CRPntBuffer* b = pActivePntBuffer()) b->vPerpSnap(last, ortho, p);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       m_aPnts.Add(p);
       vStopBand();
       vCreate();

@@ -63,11 +63,7 @@ void CRCmdPolygon::vDo() {
     case EStep::kNext: {
       vStopBand();
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      CGPoint ortho;
-      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
-      CGPoint p = ortho;
-      if (CRPntBuffer* b = pActivePntBuffer()) b->vPerpSnap(last, ortho, p);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
         if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);

@@ -196,6 +196,10 @@ class CRCommand : public CObject {
   // from it with the band on, and undo held back until the object is done.
   void vAskFirstPointOfObject(CGPoint& pntInsert);
   void vTakeFirstPointOfObject(CGPoint& pntFirst);
+  // A further point of an object from the last event: squared to pntFixed by
+  // ortho mode, then snapped perpendicular to the drawing from it; the view's
+  // insertion point moves there.
+  CGPoint pntTakeNextPoint(const CGPoint& pntFixed);
   // Marks an undo point for this command just before it changes the project.
   void vAddUndo(int nKind = 0) const;
   // The start the point commands share: the id, no band yet, the command's

@@ -2,10 +2,13 @@
 
 #include "commands/command.h"
 
+#include "commands/command_host.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
+#include "document/vogdoc.h"
 #include "model/draw_view.h"
+#include "model/point_buffer.h"
 #include "model/show_mode.h"
 
 void vShowItemOn(int nItem) {
@@ -46,6 +49,15 @@ void vAskNextPoint(const CGPoint* pFrom) {
 void CRCommand::vAskFirstPointOfObject(CGPoint& pntInsert) {
   vAskFirstPoint(pntInsert);
   vSetUndoAllowed(true);
+}
+
+CGPoint CRCommand::pntTakeNextPoint(const CGPoint& pntFixed) {
+  CGPoint ortho;
+  vOrthoSnap(pGetCommandDoc(), pntFixed, LastEvent().pnt, ortho);
+  CGPoint pnt = ortho;
+  if (CRPntBuffer* pBuffer = pActivePntBuffer()) pBuffer->vPerpSnap(pntFixed, ortho, pnt);
+  vSetActiveInsertPnt(pnt);
+  return pnt;
 }
 
 void CRCommand::vTakeFirstPointOfObject(CGPoint& pntFirst) {
