@@ -314,18 +314,22 @@ void CRCmdPaste::vInsertObjects() {
       }
       if (!stale.IsEmpty()) vDeleteTrussFiles(*pDoc, stale);
     }
-    vRebuildTrussLinks(*pDoc);
-    for (CObject* o : trusses) {
-      auto* pTruss = static_cast<CRTruss*>(o);
-      pTruss->vReadKbi(pDoc, true, 0);
-      pTruss->iReadDesignStatus(pDoc);
-    }
+    vReadPlacedTrusses(*pDoc, trusses);
   }
   // The project owns the copies now.
   m_aPasted.RemoveAll();
   vAfterChange(pDoc);
   if (!m_aNewTrusses.IsEmpty()) vHandOverNewTrusses(*pDoc);
   vGoTo(EStep::kInserted);
+}
+
+void CRCmdPaste::vReadPlacedTrusses(CVogDoc& doc, const CObArray& trusses) {
+  vRebuildTrussLinks(doc);
+  for (CObject* o : trusses) {
+    auto* pTruss = static_cast<CRTruss*>(o);
+    pTruss->vReadKbi(&doc, true, 0);
+    pTruss->iReadDesignStatus(&doc);
+  }
 }
 
 void CRCmdPaste::vHandOverNewTrusses(CVogDoc& doc) {

@@ -142,12 +142,7 @@ void CRCmdImportPaste::vInsertObjects() {
   // Trusses whose design files did not come along offer to drop stale ones.
   if (trusses.GetSize() > 0) {
     if (m_nFilesResult != 1) vDeleteTrussFiles(*pDoc, trusses);
-    vRebuildTrussLinks(*pDoc);
-    for (CObject* o : trusses) {
-      auto* pTruss = static_cast<CRTruss*>(o);
-      pTruss->vReadKbi(pDoc, true, 0);
-      pTruss->iReadDesignStatus(pDoc);
-    }
+    vReadPlacedTrusses(*pDoc, trusses);
   }
   m_aPasted.RemoveAll();
   pDoc->vSetChanged();
