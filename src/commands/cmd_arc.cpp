@@ -77,14 +77,7 @@ double dGetArcRadius(const CGPoint& first, const CGPoint& second, const CGPoint&
   return dS >= h && bThrough ? -r : -h;
 }
 
-CRCmdArc::CRCmdArc() {
-  m_nID = ID_DRAW_ARC;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DRAWING_OBJECTS);
-  m_pToggle = &s_bArcDialog;
-  m_bBand = 0;
-  vRunStep(EStep::kAsk);
-}
+CRCmdArc::CRCmdArc() { vBeginDrawing(ID_DRAW_ARC, SHOW_DRAWING_OBJECTS, &s_bArcDialog); }
 
 bool CRCmdArc::bFlipped() const {
   const CRInp2pRadius* p = pRadiusInput();

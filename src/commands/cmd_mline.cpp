@@ -149,13 +149,8 @@ void vGetTrussMPointsInRect(CVogDoc& doc, const CGRect& rect, int nFace, CObArra
 // ------------------------------------------------------------ CRCmdMLine
 
 CRCmdMLine::CRCmdMLine() {
-  m_nID = ID_CMD_MLINE;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DIMENSION_LINES);
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
   m_nFace = 1;
-  vRunStep(EStep::kSetUp);
+  vBeginDrawing(ID_CMD_MLINE, SHOW_DIMENSION_LINES, &s_bOption);
 }
 
 CRCmdMLine::~CRCmdMLine() { delete m_pMLine; }
@@ -590,14 +585,7 @@ void CRCmdEditMeas::vTerminate() {
 
 // ------------------------------------------------------------ CRCmdModuleLine
 
-CRCmdModuleLine::CRCmdModuleLine() {
-  m_nID = ID_BUILD_MODULE_LINE;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DRAWING_OBJECTS);
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vRunStep(EStep::kAsk);
-}
+CRCmdModuleLine::CRCmdModuleLine() { vBeginDrawing(ID_BUILD_MODULE_LINE, SHOW_DRAWING_OBJECTS, &s_bOption); }
 
 void CRCmdModuleLine::vDo() {
   switch (eGetStep<EStep>()) {

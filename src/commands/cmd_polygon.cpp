@@ -33,12 +33,8 @@ constexpr int kMinPoints = 3;
 }  // namespace
 
 CRCmdPolygon::CRCmdPolygon(UINT nID) {
-  m_nID = nID;
-  vShowTitle(nID);
-  vShowObjects();
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vRunStep(EStep::kAsk);
+  // A kind of polygon shows its own item too, from its own constructor (vShowObjects).
+  vBeginDrawing(nID, SHOW_DRAWING_OBJECTS, &s_bOption);
 }
 
 void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }

@@ -205,6 +205,11 @@ class CRCommand : public CObject {
   // The start the point commands share: the id, no band yet, the command's
   // name as title, with bMarker the insertion marker, and step 0 run at once.
   void vBegin(UINT nID, bool bMarker);
+  // The start of the commands that draw objects of one display item (defined
+  // with the drawing helpers): the id and the command's name as title, the
+  // item switched on in the active view, pOption as the option, no band yet,
+  // and step 0 run at once.
+  void vBeginDrawing(UINT nID, int nItem, int* pOption);
   // The commands that drag one thing at a time (step 0 asks for it). A drop:
   // the project is marked changed (with its extents when the dragged thing
   // can widen them), drawn anew, and the next drag is asked for at once.

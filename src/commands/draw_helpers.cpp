@@ -46,6 +46,16 @@ void vAskNextPoint(const CGPoint* pFrom) {
   pPlanLink()->vSetInput(pView, new CRInpPnt(IDS_DRAW_PROMPT_NEXT, kKindLength), true);
 }
 
+void CRCommand::vBeginDrawing(UINT nID, int nItem, int* pOption) {
+  m_nID = nID;
+  vShowTitle(nID);
+  vShowItemOn(nItem);
+  m_pToggle = pOption;
+  m_bBand = 0;
+  m_nStep = 0;
+  vDo();
+}
+
 void CRCommand::vAskFirstPointOfObject(CGPoint& pntInsert) {
   vAskFirstPoint(pntInsert);
   vSetUndoAllowed(true);
