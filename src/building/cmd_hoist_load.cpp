@@ -85,17 +85,9 @@ bool CRCmdHoistLoad::bCreateLines() {
     // The next lines start from what the user chose for these.
     if (CRHoistLineSettings* pSettings = pDoc->pGetHoistLineSettings()) pSettings->vTakeFrom(*lines.front());
   }
-  vEraseChain();
-  vAddUndo();
-  const int nLayer = nHoistLoadCurrentLayer(*pDoc);
-  for (auto& p : lines) {
-    p->vSetLayer(nLayer);
-    p.release()->vAdd(pDoc);
-  }
+  vAddChainObjects(pDoc, lines, nHoistLoadCurrentLayer(*pDoc));
   pDoc->vRecalc(kRecalcLoads);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   return true;
 }
 

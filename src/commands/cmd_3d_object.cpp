@@ -135,17 +135,9 @@ bool CRCmd3DDrawingObject::bCreateObjects(bool bTwo) {
   }
   // The next placing starts where this one ended.
   m_pntStart = m_aPnts[m_aPnts.GetSize() - 1];
-  vEraseChain();
-  vAddUndo();
-  const int nLayer = nActiveLayer();
-  for (auto& p : objects) {
-    p->vSetLayer(nLayer);
-    p.release()->vAdd(pDoc);
-  }
+  vAddChainObjects(pDoc, objects, nActiveLayer());
   pDoc->vRecalc(kRecalcLoads);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   return true;
 }
 

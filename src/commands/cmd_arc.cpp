@@ -141,9 +141,7 @@ void CRCmdArc::vCreateArc() {
   pArc->vSetLayer(nActiveLayer());
   pDoc->vAddToDrawList(pArc.release(), 2);
   m_pntLast = m_pntSecond;
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
 }
 
 void CRCmdArc::vDrawBand() {

@@ -8,6 +8,7 @@
 #include "commands/cmd_arc.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_input.h"
@@ -136,9 +137,7 @@ void CRCmdCircle::vCreateCircle() {
   s_nLineType = pCircle->m_nLineType;
   s_nThickness = pCircle->m_nThickness;
   pCircle.release()->vAdd(pDoc);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
 }
 
 CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) { vBegin(nID, true); }

@@ -108,16 +108,8 @@ bool CRCmdLine::bCreateLines() {
     pDoc->vSetCommonShort(kCommonLineType, lines.front()->m_nLineType);
     pDoc->vSetCommonShort(kCommonThickness, lines.front()->m_nThickness);
   }
-  vEraseChain();
-  vAddUndo();
-  const int nLayer = nActiveLayer();
-  for (auto& p : lines) {
-    p->vSetLayer(nLayer);
-    p.release()->vAdd(pDoc);
-  }
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vAddChainObjects(pDoc, lines, nActiveLayer());
+  vShowAddedObjects(pDoc);
   return true;
 }
 

@@ -651,9 +651,7 @@ void CRCmdModuleLine::vCreate() {
     pLine->vSetLayer(nLayer);
   }
   vRenumberModuleLines(*pDoc);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   vSetUndoAllowed(true);
   vGoToQueued(EStep::kAsk);
 }

@@ -86,9 +86,7 @@ void CRCmdPolygon::vCreateObject() {
   vAddUndo();
   pPolygon->vSetLayer(nActiveLayer());
   pPolygon.release()->vAdd(pDoc);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
 }
 
 void CRCmdPolygon::vForgetSegments() {

@@ -95,9 +95,7 @@ void CRCmdRectangle2Pnt::vDo() {
           vAddUndo();
           pRect->vSetLayer(nActiveLayer());
           pRect.release()->vAdd(pDoc);
-          vRefreshDocViews(pDoc);
-          pDoc->vUpdateExtents();
-          pDoc->vSetChanged();
+          vShowAddedObjects(pDoc);
           m_pntStart = m_pntCorner2;
         }
       }
@@ -167,9 +165,7 @@ void CRCmdImageRect2Pnt::vDo() {
         m_pImageRect->vAdd(pDoc);
         m_pImageRect = nullptr;
         m_pntStart = m_pntCorner2;
-        vRefreshDocViews(pDoc);
-        pDoc->vUpdateExtents();
-        pDoc->vSetChanged();
+        vShowAddedObjects(pDoc);
       }
       vDropPending();
       nSetStep(static_cast<short>(EStep::kFirst));

@@ -111,9 +111,7 @@ void CRCmdRoofSection::vCreate(const CGPoint& end) {
   CRRoofSection* p = pSection.release();
   pDoc->vAddToDrawList(p, kDrawList);
   m_pntStart = end;
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   vSetUndoAllowed(true);
   p->nExport(m_aTrusses);
 }

@@ -7,6 +7,7 @@
 #include "commands/insert_point.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
+#include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
@@ -29,6 +30,12 @@ int nActiveLayer() {
   if (CVogView* pView = pActivePlanView())
     pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
   return nLayer;
+}
+
+void vShowAddedObjects(CVogDoc* pDoc) {
+  vRefreshDocViews(pDoc);
+  pDoc->vUpdateExtents();
+  pDoc->vSetChanged();
 }
 
 void vAskFirstPoint(CGPoint& pntInsert) {

@@ -13,6 +13,11 @@ enum : UINT {
   IDS_DRAW_PROMPT_NEXT = IDS_PROMPT_NEXT_POINT,    // the next point
 };
 
+class CVogDoc;
+
+// New objects are in the project: its views are drawn anew, its extents
+// widened to them and the project marked changed.
+void vShowAddedObjects(CVogDoc* pDoc);
 // The display item is switched on (and the view drawn anew) when it is off.
 void vShowItemOn(int nItem);
 // The current layer of the active plan view's window (0 without a view).
