@@ -185,12 +185,15 @@ void CRCmdHelpCircle2Pnt::vDo() {
   }
 }
 
-void CRCmdHelpCircle2Pnt::vDrawBand() {
+void CRCmdHelpCircleByPoints::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  if (eGetStep<EStep>() != EStep::kRadius) {
+  if (bAsksCircle())
+    vDrawCircleBand();
+  else
     CRCommand::vDrawBand();
-    return;
-  }
+}
+
+void CRCmdHelpCircle2Pnt::vDrawCircleBand() {
   bool bExchange = false;
   const CRInp2pRadius* pInput = pCircleRadiusInput();
   const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, pInput && pInput->m_bFlip, bExchange);
@@ -246,12 +249,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
   }
 }
 
-void CRCmdHelpCircle3Pnt::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  if (eGetStep<EStep>() != EStep::kThird) {
-    CRCommand::vDrawBand();
-    return;
-  }
+void CRCmdHelpCircle3Pnt::vDrawCircleBand() {
   CGPoint centre;
   double r = 0;
   if (bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntCur, centre, r)) vDrawXorCircle(centre, r);
