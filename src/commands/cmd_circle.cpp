@@ -146,16 +146,11 @@ void CRCmdHelpCircle2Pnt::vDo() {
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
-      vSetUndoAllowed(true);
+      vAskFirstCirclePoint();
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pnt;
-      vSetActiveInsertPnt(pnt);
-      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
-      vSetUndoAllowed(false);
-      vStartBand(m_pntFirst);
+      vTakeFirstCirclePoint();
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:
@@ -204,6 +199,19 @@ void CRCmdHelpCircle2Pnt::vDrawCircleBand() {
 
 void CRCmdHelpCircleByPoints::vTerminate() { vDropObject(); }
 
+void CRCmdHelpCircleByPoints::vAskFirstCirclePoint() {
+  vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
+  vSetUndoAllowed(true);
+}
+
+void CRCmdHelpCircleByPoints::vTakeFirstCirclePoint() {
+  m_pntFirst = LastEvent().pnt;
+  vSetActiveInsertPnt(m_pntFirst);
+  vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
+  vSetUndoAllowed(false);
+  vStartBand(m_pntFirst);
+}
+
 CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
 void CRCmdHelpCircle3Pnt::vDo() {
@@ -211,16 +219,11 @@ void CRCmdHelpCircle3Pnt::vDo() {
   const auto ask = [&]() { vAskPoint(IDS_CIRCLE_PROMPT_CENTRE); };
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      ask();
-      vSetUndoAllowed(true);
+      vAskFirstCirclePoint();
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pnt;
-      vSetActiveInsertPnt(pnt);
-      vStartBand(m_pntFirst);
-      ask();
-      vSetUndoAllowed(false);
+      vTakeFirstCirclePoint();
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:

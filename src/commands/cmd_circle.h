@@ -77,6 +77,12 @@ class CRCmdHelpCircleByPoints : public CRCommand {
   virtual bool bAsksCircle() const = 0;
   // The circle through the cursor, drawn in XOR.
   virtual void vDrawCircleBand() = 0;
+  // The opening steps both share: a point asked for with undo allowed while
+  // no circle is begun; then the first point taken from the last event (the
+  // insertion point moves there, the band starts from it), the next point
+  // asked for and undo held back until the circle is done.
+  void vAskFirstCirclePoint();
+  void vTakeFirstCirclePoint();
 };
 
 class CRCmdHelpCircle2Pnt : public CRCmdHelpCircleByPoints {

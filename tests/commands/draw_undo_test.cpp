@@ -9,6 +9,7 @@
 #include "annotation/line.h"
 #include "commands/cmd_3d_object.h"
 #include "commands/cmd_arc.h"
+#include "commands/cmd_circle.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_polygon.h"
 #include "commands/cmd_rectangle.h"
@@ -63,7 +64,8 @@ TEST_F(DrawUndoTest, UndoRunsAtTheFirstPointAndWaitsWhileAnObjectIsHalfEntered) 
   for (const Case& c :
        {Case{ID_DRAW_LINES, "chain of lines"}, Case{ID_DRAW_LINE, "single line"}, Case{ID_DRAW_RECTANGLE, "rectangle"},
         Case{ID_BUILD_POLYGON, "polygon"}, Case{ID_DRAW_ARC, "arc"}, Case{ID_DRAW_3D_OBJECTS, "3-D objects"},
-        Case{ID_BUILD_MODULE_LINE, "module line"}}) {
+        Case{ID_BUILD_MODULE_LINE, "module line"}, Case{ID_HELP_CIRCLE_2PNT, "help circle by two points"},
+        Case{ID_HELP_CIRCLE_3PNT, "help circle by three points"}}) {
     SCOPED_TRACE(c.pName);
     Change();
     Post(c.nID);
