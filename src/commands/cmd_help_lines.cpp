@@ -85,7 +85,7 @@ CRHlPnt::CRHlPnt() : CRCmdHelpBase(ID_HELP_LINE_POINT) {
 void CRHlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
@@ -216,13 +216,13 @@ CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) { vRunStep(E
 void CRCmdHlCenter::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_FIRST, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_FIRST);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntFirst = pntSnappedToDrawing(LastEvent().pnt);
       vStartFrom(m_pntFirst);
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_SECOND);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
@@ -232,7 +232,7 @@ void CRCmdHlCenter::vDo() {
       // Two points in one place give no direction: the second is asked again.
       if (m_pntSecond.bSame2D(m_pntFirst)) {
         vStartBand(m_pntFirst);
-        vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+        vAskPoint(IDS_HELP_PROMPT_SECOND);
         return;
       }
       const CGPoint middle((m_pntFirst.x + m_pntSecond.x) / 2, (m_pntFirst.y + m_pntSecond.y) / 2, 0);
@@ -250,7 +250,7 @@ CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) { vRunStep(EStep::kAsk);
 void CRCmdSlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
