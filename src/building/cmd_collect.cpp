@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -144,8 +145,7 @@ CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
   m_pRefTruss = nullptr;
   m_bSnap = 0;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get())
-    for (int nItem : {6, 10})
-      if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
+    for (int nItem : {6, 10}) bShowActiveItem(*pFrames, nItem);
   vBegin(nID, false);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -46,7 +47,6 @@ constexpr double kVerticalPitch = 90.0;
 // Document settings: the roof pitch and the roof height, and the surface colour mode.
 constexpr int kRoofRealPitch = 7;
 constexpr int kRoofRealRoofHeight = 8;
-constexpr int kRoofShortSurfaceMode = 208;
 // A limit-line point counts for a click within this many pixels.
 constexpr int kPickPixels = 6;
 // A snap point must be this much nearer than the limit-line point to win.
@@ -76,10 +76,7 @@ int nShowPlanes() {
   if (!f || !pDoc) return 0;
   const int nItem12 = f->nGetActiveViewItem(SHOW_ROOF_PLANES);
   if (nItem12 == 0) f->bToggleActiveViewItem(SHOW_ROOF_PLANES);
-  if (f->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kRoofShortSurfaceMode) == 1)
-    f->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-  else if (f->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-    f->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
+  bShowRoofFaces(*f, pDoc);
   f->vUpdateAllViews(*pDoc);
   return nItem12;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -37,7 +38,6 @@ constexpr short kKindOutline = 13;
 // Document settings: the roof pitch and the roof height, and the surface colour mode.
 constexpr int kRoofManRealPitch = 7;
 constexpr int kRoofManRealRoofHeight = 8;
-constexpr int kRoofManShortSurfaceMode = 208;
 
 int nRoofManCurrentLayer(CVogDoc& doc) {
   CObject* pShow = nullptr;
@@ -63,13 +63,7 @@ CRCmdRoofMan::CRCmdRoofMan(UINT nID) {
   // The planes must be visible while a roof is drawn.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
     CVogDoc* pDoc = pGetCommandDoc();
-    bool bSwitched = false;
-    if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc &&
-        pDoc->nGetCommonShort(kRoofManShortSurfaceMode) == 1)
-      bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-    else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-      bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
-    if (bSwitched && pDoc) pFrames->vUpdateAllViews(*pDoc);
+    if (bShowRoofFaces(*pFrames, pDoc) && pDoc) pFrames->vUpdateAllViews(*pDoc);
   }
   vGoToQueued(0);
 }

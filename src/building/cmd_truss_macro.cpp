@@ -1,5 +1,6 @@
 #include "building/cmd_truss_macro.h"
 
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -102,7 +103,7 @@ CRCmdTrussPlane::CRCmdTrussPlane(UINT nID) {
   m_nID = nID;
   // The trusses the macro lays must show.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
-    if (pFrames->nGetActiveViewItem(SHOW_TRUSSES) == 0) pFrames->bToggleActiveViewItem(SHOW_TRUSSES);
+    bShowActiveItem(*pFrames, SHOW_TRUSSES);
     if (CVogDoc* p = pDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);
