@@ -26,13 +26,6 @@ namespace {
 // Points closer than this in plan make no line.
 constexpr double kSamePoint = 0.01;
 
-int nHoistLoadCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 }  // namespace
 
 CString sNewHoistLineName(CVogDoc& doc) {
@@ -85,7 +78,7 @@ bool CRCmdHoistLoad::bCreateLines() {
     // The next lines start from what the user chose for these.
     if (CRHoistLineSettings* pSettings = pDoc->pGetHoistLineSettings()) pSettings->vTakeFrom(*lines.front());
   }
-  vAddChainObjects(pDoc, lines, nHoistLoadCurrentLayer(*pDoc));
+  vAddChainObjects(pDoc, lines, nGetDocFrameLayer(*pDoc));
   pDoc->vRecalc(kRecalcLoads);
   vShowAddedObjects(pDoc);
   return true;

@@ -54,13 +54,6 @@ constexpr double kSnapMargin = 1.0;
 
 CRDocFrameLink* Frames() { return TRService<CRDocFrameLink>::Get(); }
 
-int nRoofCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 void vRoofUpdateAll() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
@@ -170,7 +163,7 @@ void CRCmdRoof::vStartPlane(const CGPoint& p) {
       }
   if (!m_pPlane) {
     m_pPlane = new CRRoofPlane(pDoc);
-    if (pDoc) m_pPlane->vSetLayer(nRoofCurrentLayer(*pDoc));
+    if (pDoc) m_pPlane->vSetLayer(nGetDocFrameLayer(*pDoc));
     m_bNewPlane = true;
   }
 }

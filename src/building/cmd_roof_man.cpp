@@ -39,13 +39,6 @@ constexpr short kKindOutline = 13;
 constexpr int kRoofManRealPitch = 7;
 constexpr int kRoofManRealRoofHeight = 8;
 
-int nRoofManCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 CGPoint pntLocal(const CGPoint& o, double dAngle, double x, double y) {
   CGPoint along;
   vPolarPnt(o, x, dAngle, along);
@@ -270,7 +263,7 @@ void CRCmdRoofMan::vFinish() {
   if (s_bEditManualSurface) m_pSurface->nProperties(nullptr);
   vSetUndoAllowed(true);
   vAddUndo();
-  m_pPlane->vSetLayer(nRoofManCurrentLayer(*pDoc));
+  m_pPlane->vSetLayer(nGetDocFrameLayer(*pDoc));
   m_pPlane->vAdd(pDoc);
   m_bOwnsPlane = false;
   m_pPlane = nullptr;

@@ -49,13 +49,6 @@ constexpr short kLinkTypeRowRoofLine = 104;
 constexpr short kLinkTypeRoofLineFirst = 100;
 constexpr double kParallel = 0.005;
 
-int nTrussRowsFrameLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 void vTrussRowsUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
@@ -246,7 +239,7 @@ void CRCmdTCAnt::vCopyTrusses() {
   auto* pModel = dynamic_cast<CRTruss*>(m_pModel);
   if (!pDoc || !pModel) return;
   vAddUndo();
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   CGPoint p, q;
   vGetCentreLine(*pModel, p, q);
   m_aMade.RemoveAll();
@@ -267,7 +260,7 @@ void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
   auto* pModel = dynamic_cast<CRLine*>(m_pModel);
   if (!pDoc || !pModel) return;
   vAddUndo();
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   CGPoint a, b;
   pModel->vGetPnts(a, b);
   m_aMade.RemoveAll();
@@ -495,7 +488,7 @@ void CRCmdTCArea::vCreateCopies() {
   vAddUndo();
   CGPointArray pos;
   vGetPositions(pos);
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   m_aMade.RemoveAll();
   CRTruss* pLast = nullptr;
   for (int i = 0; i + 1 < pos.GetSize(); i += 2) {
@@ -538,7 +531,7 @@ void CRCmdTCDist::vCreateCopies() {
   const double c = dRoundSpacing(dStep, pDoc->m_nDesignCode);
   if (!m_bEndTruss) --n;
   const short nSide = bIsOnPositiveSide(q, dGetDirection(q, r), m_pntWork) ? 2 : 0;
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   m_aMade.RemoveAll();
   for (int k = 1; k <= n; ++k) {
     double d = k * dStep - m_pModel->m_dRefOffset;

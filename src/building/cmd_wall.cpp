@@ -408,13 +408,7 @@ void CRCmdWall::vFinishChain() {
     return;
   }
   CRWallAr* pWalls = p->pGetWallAr();
-  int nLayer = 0;
-  {
-    CObject* pShowMode = nullptr;
-    int* pLayer = nullptr;
-    vGetDocFrameSettings(*p, &pShowMode, &pLayer);
-    if (pLayer) nLayer = *pLayer;
-  }
+  const int nLayer = nGetDocFrameLayer(*p);
   for (CObject* o : m_Chain) {
     auto* w = static_cast<CRWall*>(o);
     w->vCollectAbutting(*pWalls);

@@ -177,13 +177,7 @@ void CRWallMacroBas::vMakeWalls() {
 void CRWallMacroBas::vAddWallsToDocument() {
   CRWallAr* pWalls = m_pDoc ? m_pDoc->pGetWallAr() : nullptr;
   if (!pWalls) return;
-  int nLayer = 0;
-  {
-    CObject* pShowMode = nullptr;
-    int* pLayer = nullptr;
-    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
-    if (pLayer) nLayer = *pLayer;
-  }
+  const int nLayer = nGetDocFrameLayer(*m_pDoc);
   for (CObject* o : m_aWalls) {
     pWalls->Add(o);
     static_cast<CRWall*>(o)->vSetLayer(nLayer);
