@@ -32,4 +32,35 @@ TEST(CrossesOrTouches, CrossingsEndsAndMisses) {
   }
 }
 
+// The ray's and the segment's parameters where their lines meet: t along the
+// ray's step, u from the segment's start (0) to its end (1), whatever their
+// signs; parallel lines have none.
+TEST(RaySegmentParams, MeetingPlacesOfRayAndSegment) {
+  struct Case {
+    const char* pName;
+    CGPoint o;
+    double dx, dy;
+    bool bMeets;
+    double t, u;
+  };
+  const CGPoint a(0, 100, 0);
+  const CGPoint b(400, 100, 0);
+  const Case cases[] = {
+      {"straight up into the middle", CGPoint(100, 0, 0), 0, 1, true, 100, 0.25},
+      {"a longer step halves t", CGPoint(300, 0, 0), 0, 2, true, 50, 0.75},
+      {"behind the ray", CGPoint(200, 300, 0), 0, 1, true, -200, 0.5},
+      {"past the segment's end", CGPoint(800, 0, 0), 0, 1, true, 100, 2},
+      {"parallel", CGPoint(0, 0, 0), 1, 0, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pName);
+    double t = 0;
+    double u = 0;
+    ASSERT_EQ(bRaySegmentParams(c.o, c.dx, c.dy, a, b, t, u), c.bMeets);
+    if (!c.bMeets) continue;
+    EXPECT_NEAR(t, c.t, 1e-9);
+    EXPECT_NEAR(u, c.u, 1e-9);
+  }
+}
+
 }  // namespace
