@@ -24,6 +24,7 @@
 #include "commands/build_tools.h"
 #include "commands/cmd_sel.h"
 #include "commands/harness.h"
+#include "commands/undo_harness.h"
 #include "dialogs/auto_planes_dlg.h"
 #include "dialogs/plane_macro_dlg.h"
 #include "dialogs/truss_macro_dlg.h"
@@ -51,39 +52,19 @@
 
 namespace undo_at_prompts_test {
 
-class UndoAtPromptsTest : public cmdtest::CommandHarness {
+class UndoAtPromptsTest : public cmdtest::UndoHarness {
  protected:
   void SetUp() override {
-    CommandHarness::SetUp();
+    UndoHarness::SetUp();
     vInstallBuildingCommands();
-    m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
-    m_pLink = std::make_unique<TRServiceScope<CRDocCommandServices>>(&ProgramCommandLink());
     m_bEditTrusses = CRCmdTruss::s_bEditNewTrusses;
     CRCmdTruss::s_bEditNewTrusses = 0;
   }
   void TearDown() override {
     CRCmdTruss::s_bEditNewTrusses = m_bEditTrusses;
-    // The command goes while the program's link is still there.
-    Engine().vClearPosted();
-    Engine().vSetCommand(nullptr);
-    m_pLink.reset();
-    pSetAddUndoHook(m_pOldUndo);
-    CommandHarness::TearDown();
+    UndoHarness::TearDown();
   }
 
-  // A change as a command makes one, for the undo to take back: a line of
-  // the drawing after an undo point.
-  void Change() {
-    Doc().vAddUndo(ID_CMD_MLINE, 0);
-    Doc().vAddToDrawList(new CRLine(CGPoint(-5000, -5000), CGPoint(-4000, -5000)), 0);
-  }
-  // Edit > Undo as the document runs it; true when the project was read anew.
-  bool bUndo() {
-    const int nBefore = Doc().m_pData->m_Undo.m_nInd;
-    Doc().OnUndo();
-    Run();
-    return Doc().m_pData->m_Undo.m_nInd != nBefore;
-  }
   // Whether the object is one of the project's now.
   bool bInProject(const CObject* p) {
     if (!p) return true;
@@ -108,10 +89,6 @@ class UndoAtPromptsTest : public cmdtest::CommandHarness {
       if (!bInProject(o)) return false;
     return true;
   }
-  void vPoint(double x, double y) {
-    Engine().vPostEvent(CRInputEvent::TypedPoint(CGPoint(x, y), CString::Formatted("%g,%g", x, y)));
-    Run();
-  }
   void vValue(double d) {
     Engine().vPostEvent(CRInputEvent::Value(ID_CMD_RETURN, CString::Formatted("%g", d), d));
     Run();
@@ -127,8 +104,6 @@ class UndoAtPromptsTest : public cmdtest::CommandHarness {
   }
   bool bSelectionCommand() const { return Command<CRCmdSel>() != nullptr; }
 
-  std::unique_ptr<TRServiceScope<CRDocCommandServices>> m_pLink;
-  FnAddUndo m_pOldUndo = nullptr;
   int m_bEditTrusses = 0;
   CRScriptedMessages m_messages;
   CRScriptedDialogs m_dialogs;

@@ -1,60 +1,19 @@
-// Edit > Undo while a drawing command waits for a point. The undo goes the
-// program's way: the document reads the project anew and reaches the command
-// engine through the link the program installs. While the command waits for
-// an object's first point undo runs and the command goes on; once the first
-// point is taken the object is half entered and undo is held back until the
-// object is done or dropped.
-#include <memory>
-
-#include "annotation/line.h"
+// Edit > Undo while a drawing command waits for a point. While the command
+// waits for an object's first point undo runs and the command goes on; once
+// the first point is taken the object is half entered and undo is held back
+// until the object is done or dropped.
 #include "commands/cmd_3d_object.h"
 #include "commands/cmd_arc.h"
 #include "commands/cmd_circle.h"
 #include "commands/cmd_line.h"
 #include "commands/cmd_polygon.h"
 #include "commands/cmd_rectangle.h"
-#include "document/undo.h"
-#include "harness.h"
 #include "model/command_ids.h"
-#include "wiring/program/document_shell.h"
+#include "undo_harness.h"
 
 namespace draw_undo_test {
 
-class DrawUndoTest : public cmdtest::CommandHarness {
- protected:
-  void SetUp() override {
-    CommandHarness::SetUp();
-    m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
-    m_pLink = std::make_unique<TRServiceScope<CRDocCommandServices>>(&ProgramCommandLink());
-  }
-  void TearDown() override {
-    // The command goes while the program's link is still there.
-    Engine().vClearPosted();
-    Engine().vSetCommand(nullptr);
-    m_pLink.reset();
-    pSetAddUndoHook(m_pOldUndo);
-    CommandHarness::TearDown();
-  }
-  // A change for the undo to take back: a line after an undo point.
-  void Change() {
-    Doc().vAddUndo(ID_CMD_MLINE, 0);
-    Doc().vAddToDrawList(new CRLine(CGPoint(-5000, -5000), CGPoint(-4000, -5000)), 0);
-  }
-  // Edit > Undo as the document runs it; true when the project was read anew.
-  bool bUndo() {
-    const int nBefore = Doc().m_pData->m_Undo.m_nInd;
-    Doc().OnUndo();
-    Run();
-    return Doc().m_pData->m_Undo.m_nInd != nBefore;
-  }
-  void vPoint(double x, double y) {
-    Engine().vPostEvent(CRInputEvent::TypedPoint(CGPoint(x, y), CString::Formatted("%g,%g", x, y)));
-    Run();
-  }
-
-  std::unique_ptr<TRServiceScope<CRDocCommandServices>> m_pLink;
-  FnAddUndo m_pOldUndo = nullptr;
-};
+using DrawUndoTest = cmdtest::UndoHarness;
 
 TEST_F(DrawUndoTest, UndoRunsAtTheFirstPointAndWaitsWhileAnObjectIsHalfEntered) {
   struct Case {
