@@ -293,13 +293,8 @@ void CRCmdPaste::vDo() {
 void CRCmdPaste::vInsertObjects() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  if (m_bUndoRecorded) vAddUndo();
   CObArray trusses;
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
-    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
-    pObj->vAdd(pDoc);
-    if (nGetClassCode(pObj) == kClassTruss) trusses.Add(pObj);
-  }
+  vAddPasted(*pDoc, false, trusses);
   vJoinCopies();
   if (!trusses.IsEmpty()) {
     // Trusses whose project file did not come along from their project offer
@@ -321,6 +316,18 @@ void CRCmdPaste::vInsertObjects() {
   vAfterChange(pDoc);
   if (!m_aNewTrusses.IsEmpty()) vHandOverNewTrusses(*pDoc);
   vGoTo(EStep::kInserted);
+}
+
+void CRCmdPaste::vAddPasted(CVogDoc& doc, bool bBackground, CObArray& trusses) {
+  if (m_bUndoRecorded) vAddUndo();
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
+    if (bBackground)
+      pObj->vAddAlt(&doc);
+    else
+      pObj->vAdd(&doc);
+    if (nGetClassCode(pObj) == kClassTruss) trusses.Add(pObj);
+  }
 }
 
 void CRCmdPaste::vReadPlacedTrusses(CVogDoc& doc, const CObArray& trusses) {
