@@ -18,6 +18,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "marks/crossing_adjust.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -64,13 +65,6 @@ void vSplitOverWalls(CVogDoc& doc) {
     CRWall* w = pWalls->pGetAt(i);
     if (w && (w->bIsFireWall() || w->bIsCutTruss())) pTrusses->vSplitTrussesOver(doc, *w);
   }
-}
-
-CGPoint pntMoved(const CGPoint& p, double d, double a) {
-  CGPoint out;
-  vPolarPnt(p, d, a, out);
-  out.z = p.z;
-  return out;
 }
 
 // The point lies on one of the truss's face lines (sides 0 and 2, within
@@ -245,7 +239,8 @@ void CRCmdTCAnt::vCopyTrusses() {
   m_aMade.RemoveAll();
   for (int k = 1; k <= m_nCount; ++k) {
     const double d = k * m_dSpacing - pModel->m_dRefOffset;
-    m_aMade.Add(pCopyTrussTo(*pDoc, *pModel, pntMoved(p, d, m_dAngle), pntMoved(q, d, m_dAngle), nLayer));
+    m_aMade.Add(
+        pCopyTrussTo(*pDoc, *pModel, pntPolarAtHeight(p, d, m_dAngle), pntPolarAtHeight(q, d, m_dAngle), nLayer));
   }
   m_pModel = nullptr;
   // A cancelled adjustment keeps the row as placed.
@@ -265,8 +260,8 @@ void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
   pModel->vGetPnts(a, b);
   m_aMade.RemoveAll();
   for (int k = 0; k < m_nCount; ++k) {
-    a = pntMoved(a, m_dSpacing, m_dAngle);
-    b = pntMoved(b, m_dSpacing, m_dAngle);
+    a = pntPolarAtHeight(a, m_dSpacing, m_dAngle);
+    b = pntPolarAtHeight(b, m_dSpacing, m_dAngle);
     CRLine* pCopy = nullptr;
     { pCopy = static_cast<CRLine*>(pModel->pCopy(nullptr, nullptr, nullptr)); }
     pCopy->vSetPnts(a, b);
@@ -464,8 +459,8 @@ void CRCmdTCArea::vGetPositions(CGPointArray& out) const {
   CGPoint r;
   bPerpFoot(p, q, m_pntWork, r);
   const double e = dGetDirection(r, m_pntWork);
-  p = pntMoved(p, m_pModel->m_dRefOffset, e + 180);
-  q = pntMoved(q, m_pModel->m_dRefOffset, e + 180);
+  p = pntPolarAtHeight(p, m_pModel->m_dRefOffset, e + 180);
+  q = pntPolarAtHeight(q, m_pModel->m_dRefOffset, e + 180);
   bPerpFoot(p, q, m_pntWork, r);
   const double u = r.dDist2D(m_pntWork);
   const int n = m_dSpacing < 1.1 ? 1 : static_cast<int>(u / m_dSpacing);
@@ -473,12 +468,12 @@ void CRCmdTCArea::vGetPositions(CGPointArray& out) const {
   for (int i = 0; i < n; ++i) {
     double d = (i + 1) * m_dSpacing;
     if (i == n - 1 && bCentreLast) d = (u + i * m_dSpacing) / 2 - m_pModel->dGetPlanWidth() / 4;
-    out.Add(pntMoved(p, d, e));
-    out.Add(pntMoved(q, d, e));
+    out.Add(pntPolarAtHeight(p, d, e));
+    out.Add(pntPolarAtHeight(q, d, e));
   }
   if (m_bEndTruss) {
-    out.Add(pntMoved(p, u, e));
-    out.Add(pntMoved(q, u, e));
+    out.Add(pntPolarAtHeight(p, u, e));
+    out.Add(pntPolarAtHeight(q, u, e));
   }
 }
 
@@ -537,7 +532,7 @@ void CRCmdTCDist::vCreateCopies() {
     double d = k * dStep - m_pModel->m_dRefOffset;
     const bool bLast = k == n;
     if (bLast) d += m_pModel->dGetThickness() / 2;
-    CRTruss* pCopy = pCopyTrussTo(*pDoc, *m_pModel, pntMoved(q, d, b), pntMoved(r, d, b), nLayer);
+    CRTruss* pCopy = pCopyTrussTo(*pDoc, *m_pModel, pntPolarAtHeight(q, d, b), pntPolarAtHeight(r, d, b), nLayer);
     if (bLast) {
       pCopy->m_nRefLine = nSide;
       pCopy->vUpdate();
