@@ -79,10 +79,12 @@ double dGetArcRadius(const CGPoint& first, const CGPoint& second, const CGPoint&
 
 CRCmdArc::CRCmdArc() { vBeginDrawing(ID_DRAW_ARC, SHOW_DRAWING_OBJECTS, &s_bArcDialog); }
 
-bool CRCmdArc::bFlipped() const {
+bool bTwoPointRadiusFlipped() {
   const CRInp2pRadius* p = pRadiusInput();
   return p && p->m_bFlip;
 }
+
+bool CRCmdArc::bFlipped() const { return bTwoPointRadiusFlipped(); }
 
 void CRCmdArc::vDo() {
   switch (eGetStep<EStep>()) {

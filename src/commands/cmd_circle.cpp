@@ -52,24 +52,10 @@ CGPoint pntTwoPointCentre(const CGPoint& a, const CGPoint& b, double r) {
   return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
 }
 
-CRInp2pRadius* pCircleRadiusInput() {
-  CVogView* pView = pActivePlanView();
-  if (!pView) return nullptr;
-  CRInput* pInput = pPlanLink()->pGetInput(pView);
-  return pInput ? dynamic_cast<CRInp2pRadius*>(pInput->pGetInput()) : nullptr;
-}
-
-int nCurrentLayer() {
-  int nLayer = 0;
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
-  return nLayer;
-}
-
 // A help circle on the view's current layer; the caller has recorded the undo step.
 void vPlaceHelpCircle(CVogDoc& doc, const CGPoint& centre, double dRadius) {
   auto* pCircle = new CRHelpCircle(centre, dRadius);
-  pCircle->vSetLayer(nCurrentLayer());
+  pCircle->vSetLayer(nActiveLayer());
   pCircle->vAdd(&doc);
   doc.vSetChanged();
   vRefreshDocViews(&doc);
@@ -133,7 +119,7 @@ void CRCmdCircle::vCreateCircle() {
   pCircle->m_nThickness = s_nThickness;
   if (s_bCircleDialog && pCircle->nProperties(nullptr) != IDOK) return;
   vAddUndo();
-  pCircle->vSetLayer(nCurrentLayer());
+  pCircle->vSetLayer(nActiveLayer());
   s_nLineType = pCircle->m_nLineType;
   s_nThickness = pCircle->m_nThickness;
   pCircle.release()->vAdd(pDoc);
@@ -190,8 +176,7 @@ void CRCmdHelpCircleByPoints::vDrawBand() {
 
 void CRCmdHelpCircle2Pnt::vDrawCircleBand() {
   bool bExchange = false;
-  const CRInp2pRadius* pInput = pCircleRadiusInput();
-  const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, pInput && pInput->m_bFlip, bExchange);
+  const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, bTwoPointRadiusFlipped(), bExchange);
   const CGPoint& a = bExchange ? m_pntSecond : m_pntFirst;
   const CGPoint& b = bExchange ? m_pntFirst : m_pntSecond;
   if (std::fabs(r) > 0) vDrawXorCircle(pntTwoPointCentre(a, b, r), std::fabs(r));
