@@ -36,8 +36,7 @@ IMPLEMENT_DYNAMIC(CRCmdAutoPlanes, CRCommand)
 namespace {
 
 // Document settings: the roof pitch, the eaves height and the roof height
-// (reals 7, 2 and 8), whether the roof height is fixed (short 114) and the
-// surface colour mode (short 208).
+// (reals 7, 2 and 8) and whether the roof height is fixed (short 114).
 constexpr int kRealPitch = 7;
 constexpr int kRealEavesHeight = 2;
 constexpr int kRealRoofHeight = 8;

@@ -36,8 +36,7 @@ IMPLEMENT_DYNAMIC(CRCmdPlaneMacro, CRCommand)
 namespace {
 
 // Document settings the command reads: the roof pitch and the roof height
-// (reals 7 and 8), whether the height is fixed (short 114) and the surface
-// colour mode (short 208).
+// (reals 7 and 8) and whether the height is fixed (short 114).
 constexpr int kPlaneMacroRealPitch = 7;
 constexpr int kPlaneMacroRealRoofHeight = 8;
 constexpr int kPlaneMacroShortFixedHeight = 114;

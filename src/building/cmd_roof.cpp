@@ -44,7 +44,7 @@ constexpr short kRoofKindPlain = 2;
 constexpr short kKindPitch = 9;
 // A side of this pitch is vertical: it gets no surface.
 constexpr double kVerticalPitch = 90.0;
-// Document settings: the roof pitch and the roof height, and the surface colour mode.
+// Document settings: the roof pitch and the roof height.
 constexpr int kRoofRealPitch = 7;
 constexpr int kRoofRealRoofHeight = 8;
 // A limit-line point counts for a click within this many pixels.

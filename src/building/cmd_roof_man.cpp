@@ -35,7 +35,7 @@ namespace {
 constexpr short kRoofManKindPitch = 9;
 // The outline's segments are recorded in the point buffer with this kind.
 constexpr short kKindOutline = 13;
-// Document settings: the roof pitch and the roof height, and the surface colour mode.
+// Document settings: the roof pitch and the roof height.
 constexpr int kRoofManRealPitch = 7;
 constexpr int kRoofManRealRoofHeight = 8;
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The common setting of how roof surfaces show: 1 as ceilings.
+// The common setting of the surface colour mode (short 208): 1 shows the
+// roof's surfaces as ceilings.
 constexpr int kShownSurfaceMode = 208;
 
 }  // namespace
