@@ -1,6 +1,7 @@
 // What the drawing commands share about the active plan view: switching a
 // display item on before they draw objects of its kind, the layer new
-// objects go on, and the step that asks for an object's first point.
+// objects go on, the steps that ask for an object's points, and showing the
+// objects once they are in the project.
 #pragma once
 
 #include "geometry/point.h"
