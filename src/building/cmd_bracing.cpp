@@ -744,16 +744,10 @@ void CRCmdBracing::vTerminate() {
   if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
 }
 
+// Offered while the project has trusses; a running bracing command goes on.
 void vAddBracingCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BRACING,
-      [](const CRInputEvent& ev) {
-        if (GetCommandEngine().pGetCommand()->nGetID() == ev.nID) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdBracing(ev.nID); });
-      },
-      [](UINT) {
-        CVogDoc* pDoc = pGetCommandDoc();
-        return pDoc && pDoc->pGetTrussAr() && pDoc->pGetTrussAr()->GetSize() > 0;
-      },
-      &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdBracing>(table, ID_BRACING, [](UINT) {
+    CVogDoc* pDoc = pGetCommandDoc();
+    return pDoc && pDoc->pGetTrussAr() && pDoc->pGetTrussAr()->GetSize() > 0;
+  });
 }

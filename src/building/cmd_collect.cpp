@@ -235,15 +235,8 @@ void CRCmdCollect::vAfterReload() {
   }
 }
 
-void vAddCollectCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_COLLECT,
-      [](const CRInputEvent& ev) {
-        if (auto* p = dynamic_cast<CRCmdCollect*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCollect(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+// A running collect command goes on.
+void vAddCollectCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdCollect>(table, ID_CMD_COLLECT); }
 
 void CRCmdPickTrusses::vDo() {
   switch (eGetStep<EStep>()) {

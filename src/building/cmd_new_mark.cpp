@@ -273,12 +273,5 @@ void CRCmdUnique::vTerminate() {
   vStopBand();
 }
 
-void vAddNewMarkCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_NEW_MARK,
-      [](const CRInputEvent& ev) {
-        if (auto* p = dynamic_cast<CRCmdUnique*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdUnique(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+// A running new-mark command goes on.
+void vAddNewMarkCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdUnique>(table, ID_CMD_NEW_MARK); }

@@ -233,8 +233,9 @@ class CRCommand : public CObject {
 // it (bInUse).
 void vAddStepCommands(CRCommandTable& table);
 // Registers a plan command the usual way: its id starts a new command made
-// by pfnCreate (a running one is replaced), offered while a document is open
-// (or as pfnEnabled says) and checked while it runs.
+// by pfnCreate (another running command is replaced; the same one goes on),
+// offered while a document is open (or as pfnEnabled says) and checked while
+// it runs.
 using FnPlanCommandState = bool (*)(UINT nID);
 void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID),
                      FnPlanCommandState pfnEnabled = nullptr);
