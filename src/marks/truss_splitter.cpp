@@ -447,32 +447,34 @@ int nSplitAtBeam(CRTruss* pBeam, const CObArray& trusses, CVogDoc* pDoc) {
   return chosen.IsEmpty() ? 0 : nSplitTrussesAt(*pDoc, pBeam, chosen, points);
 }
 
-int nSplitAtLine(const CGLine& line, const CObArray& trusses, CVogDoc* pDoc) {
-  if (!pDoc) return 0;
+namespace {
+
+// The shown trusses of the list split where bSplitPoint finds a point on
+// their centre line; the number of trusses split.
+template <class FnSplitPoint>
+int nSplitShownTrussesAt(CVogDoc& doc, const CObArray& trusses, const FnSplitPoint& bSplitPoint) {
   CObArray chosen;
   std::vector<CGPoint> points;
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
     CGPoint x;
-    if (!t || !bShown(*pDoc, t) || !t->lnGetLine().bCrossing(line, x)) continue;
+    if (!t || !bShown(doc, t) || !bSplitPoint(t->lnGetLine(), x)) continue;
     chosen.Add(t);
     points.push_back(x);
   }
-  return chosen.IsEmpty() ? 0 : nSplitTrussesAt(*pDoc, nullptr, chosen, points);
+  return chosen.IsEmpty() ? 0 : nSplitTrussesAt(doc, nullptr, chosen, points);
+}
+
+}  // namespace
+
+int nSplitAtLine(const CGLine& line, const CObArray& trusses, CVogDoc* pDoc) {
+  if (!pDoc) return 0;
+  return nSplitShownTrussesAt(*pDoc, trusses, [&](const CGLine& l, CGPoint& x) { return l.bCrossing(line, x); });
 }
 
 int nSplitAtProjection(const CGPoint& pnt, const CObArray& trusses, CVogDoc* pDoc) {
   if (!pDoc) return 0;
-  CObArray chosen;
-  std::vector<CGPoint> points;
-  for (CObject* p : trusses) {
-    CRTruss* t = TrussOf(p);
-    CGPoint foot;
-    if (!t || !bShown(*pDoc, t) || !t->lnGetLine().bProject(pnt, foot)) continue;
-    chosen.Add(t);
-    points.push_back(foot);
-  }
-  return chosen.IsEmpty() ? 0 : nSplitTrussesAt(*pDoc, nullptr, chosen, points);
+  return nSplitShownTrussesAt(*pDoc, trusses, [&](const CGLine& l, CGPoint& x) { return l.bProject(pnt, x); });
 }
 
 void vSplitAtCrossingTrusses(CVogDoc& doc, CRTruss& beam, const CObArray& trusses) {
