@@ -58,20 +58,6 @@ bool bParallelTruss(const CRTruss& a, const CRTruss& b) {
   return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
 }
 
-// Whether the candidate continues a chain from the current truss, whose outer
-// line is given, in the direction x: it is parallel, its middle lies further
-// along x and projects onto the outer line. dDist is that middle's distance
-// from the outer line.
-bool bContinuesChain(const CRTruss& c, const CRTruss& current, const CGLine& outer, double x, double& dDist) {
-  if (&c == &current || !bParallelTruss(c, current)) return false;
-  const CGPoint mid = c.lnGetLine().vGetMidPnt();
-  if (!bIsOnPositiveSide(outer.m_pntStart, x - 90, mid)) return false;
-  CGPoint foot;
-  if (!outer.bProject(mid, foot)) return false;
-  dDist = mid.dDist2D(foot);
-  return true;
-}
-
 bool bIsSub2Carrier(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
 
 // Of the surfaces at the point, the first whose slope runs along the direction.
@@ -88,6 +74,20 @@ void vRaiseOnto(const CRRoofSurface* s, CGLine& line) {
   if (!s) return;
   s->vSetPointHeight(line.m_pntStart);
   s->vSetPointHeight(line.m_pntEnd);
+}
+
+// Whether the candidate continues a chain from the current truss, whose outer
+// line is given, in the direction x: it is parallel, its middle lies further
+// along x and projects onto the outer line. dDist is that middle's distance
+// from the outer line.
+bool bContinuesChain(const CRTruss& c, const CRTruss& current, const CGLine& outer, double x, double& dDist) {
+  if (&c == &current || !bParallelTruss(c, current)) return false;
+  const CGPoint mid = c.lnGetLine().vGetMidPnt();
+  if (!bIsOnPositiveSide(outer.m_pntStart, x - 90, mid)) return false;
+  CGPoint foot;
+  if (!outer.bProject(mid, foot)) return false;
+  dDist = mid.dDist2D(foot);
+  return true;
 }
 
 }  // namespace
