@@ -625,6 +625,33 @@ TEST_F(UndoAtPromptsTest, AHalfEnteredInfillSectionOrWallChainHoldsUndoBack) {
   EXPECT_TRUE(bUndo());
 }
 
+// The building commands that enter a chain of points the way the drawing
+// commands do hold undo back from the chain's first point until the chain is
+// dropped.
+TEST_F(UndoAtPromptsTest, ChainsOfPointsHoldUndoBackWhileEntered) {
+  struct Case {
+    UINT nID;
+    const char* pName;
+  };
+  for (const Case& c : {Case{ID_BUILD_HOIST_LOAD, "hoist load line"}, Case{ID_BUILD_LOAD_AREA, "load area"},
+                        Case{ID_BUILD_TRUSSES_FROM_POLYGON, "trusses from a polygon"}}) {
+    SCOPED_TRACE(c.pName);
+    Change();
+    vPost(c.nID);
+    ASSERT_NE(Cmd(), nullptr);
+    ASSERT_EQ(Cmd()->nGetID(), c.nID);
+    EXPECT_TRUE(bUndo()) << "nothing begun: the undo runs";
+    Change();
+    vPoint(1000, 1000);
+    vPoint(3000, 1000);
+    EXPECT_FALSE(bUndo()) << "the chain is open";
+    vPost(ID_CMD_ESCAPE);
+    EXPECT_EQ(Cmd()->nGetID(), c.nID) << "Esc drops the chain only";
+    EXPECT_TRUE(bUndo());
+    vPost(ID_CMD_ESCAPE);
+  }
+}
+
 // The plane macro's planes are in the project from its build on: undo waits
 // while the roof's height is asked.
 TEST_F(UndoAtPromptsTest, ThePlaneMacroHoldsUndoBackWhileItAsksTheHeight) {

@@ -24,7 +24,7 @@ TEST_F(DrawUndoTest, UndoRunsAtTheFirstPointAndWaitsWhileAnObjectIsHalfEntered) 
        {Case{ID_DRAW_LINES, "chain of lines"}, Case{ID_DRAW_LINE, "single line"}, Case{ID_DRAW_RECTANGLE, "rectangle"},
         Case{ID_BUILD_POLYGON, "polygon"}, Case{ID_DRAW_ARC, "arc"}, Case{ID_DRAW_3D_OBJECTS, "3-D objects"},
         Case{ID_BUILD_MODULE_LINE, "module line"}, Case{ID_HELP_CIRCLE_2PNT, "help circle by two points"},
-        Case{ID_HELP_CIRCLE_3PNT, "help circle by three points"}}) {
+        Case{ID_HELP_CIRCLE_3PNT, "help circle by three points"}, Case{ID_BUILD_ROOF_SECTION, "roof section"}}) {
     SCOPED_TRACE(c.pName);
     Change();
     Post(c.nID);
