@@ -88,10 +88,7 @@ int CRAlternativeFactory::nGetBraceCount() const {
 }
 
 void CRAlternativeFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
-  CRBraceRun records;
-  vCollectPairs(group, records);
-  std::vector<CRBraceRun> runs;
-  vSplitIntoRuns(records, runs);
+  const std::vector<CRBraceRun> runs = GroupRuns(group);
   std::vector<CRBraceRun> alternatives;
   vFindAlternatives(runs, alternatives);
   for (size_t i = 0; i < runs.size(); ++i) {

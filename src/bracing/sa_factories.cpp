@@ -521,10 +521,7 @@ void CRTieBeamFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
 // ---------------------------------------------------------------- web bracing factory
 
 void CRWebBracingFactory::vGenerate(CRTrussGroup& group, CObArray&) {
-  CRBraceRun records;
-  vCollectPairs(group, records);
-  std::vector<CRBraceRun> runs;
-  vSplitIntoRuns(records, runs);
+  const std::vector<CRBraceRun> runs = GroupRuns(group);
   for (const CRBraceRun& run : runs) {
     if (run.empty()) continue;
     std::vector<CRBraceRun> subs;

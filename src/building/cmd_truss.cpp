@@ -65,13 +65,6 @@ void vSplitKind(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) {
   f->nSplitTypeIndex(nIndex, nMain, nSub);
 }
 
-int nFrameLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 // The truss is cut over the fire walls and cutting walls it crosses; true when pieces were made.
 bool bSplitOverWalls(CVogDoc& doc, CRTruss* pTruss) {
   auto* pServices = TRService<CRWallTrussServices>::Get();
@@ -445,11 +438,7 @@ void CRCmdTruss::vDo() {
       const CRInputEvent& ev = LastEvent();
       double dWidth = 0;
       if (ev.bClicked) {
-        CGPoint c = ev.pnt;
-        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr) {
-          CGPoint s;
-          if (b->bSnapPnt(c, s)) c = s;
-        }
+        const CGPoint c = pntSnappedToDrawing(ev.pnt);
         if (!bIsOnPositiveSide(m_pntStart, dGetDirection(m_pntStart, m_pntEnd), c)) std::swap(m_pntStart, m_pntEnd);
         dWidth = dDistToLine(m_pntStart, m_pntEnd, c);
       } else {
@@ -518,7 +507,7 @@ void CRCmdTruss::vCreate(double dWidth) {
   CRWallAr* pWalls = p->pGetWallAr();
   CObArray noWalls;
   const CObArray& walls = pWalls ? static_cast<const CObArray&>(*pWalls) : noWalls;
-  const int nLayer = nFrameLayer(*p);
+  const int nLayer = nGetDocFrameLayer(*p);
   CRFormats* f = p->pGetFormats();
   CString sMark;
   double dPrevLength = -1;

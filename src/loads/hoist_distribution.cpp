@@ -9,6 +9,7 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "geometry/line_touch.h"
 #include "geometry/plane.h"
 #include "loads/end_supports.h"
 #include "loads/hoist_line.h"
@@ -23,17 +24,6 @@ bool bMeets(const CGLine& line, const CGPoint& pnt) { return line.bIsEnd(pnt); }
 
 CGPoint pntFarEnd(const CGLine& line, const CGPoint& near) {
   return line.m_pntStart.bSame2D(near) ? line.m_pntEnd : line.m_pntStart;
-}
-
-// The segment crosses the other within both, or one of its ends lies on the other.
-bool bCrossesLine(const CGLine& seg, const CGLine& other, CGPoint& pnt) {
-  if (seg.bCrossing(other, pnt)) return true;
-  for (const CGPoint& end : {seg.m_pntStart, seg.m_pntEnd})
-    if (other.dDistToSeg(end) <= 0.05) {
-      pnt = end;
-      return true;
-    }
-  return false;
 }
 
 // The point at a plan distance from the line's start towards its end.
@@ -270,8 +260,8 @@ bool CRHoistLoadLine::bIsCandidate(CVogDoc* pDoc, const CRTruss& truss) const {
 
 bool CRHoistLoadLine::bGetCrossing(const CRTruss& truss, CGPoint& pnt) const {
   const CGLine seg = lnGetLine();
-  return bCrossesLine(seg, lnOuterLineOf(truss), pnt) || bCrossesLine(seg, lnFaceLine(truss, 0), pnt) ||
-         bCrossesLine(seg, lnFaceLine(truss, 2), pnt);
+  return bCrossesOrTouches(seg, lnOuterLineOf(truss), pnt) || bCrossesOrTouches(seg, lnFaceLine(truss, 0), pnt) ||
+         bCrossesOrTouches(seg, lnFaceLine(truss, 2), pnt);
 }
 
 bool CRHoistLoadLine::bIsParallel(const CRTruss& truss, CGLine* pOverlap) const {

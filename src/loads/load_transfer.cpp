@@ -9,6 +9,7 @@
 #include "exchange/truss_bearings.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "loads/end_supports.h"
 #include "loads/hoist_line.h"
 #include "loads/support_pick.h"
 #include "loads/transfer_choice.h"
@@ -92,14 +93,6 @@ CGPoint pntAt(const CGPoint& p, double d, double a) {
 double dHeightOffset(const CRTruss&) { return 0; }
 
 unsigned long long g_nTrussesVisited = 0;
-
-std::vector<CRTruss*> TransferTrussesOf(CVogDoc& doc) {
-  std::vector<CRTruss*> out;
-  if (const CObArray* pAll = doc.pGetTrussAr())
-    for (CObject* p : *pAll)
-      if (auto* t = dynamic_cast<CRTruss*>(p)) out.push_back(t);
-  return out;
-}
 
 // Candidate Q has a support of its own right under T's bearing at distance d
 // from Q's start and height x.
@@ -710,7 +703,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
 void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets) {
   CRTrussLoads* L = R.pGetLoads();
   if (!L) return;
-  for (CRTruss* S : TransferTrussesOf(doc)) {
+  for (CRTruss* S : ProjectTrusses(doc)) {
     ++g_nTrussesVisited;
     if (S == &R) continue;
     for (const CRTransferPair& pair : targets.GetTargets(S))
@@ -763,7 +756,7 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R) {
   L->m_aIncomingDist.clear();
   L->m_aManualIn.clear();
   CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
-  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : TransferTrussesOf(doc);
+  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : ProjectTrusses(doc);
   for (CRTruss* S : pSweep ? pSweep->ManualSources(&R) : all) {
     ++g_nTrussesVisited;
     if (S == &R || !S->pGetLoads()) continue;
@@ -903,7 +896,7 @@ constexpr short kMainTypeLongReach = kMainTypeInfill;
 }  // namespace
 
 CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
-  m_trusses = TransferTrussesOf(doc);
+  m_trusses = ProjectTrusses(doc);
   g_nTrussesVisited += m_trusses.size();
   m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
   m_nLifeEvents = nTrussLifeEvents();
