@@ -15,9 +15,11 @@
 // raw write (open, write, close, beside the files) is for information: it
 // also leaves out every flush and the rename, which a file the design program
 // reads must have (never found half written after a crash). The raw read
-// leaves out parsing the sections, the look-ups of files that are not there
-// under their exact names (the design code's own file) and applying the
-// values.
+// leaves out the fitness check of each file and its index, the INI text and
+// index the sections are read through, "general.kbi" beside the files (taken
+// again while it counts as just written), the look-ups of files that are not
+// there under their exact names (the design code's own file) and applying the
+// values to the truss.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -37,6 +39,7 @@
 #include "exchange/kbw_geometry.h"
 #include "platform/folder_names.h"
 #include "platform/ini.h"
+#include "platform/profile.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -202,26 +205,46 @@ void BM_WriteRawSafeEach(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
-void BM_ReadExchangeFiles(benchmark::State& state) {
+// Every truss's exchange file and results read back, each truss as one
+// operation; with bOneScope, within one INI read scope over the whole batch.
+void vReadBackAll(benchmark::State& state, bool bOneScope) {
   CProject& p = Project(state);
   const unsigned long long nReadsBefore = nFolderReads();
+  const unsigned long long nParsesBefore = nGetProfileParseCount();
+  const unsigned long long nDiskBefore = nGetProfileReadCount();
+  const unsigned long long nWritesBefore = nGetProfileWriteCount();
   for (auto _ : state) {
     // One command over all trusses: the folder's names read once, as the
     // command that reads the results back does.
     const CRFolderNamesScope names;
+    std::unique_ptr<CIniReadScope> pBatch;
+    if (bOneScope) pBatch = std::make_unique<CIniReadScope>();
     for (CRTruss* t : p.trusses) {
-      vExchangeKbi(*t, p.pDoc.get(), false, 0, false);
       CRDesignResult r;
       CString why;
-      if (!bReadDesignResults(*t, p.pDoc.get(), r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
+      if (!bReadBackDesign(*t, p.pDoc.get(), 0, r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
     }
   }
   // How often the project folder was listed a run: once, however many
   // names were missed.
   state.counters["folder_reads"] =
       static_cast<double>(nFolderReads() - nReadsBefore) / static_cast<double>(state.iterations());
+  // INI texts parsed and files read from the disk (by the INI service or
+  // handed over to it) for each truss: one of each for its exchange file,
+  // plus the files beside it.
+  const double nTrussReads = static_cast<double>(state.iterations() * p.nTrusses);
+  state.counters["ini_parses"] = static_cast<double>(nGetProfileParseCount() - nParsesBefore) / nTrussReads;
+  state.counters["disk_reads"] = static_cast<double>(nGetProfileReadCount() - nDiskBefore) / nTrussReads;
+  state.counters["ini_writes"] = static_cast<double>(nGetProfileWriteCount() - nWritesBefore) / nTrussReads;
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
+
+void BM_ReadExchangeFiles(benchmark::State& state) { vReadBackAll(state, false); }
+
+// The same reading with one INI read scope over the whole batch, as a
+// printout's run over the trusses holds: the files beside the trusses' own
+// ("general.kbi", the design code's) are taken once for all of them.
+void BM_ReadExchangeFilesInOneScope(benchmark::State& state) { vReadBackAll(state, true); }
 
 // The designed members' outlines and the openings through them, as the plan
 // and the members' reader take them from the same files (read raw just above).
@@ -253,13 +276,14 @@ void BM_ReadRawBytes(benchmark::State& state) {
 }
 
 // Each size's benchmarks together, so that its project is made once.
-#define TEGVALD_EXCHANGE_SIZE(n)                                                            \
-  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);   \
-  BENCHMARK(BM_WriteRawSafeBatch)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
-  BENCHMARK(BM_WriteRawSafeEach)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);     \
-  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
-  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
-  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+#define TEGVALD_EXCHANGE_SIZE(n)                                                                   \
+  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);          \
+  BENCHMARK(BM_WriteRawSafeBatch)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);           \
+  BENCHMARK(BM_WriteRawSafeEach)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);            \
+  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);               \
+  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);           \
+  BENCHMARK(BM_ReadExchangeFilesInOneScope)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
   BENCHMARK(BM_ReadRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)
 TEGVALD_EXCHANGE_SIZE(100);
 TEGVALD_EXCHANGE_SIZE(1000);

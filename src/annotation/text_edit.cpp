@@ -9,14 +9,7 @@
 #include "platform/string_ids.h"
 #include "util/format.h"
 
-namespace {
-
-CString sCatalogue(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? CString(pszFallback) : s;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 double dTextHeightFactor(const CGViewTransform* pTransform) {
   if (!pTransform) return 1.0;
@@ -73,7 +66,7 @@ CString CRTextArchive::sDefaultPath() {
 }
 
 CString CRTextArchive::sIndexKey(int n) const {
-  return CString::Formatted(sCatalogue(IDS_TEXT_STORE_INDEX_KEY, "Text%d").c_str(), n);
+  return CString::Formatted(sLoadString(IDS_TEXT_STORE_INDEX_KEY, "Text%d").c_str(), n);
 }
 
 CString CRTextArchive::sEncode(const CString& sText) {
@@ -92,8 +85,8 @@ CString CRTextArchive::sDecode(const CString& sStored) {
 }
 
 std::vector<CRStoredText> CRTextArchive::ReadAll() const {
-  const CString sIndex = sCatalogue(IDS_TEXT_STORE_INDEX_SECTION, "Index");
-  const CString sTextKey = sCatalogue(IDS_TEXT_STORE_TEXT_KEY, "Text");
+  const CString sIndex = sLoadString(IDS_TEXT_STORE_INDEX_SECTION, "Index");
+  const CString sTextKey = sLoadString(IDS_TEXT_STORE_TEXT_KEY, "Text");
   std::vector<CRStoredText> texts;
   for (int n = 1;; ++n) {
     const CString sName = sGetIniString(sIndex.c_str(), sIndexKey(n).c_str(), "", m_sPath.c_str());
@@ -112,17 +105,17 @@ int CRTextArchive::nFind(const std::vector<CRStoredText>& texts, const CString& 
 }
 
 bool CRTextArchive::bStore(const CString& sName, const CString& sText, int nIndex) const {
-  const CString sIndex = sCatalogue(IDS_TEXT_STORE_INDEX_SECTION, "Index");
+  const CString sIndex = sLoadString(IDS_TEXT_STORE_INDEX_SECTION, "Index");
   if (nIndex < 0) nIndex = static_cast<int>(ReadAll().size());
   // The text first: a name the file refuses leaves no index entry behind.
-  if (!bWriteIniString(sName.c_str(), sCatalogue(IDS_TEXT_STORE_TEXT_KEY, "Text").c_str(), sEncode(sText).c_str(),
+  if (!bWriteIniString(sName.c_str(), sLoadString(IDS_TEXT_STORE_TEXT_KEY, "Text").c_str(), sEncode(sText).c_str(),
                        m_sPath.c_str()))
     return false;
   return bWriteIniString(sIndex.c_str(), sIndexKey(nIndex + 1).c_str(), sName.c_str(), m_sPath.c_str());
 }
 
 void CRTextArchive::vWriteIndex(const std::vector<CRStoredText>& texts) const {
-  const CString sIndex = sCatalogue(IDS_TEXT_STORE_INDEX_SECTION, "Index");
+  const CString sIndex = sLoadString(IDS_TEXT_STORE_INDEX_SECTION, "Index");
   bWriteIniString(sIndex.c_str(), nullptr, nullptr, m_sPath.c_str());
   for (size_t i = 0; i < texts.size(); ++i) bStore(texts[i].sName, texts[i].sText, static_cast<int>(i));
 }

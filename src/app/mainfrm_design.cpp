@@ -20,6 +20,7 @@
 #include "commands/menu_ids.h"
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
+#include "dialogs/dlg_util.h"
 #include "dialogs/prefs/change_code_dlg.h"
 #include "document/vogdoc.h"
 #include "exchange/design_link.h"
@@ -99,11 +100,6 @@ constexpr int kKbwReqSendScopeMarks = 34;
 constexpr int kKbwReqSendKindMarks = 36;
 constexpr int kKbwReqSendTrusses917 = 35;
 constexpr int kKbwReqSendWithMode = 37;
-
-QString CatalogueText(UINT nId, const char* pszFallback) {
-  const char* psz = pszGetCatalogueText(nId);
-  return QString::fromUtf8(psz && *psz ? psz : pszFallback);
-}
 
 std::vector<CRTruss*> SelectedTrusses(CVogDoc& doc) {
   std::vector<CRTruss*> out;
@@ -186,7 +182,7 @@ void CRDesignJobHost::vPostDone() {
 
 bool CRDesignJobHost::bAskDesignAgain() {
   return QMessageBox::question(&m_frame, m_frame.windowTitle(),
-                               CatalogueText(kIdDesignAgain, "Some trusses are not designed yet. Design again?"),
+                               dlgutil::Text(kIdDesignAgain, "Some trusses are not designed yet. Design again?"),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -197,18 +193,18 @@ int CRDesignJobHost::nAskAutofitVariant(const std::vector<CRTruss*>& firsts) {
 
 void CRDesignJobHost::vSayBadDesignNames() {
   QMessageBox::warning(&m_frame, m_frame.windowTitle(),
-                       CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
+                       dlgutil::Text(kIdBadDesignName, "A truss mark is no valid design name."));
 }
 
 int CRDesignJobHost::nGetTestFlag(int n) const { return m_frame.m_TestFlags.nGet(n); }
 
 int CRDesignJobHost::nAskCarriedMark(int i, int n, const CString& sMark) {
   const QString sCaption = QString::fromUtf8(
-      CString::Formatted(CatalogueText(kIdCarriedCaption, "Carried trusses %d of %d").toUtf8().constData(), i + 1, n)
+      CString::Formatted(dlgutil::Text(kIdCarriedCaption, "Carried trusses %d of %d").toUtf8().constData(), i + 1, n)
           .c_str());
   const QString sText = QString::fromUtf8(
       CString::Formatted(
-          CatalogueText(kIdCarriedText, "A girder that carries mark %s has changed.").toUtf8().constData(),
+          dlgutil::Text(kIdCarriedText, "A girder that carries mark %s has changed.").toUtf8().constData(),
           sMark.c_str())
           .c_str());
   QMessageBox box(QMessageBox::Question, sCaption, sText,
@@ -336,7 +332,7 @@ bool bSendRequest(CMainFrame& frame, int nCode, const CString& sText) {
 bool bCheckDesignName(CMainFrame& frame, const CRTruss& truss) {
   if (bIsValidDesignName(truss.m_sMark)) return true;
   QMessageBox::warning(&frame, frame.windowTitle(),
-                       CatalogueText(kIdBadDesignName, "A truss mark is no valid design name."));
+                       dlgutil::Text(kIdBadDesignName, "A truss mark is no valid design name."));
   return false;
 }
 
@@ -443,7 +439,7 @@ void OnDesignRequest(CMainFrame& frame, CVogDoc& doc) {
   if (order.IsEmpty()) {
     if (trusses.empty()) return;
     QMessageBox::information(&frame, frame.windowTitle(),
-                             CatalogueText(kIdNoDesignOrder, "The trusses have no design order; they go by mark."));
+                             dlgutil::Text(kIdNoDesignOrder, "The trusses have no design order; they go by mark."));
     for (const CString& m : DistinctMarks(trusses)) order.Add(m);
   }
   if (CRTrussChangeSet* pSet = doc.pGetKbwQueue()) pSet->vClear();
@@ -769,10 +765,9 @@ void CMainFrame::vAddDesignCommands() {
           // The project folder's names are read once for all the trusses.
           const CRFolderNamesScope names;
           for (CRTruss* t : SelectedTrusses(*pDoc)) {
-            vExchangeKbi(*t, pDoc, false, 0, false);
             CRDesignResult result;
             CString why;
-            bReadDesignResults(*t, pDoc, result, why);  // a refused file is logged and changes nothing
+            bReadBackDesign(*t, pDoc, 0, result, why);  // a refused file is logged and changes nothing
           }
         }
         vDeselect(*pDoc);

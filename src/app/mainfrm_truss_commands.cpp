@@ -145,11 +145,7 @@ bool CMainFrame::bRenumberMarks(CVogDoc& doc, int nStep) {
     return false;
   }
   pSelection->vRemoveAll();
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, true, true);
 }
 
 bool CMainFrame::bMakeMarksUnique(CVogDoc& doc) {
@@ -162,11 +158,7 @@ bool CMainFrame::bMakeMarksUnique(CVogDoc& doc) {
   for (CRTruss* p : trusses) array.Add(p);
   vMakeUnique(doc, array);
   pSelection->vRemoveAll();
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, true, true);
 }
 
 bool CMainFrame::bNeedsPartners(const CObArray& group, double dLimit) {
@@ -229,11 +221,7 @@ bool CMainFrame::bRemovePartners(CVogDoc& doc) {
   if (owners.empty()) return false;
   doc.vAddUndo(ID_PARTNER_TRUSSES_REMOVE, 0);
   for (CRTruss* pOwner : owners) pOwner->vDeletePair(&doc);
-  doc.vSetChanged();
-  doc.vRecalc(kRecalcLoads);
-  vUpdateListViews(doc);
-  vRedrawTrussViews(doc);
-  return true;
+  return bEndTrussCommand(doc, true, true);
 }
 
 bool CMainFrame::bFitTrussesToRoof(CVogDoc& doc) {
@@ -321,9 +309,10 @@ bool CMainFrame::bSpaceTrussesEvenly(CVogDoc& doc) {
   // makes its trusses again when the trusses around it move: spacing it by
   // hand would only add trusses. Only the other trusses are spaced.
   std::vector<CRTruss*> taken = SelectedTrusses(*pSelection);
-  taken.erase(std::remove_if(taken.begin(), taken.end(),
-                             [](CRTruss* p) { return p->m_nMainType == 5 && p->m_aInfill.GetSize() > 0; }),
-              taken.end());
+  taken.erase(
+      std::remove_if(taken.begin(), taken.end(),
+                     [](CRTruss* p) { return p->m_nMainType == kMainTypeInfill && p->m_aInfill.GetSize() > 0; }),
+      taken.end());
   if (taken.empty()) return false;
   // The trusses leave the selection, as an edit command takes them.
   for (int i = pSelection->GetSize() - 1; i >= 0; --i)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -35,13 +36,11 @@ IMPLEMENT_DYNAMIC(CRCmdAutoPlanes, CRCommand)
 namespace {
 
 // Document settings: the roof pitch, the eaves height and the roof height
-// (reals 7, 2 and 8), whether the roof height is fixed (short 114) and the
-// surface colour mode (short 208).
+// (reals 7, 2 and 8) and whether the roof height is fixed (short 114).
 constexpr int kRealPitch = 7;
 constexpr int kRealEavesHeight = 2;
 constexpr int kRealRoofHeight = 8;
 constexpr int kShortFixedHeight = 114;
-constexpr int kShortSurfaceMode = 208;
 // A surface of this kind starts at its eaves height.
 constexpr short kKindEaves = 1;
 
@@ -59,12 +58,7 @@ CRCmdAutoPlanes::CRCmdAutoPlanes(UINT nID, CObArray& walls, double dEngineValue,
   vShowTitle(nID);
   CVogDoc* pDoc = pGetCommandDoc();
   // The planes must be visible while they are placed.
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc) {
-    if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kShortSurfaceMode) == 1)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-    else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
-  }
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc) bShowRoofFaces(*pFrames, pDoc);
   vAddUndo();
   m_nGroup = 0;
   m_Planes.vCreate(pDoc, walls);
@@ -230,8 +224,7 @@ void CRCmdAutoPlanes::vOnClose() {
     }
     pList->RemoveAll();
   }
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) pBuffer->vClear();
+  if (CRPntBuffer* pBuffer = pActivePntBuffer()) pBuffer->vClear();
 }
 
 void CRCmdAutoPlanes::vTerminate() {

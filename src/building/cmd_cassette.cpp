@@ -4,12 +4,15 @@
 #include "bracing/cassette_dims.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/menu_rules.h"
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
 #include "platform/service.h"
+#include "truss/truss.h"
+#include "truss/truss_kind.h"
 
 namespace {
 
@@ -23,13 +26,6 @@ void vDeselect(CVogDoc& doc) {
 
 void vUpdateViews(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
-}
-
-int nCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed) {
   c->vSetBraces(&doc, braces);
   if (bNamed) c->vMakeFreeName(&doc);
   c->vAdd(&doc);
-  if (bNamed) c->vSetLayer(nCurrentLayer(doc));
+  if (bNamed) c->vSetLayer(nGetDocFrameLayer(doc));
   return c;
 }
 
@@ -140,4 +136,21 @@ void vAddCassetteCommands(CRCommandTable& table) {
         CVogDoc* pDoc = pGetCommandDoc();
         return pDoc && bCanAddToCassette(*pDoc);
       });
+}
+
+void vAddCassetteMenuRules(CRMenuRules& rules) {
+  // A cassette is made of joists (with their braces).
+  rules.vAdd(ID_CREATE_CASSETTE, [](const CRMenuContext& ctx) {
+    return (ctx.bOfTrusses() || ctx.bOfBraces()) &&
+           ctx.bAnyTruss([](CRTruss* p) { return p->GetKind().nGetMain() == kMainTypeJoist; });
+  });
+  // One cassette, with braces or with trusses it does not hold yet.
+  rules.vAdd(ID_EXTEND_CASSETTE, [](const CRMenuContext& ctx) {
+    if (!(ctx.bOfTrusses() || ctx.bOfBraces()) || ctx.sel.nCountCode(kClassCassette) != 1) return false;
+    if (ctx.sel.nCountCode(kClassBrace) > 0) return true;
+    for (int i = 0; i < ctx.nSelected(); ++i)
+      if (ctx.sel.nGetItemCode(i) == kClassCassette)
+        return bAskMenuQuery(ctx.queries.bCassetteMissesTruss, ctx.sel.pGetItem(i), ctx.trusses);
+    return false;
+  });
 }

@@ -9,6 +9,7 @@
 
 class CRCassette;
 class CRCommandTable;
+class CRMenuRules;
 class CVogDoc;
 
 enum : UINT {
@@ -17,6 +18,8 @@ enum : UINT {
 };
 
 void vAddCassetteCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddCassetteMenuRules(CRMenuRules& rules);
 
 // The commands without their dialog. Making answers the new cassette in the
 // project, none without a selected truss; adding answers whether the

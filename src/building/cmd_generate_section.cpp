@@ -7,6 +7,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_records.h"
@@ -71,4 +72,8 @@ void vAddGenerateSectionCommand(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdGenerateSection(ev.nID, pSection); });
       },
       [](UINT) { return pOnlySelectedAs<CRRoofSection>() != nullptr; });
+}
+
+void vAddGenerateSectionMenuRules(CRMenuRules& rules) {
+  rules.vAdd(ID_GENERATE_SECTION, [](const CRMenuContext& ctx) { return ctx.bKindOffers() && ctx.nSelected() == 1; });
 }

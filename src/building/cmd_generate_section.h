@@ -8,6 +8,7 @@
 #include "model/command_ids.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRRoofSection;
 
 class CRCmdGenerateSection : public CRCmdPickTrusses {
@@ -31,3 +32,5 @@ class CRCmdGenerateSection : public CRCmdPickTrusses {
 };
 
 void vAddGenerateSectionCommand(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddGenerateSectionMenuRules(CRMenuRules& rules);

@@ -5,6 +5,7 @@
 #include "bracing/infill.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/menu_rules.h"
 #include "dialogs/bracing_strings.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -126,4 +127,10 @@ void vAddInfillCommands(CRCommandTable& table) {
         vInfillUpdateViews(*pDoc);
       },
       &bHasCommandDoc);
+}
+
+void vAddInfillMenuRules(CRMenuRules& rules) {
+  // The infill of one object that has it.
+  rules.vAdd({ID_DELETE_INFILL_SECTIONS, ID_REMOVE_INFILL_TRUSSES, ID_REMOVE_INFILL_SECTIONS},
+             [](const CRMenuContext& ctx) { return ctx.bOneAllowing(); });
 }

@@ -5,9 +5,12 @@
 #pragma once
 
 class CRCommandTable;
+class CRMenuRules;
 class CVogDoc;
 
 void vAddInfillCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddInfillMenuRules(CRMenuRules& rules);
 
 // The commands without their question; each answers the sections it touched.
 int nDeleteInfillSections(CVogDoc& doc);

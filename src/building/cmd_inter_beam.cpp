@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/recalc.h"
@@ -24,6 +25,7 @@
 #include "model/display_items.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
+#include "model/truss_main_types.h"
 #include "walls/wall.h"
 
 IMPLEMENT_DYNAMIC(CRCmdInterBeam, CRCommand)
@@ -191,7 +193,7 @@ void CRCmdInterBeam::vCreateBeams() {
   for (int i = 0; i < m_aTrusses.GetSize(); ++i) trusses.Add(m_aTrusses.GetAt(i));
   CRRunSet runs(pDoc, trusses, false);
   CRFormats* pFormats = pDoc->pGetFormats();
-  const int nType = pFormats ? pFormats->nGetTypeIndex(2, 2) : 0;
+  const int nType = pFormats ? pFormats->nGetTypeIndex(kMainTypeBeam, 2) : 0;
   std::vector<CRTruss*> beams;
   for (int r = 0; r < runs.nGetRunCount(); ++r) {
     CRTrussAr* pRun = runs.pGetRun(r);
@@ -202,7 +204,7 @@ void CRCmdInterBeam::vCreateBeams() {
       std::vector<CGLine> lines;
       vBeamsBetween(*pDoc, *static_cast<CRTruss*>(pRun->GetAt(i)), *static_cast<CRTruss*>(pRun->GetAt(i + 1)), lines);
       for (const CGLine& line : lines) {
-        auto* t = new CRTruss(pDoc, CRTrussKind(2, 2));
+        auto* t = new CRTruss(pDoc, CRTrussKind(kMainTypeBeam, 2));
         t->vSetEnd(0, line.m_pntStart);
         t->vSetEnd(1, line.m_pntEnd);
         t->m_dCC = t->dGetCC() / (s_nBeamCount + 1);
@@ -261,4 +263,24 @@ void vAddInterBeamCommand(CRCommandTable& table) {
         return selected.GetSize() > 1;
       },
       &bIsCurrentCommand);
+}
+
+namespace {
+
+// The common switches the intermediate beams wait for: trusses store their
+// rooms, and intermediate joists are on.
+constexpr int kInterBeamsTrussRooms = 147;
+constexpr int kInterBeamsJoistsOn = 196;
+
+}  // namespace
+
+void vAddInterBeamMenuRules(CRMenuRules& rules) {
+  // Two attic trusses or more of a valley run, in a project that keeps rooms and intermediate joists.
+  rules.vAdd(ID_INTER_BEAMS, [](const CRMenuContext& ctx) {
+    if (!ctx.bOfTrusses() || !ctx.pDoc || ctx.trusses.size() < 2) return false;
+    if (ctx.pDoc->nGetCommonShort(kInterBeamsTrussRooms) == 0 || ctx.pDoc->nGetCommonShort(kInterBeamsJoistsOn) == 0)
+      return false;
+    if (!ctx.bEveryTruss([](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
+    return bAskMenuQuery(ctx.queries.bHasValleyRun, ctx.trusses);
+  });
 }

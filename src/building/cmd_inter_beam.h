@@ -14,6 +14,7 @@
 #include "truss/truss.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CVogDoc;
 
 enum : UINT {
@@ -75,3 +76,5 @@ class CRCmdInterBeam : public CRCommand {
 };
 
 void vAddInterBeamCommand(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddInterBeamMenuRules(CRMenuRules& rules);

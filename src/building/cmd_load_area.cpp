@@ -9,6 +9,7 @@
 #include "commands/draw_helpers.h"
 #include "commands/engine.h"
 #include "commands/inputs.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -34,13 +35,6 @@ int CRCmdLoadArea::s_bLoadAreaPropsAfterCreate = 1;
 namespace {
 
 constexpr short kLoadAreaModeNormal = 0;
-
-int nLoadAreaCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
 
 void vRedrawAll(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
@@ -81,7 +75,7 @@ void CRCmdLoadArea::vCreateObject() {
   pArea->m_dHeight = pArea->dCalcHeight(pArea->m_nLevel);
   if (s_bLoadAreaPropsAfterCreate && !pArea->bEdit(nullptr, false)) return;
   vAddUndo();
-  pArea->vSetLayer(nLoadAreaCurrentLayer(*pDoc));
+  pArea->vSetLayer(nGetDocFrameLayer(*pDoc));
   pArea.release()->vAdd(pDoc);
   pDoc->vRecalc(kRecalcLoads);
   vRedrawAll(*pDoc);
@@ -171,4 +165,12 @@ void vAddLoadAreaCommands(CRCommandTable& table) {
         GetCommandEngine().vStartCommand(ev.nID, false, [&]() { return new CRCmdLoadAreaExclude(ev.nID, pArea); });
       },
       [](UINT) { return pOnlySelectedAs<CRLoadArea>() != nullptr; });
+}
+
+void vAddLoadAreaMenuRules(CRMenuRules& rules) {
+  // One load area, which loads a truss it does not exclude yet.
+  rules.vAdd(ID_LOAD_AREA_EXCLUDE, [](const CRMenuContext& ctx) {
+    return ctx.bKindOffers() && ctx.sel.nCountCode(kClassLoadArea) == 1 &&
+           ctx.bAnyOfKind([&ctx](CRObject* p) { return bAskMenuQuery(ctx.queries.bLoadAreaCanExclude, p); });
+  });
 }

@@ -14,6 +14,7 @@
 #include "commands/cmd_polygon.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRLoadArea;
 class CRTruss;
 class CVogDoc;
@@ -67,3 +68,5 @@ class CRCmdLoadAreaExclude : public CRCmdPickTrusses {
 };
 
 void vAddLoadAreaCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddLoadAreaMenuRules(CRMenuRules& rules);

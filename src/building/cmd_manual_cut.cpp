@@ -5,6 +5,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -16,6 +17,7 @@
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "truss/truss.h"
+#include "truss/truss_kind.h"
 #include "widgets/menus.h"
 
 IMPLEMENT_DYNAMIC(CRCmdManCut, CRCommand)
@@ -114,4 +116,12 @@ void vAddManualCutCommand(CRCommandTable& table) {
         if (CVogDoc* pDoc = pGetCommandDoc()) vRefreshDocViews(pDoc);
       },
       [](UINT) { return !ManualCutSelectedTrusses().empty(); });
+}
+
+void vAddManualCutMenuRules(CRMenuRules& rules) {
+  // One truss of a kind that takes manual cuts.
+  rules.vAdd(ID_MANUAL_CUT, [](const CRMenuContext& ctx) {
+    return ctx.bOfTrusses() && ctx.nSelected() == 1 && !ctx.trusses.empty() &&
+           ctx.trusses.front()->GetKind().bTakesManualCut();
+  });
 }

@@ -10,6 +10,7 @@
 #include "platform/string_ids.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRTruss;
 
 enum : UINT {
@@ -50,3 +51,5 @@ class CRCmdManCut : public CRCommand {
 };
 
 void vAddManualCutCommand(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddManualCutMenuRules(CRMenuRules& rules);

@@ -3,6 +3,7 @@
 #include "bracing/noggin.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/menu_rules.h"
 #include "dialogs/noggin_dlg.h"
 #include "document/doc_frames.h"
 #include "document/recalc.h"
@@ -48,3 +49,5 @@ void vAddNogginCommand(CRCommandTable& table) {
       },
       &bHasCommandDoc);
 }
+
+void vAddNogginMenuRules(CRMenuRules& rules) { rules.vAdd(ID_NOGGINS, &bMenuRuleOfKind); }

@@ -4,9 +4,12 @@
 
 class CObArray;
 class CRCommandTable;
+class CRMenuRules;
 class CVogDoc;
 
 void vAddNogginCommand(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddNogginMenuRules(CRMenuRules& rules);
 
 // The command after its dialog: the distances stored in the project, the
 // selected hoist load lines filled; answers the noggins made.

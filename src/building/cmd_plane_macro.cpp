@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -35,12 +36,10 @@ IMPLEMENT_DYNAMIC(CRCmdPlaneMacro, CRCommand)
 namespace {
 
 // Document settings the command reads: the roof pitch and the roof height
-// (reals 7 and 8), whether the height is fixed (short 114) and the surface
-// colour mode (short 208).
+// (reals 7 and 8) and whether the height is fixed (short 114).
 constexpr int kPlaneMacroRealPitch = 7;
 constexpr int kPlaneMacroRealRoofHeight = 8;
 constexpr int kPlaneMacroShortFixedHeight = 114;
-constexpr int kPlaneMacroShortSurfaceMode = 208;
 // A clicked point this close to a surface's base line lies on its eaves.
 constexpr double kEavesReach = 1.0;
 
@@ -91,14 +90,7 @@ CRCmdPlaneMacro::CRCmdPlaneMacro(UINT nID) {
   if (CVogView* pView = pActivePlanView()) m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
   vShowTitle(nID);
   // The planes must be visible while the roof is built.
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
-    CVogDoc* pCurrent = pDoc();
-    if (pCurrent && pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 &&
-        pCurrent->nGetCommonShort(kPlaneMacroShortSurfaceMode) == 1)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-    else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
-  }
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) bShowRoofFaces(*pFrames, pDoc());
   vRunStep(EStep::kDialog);
 }
 

@@ -7,6 +7,7 @@
 #include "commands/engine.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/doc_frames.h"
@@ -312,4 +313,10 @@ void vAddRoofPitchCommands(CRCommandTable& table) {
         vRoofPitchUpdateViews(*pDoc);
       },
       &bHasSurfaces);
+}
+
+void vAddRoofPitchMenuRules(CRMenuRules& rules) {
+  rules.vAdd({ID_CHANGE_PITCH, ID_MATCH_HEIGHT, ID_SPLIT_INTO_MANUAL_PLANES}, &bMenuRuleOfKind);
+  // The pitch changes one kind at a time.
+  rules.vSetAllKinds({ID_CHANGE_PITCH}, CRAllKinds::kNever);
 }

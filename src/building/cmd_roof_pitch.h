@@ -14,6 +14,7 @@
 #include "platform/string_ids.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRRoofSurface;
 
 enum : UINT {
@@ -83,3 +84,5 @@ class CRCmdMatchHeight : public CRCommand {
 };
 
 void vAddRoofPitchCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddRoofPitchMenuRules(CRMenuRules& rules);

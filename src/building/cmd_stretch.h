@@ -12,6 +12,7 @@
 #include "model/command_ids.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRSelAr;
 class CRTruss;
 class CVogDoc;
@@ -65,3 +66,5 @@ class CRCmdStretch : public CRCommand {
 };
 
 void vAddStretchCommand(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddStretchMenuRules(CRMenuRules& rules);

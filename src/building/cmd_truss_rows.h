@@ -18,6 +18,7 @@
 
 class CObArray;
 class CRCommandTable;
+class CRMenuRules;
 class CRObject;
 class CRTruss;
 class CVogDoc;
@@ -156,3 +157,5 @@ class CRCmdTCDist : public CRCmdTCWork {
 // The three commands in the table of the program's commands: each takes the
 // first selected object as its model.
 void vAddTrussRowCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddTrussRowMenuRules(CRMenuRules& rules);

@@ -3,6 +3,7 @@
 #include "bracing/wind_brace.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/menu_rules.h"
 #include "dialogs/bracing_strings.h"
 #include "dialogs/wind_brace_dlg.h"
 #include "document/doc_frames.h"
@@ -31,7 +32,7 @@ void vTakeSelectedTrusses(CVogDoc& doc, CObArray& out) {
       if (auto* t = dynamic_cast<CRTruss*>(pSel->pGetObject(i)); t && nGetClassCode(t) == kClassTruss) trusses.Add(t);
     pSel->vDeselectAll();
   }
-  pGetTrussesOfType(trusses, 0, 0, out);
+  pGetTrussesOfType(trusses, kMainTypeCommon, 0, out);
 }
 
 // Trusses and braces shown in the active view.
@@ -84,4 +85,9 @@ void vAddWindBracingCommand(CRCommandTable& table) {
         if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(*pDoc);
       },
       &bHasCommandDoc);
+}
+
+void vAddWindBracingMenuRules(CRMenuRules& rules) {
+  // Wind bracing runs across two trusses or more.
+  rules.vAdd(ID_WIND_BRACING, [](const CRMenuContext& ctx) { return ctx.bOfTrusses() && ctx.nSelected() > 1; });
 }

@@ -8,11 +8,14 @@
 
 class CObArray;
 class CRCommandTable;
+class CRMenuRules;
 class CRTruss;
 class CVogDoc;
 struct CRWindBraceValues;
 
 void vAddWindBracingCommand(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddWindBracingMenuRules(CRMenuRules& rules);
 
 // The command after its dialog, over the selected ordinary trusses: an undo
 // point, the notice (unless the user turned it off), then the bracing.

@@ -6,6 +6,7 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/edit_selection.h"
+#include "commands/menu_rules.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -84,4 +85,15 @@ void vAddGroupCommands(CRCommandTable& table) {
       ID_GROUP, [](const CRInputEvent& ev) { vGroup(ev.nID); }, &bHasSelection);
   table.vAdd(
       ID_UNGROUP, [](const CRInputEvent& ev) { vUngroup(ev.nID); }, &bHasSelection);
+}
+
+void vAddGroupMenuRules(CRMenuRules& rules) {
+  rules.vAdd(ID_UNGROUP, &bMenuRuleOfKind);
+  // Two objects or more, each of a kind that groups.
+  rules.vAdd(ID_GROUP, [](const CRMenuContext& ctx) {
+    if (ctx.nSelected() <= 1) return false;
+    for (int i = 0; i < ctx.sel.GetSize(); ++i)
+      if (!bIsGroupable(ctx.sel.nGetItemCode(i))) return false;
+    return true;
+  });
 }

@@ -12,6 +12,7 @@
 #include "platform/types.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRObject;
 
 // The kinds a group may hold, by class code.
@@ -19,3 +20,5 @@ bool bIsGroupable(short nClassCode);
 
 // Commands 3062 and 3063 (enabled with a selection to work on).
 void vAddGroupCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddGroupMenuRules(CRMenuRules& rules);

@@ -20,6 +20,7 @@
 #include "model/obarray.h"
 
 class CRCommandTable;
+class CRMenuRules;
 class CRMLine;
 class CRPntBuffer;
 class CRSelAr;
@@ -168,3 +169,5 @@ class CRCmdModuleLine : public CRCommand {
 // The three commands: the dimension line and module line from their menus,
 // the measure-point editing through the edit dispatcher on one dimension line.
 void vAddMLineCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddMLineMenuRules(CRMenuRules& rules);

@@ -29,12 +29,7 @@ constexpr int kCommonTextFont = 12;
 
 }  // namespace
 
-CRCmdText::CRCmdText() {
-  m_nID = ID_DRAW_TEXT;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_TEXTS);
-  vRunStep(EStep::kAsk);
-}
+CRCmdText::CRCmdText() { vBeginDrawing(ID_DRAW_TEXT, SHOW_TEXTS, nullptr); }
 
 void CRCmdText::vDo() {
   CVogView* pView = pActivePlanView();

@@ -6,25 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
-#include <memory>
-#include <set>
 
 #include "annotation/mline.h"
-#include "commands/cmd_group.h"
 #include "commands/command.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/menu_ids.h"
 #include "commands/plan_link.h"
-#include "document/common.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
-#include "model/layers.h"
 #include "model/obarray.h"
-#include "truss/basic_truss.h"
 #include "truss/truss.h"
-#include "truss/truss_kind.h"
 #include "util/format.h"
 #include "util/stringlist.h"
 
@@ -32,98 +24,9 @@ namespace {
 
 // The test flag that appends the extra items to menu 288.
 constexpr int kExtraItemsFlag = 12;
-// Two normal angles within this many degrees count as the same.
-constexpr double kSameAngle = 0.1;
-// Common switches the intermediate beams wait for: trusses store their rooms,
-// and intermediate joists are on.
-constexpr int kCommonTrussRooms = 147;
-constexpr int kCommonIntermediateJoists = 196;
-
-// The commands whose answer is the kind of object alone: each kind says
-// (CRObject::bKindOffers). Trusses reach the truss-run command only when one
-// of them allows it (checked before).
-constexpr UINT kCommandsByKind[] = {
-    ID_PROPERTIES,   ID_EDIT_ROTATE, ID_IMAGE_RECT_PICTURE,       ID_UNGROUP,
-    ID_EDIT_Z_LEVEL, ID_EDIT_SCALE,  ID_SPLIT_INTO_MANUAL_PLANES, ID_MATCH_HEIGHT,
-    ID_CHANGE_PITCH, ID_NOGGINS,     ID_WALL_PANEL_TRUSSES,       ID_TRUSS_RUN,
-};
-
-// One object of the class a code stands for: it answers for its whole kind,
-// also when no object of the kind is selected (the per-kind items ask so).
-// Null for a code of no object class. Kept to the end of the program and
-// never destroyed: an object's destructor may reach services gone by then.
-const CRObject* pKindOfCode(short nCode) {
-  static auto& s_kinds = *new std::map<short, std::unique_ptr<CRObject>>;
-  auto it = s_kinds.find(nCode);
-  if (it != s_kinds.end()) return it->second.get();
-  std::unique_ptr<CRObject> pKind;
-  int nCount = 0;
-  const CRClassCode* pTable = pGetClassCodeTable(nCount);
-  for (int i = 0; i < nCount; ++i) {
-    if (pTable[i].m_nCode != nCode) continue;
-    if (const CRuntimeClass* pClass = CRuntimeClass::FromName(pTable[i].m_sName.c_str())) {
-      std::unique_ptr<CObject> pMade(pClass->CreateObject());
-      if (auto* pObject = dynamic_cast<CRObject*>(pMade.get())) {
-        pMade.release();
-        pKind.reset(pObject);
-      }
-    }
-    break;
-  }
-  return s_kinds.emplace(nCode, std::move(pKind)).first->second.get();
-}
-
-// The kind's answer for a command; a code of no class answers as any object.
-bool bKindOffers(short nCode, UINT nCmd) {
-  static const CRObject s_anyKind;
-  const CRObject* pKind = pKindOfCode(nCode);
-  return (pKind ? pKind : &s_anyKind)->bKindOffers(nCmd);
-}
-
 CRSelAr* pSelection() {
   CVogDoc* pDoc = pGetCommandDoc();
   return pDoc ? pDoc->m_pSelection : nullptr;
-}
-
-template <class F>
-bool bCall(const std::function<F>& fn, auto&&... args) {
-  return fn ? static_cast<bool>(fn(std::forward<decltype(args)>(args)...)) : false;
-}
-
-std::vector<CRObject*> ObjectsOfKind(const CRSelAr& sel, short k) {
-  std::vector<CRObject*> objects;
-  for (int i = 0; i < sel.GetSize(); ++i)
-    if (sel.nGetItemMainCode(i) == k) objects.push_back(sel.pGetItem(i));
-  return objects;
-}
-
-bool bAnyOf(const std::vector<CRObject*>& objects, const std::function<bool(CRObject*)>& fn) {
-  return std::any_of(objects.begin(), objects.end(), fn);
-}
-
-// Every selected object's kind offers the command.
-bool bEverySelectedOffers(const CRSelAr& sel, UINT nCmd) {
-  for (int i = 0; i < sel.GetSize(); ++i)
-    if (!sel.pGetItem(i)->bKindOffers(nCmd)) return false;
-  return true;
-}
-
-bool bIsLineKind(short k) { return bCall(GetMenuQueries().bIsLineKind, k); }
-
-// All normal angles within the tolerance of the first one, across the 360 wrap.
-bool bSameAngle(const std::vector<CRObject*>& objects) {
-  if (objects.empty()) return true;
-  const double dFirst = objects.front()->dGetNormalAngle();
-  for (CRObject* p : objects) {
-    double d = std::fmod(std::fabs(p->dGetNormalAngle() - dFirst), 360.0);
-    if (d > 180.0) d = 360.0 - d;
-    if (d > kSameAngle) return false;
-  }
-  return true;
-}
-
-int nDesignStatus(CRTruss* p) {
-  return GetMenuQueries().nTrussDesignStatus ? GetMenuQueries().nTrussDesignStatus(p) : 0;
 }
 
 const std::vector<CRMenuItem>* pFirstPopup(const CRMenuResource& menu) {
@@ -195,154 +98,13 @@ bool bMenuItemAllowed(UINT c, short k, const std::vector<CRTruss*>& trusses) {
   const CRCommandHost& engine = GetCommandHost();
   if (k != 0 && k == engine.m_nNoMenuKind) return false;
   if (!pSel || pSel->GetSize() == 0) return false;
-  const CRSelAr& sel = *pSel;
-  const int n = sel.GetSize();
-  CRMenuQueries& q = GetMenuQueries();
   if (k == kClassGroupmark) return c == ID_PROPERTIES;
-  const bool bTrusses = k == kClassTruss;
-  const bool bBraces = k == kClassBrace;
-  if (bTrusses) {
-    if (c == ID_CLEAR_LOAD_TRANSFERS || c == ID_TOGGLE_CHORD_OFFSET || c == ID_TRUSS_TOGGLE)
-      return !trusses.empty() &&
-             std::all_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); });
-    if (std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); })) return false;
-    if (c == ID_MANUAL_CUT) return n == 1 && !trusses.empty() && trusses.front()->GetKind().bTakesManualCut();
-    if (c == ID_EVEN_SPACING) return bCall(q.bAnyRunUneven, trusses);
-  }
-  const std::vector<CRObject*> ofKind = ObjectsOfKind(sel, k);
-  CVogDoc* pDoc = pGetCommandDoc();
-  if (std::find(std::begin(kCommandsByKind), std::end(kCommandsByKind), c) != std::end(kCommandsByKind))
-    return bKindOffers(k, c);
-  switch (c) {
-    case ID_SEND_BRACED_TRUSSES:
-      return bKindOffers(k, c) && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bBraceCollectsTrusses, p); });
-    case ID_GROUP:
-      if (n <= 1) return false;
-      for (int i = 0; i < sel.GetSize(); ++i)
-        if (!bIsGroupable(sel.nGetItemCode(i))) return false;
-      return true;
-    case ID_PRINT_TRUSS_DRAWINGS:
-      return bTrusses &&
-             std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) { return bCall(q.bTrussHasDrawing, p); });
-    case ID_EDIT_DELETE:
-    case ID_EDIT_MOVE:
-    case ID_TEST_FLAGS:
-    case ID_TRACE_SELECTION:
-    case ID_EDIT_PASTE:
-      return true;
-    case ID_EDIT_COPY: {
-      if (!bTrusses) return k != kClassMLine;
-      const int b = sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
-      if (sel.nCountOfClass(RUNTIME_CLASS(CRTruss)) == 0 && n == 1) return b == 1;
-      return b == 0;
-    }
-    case ID_CMD_MLINE:
-      return bKindOffers(k, c) && n == 1;
-    case ID_TC_ANT:
-      return n <= 1 && (bTrusses || bIsLineKind(k));
-    case ID_TC_AREA:
-    case ID_TC_DIST:
-      return n <= 1 && bTrusses;
-    case ID_EDIT_STRETCH:
-      return bTrusses || bBraces || bIsLineKind(k);
-    case ID_FIT_TRUSSES_TO_ROOF:
-      return bTrusses &&
-             std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->GetKind().bFitsToRoof(); });
-    case ID_EDIT_MEASURE_POINTS:
-    case ID_EXTEND_WALLS:
-    case ID_DELETE_INFILL_SECTIONS:
-    case ID_REMOVE_INFILL_TRUSSES:
-    case ID_REMOVE_INFILL_SECTIONS:
-      return n == 1 && sel.pGetItem(0)->bAllowCommand(c);
-    case ID_TURN_TRUSSES:
-    case ID_WRITE_EXCHANGE_FILES:
-    case ID_EDIT_TRUSS_LABEL:
-      return bTrusses;
-    case ID_EDIT_MOVE_ANGLED:
-      return bKindOffers(k, c) && bSameAngle(ofKind);
-    case ID_EDIT_CUT:
-      return k != kClassMLine && !(bTrusses && sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
-    case ID_SPLIT_CIRCLE:
-      return bKindOffers(k, c) && sel.nCountCode(kClassHelpCircle) == 1;
-    case ID_CHANGE_LAYER: {
-      const CRLayers* pLayers = pDoc ? pDoc->pGetLayers() : nullptr;
-      return (pLayers && pLayers->nGetCount() > 1) || bCall(q.bLayerBarVisible);
-    }
-    case ID_JOIN:
-      return bKindOffers(k, c) && bAnyOf(ofKind, [](CRObject* p) { return p->bCanJoin(); });
-    case ID_EDIT_MOVE_WALL_ANGLED:
-      return bAnyOf(ofKind, [](CRObject* p) { return p->bHasCollinearNeighbour(); });
-    case ID_PARTNER_TRUSSES_CREATE:
-      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [&](CRTruss* p) {
-               return !p->pGetPair() && bCall(q.bTrussClearanceAbove, p, pDoc);
-             });
-    case ID_PARTNER_TRUSSES_REMOVE:
-      return bTrusses &&
-             std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->pGetPair() != nullptr; });
-    case ID_UNIQUE_MARKS:
-      return bTrusses && std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
-               return p->m_sMark.CompareNoCase(p->sGetDesignName().c_str()) != 0;
-             });
-    case ID_EQUAL_CANTILEVER:
-    case ID_OVERHANG:
-      return bKindOffers(k, c) && bAnyOf(ofKind, [c](CRObject* p) { return p->bAllowCommand(c); });
-    case ID_MARKS_DOWN:
-      return bKindOffers(k, c) && bCall(q.bListHasOneRow) &&
-             (trusses.empty() || bCall(q.bCanShiftMarks, trusses.front()));
-    case ID_MARKS_UP:
-      return bKindOffers(k, c) && bCall(q.bListHasOneRow);
-    case ID_DRAW_TO_FRONT:
-      return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnLast, k, sel);
-    case ID_DRAW_TO_BACK:
-      return bCall(q.bHasDrawOrder, k) && !bCall(q.bAllDrawnFirst, k, sel);
-    case ID_CLEAR_MANUAL_CUTS:
-      return bTrusses && std::all_of(trusses.begin(), trusses.end(),
-                                     [](CRTruss* p) { return p->bAllowCommand(ID_CLEAR_MANUAL_CUTS); });
-    case ID_INTER_BEAMS: {
-      if (!bTrusses || !pDoc || trusses.size() < 2) return false;
-      if (pDoc->nGetCommonShort(kCommonTrussRooms) == 0 || pDoc->nGetCommonShort(kCommonIntermediateJoists) == 0)
-        return false;
-      if (!std::all_of(trusses.begin(), trusses.end(), [](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
-      return bCall(q.bHasValleyRun, trusses);
-    }
-    case ID_WIND_BRACING:
-      return bTrusses && n > 1;
-    case ID_PRINT_COLOUR:
-      return bAnyOf(ofKind, [](CRObject* p) { return p->pPrintColor() != nullptr; });
-    case ID_GENERATE_SECTION:
-      return bKindOffers(k, c) && n == 1;
-    case ID_CREATE_CASSETTE:
-      return (bTrusses || bBraces) && std::any_of(trusses.begin(), trusses.end(),
-                                                  [](CRTruss* p) { return p->GetKind().nGetMain() == kMainTypeJoist; });
-    case ID_MOVE_TO_BACKGROUND: {
-      // Each selected object's kind says whether it goes to the background.
-      if (!bEverySelectedOffers(sel, c)) return false;
-      for (int i = 0; i < n; ++i)
-        if (sel.nGetItemCode(i) == kClassMLine) {
-          // Each of its measure points must refer to an object moved with it.
-          const auto* pMLine = dynamic_cast<const CRMLine*>(sel.pGetItem(i));
-          if (!pMLine || !pMLine->bRefersTo(sel, TRUE)) return false;
-        }
-      return true;
-    }
-    case ID_EXTEND_CASSETTE: {
-      if (!(bTrusses || bBraces) || sel.nCountCode(kClassCassette) != 1) return false;
-      if (sel.nCountCode(kClassBrace) > 0) return true;
-      for (int i = 0; i < n; ++i)
-        if (sel.nGetItemCode(i) == kClassCassette) return bCall(q.bCassetteMissesTruss, sel.pGetItem(i), trusses);
-      return false;
-    }
-    case ID_PRINT_CASSETTES:
-    case ID_EXPORT_CASSETTES_DXF:
-      return bKindOffers(k, c) && bEverySelectedOffers(sel, c);
-    case ID_LOAD_AREA_EXCLUDE:
-      return bKindOffers(k, c) && sel.nCountCode(kClassLoadArea) == 1 &&
-             bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaCanExclude, p); });
-    case ID_LOAD_AREA_CLEAR_EXCLUDED:
-      return bKindOffers(k, c) && bAnyOf(ofKind, [&](CRObject* p) { return bCall(q.bLoadAreaHasExcluded, p); });
-    default:
-      return false;
-  }
+  // Trusses are offered a command only when one of them allows it.
+  if (k == kClassTruss && std::none_of(trusses.begin(), trusses.end(), [c](CRTruss* p) { return p->bAllowCommand(c); }))
+    return false;
+  // The command answers itself.
+  const FnMenuRule* pRule = GetMenuRules().pFind(c);
+  return pRule && (*pRule)(CRMenuContext{c, k, *pSel, trusses, pGetCommandDoc(), GetMenuQueries()});
 }
 
 bool bCommandAllowsClass(UINT nCmd, short nCode, const std::vector<CRTruss*>& trusses) {
@@ -394,40 +156,19 @@ bool bKindItemAllowed(UINT nCmd, UINT nItem) {
 bool bAllKindsAllowed(UINT nCmd) {
   const CRSelAr* pSel = pSelection();
   if (!pSel) return false;
-  switch (nCmd) {
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_CHANGE_LAYER:
-    case ID_EDIT_Z_LEVEL:
-    case ID_EDIT_SCALE:
-      return true;
-    case ID_PROPERTIES:
-    case ID_EDIT_STRETCH:
-    case ID_FIT_TRUSSES_TO_ROOF:
-    case ID_EDIT_MEASURE_POINTS:
-    case ID_TRUSS_RUN:
-    case ID_SPLIT_CIRCLE:
-    case ID_JOIN:
-    case ID_CHANGE_PITCH:
-    case ID_PARTNER_TRUSSES_CREATE:
-    case ID_PARTNER_TRUSSES_REMOVE:
-      return false;
-    case ID_EDIT_MOVE_ANGLED:
-    case ID_EDIT_MOVE_WALL_ANGLED: {
-      std::vector<CRObject*> objects;
-      for (int i = 0; i < pSel->GetSize(); ++i) objects.push_back(pSel->pGetItem(i));
-      return bSameAngle(objects);
-    }
-    default:
-      break;
+  const CRAllKinds eAllKinds = GetMenuRules().eGetAllKinds(nCmd);
+  if (eAllKinds == CRAllKinds::kAlways || eAllKinds == CRAllKinds::kNever) return eAllKinds == CRAllKinds::kAlways;
+  if (eAllKinds == CRAllKinds::kSameAngle) {
+    std::vector<CRObject*> objects;
+    for (int i = 0; i < pSel->GetSize(); ++i) objects.push_back(pSel->pGetItem(i));
+    return bSameNormalAngle(objects);
   }
   const std::vector<CRTruss*> trusses = SelectedTrussesOf(*pSel);
   const auto allows = [&](short k) {
     return bCommandAllowsClass(nCmd, k, k == kClassTruss ? trusses : std::vector<CRTruss*>());
   };
   const std::vector<short> codes = SelectedClasses(*pSel);
-  // Rotate needs one class it takes; the others every class but group marks.
-  if (nCmd == ID_EDIT_ROTATE) return std::any_of(codes.begin(), codes.end(), allows);
+  if (eAllKinds == CRAllKinds::kAnyKind) return std::any_of(codes.begin(), codes.end(), allows);
   return std::all_of(codes.begin(), codes.end(), [&](short k) { return k == kClassGroupmark || allows(k); });
 }
 
@@ -581,66 +322,13 @@ void CVogMenu::vAddTrussItems(QMenu* pSubMenu) {
   std::vector<CRTruss*> trusses;
   for (int i = 0; i < pSel->GetSize(); ++i)
     if (auto* p = dynamic_cast<CRTruss*>(pSel->pGetItem(i))) trusses.push_back(p);
-  int d = 0;
-  std::set<CString> marks;
-  for (CRTruss* p : trusses) {
-    if (nDesignStatus(p) > 0) ++d;
-    marks.insert(p->m_sMark);
-  }
-  const bool bOneMark = marks.size() == 1;
-  const bool bFirstDesigned = !trusses.empty() && nDesignStatus(trusses.front()) > 0;
-  const bool bNoBasic = std::none_of(trusses.begin(), trusses.end(),
-                                     [](CRTruss* p) { return dynamic_cast<CRBasicTruss*>(p) != nullptr; });
-  const bool bStatus123 = std::any_of(trusses.begin(), trusses.end(), [](CRTruss* p) {
-    const int s = nDesignStatus(p);
-    return s >= 1 && s <= 3;
-  });
-  const CVogDoc* pDoc = pGetCommandDoc();
-  const short nCode = pDoc ? pDoc->m_nDesignCode : 0;
+  // The design commands each say whether the selected trusses let them act;
+  // an item with no rule of its own is offered.
+  CVogDoc* pDoc = pGetCommandDoc();
+  const CRMenuRules& rules = GetTrussItemRules();
   for (const CRMenuItem& item : *pSource) {
-    bool bAdd = true;
-    switch (item.nId) {
-      case ID_SEND_TRUSS:
-        bAdd = bOneMark && !bFirstDesigned;
-        break;
-      case ID_SEND_SELECTED_TRUSS:
-        bAdd = d > 0 && bOneMark;
-        break;
-      case ID_DELETE_DESIGN_RESULTS:
-      case ID_DESIGN_REQUEST:
-      case ID_SEND_MARKS_IN_SCOPE:
-        bAdd = d > 0;
-        break;
-      case ID_COPY_DESIGN:
-        bAdd = pActivePlanView() && bOneMark && bFirstDesigned;
-        break;
-      case ID_SEND_NAMES:
-        bAdd = d > 0 && bNoBasic;
-        break;
-      case ID_SEND_DESIGNED_TRUSSES:
-      case ID_PRINT_TRUSSES:
-        bAdd = bStatus123;
-        break;
-      case ID_AUTO_NEW_JOB:
-      case ID_AUTO_DESIGN_JOB:
-        // Wait for the truss design data: the kinds enabled by the settings and the nearest
-        // designed truss; not offered until then.
-        bAdd = false;
-        break;
-      case ID_COPY_PLATE:
-        // The design program copies plates only from a designed truss whose exchange file has them.
-        bAdd = d == 1 && nDesignStatus(trusses.front()) > 1 && trusses.front()->bHasExchangeFlag(pDoc);
-        break;
-      case ID_SEND_STATUS_NAMES:
-        bAdd = d > 0 && nCode != kClassRoofSurface && nCode != kClassText && nCode != kClassGroupmark;
-        break;
-      case ID_COPY_THING:
-        bAdd = d == 1;
-        break;
-      default:
-        break;
-    }
-    if (!bAdd) continue;
+    const FnMenuRule* pRule = item.eKind == CRMenuItem::kCommand ? rules.pFind(item.nId) : nullptr;
+    if (pRule && !(*pRule)(CRMenuContext{item.nId, kClassTruss, *pSel, trusses, pDoc, GetMenuQueries()})) continue;
     if (item.eKind == CRMenuItem::kSeparator)
       pSubMenu->addSeparator();
     else if (item.eKind == CRMenuItem::kPopup)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "commands/menu_rules.h"
 #include "geometry/point.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
@@ -23,50 +24,6 @@ class CRObject;
 class CRSelAr;
 class CRTruss;
 class CVogDoc;
-
-// What the kind classifier asks of objects whose libraries or queries are not
-// built yet. Each answers false (or 0) until the library that owns it installs
-// its answer; the waiting part is named beside each.
-struct CRMenuQueries {
-  // Braces: collects a truss it crosses (CRBrace::bCollectCrossedTrusses).
-  std::function<bool(CRObject*)> bBraceCollectsTrusses;
-  // Trusses: the drawing file exists (CRTruss::sGetPdfPath).
-  std::function<bool(CRTruss*)> bTrussHasDrawing;
-  // Trusses: clearance value above the real common setting 58 (CRTruss::bGetClearance).
-  std::function<bool(CRTruss*, CVogDoc*)> bTrussClearanceAbove;
-  // Trusses: design status above 0 and its value (CRTruss::bHasDesignStatus).
-  std::function<int(CRTruss*)> nTrussDesignStatus;
-  // Trusses: the toggle value of command 33376 (CRTruss::nGetToggleValue).
-  std::function<int(CRTruss*)> nTrussToggleValue;
-  // The selected trusses hold a run with uneven spacing (CRRunSet, lnGetOuterLine).
-  std::function<bool(const std::vector<CRTruss*>&)> bAnyRunUneven;
-  // Intermediate beams can be added: the valley-run set holds a run (CRRunSet).
-  std::function<bool(const std::vector<CRTruss*>&)> bHasValleyRun;
-  // The truss list of the active window has exactly one selected row (list forms).
-  std::function<bool()> bListHasOneRow;
-  // The marks from the first selected truss's number upward can be lowered (bCanShiftMarks).
-  std::function<bool(CRTruss*)> bCanShiftMarks;
-  // Draw order of a kind: kept at all; all drawn last; all drawn first.
-  std::function<bool(short)> bHasDrawOrder;
-  std::function<bool(short, const CRSelAr&)> bAllDrawnLast;
-  std::function<bool(short, const CRSelAr&)> bAllDrawnFirst;
-  // Cassettes: some selected truss is not held by the cassette's truss list.
-  std::function<bool(CRObject*, const std::vector<CRTruss*>&)> bCassetteMissesTruss;
-  // Load areas: loads trusses and loaded differs from excluded; has excluded trusses.
-  std::function<bool(CRObject*)> bLoadAreaCanExclude;
-  std::function<bool(CRObject*)> bLoadAreaHasExcluded;
-  // The line kinds that the row and stretch commands take as they take trusses.
-  std::function<bool(short)> bIsLineKind;
-  // The main frame's layer tool bar is visible.
-  std::function<bool()> bLayerBarVisible;
-  // The project's time cases (the whitespace menu).
-  std::function<int(CVogDoc*)> nTimeCases;
-  // How a command's item shows in the main menu now (the main frame answers):
-  // the context menus grey what the main menu greys, with its reason. Until
-  // it is installed every item shows enabled.
-  std::function<CRItemState(UINT)> itemState;
-};
-CRMenuQueries& GetMenuQueries();
 
 // The kind classifier: whether command nCmd is offered for the selected
 // objects of class code nCode (the selection's trusses given apart).

@@ -12,10 +12,12 @@
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/edit_selection.h"
+#include "commands/menu_rules.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/obarray.h"
+#include "truss/basic_truss.h"
 
 namespace {
 
@@ -94,4 +96,33 @@ void vAddEditCommands(CRCommandTable& table) {
         GetCommandHost().vStartCommand(ev.nID, true, [&ev]() { return pNewPaste(ev.nID); });
       },
       &bCanPaste);
+}
+
+void vAddEditMenuRules(CRMenuRules& rules) {
+  rules.vAdd({ID_EDIT_MOVE, ID_EDIT_PASTE}, &bMenuRuleOffered);
+  rules.vAdd({ID_EDIT_ROTATE, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE}, &bMenuRuleOfKind);
+  // Of a mixed selection: all kinds are copied, cut, lifted and scaled
+  // together; turned when one kind turns; moved along an angle when every
+  // object lies along one; help circles are split one kind at a time.
+  rules.vSetAllKinds({ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_Z_LEVEL, ID_EDIT_SCALE}, CRAllKinds::kAlways);
+  rules.vSetAllKinds({ID_EDIT_ROTATE}, CRAllKinds::kAnyKind);
+  rules.vSetAllKinds({ID_EDIT_MOVE_ANGLED, ID_EDIT_MOVE_WALL_ANGLED}, CRAllKinds::kSameAngle);
+  rules.vSetAllKinds({ID_SPLIT_CIRCLE}, CRAllKinds::kNever);
+  // Basic trusses are copied only alone, one at a time; dimension lines are not copied.
+  rules.vAdd(ID_EDIT_COPY, [](const CRMenuContext& ctx) {
+    if (!ctx.bOfTrusses()) return ctx.nCode != kClassMLine;
+    const int nBasic = ctx.sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss));
+    if (ctx.sel.nCountOfClass(RUNTIME_CLASS(CRTruss)) == 0 && ctx.nSelected() == 1) return nBasic == 1;
+    return nBasic == 0;
+  });
+  rules.vAdd(ID_EDIT_CUT, [](const CRMenuContext& ctx) {
+    return ctx.nCode != kClassMLine && !(ctx.bOfTrusses() && ctx.sel.nCountOfClass(RUNTIME_CLASS(CRBasicTruss)) > 0);
+  });
+  rules.vAdd(ID_EDIT_MOVE_ANGLED,
+             [](const CRMenuContext& ctx) { return ctx.bKindOffers() && bSameNormalAngle(ctx.ObjectsOfKind()); });
+  rules.vAdd(ID_EDIT_MOVE_WALL_ANGLED, [](const CRMenuContext& ctx) {
+    return ctx.bAnyOfKind([](CRObject* p) { return p->bHasCollinearNeighbour(); });
+  });
+  rules.vAdd(ID_SPLIT_CIRCLE,
+             [](const CRMenuContext& ctx) { return ctx.bKindOffers() && ctx.sel.nCountCode(kClassHelpCircle) == 1; });
 }

@@ -14,7 +14,10 @@
 #include "platform/types.h"
 
 class CRCommandTable;
+class CRMenuRules;
 
 // Adds the editing commands to the table, each enabled when it has something
 // to work on (a selection; for paste, a filled paste buffer).
 void vAddEditCommands(CRCommandTable& table);
+// When the object menus offer these commands for the selection.
+void vAddEditMenuRules(CRMenuRules& rules);

@@ -25,6 +25,7 @@
 #include "commands/context_menu.h"
 #include "commands/edit_commands.h"
 #include "commands/input.h"
+#include "commands/menu_rules.h"
 #include "commands/plan_link.h"
 #include "commands/surface_mode.h"
 #include "document/doc_frames.h"
@@ -113,6 +114,10 @@ CRCommandEngine::CRCommandEngine() {
   m_table.vSetReason(ID_CMD_CANCEL_ROOF_AREAS, [](UINT nID) {
     return pGetCommandDoc() && !bRoofAreasRunnable(nID) ? sLoadString(IDS_ROOF_AREAS_NEED_ROOF) : CString();
   });
+  // When the object menus offer the commands of this library.
+  vAddEditMenuRules(GetMenuRules());
+  vAddGroupMenuRules(GetMenuRules());
+  vAddMLineMenuRules(GetMenuRules());
   // Last: the tools of the range that have a command of their own come before it.
   vAddBuildTools(m_table);
 }

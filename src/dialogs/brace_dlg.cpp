@@ -115,8 +115,8 @@ BOOL CRBraceDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   setWindowTitle(Text(bracestr::kCaption, "Brace"));
   m_lineType.vAttach(this, m_braces.empty() ? nullptr : pDocOf(*m_braces.front()), kIdLineType, 0);
-  for (const QString& s : Text(bracestr::kChordPlanes, "None|Top chord|Bottom chord|Top and bottom chord").split('|'))
-    m_pChordPlane->addItem(s);
+  dlgutil::vAddCatalogueItems(m_pChordPlane, bracestr::kChordPlanes,
+                              "None|Top chord|Bottom chord|Top and bottom chord");
   m_pChordPlane->setCurrentIndex(-1);
   if (m_braces.empty()) return TRUE;
   const CRBrace& b = *m_braces[0];

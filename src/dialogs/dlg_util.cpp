@@ -1,5 +1,6 @@
 #include "dialogs/dlg_util.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -10,9 +11,10 @@
 
 namespace dlgutil {
 
-QString Text(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? QString::fromUtf8(pszFallback) : ToQ(s);
+QString Text(UINT nId, const char* pszFallback) { return ToQ(sLoadString(nId, pszFallback)); }
+
+void vAddCatalogueItems(QComboBox* pCombo, UINT nId, const char* pszFallback) {
+  pCombo->addItems(Text(nId, pszFallback).split('|'));
 }
 
 void vShowShared(QCheckBox* pBox, std::optional<bool> value) {

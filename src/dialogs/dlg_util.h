@@ -11,6 +11,7 @@
 
 class CParsedEdit;
 class CSXButton;
+class QComboBox;
 class QGridLayout;
 class QWidget;
 
@@ -36,6 +37,9 @@ void vShowFieldValue(CParsedEdit* pField, std::optional<double> value, int nDeci
 std::optional<double> FieldValue(CParsedEdit* pField);
 // A check box of the page with its control id and catalogue text.
 QCheckBox* pCheckBox(QWidget* pPage, int nId, UINT nText, const char* pszFallback);
+// The entries of a "|"-separated catalogue text (else of the fallback)
+// added to the list.
+void vAddCatalogueItems(QComboBox* pCombo, UINT nId, const char* pszFallback);
 
 // The narrow button beside a list that opens the list's editor (the line
 // types' editor beside a line-type list), with its control id.

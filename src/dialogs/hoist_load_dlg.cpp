@@ -27,12 +27,6 @@ using dlgutil::ToQ;
 
 namespace {
 
-// The entries of a "|"-separated catalogue text, else the fallbacks.
-void vFillFromBlock(QComboBox* pCombo, UINT nId, const char* pszFallback) {
-  const QString s = Text(nId, pszFallback);
-  for (const QString& item : s.split('|')) pCombo->addItem(item);
-}
-
 void vShowIndex(QComboBox* pCombo, std::optional<int> n) { pCombo->setCurrentIndex(n ? *n : -1); }
 
 std::optional<int> TakeIndex(const QComboBox* pCombo) {
@@ -88,8 +82,8 @@ void CRHoistLoadDlg::vBuild() {
     m_numbers.emplace_back(nId, p);
   }
   vFillChoiceCombos(m_pTextAlong, m_pTextAcross);
-  vFillFromBlock(m_pSide, hoiststr::kSides, "Side 0|Side 1");
-  vFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
+  dlgutil::vAddCatalogueItems(m_pSide, hoiststr::kSides, "Side 0|Side 1");
+  dlgutil::vAddCatalogueItems(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
 
   auto* pGrid = new QGridLayout;
   dlgutil::CRFormRows row(pGrid, this);

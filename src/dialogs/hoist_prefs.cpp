@@ -37,11 +37,6 @@ constexpr int kLoadDecimals = 3;
 constexpr int kShareDecimals = 3;
 constexpr int kLengthDecimals = 1;
 
-void vHoistPrefsFillFromBlock(QComboBox* pCombo, UINT nId, const char* pszFallback) {
-  pCombo->clear();
-  for (const QString& item : Text(nId, pszFallback).split('|')) pCombo->addItem(item);
-}
-
 // The field shows the value converted to the project's load unit.
 void vShowLoad(CVogDoc& doc, CParsedEdit* p, double d) {
   p->vSetUnit(doc.pGetUnit(), 0);
@@ -106,7 +101,8 @@ BOOL CRHoistLoadPref::OnInitDialog() {
   m_lineType.vAttach(this, &m_doc, kIdLineType, kIdEditLineTypes);
   m_lineType.vSetCurSel(s.nLineType);
   vShowThickness(m_pThickness, s.nThickness);
-  vHoistPrefsFillFromBlock(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
+  m_pKind->clear();
+  dlgutil::vAddCatalogueItems(m_pKind, hoiststr::kKinds, "Line load|Point loads|Line and point loads");
   m_pKind->setCurrentIndex(s.nKind < m_pKind->count() ? s.nKind : -1);
   m_pName->setText(ToQ(s.sNamePattern));
   vFillChoiceCombos(m_pTextAlong, m_pTextAcross);

@@ -15,15 +15,12 @@
 #include "model/layers.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
+#include "util/format.h"
 
 namespace {
 
 QString LayerText(const CString& s) { return QString::fromUtf8(s.c_str()); }
 CString LayerFromQ(const QString& s) { return CString(s.toUtf8().constData()); }
-CString LayerCatalogue(UINT nId) {
-  const char* psz = pszGetCatalogueText(nId);
-  return psz ? CString(psz) : CString();
-}
 
 // The list's columns.
 constexpr int kColName = 0;
@@ -45,7 +42,7 @@ CRLayerBase::CRLayerBase(UINT nTemplate, CVogDoc* pDoc, CRLayers* pLayers, bool 
   vSetDlgCtrlId(m_pList, kIdList);
   m_pList->setRootIsDecorated(false);
   m_pList->setColumnCount(3);
-  QStringList titles = LayerText(LayerCatalogue(kIdsColumns)).split('|');
+  QStringList titles = LayerText(sLoadString(kIdsColumns)).split('|');
   while (titles.size() < 3) titles << QString();
   m_pList->setHeaderLabels(titles.mid(0, 3));
   m_pList->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -222,7 +219,7 @@ CRLayerPage::CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bo
       m_nCurrentLayer(nCurrentLayer),
       m_bShowAll(bShowAll),
       m_bLayersOnly(bLayersOnly) {
-  vSetCaption(LayerCatalogue(CRLayerDlg::kIdsCaption));
+  vSetCaption(sLoadString(CRLayerDlg::kIdsCaption));
   auto* pChecks = new QVBoxLayout;
   m_pOnlyCurrent = new QCheckBox("&Only the current layer", this);
   vSetDlgCtrlId(m_pOnlyCurrent, kIdOnlyCurrent);
@@ -374,7 +371,7 @@ void CRBackgroundPage::vApply(CRLayers& layers) {
 // ---------------------------------------------------------------- sheet
 
 CRLayerDlg::CRLayerDlg(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bool bAllLayers, QWidget* pParent)
-    : CRPropertySheet(LayerCatalogue(kIdsCaption), pParent),
+    : CRPropertySheet(sLoadString(kIdsCaption), pParent),
       m_nCurrentLayer(nCurrentLayer),
       m_bAllLayers(bAllLayers),
       m_bLayersOnly(pDoc && pLayers != pDoc->pGetLayers()),
@@ -425,7 +422,7 @@ void CRLayerDlg::vOnSheetOK() {
   CArray<int> normal;
   layers.vGetNormalNumbers(normal);
   if (normal.GetSize() == 0) {
-    layers.vSet(0, LayerCatalogue(CRLayerBase::kIdsLayerZero), true, false);
+    layers.vSet(0, sLoadString(CRLayerBase::kIdsLayerZero), true, false);
     m_nCurrentLayer = 0;
   } else if (layers.sGetName(m_nCurrentLayer).IsEmpty() || layers.bIsBackground(m_nCurrentLayer)) {
     // No row is current any more: the first normal layer is.

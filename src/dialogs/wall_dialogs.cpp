@@ -88,17 +88,12 @@ CParsedEdit* pParsedField(QWidget* pParent, int nId, WORD nStyle) {
   return p;
 }
 
-CString sCatalogue(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? CString(pszFallback) : s;
-}
-
 }  // namespace
 
-CString sWallTypeSetFile() { return sCatalogue(kIdsSetFile, "walltypes.ini"); }
-CString sWallTypeSetIndex() { return sCatalogue(kIdsSetIndex, "Index"); }
-CString sWallTypeSetCountKey() { return sCatalogue(kIdsSetCount, "Count"); }
-CString sWallTypeSetKey(int n) { return CString::Formatted(sCatalogue(kIdsSetKey, "Set%d").c_str(), n); }
+CString sWallTypeSetFile() { return sLoadString(kIdsSetFile, "walltypes.ini"); }
+CString sWallTypeSetIndex() { return sLoadString(kIdsSetIndex, "Index"); }
+CString sWallTypeSetCountKey() { return sLoadString(kIdsSetCount, "Count"); }
+CString sWallTypeSetKey(int n) { return CString::Formatted(sLoadString(kIdsSetKey, "Set%d").c_str(), n); }
 
 // ---------------------------------------------------------------- drawing options
 
@@ -455,7 +450,7 @@ BOOL CRWallDefDlg::OnInitDialog() {
   if (m_pKind->count() == 0) m_pKind->addItems({"Outer wall", "Inner wall", "Fire wall"});
   m_pKind->setCurrentIndex(std::clamp(nKind, 0, m_pKind->count() - 1));
   m_pTexture->clear();
-  m_pTexture->addItem(ToQ(sCatalogue(IDS_UNTREATED, "Untreated")));
+  m_pTexture->addItem(ToQ(sLoadString(IDS_UNTREATED, "Untreated")));
   CString sFolder;
   DocServices().vGetSettingString(kSettingFolders, kWallDialogsFolderTextures, sFolder);
   const QDir dir(ToQ(sNativePath(sFolder)));
@@ -566,7 +561,7 @@ void CRWallDefDlg::OnOK() {
 CRSaveDlg::CRSaveDlg(QWidget* pParent) : CRDialog(0, pParent), m_pName(new QLineEdit(this)) {
   setObjectName("CRSaveDlg");
   vSetDlgCtrlId(m_pName, kIdName);
-  SetWindowText(sCatalogue(wallstr::kSaveCaption, "Save the wall types"));
+  SetWindowText(sLoadString(wallstr::kSaveCaption, "Save the wall types"));
   auto* pAll = new QVBoxLayout(this);
   pAll->addWidget(new QLabel(Text(wallstr::kName, "Name:"), this));
   pAll->addWidget(m_pName);
@@ -586,12 +581,12 @@ CRArchiveDlg::CRArchiveDlg(const CString& sIniFile, QWidget* pParent)
     : CRDialog(0, pParent), m_sIniFile(sIniFile), m_pList(new QListWidget(this)) {
   setObjectName("CRArchiveDlg");
   vSetDlgCtrlId(m_pList, kIdList);
-  SetWindowText(sCatalogue(wallstr::kArchiveCaption, "Saved wall types"));
+  SetWindowText(sLoadString(wallstr::kArchiveCaption, "Saved wall types"));
   connect(m_pList, &QListWidget::itemDoubleClicked, this, [this]() { OnOK(); });
   connect(m_pList, &QListWidget::currentRowChanged, this, [this](int) { vEnableButtons(); });
   auto* pAll = new QVBoxLayout(this);
   pAll->addWidget(m_pList, 1);
-  pAll->addLayout(pOkCancelRow({pAddButton(kIdDelete, sCatalogue(wallstr::kDelete, "&Delete"))}));
+  pAll->addLayout(pOkCancelRow({pAddButton(kIdDelete, sLoadString(wallstr::kDelete, "&Delete"))}));
 }
 
 BOOL CRArchiveDlg::OnInitDialog() {

@@ -20,6 +20,7 @@
 #include "model/colors.h"
 #include "model/print_color.h"
 #include "platform/exceptions.h"
+#include "util/format.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"
@@ -33,8 +34,6 @@ using dlgutil::ToQ;
 using dlgutil::vShowShared;
 
 namespace {
-
-CString sGetDlgText(UINT nId, const char* pszFallback) { return dlgutil::FromQ(Text(nId, pszFallback)); }
 
 // Signed decimal numbers.
 constexpr WORD kNumberStyle = 161;
@@ -80,7 +79,7 @@ CRWallProp1::CRWallProp1(CVogDoc* pDoc, std::function<std::vector<CRWallType*>()
       m_pOffset(pNumber(this, kIdOffset)),
       m_pSection(new CGPicture(this)),
       m_pDirPicture(new CGPicture(this)) {
-  vSetCaption(sGetDlgText(dlgstr::kWallPage1, "Wall type"));
+  vSetCaption(sLoadString(dlgstr::kWallPage1, "Wall type"));
   vSetDlgCtrlId(m_pType, kIdType);
   vSetDlgCtrlId(m_pSection, kIdSection);
   vSetDlgCtrlId(m_pDirPicture, kIdDirPicture);
@@ -275,7 +274,7 @@ CRWallProp2::CRWallProp2(CRWallSheet& sheet)
       m_pTolerance(pNumber(this, kIdTolerance)),
       m_pOwnColour(pCheckBox(this, kIdOwnColour, dlgstr::kOwnColour, "Own colour")),
       m_pColour(new CColorBtn(this)) {
-  vSetCaption(sGetDlgText(dlgstr::kWallPage2, "Geometry"));
+  vSetCaption(sLoadString(dlgstr::kWallPage2, "Geometry"));
   vSetDlgCtrlId(m_pType, kIdType);
   vSetDlgCtrlId(m_pRole, kIdRole);
   vSetDlgCtrlId(m_pColour, kIdColour);
@@ -425,7 +424,7 @@ CRGeometryChanges CRWallProp2::Apply() {
 // ------------------------------------------------------------------ page 3
 
 CRWallProp3::CRWallProp3(CRWallSheet& sheet) : CRPropPage(kTemplate), m_sheet(sheet) {
-  vSetCaption(sGetDlgText(dlgstr::kWallPage3, "Ends"));
+  vSetCaption(sLoadString(dlgstr::kWallPage3, "Ends"));
   auto* pGrid = new QGridLayout(this);
   pGrid->addWidget(new QLabel(Text(dlgstr::kWallStart, "Start"), this), 0, 1);
   pGrid->addWidget(new QLabel(Text(dlgstr::kWallEnd, "End"), this), 0, 2);
@@ -486,7 +485,7 @@ void CRWallProp3::vApply() {
 // ------------------------------------------------------------------ page 4
 
 CRWallProp4::CRWallProp4(CRWallSheet& sheet) : CRPropPage(kTemplate), m_sheet(sheet) {
-  vSetCaption(sGetDlgText(dlgstr::kWallPage4, "Counts"));
+  vSetCaption(sLoadString(dlgstr::kWallPage4, "Counts"));
   auto* pGrid = new QGridLayout(this);
   for (int k = 0; k < 3; ++k) {
     m_pManual[k] = new QCheckBox(Text(dlgstr::kWallCount1 + static_cast<UINT>(k), "Count"), this);
@@ -533,7 +532,7 @@ void CRWallProp4::vApply() {
 // ------------------------------------------------------------------ sheet
 
 CRWallSheet::CRWallSheet(CVogDoc* pDoc, QWidget* pParent)
-    : CRPropertySheet(sGetDlgText(kCaption, "Wall"), pParent),
+    : CRPropertySheet(sLoadString(kCaption, "Wall"), pParent),
       m_pDoc(pDoc),
       m_page1(*this),
       m_page2(*this),

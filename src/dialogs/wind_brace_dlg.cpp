@@ -68,9 +68,9 @@ BOOL CRWindBraceDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   const CString sTitle = sGetMenuText(ID_WIND_BRACING, 0, 0);
   setWindowTitle(sTitle.IsEmpty() ? Text(bracestr::kWindCaption, "Wind bracing") : ToQ(sTitle));
-  const QString sKinds = Text(
-      bracestr::kWindKinds, "Spacers, face struts at the ridge and web struts|One face strut over the whole face|Both");
-  for (const QString& s : sKinds.split('|')) m_pKind->addItem(s);
+  dlgutil::vAddCatalogueItems(
+      m_pKind, bracestr::kWindKinds,
+      "Spacers, face struts at the ridge and web struts|One face strut over the whole face|Both");
   if (QWidget* p = GetDlgItem(kIdPreferences)) p->hide();
   m_pCount->setText(QString::number(m_values.nCount));
   m_pKind->setCurrentIndex(m_values.nKind >= 0 && m_values.nKind < m_pKind->count() ? m_values.nKind : 0);

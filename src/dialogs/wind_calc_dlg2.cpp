@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "dialogs/dlg_util.h"
 #include "dialogs/wind_calc_dlg.h"
 #include "loads/wind_settings.h"
 #include "model/units.h"
@@ -28,11 +29,6 @@ bool bEurocode(int nCode) { return nCode >= 101 && nCode <= 108; }
 
 double dWindCalcDlg2ValueOf(const CParsedEdit* p) { return static_cast<float>(std::atof(p->sGetText().c_str())); }
 void vWindCalcDlg2Show(CParsedEdit* p, double d) { p->vSetValue(d, 3); }
-
-QString Catalogue(UINT nId, const char* pszFallback) {
-  const char* psz = pszGetCatalogueText(nId);
-  return QString::fromUtf8(psz && *psz ? psz : pszFallback);
-}
 
 }  // namespace
 
@@ -106,7 +102,7 @@ BOOL CWindCalcDlg2::OnInitDialog() {
   CDialog::OnInitDialog();
   const CRWindSettings& s = m_settings;
   const CString sUnit = m_pUnit ? m_pUnit->sGetUnitName(0) : CString();
-  m_pResultLabel->setText(Catalogue(kIdsWindResultLabel, "Wind load (%s):").replace("%s", sUnit.c_str()));
+  m_pResultLabel->setText(dlgutil::Text(kIdsWindResultLabel, "Wind load (%s):").replace("%s", sUnit.c_str()));
   m_pCategory->clear();
   m_pZone->clear();
   if (bGerman()) {
@@ -125,7 +121,7 @@ BOOL CWindCalcDlg2::OnInitDialog() {
     if (m_nCode == kCodeECPL) {
       for (const char* psz : {"1", "2", "3"}) m_pZone->addItem(QString(psz));
       m_pZone->setCurrentIndex(s.nZone >= 0 && s.nZone < 3 ? s.nZone : 0);
-      m_pZoneLabel->setText(Catalogue(kIdsWindZoneLabel, "Zone:"));
+      m_pZoneLabel->setText(dlgutil::Text(kIdsWindZoneLabel, "Zone:"));
     } else {
       m_pZone->hide();
       m_pZoneLabel->hide();
@@ -134,7 +130,7 @@ BOOL CWindCalcDlg2::OnInitDialog() {
     vWindCalcDlg2Show(m_pC0, s.dC0);
     vFillComboFromStrings(kIdsWindTerrainCategories, m_pCategory, true, false, false);
     if (bEurocode(m_nCode)) {
-      m_pCategory->insertItem(0, Catalogue(kIdsWindCategoryZero, "0"));
+      m_pCategory->insertItem(0, dlgutil::Text(kIdsWindCategoryZero, "0"));
       m_pCategory->setCurrentIndex(s.nCategory + 1);
     } else {
       m_pCategory->setCurrentIndex(s.nCategory < 0 ? 0 : s.nCategory);
@@ -175,7 +171,7 @@ void CWindCalcDlg2::vCompute() {
     vWindCalcDlg2Show(m_pResult, dResult);
     m_pOk->setEnabled(true);
   } else {
-    m_pResult->setText(Catalogue(kIdsNoResult, ""));  // a text, not a number
+    m_pResult->setText(dlgutil::Text(kIdsNoResult, ""));  // a text, not a number
     m_pOk->setEnabled(false);
   }
 }

@@ -34,6 +34,7 @@
 #include "printing/records/pdf_output.h"
 #include "printing/truss_choice_controls.h"
 #include "truss/truss.h"
+#include "util/format.h"
 #include "util/kbwenv.h"
 #include "widgets/file_dialog.h"
 #include "widgets/menus.h"
@@ -52,8 +53,8 @@ constexpr UINT kIdsCollColumnDate = kIdsArchiveColumnDate;
 // Numbered settings of type 6 the dialog reads and writes.
 constexpr short kCutSettingType = 6;
 constexpr short kCutSettingConfig = 82;
-// The project's number of floors and whether floors are used.
-constexpr int kCutFloorCountSetting = 255;
+// The key of [Printer] that keeps the paper size chosen.
+constexpr const char* kCutPaperKey = "PrintCutbillPaperSize";
 // Check boxes by id, with the text they show.
 struct CRCutBoxText {
   int nId;
@@ -71,8 +72,6 @@ constexpr CRCutBoxText kCutBoxTexts[] = {
 constexpr int kCutRuleBoxes[] = {1200, 1201, 1258, 1259, 1918, 1714, 1510, 1806, kIdStepSaveOnly};
 
 constexpr int kCutNameRole = Qt::UserRole;
-
-CString sCutDlgText(UINT nId, const char* pszFallback) { return FromQ(Text(nId, pszFallback)); }
 
 CString sWithoutTrailingBackslash(CString s) {
   while (!s.IsEmpty() && (s.Right(1) == "\\" || s.Right(1) == "/")) s = s.Left(s.GetLength() - 1);
@@ -142,7 +141,7 @@ CRCollCutbillDlg::CRCollCutbillDlg(const CString& sFolder, const CString& sCurre
   auto* pEdit = new QLineEdit(this);
   vSetDlgCtrlId(pEdit, kIdFolder);
   auto* pBrowse = pAddButton(kIdBrowse, "...", this);
-  auto* pAll = pAddButton(kIdCheckAll, sCutDlgText(0, "&All or none"), this);
+  auto* pAll = pAddButton(kIdCheckAll, sLoadString(0, "&All or none"), this);
   m_pList = new QTreeWidget(this);
   vSetDlgCtrlId(m_pList, kIdList);
   m_pList->setRootIsDecorated(false);
@@ -290,8 +289,7 @@ void CRCollCutbillDlg::OnOK() {
 
 // ================================================================ the cut-bill dialog
 
-CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent)
-    : CRDialog(kTemplate, pParent), CRPrintWizardStep("PrintCutbill"), m_doc(doc) {
+CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent) : CRPrintStepDialog(kTemplate, "PrintCutbill", pParent), m_doc(doc) {
   auto* pBoxes = new QGridLayout;
   int nRow = 0, nCol = 0;
   for (const CRCutBoxText& box : kCutBoxTexts) {
@@ -304,34 +302,12 @@ CRCutDlg::CRCutDlg(CVogDoc& doc, QWidget* pParent)
   vSetDlgCtrlId(pConfig, kIdConfig);
   pConfigRow->addWidget(pConfig, 1);
   auto* pScope = new QGridLayout;
-  const auto radio = [this](int nId, const char* pszText) {
-    auto* p = new QRadioButton(Text(0, pszText), this);
-    vSetDlgCtrlId(p, nId);
-    return p;
-  };
-  pScope->addWidget(radio(kIdAll, "&All trusses"), 0, 0);
-  pScope->addWidget(radio(kIdShown, "Trusses on the s&hown layers"), 1, 0);
-  pScope->addWidget(radio(kIdSelected, "S&elected trusses"), 2, 0);
-  pScope->addWidget(radio(kIdFloor, "Trusses of &floor"), 3, 0);
-  auto* pFloors = new QComboBox(this);
-  vSetDlgCtrlId(pFloors, kIdFloorCombo);
-  pScope->addWidget(pFloors, 3, 1);
+  vAddScopeRadios(*this, *pScope, kScopeIds, nullptr);
   pScope->addWidget(dlgutil::pCheckBox(this, kIdPieces, 0, "With the separate &pieces"), 4, 0);
-  auto* pPaperSize = new QComboBox(this);
-  vSetDlgCtrlId(pPaperSize, kIdPaperSize);
-  auto* pCopies = new QComboBox(this);
-  vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pOutput = new QGridLayout;
-  auto* pPaperLabel = new QLabel(Text(0, "Paper si&ze"), this);
-  pPaperLabel->setBuddy(pPaperSize);
-  pOutput->addWidget(pPaperLabel, 0, 0);
-  pOutput->addWidget(pPaperSize, 0, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, "Print the cut list on pape&r"), 1, 0);
-  pOutput->addWidget(pCopies, 1, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPdf, 0, "Print the cut list to P&DF"), 2, 0);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdShowPdf, 0, "Sho&w the PDF"), 2, 1);
-  auto* pCollect = pAddButton(kIdCollect, sCutDlgText(0, "More pro&jects..."), this);
-  auto* pSave = pAddButton(kIdStepSaveOnly, sCutDlgText(kIdsStepSaveOnly, "&Save only"), this);
+  vAddStepOutputRows(*pOutput, 0, "Print the cut list on pape&r", "Print the cut list to P&DF");
+  auto* pCollect = pAddButton(kIdCollect, sLoadString(0, "More pro&jects..."), this);
+  auto* pSave = pAddButton(kIdStepSaveOnly, sLoadString(kIdsStepSaveOnly, "&Save only"), this);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pBoxes);
   pMain->addLayout(pConfigRow);
@@ -367,20 +343,6 @@ void CRCutDlg::vSetWizardInputs(bool bPdf, bool bSecond, int nAfterBar, int nPap
   m_bAuto = bAuto;
 }
 
-bool CRCutDlg::bChecked(int nId) const {
-  const auto* p = qobject_cast<const QAbstractButton*>(GetDlgItem(nId));
-  return p && p->isChecked();
-}
-
-bool CRCutDlg::bEnabled(int nId) const {
-  const QWidget* p = GetDlgItem(nId);
-  return p && p->isEnabled();
-}
-
-void CRCutDlg::vSetChecked(int nId, bool bOn) {
-  if (auto* p = qobject_cast<QAbstractButton*>(GetDlgItem(nId))) p->setChecked(bOn);
-}
-
 bool CRCutDlg::bProjectHasGroups() const {
   if (CRTrussAr* pAll = m_doc.pGetAllTrusses())
     for (CObject* p : *pAll)
@@ -405,12 +367,7 @@ BOOL CRCutDlg::OnInitDialog() {
   pConfig->setCurrentIndex(nAt >= 0 ? nAt : 0);
   vSetChecked(kIdUseConfig, nGetIniInt("KbwPrint", "CutUseConfig", 0, sGetProgramIni().c_str()) != 0);
   // The paper sizes.
-  std::vector<int> codes;
-  for (const CRProdPaper& p : ProdPapers()) codes.push_back(p.nCode);
-  int nPaper = nGetIniInt("Printer", "PrintCutbillPaperSize", 9, sGetProgramIni().c_str());
-  if (m_nPaperPreset != -9999) nPaper = m_nPaperPreset;
-  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdPaperSize)), codes.data(), static_cast<int>(codes.size()),
-                  nPaper);
+  vFillStepPaperSizes(kCutPaperKey, m_nPaperPreset);
   // The boxes from their settings; 1641 always starts off.
   for (const CRCutFlagBox& box : CutFlagBoxes()) {
     if (box.nSetting == 0) continue;
@@ -420,27 +377,9 @@ BOOL CRCutDlg::OnInitDialog() {
   vSetChecked(1641, false);
   if (!bProjectHasGroups()) vSetChecked(1824, false);
   // The scope.
-  auto* pFloors = qobject_cast<QComboBox*>(GetDlgItem(kIdFloorCombo));
-  {
-    const QSignalBlocker block(pFloors);
-    for (int i = 1; i <= m_doc.nGetCommonShort(kCutFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
-    if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
-  }
-  vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
-  // The step's controls.
-  {
-    const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
-    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPaper)));
-    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)));
-    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdShowPdf)));
-    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdCopies)));
-  }
-  if (!bHasPdfPrinter()) {
-    vSetChecked(kIdPdf, false);
-    GetDlgItem(kIdPdf)->setEnabled(false);
-  }
-  vUpdateCopies();
-  vUpdateShowPdf();
+  vFillScopeFloors(*this, m_doc, kIdFloorCombo);
+  vPresetScope(*this, m_doc, kScopeIds);
+  vAttachStepOutput();
   if (m_bSetByWizard) vSetStepButtons(*this);
   vUpdateControls();
   if (m_bAuto) {
@@ -452,7 +391,7 @@ BOOL CRCutDlg::OnInitDialog() {
 
 void CRCutDlg::vUpdateCaption() {
   CString sTitle = sGetMenuText(ID_PRINT_CUT_BILL, 0);
-  if (m_asProjects.GetSize() > 0) sTitle += " (" + sCutDlgText(kIdsCutProjectsCollected, "more projects") + ")";
+  if (m_asProjects.GetSize() > 0) sTitle += " (" + sLoadString(kIdsCutProjectsCollected, "more projects") + ")";
   SetWindowText(sTitle);
 }
 
@@ -518,15 +457,8 @@ void CRCutDlg::OnOK() {
   m_bSelected = bChecked(kIdSelected);
   m_bVisible = bChecked(kIdShown);
   m_bPieces = bChecked(kIdPieces);
-  const auto* pFloors = qobject_cast<const QComboBox*>(GetDlgItem(kIdFloorCombo));
-  m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
-                 ? static_cast<short>(pFloors->currentData().toInt())
-                 : static_cast<short>(0);
-  // The floor chosen is the one the page frames of floor printouts name.
-  if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
-  vKeepTrussChoice(*this, m_doc);
-  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
-  const int nPaper = pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : 9;
+  m_nFloor = nKeepScopeFloor(*this, m_doc, kScopeIds);
+  const int nPaper = nStepPaperSize();
   CRCutFlagInputs in;
   in.bChecked = [this](int nId) { return bChecked(nId); };
   in.bEnabled = [this](int nId) { return bEnabled(nId); };
@@ -543,9 +475,7 @@ void CRCutDlg::OnOK() {
     if (box.nSetting != 0) vSetSetting(kCutSettingType, box.nSetting, bChecked(box.nId) ? 1 : 0);
   vSetSetting(kCutSettingType, kCutSettingConfig, m_nConfig);
   bWriteIniString("KbwPrint", "CutUseConfig", bChecked(kIdUseConfig) ? "1" : "0", sGetProgramIni().c_str());
-  if (!m_bSetByWizard)
-    bWriteIniString("Printer", "PrintCutbillPaperSize", CString::Formatted("%i", nPaper).c_str(),
-                    sGetProgramIni().c_str());
+  vKeepStepPaperSize(kCutPaperKey, nPaper);
   vSaveStep();
   CRDialog::OnOK();
 }

@@ -83,25 +83,15 @@ class CRCollCutbillDlg : public CRDialog {
 
 // ------------------------------------------------------------ the cut-bill dialog
 
-class CRCutDlg : public CRDialog, public CRPrintWizardStep {
+class CRCutDlg : public CRPrintStepDialog {
   Q_OBJECT
 
  public:
   static constexpr UINT kTemplate = 228;
   static constexpr int kIdConfig = 1795;
   static constexpr int kIdUseConfig = 2032;
-  static constexpr int kIdPaperSize = 1784;
-  static constexpr int kIdAll = 1026;
-  static constexpr int kIdShown = 1027;
-  static constexpr int kIdSelected = 1028;
-  static constexpr int kIdFloor = 1913;
-  static constexpr int kIdFloorCombo = 1914;
   static constexpr int kIdPieces = 1257;
   static constexpr int kIdCollect = 1834;
-  static constexpr int kIdPaper = 2010;
-  static constexpr int kIdPdf = 1545;
-  static constexpr int kIdCopies = 2009;
-  static constexpr int kIdShowPdf = 2033;
 
   CRCutDlg(CVogDoc& doc, QWidget* pParent = nullptr);
   ~CRCutDlg() override;
@@ -133,9 +123,6 @@ class CRCutDlg : public CRDialog, public CRPrintWizardStep {
   CString m_sFolder;
   int m_nAfterBar = 0;
 
-  bool bChecked(int nId) const;
-  bool bEnabled(int nId) const;
-  void vSetChecked(int nId, bool bOn);
   CVogDoc& GetDoc() { return m_doc; }
 
  private:
@@ -145,7 +132,7 @@ class CRCutDlg : public CRDialog, public CRPrintWizardStep {
   CVogDoc& m_doc;
   bool m_bWizardPdf = false;
   bool m_bWizardSecond = false;
-  int m_nPaperPreset = -9999;
+  int m_nPaperPreset = kStepNoPaperPreset;
   bool m_bAuto = false;
 };
 

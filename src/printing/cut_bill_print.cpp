@@ -1,14 +1,13 @@
 #include "printing/cut_bill_print.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "document/project_folders.h"
 #include "document/vogdoc.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "printing/records/pdf_output.h"
+#include "util/format.h"
 
 namespace {
 
@@ -17,11 +16,6 @@ constexpr UINT kIdsCutPrintTitle = 69366;
 constexpr UINT kIdsCutPrintColumns = 69367;
 constexpr UINT kIdsCutPrintTotals = 69368;
 constexpr UINT kIdsCutPrintTotalLine = 69369;
-
-CString sCutPrintText(UINT nId, const char* pszFallback) {
-  const char* psz = pszGetCatalogueText(nId);
-  return CString(psz && *psz ? psz : pszFallback);
-}
 
 // Left edges of the table's columns, in thousandths of the printable width.
 constexpr int kCutColumnEdges[] = {0, 200, 370, 520, 700, 850};
@@ -67,7 +61,7 @@ void CRCutBillPrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   const int x0 = rc.left + nMargin, nWidth = w - 2 * nMargin;
   const auto col = [&](int i) { return x0 + nWidth * kCutColumnEdges[i] / 1000; };
   int y = rc.top + nMargin;
-  pDC->TextOut(x0, y, sCutPrintText(kIdsCutPrintTitle, "Cut bill"));
+  pDC->TextOut(x0, y, sLoadString(kIdsCutPrintTitle, "Cut bill"));
   pDC->TextOut(col(5), y, CString::Formatted("%u / %i", pInfo->m_nCurPage, nPageCount()));
   y += nLine;
   pDC->SelectObject(font);
@@ -75,7 +69,7 @@ void CRCutBillPrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   y += nLine * 3 / 2;
   pDC->SelectObject(bold);
   // The column heads, separated by "|" in the catalogue.
-  const CString sHeads = sCutPrintText(kIdsCutPrintColumns, "Design|Section|Length|Per truss|Trusses|Pieces");
+  const CString sHeads = sLoadString(kIdsCutPrintColumns, "Design|Section|Length|Per truss|Trusses|Pieces");
   for (int i = 0, nAt = 0; i < 6; ++i) {
     const int nBar = sHeads.Find("|", nAt);
     pDC->TextOut(col(i), y, nBar < 0 ? sHeads.Mid(nAt) : sHeads.Mid(nAt, nBar - nAt));
@@ -92,7 +86,7 @@ void CRCutBillPrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
     const CRCutPrintRow& row = m_rows[i];
     if (row.eKind == CRCutPrintRow::kTotalsHeading) {
       pDC->SelectObject(bold);
-      pDC->TextOut(x0, y, sCutPrintText(kIdsCutPrintTotals, "Totals per section"));
+      pDC->TextOut(x0, y, sLoadString(kIdsCutPrintTotals, "Totals per section"));
       pDC->SelectObject(font);
       continue;
     }
@@ -100,7 +94,7 @@ void CRCutBillPrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
       const CRCutTotal& t = row.total;
       pDC->TextOut(col(1), y, CString::Formatted("%.0f x %.0f", t.dThickness, t.dDepth));
       pDC->TextOut(col(2), y,
-                   CString::Formatted(sCutPrintText(kIdsCutPrintTotalLine, "%.2f m").c_str(), t.dLength / 1000.0));
+                   CString::Formatted(sLoadString(kIdsCutPrintTotalLine, "%.2f m").c_str(), t.dLength / 1000.0));
       pDC->TextOut(col(5), y, CString::Formatted("%i", t.nPieces));
       continue;
     }
@@ -141,22 +135,6 @@ bool bPrintCutBill(CVogDoc& doc, const std::vector<CRCutLine>& lines, bool bPape
     AppPrinter().m_nOrientation = nOldOrientation;
     bOk = job.bLastRunPrinted();
   }
-  if (bPdf) {
-    const CString sTarget = sGetCutBillPdfPath(doc);
-    const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
-    if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
-    const std::filesystem::path file(sNativePath(sTarget).c_str());
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    const CString sOld = AppPrinter().m_sPdfFile;
-    const short nOldOrientation = AppPrinter().m_nOrientation;
-    AppPrinter().m_sPdfFile = sNativePath(sTarget);
-    AppPrinter().m_nOrientation = kPrintPortrait;
-    job.vDoPrint();
-    AppPrinter().m_sPdfFile = sOld;
-    AppPrinter().m_nOrientation = nOldOrientation;
-    const bool bWritten = job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
-    bOk = bOk && bWritten;
-  }
+  if (bPdf) bOk = bPrintJobToPdfFile(job, sGetCutBillPdfPath(doc), kPrintPortrait) && bOk;
   return bOk;
 }

@@ -22,6 +22,7 @@
 #include "printing/print_wizard_step.h"
 #include "printing/records/pdf_output.h"
 #include "printing/records/print_records.h"
+#include "util/format.h"
 #include "views/print_jobs.h"
 #include "widgets/spread.h"
 
@@ -48,9 +49,7 @@ const int kWizardAllPapers[] = {DMPAPER_A4,       DMPAPER_A3,       DMPAPER_A2,
                                 kPaperA4Variant2, kPaperA3Variant2, kPaperA2Variant2};
 const int kWizardPlainPapers[] = {DMPAPER_A4, DMPAPER_A3, DMPAPER_A2};
 
-CString sWizardText(UINT nId, const char* pszFallback) { return dlgutil::FromQ(Text(nId, pszFallback)); }
-
-CString sWizardTypeName(int nType) { return sWizardText(IDS_PRINTING_TYPE_NAME0 + static_cast<UINT>(nType), ""); }
+CString sWizardTypeName(int nType) { return sLoadString(IDS_PRINTING_TYPE_NAME0 + static_cast<UINT>(nType), ""); }
 
 // A combo cell whose items are "label|data".
 CGSpreadCellType WizardCombo(const std::vector<std::pair<CString, int>>& items) {
@@ -175,7 +174,7 @@ void CRPrintWizardDlg::vSetupGrid() {
   m_pGrid->vSetMaxCols(kCols);
   m_pGrid->vSetMaxRows(0);
   m_pGrid->vSetupColumns(kColumns, kCols,
-                         sWizardText(kIdsWizardHeaders, "Printout|Paper|PDF|Copies|Size|Orientation|Scale"), TRUE);
+                         sLoadString(kIdsWizardHeaders, "Printout|Paper|PDF|Copies|Size|Orientation|Scale"), TRUE);
   m_pGrid->vSetCheckColumn(kColPaper, FALSE);
   m_pGrid->vSetCheckColumn(kColPdf, FALSE);
   std::vector<std::pair<CString, int>> copies;
@@ -210,8 +209,8 @@ int CRPrintWizardDlg::nSetupRow(int nRow, int nType) {
       model.vSetText(kColOrientation, nRow, CString());
     } else {
       model.vSetCellType(kColOrientation, nRow,
-                         WizardCombo({{sWizardText(kIdsWizardPortrait, "Portrait"), kPrintPortrait},
-                                      {sWizardText(kIdsWizardLandscape, "Landscape"), kPrintLandscape}}));
+                         WizardCombo({{sLoadString(kIdsWizardPortrait, "Portrait"), kPrintPortrait},
+                                      {sLoadString(kIdsWizardLandscape, "Landscape"), kPrintLandscape}}));
       model.vSetLock(kColOrientation, nRow, false);
     }
   }
@@ -219,7 +218,7 @@ int CRPrintWizardDlg::nSetupRow(int nRow, int nType) {
     CGSpreadCellType scale = WizardCombo({});
     // A scale of one's own is typed in.
     scale.bEditable = true;
-    scale.pItems->push_back(sWizardText(kIdsWizardOwnScale, "Own scale"));
+    scale.pItems->push_back(sLoadString(kIdsWizardOwnScale, "Own scale"));
     for (const char* psz : {"50", "100", "200"}) scale.pItems->push_back(psz);
     model.vSetCellType(kColScale, nRow, scale);
     model.vSetLock(kColScale, nRow, false);

@@ -3,18 +3,25 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <algorithm>
+#include <vector>
 
 #include "dialogs/dlg_util.h"
 #include "document/numbered_settings.h"
 #include "platform/ini.h"
 #include "platform/qt/ddx.h"
+#include "platform/qt/printers.h"
 #include "platform/resources.h"
+#include "printing/frame/prod_order.h"
 #include "printing/records/pdf_output.h"
 
 namespace {
 
 constexpr short kStepMaxCopies = 10;
+// The paper code of A4.
+constexpr int kStepPaperA4 = 9;
 
 CString sStepKey(const CString& sName, const char* pszSuffix) { return sName + pszSuffix; }
 
@@ -89,4 +96,71 @@ void vSetStepButtons(QWidget& dialog) {
   if (auto* pBack = qobject_cast<QAbstractButton*>(pGetDlgItem(&dialog, kIdStepSaveOnly)))
     pBack->setText(dlgutil::Text(kIdsStepBack, "< &Back"));
   if (auto* pOk = qobject_cast<QAbstractButton*>(pGetDlgItem(&dialog, 1))) pOk->setText(pOk->text() + " >");
+}
+
+CRPrintStepDialog::CRPrintStepDialog(UINT nTemplate, const CString& sStepName, QWidget* pParent)
+    : CRDialog(nTemplate, pParent), CRPrintWizardStep(sStepName) {}
+
+bool CRPrintStepDialog::bChecked(int nId) const {
+  const auto* p = qobject_cast<const QAbstractButton*>(GetDlgItem(nId));
+  return p && p->isChecked();
+}
+
+bool CRPrintStepDialog::bEnabled(int nId) const {
+  const QWidget* p = GetDlgItem(nId);
+  return p && p->isEnabled();
+}
+
+void CRPrintStepDialog::vSetChecked(int nId, bool bOn) {
+  if (auto* p = qobject_cast<QAbstractButton*>(GetDlgItem(nId))) p->setChecked(bOn);
+}
+
+void CRPrintStepDialog::vAddStepOutputRows(QGridLayout& grid, int nRow, const char* pszPaper, const char* pszPdf) {
+  auto* pPaperSize = new QComboBox(this);
+  vSetDlgCtrlId(pPaperSize, kIdPaperSize);
+  auto* pCopies = new QComboBox(this);
+  vSetDlgCtrlId(pCopies, kIdCopies);
+  auto* pPaperLabel = new QLabel(dlgutil::Text(0, "Paper si&ze"), this);
+  pPaperLabel->setBuddy(pPaperSize);
+  grid.addWidget(pPaperLabel, nRow, 0);
+  grid.addWidget(pPaperSize, nRow, 1);
+  grid.addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, pszPaper), nRow + 1, 0);
+  grid.addWidget(pCopies, nRow + 1, 1);
+  grid.addWidget(dlgutil::pCheckBox(this, kIdPdf, 0, pszPdf), nRow + 2, 0);
+  grid.addWidget(dlgutil::pCheckBox(this, kIdShowPdf, 0, "Sho&w the PDF"), nRow + 2, 1);
+}
+
+void CRPrintStepDialog::vAttachStepOutput() {
+  {
+    const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
+    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPaper)));
+    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)));
+    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdShowPdf)));
+    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdCopies)));
+  }
+  if (!bHasPdfPrinter()) {
+    vSetChecked(kIdPdf, false);
+    GetDlgItem(kIdPdf)->setEnabled(false);
+  }
+  vUpdateCopies();
+  vUpdateShowPdf();
+}
+
+void CRPrintStepDialog::vFillStepPaperSizes(const char* pszKey, int nPreset) {
+  std::vector<int> codes;
+  for (const CRProdPaper& p : ProdPapers()) codes.push_back(p.nCode);
+  int nPaper = nGetIniInt("Printer", pszKey, kStepPaperA4, sGetProgramIni().c_str());
+  if (m_bSetByWizard && nPreset != kStepNoPaperPreset) nPaper = nPreset;
+  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdPaperSize)), codes.data(), static_cast<int>(codes.size()),
+                  nPaper);
+}
+
+int CRPrintStepDialog::nStepPaperSize() const {
+  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
+  return pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : kStepPaperA4;
+}
+
+void CRPrintStepDialog::vKeepStepPaperSize(const char* pszKey, int nPaper) const {
+  if (!m_bSetByWizard)
+    bWriteIniString("Printer", pszKey, CString::Formatted("%i", nPaper).c_str(), sGetProgramIni().c_str());
 }

@@ -9,9 +9,12 @@
 #include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "platform/types.h"
+#include "printing/truss_choice_controls.h"
+#include "widgets/dlg_help.h"
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QWidget;
 
 // The id of the button that stores a step's settings without printing.
@@ -20,6 +23,8 @@ inline constexpr int kIdStepSaveOnly = 1422;
 inline constexpr UINT kIdsStepBack = 62057;
 // The button's caption outside the wizard.
 inline constexpr UINT kIdsStepSaveOnly = IDS_PRINT_SAVE_ONLY;
+// No paper size handed in by the wizard.
+inline constexpr int kStepNoPaperPreset = -9999;
 
 class CRPrintWizardStep {
  public:
@@ -74,3 +79,44 @@ class CRPrintWizardStep {
 // A dialog running as a wizard step: its button 1422 reads string 62057 and
 // its OK button (id 1) gets " >" appended; a button it lacks is left alone.
 void vSetStepButtons(QWidget& dialog);
+
+// A printout dialog that is also a wizard step, with the scope and the
+// output rows the printout dialogs share and its check boxes and radios read
+// by id.
+class CRPrintStepDialog : public CRDialog, public CRPrintWizardStep {
+ public:
+  // The scope's radios and floor list, and the output rows' controls.
+  static constexpr int kIdAll = 1026;
+  static constexpr int kIdShown = 1027;
+  static constexpr int kIdSelected = 1028;
+  static constexpr int kIdFloor = 1913;
+  static constexpr int kIdFloorCombo = 1914;
+  static constexpr CRScopeRadioIds kScopeIds{kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo};
+  static constexpr int kIdPaperSize = 1784;
+  static constexpr int kIdPaper = 2010;
+  static constexpr int kIdCopies = 2009;
+  static constexpr int kIdPdf = 1545;
+  static constexpr int kIdShowPdf = 2033;
+
+  CRPrintStepDialog(UINT nTemplate, const CString& sStepName, QWidget* pParent);
+
+  bool bChecked(int nId) const;
+  bool bEnabled(int nId) const;
+  void vSetChecked(int nId, bool bOn);
+
+ protected:
+  // The output rows from row nRow of the grid on: the paper size with its
+  // label, paper with the copies beside it, PDF with show-PDF beside it; the
+  // two texts say what the dialog prints.
+  void vAddStepOutputRows(QGridLayout& grid, int nRow, const char* pszPaper, const char* pszPdf);
+  // The output rows bound to the step and showing its values; PDF cleared
+  // and disabled where there is no PDF printer.
+  void vAttachStepOutput();
+  // The production papers in the paper-size list: the wizard's preset, else
+  // the one kept under [Printer] pszKey, else A4.
+  void vFillStepPaperSizes(const char* pszKey, int nPreset);
+  // The paper size chosen; A4 when none is.
+  int nStepPaperSize() const;
+  // The paper size kept under [Printer] pszKey, unless the wizard set the step.
+  void vKeepStepPaperSize(const char* pszKey, int nPaper) const;
+};

@@ -49,11 +49,10 @@ constexpr short kProdPerSheetSetting[2] = {78, 79};
 constexpr const char* kProdPaperKey[2] = {"PrintProdPaperSize", "PrintProdPaperSize2"};
 constexpr const char* kProdJigKey[2] = {"ProdJigFiles", "ProdJigFilesValleys"};
 // Project settings: only trusses with the production flag, no valley trusses,
-// joined groups sorted by height, the number of floors.
+// joined groups sorted by height.
 constexpr int kProdFlaggedOnlySetting = 219;
 constexpr int kProdNoValleysSetting = 220;
 constexpr int kProdSortByHeightSetting = 22;
-constexpr int kProdFloorCountSetting = 255;
 // Option flag: the grid printout takes this order.
 constexpr int kProdGridOption = 5;
 // The command whose text the valleys variant takes as its caption.
@@ -78,8 +77,7 @@ std::vector<CRDragRows::CRow> ProdDragRows(const CRProdRows& rows) {
 }  // namespace
 
 CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
-    : CRDialog(kTemplate, pParent),
-      CRPrintWizardStep(bValleys ? "BatchedProdValleys" : "PrintProd"),
+    : CRPrintStepDialog(kTemplate, bValleys ? "BatchedProdValleys" : "PrintProd", pParent),
       m_doc(doc),
       m_bValleys(bValleys),
       m_pFirst(new CRDragListCtrl(this, kIdFirst)),
@@ -102,17 +100,7 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
   pEdit->addWidget(pProdButton(this, kIdUngroup, "&Ungroup"));
   pEdit->addWidget(pProdButton(this, kIdReset, "&Reset"));
   auto* pScope = new QGridLayout;
-  auto* pChoices = new QButtonGroup(this);
-  int nRow = 0;
-  for (auto [nId, pszText] : {std::pair{kIdAll, "&All trusses"}, std::pair{kIdShown, "Trusses on the s&hown layers"},
-                              std::pair{kIdSelected, "S&elected trusses"}, std::pair{kIdFloor, "Trusses of &floor"}}) {
-    QRadioButton* p = pProdRadio(this, nId, pszText);
-    pChoices->addButton(p);
-    pScope->addWidget(p, nRow++, 0);
-  }
-  auto* pFloors = new QComboBox(this);
-  vSetDlgCtrlId(pFloors, kIdFloorCombo);
-  pScope->addWidget(pFloors, 3, 1);
+  vAddScopeRadios(*this, *pScope, kScopeIds, new QButtonGroup(this));
   auto* pOptions = new QGridLayout;
   pOptions->addWidget(dlgutil::pCheckBox(this, kIdFlaggedOnly, 0, "Only trusses marked for pro&duction"), 0, 0);
   pOptions->addWidget(dlgutil::pCheckBox(this, kIdNoValleys, 0, "Lea&ve out valley trusses"), 1, 0);
@@ -123,23 +111,12 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
   pOptions->addWidget(dlgutil::pCheckBox(this, kIdPostProc, 0, "Run the p&ost-processing"), 6, 0);
   auto* pPerSheet = new QComboBox(this);
   vSetDlgCtrlId(pPerSheet, kIdPerSheet);
-  auto* pPaperSize = new QComboBox(this);
-  vSetDlgCtrlId(pPaperSize, kIdPaperSize);
-  auto* pCopies = new QComboBox(this);
-  vSetDlgCtrlId(pCopies, kIdCopies);
   auto* pOutput = new QGridLayout;
   auto* pPerSheetLabel = new QLabel(Text(0, "Trusses per &sheet"), this);
   pPerSheetLabel->setBuddy(pPerSheet);
   pOutput->addWidget(pPerSheetLabel, 0, 0);
   pOutput->addWidget(pPerSheet, 0, 1);
-  auto* pPaperLabel = new QLabel(Text(0, "Paper si&ze"), this);
-  pPaperLabel->setBuddy(pPaperSize);
-  pOutput->addWidget(pPaperLabel, 1, 0);
-  pOutput->addWidget(pPaperSize, 1, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPaper, 0, "Print on pape&r"), 2, 0);
-  pOutput->addWidget(pCopies, 2, 1);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdPdf, 0, "Print to P&DF"), 3, 0);
-  pOutput->addWidget(dlgutil::pCheckBox(this, kIdShowPdf, 0, "Sho&w the PDF"), 3, 1);
+  vAddStepOutputRows(*pOutput, 1, "Print on pape&r", "Print to P&DF");
   auto* pSave = pAddButton(kIdStepSaveOnly, FromQ(Text(kIdsStepSaveOnly, "&Save only")), this);
   auto* pMain = new QVBoxLayout(this);
   pMain->addLayout(pLists, 1);
@@ -154,7 +131,8 @@ CRPrintProdDlg::CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent)
     connect(qobject_cast<QRadioButton*>(GetDlgItem(nId)), &QRadioButton::toggled, this, [this](bool bOn) {
       if (bOn) OnTrussChoice();
     });
-  connect(pFloors, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { OnTrussChoice(); });
+  connect(qobject_cast<QComboBox*>(GetDlgItem(kIdFloorCombo)), qOverload<int>(&QComboBox::currentIndexChanged), this,
+          [this](int) { OnTrussChoice(); });
   for (int nId : {kIdMove, kIdJoin})
     connect(qobject_cast<QRadioButton*>(GetDlgItem(nId)), &QRadioButton::toggled, this,
             [this](bool) { vUpdateModes(); });
@@ -190,20 +168,6 @@ void CRPrintProdDlg::vSetStoredOrder(const CStringArray& first, const CStringArr
 
 CRDragListCtrl* CRPrintProdDlg::pList(int nList) const { return nList == kIdSecond ? m_pSecond : m_pFirst; }
 
-bool CRPrintProdDlg::bChecked(int nId) const {
-  const auto* p = qobject_cast<const QAbstractButton*>(GetDlgItem(nId));
-  return p && p->isChecked();
-}
-
-bool CRPrintProdDlg::bEnabled(int nId) const {
-  const QWidget* p = GetDlgItem(nId);
-  return p && p->isEnabled();
-}
-
-void CRPrintProdDlg::vSetChecked(int nId, bool bOn) {
-  if (auto* p = qobject_cast<QAbstractButton*>(GetDlgItem(nId))) p->setChecked(bOn);
-}
-
 CRProdRows CRPrintProdDlg::Rows(int nList) const {
   CRProdRows rows;
   for (const CRDragRows::CRow& r : pList(nList)->Rows().Rows()) rows.push_back({r.sText, r.nData});
@@ -224,15 +188,10 @@ BOOL CRPrintProdDlg::OnInitDialog() {
   SetWindowText(sGetMenuText(m_bValleys ? kProdValleysCommand : static_cast<UINT>(ID_PRINT_PROD), 0));
   vSetChecked(kIdMove, true);
   GetDlgItem(kIdUngroup)->setEnabled(false);
-  auto* pFloors = qobject_cast<QComboBox*>(GetDlgItem(kIdFloorCombo));
-  {
-    const QSignalBlocker block(pFloors);
-    for (int i = 1; i <= m_doc.nGetCommonShort(kProdFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
-    if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
-  }
+  vFillScopeFloors(*this, m_doc, kIdFloorCombo);
   // The truss choice preset (the floor the project kept from its last
   // choice among them), without filling yet.
-  vPresetScope(*this, m_doc, {kIdAll, kIdShown, kIdSelected, kIdFloor, kIdFloorCombo});
+  vPresetScope(*this, m_doc, kScopeIds);
   const int v = m_bValleys ? 1 : 0;
   const auto setQuiet = [this](int nId, bool bOn) {
     const QSignalBlocker block(GetDlgItem(nId));
@@ -254,26 +213,9 @@ BOOL CRPrintProdDlg::OnInitDialog() {
   for (int i = 1; i <= 4; ++i) pPerSheet->addItem(QString::number(i), i);
   pPerSheet->setCurrentIndex(std::clamp(nGetSetting(kProdSettingType, kProdPerSheetSetting[v]), 1, 4) - 1);
   m_pFirst->vSetGroupSize(static_cast<short>(pPerSheet->currentIndex() + 1));
-  std::vector<int> codes;
-  for (const CRProdPaper& p : ProdPapers()) codes.push_back(p.nCode);
-  int nPaper = nGetIniInt("Printer", kProdPaperKey[v], 9, sGetProgramIni().c_str());
-  if (m_bSetByWizard && m_nPaperPreset != -9999) nPaper = m_nPaperPreset;
-  vFillPaperCombo(qobject_cast<QComboBox*>(GetDlgItem(kIdPaperSize)), codes.data(), static_cast<int>(codes.size()),
-                  nPaper);
-  {
-    const QSignalBlocker b1(GetDlgItem(kIdPaper)), b2(GetDlgItem(kIdPdf));
-    vAttachPaperCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPaper)));
-    vAttachPdfCheck(qobject_cast<QCheckBox*>(GetDlgItem(kIdPdf)));
-    vAttachShowPdf(qobject_cast<QCheckBox*>(GetDlgItem(kIdShowPdf)));
-    vAttachCopies(qobject_cast<QComboBox*>(GetDlgItem(kIdCopies)));
-  }
+  vFillStepPaperSizes(kProdPaperKey[v], m_nPaperPreset);
+  vAttachStepOutput();
   GetDlgItem(kIdThin)->setEnabled(bChecked(kIdPaper));
-  vUpdateCopies();
-  if (!bHasPdfPrinter()) {
-    vSetChecked(kIdPdf, false);
-    GetDlgItem(kIdPdf)->setEnabled(false);
-  }
-  vUpdateShowPdf();
   vUpdateModes();
   if (m_bSetByWizard) vSetStepButtons(*this);
   return TRUE;
@@ -449,14 +391,7 @@ BOOL CRPrintProdDlg::OnCommand(int nId) {
 
 void CRPrintProdDlg::OnOK() {
   const int v = m_bValleys ? 1 : 0;
-  const auto* pFloors = qobject_cast<const QComboBox*>(GetDlgItem(kIdFloorCombo));
-  m_nFloor = bChecked(kIdFloor) && pFloors && pFloors->currentIndex() >= 0
-                 ? static_cast<short>(pFloors->currentData().toInt())
-                 : static_cast<short>(0);
-  // The floor chosen is the one the page frames of floor printouts name; the
-  // choice is the project's for its next printout dialog.
-  if (m_nFloor > 0) m_doc.m_nPrintFloor = m_nFloor;
-  vKeepTrussChoice(*this, m_doc);
+  m_nFloor = nKeepScopeFloor(*this, m_doc, kScopeIds);
   vProdEntriesFromRows(Rows(kIdFirst), m_asFirst);
   vProdEntriesFromRows(Rows(kIdSecond), m_asSecond);
   CRProdFlagChoices c;
@@ -473,11 +408,8 @@ void CRPrintProdDlg::OnOK() {
   const auto* pPerSheet = qobject_cast<const QComboBox*>(GetDlgItem(kIdPerSheet));
   c.nRowsPerSheet = pPerSheet && pPerSheet->currentIndex() >= 0 ? pPerSheet->currentIndex() + 1 : 1;
   vSetSetting(kProdSettingType, kProdPerSheetSetting[v], c.nRowsPerSheet);
-  const auto* pPaper = qobject_cast<const QComboBox*>(GetDlgItem(kIdPaperSize));
-  c.nPaperCode = pPaper && pPaper->currentIndex() >= 0 ? pPaper->currentData().toInt() : 9;
-  if (!m_bSetByWizard)
-    bWriteIniString("Printer", kProdPaperKey[v], CString::Formatted("%i", c.nPaperCode).c_str(),
-                    sGetProgramIni().c_str());
+  c.nPaperCode = nStepPaperSize();
+  vKeepStepPaperSize(kProdPaperKey[v], c.nPaperCode);
   c.bValleys = m_bValleys;
   if (!m_bValleys) m_doc.vSetCommonShort(kProdNoValleysSetting, bChecked(kIdNoValleys) ? 1 : 0);
   m_doc.vSetCommonShort(kProdFlaggedOnlySetting, bChecked(kIdFlaggedOnly) ? 1 : 0);

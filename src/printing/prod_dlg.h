@@ -17,18 +17,13 @@
 class CRDragListCtrl;
 class CVogDoc;
 
-class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
+class CRPrintProdDlg : public CRPrintStepDialog {
   Q_OBJECT
 
  public:
   static constexpr UINT kTemplate = 302;
   static constexpr int kIdFirst = 1250;
   static constexpr int kIdSecond = 1423;
-  static constexpr int kIdAll = 1026;
-  static constexpr int kIdShown = 1027;
-  static constexpr int kIdSelected = 1028;
-  static constexpr int kIdFloor = 1913;
-  static constexpr int kIdFloorCombo = 1914;
   static constexpr int kIdMove = 1254;
   static constexpr int kIdJoin = 1255;
   static constexpr int kIdSortByHeight = 2093;
@@ -39,15 +34,10 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   static constexpr int kIdNoValleys = 1800;
   static constexpr int kIdGridTakes = 1630;
   static constexpr int kIdPerSheet = 1781;
-  static constexpr int kIdPaperSize = 1784;
   static constexpr int kIdThin = 1455;
   static constexpr int kIdSigned = 1987;
   static constexpr int kIdJigFiles = 2116;
   static constexpr int kIdPostProc = 2191;
-  static constexpr int kIdPaper = 2010;
-  static constexpr int kIdCopies = 2009;
-  static constexpr int kIdPdf = 1545;
-  static constexpr int kIdShowPdf = 2033;
 
   CRPrintProdDlg(CVogDoc& doc, bool bValleys, QWidget* pParent = nullptr);
   ~CRPrintProdDlg() override;
@@ -69,9 +59,6 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   void OnInsertSeparator();
   void OnUngroup();
   void vSetFocusList(int nList) { m_nFocusList = nList; }
-  bool bChecked(int nId) const;
-  bool bEnabled(int nId) const;
-  void vSetChecked(int nId, bool bOn);
   // Whether the floor radio was the truss choice.
   bool bFloorChosen() const { return m_nLastChoice == 3; }
 
@@ -111,7 +98,7 @@ class CRPrintProdDlg : public CRDialog, public CRPrintWizardStep {
   int m_nFocusList = kIdFirst;
   int m_nLastChoice = -1;
   int m_nLastFloor = 0;
-  int m_nPaperPreset = -9999;
+  int m_nPaperPreset = kStepNoPaperPreset;
 };
 
 class CRPrintingType;

@@ -1,12 +1,24 @@
 #include "printing/truss_choice_controls.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <utility>
 
+#include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "marks/truss_searches.h"
 #include "platform/qt/ddx.h"
+
+namespace {
+
+// The project's number of floors.
+constexpr int kScopeFloorCountSetting = 255;
+
+}  // namespace
 
 void CRDialogTrussChoice::vEnable(int nId, bool bEnable) {
   if (QWidget* p = nId ? pGetDlgItem(&m_dialog, nId) : nullptr) p->setEnabled(bEnable);
@@ -65,4 +77,38 @@ void vPresetScope(QWidget& dialog, CVogDoc& doc, const CRScopeRadioIds& ids) {
   const QWidget* pFloor = pGetDlgItem(&dialog, ids.nFloor);
   const bool bByFloor = !bSelected && pFloor && pFloor->isEnabled() && controls.bIsChecked(ids.nFloor);
   if (!bByFloor) controls.vCheck(bSelected ? ids.nSelected : bShown ? ids.nShown : ids.nAll, true);
+}
+
+void vAddScopeRadios(QWidget& dialog, QGridLayout& grid, const CRScopeRadioIds& ids, QButtonGroup* pGroup) {
+  int nRow = 0;
+  for (auto [nId, pszText] :
+       {std::pair{ids.nAll, "&All trusses"}, std::pair{ids.nShown, "Trusses on the s&hown layers"},
+        std::pair{ids.nSelected, "S&elected trusses"}, std::pair{ids.nFloor, "Trusses of &floor"}}) {
+    auto* p = new QRadioButton(dlgutil::Text(0, pszText), &dialog);
+    vSetDlgCtrlId(p, nId);
+    if (pGroup) pGroup->addButton(p);
+    grid.addWidget(p, nRow++, 0);
+  }
+  auto* pFloors = new QComboBox(&dialog);
+  vSetDlgCtrlId(pFloors, ids.nFloorCombo);
+  grid.addWidget(pFloors, 3, 1);
+}
+
+void vFillScopeFloors(QWidget& dialog, CVogDoc& doc, int nFloorCombo) {
+  auto* pFloors = qobject_cast<QComboBox*>(pGetDlgItem(&dialog, nFloorCombo));
+  if (!pFloors) return;
+  const QSignalBlocker block(pFloors);
+  for (int i = 1; i <= doc.nGetCommonShort(kScopeFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
+  if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
+}
+
+short nKeepScopeFloor(QWidget& dialog, CVogDoc& doc, const CRScopeRadioIds& ids) {
+  const auto* pFloor = qobject_cast<const QAbstractButton*>(pGetDlgItem(&dialog, ids.nFloor));
+  const auto* pFloors = qobject_cast<const QComboBox*>(pGetDlgItem(&dialog, ids.nFloorCombo));
+  const short nFloor = pFloor && pFloor->isChecked() && pFloors && pFloors->currentIndex() >= 0
+                           ? static_cast<short>(pFloors->currentData().toInt())
+                           : static_cast<short>(0);
+  if (nFloor > 0) doc.m_nPrintFloor = nFloor;
+  vKeepTrussChoice(dialog, doc);
+  return nFloor;
 }

@@ -6,6 +6,8 @@
 #include "marks/kind_tests.h"
 
 class CVogDoc;
+class QButtonGroup;
+class QGridLayout;
 class QWidget;
 
 // The controls of a dialog found by their ids; an id the dialog lacks does
@@ -39,3 +41,12 @@ struct CRScopeRadioIds {
 // selected trusses, else those shown, else all. A radio with nothing to
 // choose is disabled. Quiet: the dialog fills its lists afterwards.
 void vPresetScope(QWidget& dialog, CVogDoc& doc, const CRScopeRadioIds& ids);
+// The scope's radios in rows 0 to 3 of the grid's first column, the floor
+// list beside the floor radio; the group, when given, holds the radios.
+void vAddScopeRadios(QWidget& dialog, QGridLayout& grid, const CRScopeRadioIds& ids, QButtonGroup* pGroup);
+// The floor list holds the project's floors, the first selected; quietly.
+void vFillScopeFloors(QWidget& dialog, CVogDoc& doc, int nFloorCombo);
+// The floor the scope chose: the floor list's while the floor radio is
+// checked, else 0. A floor chosen becomes the one the page frames of floor
+// printouts name, and the choice is kept on the project.
+short nKeepScopeFloor(QWidget& dialog, CVogDoc& doc, const CRScopeRadioIds& ids);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -611,12 +612,13 @@ void CRPrintTrussOrdering::vFillTree(bool bDefaults) {
       }
     }
     if (bInfill)
-      group(sTrussText(kIdsTrussInfillGroup, "Infill trusses"), [](const CRTruss& t) { return t.m_nMainType == 5; });
+      group(sTrussText(kIdsTrussInfillGroup, "Infill trusses"),
+            [](const CRTruss& t) { return t.m_nMainType == kMainTypeInfill; });
   } else if (nGrouping == 1) {
     group(sTrussText(kIdsTrussStandardGroup, "Common truss"),
-          [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 0; });
+          [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub0(); });
     group(sTrussText(kIdsTrussOtherGroup, "Other trusses"),
-          [](const CRTruss& t) { return !(t.m_nMainType == 0 && t.m_nSubType == 0); });
+          [](const CRTruss& t) { return !(t.m_nMainType == kMainTypeCommon && t.m_nSubType == 0); });
   } else {
     for (const CString& sMark : order) m_pTree->pInsertTruss(pRoot, sMark);
   }
@@ -878,7 +880,7 @@ bool CRTrussPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
   return !m_pages.empty() && bDoPreparePrinting(*pInfo);
 }
 
-void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
+void CRTrussPrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   if (!pInfo || !pInfo->m_pTarget || pInfo->m_nCurPage < 1 || pInfo->m_nCurPage > m_pages.size()) return;
   QPainter* pPainter = pPrintTargetPainter(pInfo->m_pTarget.get());
   if (!pPainter) return;
@@ -886,7 +888,11 @@ void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   const CRect rc = pInfo->m_pTarget->rcPageDevice();
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
   const int nMargin = std::max(w, h) / 30;
-  CQPainterDC dc(*pPainter);
+  // The page's context from the run (its state saved and given back around
+  // the page); one of its own only for a page drawn without one. A second
+  // context on the page would save and restore the painter once more.
+  std::optional<CQPainterDC> ownDC;
+  CDC& dc = pDC ? *pDC : ownDC.emplace(*pPainter);
   // The texts stand on the blank top of the page, clear of the drawing:
   // a background box would paint white on white.
   dc.SetBkMode(TRANSPARENT);
@@ -980,21 +986,6 @@ CString sGetViewerPdfFolder(CVogDoc& doc) {
 
 namespace {
 
-// Prints the job into the PDF file (an old file of the name goes first);
-// true when the file was written.
-bool bPrintJobToPdf(CRTrussPrintJob& job, const CString& sTarget) {
-  const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
-  if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
-  const std::filesystem::path file(sNativePath(sTarget).c_str());
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
-  const CString sOld = AppPrinter().m_sPdfFile;
-  AppPrinter().m_sPdfFile = sNativePath(sTarget);
-  job.vDoPrint();
-  AppPrinter().m_sPdfFile = sOld;
-  return job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
-}
-
 // The viewer's drawings: the pages of each design (in their order, every
 // configuration) in a file of the design's name. A design name that is no
 // plain file name could write outside the folder: it prints nothing and
@@ -1017,7 +1008,7 @@ bool bPrintViewerPdfs(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages) 
       if (page.sDesignName.CompareNoCase(sDesign) == 0) own.push_back(page);
     CRTrussPrintJob job(doc, own);
     job.vSetTitle(sDesign);
-    bOk = bPrintJobToPdf(job, sFolder + sDesign + ".pdf") && bOk;
+    bOk = bPrintJobToPdfFile(job, sFolder + sDesign + ".pdf") && bOk;
   }
   return bOk;
 }
@@ -1037,6 +1028,7 @@ bool bPrintTrussPages(CVogDoc& doc, const std::vector<CRTrussPrintPage>& pages, 
     AppPrinter().m_nCopies = nOldCopies;
     bOk = job.bLastRunPrinted();
   }
-  if (bPdf) bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdf(job, sGetTrussPdfPath(doc, false))) && bOk;
+  if (bPdf)
+    bOk = (bViewer ? bPrintViewerPdfs(doc, pages) : bPrintJobToPdfFile(job, sGetTrussPdfPath(doc, false))) && bOk;
   return bOk;
 }

@@ -188,6 +188,11 @@ CString sLoadString(UINT nId) {
   return s;
 }
 
+CString sLoadString(UINT nId, const char* pszFallback) {
+  const CString s = sLoadString(nId);
+  return s.IsEmpty() ? CString(pszFallback) : s;
+}
+
 BOOL bLoadString(UINT nId, CString& text) { return text.LoadString(nId) ? TRUE : FALSE; }
 
 CString sPrependChar(CString::XCHAR ch, const CString& text) { return CString(ch) + text; }

@@ -54,6 +54,8 @@ int nSlopeToDegrees(CString& text);
 
 // The catalogue text, empty when there is none.
 CString sLoadString(UINT nId);
+// The catalogue text; the fallback when there is none or it is empty.
+CString sLoadString(UINT nId, const char* pszFallback);
 BOOL bLoadString(UINT nId, CString& text);
 // The catalogue text used as a printf format.
 template <class... Args>

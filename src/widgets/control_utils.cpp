@@ -8,18 +8,14 @@
 #include "platform/dc.h"
 #include "platform/resources.h"
 #include "platform/string_ids.h"
+#include "util/format.h"
 #include "util/stringlist.h"
 
 namespace {
 QString ToQ(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
-CString sCatalogue(UINT nId) {
-  const char* psz = pszGetCatalogueText(nId);
-  return psz ? CString(psz) : CString();
-}
-
 void vAddStrings(QComboBox* pCombo, std::initializer_list<UINT> ids) {
-  for (UINT nId : ids) pCombo->addItem(ToQ(sCatalogue(nId)));
+  for (UINT nId : ids) pCombo->addItem(ToQ(sLoadString(nId)));
 }
 }  // namespace
 
@@ -37,11 +33,11 @@ bool bCreateWeightFont(const QWidget* pWnd, int nWeight, QFont& font) {
 
 void vFillComboFromStrings(UINT nStringId, QComboBox* pCombo, bool bClear, bool bTextData, bool bIndexData) {
   if (!pCombo) return;
-  const int n = static_cast<int>(lTextToLong(sCatalogue(nStringId).c_str()));
+  const int n = static_cast<int>(lTextToLong(sLoadString(nStringId).c_str()));
   if (n <= 0) return;
   if (bClear) pCombo->clear();
   for (int i = 1; i <= n; ++i) {
-    const CString entry = sCatalogue(nStringId + static_cast<UINT>(i));
+    const CString entry = sLoadString(nStringId + static_cast<UINT>(i));
     CString text = entry;
     long nData = 0;
     if (bTextData) {

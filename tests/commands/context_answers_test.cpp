@@ -5,6 +5,8 @@
 // context_answers.txt beside this file, recorded from the menus while one
 // switch still answered them all and read through line by line; a rule that
 // moves to the object kinds or to the commands keeps every line.
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -14,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "annotation/line.h"
 #include "annotation/polygon.h"
 #include "commands/context_menu.h"
 #include "commands/menu_ids.h"
 #include "harness.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/layers.h"
+#include "truss/truss_kind.h"
 #include "wiring/program/menu_queries.h"
 
 namespace cmdtest {
@@ -102,6 +107,11 @@ const CRNamedCommand kMenuCommands[] = {
 };
 #undef TEGVALD_NAMED
 
+// The common switches the intermediate beams wait for: trusses store their
+// rooms, and intermediate joists are on.
+constexpr int kCommonRoomsForTest = 147;
+constexpr int kCommonJoistsForTest = 196;
+
 // The kinds of object the plan selects, by their classes' names.
 const char* const kSelectableClasses[] = {
     "CRHelpLine",    "CRWall",         "CRRoofSurface", "CRMLine",      "CRPlaneLimitLine",
@@ -170,6 +180,116 @@ class ContextAnswersTest : public CommandHarness {
     }
   }
 
+  // Every query of the menus answers yes (or one).
+  static void vAnswerEveryQuery(bool bYes) {
+    CRMenuQueries& q = GetMenuQueries();
+    q.bBraceCollectsTrusses = [bYes](CRObject*) { return bYes; };
+    q.bTrussHasDrawing = [bYes](CRTruss*) { return bYes; };
+    q.bTrussClearanceAbove = [bYes](CRTruss*, CVogDoc*) { return bYes; };
+    q.nTrussDesignStatus = [bYes](CRTruss*) { return bYes ? 1 : 0; };
+    q.nTrussToggleValue = [bYes](CRTruss*) { return bYes ? 1 : 0; };
+    q.bAnyRunUneven = [bYes](const std::vector<CRTruss*>&) { return bYes; };
+    q.bHasValleyRun = [bYes](const std::vector<CRTruss*>&) { return bYes; };
+    q.bListHasOneRow = [bYes] { return bYes; };
+    q.bCanShiftMarks = [bYes](CRTruss*) { return bYes; };
+    q.bHasDrawOrder = [bYes](short) { return bYes; };
+    q.bAllDrawnLast = [bYes](short, const CRSelAr&) { return bYes; };
+    q.bAllDrawnFirst = [bYes](short, const CRSelAr&) { return bYes; };
+    q.bCassetteMissesTruss = [bYes](CRObject*, const std::vector<CRTruss*>&) { return bYes; };
+    q.bLoadAreaCanExclude = [bYes](CRObject*) { return bYes; };
+    q.bLoadAreaHasExcluded = [bYes](CRObject*) { return bYes; };
+    q.bIsLineKind = [bYes](short) { return bYes; };
+    q.bLayerBarVisible = [bYes] { return bYes; };
+  }
+
+  // The answers for the selections of every kind, each line's key begun
+  // with the prefix.
+  void vRecordSelections(const std::string& sPrefix, std::ostringstream& out) {
+    CRObject* pWall = pMake("CRWall");
+    ASSERT_NE(pWall, nullptr);
+    CRTruss* pCommon = pTruss(0, 2);
+    for (const char* pszClass : kSelectableClasses) {
+      CRObject* pFirst = pMake(pszClass);
+      CRObject* pSecond = pMake(pszClass);
+      ASSERT_TRUE(pFirst && pSecond) << pszClass << " is made by its name";
+      const std::string sName = sPrefix + pszClass;
+      vAnswer(sName, {pFirst}, out);
+      vAnswer(sName + "x2", {pFirst, pSecond}, out);
+      if (std::string(pszClass) != "CRWall") vAnswer(sName + "+wall", {pFirst, pWall}, out);
+      vAnswer(sName + "+truss", {pFirst, pCommon}, out);
+    }
+    // Trusses of the kinds the truss rules tell apart.
+    const struct {
+      const char* pszName;
+      short nMain;
+      short nSub;
+    } kinds[] = {{"truss0/0", 0, 0}, {"truss0/2", 0, 2},   {"truss1/0", 1, 0}, {"truss4/0", 4, 0},
+                 {"truss5/2", 5, 2}, {"truss5/10", 5, 10}, {"truss8/0", 8, 0}};
+    for (const auto& kind : kinds) {
+      CRTruss* pFirst = pTruss(kind.nMain, kind.nSub);
+      const std::string sName = sPrefix + kind.pszName;
+      vAnswer(sName, {pFirst}, out);
+      vAnswer(sName + "x2", {pFirst, pTruss(kind.nMain, kind.nSub)}, out);
+      vAnswer(sName + "+common", {pFirst, pCommon}, out);
+    }
+    // Selections of three kinds and of more than one of the counted kinds.
+    CRObject* pCassette = pMake("CRCassette");
+    CRObject* pBrace = pMake("CRBrace");
+    CRTruss* pJoist = pTruss(kMainTypeJoist, 0);
+    vAnswer(sPrefix + "cassette+brace", {pCassette, pBrace}, out);
+    vAnswer(sPrefix + "cassette+brace+truss", {pCassette, pBrace, pCommon}, out);
+    vAnswer(sPrefix + "cassettex2+truss", {pCassette, pMake("CRCassette"), pCommon}, out);
+    vAnswer(sPrefix + "brace+joist", {pBrace, pJoist}, out);
+    vAnswer(sPrefix + "brace+joist+truss", {pBrace, pJoist, pCommon}, out);
+    vAnswer(sPrefix + "load area+truss+wall", {pMake("CRLoadArea"), pCommon, pWall}, out);
+    vAnswer(sPrefix + "help circlex2+help line", {pMake("CRHelpCircle"), pMake("CRHelpCircle"), pMake("CRHelpLine")},
+            out);
+    vAnswer(sPrefix + "basic truss+truss+line", {pMake("CRBasicTruss"), pCommon, pMake("CRLine")}, out);
+    // Lines across each other do not move along one angle.
+    auto* pAcross = new CRLine(CGPoint(0, 0), CGPoint(0, 1000));
+    m_objects.emplace_back(pAcross);
+    auto* pAlong = new CRLine(CGPoint(0, 0), CGPoint(1000, 0));
+    m_objects.emplace_back(pAlong);
+    vAnswer(sPrefix + "lines across", {pAcross, pAlong}, out);
+    vAnswer(sPrefix + "line across+wall", {pAcross, pWall}, out);
+    // A truss whose mark is not its design name.
+    CRTruss* pRenamed = pTruss(0, 2);
+    pRenamed->m_sMark = "R7";
+    vAnswer(sPrefix + "renamed truss", {pRenamed}, out);
+    vAnswer(sPrefix + "renamed truss+common", {pRenamed, pCommon}, out);
+    // Attic trusses where the project keeps rooms and intermediate joists.
+    CRTruss* pAttic = pTruss(0, 0);
+    CRTruss* pAttic2 = pTruss(0, 0);
+    pAttic->m_nAttic = pAttic2->m_nAttic = 1;
+    vAnswer(sPrefix + "attic trussesx2", {pAttic, pAttic2}, out);
+    m_pDoc->vSetCommonShort(kCommonRoomsForTest, 1);
+    vAnswer(sPrefix + "attic trussesx2 with rooms", {pAttic, pAttic2}, out);
+    m_pDoc->vSetCommonShort(kCommonJoistsForTest, 1);
+    vAnswer(sPrefix + "attic trussesx2 with rooms and joists", {pAttic, pAttic2}, out);
+    vAnswer(sPrefix + "attic truss with rooms and joists", {pAttic}, out);
+    vAnswer(sPrefix + "attic truss+common with rooms and joists", {pAttic, pCommon}, out);
+    m_pDoc->vSetCommonShort(kCommonRoomsForTest, 0);
+    m_pDoc->vSetCommonShort(kCommonJoistsForTest, 0);
+    // The kind the menu is closed for, and an empty selection.
+    Engine().m_nNoMenuKind = kClassWall;
+    vAnswer(sPrefix + "wall while walls have no menu", {pWall}, out);
+    Engine().m_nNoMenuKind = 0;
+    out << sPrefix << "nothing @" << kClassWall << ":";
+    Sel().RemoveAll();
+    for (const CRNamedCommand& c : kMenuCommands)
+      if (bMenuItemAllowed(c.nID, kClassWall, {})) out << ' ' << c.pszName;
+    out << '\n';
+    // A project of two layers moves objects between them.
+    CRLayers* pLayers = m_pDoc->pGetLayers();
+    ASSERT_NE(pLayers, nullptr);
+    const int nLayers = pLayers->nGetCount();
+    vAnswer(sPrefix + "wall of " + std::to_string(nLayers) + " layers", {pWall}, out);
+    const int nAdded = nLayers < 2 ? pLayers->nAdd("Second", false) : -1;
+    vAnswer(sPrefix + "wall of two layers", {pWall}, out);
+    vAnswer(sPrefix + "wall+truss of two layers", {pWall, pCommon}, out);
+    if (nAdded >= 0) pLayers->bRemove(nAdded);
+  }
+
   std::vector<std::unique_ptr<CObject>> m_objects;
 };
 
@@ -187,40 +307,15 @@ std::map<std::string, std::string> LinesByKey(const std::string& sText) {
 
 TEST_F(ContextAnswersTest, EveryKindGetsTheCommandsItGotBefore) {
   std::ostringstream out;
-  CRObject* pWall = pMake("CRWall");
-  ASSERT_NE(pWall, nullptr);
-  CRTruss* pCommon = pTruss(0, 2);
-  for (const char* pszClass : kSelectableClasses) {
-    CRObject* pFirst = pMake(pszClass);
-    CRObject* pSecond = pMake(pszClass);
-    ASSERT_TRUE(pFirst && pSecond) << pszClass << " is made by its name";
-    vAnswer(std::string(pszClass), {pFirst}, out);
-    vAnswer(std::string(pszClass) + "x2", {pFirst, pSecond}, out);
-    if (std::string(pszClass) != "CRWall") vAnswer(std::string(pszClass) + "+wall", {pFirst, pWall}, out);
-    vAnswer(std::string(pszClass) + "+truss", {pFirst, pCommon}, out);
-  }
-  // Trusses of the kinds the truss rules tell apart.
-  const struct {
-    const char* pszName;
-    short nMain;
-    short nSub;
-  } kinds[] = {{"truss0/0", 0, 0}, {"truss0/2", 0, 2},   {"truss1/0", 1, 0}, {"truss4/0", 4, 0},
-               {"truss5/2", 5, 2}, {"truss5/10", 5, 10}, {"truss8/0", 8, 0}};
-  for (const auto& kind : kinds) {
-    CRTruss* pFirst = pTruss(kind.nMain, kind.nSub);
-    vAnswer(kind.pszName, {pFirst}, out);
-    vAnswer(std::string(kind.pszName) + "x2", {pFirst, pTruss(kind.nMain, kind.nSub)}, out);
-    vAnswer(std::string(kind.pszName) + "+common", {pFirst, pCommon}, out);
-  }
-  // The kind the menu is closed for, and an empty selection.
-  Engine().m_nNoMenuKind = kClassWall;
-  vAnswer("wall while walls have no menu", {pWall}, out);
-  Engine().m_nNoMenuKind = 0;
-  out << "nothing @" << kClassWall << ":";
-  Sel().RemoveAll();
-  for (const CRNamedCommand& c : kMenuCommands)
-    if (bMenuItemAllowed(c.nID, kClassWall, {})) out << ' ' << c.pszName;
-  out << '\n';
+  // The program's queries; then every query answering yes; then none
+  // installed (each one answers no): the rules that ask them show both ways.
+  const CRMenuQueries programQueries = GetMenuQueries();
+  vRecordSelections("", out);
+  vAnswerEveryQuery(true);
+  vRecordSelections("yes ", out);
+  GetMenuQueries() = CRMenuQueries();
+  vRecordSelections("unset ", out);
+  GetMenuQueries() = programQueries;
 
   const std::string sPath = TEGVALD_SOURCE_DIR "/tests/commands/context_answers.txt";
   std::ifstream file(sPath);
@@ -280,6 +375,102 @@ TEST_F(ContextAnswersTest, APerKindItemAsksTheKindOfItsCode) {
     Sel().RemoveAll();
     for (CRObject* p : c.selection) Sel().Add(p);
     EXPECT_EQ(bKindItemAllowed(c.nCmd, nKindCommandId(c.nItemCode)), c.bOffered);
+  }
+}
+
+// The truss submenu of a mixed selection offers the design commands by the
+// selected trusses' design statuses, marks and kinds and the project's
+// design code; the answers were recorded while one switch still gave them.
+TEST_F(ContextAnswersTest, TheTrussSubmenuOffersTheDesignCommandsItDidBefore) {
+  const CRNamedCommand kTrussItems[] = {
+      {ID_SEND_TRUSS, "send"},
+      {ID_SEND_SELECTED_TRUSS, "send-selected"},
+      {ID_COPY_DESIGN, "copy-design"},
+      {ID_COPY_PLATE, "copy-plates"},
+      {ID_COPY_THING, "copy-to-mark"},
+      {ID_DESIGN_REQUEST, "design"},
+      {ID_AUTO_NEW_JOB, "new-job"},
+      {ID_AUTO_DESIGN_JOB, "design-job"},
+      {ID_SEND_MARKS_IN_SCOPE, "marks-in-scope"},
+      {ID_SEND_NAMES, "names"},
+      {ID_SEND_STATUS_NAMES, "status-names"},
+      {ID_SEND_DESIGNED_TRUSSES, "designed"},
+      {ID_PRINT_TRUSSES, "print"},
+      {ID_DELETE_DESIGN_RESULTS, "delete-results"},
+  };
+  // The design status the truss records is the one the menu reads.
+  GetMenuQueries().nTrussDesignStatus = [](CRTruss* p) { return int{p->m_nDesignStatus}; };
+  const auto truss = [this](short nStatus, const char* pszMark) {
+    CRTruss* p = pTruss(0, 2);
+    p->m_nDesignStatus = nStatus;
+    p->m_sMark = pszMark;
+    return p;
+  };
+  CRObject* pBasic = pMake("CRBasicTruss");
+  ASSERT_NE(pBasic, nullptr);
+  static_cast<CRTruss*>(pBasic)->m_nDesignStatus = 2;
+  const struct {
+    const char* pszWhy;
+    std::vector<CRObject*> selection;
+    short nDesignCode;
+    const char* pszOffered;
+  } cases[] = {
+      {"one truss not designed", {truss(0, "A")}, 2, "send"},
+      {"one designed truss",
+       {truss(1, "A")},
+       2,
+       "send-selected copy-design copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"status 4 is designed but not printed",
+       {truss(4, "A")},
+       2,
+       "send-selected copy-design copy-to-mark design marks-in-scope names status-names delete-results"},
+      {"two marks, one designed",
+       {truss(0, "A"), truss(3, "B")},
+       2,
+       "copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"one mark, the first not designed",
+       {truss(0, "A"), truss(2, "A")},
+       2,
+       "send send-selected copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"two designed of one mark",
+       {truss(2, "A"), truss(2, "A")},
+       2,
+       "send-selected copy-design design marks-in-scope names status-names designed print delete-results"},
+      {"a basic truss takes no names",
+       {truss(1, "A"), pBasic},
+       2,
+       "design marks-in-scope status-names designed print delete-results"},
+      {"design code 3",
+       {truss(1, "A")},
+       3,
+       "send-selected copy-design copy-to-mark design marks-in-scope names designed print delete-results"},
+      {"design code 7",
+       {truss(1, "A")},
+       7,
+       "send-selected copy-design copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+      {"design code 8",
+       {truss(1, "A")},
+       8,
+       "send-selected copy-design copy-to-mark design marks-in-scope names designed print delete-results"},
+      {"design code 10",
+       {truss(1, "A")},
+       10,
+       "send-selected copy-design copy-to-mark design marks-in-scope names designed print delete-results"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhy);
+    Sel().RemoveAll();
+    for (CRObject* p : c.selection) Sel().Add(p);
+    m_pDoc->m_nDesignCode = c.nDesignCode;
+    CVogMenu menu;
+    QMenu sub;
+    menu.vAddTrussItems(&sub);
+    std::string sOffered;
+    for (QAction* pAction : sub.actions())
+      for (const CRNamedCommand& item : kTrussItems)
+        if (!pAction->isSeparator() && nGetActionCommand(pAction) == static_cast<int>(item.nID))
+          sOffered += (sOffered.empty() ? "" : " ") + std::string(item.pszName);
+    EXPECT_EQ(sOffered, c.pszOffered);
   }
 }
 

@@ -218,6 +218,66 @@ TEST_F(ContextMenuTest, EachKindIsOfferedItsOwnCommands) {
   }
 }
 
+// A command's own rule answers after the generic checks, asked with the kind,
+// the selection, its trusses and the project; a command without a rule is
+// not offered, and a second registration replaces the first.
+TEST_F(ContextMenuTest, ACommandsOwnRuleAnswersAfterTheGenericChecks) {
+  constexpr UINT kProbeCommand = 12345;
+  struct CRAsked {
+    int nTimes = 0;
+    short nCode = 0;
+    int nSelected = 0;
+    size_t nTrusses = 0;
+    CVogDoc* pDoc = nullptr;
+  };
+  CRAsked asked;
+  GetMenuRules().vAdd(kProbeCommand, [&asked](const CRMenuContext& ctx) {
+    ++asked.nTimes;
+    asked.nCode = ctx.nCode;
+    asked.nSelected = ctx.nSelected();
+    asked.nTrusses = ctx.trusses.size();
+    asked.pDoc = ctx.pDoc;
+    return true;
+  });
+  CRWall* pWall = Make<CRWall>();
+  CRTruss* pTruss = Truss();
+  Select({pWall, pTruss});
+  EXPECT_TRUE(Allowed(kProbeCommand, kClassTruss));
+  EXPECT_EQ(asked.nTimes, 1);
+  EXPECT_EQ(asked.nCode, kClassTruss);
+  EXPECT_EQ(asked.nSelected, 2);
+  EXPECT_EQ(asked.nTrusses, 1U);
+  EXPECT_EQ(asked.pDoc, m_pDoc.get());
+  // The generic checks come first: the rule is not asked.
+  const struct {
+    const char* pszWhy;
+    std::vector<CRObject*> selection;
+    short nCode;
+    short nNoMenuKind;
+  } refused[] = {
+      {"nothing selected", {}, kClassWall, 0},
+      {"the running command places walls", {pWall}, kClassWall, kClassWall},
+      {"group marks offer only their properties", {pWall}, kClassGroupmark, 0},
+      {"no selected truss allows the command", {Make<CRefusingTruss>(m_pDoc.get(), CRTrussKind(0, 0))}, kClassTruss, 0},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.pszWhy);
+    Sel().RemoveAll();
+    for (CRObject* p : c.selection) Sel().Add(p);
+    Engine().m_nNoMenuKind = c.nNoMenuKind;
+    asked.nTimes = 0;
+    EXPECT_FALSE(Allowed(kProbeCommand, c.nCode));
+    EXPECT_EQ(asked.nTimes, 0);
+  }
+  Engine().m_nNoMenuKind = 0;
+  Select({pWall});
+  GetMenuRules().vAdd(kProbeCommand, [](const CRMenuContext&) { return false; });
+  EXPECT_FALSE(Allowed(kProbeCommand, kClassWall)) << "the second rule replaces the first";
+  GetMenuRules().vAdd(kProbeCommand, nullptr);
+  EXPECT_FALSE(Allowed(kProbeCommand, kClassWall)) << "no rule: not offered";
+  EXPECT_TRUE(Allowed(ID_EDIT_MOVE, kClassWall)) << "the commands library's own rules are there";
+}
+
 TEST_F(ContextMenuTest, UnevenSpacingDropsSpacingsCloseToAnEarlierOne) {
   EXPECT_FALSE(bHasUnevenSpacing({600}));
   EXPECT_FALSE(bHasUnevenSpacing({600, 605})) << "within 10: even";

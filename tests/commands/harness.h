@@ -28,6 +28,7 @@
 #include "widgets/entry_keys.h"
 #include "widgets/menu_resource.h"
 #include "wiring/install_model.h"
+#include "wiring/program/object_menu_rules.h"
 #include "wiring/program/shell_services.h"
 
 namespace cmdtest {
@@ -65,6 +66,8 @@ inline void vInstallOnce() {
   vInstallViewServices();
   ProvideService<CREntryKeyTarget, CEngineKeyTarget>();
   ProvideService<CRTrussFormatServices, CTestTrussFormats>();
+  // The object menus ask the rules of every library's commands.
+  vInstallMenuRules();
 }
 
 // A truss that offers every command (the truss library decides this for real trusses).

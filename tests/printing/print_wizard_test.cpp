@@ -9,8 +9,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bracing/cassette.h"
@@ -301,6 +304,87 @@ TEST(PrintWizardStep, TheStepsValuesComeFromTheIniAndGoBackOutsideTheWizardOnly)
     bWriteIniInt("Printer", "AuditStepPaper", 0, sIni.c_str());
   }
   clear();
+}
+
+// A printout dialog with one row of its own above the shared output rows.
+class CAuditStepDlg : public CRPrintStepDialog {
+ public:
+  CAuditStepDlg() : CRPrintStepDialog(0, "AuditStep", nullptr) {
+    m_pGrid = new QGridLayout(this);
+    m_pGrid->addWidget(new QLabel("own row", this), 0, 0);
+    vAddStepOutputRows(*m_pGrid, 1, "Print the audit on pape&r", "Print the audit to P&DF");
+  }
+  BOOL OnInitDialog() override {
+    CRPrintStepDialog::OnInitDialog();
+    vFillStepPaperSizes("AuditStepPaperSize", m_nPreset);
+    vAttachStepOutput();
+    return TRUE;
+  }
+  // Row and column of a control in the grid.
+  std::pair<int, int> At(int nId) const {
+    int nRow = -1, nCol = -1, nSpanRows = 0, nSpanCols = 0;
+    const int i = m_pGrid->indexOf(GetDlgItem(nId));
+    if (i >= 0) m_pGrid->getItemPosition(i, &nRow, &nCol, &nSpanRows, &nSpanCols);
+    return {nRow, nCol};
+  }
+  int nKeep() {
+    const int nPaper = nStepPaperSize();
+    vKeepStepPaperSize("AuditStepPaperSize", nPaper);
+    return nPaper;
+  }
+  QGridLayout* m_pGrid;
+  int m_nPreset = kStepNoPaperPreset;
+};
+
+TEST(PrintStepDialog, TheOutputRowsStandBelowTheDialogsOwnAndKeepThePaperSizeOutsideTheWizardOnly) {
+  TestQtApp();
+  const CString sIni = sGetProgramIni();
+  struct Case {
+    const char* pszName;
+    bool bWizard;
+    int nPreset;     // the wizard's paper size
+    int nShown;      // the paper size the list starts with
+    int nKeptAfter;  // under [Printer] after A2 (1) is chosen
+  };
+  const Case cases[] = {
+      {"outside the wizard", false, kStepNoPaperPreset, -5, -1},
+      {"a preset outside the wizard is not taken", false, 8, -5, -1},
+      {"in the wizard with its paper size", true, 8, 8, -5},
+      {"in the wizard without one", true, kStepNoPaperPreset, -5, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    bWriteIniInt("Printer", "AuditStepPaperSize", -5, sIni.c_str());
+    bWriteIniInt("Printer", "AuditStepPaper", 0, sIni.c_str());
+    CAuditStepDlg dlg;
+    dlg.m_nPreset = c.nPreset;
+    if (c.bWizard) dlg.vSetup(true, true, 2, true, 0, 0);
+    ASSERT_TRUE(dlg.bInitialize());
+    const std::vector<std::pair<int, std::pair<int, int>>> at = {{CRPrintStepDialog::kIdPaperSize, {1, 1}},
+                                                                 {CRPrintStepDialog::kIdPaper, {2, 0}},
+                                                                 {CRPrintStepDialog::kIdCopies, {2, 1}},
+                                                                 {CRPrintStepDialog::kIdPdf, {3, 0}},
+                                                                 {CRPrintStepDialog::kIdShowPdf, {3, 1}}};
+    for (const auto& [nId, pos] : at) EXPECT_EQ(dlg.At(nId), pos) << nId;
+    auto* pLabel = qobject_cast<QLabel*>(dlg.m_pGrid->itemAtPosition(1, 0)->widget());
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_EQ(pLabel->buddy(), dlg.GetDlgItem(CRPrintStepDialog::kIdPaperSize));
+    EXPECT_EQ(FromQ(pLabel->text()).str(), "Paper si&ze");
+    EXPECT_EQ(FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(CRPrintStepDialog::kIdPaper))->text()).str(),
+              "Print the audit on pape&r");
+    EXPECT_EQ(FromQ(qobject_cast<QAbstractButton*>(dlg.GetDlgItem(CRPrintStepDialog::kIdPdf))->text()).str(),
+              "Print the audit to P&DF");
+    // The step's values shown: the copies only with paper.
+    EXPECT_EQ(dlg.bChecked(CRPrintStepDialog::kIdPaper), c.bWizard);
+    EXPECT_EQ(dlg.bEnabled(CRPrintStepDialog::kIdCopies), c.bWizard);
+    auto* pSizes = qobject_cast<QComboBox*>(dlg.GetDlgItem(CRPrintStepDialog::kIdPaperSize));
+    EXPECT_EQ(pSizes->currentData().toInt(), c.nShown);
+    pSizes->setCurrentIndex(pSizes->findData(-1));
+    EXPECT_EQ(dlg.nKeep(), -1);
+    EXPECT_EQ(nGetIniInt("Printer", "AuditStepPaperSize", 0, sIni.c_str()), c.nKeptAfter);
+  }
+  for (const char* pszKey : {"AuditStepPaperSize", "AuditStepPaper"})
+    bWriteIniString("Printer", pszKey, nullptr, sIni.c_str());
 }
 
 // ---------------------------------------------------------------- the run

@@ -245,6 +245,10 @@ TEST_F(CatalogueTextTest, StringsAndFormats) {
   CString text = "old";
   EXPECT_FALSE(bLoadString(1, text));
   EXPECT_TRUE(bLoadString(63121, text));
+  // A text with its fallback: the catalogue's where it has one.
+  EXPECT_EQ(sLoadString(63121, "Fallback"), "Autosave");
+  EXPECT_EQ(sLoadString(1, "Fallback"), "Fallback");
+  EXPECT_EQ(sLoadString(1, nullptr), "");
   EXPECT_EQ(sLoadFormat(63122, 3), "File3");
   EXPECT_EQ(sFormat("%s-%d", CString("a"), 2), "a-2");
   EXPECT_EQ(sPrependChar('#', "12"), "#12");

@@ -22,12 +22,7 @@ namespace {
 // The settings folder among the numbered folder settings.
 constexpr short kSettingsFolder = 1;
 
-CString sTypeText(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? CString(pszFallback) : s;
-}
-
-CString sSetTypeKey(int n) { return CString::Formatted(sTypeText(IDS_WALL_SET_TYPE_KEY, "WallType%d").c_str(), n); }
+CString sSetTypeKey(int n) { return CString::Formatted(sLoadString(IDS_WALL_SET_TYPE_KEY, "WallType%d").c_str(), n); }
 
 QString QTypeText(const CString& s) { return QString::fromUtf8(s.c_str()); }
 
@@ -189,7 +184,7 @@ void CRPrefType::vSaveSet() {
     bWriteIniString(sIndex, sWallTypeSetKey(nSets + 1), dlg.m_sName, sFile);
   }
   std::vector<std::pair<CString, CString>> values;
-  values.emplace_back(sTypeText(IDS_WALL_SET_COUNT_KEY, "Count"), CString::Formatted("%d", m_types.GetSize()));
+  values.emplace_back(sLoadString(IDS_WALL_SET_COUNT_KEY, "Count"), CString::Formatted("%d", m_types.GetSize()));
   for (int i = 0; i < m_types.GetSize(); ++i)
     values.emplace_back(sSetTypeKey(i + 1), m_types.pGetAt(i)->sGetProfileText());
   bWriteIniValues(dlg.m_sName, values, sFile);
@@ -197,7 +192,7 @@ void CRPrefType::vSaveSet() {
 
 std::vector<CRWallType*> CRPrefType::ReadSet(const CString& sFile, const CString& sName) {
   std::vector<CRWallType*> types;
-  const int nCount = nGetIniInt(sName, sTypeText(IDS_WALL_SET_COUNT_KEY, "Count"), 0, sFile);
+  const int nCount = nGetIniInt(sName, sLoadString(IDS_WALL_SET_COUNT_KEY, "Count"), 0, sFile);
   for (int i = 1; i <= nCount; ++i) {
     const CString sLine = sGetIniString(sName, sSetTypeKey(i), "", sFile);
     if (sLine.IsEmpty()) continue;

@@ -52,38 +52,31 @@ constexpr UINT kIdsPieceValue2Key = 63145;
 constexpr UINT kIdsPieceValue4Key = 64156;
 constexpr UINT kIdsPieceNoteKey = 63146;
 
-// A catalogue text; the name a missing text stands for, so that the file
-// never gets an empty key.
-CString sPieceKbiName(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? CString(pszFallback) : s;
-}
-
 CString sPieceSection(int n) {
-  CString s = sPieceKbiName(kIdsPieceSectionFormat, "SeparatePiece%d");
+  CString s = sLoadString(kIdsPieceSectionFormat, "SeparatePiece%d");
   // Replaced, never used as a format: a catalogue text must not steer printf.
   if (s.Find("%d") < 0) s += "%d";
   s.Replace("%d", CString::Formatted("%d", n));
   return s;
 }
 
-CString sPiecesSummarySection() { return sPieceKbiName(IDS_PIECES_SECTION, "SeparatePieces"); }
-CString sPiecesCountKey() { return sPieceKbiName(IDS_PIECES_COUNT_KEY, "Pieces"); }
+CString sPiecesSummarySection() { return sLoadString(IDS_PIECES_SECTION, "SeparatePieces"); }
+CString sPiecesCountKey() { return sLoadString(IDS_PIECES_COUNT_KEY, "Pieces"); }
 
 }  // namespace
 
 void CRSepPiece::vWriteKbi(const CVogDoc& doc, const CString& sSection, const CString& sPath) const {
   const int nFactor = doc.nGetCommonShort(kPieceCountTimesRoof) != 0 ? doc.nGetCommonShort(kPieceRoofQuantity) : 1;
   const std::vector<std::pair<CString, CString>> values = {
-      {sPieceKbiName(kIdsPieceNameKey, "Name"), m_sName},
-      {sPieceKbiName(kIdsPieceKindKey, "Kind"), CString::Formatted("%d", m_nKind >= 0 ? m_nKind + 1 : 0)},
+      {sLoadString(kIdsPieceNameKey, "Name"), m_sName},
+      {sLoadString(kIdsPieceKindKey, "Kind"), CString::Formatted("%d", m_nKind >= 0 ? m_nKind + 1 : 0)},
       {sPiecesCountKey(), CString::Formatted("%d", m_nCount * nFactor)},
       {"SplitProd", CString::Formatted("%d", m_nGroup)},
-      {sPieceKbiName(kIdsPieceValue1Key, "Thickness"), CString::Formatted("%f", m_dValue1)},
-      {sPieceKbiName(kIdsPieceValue2Key, "Width"), CString::Formatted("%f", m_dValue2)},
+      {sLoadString(kIdsPieceValue1Key, "Thickness"), CString::Formatted("%f", m_dValue1)},
+      {sLoadString(kIdsPieceValue2Key, "Width"), CString::Formatted("%f", m_dValue2)},
       {sKbiName(IDS_KBI_LENGTH_KEY), CString::Formatted("%f", m_dValue3)},
-      {sPieceKbiName(kIdsPieceValue4Key, "Length2"), CString::Formatted("%f", m_dValue4)},
-      {sPieceKbiName(kIdsPieceNoteKey, "Note"), m_sNote},
+      {sLoadString(kIdsPieceValue4Key, "Length2"), CString::Formatted("%f", m_dValue4)},
+      {sLoadString(kIdsPieceNoteKey, "Note"), m_sNote},
   };
   bWriteIniValues(sSection.c_str(), values, sNativePath(sPath).c_str());
 }

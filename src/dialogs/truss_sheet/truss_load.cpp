@@ -38,6 +38,8 @@ constexpr int kLoadPageMarksWithSuffixes = 100;
 constexpr int kCommonLoadTransfer = 72;
 constexpr int kBoolSecondBuildingTypes = 7;
 constexpr double kNoChange = 0.1;
+// Live-load factors are finer: a change above this sends the truss back.
+constexpr double kLiveFactorNoChange = 0.01;
 
 // The building types: eight rows of the first variant, then eight of the second.
 constexpr CRBuildingTypeRow kBuildingTypes[16] = {
@@ -52,6 +54,44 @@ constexpr CRBuildingTypeRow kBuildingTypes[16] = {
 CRDeadLoad* DeadOf(const CRTruss& t) { return t.m_DeadLoad.pAs<CRDeadLoad>(); }
 CRLiveLoad* LiveOf(const CRTruss& t) { return t.m_LiveLoad.pAs<CRLiveLoad>(); }
 
+// The load lists of one kind the page shows: the project's default list, or
+// the lists of the trusses that have one.
+// The plaster-board and tank labels name the project's load unit.
+void vShowLoadUnitLabels(CVogDoc& doc, QLabel& plaster, QLabel& tank) {
+  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
+  CString sLabel;
+  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
+  plaster.setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
+  tank.setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+}
+
+// A value or factor of one kind of a truss's load list written; a change
+// beyond the tolerance sends the truss back to the design program.
+template <class TLoad>
+void vTakeLoadValue(CRTruss& t, TLoad& list, int nKind, double d) {
+  if (std::fabs(list.dGetValue(nKind) - d) > kNoChange) t.vResetDesignStatus();
+  list.vSetValue(nKind, d);
+}
+template <class TLoad>
+void vTakeLoadFactor(CRTruss& t, TLoad& list, int nKind, double d, double dTolerance) {
+  if (std::fabs(list.dGetFactor(nKind) - d) > dTolerance) t.vResetDesignStatus();
+  list.vSetFactor(nKind, d);
+}
+
+template <class TLoad>
+std::vector<TLoad*> ListsOfLoad(TLoad* pDefault) {
+  if (!pDefault) return {};
+  return {pDefault};
+}
+template <class TLoad>
+std::vector<TLoad*> ListsOfLoad(const std::vector<CRTruss*>& trusses, TLoad* (*pListOf)(const CRTruss&)) {
+  std::vector<TLoad*> lists;
+  for (CRTruss* t : trusses)
+    if (TLoad* p = pListOf(*t)) lists.push_back(p);
+  return lists;
+}
+
 // Trusses with an exchange file, when some have one and some not; else all.
 std::vector<CRTruss*> FilterDesigned(CVogDoc& doc, const std::vector<CRTruss*>& trusses) {
   std::vector<CRTruss*> with;
@@ -62,9 +102,9 @@ std::vector<CRTruss*> FilterDesigned(CVogDoc& doc, const std::vector<CRTruss*>& 
 
 bool bLoadCanBeSource(const CRTruss& t) {
   const short m = t.m_nMainType, s = t.m_nSubType;
-  if (m == 0 && s == 4) return false;
-  if (m == 5 && (s == 10 || s == 11 || s == 12 || s == 18)) return false;
-  return m != 11;
+  if (m == kMainTypeCommon && s == 4) return false;
+  if (m == kMainTypeInfill && (s == 10 || s == 11 || s == 12 || s == 18)) return false;
+  return m != kMainTypeRimJoist;
 }
 
 QCheckBox* LoadBox(QWidget* pPage, int nId, const char* pszText) {
@@ -227,27 +267,13 @@ std::vector<CRTruss*> CRTrussLoad::LoadTrusses(bool bForWriting) const {
 }
 
 std::vector<CRDeadLoad*> CRTrussLoad::ShownDeadLists() const {
-  std::vector<CRDeadLoad*> lists;
-  if (!pData()) return lists;
-  if (bDefaults()) {
-    if (CRDeadLoad* p = Doc().pGetDeadLoad()) lists.push_back(p);
-    return lists;
-  }
-  for (CRTruss* t : LoadTrusses(false))
-    if (CRDeadLoad* p = DeadOf(*t)) lists.push_back(p);
-  return lists;
+  if (!pData()) return {};
+  return bDefaults() ? ListsOfLoad(Doc().pGetDeadLoad()) : ListsOfLoad(LoadTrusses(false), DeadOf);
 }
 
 std::vector<CRLiveLoad*> CRTrussLoad::ShownLiveLists() const {
-  std::vector<CRLiveLoad*> lists;
-  if (!pData()) return lists;
-  if (bDefaults()) {
-    if (CRLiveLoad* p = Doc().pGetLiveLoad()) lists.push_back(p);
-    return lists;
-  }
-  for (CRTruss* t : LoadTrusses(false))
-    if (CRLiveLoad* p = LiveOf(*t)) lists.push_back(p);
-  return lists;
+  if (!pData()) return {};
+  return bDefaults() ? ListsOfLoad(Doc().pGetLiveLoad()) : ListsOfLoad(LoadTrusses(false), LiveOf);
 }
 
 void CRTrussLoad::vFillGrids() {
@@ -455,12 +481,7 @@ void CRTrussLoad::vInitDefaults() {
     m_pTank->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kRealTank))).c_str());
     m_pTank->vFormatText(0, 1, 0);
   }
-  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
-  CString sLabel;
-  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
-  m_pPlasterLabel->setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
-  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
-  m_pTankLabel->setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  vShowLoadUnitLabels(doc, *m_pPlasterLabel, *m_pTankLabel);
   // Only the project's switch: the trusses' own switches belong to the property sheet.
   m_pReceiver->hide();
   m_pSource->hide();
@@ -504,7 +525,7 @@ void CRTrussLoad::vInitTrusses() {
   // The construction load of the trusses that carry one (not main type 4).
   m_notMain4.clear();
   for (CRTruss* t : Trusses())
-    if (t->m_nMainType != 4) m_notMain4.push_back(t);
+    if (t->m_nMainType != kMainTypeWindBrace) m_notMain4.push_back(t);
   if (m_notMain4.empty()) {
     dlgutil::vShowShared(m_pConstruction, false);
     m_pConstruction->setEnabled(false);
@@ -559,12 +580,7 @@ void CRTrussLoad::vInitTrusses() {
   vShowNumber(kIdPlaster, bAllSame([](const CRTruss& t) { return t.m_dPlasterBoardLoad; }, 0.01),
               dShown(first.m_dPlasterBoardLoad), "%g");
   vShowNumber(kIdTank, bAllSame([](const CRTruss& t) { return t.m_dTankLoad; }, 0.01), dShown(first.m_dTankLoad), "%g");
-  const CString sUnit = doc.pGetUnit() ? doc.pGetUnit()->sGetUnitName(kLoadConverter) : CString();
-  CString sLabel;
-  sLabel.Format(IDS_LOAD_PLASTER_LABEL, sUnit);
-  m_pPlasterLabel->setText(sLabel.IsEmpty() ? dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
-  sLabel.Format(IDS_LOAD_TANK_LABEL, sUnit);
-  m_pTankLabel->setText(sLabel.IsEmpty() ? QStringLiteral("Tank load ") + dlgutil::ToQ(sUnit) : dlgutil::ToQ(sLabel));
+  vShowLoadUnitLabels(doc, *m_pPlasterLabel, *m_pTankLabel);
   showBox(m_pGableWind, bAllSame([](const CRTruss& t) { return t.m_nGableWind; }), first.m_nGableWind != 0);
 
   // Load transfer.
@@ -693,30 +709,27 @@ BOOL CRTrussLoad::bCanClose() {
   for (int nId : {static_cast<int>(kIdCC), static_cast<int>(kIdPlaster), static_cast<int>(kIdTank),
                   static_cast<int>(kIdIntJoist)})
     if (bIsBadNumber(nId)) return bRefuse(nId, sBad);
-  for (int r : {1, 2}) {
-    bool bBad = false;
-    const std::optional<double> v = CellNumber(m_pUplift, 2, r, &bBad);
-    if (bBad || (v && *v < 0))
-      return bRefuse(kIdUpliftGrid, CString::Formatted("%s: %s", m_pUplift->sGetCellText(1, r).c_str(), sBad.c_str()));
-  }
+  // The first row of a grid whose cells in the columns hold no number or one
+  // below 0; 0 when there is none.
+  const auto badRow = [this](CGSpread* pGrid, int nRows, std::initializer_list<int> cols) {
+    for (int r = 1; r <= nRows; ++r)
+      for (int c : cols) {
+        bool bBad = false;
+        const std::optional<double> v = CellNumber(pGrid, c, r, &bBad);
+        if (bBad || (v && *v < 0)) return r;
+      }
+    return 0;
+  };
+  const auto refuseRow = [&](int nGrid, CGSpread* pGrid, int nNameCol, int nRow) {
+    return bRefuse(nGrid, CString::Formatted("%s: %s", pGrid->sGetCellText(nNameCol, nRow).c_str(), sBad.c_str()));
+  };
+  if (const int r = badRow(m_pUplift, 2, {2})) return refuseRow(kIdUpliftGrid, m_pUplift, 1, r);
   if (const std::optional<double> cc = GetNumber(kIdCC); cc && *cc <= 0)
     return bRefuse(kIdCC, CString("The centre spacing must be above 0"));
-  for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r)
-    for (int c : {static_cast<int>(kDeadValue), static_cast<int>(kDeadFactor)}) {
-      bool bBad = false;
-      const std::optional<double> v = CellNumber(m_pDead, c, r, &bBad);
-      if (bBad || (v && *v < 0))
-        return bRefuse(kIdDeadGrid,
-                       CString::Formatted("%s: %s", m_pDead->sGetCellText(kDeadName, r).c_str(), sBad.c_str()));
-    }
-  for (int r = 1; r <= m_pLive->Model().nGetMaxRows(); ++r)
-    for (int c : {static_cast<int>(kLiveValue), static_cast<int>(kLiveFactor)}) {
-      bool bBad = false;
-      const std::optional<double> v = CellNumber(m_pLive, c, r, &bBad);
-      if (bBad || (v && *v < 0))
-        return bRefuse(kIdLiveGrid,
-                       CString::Formatted("%s: %s", m_pLive->sGetCellText(kLiveName, r).c_str(), sBad.c_str()));
-    }
+  if (const int r = badRow(m_pDead, m_pDead->Model().nGetMaxRows(), {kDeadValue, kDeadFactor}))
+    return refuseRow(kIdDeadGrid, m_pDead, kDeadName, r);
+  if (const int r = badRow(m_pLive, m_pLive->Model().nGetMaxRows(), {kLiveValue, kLiveFactor}))
+    return refuseRow(kIdLiveGrid, m_pLive, kLiveName, r);
   return TRUE;
 }
 
@@ -854,15 +867,8 @@ void CRTrussLoad::OnOK() {
     for (CRTruss* t : loadTrusses) {
       CRDeadLoad* p = DeadOf(*t);
       if (!p || !p->bHasKind(nKind)) continue;
-      if (value) {
-        const double v = dStored(*value);
-        if (std::fabs(p->dGetValue(nKind) - v) > kNoChange) t->vResetDesignStatus();
-        p->vSetValue(nKind, v);
-      }
-      if (factor && !m_pDead->bIsColHidden(kDeadFactor)) {
-        if (std::fabs(p->dGetFactor(nKind) - *factor) > kNoChange) t->vResetDesignStatus();
-        p->vSetFactor(nKind, *factor);
-      }
+      if (value) vTakeLoadValue(*t, *p, nKind, dStored(*value));
+      if (factor && !m_pDead->bIsColHidden(kDeadFactor)) vTakeLoadFactor(*t, *p, nKind, *factor, kNoChange);
     }
   }
   // Live loads.
@@ -874,15 +880,8 @@ void CRTrussLoad::OnOK() {
     for (CRTruss* t : loadTrusses) {
       CRLiveLoad* p = LiveOf(*t);
       if (!p || !p->bHasCase(nNumber)) continue;
-      if (value) {
-        const double v = dStored(*value);
-        if (std::fabs(p->dGetValue(nNumber) - v) > kNoChange) t->vResetDesignStatus();
-        p->vSetValue(nNumber, v);
-      }
-      if (factor) {
-        if (std::fabs(p->dGetFactor(nNumber) - *factor) > 0.01) t->vResetDesignStatus();
-        p->vSetFactor(nNumber, *factor);
-      }
+      if (value) vTakeLoadValue(*t, *p, nNumber, dStored(*value));
+      if (factor) vTakeLoadFactor(*t, *p, nNumber, *factor, kLiveFactorNoChange);
       if (sFlag == "0" || sFlag == "1") p->vSetFlag(nNumber, sFlag == "1");
     }
   }
@@ -891,7 +890,7 @@ void CRTrussLoad::OnOK() {
       if (CRDeadLoad* p = DeadOf(*t)) p->vSetActive(*b);
   if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction); b && m_pConstruction->isEnabled())
     for (CRTruss* t : writeSet)
-      if (t->m_nMainType != 4) t->vSetUpliftMode(*b ? 1 : 0);
+      if (t->m_nMainType != kMainTypeWindBrace) t->vSetUpliftMode(*b ? 1 : 0);
   if (bDeadUplift(&doc)) {
     if (const std::optional<bool> b = dlgutil::Determined(m_pUpliftBox))
       for (CRTruss* t : writeSet)

@@ -26,11 +26,6 @@ constexpr int kTimbValueWithReal = 2;  // the stored bracing value that uses the
 
 int nTimbCount(UINT nId) { return std::atoi(sLoadString(nId).c_str()); }
 
-CString sTimbText(UINT nId, const char* pszFallback) {
-  const CString s = sLoadString(nId);
-  return s.IsEmpty() ? CString(pszFallback) : s;
-}
-
 // The combo items of a list text (count, then the texts).
 std::shared_ptr<std::vector<CString>> TimbItems(UINT nId) {
   auto p = std::make_shared<std::vector<CString>>();
@@ -193,7 +188,7 @@ BOOL CRTrussTimb::OnInitDialog() {
   // Bracing grid.
   m_pBracing->vSetMaxCols(kBracCols);
   m_pBracing->vSetMaxRows(static_cast<int>(m_shown.bracing.size()));
-  m_pBracing->vSetColumnHeaders(sTimbText(kBracingHeader, "Kind|Name|Value|Real|Real|Option|Type"));
+  m_pBracing->vSetColumnHeaders(sLoadString(kBracingHeader, "Kind|Name|Value|Real|Real|Option|Type"));
   const auto pOptions = TimbItems(kBracingOptionTexts);
   for (size_t i = 0; i < m_shown.bracing.size(); ++i) {
     const CRBracRow& row = m_shown.bracing[i];
@@ -222,8 +217,8 @@ BOOL CRTrussTimb::OnInitDialog() {
   // Dimension grid: the switches, then one row per kind.
   m_pDims->vSetMaxCols(kDimCols);
   m_pDims->vSetMaxRows(m_shown.dims.empty() ? 1 : static_cast<int>(m_shown.dims.size()) + 1);
-  m_pDims->vSetColumnHeaders(sTimbText(kDimensionHeader, "Kind|Name|Value|Text|Choice|Maximum"));
-  CString sSwitches = sTimbText(kDimensionSwitchText, "Use columns");
+  m_pDims->vSetColumnHeaders(sLoadString(kDimensionHeader, "Kind|Name|Value|Text|Choice|Maximum"));
+  CString sSwitches = sLoadString(kDimensionSwitchText, "Use columns");
   sSwitches.Replace("&", "");
   m_pDims->Model().vSetText(kDimName, kDimSwitchRow, sSwitches);
   m_bThreeState = bSeveral;
@@ -307,7 +302,7 @@ void CRTrussTimb::vApplyToAllTrusses() {
   // With the second web dimension in use, common trusses of sub-type 2 take kind 25's value for kind 0.
   if (doc.nGetCommonShort(kShortSecondWeb) != 0)
     for (CRTruss* t : targets)
-      if (t->m_nMainType == 0 && t->m_nSubType == 2)
+      if (t->m_nMainType == kMainTypeCommon && t->m_nSubType == 2)
         if (CRDimensions* p = pDimensionsOf(*t)) t->vSetDimension(0, p->nGetValue(25));
 }
 

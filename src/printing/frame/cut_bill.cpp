@@ -25,6 +25,7 @@
 #include "truss/chord.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
+#include "util/format.h"
 #include "util/pathutil.h"
 #include "util/stringlist.h"
 
@@ -106,11 +107,6 @@ constexpr UINT kIdsCutUnreadMembers = 69363;
 constexpr UINT kIdsCutLongMember = 69364;
 constexpr UINT kIdsCutDesignRefused = 69365;
 
-CString sCutText(UINT nId, const char* pszFallback) {
-  const char* psz = pszGetCatalogueText(nId);
-  return CString(psz && *psz ? psz : pszFallback);
-}
-
 }  // namespace
 
 // ================================================================ the flags word
@@ -152,7 +148,7 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
   const CString sSection = sKbiTrussSection();
   const int nCount = nGetIniInt(sSection.c_str(), sKbiMemberCountKey().c_str(), 0, sKbiPath.c_str());
   if (nCount <= 0) {
-    sReason = sCutText(kIdsCutNoMembers, "it lists no members");
+    sReason = sLoadString(kIdsCutNoMembers, "it lists no members");
     return false;
   }
   CRTruss reader(pDoc);
@@ -161,7 +157,7 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
   reader.m_nSubType = truss.m_nSubType;
   const int nRead = reader.iReadMembers(pDoc, sKbiPath);
   if (nRead < nCount || static_cast<int>(reader.m_aChords.size()) < nCount) {
-    sReason = CString::Formatted(sCutText(kIdsCutUnreadMembers, "%i of its %i member lines cannot be read").c_str(),
+    sReason = CString::Formatted(sLoadString(kIdsCutUnreadMembers, "%i of its %i member lines cannot be read").c_str(),
                                  nCount - std::min(nCount, static_cast<int>(reader.m_aChords.size())), nCount);
     return false;
   }
@@ -173,14 +169,14 @@ bool bReadCutPieces(CVogDoc* pDoc, const CRTruss& truss, const CString& sKbiPath
     const double dThickness = pChord->m_dThickness;
     if (!(dLength <= kCutMaxMemberLength) || !(dDepth <= kCutMaxMemberLength) || !std::isfinite(dThickness) ||
         dThickness < 0 || dThickness > kCutMaxMemberLength) {
-      sReason = CString::Formatted(sCutText(kIdsCutLongMember, "member %i is %.0f mm long").c_str(), pChord->m_nNumber,
-                                   dLength);
+      sReason = CString::Formatted(sLoadString(kIdsCutLongMember, "member %i is %.0f mm long").c_str(),
+                                   pChord->m_nNumber, dLength);
       return false;
     }
     ++pieces[{dCutRound(dThickness), dCutRound(dDepth), dCutRound(dLength)}];
   }
   if (pieces.empty()) {
-    sReason = sCutText(kIdsCutNoMembers, "it lists no members");
+    sReason = sLoadString(kIdsCutNoMembers, "it lists no members");
     return false;
   }
   for (const auto& [key, n] : pieces)
@@ -219,7 +215,7 @@ bool bBuildCutList(CVogDoc& doc, const std::vector<CRTruss*>& trusses, short nFl
     std::vector<CRCutLine> pieces;
     CString sWhy;
     if (!bReadCutPieces(&doc, *pTruss, pTruss->sGetKbiPath(&doc), pieces, sWhy)) {
-      sReason = CString::Formatted(sCutText(kIdsCutDesignRefused, "The design file of %s: %s.").c_str(),
+      sReason = CString::Formatted(sLoadString(kIdsCutDesignRefused, "The design file of %s: %s.").c_str(),
                                    sDesign.c_str(), sWhy.c_str());
       lines.clear();
       return false;
@@ -413,8 +409,8 @@ bool CRCutbillJob::bStep(bool bFirst) {
       sJoined += kCutPiecesJoin;
       pPieces->vWriteKbi(m_pDoc, sKbi, m_nFloor);
     } else {
-      bWriteIniString(sCutText(IDS_PIECES_SECTION, "SeparatePieces").c_str(),
-                      sCutText(IDS_PIECES_COUNT_KEY, "Pieces").c_str(), "0", sKbi.c_str());
+      bWriteIniString(sLoadString(IDS_PIECES_SECTION, "SeparatePieces").c_str(),
+                      sLoadString(IDS_PIECES_COUNT_KEY, "Pieces").c_str(), "0", sKbi.c_str());
     }
     const CString sAfterBar = (m_nFlags & kCutFlagSecond) != 0 ? CString::Formatted("|%i", m_nAfterBar) : CString();
     CString sText;

@@ -1,5 +1,6 @@
 #include "printing/records/pdf_output.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -153,4 +154,21 @@ bool bRunPrinterJob(CGPrinterJob& job, CVogDoc& doc, int nPrintKind, int nPrinti
   const bool bPrinted = job.bLastRunPrinted();
   const bool bWritten = bPdfRun(doc, *pSettings, false, nPrintingType - 1);
   return bPrinted && bWritten;
+}
+
+bool bPrintJobToPdfFile(CGPrinterJob& job, const CString& sTarget, short nOrientation) {
+  const int nSlash = std::max(sTarget.ReverseFind('\\'), sTarget.ReverseFind('/'));
+  if (nSlash > 0) vCreateFolderPath(sTarget.Left(nSlash));
+  const std::filesystem::path file(sNativePath(sTarget).c_str());
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  CGAppPrinter& printer = AppPrinter();
+  const CString sOldFile = printer.m_sPdfFile;
+  const short nOldOrientation = printer.m_nOrientation;
+  printer.m_sPdfFile = sNativePath(sTarget);
+  if (nOrientation != 0) printer.m_nOrientation = nOrientation;
+  job.vDoPrint();
+  printer.m_sPdfFile = sOldFile;
+  printer.m_nOrientation = nOldOrientation;
+  return job.bLastRunPrinted() && std::filesystem::file_size(file, ec) > 0 && !ec;
 }

@@ -82,3 +82,9 @@ bool bPdfRun(CVogDoc& doc, CRPrintSettings& settings, bool bBegin, int nIndex);
 // printed and, for a PDF run, the file was written. The PDF run ends also
 // after a failed print, so the next printout prints on the printer.
 bool bRunPrinterJob(CGPrinterJob& job, CVogDoc& doc, int nPrintKind, int nPrintingType, bool bViaPdf);
+
+// Prints the job into the PDF file sTarget (its folder made, an old file of
+// the name removed first), the application's printer turned to nOrientation
+// for the run (0 keeps its orientation) and given back afterwards; true when
+// the job printed and the file holds something.
+bool bPrintJobToPdfFile(CGPrinterJob& job, const CString& sTarget, short nOrientation = 0);

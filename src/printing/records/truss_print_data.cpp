@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
+#include "util/format.h"
 #include "util/kbwenv.h"
 #include "util/stringlist.h"
 
@@ -28,11 +29,6 @@ constexpr UINT kTextStandard = IDS_PRINT_STANDARD;
 // The standard entry's position in the list.
 constexpr size_t kStandardEntry = 1;
 
-CString sCatalogue(UINT nId) {
-  const char* psz = pszGetCatalogueText(nId);
-  return psz ? CString(psz) : CString();
-}
-
 bool bMarkBorne(const CObArray* pTrusses, const CString& sMark) {
   if (!pTrusses) return false;
   for (CObject* p : *pTrusses)
@@ -44,8 +40,8 @@ bool bMarkBorne(const CObArray* pTrusses, const CString& sMark) {
 
 void CRPrintTrussData::vLoadConfigNames(const CVogDoc* pDoc) {
   m_aConfigEntries.clear();
-  m_aConfigEntries.push_back({sCatalogue(kTextNotPrinted), -1});
-  m_aConfigEntries.push_back({sCatalogue(kTextStandard), 0});
+  m_aConfigEntries.push_back({sLoadString(kTextNotPrinted), -1});
+  m_aConfigEntries.push_back({sLoadString(kTextStandard), 0});
   const CString sCode = pDoc ? sDocCodeName(pDoc->m_nDesignCode) : CString();
   const CString sSection = "DESIGN_" + sCode;
   const CString sFile = sGetKbwIniFile(FALSE);

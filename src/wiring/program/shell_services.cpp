@@ -74,6 +74,7 @@
 #include "widgets/widget_link.h"
 #include "wiring/exchange_services.h"
 #include "wiring/program/menu_queries.h"
+#include "wiring/program/object_menu_rules.h"
 #include "wiring/truss_area_run.h"
 
 namespace {
@@ -291,6 +292,7 @@ void vInstallShellServices() {
   vInstallDialogServices();
   vInstallAppServices();
   vInstallMenuQueries();
+  vInstallMenuRules();
 }
 
 std::vector<CRServiceState> ShellServiceStates() {

@@ -97,6 +97,62 @@ TEST_F(TrussLoadTest, TheCentreSpacingInvalidatesDesignsOnlyBeyondItsTolerance) 
   }
 }
 
+// A load or factor typed sends the truss back to design only beyond its
+// tolerance: 0.1 for loads, 0.01 for live-load factors.
+TEST_F(TrussLoadTest, LoadsAndFactorsInvalidateDesignsOnlyBeyondTheirTolerance) {
+  struct Case {
+    const char* pszName;
+    bool bLive;
+    int nCol;
+    double dStored;  // what the truss's list holds
+    double dDelta;
+    short nStatus;  // after OK; 3 kept, 1 sent back
+  };
+  const Case cases[] = {
+      {"dead load within", false, CRTrussLoad::kDeadValue, 750, 0.05, 3},
+      {"dead load beyond", false, CRTrussLoad::kDeadValue, 750, 0.5, 1},
+      {"live load within", true, CRTrussLoad::kLiveValue, 2, 0.05, 3},
+      {"live load beyond", true, CRTrussLoad::kLiveValue, 2, 0.5, 1},
+      {"live factor within", true, CRTrussLoad::kLiveFactor, 1.2, 0.005, 3},
+      {"live factor beyond", true, CRTrussLoad::kLiveFactor, 1.2, 0.05, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CRTruss* p = AddTruss("L1");
+    p->m_DeadLoad.pAs<CRDeadLoad>()->vSetValue(0, 750);
+    for (int nCase = 1; nCase <= 6; ++nCase) {
+      p->m_LiveLoad.pAs<CRLiveLoad>()->vSetValue(nCase, 2);
+      p->m_LiveLoad.pAs<CRLiveLoad>()->vSetFactor(nCase, 1.2);
+    }
+    p->m_nDesignStatus = 3;
+    auto page = Open({p});
+    CGSpread& grid = c.bLive ? *page->m_pLive : *page->m_pDead;
+    const int r = c.bLive ? 1 : nRowOf(grid, CRTrussLoad::kDeadKind, 0);
+    ASSERT_GT(r, 0);
+    ASSERT_LE(r, grid.Model().nGetMaxRows());
+    grid.Model().vSetText(c.nCol, r, CString::Formatted("%.3f", c.dStored + c.dDelta));
+    ASSERT_TRUE(page->bCanClose());
+    page->OnOK();
+    EXPECT_EQ(p->m_nDesignStatus, c.nStatus);
+    m_doc.pGetTrussAr()->RemoveAll();
+    delete p;
+  }
+}
+
+// The plaster-board label names the project's load unit, whatever the unit.
+TEST_F(TrussLoadTest, ThePlasterLabelNamesTheLoadUnit) {
+  CRTruss* p = AddTruss("P1");
+  for (int nUnit : {0, 1}) {
+    m_doc.pGetUnit()->vSetUnit(0, nUnit);
+    auto page = Open({p});
+    const CString sUnit = m_doc.pGetUnit()->sGetUnitName(0);
+    ASSERT_FALSE(sUnit.IsEmpty());
+    EXPECT_NE(page->m_pPlasterLabel->text().indexOf(QString::fromUtf8(sUnit.c_str())), -1)
+        << page->m_pPlasterLabel->text().toStdString();
+  }
+  m_doc.pGetUnit()->vSetUnit(0, 1);
+}
+
 TEST_F(TrussLoadTest, GridsShowWhatTheMarksShareAndWriteOnlyEditedCells) {
   CRTruss* pA = AddTruss("A1");
   CRTruss* pB = AddTruss("B1");
@@ -131,6 +187,42 @@ TEST_F(TrussLoadTest, ACellThatIsNoNumberIsRefusedByName) {
   EXPECT_NE(
       std::string(page->sGetRefusal().c_str()).find(page->m_pDead->sGetCellText(CRTrussLoad::kDeadName, r).c_str()),
       std::string::npos);
+}
+
+// The load grids refuse a value or factor that is no number or below 0,
+// named by its row.
+TEST_F(TrussLoadTest, EachLoadGridRefusesABadCellByTheRowsName) {
+  struct Case {
+    const char* pszName;
+    int nGrid;     // the grid typed into
+    int nCol;      // the column typed into
+    int nNameCol;  // the column naming the row
+    const char* pszTyped;
+  };
+  const Case cases[] = {
+      {"a dead load below 0", CRTrussLoad::kIdDeadGrid, CRTrussLoad::kDeadValue, CRTrussLoad::kDeadName, "-1"},
+      {"a dead factor that is no number", CRTrussLoad::kIdDeadGrid, CRTrussLoad::kDeadFactor, CRTrussLoad::kDeadName,
+       "x"},
+      {"a live load below 0", CRTrussLoad::kIdLiveGrid, CRTrussLoad::kLiveValue, CRTrussLoad::kLiveName, "-2"},
+      {"a live factor that is no number", CRTrussLoad::kIdLiveGrid, CRTrussLoad::kLiveFactor, CRTrussLoad::kLiveName,
+       "1,5x"},
+  };
+  CRTruss* p = AddTruss("A1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    auto page = Open({p});
+    CGSpread* pGrid = c.nGrid == CRTrussLoad::kIdDeadGrid ? page->m_pDead : page->m_pLive;
+    const int nRow = pGrid->Model().nGetMaxRows() >= 2 ? 2 : 1;
+    ASSERT_GE(pGrid->Model().nGetMaxRows(), nRow);
+    pGrid->Model().vSetText(c.nCol, nRow, c.pszTyped);
+    EXPECT_FALSE(page->bCanClose());
+    EXPECT_EQ(page->nGetRefusedControl(), c.nGrid);
+    const std::string sName = pGrid->sGetCellText(c.nNameCol, nRow).c_str();
+    EXPECT_NE(std::string(page->sGetRefusal().c_str()).find(sName + ": "), std::string::npos)
+        << page->sGetRefusal().c_str();
+    pGrid->Model().vSetText(c.nCol, nRow, "1");
+    EXPECT_TRUE(page->bCanClose()) << "a good number is taken";
+  }
 }
 
 TEST_F(TrussLoadTest, BuildingTypesSetTheLiveLoadsOfNumbersFourAndThree) {

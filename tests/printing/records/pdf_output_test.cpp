@@ -12,10 +12,12 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/printer_job.h"
+#include "platform/service.h"
 #include "printing/records/print_records.h"
 #include "support/temp_folder.h"
 #include "util/kbwenv.h"
@@ -24,6 +26,50 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The printer an application's-printer run gets: it notes the PDF file and
+// the orientation the run prints with, and writes the file at the end of the
+// document (empty when asked to).
+struct CPdfFileRunLog {
+  std::string sFile;
+  short nOrientation = 0;
+  bool bWriteNothing = false;
+  bool bNoPrinter = false;
+};
+
+class CPdfFileTarget : public CGPrintTarget {
+ public:
+  explicit CPdfFileTarget(CPdfFileRunLog& log) : m_log(log) {}
+  bool bStartDoc(const CString&) override {
+    m_log.sFile = AppPrinter().m_sPdfFile.str();
+    m_log.nOrientation = AppPrinter().m_nOrientation;
+    return true;
+  }
+  int nStartPage() override { return 1; }
+  int nEndPage() override { return 1; }
+  void vEndDoc() override { std::ofstream(m_log.sFile) << (m_log.bWriteNothing ? "" : "%PDF-1.4 printed"); }
+  void vAbortDoc() override {}
+  CDC* pGetDC() override { return &m_dc; }
+  CRect rcPageDevice() const override { return CRect(0, 0, 2100, 2970); }
+
+ private:
+  CPdfFileRunLog& m_log;
+  CRecordingDC m_dc;
+};
+
+class CPdfFilePrinters : public CGPrinterServices {
+ public:
+  explicit CPdfFilePrinters(CPdfFileRunLog& log) : m_log(log) {}
+  bool bPrintDialog(CPrintInfo&) override { return false; }
+  bool bDefaultPrinter(CPrintInfo& info) override {
+    if (m_log.bNoPrinter) return false;
+    info.m_pTarget = std::make_unique<CPdfFileTarget>(m_log);
+    return true;
+  }
+
+ private:
+  CPdfFileRunLog& m_log;
+};
 
 class PdfOutputTest : public ::testing::Test {
  protected:
@@ -208,6 +254,49 @@ TEST_F(PdfOutputTest, APdfRunWhoseFileWasNotWrittenSaysSo) {
   EXPECT_FALSE(bPdfRun(m_doc, settings, true, 6));
   EXPECT_FALSE(settings.bPdfRunActive());
   EXPECT_TRUE(AppPrinter().m_sPdfFile.IsEmpty());
+}
+
+TEST_F(PdfOutputTest, AJobPrintedIntoAPdfFileTurnsThePrinterForItsRunOnly) {
+  struct Case {
+    const char* pszName;
+    short nOrientation;     // asked for the run; 0 keeps the printer's
+    bool bWriteNothing;     // the printer leaves the file empty
+    bool bNoPrinter;        // the run gets no printer
+    short nRunOrientation;  // what the run printed with
+    bool bWritten;
+  };
+  const Case cases[] = {
+      {"turned to portrait", kPrintPortrait, false, false, kPrintPortrait, true},
+      {"kept as it is", 0, false, false, kPrintLandscape, true},
+      {"an empty file is not written", kPrintPortrait, true, false, kPrintPortrait, false},
+      {"no printer prints nothing", kPrintPortrait, false, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    CPdfFileRunLog log;
+    log.bWriteNothing = c.bWriteNothing;
+    log.bNoPrinter = c.bNoPrinter;
+    CPdfFilePrinters printers(log);
+    const TRServiceScope<CGPrinterServices> scope(&printers);
+    AppPrinter().m_nOrientation = kPrintLandscape;
+    AppPrinter().m_sPdfFile = "kept.pdf";
+    // The folder is made; an old file of the name goes first.
+    const fs::path target = m_folder.Path() / "out" / "deeper" / "Cut.pdf";
+    fs::create_directories(m_folder.Path() / "out");
+    if (c.bNoPrinter) {
+      fs::create_directories(target.parent_path());
+      std::ofstream(target) << "%PDF-1.4 old";
+    }
+    CGPrinterJob job;
+    EXPECT_EQ(bPrintJobToPdfFile(job, CString(target.string().c_str()), c.nOrientation), c.bWritten);
+    EXPECT_TRUE(fs::is_directory(target.parent_path()));
+    EXPECT_EQ(fs::exists(target), !c.bNoPrinter) << "an old file goes before the run";
+    if (!c.bNoPrinter) EXPECT_EQ(Native(CString(log.sFile.c_str())), target.lexically_normal().string());
+    EXPECT_EQ(log.nOrientation, c.nRunOrientation);
+    EXPECT_EQ(AppPrinter().m_nOrientation, kPrintLandscape) << "the printer's orientation comes back";
+    EXPECT_EQ(AppPrinter().m_sPdfFile, CString("kept.pdf")) << "the printer's file comes back";
+    fs::remove_all(m_folder.Path() / "out");
+  }
 }
 
 }  // namespace
