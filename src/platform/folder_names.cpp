@@ -121,6 +121,24 @@ std::optional<std::string> FolderEntryNoCase(const std::string& folder, const CS
   return Best(found->second, name);
 }
 
+bool bKnownMissing(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return false;
+  const std::string folder =
+      FolderKey(slash == std::string::npos ? std::string() : (slash == 0 ? std::string("/") : path.substr(0, slash)));
+  std::lock_guard lock(g_folderMutex);
+  if (g_nFolderScopes == 0) return false;
+  const auto it = g_folders.find(folder);
+  if (it == g_folders.end()) return false;
+  struct stat st;
+  // A folder changed by someone else is read again by the next look-up.
+  if (!bStatFolder(folder, st) || !bSameFolder(it->second, st)) return false;
+  const CString sName(name);
+  const auto found = it->second.names.find(FoldKey(sName.c_str()));
+  return found == it->second.names.end() || !Best(found->second, sName);
+}
+
 void vNoteFolderEntry(const std::string& folder, const std::string& name, bool bPresent) {
   const std::string path = FolderKey(folder);
   std::lock_guard lock(g_folderMutex);

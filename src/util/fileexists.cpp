@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/folder_names.h"
 #include "platform/paths.h"
 
 namespace {
@@ -14,10 +15,15 @@ std::mutex g_cacheMutex;
 std::unique_ptr<std::unordered_map<CString, bool>> g_pCache;
 
 // Names compare without regard to case, as on the peers' file systems
-// ("GENERAL.KBI" finds "general.kbi").
+// ("GENERAL.KBI" finds "general.kbi"). A file where its name says is examined once; a name the operation's held
+// folder names lack is not looked for again.
 bool bQueryFileSystem(const CString& path) {
+  const std::string native = sNativePath(path).str();
   struct stat st;
-  return stat(sResolveNoCase(path).c_str(), &st) == 0;
+  if (!native.empty() && stat(native.c_str(), &st) == 0) return true;
+  if (native.empty() || bKnownMissing(native)) return false;
+  const CString resolved = sResolveNoCase(path);
+  return resolved.str() != native && stat(resolved.c_str(), &st) == 0;
 }
 
 }  // namespace
