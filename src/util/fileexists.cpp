@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/folder_names.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 
 namespace {
@@ -29,6 +30,9 @@ bool bQueryFileSystem(const CString& path) {
 }  // namespace
 
 BOOL bFileExists(const CString& path) {
+  // A file the operation's INI read scope holds the bytes of is there for
+  // the operation, which reads those bytes: its status is not asked again.
+  if (bInIniReadScope() && pHeldIniBytes(path.c_str())) return TRUE;
   {
     std::lock_guard lock(g_cacheMutex);
     if (g_pCache) {
