@@ -411,7 +411,9 @@ void vAddIniTrace(const char* file) {
     std::lock_guard lock(g_traceMutex);
     g_nTraceDepth = std::max(g_nTraceDepth, 1);
   }
-  if (file && *file) vTraceProfile(sResolveIniPath(file));
+  // Within a read scope the operation holds every text it reads already:
+  // listing the file would only cost its name's resolution.
+  if (file && *file && !bInIniReadScope()) vTraceProfile(sResolveIniPath(file));
 }
 void vClearIniTrace() { vEndProfileTrace(); }
 void vEndIniTrace() {
