@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/tstring.h"
@@ -48,6 +49,13 @@ unsigned long long g_nFolderReads = 0;
 std::string FolderKey(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder.empty() ? std::string(".") : folder;
+}
+
+// A path's folder ("" for the current one) and its last part.
+std::pair<std::string, std::string> FolderAndName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {std::string(), path};
+  return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 bool bStatFolder(const std::string& folder, struct stat& st) { return stat(folder.c_str(), &st) == 0; }
@@ -122,11 +130,9 @@ std::optional<std::string> FolderEntryNoCase(const std::string& folder, const CS
 }
 
 bool bKnownMissing(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto [sFolder, name] = FolderAndName(path);
   if (name.empty()) return false;
-  const std::string folder =
-      FolderKey(slash == std::string::npos ? std::string() : (slash == 0 ? std::string("/") : path.substr(0, slash)));
+  const std::string folder = FolderKey(sFolder);
   std::lock_guard lock(g_folderMutex);
   if (g_nFolderScopes == 0) return false;
   const auto it = g_folders.find(folder);
@@ -158,12 +164,8 @@ void vNoteFolderEntry(const std::string& folder, const std::string& name, bool b
 }
 
 void vNotePathEntry(const std::string& path, bool bPresent) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    vNoteFolderEntry(std::string(), path, bPresent);
-    return;
-  }
-  vNoteFolderEntry(slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1), bPresent);
+  const auto [folder, name] = FolderAndName(path);
+  vNoteFolderEntry(folder, name, bPresent);
 }
 
 unsigned long long nFolderReads() {
