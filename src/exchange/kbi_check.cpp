@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/ini.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace {
@@ -258,8 +259,16 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
   // Bytes the operation's read scope holds of the file: read once for it.
   if (std::shared_ptr<const std::string> pHeld = pHeldIniBytes(sPath.c_str()))
     return bIndex(std::move(pHeld), true, why, limits);
-  const CString sFile = sResolveIniPath(sPath);
+  // A file where its path says is examined once; only a name that is not
+  // there is looked for without regard to case (a bare name in the settings
+  // folder as the INI service finds it).
+  CString sFile;
   struct stat st {};
+  if (sPath.str().find_first_of("/\\") != std::string::npos) {
+    sFile = sNativePath(sPath);
+    if (::stat(sFile.c_str(), &st) != 0) sFile = CString();
+  }
+  if (sFile.IsEmpty()) sFile = sResolveIniPath(sPath);
   if (sFile.IsEmpty() || ::stat(sFile.c_str(), &st) != 0) {
     m_bMissing = true;
     why = "it is missing";

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/tstring.h"
@@ -48,6 +49,13 @@ unsigned long long g_nFolderReads = 0;
 std::string FolderKey(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder.empty() ? std::string(".") : folder;
+}
+
+// A path's folder ("" for the current one) and its last part.
+std::pair<std::string, std::string> FolderAndName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {std::string(), path};
+  return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 bool bStatFolder(const std::string& folder, struct stat& st) { return stat(folder.c_str(), &st) == 0; }
@@ -121,6 +129,22 @@ std::optional<std::string> FolderEntryNoCase(const std::string& folder, const CS
   return Best(found->second, name);
 }
 
+bool bKnownMissing(const std::string& path) {
+  const auto [sFolder, name] = FolderAndName(path);
+  if (name.empty()) return false;
+  const std::string folder = FolderKey(sFolder);
+  std::lock_guard lock(g_folderMutex);
+  if (g_nFolderScopes == 0) return false;
+  const auto it = g_folders.find(folder);
+  if (it == g_folders.end()) return false;
+  struct stat st;
+  // A folder changed by someone else is read again by the next look-up.
+  if (!bStatFolder(folder, st) || !bSameFolder(it->second, st)) return false;
+  const CString sName(name);
+  const auto found = it->second.names.find(FoldKey(sName.c_str()));
+  return found == it->second.names.end() || !Best(found->second, sName);
+}
+
 void vNoteFolderEntry(const std::string& folder, const std::string& name, bool bPresent) {
   const std::string path = FolderKey(folder);
   std::lock_guard lock(g_folderMutex);
@@ -140,12 +164,8 @@ void vNoteFolderEntry(const std::string& folder, const std::string& name, bool b
 }
 
 void vNotePathEntry(const std::string& path, bool bPresent) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    vNoteFolderEntry(std::string(), path, bPresent);
-    return;
-  }
-  vNoteFolderEntry(slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1), bPresent);
+  const auto [folder, name] = FolderAndName(path);
+  vNoteFolderEntry(folder, name, bPresent);
 }
 
 unsigned long long nFolderReads() {

@@ -27,6 +27,14 @@ class CRFolderNamesScope {
 // do, so the answer does not depend on the directory's order.
 std::optional<std::string> FolderEntryNoCase(const std::string& folder, const CString& name);
 
+// Whether the entry a path names is known to be missing without asking the
+// disk for it: an operation's scope holds its folder's names, the folder has
+// not changed since (one status of the folder), and no name equals the
+// path's without regard to case. A name looked for again and again (a file
+// the project lacks, asked for every truss) then costs no look-up of its
+// own. False whenever that is not known (no scope, folder not read yet).
+bool bKnownMissing(const std::string& path);
+
 // The program made (bPresent) or removed an entry `name` of `folder`.
 void vNoteFolderEntry(const std::string& folder, const std::string& name, bool bPresent);
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/folder_names.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -95,6 +96,8 @@ std::shared_ptr<const CGProfileText> ReadFromDisk(const char* file) {
   const CString native = sNativePath(IsBareName(sFile) ? sGetIniFolder() + sFile : sFile);
   struct stat st;
   if (!native.IsEmpty() && stat(native.c_str(), &st) == 0) return pReadProfileShared(native, st);
+  // A name the operation's held folder names lack is not looked for again.
+  if (!native.IsEmpty() && bKnownMissing(native.str())) return nullptr;
   return pReadProfileShared(sResolveIniPath(sFile));
 }
 
@@ -408,7 +411,9 @@ void vAddIniTrace(const char* file) {
     std::lock_guard lock(g_traceMutex);
     g_nTraceDepth = std::max(g_nTraceDepth, 1);
   }
-  if (file && *file) vTraceProfile(sResolveIniPath(file));
+  // Within a read scope the operation holds every text it reads already:
+  // listing the file would only cost its name's resolution.
+  if (file && *file && !bInIniReadScope()) vTraceProfile(sResolveIniPath(file));
 }
 void vClearIniTrace() { vEndProfileTrace(); }
 void vEndIniTrace() {

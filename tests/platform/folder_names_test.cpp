@@ -114,4 +114,47 @@ TEST_F(FolderNamesTest, AFolderChangedFromOutsideIsReadAgain) {
   EXPECT_EQ(nFolderReads() - n0, 1u);
 }
 
+// A name the held names lack is known to be missing without a look-up of
+// its own, only while that knowledge is sure: within an operation, once the
+// folder is read, until it changes.
+TEST_F(FolderNamesTest, AMissingNameIsKnownOnlyWhileTheHeldNamesStand) {
+  const std::string missing = Path("missing.int").str();
+  EXPECT_FALSE(bKnownMissing(missing)) << "no operation: the disk is asked";
+  const CRFolderNamesScope names;
+  EXPECT_FALSE(bKnownMissing(missing)) << "the folder not read yet";
+  EXPECT_EQ(Resolved("missing.int"), "missing.int");
+  struct Case {
+    const char* name;
+    bool bMissing;
+  } cases[] = {
+      {"missing.int", true},       {"CODE_BK.INT", false},    {"code_bk.int", false},
+      {"\xc3\xa9TAGE.txt", false}, {"\xc3\xa9tage.tx", true}, {"code_bk.in", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(bKnownMissing(Path(c.name).str()), c.bMissing);
+  }
+  EXPECT_FALSE(bKnownMissing((m_dir / "sub" / "missing.int").string())) << "a folder never read";
+  const unsigned long long n0 = nFolderReads();
+  EXPECT_EQ(Resolved("missing.int"), "missing.int");
+  EXPECT_EQ(nFolderReads() - n0, 0u);
+  // The program's own write is noted: the name is there now, in any case.
+  ASSERT_TRUE(bWriteFileAtomic(Path("Missing.INT"), "abc"));
+  EXPECT_FALSE(bKnownMissing(missing));
+  EXPECT_EQ(Resolved("missing.int"), "Missing.INT");
+  CFile::Remove(Path("Missing.INT"));
+  EXPECT_TRUE(bKnownMissing(missing));
+  // Made by someone else: the folder's time moved on, so nothing is known
+  // until the folder is read again.
+  vTouch("missing.int");
+  struct stat st {};
+  ASSERT_EQ(stat(m_dir.c_str(), &st), 0);
+  timespec times[2] = {st.st_atim, st.st_mtim};
+  times[1].tv_sec += 5;
+  ASSERT_EQ(utimensat(AT_FDCWD, m_dir.c_str(), times, 0), 0);
+  EXPECT_FALSE(bKnownMissing(missing));
+  EXPECT_EQ(Resolved("missing.int"), "missing.int");
+  EXPECT_TRUE(fs::exists(missing));
+}
+
 }  // namespace

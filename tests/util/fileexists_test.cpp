@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/ini.h"
 #include "util_fixture.h"
 
 namespace {
@@ -67,6 +73,26 @@ TEST_F(FileExistsTest, SafeBesideAWorkerThread) {
   bStop = true;
   worker.join();
   EXPECT_EQ(nWrong, 0);
+}
+
+// Within an INI read scope a file whose bytes the operation took is there
+// for the whole operation, as its keys are: no status is asked again, and
+// the answer agrees with what the operation reads.
+TEST_F(FileExistsTest, AFileTheReadScopeHoldsIsThereForTheOperation) {
+  vWriteFile("held.kbi", "[Result]\nStatus=1\n");
+  const CString path = sStored("held.kbi");
+  const std::string native = Native("held.kbi").string();
+  struct stat st {};
+  ASSERT_EQ(stat(native.c_str(), &st), 0);
+  {
+    const CIniReadScope read;
+    vHandIniBytes(path.c_str(), CString(native), std::make_shared<const std::string>("[Result]\nStatus=1\n"), st);
+    std::filesystem::remove(native);  // by someone else, during the operation
+    EXPECT_TRUE(bFileExists(path));
+    EXPECT_EQ(sGetIniString("Result", "Status", "", path), "1");
+    EXPECT_FALSE(bFileExists(sStored("other.kbi"))) << "only what the scope holds";
+  }
+  EXPECT_FALSE(bFileExists(path)) << "the operation over, the disk is asked";
 }
 
 }  // namespace
