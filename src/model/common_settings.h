@@ -201,6 +201,9 @@ inline constexpr int kCommonShortFloorOpeningVariant = 325;
 // Default wall height.
 inline constexpr int kCommonRealWallHeight = 2;
 inline constexpr int kCommonRealWallBase = 3;
+// The same real is also the height at which a roof section's title stands:
+// two meanings share the number, each with its own name.
+inline constexpr int kCommonRealSectionTitleHeight = 3;
 inline constexpr int kCommonRealMarkTextHeight = 4;
 inline constexpr int kCommonRealDimTextHeight = 5;
 inline constexpr int kCommonRealDimLegLength = 6;
