@@ -16,6 +16,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -43,10 +44,6 @@ constexpr short kRoofKindPlain = 2;
 constexpr short kKindPitch = 9;
 // A side of this pitch is vertical: it gets no surface.
 constexpr double kVerticalPitch = 90.0;
-// Document settings: the roof pitch and the roof height, and the surface colour mode.
-constexpr int kRoofRealPitch = 7;
-constexpr int kRoofRealRoofHeight = 8;
-constexpr int kRoofShortSurfaceMode = 208;
 // A limit-line point counts for a click within this many pixels.
 constexpr int kPickPixels = 6;
 // A snap point must be this much nearer than the limit-line point to win.
@@ -76,7 +73,7 @@ int nShowPlanes() {
   if (!f || !pDoc) return 0;
   const int nItem12 = f->nGetActiveViewItem(SHOW_ROOF_PLANES);
   if (nItem12 == 0) f->bToggleActiveViewItem(SHOW_ROOF_PLANES);
-  if (f->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kRoofShortSurfaceMode) == 1)
+  if (f->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 1)
     f->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
   else if (f->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
     f->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
@@ -137,8 +134,8 @@ CRCmdRoof::CRCmdRoof(UINT nID) {
   vShowTitle(nID);
   m_nSavedItem12 = nShowPlanes();
   if (CVogDoc* pDoc = pGetCommandDoc()) {
-    m_dPitch = pDoc->dGetCommonDouble(kRoofRealPitch);
-    m_dHeight = pDoc->dGetCommonDouble(kRoofRealRoofHeight);
+    m_dPitch = pDoc->dGetCommonDouble(kCommonRealRoofPitch);
+    m_dHeight = pDoc->dGetCommonDouble(kCommonRealRoofHeight);
   }
   m_pToggle = &s_bEditRoofSurfaces;
   m_nStep = 0;

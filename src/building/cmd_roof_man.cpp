@@ -15,6 +15,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr short kRoofManKindPitch = 9;
 // The outline's segments are recorded in the point buffer with this kind.
 constexpr short kKindOutline = 13;
-// Document settings: the roof pitch and the roof height, and the surface colour mode.
-constexpr int kRoofManRealPitch = 7;
-constexpr int kRoofManRealRoofHeight = 8;
-constexpr int kRoofManShortSurfaceMode = 208;
 
 CRPntBuffer* pRoofManBuffer() {
   CVogView* pView = pActivePlanView();
@@ -70,7 +67,7 @@ CRCmdRoofMan::CRCmdRoofMan(UINT nID) {
     CVogDoc* pDoc = pGetCommandDoc();
     bool bSwitched = false;
     if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc &&
-        pDoc->nGetCommonShort(kRoofManShortSurfaceMode) == 1)
+        pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 1)
       bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
     else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
       bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
@@ -154,8 +151,8 @@ bool CRCmdRoofMan::bMakePlane() {
   // The plane proposes the pitch and height of the manual planes it touches,
   // else the project's pitch and roof height.
   if (CVogDoc* pDoc = pGetCommandDoc()) {
-    m_dPitch = pDoc->dGetCommonDouble(kRoofManRealPitch);
-    m_dHeight = pDoc->dGetCommonDouble(kRoofManRealRoofHeight);
+    m_dPitch = pDoc->dGetCommonDouble(kCommonRealRoofPitch);
+    m_dHeight = pDoc->dGetCommonDouble(kCommonRealRoofHeight);
     s->vSetPlaneAngle(m_dPitch);
     s->vSetBaseHeight(0, m_dHeight);
     s->vSetBaseHeight(1, m_dHeight);
