@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "model/document_link.h"
 #include "model/obarray.h"
 #include "roof/limit_line.h"
@@ -430,7 +431,7 @@ bool CRRoofSurface::bGetEavesRefPnt(CVogDoc* pDoc, CGPoint& out) {
   CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
   CRWall* w = pWalls ? pFindEavesWall(*pWalls) : nullptr;
   if (!w) return false;
-  if (pDoc->nGetCommonShort(169) != 0) return bGetWallFacePnt(*w, out);
+  if (pDoc->nGetCommonShort(kCommonShortEavesOffsetByWallType) != 0) return bGetWallFacePnt(*w, out);
   out = w->lnGetLine().vGetMidPnt();
   return true;
 }
