@@ -2,13 +2,27 @@
 // back (its sections and the design program's results, checked), beside
 // writing and reading the same bytes raw, file by file. Each side runs as one
 // command over all trusses, so the project folder's names are read once.
-// The raw write leaves out the atomic replacement (a temporary file, its
-// flush to disk and the rename), the sections' text and finding each truss's
-// supports, records and same-mark trusses among the project's; the raw read leaves
-// out parsing the sections, the look-ups of files that are not there under
-// their exact names (the design code's own file) and applying the values.
+// Writing has two raw sides. The safe one is the anchor: it puts the bytes
+// the driver wrote in place of the same files with the same durability,
+// through plain POSIX calls (a temporary file beside each, its flush to disk,
+// the rename over the file, and the folder flushed once for the whole batch,
+// as the driver's batch does); it leaves out the sections' text, reading each
+// file's old text and comparing, the file's mode and links, the settings read
+// on the way, and finding each truss's supports, records and same-mark
+// trusses among the project's. Both sides replace files, and making a new
+// file costs the file system more the more files were removed in the last
+// minute: each side pays for those the sides before it removed. The plain
+// raw write (open, write, close, beside the files) is for information: it
+// also leaves out every flush and the rename, which a file the design program
+// reads must have (never found half written after a crash). The raw read
+// leaves out the fitness check of each file and its index, the INI text and
+// index the sections are read through, "general.kbi" beside the files (taken
+// again while it counts as just written), the look-ups of files that are not
+// there under their exact names (the design code's own file) and applying the
+// values to the truss.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,12 +39,18 @@
 #include "exchange/kbw_geometry.h"
 #include "platform/folder_names.h"
 #include "platform/ini.h"
+#include "platform/profile.h"
 #include "shell/current_doc.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "wiring/install_model.h"
 
 namespace {
+
+std::string sFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // A project of n trusses in a folder of its own, their exchange files
 // written once and completed with results as the design program writes them.
@@ -71,8 +91,7 @@ struct CProject {
       bWriteIniValues("Load_Trans", {{"Sup_No", "1"}, {"Sup_1", "2,75,0,150,2"}}, p);
       bWriteIniString("Result", "Status", "1", p);
       paths.push_back(p.str());
-      std::ifstream in(paths.back(), std::ios::binary);
-      bytes.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      bytes.push_back(sFileBytes(paths.back()));
     }
   }
   ~CProject() {
@@ -89,7 +108,18 @@ struct CProject {
   std::vector<CRTruss*> trusses;
   std::vector<std::string> paths;
   std::vector<std::string> bytes;
+  // The files as the driver's write leaves them: what the raw writes write.
+  std::vector<std::string> written;
 };
+
+// The bytes the raw writes put in file i: those the driver wrote, once it has.
+const std::string& RawBytes(CProject& p, size_t i) {
+  if (p.written.size() != p.paths.size()) {
+    p.written.clear();
+    for (const std::string& path : p.paths) p.written.push_back(sFileBytes(path));
+  }
+  return p.written[i];
+}
 
 // One project at a time (each makes its document current): the benchmarks
 // of one size run one after another.
@@ -118,45 +148,103 @@ void BM_WriteExchangeFiles(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
-// The same bytes written raw: open, write, close, no atomic replacement.
-// The flush to disk of the file and of its folder that the atomic
-// replacement makes (two fsync calls a file), the temporary file and the
-// rename are a fair cost the raw side leaves out: a file the design program
-// reads must never be found half written after a crash. They are most of the
-// write's time at every size, so the ratio to this side stays far above what
-// the text and the look-ups alone cost; what shows the write stays linear is
-// the growth from N to 100N.
+// The bytes the driver wrote, written raw: open, write, close. For
+// information only (see the top: it leaves out every flush and the rename).
 void BM_WriteRawBytes(benchmark::State& state) {
   CProject& p = Project(state);
   for (auto _ : state)
     for (size_t i = 0; i < p.paths.size(); ++i) {
+      const std::string& b = RawBytes(p, i);
       std::FILE* f = std::fopen((p.paths[i] + ".raw").c_str(), "wb");
-      std::fwrite(p.bytes[i].data(), 1, p.bytes[i].size(), f);
+      std::fwrite(b.data(), 1, b.size(), f);
       std::fclose(f);
     }
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
-void BM_ReadExchangeFiles(benchmark::State& state) {
+// One file written safely with plain POSIX calls: a temporary file beside the
+// target, the bytes, its flush to disk, the rename over the target.
+bool bWriteRawSafely(const std::string& target, const std::string& b) {
+  const size_t slash = target.rfind('/');
+  std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = write(fd, b.data(), b.size()) == static_cast<ssize_t>(b.size());
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  return ok && rename(temp.c_str(), target.c_str()) == 0;
+}
+
+bool bSyncRawFolder(const std::filesystem::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = fsync(fd) == 0;
+  return close(fd) == 0 && ok;
+}
+
+// The anchor: the bytes the driver wrote in place of its files, with the
+// same durability as its batch (each file through a flushed temporary and a
+// rename, the folder flushed once at the end).
+void BM_WriteRawSafeBatch(benchmark::State& state) {
+  CProject& p = Project(state);
+  for (auto _ : state) {
+    for (size_t i = 0; i < p.paths.size(); ++i)
+      if (!bWriteRawSafely(p.paths[i], RawBytes(p, i))) state.SkipWithError("not written");
+    if (!bSyncRawFolder(p.folder)) state.SkipWithError("folder not flushed");
+  }
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
+}
+
+// For information: the same with the folder flushed after every file, as
+// single writes outside a batch do.
+void BM_WriteRawSafeEach(benchmark::State& state) {
+  CProject& p = Project(state);
+  for (auto _ : state)
+    for (size_t i = 0; i < p.paths.size(); ++i)
+      if (!bWriteRawSafely(p.paths[i], RawBytes(p, i)) || !bSyncRawFolder(p.folder)) state.SkipWithError("not written");
+  state.SetItemsProcessed(state.iterations() * p.nTrusses);
+}
+
+// Every truss's exchange file and results read back, each truss as one
+// operation; with bOneScope, within one INI read scope over the whole batch.
+void vReadBackAll(benchmark::State& state, bool bOneScope) {
   CProject& p = Project(state);
   const unsigned long long nReadsBefore = nFolderReads();
+  const unsigned long long nParsesBefore = nGetProfileParseCount();
+  const unsigned long long nDiskBefore = nGetProfileReadCount();
+  const unsigned long long nWritesBefore = nGetProfileWriteCount();
   for (auto _ : state) {
     // One command over all trusses: the folder's names read once, as the
     // command that reads the results back does.
     const CRFolderNamesScope names;
+    std::unique_ptr<CIniReadScope> pBatch;
+    if (bOneScope) pBatch = std::make_unique<CIniReadScope>();
     for (CRTruss* t : p.trusses) {
-      vExchangeKbi(*t, p.pDoc.get(), false, 0, false);
       CRDesignResult r;
       CString why;
-      if (!bReadDesignResults(*t, p.pDoc.get(), r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
+      if (!bReadBackDesign(*t, p.pDoc.get(), 0, r, why) || r.nMembers != 2) state.SkipWithError(why.c_str());
     }
   }
   // How often the project folder was listed a run: once, however many
   // names were missed.
   state.counters["folder_reads"] =
       static_cast<double>(nFolderReads() - nReadsBefore) / static_cast<double>(state.iterations());
+  // INI texts parsed and files read from the disk (by the INI service or
+  // handed over to it) for each truss: one of each for its exchange file,
+  // plus the files beside it.
+  const double nTrussReads = static_cast<double>(state.iterations() * p.nTrusses);
+  state.counters["ini_parses"] = static_cast<double>(nGetProfileParseCount() - nParsesBefore) / nTrussReads;
+  state.counters["disk_reads"] = static_cast<double>(nGetProfileReadCount() - nDiskBefore) / nTrussReads;
+  state.counters["ini_writes"] = static_cast<double>(nGetProfileWriteCount() - nWritesBefore) / nTrussReads;
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
+
+void BM_ReadExchangeFiles(benchmark::State& state) { vReadBackAll(state, false); }
+
+// The same reading with one INI read scope over the whole batch, as a
+// printout's run over the trusses holds: the files beside the trusses' own
+// ("general.kbi", the design code's) are taken once for all of them.
+void BM_ReadExchangeFilesInOneScope(benchmark::State& state) { vReadBackAll(state, true); }
 
 // The designed members' outlines and the openings through them, as the plan
 // and the members' reader take them from the same files (read raw just above).
@@ -188,11 +276,14 @@ void BM_ReadRawBytes(benchmark::State& state) {
 }
 
 // Each size's benchmarks together, so that its project is made once.
-#define TEGVALD_EXCHANGE_SIZE(n)                                                            \
-  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);   \
-  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
-  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);    \
-  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+#define TEGVALD_EXCHANGE_SIZE(n)                                                                   \
+  BENCHMARK(BM_WriteExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);          \
+  BENCHMARK(BM_WriteRawSafeBatch)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);           \
+  BENCHMARK(BM_WriteRawSafeEach)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);            \
+  BENCHMARK(BM_WriteRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);               \
+  BENCHMARK(BM_ReadExchangeFiles)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);           \
+  BENCHMARK(BM_ReadExchangeFilesInOneScope)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1); \
+  BENCHMARK(BM_ReadDesignedGeometry)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);        \
   BENCHMARK(BM_ReadRawBytes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)
 TEGVALD_EXCHANGE_SIZE(100);
 TEGVALD_EXCHANGE_SIZE(1000);

@@ -138,24 +138,38 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // supports and the outlines, through the truss passes, drawing context,
 // clipping and point buffer. The picture's raster runs on the paint thread
 // beside the passes, so the time is the wall clock's; the second run paints
-// on the one thread, as a machine of one processor does.
+// on the one thread, as a machine of one processor does. Nothing changes
+// between the frames, so the truss passes are replayed (the frame that keeps
+// them is painted before the timing): the frame of a plan looked at.
+//
+// One core (taskset -c 5), load 9 to 12, medians of three, one thread: 6.6,
+// 20.3 and 158 ms at 500, 5,000 and 50,000 trusses (25.5 and 228 ms at
+// 5,000 and 50,000 when every frame walked the trusses); raw with its
+// raster 4.2, 16.4 and 115 ms. At 5,000 the raster of the picture is most
+// of it: the passes are 3.5 ms.
 void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   CPaintThread::vSetEnabled(bPaintThread);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   vShowDesignedTrusses(view);
+  view.vRedraw();
+  view.GetPicture();
   for (auto _ : state) {
     view.vRedraw();
     benchmark::DoNotOptimize(view.GetPicture().constBits());
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  // How the last frame drew the truss passes (0 walked, 1 kept, 2 replayed).
+  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
   CPaintThread::vSetEnabled(true);
 }
 // The passes alone: the same 5,000 designed trusses drawn by the plan view's
 // passes into a device that paints nothing (a screen of the picture's size),
 // so the time is that of the passes, the drawing context, clipping and the
-// point buffer. The goal is 6 ms on one core (taskset -c 0). Measured on a
+// point buffer, with the replay of kept passes off: the walk every first
+// frame after a change makes. The goal is 6 ms on one core (taskset -c 0)
+// for the frame as the program paints it, which replays (below). Measured on a
 // loaded shared machine, medians of three, alternating the truss library
 // with and without the truss keeping its angle: 15.0-19.5 ms against
 // 18.9-28.7 ms before; the profile then shows no arctangent. What remains
@@ -192,6 +206,8 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
 // flag every change raises), so that what it drew could be kept from one
 // paint to the next.
 void BM_PlanPassesNullDevice(benchmark::State& state) {
+  // The passes walking the trusses at every paint, as a frame after a change does.
+  CRPlanPassReplay::vSetEnabled(false);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
@@ -203,27 +219,39 @@ void BM_PlanPassesNullDevice(benchmark::State& state) {
     view.OnDraw(dc);
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  CRPlanPassReplay::vSetEnabled(true);
 }
 BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The same paint with the truss passes kept and replayed (a setting, off in
-// the program). BM_PlanPassesReplayed measures a replayed frame: the project
-// told of no change since the last paint, so the truss passes draw their
+// The same paint with the truss passes kept and replayed, as the program
+// paints. BM_PlanPassesReplayed measures a replayed frame: no truss's
+// fingerprint (every value of it the passes read) changed since the last
+// paint, nor the project's generation, so the truss passes draw their
 // records again (every pen and primitive mapped and clipped by the device)
 // and add their snapping entries instead of walking the trusses; the other
-// passes, the selection and the grid run as always. BM_PlanPassesRecording
-// measures the frame that keeps (the second after a change; the first after
-// it draws as BM_PlanPassesNullDevice does): the passes walk the trusses into
-// a recording device and the records are drawn, the cost of keeping them
-// included.
-// The raw side is BM_RawQPainterTrusses as for the passes above; it leaves
-// out the passes, the point buffer, clipping and the mark labels.
+// passes, the selection and the grid run as always. The fingerprints are
+// made at every paint, and their cost is inside it (BM_PlanTrussFingerprints
+// gives it apart). BM_PlanPassesRecording measures the frame that keeps (the
+// second after a change; the first after it draws as BM_PlanPassesNullDevice
+// does, and while something changes at every paint, as in a drag, every
+// frame is such a first one): the passes walk the trusses into a recording
+// device and the records are drawn, the cost of keeping them included.
+// The raw side is BM_RawQPainterTrusses as for the passes above: it draws
+// the same member rectangles and support boxes made once, with its raster,
+// and leaves out the passes, the other objects, the point buffer and its
+// snapping entries, clipping, the mark labels and any check that a truss
+// changed.
 //
-// One core (taskset -c 5), loaded shared machine, medians of three, at 500,
-// 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice) 0.83, 16.4 and
-// 148 ms; replayed 0.25, 1.45 and 27.5 ms; the keeping frame 3.5, 35.8 and
-// 378 ms (about twice the walk: every record holds its points, pens and
-// font); raw with its raster 4.8, 23.4 and 125 ms.
+// One core (taskset -c 5), loaded shared machine (load 6 to 12), medians of
+// three, at 500, 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice)
+// 0.83, 12.6 and 159 ms; replayed 0.47, 3.5 and 71 ms, of which the
+// fingerprints 0.09, 1.8 and 41 ms; the keeping frame 3.4, 31 and 446 ms
+// (more than twice the walk: every record holds its points, pens and font);
+// raw with its raster 4.2, 15.7 and 124 ms. The fingerprints grow faster
+// than the count: a truss is about 3 KB and each fingerprint reads a few of
+// its lines and its outline, members and supports, from memory once the
+// trusses no longer fit the caches (the reads are asked ahead of their turn,
+// which halved their time at 5,000).
 void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   CRPlanPassReplay::vSetEnabled(true);
   CDesignedProject project(static_cast<int>(state.range(0)));
@@ -250,12 +278,34 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
     vPaint();
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  // How the last frame measured drew the truss passes (0 drawn, 1 kept, 2 replayed).
+  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
   CRPlanPassReplay::vSetEnabled(false);
 }
 void BM_PlanPassesReplayed(benchmark::State& state) { vPlanPassesKept(state, false); }
 void BM_PlanPassesRecording(benchmark::State& state) { vPlanPassesKept(state, true); }
 BENCHMARK(BM_PlanPassesReplayed)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanPassesRecording)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// What a replayed frame adds to the replay of the records: the fingerprint
+// of every truss, made at every paint so that a truss changed without the
+// project knowing is drawn anew. There is no raw side: the replay of the
+// records (BM_PlanPassesReplayed less this) is its counterpart.
+void BM_PlanTrussFingerprints(benchmark::State& state) {
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  vShowDesignedTrusses(view);
+  CRPlanReplayKey key;
+  for (auto _ : state) {
+    key.trusses.clear();
+    key.bKeepable = true;
+    vAddTrussesToKey(key, project.doc.m_pData->m_Trusses.pGetObArray());
+    benchmark::DoNotOptimize(key.trusses.data());
+  }
+  state.counters["keepable"] = key.bKeepable ? 1 : 0;
+}
+BENCHMARK(BM_PlanTrussFingerprints)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // One truss pass at a time, through the context the view's paint makes, into
 // the same device that paints nothing: where the passes' time goes. The first

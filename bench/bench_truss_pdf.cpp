@@ -12,14 +12,20 @@
 // BM_TrussPdfRaw draws the same pages with a bare QPainter on a QPdfWriter of
 // the same page layout (the sheet turned as the application's printer turns
 // it) and resolution: the same four texts at the same places in the same
-// font, the ascent measured once per page as the context measures it, the
-// same member polygons in device pixels with the context's pen (one pixel,
-// cosmetic, round ends and joins) and the picture's brush (solid light
-// yellow). Per page it reads the page's design file and splits it into keys,
-// the least any reader of it does. It leaves out: the truss lookup, parsing
-// the members and fitting them (done once before timing), the context's state
-// and its gathering of painter operations, and the print job's page loop
-// (abort check, saving and restoring the context per page).
+// font and colour (black, as the context writes them), the ascent measured
+// once per page as the context measures it, the same member polygons in
+// device pixels with the context's pen (one pixel, cosmetic, round ends and
+// joins) and the picture's brush (solid light yellow). Per page it reads the
+// page's design file, splits it into keys and reads its members' numbers,
+// the least any drawing of them does. It leaves out: the truss lookup,
+// building the members from their numbers and fitting them to the page (done
+// once before timing), the context's state and its gathering of painter
+// operations, the print job's page loop (abort check, saving and restoring
+// the context per page), and the printout's heap settings: while a print
+// document is open the print target lets the heap serve and keep the PDF
+// writer's page buffers (two of 16 MB, mostly untouched, and the
+// compressor's state), which the raw side takes afresh from the system for
+// every page (mapped, faulted in and zeroed, given back).
 //
 // Peak memory: before each benchmark the process's peak resident size is
 // reset (/proc/self/clear_refs, after the free heap was handed back), and
@@ -27,31 +33,44 @@
 // "maxrss_MB" is getrusage's RU_MAXRSS after the run. A rise that does not
 // grow with the pages shows the pages are streamed into the file, not held.
 //
-// Three runs, medians of 3 each (Release -O1, offscreen, CPU time, on a
-// machine shared with other builds, load 15 to 18 on 8 cores; the raw side
-// alone moves by a third from run to run at this load):
-//   pages  printout µs/page  raw µs/page  ratio (runs)       peak rise MB printout / raw  PDF bytes printout / raw
-//     10     531 / 586 / 560   445 / 527 / 513   1.19 / 1.11 / 1.09   0.33 / 0.33-0.36        19.6k / 19.3k
-//    100     191 / 200 / 201   127 / 141 / 136   1.51 / 1.41 / 1.48   0.34-0.36 / 0.34        116k / 113k
-//   1000     151 / 197 / 174   116 / 117 / 116   1.30 / 1.69 / 1.49   0.46 / 0.36             1.09M / 1.06M
-// Earlier: 1,000 pages 3.1x (302 against 98 µs), then 1.5-1.7x at load 8 to
-// 11. The rise stays under half a megabyte from 10 to 1,000 pages on both
-// sides (RU_MAXRSS 42 to 56 MB, mostly the project of 1,000 trusses): the
-// pages are streamed. Both sides fill the members with solid light yellow.
+// Three runs of three interleaved repetitions each (taskset to one core,
+// --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// --benchmark_min_time=1), medians; Release -O1, offscreen, CPU time, on a
+// machine shared with other builds (load 10 to 13 on 8 cores, every core
+// busy; one side alone moves by a third from run to run). Per-page figures
+// at 10 pages carry each document's own cost (fonts, tail) over few pages.
+//   pages  printout µs/page   raw µs/page       ratio (runs)         peak rise MB printout / raw
+//     10   474 / 511 / 551    441 / 462 / 562   1.07 / 1.11 / 0.98   0.25-0.40 / 0.39-0.50
+//    100   134 / 142 / 174    157 / 151 / 208   0.85 / 0.94 / 0.84   0.37-0.40 / 0.41-0.47
+//   1000   106 / 123 / 144    144 / 139 / 150   0.74 / 0.88 / 0.96   0.49-0.52 / 0.44-0.45
+// With the same heap settings on both sides (MALLOC_MMAP_THRESHOLD_=33554432
+// MALLOC_TRIM_THRESHOLD_=67108864 in the environment; the print target then
+// leaves the heap as the user set it), what is left is the printout's own
+// work per page:
+//     10   484 / 424 / 405    498 / 391 / 398   0.97 / 1.09 / 1.02
+//    100   131 / 117 / 136    140 / 103 / 110   0.93 / 1.13 / 1.24
+//   1000   142 / 114 / 119     83 /  74 /  80   1.71 / 1.55 / 1.49
+// PDF bytes: 19.6k / 19.5k, 116k / 115k, 1.09M / 1.08M. The pages are
+// streamed: the rise stays about half a megabyte from 10 to 1,000 pages on
+// both sides (RU_MAXRSS 42 to 56 MB, mostly the project of 1,000 trusses).
+// Earlier: 1,000 pages 3.1x (302 against 98 µs), then 1.45x with the raw
+// side's texts in the members' colour (a pen change a page it skipped) and
+// no member numbers read.
 //
-// Where a printout page's time goes now (perf, 1,000 pages, samples per
-// run): some 45% is Qt's PDF engine writing the page (compressing its
-// stream); it costs the printout about half again what it costs the raw
-// side, the difference being the compressor's buffers taken from fresh heap
-// pages (page faults and zeroing) after the heap was trimmed. A fifth the
-// four texts, laid out as the raw side lays them out. About a sixth reading
-// the design file: half of it the INI service reading the file (at 1,000
-// pages the design files no longer stay kept, the kept texts hold 256 files,
-// and dropping the oldest costs as much as reading one), the rest the
-// members' parsing, whose numbers are read without the C library and whose
-// outlines are set in one step. A design file that lists no openings is no
-// longer read a second time for them. The member polygons through the
-// context some 5%; the event loop is handed its events at most every 20 ms.
+// Where a printout page's time goes now (perf, 1,000 pages, both sides with
+// the same heap settings, counted in the raw side's page-writing time): the
+// PDF engine writing the page costs both sides the same (about a third of
+// the raw page). The four texts cost the printout a quarter more than the
+// raw side's drawText: two of them are new on each page and laid out whole
+// (QTextLayout) before they are kept, the other two come from the kept
+// layouts. Reading the design file costs it twice the raw side's reading
+// and splitting: the INI service's reading (a status check, the kept texts
+// of 256 files dropping their oldest) as much as the raw side's, the rest
+// the lookups of some fifteen keys, six of them absent, and the members'
+// parsing. The page's context (one per page, given by the run), its state
+// given back at the page's end (the painter's restore writes the pen and
+// brush into the finished page), and the event loop's turn at most every
+// 20 ms make up the rest.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -65,6 +84,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +237,30 @@ CRawPages RawPages(CPrintoutProject& project) {
   return raw;
 }
 
+// The numbers of the design file's members ("Member_no", "Member_1".. as
+// split by RawIniKeys) read as a drawing of them reads them, summed so that
+// the reading is not left out.
+double dRawMemberNumbers(const std::unordered_map<std::string, std::string>& keys) {
+  const auto count = keys.find("Member_no");
+  if (count == keys.end()) return 0;
+  double dSum = 0;
+  const int n = std::atoi(count->second.c_str());
+  for (int i = 1; i <= n; ++i) {
+    const auto member = keys.find("Member_" + std::to_string(i));
+    if (member == keys.end()) continue;
+    const char* p = member->second.data();
+    const char* const pEnd = p + member->second.size();
+    while (p < pEnd) {
+      double d = 0;
+      const auto [pNext, ec] = std::from_chars(p, pEnd, d);
+      if (ec == std::errc()) dSum += d;
+      p = std::find(pNext, pEnd, ',');
+      if (p < pEnd) ++p;
+    }
+  }
+  return dSum;
+}
+
 // With TEGVALD_BENCH_PDF_DIR set, the PDF of each size is copied there
 // (printout and raw), so that the pages can be rendered and compared before
 // and after a change.
@@ -263,6 +307,7 @@ void BM_TrussPdfRaw(benchmark::State& state) {
   pen.setJoinStyle(Qt::RoundJoin);
   // The truss picture fills its members with solid light yellow.
   const QBrush brush(QColor(255, 255, 128));
+  const QPen textPen(QColor(0, 0, 0));
   const CPeakMemory memory;
   for (auto _ : state) {
     QPdfWriter pdf(QString::fromStdString(sPdf));
@@ -273,11 +318,14 @@ void BM_TrussPdfRaw(benchmark::State& state) {
     for (const CRawPage& page : raw.pages) {
       if (!bFirst) pdf.newPage();
       bFirst = false;
-      // The page's design file read and split into its keys, the least any
-      // reader of it does; the member polygons are the ones taken from it
-      // before timing.
-      benchmark::DoNotOptimize(RawIniKeys(page.designFile));
+      // The page's design file read and split into its keys, and its
+      // members' numbers read, the least any drawing of them does; the
+      // member polygons are the ones fitted from them before timing.
+      benchmark::DoNotOptimize(dRawMemberNumbers(RawIniKeys(page.designFile)));
       painter.setFont(font);
+      // The texts in black, as the context writes them (the members' pen of
+      // the page before is still set).
+      painter.setPen(textPen);
       const int nAscent = QFontMetrics(font, &pdf).ascent();
       for (const CRawPage::CText& t : page.texts) painter.drawText(t.top + QPoint(0, nAscent), t.text);
       painter.setPen(pen);

@@ -354,7 +354,8 @@ void CRGroupmark::vGetMarkLine(CRTruss* pFirst, CRTruss* pLast, CGPoint& start, 
   const CRTruss* t = pFirst->dGetOverallLength() < pLast->dGetOverallLength() ? pFirst : pLast;
   const double dAxis = t->m_pntEnd[0].dDist2D(t->m_pntEnd[1]);
   CGPoint m((t->m_pntEnd[0].x + t->m_pntEnd[1].x) / 2, (t->m_pntEnd[0].y + t->m_pntEnd[1].y) / 2);
-  if (t->GetKind().nGetMain() == 2 && t->GetKind().nGetSub() == 2) vPolarPntZ(m, dAxis / 6.0, t->dGetAngle(), m);
+  if (t->GetKind().nGetMain() == kMainTypeBeam && t->GetKind().nGetSub() == 2)
+    vPolarPntZ(m, dAxis / 6.0, t->dGetAngle(), m);
   const double a = pFirst->dGetAngle();
   bIntersectDir(pFirst->pntGetSideEnd(-1, 0, 1), a, m, a + 90.0, start);
   bIntersectDir(pLast->pntGetSideEnd(-1, 0, 1), a, m, a + 90.0, end);

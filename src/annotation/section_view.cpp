@@ -48,7 +48,7 @@ constexpr int kColourTitle = 7;
 // The title's height in millimetres on paper.
 constexpr double kTitleHeightMm = 3.0;
 // Trusses of this main type never show in a section.
-constexpr short kMainTypeNotInSection = 4;
+constexpr short kMainTypeNotInSection = kMainTypeWindBrace;
 // The DXF program's name is at most this long.
 constexpr int kMaxProgramName = 128;
 

@@ -766,10 +766,9 @@ void CMainFrame::vAddDesignCommands() {
           // The project folder's names are read once for all the trusses.
           const CRFolderNamesScope names;
           for (CRTruss* t : SelectedTrusses(*pDoc)) {
-            vExchangeKbi(*t, pDoc, false, 0, false);
             CRDesignResult result;
             CString why;
-            bReadDesignResults(*t, pDoc, result, why);  // a refused file is logged and changes nothing
+            bReadBackDesign(*t, pDoc, 0, result, why);  // a refused file is logged and changes nothing
           }
         }
         vDeselect(*pDoc);

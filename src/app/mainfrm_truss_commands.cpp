@@ -302,9 +302,10 @@ bool CMainFrame::bSpaceTrussesEvenly(CVogDoc& doc) {
   // makes its trusses again when the trusses around it move: spacing it by
   // hand would only add trusses. Only the other trusses are spaced.
   std::vector<CRTruss*> taken = SelectedTrusses(*pSelection);
-  taken.erase(std::remove_if(taken.begin(), taken.end(),
-                             [](CRTruss* p) { return p->m_nMainType == 5 && p->m_aInfill.GetSize() > 0; }),
-              taken.end());
+  taken.erase(
+      std::remove_if(taken.begin(), taken.end(),
+                     [](CRTruss* p) { return p->m_nMainType == kMainTypeInfill && p->m_aInfill.GetSize() > 0; }),
+      taken.end());
   if (taken.empty()) return false;
   // The trusses leave the selection, as an edit command takes them.
   for (int i = pSelection->GetSize() - 1; i >= 0; --i)

@@ -277,24 +277,25 @@ void CRBattenJob::vCreateBattens(const CRRoofSurface& surface, const std::vector
   }
 }
 
-void CRBattenJob::vBattenSurface(const CRRoofSurface& surface) {
+bool CRBattenJob::bGetSurfacePositions(const CRRoofSurface& surface, std::vector<CRBattenPosition>& positions) {
   const CRTrussGroup* pGroup = pFindGroup(surface.dGetAngle() + 90);
   CRTruss* pTruss = pGroup ? pChooseTruss(*pGroup, surface) : nullptr;
-  if (!pTruss || !m_pDoc) return;
+  if (!pTruss || !m_pDoc) return false;
   vReadBattenLines(pTruss->sGetKbiPath(m_pDoc), m_lines);
-  std::vector<CRBattenPosition> positions;
   vGetBattenPositions(surface, *pTruss, positions);
+  return true;
+}
+
+void CRBattenJob::vBattenSurface(const CRRoofSurface& surface) {
+  std::vector<CRBattenPosition> positions;
+  if (!bGetSurfacePositions(surface, positions)) return;
   vCreateBattens(surface, positions);
 }
 
 void CRBattenJob::vGetPositionsOn(const CRRoofSurface& surface, const CGLine& line,
                                   std::vector<CRBattenPosition>& out) {
-  const CRTrussGroup* pGroup = pFindGroup(surface.dGetAngle() + 90);
-  CRTruss* pTruss = pGroup ? pChooseTruss(*pGroup, surface) : nullptr;
-  if (!pTruss || !m_pDoc) return;
-  vReadBattenLines(pTruss->sGetKbiPath(m_pDoc), m_lines);
   std::vector<CRBattenPosition> positions;
-  vGetBattenPositions(surface, *pTruss, positions);
+  if (!bGetSurfacePositions(surface, positions)) return;
   for (const CRBattenPosition& b : positions) {
     CGPoint foot;
     if (line.bProject(b.m_pnt, foot)) out.push_back(b);

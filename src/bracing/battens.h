@@ -68,6 +68,10 @@ class CRBattenJob {
   // The batten positions of the surface (as battening it would lay them)
   // whose points have their foot within the line.
   void vGetPositionsOn(const CRRoofSurface& surface, const CGLine& line, std::vector<CRBattenPosition>& out);
+  // The batten positions of the surface as battening lays them: over the
+  // truss chosen from the group across it, by the batten lines of that
+  // truss's files (read into Lines()); false without such a truss.
+  bool bGetSurfacePositions(const CRRoofSurface& surface, std::vector<CRBattenPosition>& positions);
 
   std::vector<CRBattenAlgorithm>& Lines() { return m_lines; }
 

@@ -8,6 +8,7 @@
 #include "bracing/bracing_gates.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "geometry/line_touch.h"
 #include "geometry/plane.h"
 #include "model/command_ids.h"
 #include "platform/archive.h"
@@ -300,17 +301,6 @@ void CRBrace::Serialize(CArchive& ar) {
 }
 
 namespace {
-
-// The segment crosses the other within both, or one of its ends lies on it.
-bool bCrossesOrTouches(const CGLine& seg, const CGLine& other, CGPoint& pnt) {
-  if (seg.bCrossing(other, pnt)) return true;
-  for (const CGPoint& end : {seg.m_pntStart, seg.m_pntEnd})
-    if (other.dDistToSeg(end) <= 0.05) {
-      pnt = end;
-      return true;
-    }
-  return false;
-}
 
 constexpr int kStrongbackType = 8;
 constexpr int kPlanOnlyStrongback = 3;

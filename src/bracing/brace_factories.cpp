@@ -24,7 +24,6 @@ namespace {
 // Continuing runs: the next run's first record lies this near across.
 constexpr double kContinueReach = 1300;
 constexpr double kFactoriesSamePoint = 0.5;
-constexpr short kJoistMainType = 8;
 // Chains: points within this in height, at the chain's direction within this
 // many degrees, and cut where they lie farther apart than the truss spacing
 // plus this.
@@ -89,10 +88,7 @@ int CRAlternativeFactory::nGetBraceCount() const {
 }
 
 void CRAlternativeFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
-  CRBraceRun records;
-  vCollectPairs(group, records);
-  std::vector<CRBraceRun> runs;
-  vSplitIntoRuns(records, runs);
+  const std::vector<CRBraceRun> runs = GroupRuns(group);
   std::vector<CRBraceRun> alternatives;
   vFindAlternatives(runs, alternatives);
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -180,7 +176,7 @@ void CRAlternativeFactory::vBraceRun(const CRBraceRun& run, CRBraceRun* pAlterna
     vDistribute(alt, ex, chosen);
   }
   // What stays unbraced is reported, except the floor joists.
-  if (chosen.empty() && !run.empty() && run.front().m_pTruss && run.front().m_pTruss->m_nMainType != kJoistMainType)
+  if (chosen.empty() && !run.empty() && run.front().m_pTruss && run.front().m_pTruss->m_nMainType != kMainTypeJoist)
     vAddRunTrusses(run, unbraced);
   vCreateBraces(chosen);
 }

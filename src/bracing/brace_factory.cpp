@@ -276,6 +276,14 @@ void CRBraceFactory::vCollectChordPairs(const CRTrussGroup& group, int nKind, CR
   }
 }
 
+std::vector<CRBraceRun> CRBraceFactory::GroupRuns(const CRTrussGroup& group) {
+  CRBraceRun records;
+  vCollectPairs(group, records);
+  std::vector<CRBraceRun> runs;
+  vSplitIntoRuns(records, runs);
+  return runs;
+}
+
 void CRBraceFactory::vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>& runs) const {
   while (!records.empty()) {
     CRBraceRun run;
@@ -499,10 +507,7 @@ void CRBraceFactory::vCreateBraces(const CRBraceRun& chosen) {
 }
 
 void CRBraceFactory::vGenerate(CRTrussGroup& group, CObArray&) {
-  CRBraceRun records;
-  vCollectPairs(group, records);
-  std::vector<CRBraceRun> runs;
-  vSplitIntoRuns(records, runs);
+  const std::vector<CRBraceRun> runs = GroupRuns(group);
   for (const CRBraceRun& run : runs) {
     if (run.empty()) continue;
     CRComputeDistribution d(nGetBraceCount(), static_cast<int>(run.size()));
@@ -601,7 +606,7 @@ void vGroupTrussesForBracing(const CObArray& trusses, std::vector<CRTrussGroup>&
 }
 
 bool bOmitFromUnbraced(const CRTruss* t) {
-  return t && (CRTrussKind(t).bIs0Sub4() || t->bIsGirder() || t->m_nMainType == 6);
+  return t && (CRTrussKind(t).bIs0Sub4() || t->bIsGirder() || t->m_nMainType == kMainTypeLadder);
 }
 
 void vGenerateBracing(CVogDoc* pDoc, CObArray& trusses, int nLayer) {

@@ -106,6 +106,8 @@ class CRBraceFactory {
   void vCollectChordPairs(const CRTrussGroup& group, int nKind, CRBraceRun& out) const;
   // Consumes the records.
   void vSplitIntoRuns(CRBraceRun& records, std::vector<CRBraceRun>& runs) const;
+  // The group's candidate records (vCollectPairs), split into runs.
+  std::vector<CRBraceRun> GroupRuns(const CRTrussGroup& group);
   static void vSortRun(CRBraceRun& run, bool bTurn);
   // Cuts the run where consecutive records lie farther apart than its
   // spacing + 100 or across a fire wall: the run keeps the records up to the

@@ -6,6 +6,7 @@
 #include "bracing/brace_factory.h"
 #include "bracing/cassette.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "geometry/polygon.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -24,13 +25,6 @@ double dDirection(const CGPoint& a, const CGPoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001) return 0;
   return dNormAngle360(std::atan2(dy, dx) * 180 / 3.14159265359);
-}
-
-CGPoint pntMove(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint out;
-  vPolarPnt(p, dDist, dAngle, out);
-  out.z = p.z;
-  return out;
 }
 
 }  // namespace
@@ -67,10 +61,10 @@ void vRectFromTrusses(const CObArray& trusses, CGPointArray& out) {
     minB = std::min(minB, b), maxB = std::max(maxB, b);
     minA = std::min({minA, a0, a1}), maxA = std::max({maxA, a0, a1});
   }
-  const CGPoint c1 = pntMove(pntMove(O, minB, B), minA, A);
-  const CGPoint c2 = pntMove(c1, maxB - minB, B);
-  const CGPoint c3 = pntMove(c2, maxA - minA, A);
-  const CGPoint c4 = pntMove(c3, -(maxB - minB), B);
+  const CGPoint c1 = pntPolarAtHeight(pntPolarAtHeight(O, minB, B), minA, A);
+  const CGPoint c2 = pntPolarAtHeight(c1, maxB - minB, B);
+  const CGPoint c3 = pntPolarAtHeight(c2, maxA - minA, A);
+  const CGPoint c4 = pntPolarAtHeight(c3, -(maxB - minB), B);
   for (const CGPoint& c : {c1, c2, c3, c4}) out.Add(c);
   if (!bIsCounterClockwise(out)) {
     CGPointArray rev;
@@ -126,8 +120,8 @@ void CRCassette::vGetDeckOutline(CGPointArray& out) const {
     if (n == 4) {
       const double F = dDirection(m_aPoints[m], m_aPoints[(m + 1) % n]);
       const double L = dDirection(m_aPoints[(m + n - 1) % n], m_aPoints[m]);
-      const CGPoint q1 = pntMove(cur, offset(i), F + d);
-      const CGPoint q2 = pntMove(cur, offset((n + i - 1) % n), L + d);
+      const CGPoint q1 = pntPolarAtHeight(cur, offset(i), F + d);
+      const CGPoint q2 = pntPolarAtHeight(cur, offset((n + i - 1) % n), L + d);
       CGPoint x;
       if (bIntersectDir(q1, F, q2, L, x)) cur = x;
     }

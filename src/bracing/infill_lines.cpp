@@ -390,7 +390,7 @@ void CRInfillSection::vGetType0LinesRegular(const CVogDoc& doc, double dDir, con
                                             CGPointArray& starts, CGPointArray& ends) const {
   vLayLengthwise(doc, dDir, m_dSpacing, false, 0, starts, ends);
   vMergeLineCuts(type5, starts, ends);
-  if (m_bAttic || (m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)))
+  if (m_bAttic || (m_pTruss && m_pTruss->GetKind().bIs0Sub1()))
     if (const CObArray* pTrusses = const_cast<CVogDoc&>(doc).pGetTrussAr()) {
       // Rafters meeting a hip or valley stop at it: only the cut parts stay.
       CGPointArray cutStarts, cutEnds;
@@ -479,7 +479,7 @@ void CRInfillSection::vGetDesignJointPoints(CVogDoc& doc, int nSide, CGPointArra
 void CRInfillSection::vGetType5Lines(CVogDoc& doc, double dDir, CGPointArray& starts, CGPointArray& ends) const {
   CGPointArray points;
   vGetDesignJointPoints(doc, 2, points);
-  if (points.GetSize() == 2 && m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)) return;
+  if (points.GetSize() == 2 && m_pTruss && m_pTruss->GetKind().bIs0Sub1()) return;
   if (m_bAttic) {
     std::vector<CRTruss*> crossing;
     vFindAtticCrossTrusses(doc, crossing);
@@ -629,7 +629,7 @@ void CRInfillSection::vGetType6Lines(CVogDoc& doc, double dDir, CGPointArray& st
                                      int& nAtOpenings, CGPointArray& crossStarts, CGPointArray& crossEnds,
                                      std::vector<CRTruss*>& crossTrusses) const {
   vGetJointLines(doc, dDir, 1, starts, ends);
-  if (m_pTruss && m_pTruss->GetKind() == CRTrussKind(0, 1)) {
+  if (m_pTruss && m_pTruss->GetKind().bIs0Sub1()) {
     CGPointArray all, unused;
     vGetJointLines(doc, dDir, 3, all, unused);
     for (int i = 0; i < all.GetSize(); ++i) vAddLine(all[i], pntProjectToFarEdge(all[i], dDir), starts, ends);
@@ -667,7 +667,7 @@ CGPoint CRInfillSection::pntAlongFirst(double dPos) const {
 
 void CRInfillSection::vGetType7Members(std::vector<CRTruss*>& out) const {
   for (CObject* o : m_aMembers)
-    if (auto* t = static_cast<CRTruss*>(o); t->m_nMainType == 5 && t->m_nSubType == 7) out.push_back(t);
+    if (auto* t = static_cast<CRTruss*>(o); t->m_nMainType == kMainTypeInfill && t->m_nSubType == 7) out.push_back(t);
 }
 
 bool CRInfillSection::bGetType7Range(double& dFirst, double& dLast) const {

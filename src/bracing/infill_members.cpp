@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr short kInfillMain = 5;
 constexpr short kLinkSupported = 2;  // an end resting on the other truss
 constexpr short kLinkCarried = 3;    // an end carried by a boundary
 constexpr short kFirstRoofCode = 100;
@@ -91,7 +90,7 @@ std::pair<short, short> InfillMemberDisplayPair(short nSubType) {
 
 static CRTruss* pMakeMember(CRInfillSection& sec, CVogDoc& doc, const SMemberMake& member, const CGPoint& a,
                             const CGPoint& b, std::vector<CRTruss*>& sameBuilder) {
-  auto* t = new CRTruss(&doc, CRTrussKind(kInfillMain, member.nSubType));
+  auto* t = new CRTruss(&doc, CRTrussKind(kMainTypeInfill, member.nSubType));
   t->vSetEnd(0, a);
   t->vSetEnd(1, b);
   if (member.bHeight) t->m_dHeight[0] = t->m_dHeight[1] = member.dHeight;
@@ -140,7 +139,7 @@ bool CRInfillSection::bHasParallelCover(const CObArray& trusses, const CGPoint& 
     auto* t = dynamic_cast<CRTruss*>(o);
     if (!t || bIsMember(m_aMembers, t)) continue;
     const CRTrussKind kind(t);
-    if (!(kind == CRTrussKind(0, 0) || kind == CRTrussKind(5, 5))) continue;
+    if (!(kind.bIs0Sub0() || kind == CRTrussKind(kMainTypeInfill, 5))) continue;
     if (!bParallel(t->dGetAngle(), dDir, kParallelTol)) continue;
     if (dDistToLine(t->m_pntEnd[0], t->m_pntEnd[1], a) > kCoverReach) continue;
     const double d0 = dProjectOnDir(a, dDir, t->m_pntEnd[0]);

@@ -22,8 +22,7 @@
 
 namespace {
 
-constexpr short kNogginMain = 5;
-constexpr short kFloorJoistMain = 8;
+constexpr short kNogginMain = kMainTypeInfill;
 constexpr short kNogginLinkSupported = 2;
 constexpr double kNogginParallelTol = 0.005;  // degrees
 constexpr double kNogginOnLine = 0.05;
@@ -46,7 +45,7 @@ double dWidthOf(CVogDoc* pDoc, int nSubType) {
 }  // namespace
 
 int nNogginSubType(int nSide, const CRTruss& first) {
-  if (first.m_nMainType == kFloorJoistMain) return 16;
+  if (first.m_nMainType == kMainTypeJoist) return 16;
   if (nSide == 1) return 6;
   if (nSide == 2) return 9;
   return 7;
@@ -193,7 +192,7 @@ double CRNogginMaker::dNogginHeight(const CRTruss& noggin, int nSide, const CRTr
   // Beside the plate a noggin on floor joists stands just above their
   // underside: their floor depth (named dimension and depth code, not the
   // truss's own depth) below their height.
-  if (first.m_nMainType == kFloorJoistMain) return nSide == 0 ? base - dGetStackHeight(first) + kFloorJoistDrop : base;
+  if (first.m_nMainType == kMainTypeJoist) return nSide == 0 ? base - dGetStackHeight(first) + kFloorJoistDrop : base;
   if (nSide == 1) {
     // Under the roof: the noggin's upper edge follows the lowest surface.
     CGPoint p = noggin.m_pntEnd[0];

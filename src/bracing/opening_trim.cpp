@@ -28,15 +28,13 @@ constexpr double kTrimLeastSpacing = 1.1;
 
 // Trimmers are trusses of main type 5: this sub-type across the top chords,
 // the next across the bottom chords.
-constexpr short kMainTrimmer = 5;
+constexpr short kMainTrimmer = kMainTypeInfill;
 constexpr short kSubTopTrimmer = 6;
 constexpr short kSubBottomTrimmer = 7;
 // A bottom-chord truss of this kind counts as a side truss of no side.
-constexpr short kMainBottomChord = 2;
+constexpr short kMainBottomChord = kMainTypeBeam;
 constexpr short kSubBottomChord = 2;
-// Floor trusses and metal-web joists, and the floor headers among the trimmers.
-constexpr short kMainFloorTruss = 8;
-constexpr short kMainMetalWeb = 10;
+// The floor headers among the trimmers.
 constexpr short kSubFloorHeader = 15;
 // The link state of a truss end resting on another truss.
 constexpr short kTrimLinkOnTruss = 2;
@@ -520,7 +518,7 @@ void vRespaceRow(CVogDoc& doc, const CGPoint& e0, const CGPoint& e1, const CRTru
   }
   vSortTrussesAlong(dEdge + 90, run);
   // A run of hip or jack trusses starts at the girder or common truss beside it.
-  if (run.GetSize() > 0 && TrussOf(run[0])->m_nMainType == 0) {
+  if (run.GetSize() > 0 && TrussOf(run[0])->m_nMainType == kMainTypeCommon) {
     const CRTruss& first = *TrussOf(run[0]);
     const short nSub = first.m_nSubType;
     for (CObject* o : row) {
@@ -803,7 +801,8 @@ void vMakeTrimRect(const CROpening& opening, double dAngle, CGPointArray& out, C
       for (CObject* o : *pTrusses) {
         const CRTruss* t = TrussOf(o);
         CGPoint x;
-        if (!t || t->m_nMainType != 0 || !bCutSegByDir(t->m_pntEnd[0], t->m_pntEnd[1], centre, dAngle, x)) continue;
+        if (!t || t->m_nMainType != kMainTypeCommon || !bCutSegByDir(t->m_pntEnd[0], t->m_pntEnd[1], centre, dAngle, x))
+          continue;
         const double d = centre.dDist2D(x);
         if (dNearest < 0 || d < dNearest) dNearest = d, ref = t->lnGetLine();
       }
@@ -944,7 +943,7 @@ constexpr int kDimGroupDepths = 3;
 constexpr int kJoistEndHung = 1;
 constexpr int kJoistEndPlain = 0;
 
-bool bIsJoist(const CRTruss& t) { return t.m_nMainType == kMainFloorTruss || t.m_nMainType == kMainMetalWeb; }
+bool bIsJoist(const CRTruss& t) { return t.m_nMainType == kMainTypeJoist || t.m_nMainType == kMainTypeFloorTruss; }
 
 double dJoistDepth(const CRTruss& t) {
   CRJoistDepthServices* p = TRService<CRJoistDepthServices>::Get();
@@ -1002,7 +1001,7 @@ bool bGetFloorDirection(CVogDoc& doc, const CRFloorOpening& opening, double& dAn
   if (!pTrusses) return false;
   CGPointArray outline;
   opening.vGetOutline(outline);
-  for (const short nMain : {kMainFloorTruss, kMainMetalWeb}) {
+  for (const short nMain : {kMainTypeJoist, kMainTypeFloorTruss}) {
     bool bAny = false;
     for (CObject* o : *pTrusses) {
       const CRTruss* t = TrussOf(o);
@@ -1105,8 +1104,8 @@ CRTruss* CRFloorTrim::pNewJoistLike(const CRTruss& model) {
 void CRFloorTrim::vMakeEdgeJoists(CRTruss*& L, CRTruss*& R) {
   L = R = nullptr;
   CObArray joists;
-  short nType = kMainMetalWeb;
-  for (const short nMain : {kMainFloorTruss, kMainMetalWeb}) {
+  short nType = kMainTypeFloorTruss;
+  for (const short nMain : {kMainTypeJoist, kMainTypeFloorTruss}) {
     for (CObject* o : m_opening.m_aCutTrusses)
       if (TrussOf(o)->m_nMainType == nMain) joists.Add(o);
     if (joists.GetSize() > 0) {
@@ -1297,8 +1296,8 @@ void CRFloorTrim::vAddHeaders(CRTruss* L, CRTruss* R, CObArray& C) {
   double h = 0;
   if (const CRTruss* M = L ? L : R) {
     dd = dJoistDepth(*M);
-    h = M->m_dHeight[0] - (M->m_nMainType == kMainFloorTruss ? dd : 0.0);
-    const int k = M->m_nMainType == kMainFloorTruss ? kDimFloorDepth : kDimJoistDepth;
+    h = M->m_dHeight[0] - (M->m_nMainType == kMainTypeJoist ? dd : 0.0);
+    const int k = M->m_nMainType == kMainTypeJoist ? kDimFloorDepth : kDimJoistDepth;
     if (m_opening.nGetHeaderMode() == 1)
       dd -= M->bHasDesignStatus() ? M->nGetMaxDimensionOfGroup(kDimGroupDepths) : M->nGetDimensionValue(k);
   }
@@ -1529,7 +1528,7 @@ CObject* CROpeningTrim::pGetLoadTruss(CVogDoc& doc, const CRFloorOpening& openin
   CRTrussAr* pTrusses = doc.pGetTrussAr();
   for (int i = pTrusses ? pTrusses->GetSize() - 1 : -1; i >= 0; --i) {
     CRTruss* t = TrussOf(pTrusses->GetAt(i));
-    if (!t || !(t->m_nMainType == kMainFloorTruss || bIsKind(*t, kMainTrimmer, kSubFloorHeader))) continue;
+    if (!t || !(t->m_nMainType == kMainTypeJoist || bIsKind(*t, kMainTrimmer, kSubFloorHeader))) continue;
     if (bLiesAlongEdge(*t, side)) return t;
   }
   return nullptr;
@@ -1619,13 +1618,13 @@ CRFloorLoads LoadsOf(CVogDoc& doc, const CRFloorOpening* p) {
 }  // namespace
 
 bool bIsFloorBeam(const CRTruss& truss) {
-  return truss.m_nMainType == kMainFloorTruss || bIsKind(truss, kMainTrimmer, kSubFloorHeader);
+  return truss.m_nMainType == kMainTypeJoist || bIsKind(truss, kMainTrimmer, kSubFloorHeader);
 }
 
 void vAddLoadTexts(const CRFloorOpening& opening, const CRTruss& truss, CStringArray& lines) {
   CGPoint s[2];
   if (!opening.bGetLoadPoints(s[0], s[1])) return;
-  const int nCode = truss.m_nMainType == kMainFloorTruss ? kLoadCodeFloorTruss : kLoadCodeOther;
+  const int nCode = truss.m_nMainType == kMainTypeJoist ? kLoadCodeFloorTruss : kLoadCodeOther;
   const char* const names[2] = {"S1", "S2"};
   for (int i = 0; i < 2; ++i)
     lines.Add(CString::Formatted("%.2f,%.2f,%.2f,%d,%s", dAlongTruss(truss, s[i]), opening.m_dLoad1[i],

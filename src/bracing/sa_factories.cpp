@@ -45,10 +45,10 @@ constexpr double kDefaultSpanMax = 9000;
 // The bracing record kinds of the two truss ends.
 constexpr int kBracingKindEnd0 = 1;
 constexpr int kBracingKindEnd1 = 2;
-// Added members: beams are main type 4; struts main type 2 under a low roof, else 0.
-constexpr short kBeamMainType = 4;
-constexpr short kStrutLowMainType = 2;
-constexpr short kStrutMainType = 0;
+// Added members: beams are wind-brace kinds; struts beam kinds under a low roof, else common.
+constexpr short kBeamMainType = kMainTypeWindBrace;
+constexpr short kStrutLowMainType = kMainTypeBeam;
+constexpr short kStrutMainType = kMainTypeCommon;
 constexpr double kLowRoofClearance = 226;
 constexpr short kFixedLink = 2;
 constexpr int kStrutHeightDim = 2;
@@ -521,10 +521,7 @@ void CRTieBeamFactory::vGenerate(CRTrussGroup& group, CObArray& unbraced) {
 // ---------------------------------------------------------------- web bracing factory
 
 void CRWebBracingFactory::vGenerate(CRTrussGroup& group, CObArray&) {
-  CRBraceRun records;
-  vCollectPairs(group, records);
-  std::vector<CRBraceRun> runs;
-  vSplitIntoRuns(records, runs);
+  const std::vector<CRBraceRun> runs = GroupRuns(group);
   for (const CRBraceRun& run : runs) {
     if (run.empty()) continue;
     std::vector<CRBraceRun> subs;

@@ -58,7 +58,9 @@ bool bParallelTruss(const CRTruss& a, const CRTruss& b) {
   return d < 0.005 || std::fabs(d - 180) < 0.005 || std::fabs(d - 360) < 0.005;
 }
 
-bool bIsSub2Carrier(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
+bool bIsSub2Carrier(const CRTruss& t) {
+  return (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2;
+}
 
 // Of the surfaces at the point, the first whose slope runs along the direction.
 CRRoofSurface* pGetSurfaceForDir(const CVogDoc* pDoc, const CGPoint& pnt, double dDirection) {
@@ -74,6 +76,20 @@ void vRaiseOnto(const CRRoofSurface* s, CGLine& line) {
   if (!s) return;
   s->vSetPointHeight(line.m_pntStart);
   s->vSetPointHeight(line.m_pntEnd);
+}
+
+// Whether the candidate continues a chain from the current truss, whose outer
+// line is given, in the direction x: it is parallel, its middle lies further
+// along x and projects onto the outer line. dDist is that middle's distance
+// from the outer line.
+bool bContinuesChain(const CRTruss& c, const CRTruss& current, const CGLine& outer, double x, double& dDist) {
+  if (&c == &current || !bParallelTruss(c, current)) return false;
+  const CGPoint mid = c.lnGetLine().vGetMidPnt();
+  if (!bIsOnPositiveSide(outer.m_pntStart, x - 90, mid)) return false;
+  CGPoint foot;
+  if (!outer.bProject(mid, foot)) return false;
+  dDist = mid.dDist2D(foot);
+  return true;
 }
 
 }  // namespace
@@ -263,19 +279,14 @@ void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*
     std::vector<size_t> taken;
     while (pCurrent) {
       const CGLine outer = lnOuter(*pCurrent);
-      const CGPoint s = outer.m_pntStart;
       vCandidatesNear(outer, dLimit + 1, near);
       long nBest = -1;
       double dBest = 0;
       for (const size_t i : near) {
-        const CRTruss* c = m_candidates[i];
-        if (c == pCurrent || std::find(taken.begin(), taken.end(), i) != taken.end() || !bParallelTruss(*c, *pCurrent))
+        double d = 0;
+        if (std::find(taken.begin(), taken.end(), i) != taken.end() ||
+            !bContinuesChain(*m_candidates[i], *pCurrent, outer, x, d))
           continue;
-        const CGPoint mid = c->lnGetLine().vGetMidPnt();
-        if (!bIsOnPositiveSide(s, x - 90, mid)) continue;
-        CGPoint foot;
-        if (!outer.bProject(mid, foot)) continue;
-        const double d = mid.dDist2D(foot);
         if (nBest < 0 || d < dBest) nBest = static_cast<long>(i), dBest = d;
       }
       if (nBest < 0 || dBest > dLimit) break;
@@ -289,18 +300,11 @@ void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*
   std::vector<CRTruss*> candidates = given;
   while (pCurrent) {
     const CGLine outer = lnOuter(*pCurrent);
-    const CGPoint s = outer.m_pntStart;
     int nBest = -1;
     double dBest = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
-      const CRTruss* c = candidates[i];
-      if (c == pCurrent || !bParallelTruss(*c, *pCurrent)) continue;
-      const CGPoint mid = c->lnGetLine().vGetMidPnt();
-      // Only trusses further along x than the current one continue the chain.
-      if (!bIsOnPositiveSide(s, x - 90, mid)) continue;
-      CGPoint foot;
-      if (!outer.bProject(mid, foot)) continue;
-      const double d = mid.dDist2D(foot);
+      double d = 0;
+      if (!bContinuesChain(*candidates[i], *pCurrent, outer, x, d)) continue;
       if (nBest < 0 || d < dBest) nBest = static_cast<int>(i), dBest = d;
     }
     if (nBest < 0 || dBest > dLimit) break;

@@ -26,10 +26,10 @@
 namespace {
 
 // Truss kinds made here.
-constexpr short kMainStrut = 4;
+constexpr short kMainStrut = kMainTypeWindBrace;
 constexpr short kSubFaceStrut = 0;
 constexpr short kSubWebStrut = 2;
-constexpr short kMainSpacer = 2;
+constexpr short kMainSpacer = kMainTypeBeam;
 constexpr short kSubSpacer = 0;
 // Link kind of a strut end on a truss.
 constexpr short kLinkOnTruss = 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -52,12 +53,7 @@ CRCmdAutoPlanes::CRCmdAutoPlanes(UINT nID, CObArray& walls, double dEngineValue,
   vShowTitle(nID);
   CVogDoc* pDoc = pGetCommandDoc();
   // The planes must be visible while they are placed.
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc) {
-    if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 1)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-    else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
-  }
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc) bShowRoofFaces(*pFrames, pDoc);
   vAddUndo();
   m_nGroup = 0;
   m_Planes.vCreate(pDoc, walls);
@@ -223,8 +219,7 @@ void CRCmdAutoPlanes::vOnClose() {
     }
     pList->RemoveAll();
   }
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) pBuffer->vClear();
+  if (CRPntBuffer* pBuffer = pActivePntBuffer()) pBuffer->vClear();
 }
 
 void CRCmdAutoPlanes::vTerminate() {

@@ -84,11 +84,6 @@ constexpr double kParallelDeg = 0.1;
 // Dimension value 26 is the joist brace's drop.
 constexpr int kDimJoistDrop = 26;
 
-CRPntBuffer* pBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 // Sets a display item of the active plan view; true when it changed.
 bool bSetViewItem(int nItem, bool bOn) {
   CVogView* pView = pActivePlanView();
@@ -356,7 +351,7 @@ CGPoint CRCmdBracing::pntSnapToJoint(const CGPoint& cursor) const {
 
 bool CRCmdBracing::bResolveEnd(const CGPoint& pnt, bool bTyped, CRTruss*& pTruss, CGPoint& out) const {
   pTruss = nullptr;
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   if (!b) return false;
   if (bJointMode) {
     CVogDoc* pDoc = pGetCommandDoc();
@@ -749,16 +744,10 @@ void CRCmdBracing::vTerminate() {
   if (CRToolEntry* pBar = ::pGetToolEntry()) pBar->vHideCombo();
 }
 
+// Offered while the project has trusses; a running bracing command goes on.
 void vAddBracingCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_BRACING,
-      [](const CRInputEvent& ev) {
-        if (GetCommandEngine().pGetCommand()->nGetID() == ev.nID) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdBracing(ev.nID); });
-      },
-      [](UINT) {
-        CVogDoc* pDoc = pGetCommandDoc();
-        return pDoc && pDoc->pGetTrussAr() && pDoc->pGetTrussAr()->GetSize() > 0;
-      },
-      &bIsCurrentCommand);
+  vAddPlanCommand<CRCmdBracing>(table, ID_BRACING, [](UINT) {
+    CVogDoc* pDoc = pGetCommandDoc();
+    return pDoc && pDoc->pGetTrussAr() && pDoc->pGetTrussAr()->GetSize() > 0;
+  });
 }

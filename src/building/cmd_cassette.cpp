@@ -28,13 +28,6 @@ void vUpdateViews(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
 }
 
-int nCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 }  // namespace
 
 CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed) {
@@ -50,7 +43,7 @@ CRCassette* pMakeCassette(CVogDoc& doc, bool bNamed) {
   c->vSetBraces(&doc, braces);
   if (bNamed) c->vMakeFreeName(&doc);
   c->vAdd(&doc);
-  if (bNamed) c->vSetLayer(nCurrentLayer(doc));
+  if (bNamed) c->vSetLayer(nGetDocFrameLayer(doc));
   return c;
 }
 

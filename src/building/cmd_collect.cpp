@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -42,11 +43,6 @@ constexpr short kModeReference = 6;
 // Common settings: the picked trusses keep their own spacing; truss groups are on.
 constexpr int kKindPlain = 2;
 
-CRPntBuffer* pCollectBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
   CVogView* pView = pActivePlanView();
   if (!pView || !pPlanLink()) return false;
@@ -82,8 +78,7 @@ CObject* pOnlySelected() {
 }
 
 void vEndTrussPick() {
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* b = pPlanLink()->pGetPntBuffer(pView)) b->vClearKinds();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vClearKinds();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
 }
 
@@ -101,7 +96,7 @@ bool bPickTrussStep(CRCommand& command, const CRInputEvent& ev, CGPoint& pntDown
                     const std::function<bool(const CRTruss*)>& fnAllowed) {
   CVogDoc* pDoc = pGetCommandDoc();
   CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
-  CRPntBuffer* b = pCollectBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   if (!pSel || !b) return false;
   if (ev.bPressed) {
     pntDown = ev.pnt;
@@ -149,8 +144,7 @@ CRCmdCollect::CRCmdCollect(UINT nID) : CRCmdSel(nID) {
   m_pRefTruss = nullptr;
   m_bSnap = 0;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get())
-    for (int nItem : {6, 10})
-      if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
+    for (int nItem : {6, 10}) bShowActiveItem(*pFrames, nItem);
   vBegin(nID, false);
 }
 
@@ -166,7 +160,7 @@ void CRCmdCollect::vDo() {
       vGoTo(EStep::kReference);
       return;
     case EStep::kReference: {
-      CRPntBuffer* b = pCollectBuffer();
+      CRPntBuffer* b = pActivePntBuffer();
       if (!b) return;
       CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);
       if (!pTruss) return;
@@ -223,7 +217,7 @@ void CRCmdCollect::vDraw(CDC* pDC, CRDrawContext* pCtx) {
 }
 
 void CRCmdCollect::vTerminate() {
-  if (CRPntBuffer* b = pCollectBuffer()) b->vClearKinds();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vClearKinds();
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection) pDoc->m_pSelection->vDeselectAll();
   if (m_pRefTruss && pActivePlanView()) vDrawTruss(m_pRefTruss, kModeNormal);
   vStopBand();
@@ -240,15 +234,8 @@ void CRCmdCollect::vAfterReload() {
   }
 }
 
-void vAddCollectCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_COLLECT,
-      [](const CRInputEvent& ev) {
-        if (auto* p = dynamic_cast<CRCmdCollect*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdCollect(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+// A running collect command goes on.
+void vAddCollectCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdCollect>(table, ID_CMD_COLLECT); }
 
 void CRCmdPickTrusses::vDo() {
   switch (eGetStep<EStep>()) {

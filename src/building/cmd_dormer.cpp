@@ -253,13 +253,13 @@ bool CRCmdStdDormerWizard::bPlaneMacroStep() {
 void CRCmdStdDormerWizard::vEnterStep(short nStep) {
   switch (nStep) {
     case 1:
-      vSetViewInput(new CRInpPnt(IDS_DORMER_PROMPT_FIRST, kKindLength));
+      vAskPoint(IDS_DORMER_PROMPT_FIRST);
       break;
     case 2:
       if (m_pPlaneMacro && m_pPlaneMacro->bAngleInput(1))
         vSetViewInput(new CRInpAngle(IDS_GUIDE_PROMPT_ANGLE, kKindAngle, 0, m_pntFirst));
       else
-        vSetViewInput(new CRInpPnt(IDS_DORMER_PROMPT_SECOND, kKindLength));
+        vAskPoint(IDS_DORMER_PROMPT_SECOND);
       break;
     case 3:
       vEnterHeightPoint();
@@ -586,7 +586,7 @@ void CRCmdUKDormerWizard::vAfterPlaneMacro() {
 void CRCmdUKDormerWizard::vEnterStep(short nStep) {
   switch (nStep) {
     case 1:
-      vSetViewInput(new CRInpPnt(IDS_OPENING_PROMPT_CORNER, kKindLength));
+      vAskPoint(IDS_OPENING_PROMPT_CORNER);
       break;
     case 2:
       vSetViewInput(new CRInpClick(IDS_OPENING_PROMPT_WIDTH, kKindLength, m_dWidth));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "building/cmd_wall.h"
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/build_tools.h"
 #include "commands/command_host.h"
@@ -59,7 +60,7 @@ CRCmdFloorMacro::CRCmdFloorMacro(UINT nID) {
   vWriteLog(0, "CRCmdFloorMacro::CRCmdFloorMacro");
   m_nID = nID;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
-    if (pFrames->nGetActiveViewItem(SHOW_TRUSSES) == 0) pFrames->bToggleActiveViewItem(SHOW_TRUSSES);
+    bShowActiveItem(*pFrames, SHOW_TRUSSES);
     if (CVogDoc* p = pGetCommandDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);

@@ -1,6 +1,7 @@
 #include "building/cmd_guide.h"
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/build_tools.h"
 #include "commands/command_host.h"
@@ -70,8 +71,7 @@ bool bGuideOnEavesEdge(const CRRoofSurface& surface, const CGPoint& pnt) {
 }
 
 void vGuideShowItem(int nItem) {
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get())
-    if (pFrames->nGetActiveViewItem(nItem) == 0) pFrames->bToggleActiveViewItem(nItem);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) bShowActiveItem(*pFrames, nItem);
 }
 
 void vGuideUpdateViews(CVogDoc* pDoc) {

@@ -26,13 +26,6 @@ namespace {
 // Points closer than this in plan make no line.
 constexpr double kSamePoint = 0.01;
 
-int nHoistLoadCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 }  // namespace
 
 CString sNewHoistLineName(CVogDoc& doc) {
@@ -85,17 +78,9 @@ bool CRCmdHoistLoad::bCreateLines() {
     // The next lines start from what the user chose for these.
     if (CRHoistLineSettings* pSettings = pDoc->pGetHoistLineSettings()) pSettings->vTakeFrom(*lines.front());
   }
-  vEraseChain();
-  vAddUndo();
-  const int nLayer = nHoistLoadCurrentLayer(*pDoc);
-  for (auto& p : lines) {
-    p->vSetLayer(nLayer);
-    p.release()->vAdd(pDoc);
-  }
+  vAddChainObjects(pDoc, lines, nGetDocFrameLayer(*pDoc));
   pDoc->vRecalc(kRecalcLoads);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   return true;
 }
 

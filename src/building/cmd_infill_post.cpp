@@ -27,11 +27,6 @@ constexpr WORD kTargetKinds[] = {1, 2, 5};
 // A press and release this many pixels apart (x or y) or more span a rectangle.
 constexpr int kInfillPostDragPixels = 2;
 
-CRPntBuffer* pActiveBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 }  // namespace
 
 void vRemoveListed(CObArray& array, const CObArray& list) {
@@ -81,7 +76,7 @@ bool CRCmdInfillPost::bIsWindowDrag() const {
 }
 
 void CRCmdInfillPost::vPickAt() {
-  CRPntBuffer* pBuffer = pActiveBuffer();
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pBuffer || !pDoc || !pDoc->m_pSelection) return;
   CRSelAr& sel = *pDoc->m_pSelection;

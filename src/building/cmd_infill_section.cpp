@@ -86,8 +86,7 @@ bool CRCmdInfillSection::bInUse(UINT nID) const {
 }
 
 CRTruss* CRCmdInfillSection::pTrussAt(const CGPoint& pnt) const {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return nullptr;
   pBuffer->vAddKind(kInfillSectionTrussKind);
   CRObject* pObj = nullptr;

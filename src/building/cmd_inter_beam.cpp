@@ -26,6 +26,7 @@
 #include "model/display_items.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
+#include "model/truss_main_types.h"
 #include "walls/wall.h"
 
 IMPLEMENT_DYNAMIC(CRCmdInterBeam, CRCommand)
@@ -188,7 +189,7 @@ void CRCmdInterBeam::vCreateBeams() {
   for (int i = 0; i < m_aTrusses.GetSize(); ++i) trusses.Add(m_aTrusses.GetAt(i));
   CRRunSet runs(pDoc, trusses, false);
   CRFormats* pFormats = pDoc->pGetFormats();
-  const int nType = pFormats ? pFormats->nGetTypeIndex(2, 2) : 0;
+  const int nType = pFormats ? pFormats->nGetTypeIndex(kMainTypeBeam, 2) : 0;
   std::vector<CRTruss*> beams;
   for (int r = 0; r < runs.nGetRunCount(); ++r) {
     CRTrussAr* pRun = runs.pGetRun(r);
@@ -199,7 +200,7 @@ void CRCmdInterBeam::vCreateBeams() {
       std::vector<CGLine> lines;
       vBeamsBetween(*pDoc, *static_cast<CRTruss*>(pRun->GetAt(i)), *static_cast<CRTruss*>(pRun->GetAt(i + 1)), lines);
       for (const CGLine& line : lines) {
-        auto* t = new CRTruss(pDoc, CRTrussKind(2, 2));
+        auto* t = new CRTruss(pDoc, CRTrussKind(kMainTypeBeam, 2));
         t->vSetEnd(0, line.m_pntStart);
         t->vSetEnd(1, line.m_pntEnd);
         t->m_dCC = t->dGetCC() / (s_nBeamCount + 1);

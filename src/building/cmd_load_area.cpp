@@ -36,13 +36,6 @@ namespace {
 
 constexpr short kLoadAreaModeNormal = 0;
 
-int nLoadAreaCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 void vRedrawAll(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   vRefreshDocViews(&doc);
@@ -82,7 +75,7 @@ void CRCmdLoadArea::vCreateObject() {
   pArea->m_dHeight = pArea->dCalcHeight(pArea->m_nLevel);
   if (s_bLoadAreaPropsAfterCreate && !pArea->bEdit(nullptr, false)) return;
   vAddUndo();
-  pArea->vSetLayer(nLoadAreaCurrentLayer(*pDoc));
+  pArea->vSetLayer(nGetDocFrameLayer(*pDoc));
   pArea.release()->vAdd(pDoc);
   pDoc->vRecalc(kRecalcLoads);
   vRedrawAll(*pDoc);

@@ -111,8 +111,7 @@ bool CRCmdManLoadTransfer::bFindSupport(const CGPoint& pnt) {
 }
 
 CRTruss* CRCmdManLoadTransfer::pTrussAt(const CGPoint& pnt) const {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* b = pActivePntBuffer();
   if (!b) return nullptr;
   return pTrussAtPoint(*b, pnt);
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "building/cmd_collect.h"
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -106,8 +107,7 @@ CRCmdLittOrder::CRCmdLittOrder(UINT nID) : CRCmdSel(nID) {
   m_nID = nID;
   m_bSnap = 0;
   if (auto* pFrames = TRService<CRDocFrameLink>::Get())
-    for (int nItem : {6, 10})
-      if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
+    for (int nItem : {6, 10}) bShowActiveItem(*pFrames, nItem);
   vShowTitle(nID);
   if (CRToolEntry* p = pGetToolEntry()) p->vShowEdit(1, kMarkWidth);
   vProposeFirstMark();
@@ -151,14 +151,13 @@ void CRCmdLittOrder::vUpdateViews() {
 }
 
 void CRCmdLittOrder::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAskInput<CRInpPoint>(IDS_MARK_ORDER_PROMPT, kMarkOrderKindPlain);
       vGoTo(EStep::kPick);
       return;
     case EStep::kPick: {
-      CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+      CRPntBuffer* b = pActivePntBuffer();
       CVogDoc* pDoc = pGetCommandDoc();
       if (!b || !pDoc) return;
       CRTruss* pTruss = pTrussAtPoint(*b, LastEvent().pnt);

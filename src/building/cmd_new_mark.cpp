@@ -4,6 +4,7 @@
 
 #include "building/cmd_collect.h"
 #include "building/cmd_truss.h"
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -127,8 +128,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
   m_bSnap = 0;
   CVogDoc* pDoc = pGetCommandDoc();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get())
-    for (int nItem : {6, 10})
-      if (!pFrames->nGetActiveViewItem(nItem)) pFrames->bToggleActiveViewItem(nItem);
+    for (int nItem : {6, 10}) bShowActiveItem(*pFrames, nItem);
   vShowTitle(nID);
   CRFormats* f = pDoc ? pDoc->pGetFormats() : nullptr;
   const bool bFloorMode = pDoc && pDoc->nGetCommonShort(kCommonShortFloorMode) == 1;
@@ -144,7 +144,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
     int nProposed = f->nGetLastType(0);
     short g = 0, e = 0;
     f->nSplitTypeIndex(nProposed, g, e);
-    if (bFloorMode && !bIsFloorType(g, e)) nProposed = f->nGetTypeIndex(8, 0);
+    if (bFloorMode && !bIsFloorType(g, e)) nProposed = f->nGetTypeIndex(kMainTypeJoist, 0);
     m_nSel = m_aTypes.empty() ? -1 : 0;
     for (size_t i = 0; i < m_aTypes.size(); ++i)
       if (m_aTypes[i] == nProposed) m_nSel = static_cast<int>(i);
@@ -271,12 +271,5 @@ void CRCmdUnique::vTerminate() {
   vStopBand();
 }
 
-void vAddNewMarkCommand(CRCommandTable& table) {
-  table.vAdd(
-      ID_CMD_NEW_MARK,
-      [](const CRInputEvent& ev) {
-        if (auto* p = dynamic_cast<CRCmdUnique*>(GetCommandEngine().pGetCommand()); p && p->nGetID() == ev.nID) return;
-        GetCommandEngine().vStartCommand(ev.nID, false, [&ev]() { return new CRCmdUnique(ev.nID); });
-      },
-      &bHasCommandDoc, &bIsCurrentCommand);
-}
+// A running new-mark command goes on.
+void vAddNewMarkCommand(CRCommandTable& table) { vAddPlanCommand<CRCmdUnique>(table, ID_CMD_NEW_MARK); }

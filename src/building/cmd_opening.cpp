@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "building/shown_items.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
 #include "commands/engine.h"
@@ -46,8 +47,7 @@ CRCmdOpening::CRCmdOpening(UINT nID) {
   m_pToggle = &s_bEditNewOpening;
   CVogDoc* pDoc = pGetCommandDoc();
   // The openings must be visible while one is placed.
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc)
-    if (pFrames->nGetActiveViewItem(SHOW_OPENINGS) == 0) pFrames->bToggleActiveViewItem(SHOW_OPENINGS);
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get(); pFrames && pDoc) bShowActiveItem(*pFrames, SHOW_OPENINGS);
   vBegin(nID, false);
 }
 
@@ -57,12 +57,7 @@ bool CRCmdOpening::bInUse(UINT nID) const {
 }
 
 double dSnappedSize(const CGPoint& pntClicked, const CGPoint& pntCorner, bool bAlongX) {
-  CGPoint pnt = pntClicked;
-  if (CVogView* pView = pActivePlanView())
-    if (CRPntBuffer* pBuffer = pPlanLink()->pGetPntBuffer(pView)) {
-      CGPoint snapped;
-      if (pBuffer->bSnapPnt(pnt, snapped)) pnt = snapped;
-    }
+  const CGPoint pnt = pntSnappedToDrawing(pntClicked);
   return bAlongX ? pnt.x - pntCorner.x : pnt.y - pntCorner.y;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -85,14 +86,7 @@ CRCmdPlaneMacro::CRCmdPlaneMacro(UINT nID) {
   if (CVogView* pView = pActivePlanView()) m_pntSavedInsert = pPlanLink()->InsertPnt(pView);
   vShowTitle(nID);
   // The planes must be visible while the roof is built.
-  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
-    CVogDoc* pCurrent = pDoc();
-    if (pCurrent && pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 &&
-        pCurrent->nGetCommonShort(kCommonShortSurfaceMode) == 1)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-    else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-      pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
-  }
+  if (auto* pFrames = TRService<CRDocFrameLink>::Get()) bShowRoofFaces(*pFrames, pDoc());
   vRunStep(EStep::kDialog);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -51,13 +52,6 @@ constexpr double kSnapMargin = 1.0;
 
 CRDocFrameLink* Frames() { return TRService<CRDocFrameLink>::Get(); }
 
-int nRoofCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 void vRoofUpdateAll() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
@@ -73,10 +67,7 @@ int nShowPlanes() {
   if (!f || !pDoc) return 0;
   const int nItem12 = f->nGetActiveViewItem(SHOW_ROOF_PLANES);
   if (nItem12 == 0) f->bToggleActiveViewItem(SHOW_ROOF_PLANES);
-  if (f->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 1)
-    f->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-  else if (f->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-    f->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
+  bShowRoofFaces(*f, pDoc);
   f->vUpdateAllViews(*pDoc);
   return nItem12;
 }
@@ -170,7 +161,7 @@ void CRCmdRoof::vStartPlane(const CGPoint& p) {
       }
   if (!m_pPlane) {
     m_pPlane = new CRRoofPlane(pDoc);
-    if (pDoc) m_pPlane->vSetLayer(nRoofCurrentLayer(*pDoc));
+    if (pDoc) m_pPlane->vSetLayer(nGetDocFrameLayer(*pDoc));
     m_bNewPlane = true;
   }
 }
@@ -488,7 +479,7 @@ CGPoint CRCmdSurf::pntSnapToLimit(const CGPoint& click) const {
     bLimit = std::fabs(limit.x - click.x) <= dBox && std::fabs(limit.y - click.y) <= dBox;
   }
   CGPoint snapped = click;
-  CRPntBuffer* b = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* b = pActivePntBuffer();
   const bool bSnap = b && b->bSnapPnt(click, snapped);
   if (!bSnap) return bLimit ? limit : click;
   if (!bLimit) return snapped;

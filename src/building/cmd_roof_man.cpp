@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "building/cmd_plane_macro.h"
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -36,18 +37,6 @@ constexpr short kRoofManKindPitch = 9;
 // The outline's segments are recorded in the point buffer with this kind.
 constexpr short kKindOutline = 13;
 
-CRPntBuffer* pRoofManBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
-int nRoofManCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 CGPoint pntLocal(const CGPoint& o, double dAngle, double x, double y) {
   CGPoint along;
   vPolarPnt(o, x, dAngle, along);
@@ -65,13 +54,7 @@ CRCmdRoofMan::CRCmdRoofMan(UINT nID) {
   // The planes must be visible while a roof is drawn.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
     CVogDoc* pDoc = pGetCommandDoc();
-    bool bSwitched = false;
-    if (pFrames->nGetActiveViewItem(SHOW_ROOF_CEILINGS) == 0 && pDoc &&
-        pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 1)
-      bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_CEILINGS);
-    else if (pFrames->nGetActiveViewItem(SHOW_ROOF_SURFACES) == 0)
-      bSwitched = pFrames->bToggleActiveViewItem(SHOW_ROOF_SURFACES);
-    if (bSwitched && pDoc) pFrames->vUpdateAllViews(*pDoc);
+    if (bShowRoofFaces(*pFrames, pDoc) && pDoc) pFrames->vUpdateAllViews(*pDoc);
   }
   vGoToQueued(0);
 }
@@ -98,7 +81,7 @@ CGPoint CRCmdRoofMan::pntSnapped() const {
 
 void CRCmdRoofMan::vAccept(const CGPoint& p) {
   if (m_aPnts.GetSize() > 0)
-    if (CRPntBuffer* b = pRoofManBuffer()) b->vAddSeg(kKindOutline, nullptr, m_aPnts[m_aPnts.GetSize() - 1], p);
+    if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kKindOutline, nullptr, m_aPnts[m_aPnts.GetSize() - 1], p);
   m_aPnts.Add(p);
   m_pntLast = p;
   m_pntBandStart = p;
@@ -110,7 +93,7 @@ void CRCmdRoofMan::vAccept(const CGPoint& p) {
 void CRCmdRoofMan::vDropLast() {
   if (m_aPnts.IsEmpty()) return;
   if (m_aPnts.GetSize() > 1)
-    if (CRPntBuffer* b = pRoofManBuffer()) b->bRemoveLast();
+    if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
   vStopBand();
   if (!m_aPnts.IsEmpty()) {
@@ -273,12 +256,12 @@ void CRCmdRoofMan::vFinish() {
     return;
   }
   m_pSurface->vUpdate();
-  if (CRPntBuffer* b = pRoofManBuffer())
+  if (CRPntBuffer* b = pActivePntBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   if (s_bEditManualSurface) m_pSurface->nProperties(nullptr);
   vSetUndoAllowed(true);
   vAddUndo();
-  m_pPlane->vSetLayer(nRoofManCurrentLayer(*pDoc));
+  m_pPlane->vSetLayer(nGetDocFrameLayer(*pDoc));
   m_pPlane->vAdd(pDoc);
   m_bOwnsPlane = false;
   m_pPlane = nullptr;
@@ -349,7 +332,7 @@ void CRCmdRoofMan::vOnEscape() {
     GetCommandHost().vPostCommand(ID_CMD_CANCEL);
     return;
   }
-  if (CRPntBuffer* b = pRoofManBuffer())
+  if (CRPntBuffer* b = pActivePntBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   vDeletePlane();
   m_aPnts.RemoveAll();
@@ -359,7 +342,7 @@ void CRCmdRoofMan::vOnEscape() {
 
 void CRCmdRoofMan::vTerminate() {
   vSetUndoAllowed(true);
-  if (CRPntBuffer* b = pRoofManBuffer())
+  if (CRPntBuffer* b = pActivePntBuffer())
     for (int i = 1; i < m_aPnts.GetSize(); ++i) b->bRemoveLast();
   m_aPnts.RemoveAll();
   vStopBand();

@@ -20,6 +20,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "marks/design_data_files.h"
 #include "marks/mark_lookup.h"
 #include "marks/new_marks.h"
@@ -47,13 +48,6 @@ constexpr int kStretchKindPlain = 2;
 // The arrow on the stretch line, in pixels.
 constexpr double kArrowShaft = 35;
 constexpr double kArrowHead = 10;
-
-CGPoint pntStretchAlong(const CGPoint& p, double d, double a) {
-  CGPoint out;
-  vPolarPnt(p, d, a, out);
-  out.z = p.z;
-  return out;
-}
 
 // The segment of a truss, brace or line.
 bool bSegmentOf(const CRObject* p, CGPoint& a, CGPoint& b) {
@@ -102,7 +96,6 @@ bool CRCmdStretch::bMayPick(CRObject* pObj) {
 }
 
 void CRCmdStretch::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kStart:
       vAskPoint(IDS_CUT_PROMPT_POINT);
@@ -120,11 +113,7 @@ void CRCmdStretch::vDo() {
       const CRInputEvent& ev = LastEvent();
       double dDirection = ev.dValue;
       if (ev.bClicked) {
-        CGPoint p = ev.pnt;
-        // Snapped to the drawing; the raw point when nothing is near.
-        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-            !b || !b->bSnapPnt(ev.pnt, p))
-          p = ev.pnt;
+        const CGPoint p = pntSnappedToDrawing(ev.pnt);
         dDirection = dGetDirection(m_pntBase, p);
         vSetActiveInsertPnt(p);
       }
@@ -163,8 +152,8 @@ bool CRCmdStretch::bBuildLine() {
   if (!bAny) return false;
   CVogDoc* pDoc = pGetCommandDoc();
   const double dHalf = pDoc ? pDoc->dGetCommonDouble(kCommonRealTrussSpacing) / 2 : 0;
-  m_lnStretch = CGLine(pntStretchAlong(m_pntBase, dMin - dHalf, s_dDirection),
-                       pntStretchAlong(m_pntBase, dMax + dHalf, s_dDirection));
+  m_lnStretch = CGLine(pntPolarAtHeight(m_pntBase, dMin - dHalf, s_dDirection),
+                       pntPolarAtHeight(m_pntBase, dMax + dHalf, s_dDirection));
   return true;
 }
 
@@ -312,9 +301,9 @@ void CRCmdStretch::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   const double dPixel = pCtx->GetTransform().dPixelsToModel(1);
   const CGPoint m = m_lnStretch.vGetMidPnt();
   const double a = s_dDirection + (bIsOnPositiveSide(m_pntBase, s_dDirection, CGPoint()) ? 90 : -90);
-  const CGPoint tip = pntStretchAlong(m, kArrowShaft * dPixel, a);
+  const CGPoint tip = pntPolarAtHeight(m, kArrowShaft * dPixel, a);
   pCtx->bDrawLine(m, tip);
-  const CGPoint back = pntStretchAlong(m, kArrowHead * dPixel, a);
+  const CGPoint back = pntPolarAtHeight(m, kArrowHead * dPixel, a);
   for (double t : {30.0, -30.0}) {
     CGPoint head;
     vRotateAbout(tip, back, t, head);

@@ -65,13 +65,6 @@ void vSplitKind(CVogDoc* pDoc, int nIndex, short& nMain, short& nSub) {
   f->nSplitTypeIndex(nIndex, nMain, nSub);
 }
 
-int nFrameLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 // The truss is cut over the fire walls and cutting walls it crosses; true when pieces were made.
 bool bSplitOverWalls(CVogDoc& doc, CRTruss* pTruss) {
   auto* pServices = TRService<CRWallTrussServices>::Get();
@@ -105,14 +98,15 @@ UINT nGetLastTypeSlot(UINT nID) {
 namespace {
 
 void vFillGroup(const CRFormats& f, short nGroup, bool bFloor, std::vector<int>& out) {
-  constexpr short kGroupAll = 10;
+  constexpr short kGroupAll = kMainTypeFloorTruss;
   for (short e = 0; e < f.nGetGroupSize(nGroup); ++e) {
     if (!f.bIsActive(nGroup, e)) continue;
-    if (nGroup == 4 && (e == 1 || e == 2)) continue;
+    if (nGroup == kMainTypeWindBrace && (e == 1 || e == 2)) continue;
     if (nGroup != kGroupAll && bIsFloorType(nGroup, e) != bFloor) continue;
     out.push_back(f.nGetTypeIndex(nGroup, e));
   }
-  if (nGroup == 2 && bFloor && f.nGetGroupSize(2) > 1) out.push_back(f.nGetTypeIndex(2, 1));
+  if (nGroup == kMainTypeBeam && bFloor && f.nGetGroupSize(kMainTypeBeam) > 1)
+    out.push_back(f.nGetTypeIndex(kMainTypeBeam, 1));
 }
 
 }  // namespace
@@ -363,7 +357,7 @@ double CRCmdTruss::dGetProposedHeight() const {
   // A beam beside an attic truss starts at the height of that truss.
   if (CRTrussKind(nMain, nSub).bIs2Sub2() && p && p->pGetTrussAr())
     return dGetMasterHeight(*p, pFindMasterTruss(*p->pGetTrussAr(), CGLine(m_pntStart, m_pntEnd)));
-  if (nMain == 9 && p) return p->dGetCommonDouble(kCommonRealLastPanelEndHeight);
+  if (nMain == kMainTypeWallPanel && p) return p->dGetCommonDouble(kCommonRealLastPanelEndHeight);
   return 0;
 }
 
@@ -390,21 +384,22 @@ void CRCmdTruss::vDo() {
       vPutActiveInsertPnt(m_pntEnd);
       short nMain = 0, nSub = 0;
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
-      if ((nMain == 1 || (nMain == 2 && nSub != 2)) || (nMain == 0 && nSub == 7)) {
+      if ((nMain == kMainTypeRafter || (nMain == kMainTypeBeam && nSub != 2)) ||
+          (nMain == kMainTypeCommon && nSub == 7)) {
         vStartBand(m_pntEnd);
-        const UINT nPrompt = nMain == 0 ? IDS_TRUSS_PROMPT_HEIGHT_BEAM : IDS_TRUSS_PROMPT_HEIGHT;
+        const UINT nPrompt = nMain == kMainTypeCommon ? IDS_TRUSS_PROMPT_HEIGHT_BEAM : IDS_TRUSS_PROMPT_HEIGHT;
         vAskInput<CRInpFloat>(nPrompt, kKindLength, 0, 0);
         vGoTo(EStep::kHeight);
         return;
       }
-      if (nMain == 4 || nMain == 6) {
+      if (nMain == kMainTypeWindBrace || nMain == kMainTypeLadder) {
         vStartBand(m_pntEnd);
-        const int nLast = nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6;
+        const int nLast = nMain == kMainTypeWindBrace ? s_nLastWidthMain4 : s_nLastWidthMain6;
         vAskInput<CRInpClick>(IDS_TRUSS_PROMPT_WIDTH, kKindLength, nLast);
         vGoTo(EStep::kWidth);
         return;
       }
-      if (CRTrussKind(nMain, nSub).bIs2Sub2() || nMain == 9) m_dHeight = dGetProposedHeight();
+      if (CRTrussKind(nMain, nSub).bIs2Sub2() || nMain == kMainTypeWallPanel) m_dHeight = dGetProposedHeight();
       vStopBand();
       vCreate(-1);
       vAfterLastTruss();
@@ -443,11 +438,7 @@ void CRCmdTruss::vDo() {
       const CRInputEvent& ev = LastEvent();
       double dWidth = 0;
       if (ev.bClicked) {
-        CGPoint c = ev.pnt;
-        if (CRPntBuffer* b = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr) {
-          CGPoint s;
-          if (b->bSnapPnt(c, s)) c = s;
-        }
+        const CGPoint c = pntSnappedToDrawing(ev.pnt);
         if (!bIsOnPositiveSide(m_pntStart, dGetDirection(m_pntStart, m_pntEnd), c)) std::swap(m_pntStart, m_pntEnd);
         dWidth = dDistToLine(m_pntStart, m_pntEnd, c);
       } else {
@@ -459,7 +450,7 @@ void CRCmdTruss::vDo() {
       }
       short nMain = 0, nSub = 0;
       vSplitKind(p, nGetBarComboType(), nMain, nSub);
-      (nMain == 4 ? s_nLastWidthMain4 : s_nLastWidthMain6) = static_cast<int>(dWidth);
+      (nMain == kMainTypeWindBrace ? s_nLastWidthMain4 : s_nLastWidthMain6) = static_cast<int>(dWidth);
       vCreate(dWidth);
       vRunStep(EStep::kStart);
       return;
@@ -503,20 +494,20 @@ void CRCmdTruss::vCreate(double dWidth) {
   // elsewhere makes no truss (but for a rafter piece, which takes its length
   // from the timber).
   m_pLastTruss = nullptr;
-  if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1)
+  if (m_pntStart.bSame2D(m_pntEnd) && nMain != kMainTypeRafter)
     if (const CRRoofSurface* pSurface = pGetLowestSurfaceAt(*p, m_pntStart))
       vSpanSurfaceAt(*pSurface, CGPoint(m_pntStart), m_pntStart, m_pntEnd);
-  if (m_pntStart.bSame2D(m_pntEnd) && nMain != 1) return;
+  if (m_pntStart.bSame2D(m_pntEnd) && nMain != kMainTypeRafter) return;
   vAddUndo();
   CGPointArray pnts;
   pnts.Add(m_pntStart);
   pnts.Add(m_pntEnd);
-  if (nMain == 5 && (nSub == 16 || nSub == 18))
+  if (nMain == kMainTypeInfill && (nSub == 16 || nSub == 18))
     if (CObArray* pAll = p->pGetTrussAr()) vSplitAtCrossings(*pAll, nSub == 18, pnts);
   CRWallAr* pWalls = p->pGetWallAr();
   CObArray noWalls;
   const CObArray& walls = pWalls ? static_cast<const CObArray&>(*pWalls) : noWalls;
-  const int nLayer = nFrameLayer(*p);
+  const int nLayer = nGetDocFrameLayer(*p);
   CRFormats* f = p->pGetFormats();
   CString sMark;
   double dPrevLength = -1;
@@ -536,16 +527,17 @@ void CRCmdTruss::vCreate(double dWidth) {
       sMark = sMakeMarkInDoc(*p, nIndex);
     dPrevLength = dLength;
     t->iSetMark(sMark);
-    if (nMain == 1 && a.bSame2D(b)) {
+    if (nMain == kMainTypeRafter && a.bSame2D(b)) {
       a.x -= t->dGetThickness() / 2;
       b.x += t->dGetThickness() / 2;
     }
     // Heights of the kinds that take one; a set height no longer follows the roof.
-    if (nMain == 1) {
+    if (nMain == kMainTypeRafter) {
       t->m_dHeight[0] = m_dHeight;
       t->m_bHeightSet[0] = 0;
-    } else if (((nMain == 2 || nMain == 9) && nSub != 1) || (nMain == 0 && nSub == 7) || nMain == 10) {
-      const double h = nMain == 10 ? p->dGetCommonDouble(kRealMain10Height) : m_dHeight;
+    } else if (((nMain == kMainTypeBeam || nMain == kMainTypeWallPanel) && nSub != 1) ||
+               (nMain == kMainTypeCommon && nSub == 7) || nMain == kMainTypeFloorTruss) {
+      const double h = nMain == kMainTypeFloorTruss ? p->dGetCommonDouble(kRealMain10Height) : m_dHeight;
       for (int e = 0; e < 2; ++e) {
         t->m_dHeight[e] = h;
         t->m_bHeightSet[e] = 0;
@@ -559,7 +551,7 @@ void CRCmdTruss::vCreate(double dWidth) {
       t->vAutoLinkEnd(1);
       if (CObArray* pAll = p->pGetTrussAr()) t->nAttachEnds(*pAll);
       // Floor trusses and wall panels stand at the level of what carries them.
-      if (bIsFloorType(nMain, nSub) || nMain == 9) vTakeSupportHeights(*p, *t);
+      if (bIsFloorType(nMain, nSub) || nMain == kMainTypeWallPanel) vTakeSupportHeights(*p, *t);
       t->vReadKbi(p, true, 0);
     }
     t->vAdd(p);
@@ -576,8 +568,8 @@ void CRCmdTruss::vCreate(double dWidth) {
         return;
       }
     }
-    if (nMain == 9 && nSub != 1) p->vSetCommonDouble(kCommonRealLastPanelEndHeight, t->m_dHeight[0]);
-    if (nMain == 10) p->vSetCommonDouble(kRealMain10Height, t->m_dHeight[0]);
+    if (nMain == kMainTypeWallPanel && nSub != 1) p->vSetCommonDouble(kCommonRealLastPanelEndHeight, t->m_dHeight[0]);
+    if (nMain == kMainTypeFloorTruss) p->vSetCommonDouble(kRealMain10Height, t->m_dHeight[0]);
     p->vSetChanged();
     if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);
     t->vUpdate();

@@ -30,13 +30,6 @@ namespace {
 // The marker on the first edge is this many pixels long.
 constexpr double kMarkerPixels = 30;
 
-int nTrussFromPolyCurrentLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 void vTrussFromPolyUpdateAll(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
   vRefreshDocViews(&doc);
@@ -99,7 +92,7 @@ void CRCmdTrussFromPoly::vCreateObject() {
 }
 
 void vCreatePolyTrusses(CVogDoc& doc, const std::vector<CGLine>& lines, std::vector<CRTruss*>* pMade) {
-  const int nLayer = nTrussFromPolyCurrentLayer(doc);
+  const int nLayer = nGetDocFrameLayer(doc);
   CObArray made;
   for (const CGLine& line : lines) {
     auto* t = new CRTruss(&doc, CRPolyFiller::s_nTypeIndex);

@@ -1,5 +1,6 @@
 #include "building/cmd_truss_macro.h"
 
+#include "building/shown_items.h"
 #include "building/truss_macro_run.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
@@ -102,7 +103,7 @@ CRCmdTrussPlane::CRCmdTrussPlane(UINT nID) {
   m_nID = nID;
   // The trusses the macro lays must show.
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) {
-    if (pFrames->nGetActiveViewItem(SHOW_TRUSSES) == 0) pFrames->bToggleActiveViewItem(SHOW_TRUSSES);
+    bShowActiveItem(*pFrames, SHOW_TRUSSES);
     if (CVogDoc* p = pDoc()) pFrames->vUpdateAllViews(*p);
   }
   vShowTitle(nID);
@@ -122,8 +123,7 @@ bool CRCmdTrussPlane::bInUse(UINT nID) const {
 UINT CRCmdTrussPlane::nGetMessageID(UINT nID) const { return nID == ID_CMD_FUNCTION ? IDS_MACRO_FUNCTION_BUTTON : nID; }
 
 CRRoofSurface* CRCmdTrussPlane::pSurfaceAt(const CGPoint& pnt) const {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return nullptr;
   pBuffer->vClearKinds();
   pBuffer->vAddKind(kTrussPlaneSurfaceKindA);

@@ -19,6 +19,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "marks/crossing_adjust.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
@@ -49,13 +50,6 @@ constexpr short kLinkTypeRowRoofLine = 104;
 constexpr short kLinkTypeRoofLineFirst = 100;
 constexpr double kParallel = 0.005;
 
-int nTrussRowsFrameLayer(CVogDoc& doc) {
-  CObject* pShow = nullptr;
-  int* pLayer = nullptr;
-  vGetDocFrameSettings(doc, &pShow, &pLayer);
-  return pLayer ? *pLayer : 0;
-}
-
 void vTrussRowsUpdateViews(CVogDoc& doc) {
   doc.vUpdateExtents();
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vUpdateAllViews(doc);
@@ -73,17 +67,10 @@ void vSplitOverWalls(CVogDoc& doc) {
   }
 }
 
-CGPoint pntMoved(const CGPoint& p, double d, double a) {
-  CGPoint out;
-  vPolarPnt(p, d, a, out);
-  out.z = p.z;
-  return out;
-}
-
 // The point lies on one of the truss's face lines (sides 0 and 2, within
 // 0.5); never on a main type 3 truss.
 bool bTrussHoldsPnt(const CRTruss& t, const CGPoint& pnt) {
-  if (t.m_nMainType == 3) return false;
+  if (t.m_nMainType == kMainTypeRoofCutBeam) return false;
   for (int nSide : {0, 2}) {
     const CGPoint a = t.pntGetSideEnd(0, 0, nSide);
     const CGPoint b = t.pntGetSideEnd(0, 1, nSide);
@@ -246,13 +233,14 @@ void CRCmdTCAnt::vCopyTrusses() {
   auto* pModel = dynamic_cast<CRTruss*>(m_pModel);
   if (!pDoc || !pModel) return;
   vAddUndo();
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   CGPoint p, q;
   vGetCentreLine(*pModel, p, q);
   m_aMade.RemoveAll();
   for (int k = 1; k <= m_nCount; ++k) {
     const double d = k * m_dSpacing - pModel->m_dRefOffset;
-    m_aMade.Add(pCopyTrussTo(*pDoc, *pModel, pntMoved(p, d, m_dAngle), pntMoved(q, d, m_dAngle), nLayer));
+    m_aMade.Add(
+        pCopyTrussTo(*pDoc, *pModel, pntPolarAtHeight(p, d, m_dAngle), pntPolarAtHeight(q, d, m_dAngle), nLayer));
   }
   m_pModel = nullptr;
   // A cancelled adjustment keeps the row as placed.
@@ -267,13 +255,13 @@ void CRCmdTCAnt::vCopyLines(bool bModuleLines) {
   auto* pModel = dynamic_cast<CRLine*>(m_pModel);
   if (!pDoc || !pModel) return;
   vAddUndo();
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   CGPoint a, b;
   pModel->vGetPnts(a, b);
   m_aMade.RemoveAll();
   for (int k = 0; k < m_nCount; ++k) {
-    a = pntMoved(a, m_dSpacing, m_dAngle);
-    b = pntMoved(b, m_dSpacing, m_dAngle);
+    a = pntPolarAtHeight(a, m_dSpacing, m_dAngle);
+    b = pntPolarAtHeight(b, m_dSpacing, m_dAngle);
     CRLine* pCopy = nullptr;
     { pCopy = static_cast<CRLine*>(pModel->pCopy(nullptr, nullptr, nullptr)); }
     pCopy->vSetPnts(a, b);
@@ -445,8 +433,7 @@ void CRCmdTCWork::vFinishCopies(int nExtraRecalc) {
 CRCmdTCArea::CRCmdTCArea(CRTruss* pModel) : CRCmdTCWork(pModel, ID_TC_AREA, IDS_ROW_PROMPT_SPACING, 70) { vDo(); }
 
 int CRCmdTCArea::nPreselect() const {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return 1;
   CRObject* pObj = nullptr;
   short nCode = 0;
@@ -472,8 +459,8 @@ void CRCmdTCArea::vGetPositions(CGPointArray& out) const {
   CGPoint r;
   bPerpFoot(p, q, m_pntWork, r);
   const double e = dGetDirection(r, m_pntWork);
-  p = pntMoved(p, m_pModel->m_dRefOffset, e + 180);
-  q = pntMoved(q, m_pModel->m_dRefOffset, e + 180);
+  p = pntPolarAtHeight(p, m_pModel->m_dRefOffset, e + 180);
+  q = pntPolarAtHeight(q, m_pModel->m_dRefOffset, e + 180);
   bPerpFoot(p, q, m_pntWork, r);
   const double u = r.dDist2D(m_pntWork);
   const int n = m_dSpacing < 1.1 ? 1 : static_cast<int>(u / m_dSpacing);
@@ -481,12 +468,12 @@ void CRCmdTCArea::vGetPositions(CGPointArray& out) const {
   for (int i = 0; i < n; ++i) {
     double d = (i + 1) * m_dSpacing;
     if (i == n - 1 && bCentreLast) d = (u + i * m_dSpacing) / 2 - m_pModel->dGetPlanWidth() / 4;
-    out.Add(pntMoved(p, d, e));
-    out.Add(pntMoved(q, d, e));
+    out.Add(pntPolarAtHeight(p, d, e));
+    out.Add(pntPolarAtHeight(q, d, e));
   }
   if (m_bEndTruss) {
-    out.Add(pntMoved(p, u, e));
-    out.Add(pntMoved(q, u, e));
+    out.Add(pntPolarAtHeight(p, u, e));
+    out.Add(pntPolarAtHeight(q, u, e));
   }
 }
 
@@ -496,7 +483,7 @@ void CRCmdTCArea::vCreateCopies() {
   vAddUndo();
   CGPointArray pos;
   vGetPositions(pos);
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   m_aMade.RemoveAll();
   CRTruss* pLast = nullptr;
   for (int i = 0; i + 1 < pos.GetSize(); i += 2) {
@@ -539,13 +526,13 @@ void CRCmdTCDist::vCreateCopies() {
   const double c = dRoundSpacing(dStep, pDoc->m_nDesignCode);
   if (!m_bEndTruss) --n;
   const short nSide = bIsOnPositiveSide(q, dGetDirection(q, r), m_pntWork) ? 2 : 0;
-  const int nLayer = nTrussRowsFrameLayer(*pDoc);
+  const int nLayer = nGetDocFrameLayer(*pDoc);
   m_aMade.RemoveAll();
   for (int k = 1; k <= n; ++k) {
     double d = k * dStep - m_pModel->m_dRefOffset;
     const bool bLast = k == n;
     if (bLast) d += m_pModel->dGetThickness() / 2;
-    CRTruss* pCopy = pCopyTrussTo(*pDoc, *m_pModel, pntMoved(q, d, b), pntMoved(r, d, b), nLayer);
+    CRTruss* pCopy = pCopyTrussTo(*pDoc, *m_pModel, pntPolarAtHeight(q, d, b), pntPolarAtHeight(r, d, b), nLayer);
     if (bLast) {
       pCopy->m_nRefLine = nSide;
       pCopy->vUpdate();

@@ -38,11 +38,6 @@ constexpr double kChordTolerance = 1e-6;
 // A longest segment far too short for the arc makes no more walls than this.
 constexpr int kMaxArcWalls = 1000;
 
-CRPntBuffer* pWallBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView && pPlanLink() ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 CGPoint pntPolar(const CGPoint& c, double dAngle, double r) {
   const double a = dAngle * dPI / 180.0;
   return CGPoint(c.x + r * std::cos(a), c.y + r * std::sin(a), c.z);
@@ -63,7 +58,7 @@ double dWallDirection(const CRWall& w) {
 }  // namespace
 
 CRWall* pFindWallAt(const CGPoint& pnt) {
-  CRPntBuffer* p = pWallBuffer();
+  CRPntBuffer* p = pActivePntBuffer();
   if (!p) return nullptr;
   p->vClearKinds();
   for (WORD n : {1, 2, 5}) p->vAddKind(n);
@@ -315,7 +310,7 @@ void CRCmdWall::vAddWalls(const CGPoint& s, CRWall* pPrev, const CGPointArray& p
     w->vSetEnd(0, from);
     w->vSetEnd(1, points[i]);
     m_Chain.Add(w);
-    if (CRPntBuffer* b = pWallBuffer()) b->vAddSeg(kKindChainAxis, w, w->PntStart, w->PntEnd);
+    if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kKindChainAxis, w, w->PntStart, w->PntEnd);
     vDrawXorLine(w->PntStart, w->PntEnd);
     if (pPrev) w->vJoinEnds(0, pPrev);
     pPrev = w;
@@ -332,7 +327,7 @@ void CRCmdWall::vDrawChain() const {
 
 void CRCmdWall::vDiscardChain() {
   vDrawChain();
-  CRPntBuffer* b = pWallBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = m_Chain.GetSize() - 1; i >= 0; --i) {
     if (b) b->bRemoveLast();
     delete m_Chain.GetAt(i);
@@ -413,13 +408,7 @@ void CRCmdWall::vFinishChain() {
     return;
   }
   CRWallAr* pWalls = p->pGetWallAr();
-  int nLayer = 0;
-  {
-    CObject* pShowMode = nullptr;
-    int* pLayer = nullptr;
-    vGetDocFrameSettings(*p, &pShowMode, &pLayer);
-    if (pLayer) nLayer = *pLayer;
-  }
+  const int nLayer = nGetDocFrameLayer(*p);
   for (CObject* o : m_Chain) {
     auto* w = static_cast<CRWall*>(o);
     w->vCollectAbutting(*pWalls);
@@ -448,7 +437,7 @@ void CRCmdWall::vDraw(CDC* pDC, CRDrawContext* pCtx) {
     const CRPaintDCScope paint(pDC);
     vDrawChain();
     // The repaint cleared the point buffer: the chain's axes go in again.
-    if (CRPntBuffer* b = pWallBuffer())
+    if (CRPntBuffer* b = pActivePntBuffer())
       for (CObject* o : m_Chain) {
         auto* w = static_cast<CRWall*>(o);
         b->vAddSeg(kKindChainAxis, w, w->PntStart, w->PntEnd);
@@ -480,7 +469,7 @@ void CRCmdWall::vStepBack() {
     return;
   }
   CRWall* w = m_Chain.pGetAt(m_Chain.GetSize() - 1);
-  if (CRPntBuffer* b = pWallBuffer()) b->bRemoveLast();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
   vDrawXorLine(w->PntStart, w->PntEnd);
   m_Chain.RemoveAt(m_Chain.GetSize() - 1);
   if (m_Chain.GetSize() > 0) m_Chain.pGetAt(m_Chain.GetSize() - 1)->vClearLink(1);

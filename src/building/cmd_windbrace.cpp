@@ -32,7 +32,7 @@ void vTakeSelectedTrusses(CVogDoc& doc, CObArray& out) {
       if (auto* t = dynamic_cast<CRTruss*>(pSel->pGetObject(i)); t && nGetClassCode(t) == kClassTruss) trusses.Add(t);
     pSel->vDeselectAll();
   }
-  pGetTrussesOfType(trusses, 0, 0, out);
+  pGetTrussesOfType(trusses, kMainTypeCommon, 0, out);
 }
 
 // Trusses and braces shown in the active view.

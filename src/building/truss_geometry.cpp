@@ -102,11 +102,11 @@ int nSideOfWallAlong(const CObArray& walls, const CGPoint& a, const CGPoint& b) 
 }
 
 int nGetReferenceSide(const CObArray& walls, short nMain, short nSub, const CGPoint& a, const CGPoint& b) {
-  if (CRTrussKind(nMain, nSub).bIs5Sub18() || nMain == 11) return nSideOfWallAlong(walls, a, b);
-  if (nMain == 4) return 0;
+  if (CRTrussKind(nMain, nSub).bIs5Sub18() || nMain == kMainTypeRimJoist) return nSideOfWallAlong(walls, a, b);
+  if (nMain == kMainTypeWindBrace) return 0;
   const int r = nSideOfWalls(walls, a, b);
   if (r == 1) return 1;
-  return (nMain == 7 || nMain == 9) ? 2 - r : r;
+  return (nMain == kMainTypeSpandrel || nMain == kMainTypeWallPanel) ? 2 - r : r;
 }
 
 void vSplitAtCrossings(const CObArray& trusses, bool bAll, CGPointArray& pnts) {
@@ -177,11 +177,12 @@ double dGetArrowAngle(const CRTruss& last, const CObArray& crossed) {
 }
 
 bool bAsksForCrossed(short nMain, short nSub) {
-  return nMain == 7 || (nMain == 0 && nSub != 2 && nSub != 3 && nSub != 4 && nSub != 6 && nSub != 8);
+  return nMain == kMainTypeSpandrel ||
+         (nMain == kMainTypeCommon && nSub != 2 && nSub != 3 && nSub != 4 && nSub != 6 && nSub != 8);
 }
 
 bool bCountsAsCrossed(short nMain, short nSub) {
-  return nMain == 7 || (nMain == 0 && nSub != 2 && nSub != 4 && nSub != 6);
+  return nMain == kMainTypeSpandrel || (nMain == kMainTypeCommon && nSub != 2 && nSub != 4 && nSub != 6);
 }
 
 namespace {
@@ -259,7 +260,7 @@ bool bNearestSurfaceLineOnRay(const CRRoofPlane& plane, const CGPoint& p, double
   return dBest >= 0;
 }
 
-bool bIsJoist(const CRTruss& t) { return t.m_nMainType == 5 && t.m_nSubType == 15; }
+bool bIsJoist(const CRTruss& t) { return CRTrussKind(&t).bIs5Sub15(); }
 
 double dFloorDepth(const CRTruss& t) {
   CRJoistDepthServices* p = TRService<CRJoistDepthServices>::Get();
@@ -309,13 +310,13 @@ bool vSpanSurfaceAt(const CRRoofSurface& surface, const CGPoint& p, CGPoint& sta
 }
 
 CRTruss* pFindFloorSupport(const CRTruss& truss) {
-  const bool bFloorKind = truss.m_nMainType == 8 || bIsJoist(truss);
+  const bool bFloorKind = truss.m_nMainType == kMainTypeJoist || bIsJoist(truss);
   for (int e = 0; e < 2; ++e) {
     const short nType = truss.nGetLinkType(e);
     if (truss.nGetLinkUsed(e) != 1 || nType == 0 || nType >= 100) continue;
     auto* pLinked = dynamic_cast<CRTruss*>(truss.pGetLink(e));
     if (!pLinked) continue;
-    if (pLinked->m_nMainType == 8 || (bIsJoist(*pLinked) && bFloorKind)) return pLinked;
+    if (pLinked->m_nMainType == kMainTypeJoist || (bIsJoist(*pLinked) && bFloorKind)) return pLinked;
   }
   return nullptr;
 }
@@ -323,11 +324,11 @@ CRTruss* pFindFloorSupport(const CRTruss& truss) {
 void vSetFloorHeights(CVogDoc& doc, CRTruss& truss) {
   const CRTruss* pSupport = pFindFloorSupport(truss);
   double h = 0;
-  if (pSupport && pSupport->m_nMainType == 8) {
+  if (pSupport && pSupport->m_nMainType == kMainTypeJoist) {
     h = pSupport->m_dHeight[0];
     if (bIsJoist(truss)) h -= dFloorDepth(*pSupport);
   } else if (pSupport) {
-    if (truss.m_nMainType == 8)
+    if (truss.m_nMainType == kMainTypeJoist)
       h = pSupport->m_dHeight[0] + dFloorDepth(truss);
     else if (bIsJoist(truss))
       h = pSupport->m_dHeight[0];

@@ -59,8 +59,7 @@ void CRCmd3DDrawingObject::vDo() {
   switch (m_nStep) {
     case static_cast<short>(EStep::kNext): {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       vStopBand();
       const bool bSame = p.bSame2D(last);
       // A chain's repeated last point ends it and adds no segment.
@@ -136,17 +135,9 @@ bool CRCmd3DDrawingObject::bCreateObjects(bool bTwo) {
   }
   // The next placing starts where this one ended.
   m_pntStart = m_aPnts[m_aPnts.GetSize() - 1];
-  vEraseChain();
-  vAddUndo();
-  const int nLayer = nActiveLayer();
-  for (auto& p : objects) {
-    p->vSetLayer(nLayer);
-    p.release()->vAdd(pDoc);
-  }
+  vAddChainObjects(pDoc, objects, nActiveLayer());
   pDoc->vRecalc(kRecalcLoads);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   return true;
 }
 

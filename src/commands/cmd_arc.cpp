@@ -35,11 +35,6 @@ constexpr double kNoRadius = 0.0005;
 // The rubber-band drawing mode.
 constexpr short kModeBand = 3;
 
-CRPntBuffer* pBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 CRInp2pRadius* pRadiusInput() {
   CVogView* pView = pActivePlanView();
   if (!pView) return nullptr;
@@ -82,19 +77,14 @@ double dGetArcRadius(const CGPoint& first, const CGPoint& second, const CGPoint&
   return dS >= h && bThrough ? -r : -h;
 }
 
-CRCmdArc::CRCmdArc() {
-  m_nID = ID_DRAW_ARC;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DRAWING_OBJECTS);
-  m_pToggle = &s_bArcDialog;
-  m_bBand = 0;
-  vRunStep(EStep::kAsk);
-}
+CRCmdArc::CRCmdArc() { vBeginDrawing(ID_DRAW_ARC, SHOW_DRAWING_OBJECTS, &s_bArcDialog); }
 
-bool CRCmdArc::bFlipped() const {
+bool bTwoPointRadiusFlipped() {
   const CRInp2pRadius* p = pRadiusInput();
   return p && p->m_bFlip;
 }
+
+bool CRCmdArc::bFlipped() const { return bTwoPointRadiusFlipped(); }
 
 void CRCmdArc::vDo() {
   switch (eGetStep<EStep>()) {
@@ -130,7 +120,7 @@ void CRCmdArc::vDo() {
 }
 
 void CRCmdArc::vAddSnapPoints() {
-  CRPntBuffer* b = pBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   if (!b) return;
   const double d = m_pntFirst.dDist2D(m_pntSecond) / std::sqrt(2.0);
   const double a = dGetDirection(m_pntFirst, m_pntSecond);
@@ -153,9 +143,7 @@ void CRCmdArc::vCreateArc() {
   pArc->vSetLayer(nActiveLayer());
   pDoc->vAddToDrawList(pArc.release(), 2);
   m_pntLast = m_pntSecond;
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
 }
 
 void CRCmdArc::vDrawBand() {

@@ -27,6 +27,8 @@ double dGetArcRadius(const CGPoint& first, const CGPoint& second, const CGPoint&
 // typed value, for the next proposal.
 double dGetTwoPointRadius(const CGPoint& first, const CGPoint& second, const CGPoint& cursor, bool& bExchange,
                           double& dEntered);
+// Whether the active view's two-point radius input asks for the larger arc.
+bool bTwoPointRadiusFlipped();
 
 class CRCmdArc : public CRCommand {
   DECLARE_DYNAMIC(CRCmdArc)

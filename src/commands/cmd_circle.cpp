@@ -8,6 +8,7 @@
 #include "commands/cmd_arc.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_input.h"
@@ -51,24 +52,10 @@ CGPoint pntTwoPointCentre(const CGPoint& a, const CGPoint& b, double r) {
   return CGPoint((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
 }
 
-CRInp2pRadius* pCircleRadiusInput() {
-  CVogView* pView = pActivePlanView();
-  if (!pView) return nullptr;
-  CRInput* pInput = pPlanLink()->pGetInput(pView);
-  return pInput ? dynamic_cast<CRInp2pRadius*>(pInput->pGetInput()) : nullptr;
-}
-
-int nCurrentLayer() {
-  int nLayer = 0;
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
-  return nLayer;
-}
-
 // A help circle on the view's current layer; the caller has recorded the undo step.
 void vPlaceHelpCircle(CVogDoc& doc, const CGPoint& centre, double dRadius) {
   auto* pCircle = new CRHelpCircle(centre, dRadius);
-  pCircle->vSetLayer(nCurrentLayer());
+  pCircle->vSetLayer(nActiveLayer());
   pCircle->vAdd(&doc);
   doc.vSetChanged();
   vRefreshDocViews(&doc);
@@ -132,13 +119,11 @@ void CRCmdCircle::vCreateCircle() {
   pCircle->m_nThickness = s_nThickness;
   if (s_bCircleDialog && pCircle->nProperties(nullptr) != IDOK) return;
   vAddUndo();
-  pCircle->vSetLayer(nCurrentLayer());
+  pCircle->vSetLayer(nActiveLayer());
   s_nLineType = pCircle->m_nLineType;
   s_nThickness = pCircle->m_nThickness;
   pCircle.release()->vAdd(pDoc);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
 }
 
 CRCmdHelpCircle2Pnt::CRCmdHelpCircle2Pnt(UINT nID) { vBegin(nID, true); }
@@ -147,16 +132,11 @@ void CRCmdHelpCircle2Pnt::vDo() {
   const CGPoint pnt = LastEvent().pnt;
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
-      vSetUndoAllowed(true);
+      vAskFirstCirclePoint();
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pnt;
-      vSetActiveInsertPnt(pnt);
-      vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
-      vSetUndoAllowed(false);
-      vStartBand(m_pntFirst);
+      vTakeFirstCirclePoint();
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:
@@ -186,21 +166,36 @@ void CRCmdHelpCircle2Pnt::vDo() {
   }
 }
 
-void CRCmdHelpCircle2Pnt::vDrawBand() {
+void CRCmdHelpCircleByPoints::vDrawBand() {
   if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  if (eGetStep<EStep>() != EStep::kRadius) {
+  if (bAsksCircle())
+    vDrawCircleBand();
+  else
     CRCommand::vDrawBand();
-    return;
-  }
+}
+
+void CRCmdHelpCircle2Pnt::vDrawCircleBand() {
   bool bExchange = false;
-  const CRInp2pRadius* pInput = pCircleRadiusInput();
-  const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, pInput && pInput->m_bFlip, bExchange);
+  const double r = dGetArcRadius(m_pntFirst, m_pntSecond, m_pntCur, bTwoPointRadiusFlipped(), bExchange);
   const CGPoint& a = bExchange ? m_pntSecond : m_pntFirst;
   const CGPoint& b = bExchange ? m_pntFirst : m_pntSecond;
   if (std::fabs(r) > 0) vDrawXorCircle(pntTwoPointCentre(a, b, r), std::fabs(r));
 }
 
 void CRCmdHelpCircleByPoints::vTerminate() { vDropObject(); }
+
+void CRCmdHelpCircleByPoints::vAskFirstCirclePoint() {
+  vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
+  vSetUndoAllowed(true);
+}
+
+void CRCmdHelpCircleByPoints::vTakeFirstCirclePoint() {
+  m_pntFirst = LastEvent().pnt;
+  vSetActiveInsertPnt(m_pntFirst);
+  vAskPoint(IDS_CIRCLE_PROMPT_CENTRE);
+  vSetUndoAllowed(false);
+  vStartBand(m_pntFirst);
+}
 
 CRCmdHelpCircle3Pnt::CRCmdHelpCircle3Pnt(UINT nID) { vBegin(nID, true); }
 
@@ -209,16 +204,11 @@ void CRCmdHelpCircle3Pnt::vDo() {
   const auto ask = [&]() { vAskPoint(IDS_CIRCLE_PROMPT_CENTRE); };
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      ask();
-      vSetUndoAllowed(true);
+      vAskFirstCirclePoint();
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pnt;
-      vSetActiveInsertPnt(pnt);
-      vStartBand(m_pntFirst);
-      ask();
-      vSetUndoAllowed(false);
+      vTakeFirstCirclePoint();
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond:
@@ -247,12 +237,7 @@ void CRCmdHelpCircle3Pnt::vDo() {
   }
 }
 
-void CRCmdHelpCircle3Pnt::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !pActivePlanView()) return;
-  if (eGetStep<EStep>() != EStep::kThird) {
-    CRCommand::vDrawBand();
-    return;
-  }
+void CRCmdHelpCircle3Pnt::vDrawCircleBand() {
   CGPoint centre;
   double r = 0;
   if (bCircle3Pnt(m_pntFirst, m_pntSecond, m_pntCur, centre, r)) vDrawXorCircle(centre, r);

@@ -65,9 +65,24 @@ class CRCmdHelpCircleByPoints : public CRCommand {
   void vOnReturn() override { vDo(); }
   void vTerminate() override;
   bool bInUse(UINT nID) const override { return nID == ID_CMD_RETURN || nID == ID_CMD_ESCAPE; }
+  // The band: the straight band from the fixed point, and the circle the
+  // cursor would make once the step that fixes the circle asks.
+  void vDrawBand() override;
 
   CGPoint m_pntFirst;
   CGPoint m_pntSecond;
+
+ protected:
+  // Whether the step that fixes the circle (its last) is asked.
+  virtual bool bAsksCircle() const = 0;
+  // The circle through the cursor, drawn in XOR.
+  virtual void vDrawCircleBand() = 0;
+  // The opening steps both share: a point asked for with undo allowed while
+  // no circle is begun; then the first point taken from the last event (the
+  // insertion point moves there, the band starts from it), the next point
+  // asked for and undo held back until the circle is done.
+  void vAskFirstCirclePoint();
+  void vTakeFirstCirclePoint();
 };
 
 class CRCmdHelpCircle2Pnt : public CRCmdHelpCircleByPoints {
@@ -78,11 +93,14 @@ class CRCmdHelpCircle2Pnt : public CRCmdHelpCircleByPoints {
 
   explicit CRCmdHelpCircle2Pnt(UINT nID);
 
-  void vDrawBand() override;
   void vDo() override;
 
   // The signed radius; the default of the next radius input.
   double m_dRadius = 0;
+
+ protected:
+  bool bAsksCircle() const override { return eGetStep<EStep>() == EStep::kRadius; }
+  void vDrawCircleBand() override;
 };
 
 class CRCmdHelpCircle3Pnt : public CRCmdHelpCircleByPoints {
@@ -93,10 +111,13 @@ class CRCmdHelpCircle3Pnt : public CRCmdHelpCircleByPoints {
 
   explicit CRCmdHelpCircle3Pnt(UINT nID);
 
-  void vDrawBand() override;
   void vDo() override;
 
   CGPoint m_pntThird;
+
+ protected:
+  bool bAsksCircle() const override { return eGetStep<EStep>() == EStep::kThird; }
+  void vDrawCircleBand() override;
 };
 
 void vAddCircleCommands(CRCommandTable& table);

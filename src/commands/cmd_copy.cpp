@@ -293,13 +293,8 @@ void CRCmdPaste::vDo() {
 void CRCmdPaste::vInsertObjects() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  if (m_bUndoRecorded) vAddUndo();
   CObArray trusses;
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
-    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
-    pObj->vAdd(pDoc);
-    if (nGetClassCode(pObj) == kClassTruss) trusses.Add(pObj);
-  }
+  vAddPasted(*pDoc, false, trusses);
   vJoinCopies();
   if (!trusses.IsEmpty()) {
     // Trusses whose project file did not come along from their project offer
@@ -314,18 +309,34 @@ void CRCmdPaste::vInsertObjects() {
       }
       if (!stale.IsEmpty()) vDeleteTrussFiles(*pDoc, stale);
     }
-    vRebuildTrussLinks(*pDoc);
-    for (CObject* o : trusses) {
-      auto* pTruss = static_cast<CRTruss*>(o);
-      pTruss->vReadKbi(pDoc, true, 0);
-      pTruss->iReadDesignStatus(pDoc);
-    }
+    vReadPlacedTrusses(*pDoc, trusses);
   }
   // The project owns the copies now.
   m_aPasted.RemoveAll();
   vAfterChange(pDoc);
   if (!m_aNewTrusses.IsEmpty()) vHandOverNewTrusses(*pDoc);
   vGoTo(EStep::kInserted);
+}
+
+void CRCmdPaste::vAddPasted(CVogDoc& doc, bool bBackground, CObArray& trusses) {
+  if (m_bUndoRecorded) vAddUndo();
+  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
+    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
+    if (bBackground)
+      pObj->vAddAlt(&doc);
+    else
+      pObj->vAdd(&doc);
+    if (nGetClassCode(pObj) == kClassTruss) trusses.Add(pObj);
+  }
+}
+
+void CRCmdPaste::vReadPlacedTrusses(CVogDoc& doc, const CObArray& trusses) {
+  vRebuildTrussLinks(doc);
+  for (CObject* o : trusses) {
+    auto* pTruss = static_cast<CRTruss*>(o);
+    pTruss->vReadKbi(&doc, true, 0);
+    pTruss->iReadDesignStatus(&doc);
+  }
 }
 
 void CRCmdPaste::vHandOverNewTrusses(CVogDoc& doc) {

@@ -128,6 +128,13 @@ class CRCmdPaste : public CRCommand {
   // The walls and limit lines of m_aJoin joined to their neighbours, each
   // chain once; m_aJoin is empty after.
   void vJoinCopies();
+  // The copies go into the project (into its background with bBackground),
+  // after the undo point when the command records one; the trusses among
+  // them are listed in trusses.
+  void vAddPasted(CVogDoc& doc, bool bBackground, CObArray& trusses);
+  // The trusses just placed: the project's truss links built anew, then each
+  // one's design data and design status read from its files.
+  static void vReadPlacedTrusses(CVogDoc& doc, const CObArray& trusses);
   // The copies are ready: a single basic truss goes in at once and the
   // command ends (false); anything else hangs on the cursor, moved from the
   // buffer's base point, for placing (true).

@@ -20,13 +20,6 @@ namespace {
 // Heights closer than this are measured in the plan.
 constexpr double kFlat = 0.1;
 
-CGPoint pntSnapped(const CGPoint& pnt) {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-  CGPoint snapped;
-  return pBuffer && pBuffer->bSnapPnt(pnt, snapped) ? snapped : pnt;
-}
-
 }  // namespace
 
 CRCmdDistance::CRCmdDistance(UINT nID) {
@@ -57,7 +50,7 @@ void CRCmdDistance::vDo() {
     case EStep::kFrom:
       if (ev.eKind != EInputKind::kPoint || !ev.bPressed) return;
       m_bDrag = 1;
-      m_pntFrom = pntSnapped(ev.pnt);
+      m_pntFrom = pntSnappedToDrawing(ev.pnt);
       m_pntTo = m_pntFrom;
       vStartBand(m_pntFrom);
       GetCommandHost().vSetPrompt(sLoadString(IDS_DISTANCE_PROMPT_TO));
@@ -69,7 +62,7 @@ void CRCmdDistance::vDo() {
       vStopBand();
       if (ev.bPressed) return;
       m_bDrag = 0;
-      m_pntTo = pntSnapped(m_pntTo);
+      m_pntTo = pntSnappedToDrawing(m_pntTo);
       if (m_pntFrom.bDiffers(m_pntTo)) {
         vDrawXorLine(m_pntFrom, m_pntTo);
         ++m_nDrawn;

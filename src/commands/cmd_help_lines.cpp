@@ -38,15 +38,6 @@ constexpr double kArrowShaft = 35;
 constexpr double kArrowHeadBase = 10;
 constexpr double kArrowHeadAngle = 30;
 
-// The point of an input, snapped to the drawing when a recorded point is near.
-CGPoint pntHelpLinesSnapped(const CGPoint& pnt) {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-  CGPoint snapped = pnt;
-  if (pBuffer && pBuffer->bSnapPnt(pnt, snapped)) return snapped;
-  return pnt;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ the base
@@ -94,7 +85,7 @@ CRHlPnt::CRHlPnt() : CRCmdHelpBase(ID_HELP_LINE_POINT) {
 void CRHlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:
@@ -225,23 +216,23 @@ CRCmdHlCenter::CRCmdHlCenter() : CRCmdHelpBase(ID_HELP_LINE_CENTRE) { vRunStep(E
 void CRCmdHlCenter::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_FIRST, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_FIRST);
       vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
-      m_pntFirst = pntHelpLinesSnapped(LastEvent().pnt);
+      m_pntFirst = pntSnappedToDrawing(LastEvent().pnt);
       vStartFrom(m_pntFirst);
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_SECOND);
       vGoTo(EStep::kSecond);
       return;
     case EStep::kSecond: {
-      vOrthoSnap(pGetCommandDoc(), m_pntFirst, pntHelpLinesSnapped(LastEvent().pnt), m_pntSecond);
+      vOrthoSnap(pGetCommandDoc(), m_pntFirst, pntSnappedToDrawing(LastEvent().pnt), m_pntSecond);
       vSetActiveInsertPnt(m_pntSecond);
       vStopBand();
       // Two points in one place give no direction: the second is asked again.
       if (m_pntSecond.bSame2D(m_pntFirst)) {
         vStartBand(m_pntFirst);
-        vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_SECOND, kKindLength));
+        vAskPoint(IDS_HELP_PROMPT_SECOND);
         return;
       }
       const CGPoint middle((m_pntFirst.x + m_pntSecond.x) / 2, (m_pntFirst.y + m_pntSecond.y) / 2, 0);
@@ -259,7 +250,7 @@ CRCmdSlPnt::CRCmdSlPnt() : CRCmdHelpBase(ID_SPACE_LINE) { vRunStep(EStep::kAsk);
 void CRCmdSlPnt::vDo() {
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      vSetViewInput(new CRInpPnt(IDS_HELP_PROMPT_POINT, kKindLength));
+      vAskPoint(IDS_HELP_PROMPT_POINT);
       vGoTo(EStep::kPoint);
       return;
     case EStep::kPoint:

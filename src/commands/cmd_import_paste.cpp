@@ -124,16 +124,8 @@ void CRCmdImportPaste::vDo() {
 void CRCmdImportPaste::vInsertObjects() {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
-  if (m_bUndoRecorded) vAddUndo();
   CObArray trusses;
-  for (int i = 0; i < m_aPasted.GetSize(); ++i) {
-    auto* pObj = static_cast<CRObject*>(m_aPasted.GetAt(i));
-    if (m_nImportKind == kImportToBackground)
-      pObj->vAddAlt(pDoc);
-    else
-      pObj->vAdd(pDoc);
-    if (nGetClassCode(pObj) == kClassTruss) trusses.Add(pObj);
-  }
+  vAddPasted(*pDoc, m_nImportKind == kImportToBackground, trusses);
   if (m_nImportKind == kImportToBackground) vShowItemOn(SHOW_BACKGROUND);
   // A free truss end takes a truss of the project that fits it.
   for (CObject* o : trusses)
@@ -142,12 +134,7 @@ void CRCmdImportPaste::vInsertObjects() {
   // Trusses whose design files did not come along offer to drop stale ones.
   if (trusses.GetSize() > 0) {
     if (m_nFilesResult != 1) vDeleteTrussFiles(*pDoc, trusses);
-    vRebuildTrussLinks(*pDoc);
-    for (CObject* o : trusses) {
-      auto* pTruss = static_cast<CRTruss*>(o);
-      pTruss->vReadKbi(pDoc, true, 0);
-      pTruss->iReadDesignStatus(pDoc);
-    }
+    vReadPlacedTrusses(*pDoc, trusses);
   }
   m_aPasted.RemoveAll();
   pDoc->vSetChanged();

@@ -28,23 +28,10 @@ namespace {
 // Segments of a chain being drawn, recorded without an object for snapping.
 constexpr short kKindChain = 14;
 
-CRPntBuffer* pLineBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 }  // namespace
 
-CGPoint CRCmdLine::pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
-  CGPoint ortho;
-  vOrthoSnap(pGetCommandDoc(), fixed, pnt, ortho);
-  CGPoint out = ortho;
-  if (CRPntBuffer* b = pLineBuffer()) b->vPerpSnap(fixed, ortho, out);
-  return out;
-}
-
 void CRCmdLine::vDrawChainSegment(const CGPoint& from, const CGPoint& to) {
-  if (CRPntBuffer* b = pLineBuffer()) b->vAddSeg(kKindChain, nullptr, from, to);
+  if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kKindChain, nullptr, from, to);
   vDrawXorLine(from, to);
 }
 
@@ -79,8 +66,7 @@ void CRCmdLine::vDo() {
       return;
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      const CGPoint p = pntConstrained(last, LastEvent().pnt);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       vStopBand();
       if (p.bSame2D(last)) {
         if (!bCreateLines()) {
@@ -120,21 +106,13 @@ bool CRCmdLine::bCreateLines() {
     pDoc->vSetCommonShort(kCommonShortLineType, lines.front()->m_nLineType);
     pDoc->vSetCommonShort(kCommonShortLineThickness, lines.front()->m_nThickness);
   }
-  vEraseChain();
-  vAddUndo();
-  const int nLayer = nActiveLayer();
-  for (auto& p : lines) {
-    p->vSetLayer(nLayer);
-    p.release()->vAdd(pDoc);
-  }
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vAddChainObjects(pDoc, lines, nActiveLayer());
+  vShowAddedObjects(pDoc);
   return true;
 }
 
 void CRCmdLine::vEraseChain() {
-  CRPntBuffer* b = pLineBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = m_aPnts.GetSize() - 1; i > 0; --i) {
     vDrawXorLine(m_aPnts[i - 1], m_aPnts[i]);
     if (b) b->bRemoveLast();
@@ -161,7 +139,7 @@ void CRCmdLine::vStepBack() {
   if (m_aPnts.GetSize() >= 2) {
     const int n = m_aPnts.GetSize();
     vDrawXorLine(m_aPnts[n - 2], m_aPnts[n - 1]);
-    if (CRPntBuffer* b = pLineBuffer()) b->bRemoveLast();
+    if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
     m_aPnts.RemoveAt(n - 1);
     const CGPoint last = m_aPnts[n - 2];
     vSetActiveInsertPnt(last);
@@ -178,7 +156,7 @@ void CRCmdLine::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   if (m_nStep == static_cast<short>(EStep::kFirst) || m_aPnts.GetSize() < 2) return;
   // The repaint cleared the picture and the point buffer: the chain goes in again.
   const CRPaintDCScope paint(pDC);
-  CRPntBuffer* b = pLineBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = 1; i < m_aPnts.GetSize(); ++i) {
     vDrawXorLine(m_aPnts[i - 1], m_aPnts[i]);
     if (b) b->vAddSeg(kKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);

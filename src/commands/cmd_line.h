@@ -7,11 +7,15 @@
 // cancelling it adds nothing.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "commands/command.h"
 #include "commands/draw_helpers.h"
 #include "geometry/point_array.h"
 
 class CRCommandTable;
+class CVogDoc;
 
 enum : UINT {
   ID_DRAW_LINES = 32866,
@@ -51,10 +55,19 @@ class CRCmdLine : public CRCommand {
   virtual bool bCreateLines();
   // The XOR chain erased (each segment drawn again) and its snap entries removed.
   void vEraseChain();
+  // The objects made of the chain go into the project as one undo step: the
+  // chain erased, the undo point marked, then each object on nLayer, added.
+  template <class TObject>
+  void vAddChainObjects(CVogDoc* pDoc, std::vector<std::unique_ptr<TObject>>& objects, int nLayer) {
+    vEraseChain();
+    vAddUndo();
+    for (auto& p : objects) {
+      p->vSetLayer(nLayer);
+      p.release()->vAdd(pDoc);
+    }
+  }
   // The segment drawn in XOR and recorded for snapping, as the chain's segments are.
   void vDrawChainSegment(const CGPoint& from, const CGPoint& to);
-  // A further point after a fixed one: squared by ortho mode, then the perpendicular snap.
-  static CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt);
   // The points erased and forgotten, the insertion point back at the start;
   // the first point is asked again.
   void vRestart() override;

@@ -66,14 +66,9 @@ constexpr short kDimKindLevel = 6;
 // CRInpPoint: a button release completes the input.
 constexpr UINT kOnRelease = 2;
 
-CRPntBuffer* pMlineBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 // The measure snap at the point: the point becomes the snapped one.
 bool bSnapMeasure(CGPoint& pnt, short& nKind) {
-  CRPntBuffer* b = pMlineBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   return b && b->bSnapStructural(pnt, nKind);
 }
 
@@ -155,13 +150,8 @@ void vGetTrussMPointsInRect(CVogDoc& doc, const CGRect& rect, int nFace, CObArra
 // ------------------------------------------------------------ CRCmdMLine
 
 CRCmdMLine::CRCmdMLine() {
-  m_nID = ID_CMD_MLINE;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DIMENSION_LINES);
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
   m_nFace = 1;
-  vRunStep(EStep::kSetUp);
+  vBeginDrawing(ID_CMD_MLINE, SHOW_DIMENSION_LINES, &s_bOption);
 }
 
 CRCmdMLine::~CRCmdMLine() { delete m_pMLine; }
@@ -253,12 +243,12 @@ void CRCmdMLine::vDo() {
       vDrawAlignMark(p);
       m_aAlignMarks.Add(p);
       if (eGetStep<EStep>() == EStep::kAlign1) {
-        m_pMLine->vSnapAlignPoint1(*pMlineBuffer(), nKind);
+        m_pMLine->vSnapAlignPoint1(*pActivePntBuffer(), nKind);
         vAskInput<CRInpPoint>(IDS_MLINE_PROMPT_ALIGN2, kOnRelease);
         vGoTo(EStep::kAlign2);
         return;
       }
-      m_pMLine->vSnapAlignPoint2(*pMlineBuffer(), nKind);
+      m_pMLine->vSnapAlignPoint2(*pActivePntBuffer(), nKind);
       vRunStep(EStep::kAskPlace);
       return;
     }
@@ -274,7 +264,7 @@ void CRCmdMLine::vDo() {
       vDrawLineXor();
       if (bClicked) {
         m_pntPlace = ev.pnt;
-        if (CRPntBuffer* b = pMlineBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
+        if (CRPntBuffer* b = pActivePntBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
         m_pMLine->vSetRefPnt(m_pntPlace);
       }
       vCreate();
@@ -304,7 +294,7 @@ void CRCmdMLine::vPickAt(const CGPoint& pnt) {
   CGPoint p = pnt;
   short nKind = SNAPHOW_NONE;
   if (!bSnapMeasure(p, nKind)) return;
-  if (m_pMLine->bTogglePoint(*pMlineBuffer(), nKind)) {
+  if (m_pMLine->bTogglePoint(*pActivePntBuffer(), nKind)) {
     vDrawMark(p);
     m_aMarks.Add(p);
   }
@@ -396,7 +386,7 @@ void CRCmdMLine::vOnMouseMove(UINT nFlags, CPoint point) {
   if (eGetStep<EStep>() != EStep::kPlace || !m_pMLine || !pView) return;
   vDrawLineXor();
   m_pntPlace = pPlanLink()->pntToWorld(pView, point);
-  if (CRPntBuffer* b = pMlineBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
+  if (CRPntBuffer* b = pActivePntBuffer()) m_pntPlace = m_pMLine->pntGetPlacePnt(b, m_pntPlace);
   m_pMLine->vSetRefPnt(m_pntPlace);
   vDrawLineXor();
 }
@@ -507,7 +497,7 @@ bool CRCmdEditMeas::bToggleAt(const CGPoint& pnt) {
     vDropPoint(i);
     return true;
   }
-  CRMPoint* pNew = m_pMLine->pCreateMPoint(*pMlineBuffer(), nKind);
+  CRMPoint* pNew = m_pMLine->pCreateMPoint(*pActivePntBuffer(), nKind);
   if (!pNew) return false;
   vDrawMark(p);
   m_aPoints.Add(pNew);
@@ -596,14 +586,7 @@ void CRCmdEditMeas::vTerminate() {
 
 // ------------------------------------------------------------ CRCmdModuleLine
 
-CRCmdModuleLine::CRCmdModuleLine() {
-  m_nID = ID_BUILD_MODULE_LINE;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DRAWING_OBJECTS);
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vRunStep(EStep::kAsk);
-}
+CRCmdModuleLine::CRCmdModuleLine() { vBeginDrawing(ID_BUILD_MODULE_LINE, SHOW_DRAWING_OBJECTS, &s_bOption); }
 
 void CRCmdModuleLine::vDo() {
   switch (eGetStep<EStep>()) {
@@ -623,11 +606,7 @@ void CRCmdModuleLine::vDo() {
       return;
     case EStep::kNext: {
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      CGPoint ortho;
-      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
-      CGPoint p = ortho;
-      if (CRPntBuffer* b = pMlineBuffer()) b->vPerpSnap(last, ortho, p);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       m_aPnts.Add(p);
       vStopBand();
       vCreate();
@@ -673,9 +652,7 @@ void CRCmdModuleLine::vCreate() {
     pLine->vSetLayer(nLayer);
   }
   vRenumberModuleLines(*pDoc);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   vSetUndoAllowed(true);
   vGoToQueued(EStep::kAsk);
 }

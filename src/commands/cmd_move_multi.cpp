@@ -121,8 +121,7 @@ CRCmdMoveMultMLine::CRCmdMoveMultMLine(UINT nID) { vBegin(nID, false); }
 
 bool CRCmdMoveMultMLine::bFindTarget(const CGPoint& pnt, CRObject*& pObj) {
   pObj = nullptr;
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return false;
   pBuffer->vClearKinds();
   pBuffer->vAddKind(kKindMLine);

@@ -122,7 +122,7 @@ void CRCmdMoveWallAng::vFixTrusses(CVogDoc& doc) {
   };
   const auto anyPlain = [](const CObArray& trusses) {
     return std::any_of(trusses.begin(), trusses.end(),
-                       [](CObject* o) { return static_cast<CRTruss*>(o)->m_nMainType == 0; });
+                       [](CObject* o) { return static_cast<CRTruss*>(o)->m_nMainType == kMainTypeCommon; });
   };
   // Ending the truss ends at the moved walls waits for the truss's end flags;
   // the answer re-marks the trusses meanwhile.

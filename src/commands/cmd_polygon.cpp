@@ -30,20 +30,11 @@ constexpr short kPolygonKindChain = 14;
 // Fewer points than this make no polygon.
 constexpr int kMinPoints = 3;
 
-CRPntBuffer* pPolygonBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 }  // namespace
 
 CRCmdPolygon::CRCmdPolygon(UINT nID) {
-  m_nID = nID;
-  vShowTitle(nID);
-  vShowObjects();
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
-  vRunStep(EStep::kAsk);
+  // A kind of polygon shows its own item too, from its own constructor (vShowObjects).
+  vBeginDrawing(nID, SHOW_DRAWING_OBJECTS, &s_bOption);
 }
 
 void CRCmdPolygon::vShowObjects() { vShowItemOn(SHOW_DRAWING_OBJECTS); }
@@ -68,14 +59,10 @@ void CRCmdPolygon::vDo() {
     case EStep::kNext: {
       vStopBand();
       const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
-      CGPoint ortho;
-      vOrthoSnap(pGetCommandDoc(), last, LastEvent().pnt, ortho);
-      CGPoint p = ortho;
-      if (CRPntBuffer* b = pPolygonBuffer()) b->vPerpSnap(last, ortho, p);
-      vSetActiveInsertPnt(p);
+      const CGPoint p = pntTakeNextPoint(last);
       if (!p.bSame2D(last) && !p.bSame2D(m_aPnts[0])) {
         m_aPnts.Add(p);
-        if (CRPntBuffer* b = pPolygonBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
+        if (CRPntBuffer* b = pActivePntBuffer()) b->vAddSeg(kPolygonKindChain, nullptr, last, p);
         vAskNextPoint();
         vStartBand(p);
         return;
@@ -99,13 +86,11 @@ void CRCmdPolygon::vCreateObject() {
   vAddUndo();
   pPolygon->vSetLayer(nActiveLayer());
   pPolygon.release()->vAdd(pDoc);
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
 }
 
 void CRCmdPolygon::vForgetSegments() {
-  CRPntBuffer* b = pPolygonBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = 1; i < m_aPnts.GetSize(); ++i)
     if (b) b->bRemoveLast();
   m_aPnts.RemoveAll();
@@ -128,7 +113,7 @@ void CRCmdPolygon::vDrawBand() {
 void CRCmdPolygon::vDraw(CDC* pDC, CRDrawContext* pCtx) {
   CRCommand::vDraw(pDC, pCtx);
   // The repaint cleared the point buffer: the segments go in again.
-  CRPntBuffer* b = pPolygonBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   for (int i = 1; b && i < m_aPnts.GetSize(); ++i) b->vAddSeg(kPolygonKindChain, nullptr, m_aPnts[i - 1], m_aPnts[i]);
 }
 
@@ -140,7 +125,7 @@ void CRCmdPolygon::vStepBack() {
     return;
   }
   m_aPnts.RemoveAt(m_aPnts.GetSize() - 1);
-  if (CRPntBuffer* b = pPolygonBuffer()) b->bRemoveLast();
+  if (CRPntBuffer* b = pActivePntBuffer()) b->bRemoveLast();
   const CGPoint last = m_aPnts[m_aPnts.GetSize() - 1];
   vSetActiveInsertPnt(last);
   vStartBand(last);

@@ -7,6 +7,7 @@
 #include "annotation/rectangle.h"
 #include "commands/command_host.h"
 #include "commands/command_table.h"
+#include "commands/draw_helpers.h"
 #include "commands/inputs.h"
 #include "commands/insert_point.h"
 #include "commands/plan_input.h"
@@ -23,26 +24,6 @@ IMPLEMENT_DYNAMIC(CRCmdImageRect2Pnt, CRCommand)
 
 int CRCmdRectangle2Pnt::s_bOption = 1;
 int CRCmdImageRect2Pnt::s_bOption = 0;
-
-namespace {
-
-CGPoint pntConstrained(const CGPoint& fixed, const CGPoint& pnt) {
-  CGPoint ortho;
-  vOrthoSnap(pGetCommandDoc(), fixed, pnt, ortho);
-  CGPoint out = ortho;
-  CVogView* pView = pActivePlanView();
-  if (CRPntBuffer* b = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr) b->vPerpSnap(fixed, ortho, out);
-  return out;
-}
-
-int nRectangleCurrentLayer() {
-  int nLayer = 0;
-  if (CVogView* pView = pActivePlanView())
-    pPlanLink()->vWithClientDC(pView, [&](CDC&, const CRDrawView& v) { nLayer = v.m_nFrameLayer; });
-  return nLayer;
-}
-
-}  // namespace
 
 CRCmdRectangle2Pnt::CRCmdRectangle2Pnt(UINT nID) {
   m_pToggle = &s_bOption;
@@ -92,11 +73,10 @@ void CRCmdCornerPair::vTerminate() {
 }
 
 void CRCmdRectangle2Pnt::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) m_pntStart = pPlanLink()->InsertPnt(pView);
-      nSetStep(static_cast<short>(EStep::kFirst));
+      vAskFirstPointOfObject(m_pntStart);
+      vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst:
       m_pntCorner1 = LastEvent().pnt;
@@ -105,8 +85,7 @@ void CRCmdRectangle2Pnt::vDo() {
       nSetStep(static_cast<short>(EStep::kSecond));
       return;
     case EStep::kSecond: {
-      m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
-      vSetActiveInsertPnt(m_pntCorner2);
+      m_pntCorner2 = pntTakeNextPoint(m_pntCorner1);
       vStopBand();
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && !m_pntCorner1.bSame2D(m_pntCorner2)) {
@@ -114,11 +93,9 @@ void CRCmdRectangle2Pnt::vDo() {
         pRect->vSetDoc(pDoc);  // its dialog offers this project's line types
         if (!s_bOption || pRect->nProperties(nullptr) == IDOK) {
           vAddUndo();
-          pRect->vSetLayer(nRectangleCurrentLayer());
+          pRect->vSetLayer(nActiveLayer());
           pRect.release()->vAdd(pDoc);
-          vRefreshDocViews(pDoc);
-          pDoc->vUpdateExtents();
-          pDoc->vSetChanged();
+          vShowAddedObjects(pDoc);
           m_pntStart = m_pntCorner2;
         }
       }
@@ -150,11 +127,10 @@ CGPoint CRCmdImageRect2Pnt::pntFitted(const CGPoint& pnt) const {
 }
 
 void CRCmdImageRect2Pnt::vDo() {
-  CVogView* pView = pActivePlanView();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
-      if (pView) m_pntStart = pPlanLink()->InsertPnt(pView);
-      nSetStep(static_cast<short>(EStep::kFirst));
+      vAskFirstPointOfObject(m_pntStart);
+      vGoTo(EStep::kFirst);
       return;
     case EStep::kFirst: {
       m_pntCorner1 = LastEvent().pnt;
@@ -178,21 +154,18 @@ void CRCmdImageRect2Pnt::vDo() {
       return;
     }
     case EStep::kSecond: {
-      m_pntCorner2 = pntConstrained(m_pntCorner1, LastEvent().pnt);
-      vSetActiveInsertPnt(m_pntCorner2);
+      m_pntCorner2 = pntTakeNextPoint(m_pntCorner1);
       vStopBand();
       CVogDoc* pDoc = pGetCommandDoc();
       if (pDoc && m_pImageRect && !m_pntCorner1.bSame2D(m_pntCorner2)) {
         vAddUndo();
         m_pntCorner2 = pntFitted(m_pntCorner2);
         m_pImageRect->vSetCorner2(m_pntCorner2);
-        m_pImageRect->vSetLayer(nRectangleCurrentLayer());
+        m_pImageRect->vSetLayer(nActiveLayer());
         m_pImageRect->vAdd(pDoc);
         m_pImageRect = nullptr;
         m_pntStart = m_pntCorner2;
-        vRefreshDocViews(pDoc);
-        pDoc->vUpdateExtents();
-        pDoc->vSetChanged();
+        vShowAddedObjects(pDoc);
       }
       vDropPending();
       nSetStep(static_cast<short>(EStep::kFirst));

@@ -27,8 +27,6 @@ CRCmdRotate::CRCmdRotate(UINT nID, UINT nPrevID, CRSelAr* pSel) : m_pSel(pSel), 
 CRCmdRotate::~CRCmdRotate() = default;
 
 void CRCmdRotate::vDo() {
-  CVogView* pView = pActivePlanView();
-  CRPlanLink* pLink = pPlanLink();
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -47,11 +45,7 @@ void CRCmdRotate::vDo() {
       double dAngle = ev.eKind == EInputKind::kValue ? ev.dValue : s_dLastAngle;
       if (ev.bClicked) {
         // A click turns by the direction of the clicked point as seen from the centre.
-        CGPoint pnt = ev.pnt;
-        CGPoint snapped;
-        if (CRPntBuffer* pBuffer = pView ? pLink->pGetPntBuffer(pView) : nullptr;
-            pBuffer && pBuffer->bSnapPnt(pnt, snapped))
-          pnt = snapped;
+        const CGPoint pnt = pntSnappedToDrawing(ev.pnt);
         dAngle = dGetDirection(m_pntCentre, pnt);
         vSetActiveInsertPnt(pnt);
       }

@@ -46,16 +46,11 @@ CString sNewSectionName(CVogDoc& doc) {
 }
 
 CRCmdRoofSection::CRCmdRoofSection() {
-  m_nID = ID_BUILD_ROOF_SECTION;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_DRAWING_OBJECTS);
-  m_pToggle = &s_bOption;
-  m_bBand = 0;
   // The trusses selected now are the ones the drawing shows whole.
   if (CVogDoc* pDoc = pGetCommandDoc(); pDoc && pDoc->m_pSelection)
     for (int i = 0; i < pDoc->m_pSelection->GetSize(); ++i)
       if (CObject* p = pDoc->m_pSelection->GetAt(i); nGetClassCode(p) == kClassTruss) m_aTrusses.Add(p);
-  vRunStep(EStep::kAsk);
+  vBeginDrawing(ID_BUILD_ROOF_SECTION, SHOW_DRAWING_OBJECTS, &s_bOption);
 }
 
 bool CRCmdRoofSection::bInUse(UINT nID) const { return nID == ID_CMD_ESCAPE || nID == ID_CMD_TOGGLE; }
@@ -116,9 +111,7 @@ void CRCmdRoofSection::vCreate(const CGPoint& end) {
   CRRoofSection* p = pSection.release();
   pDoc->vAddToDrawList(p, kDrawList);
   m_pntStart = end;
-  vRefreshDocViews(pDoc);
-  pDoc->vUpdateExtents();
-  pDoc->vSetChanged();
+  vShowAddedObjects(pDoc);
   vSetUndoAllowed(true);
   p->nExport(m_aTrusses);
 }

@@ -38,11 +38,6 @@ constexpr double kOnSegment = 0.01;
 
 CRSelQueryHook g_pfnSelQuery = nullptr;
 
-CRPntBuffer* pActiveBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 // Whether two model points lie at least n pixels apart in x or in y on the active view.
 bool bApartInPixels(const CGPoint& a, const CGPoint& b, int n) {
   CRPlanLink* pLink = pPlanLink();
@@ -191,7 +186,7 @@ void CRCmdSel::vPick(const CRInputEvent& ev) {
 bool CRCmdSel::bIsCrossing(const CGPoint& pnt) const { return CRDragRect(m_pntFix, pnt, m_dAngle).bCrossing(); }
 
 void CRCmdSel::vSelectAtPnt(const CGPoint& pnt) {
-  CRPntBuffer* pBuffer = pActiveBuffer();
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pBuffer || !pDoc || !pDoc->m_pSelection) return;
   CRObject* pObj = nullptr;
@@ -233,7 +228,7 @@ bool CRCmdSel::bClickPicks(const CRObject* pObj, short nCode) const {
 }
 
 void CRCmdSel::vSelectInRect(const CGRect& rect, bool bCrossing, double dAngle) {
-  CRPntBuffer* pBuffer = pActiveBuffer();
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pBuffer || !pDoc || !pDoc->m_pSelection) return;
   CRPntBuffer turned(*pBuffer);
@@ -334,7 +329,7 @@ void CRCmdSelArea::vDo() {
 void CRCmdSelArea::vPick(const CRInputEvent& ev) {
   if (!bWindowDragged(ev, m_bDrag, m_pntDown, m_pntUp)) return;
   vStopBand();
-  CRPntBuffer* pBuffer = pActiveBuffer();
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return;
   if (bApartInPixels(m_pntDown, m_pntUp, kDragPixelsArea)) {
     const CGRect rect = CRDragRect(m_pntDown, m_pntUp).rcTurned();

@@ -22,11 +22,6 @@ namespace {
 
 CRTrussSplitHooks g_trussSplit;
 
-CRPntBuffer* pSplitBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 }  // namespace
 
 CRTrussSplitHooks SetTrussSplitHooks(const CRTrussSplitHooks& hooks) {
@@ -74,7 +69,7 @@ void CRCmdSplitObject::vDo() {
 }
 
 void CRCmdSplitObject::vFindAtPoint(const CGPoint& pnt, CObArray& objects) {
-  CRPntBuffer* b = pSplitBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   CVogView* pView = pActivePlanView();
   if (!b || !pView) return;
   // A square of a few pixels around the point, whatever the zoom.
@@ -90,7 +85,7 @@ void CRCmdSplitObject::vFindAtPoint(const CGPoint& pnt, CObArray& objects) {
 }
 
 void CRCmdSplitObject::vFindAlongLine(const CGLine& line, CObArray& objects, std::vector<CGPoint>& points) {
-  CRPntBuffer* b = pSplitBuffer();
+  CRPntBuffer* b = pActivePntBuffer();
   if (!b) return;
   CObArray crossed;
   for (int i = 0; i < b->nGetCount(); ++i) {

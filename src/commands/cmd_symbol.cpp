@@ -22,9 +22,10 @@
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 
-IMPLEMENT_DYNAMIC(CRCmdMoveSymb, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdDragSymbol, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdMoveSymb, CRCmdDragSymbol)
 IMPLEMENT_DYNAMIC(CRCmdMoveTrussmark, CRCmdMoveSymb)
-IMPLEMENT_DYNAMIC(CRCmdMoveArr, CRCommand)
+IMPLEMENT_DYNAMIC(CRCmdMoveArr, CRCmdDragSymbol)
 
 int CRCmdMoveArr::s_nArrow = 0;
 
@@ -49,8 +50,7 @@ int nToViewPixels(double dLength) {
 
 template <size_t N>
 CRObject* pFindAt(const CGPoint& pnt, const WORD (&kinds)[N]) {
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return nullptr;
   pBuffer->vClearKinds();
   for (WORD n : kinds) pBuffer->vAddKind(n);
@@ -86,7 +86,9 @@ CGMoveObject* CRCmdMoveSymb::pFindMover(const CGPoint& pnt) {
   return pObj ? pObj->pCreateSymbMover(pnt) : nullptr;
 }
 
-void CRCmdMoveSymb::vDo() {
+// ------------------------------------------------------------ the shared steps
+
+void CRCmdDragSymbol::vDo() {
   const CRInputEvent& ev = LastEvent();
   switch (eGetStep<EStep>()) {
     case EStep::kAsk:
@@ -98,61 +100,72 @@ void CRCmdMoveSymb::vDo() {
       if (ev.eKind != EInputKind::kPoint) return;
       m_bButtonHeld = ev.bPressed ? 1 : 0;
       m_pntFix = ev.pnt;
-      if (!m_bButtonHeld) return;
-      m_pMover.reset(pFindMover(ev.pnt));
-      if (!m_pMover) return;
+      if (!m_bButtonHeld || !bGrab(ev.pnt)) return;
       vAddUndo();
       vStartBand(m_pntFix);
       vGoTo(EStep::kRelease);
       return;
-    case EStep::kRelease: {
+    case EStep::kRelease:
       if (ev.eKind != EInputKind::kPoint) return;
       m_bButtonHeld = ev.bPressed ? 1 : 0;
-      if (m_bButtonHeld) return;
-      const CGPoint delta(ev.pnt.x - m_pntFix.x, ev.pnt.y - m_pntFix.y, 0);
-      // The preview goes to the release point first: movers that move their
-      // object while previewing leave it where the last preview put it.
-      if (m_bBand && !m_pntCur.bSame2D(ev.pnt)) {
-        vDrawBand();
-        m_pntCur = ev.pnt;
-        vDrawBand();
-      }
-      vStopBand();
-      int nPixels = kClickPixels + 1;
-      if (CVogView* pView = pActivePlanView())
-        nPixels = static_cast<int>(std::lround(delta.dLength2D() * pPlanLink()->Transform(pView).dScale));
-      if (nPixels > kClickPixels)
-        m_pMover->vDragTo(delta);
-      else
-        m_pMover->vSetDefault();
-      m_pMover.reset();
-      vFinishDrag(true);
+      if (m_bButtonHeld || !bHolding()) return;
+      vDrop(ev.pnt, CGPoint(ev.pnt.x - m_pntFix.x, ev.pnt.y - m_pntFix.y, 0));
       return;
-    }
   }
 }
 
-void CRCmdMoveSymb::vDrawBand() {
-  if (!m_bBand || !m_bBandVisible || !m_pMover) return;
-  m_pMover->vDrawDrag(CGPoint(m_pntCur.x - m_pntFix.x, m_pntCur.y - m_pntFix.y, 0));
-}
-
-void CRCmdMoveSymb::vOnEscape() {
+void CRCmdDragSymbol::vOnEscape() {
   if (eGetStep<EStep>() != EStep::kRelease) {
     vEnd();
     return;
   }
   vStopBand();
-  if (m_pMover) m_pMover->vRestore();
-  m_pMover.reset();
+  vLetGo(true);
   vAbandonDrag(true);
 }
 
-void CRCmdMoveSymb::vTerminate() {
+void CRCmdDragSymbol::vTerminate() {
   if (eGetStep<EStep>() != EStep::kRelease) return;
   vStopBand();
-  m_pMover.reset();
+  vLetGo(false);
   vAbandonDrag(false);
+}
+
+// ------------------------------------------------------------ symbols
+
+bool CRCmdMoveSymb::bGrab(const CGPoint& pnt) {
+  m_pMover.reset(pFindMover(pnt));
+  return m_pMover != nullptr;
+}
+
+void CRCmdMoveSymb::vDrop(const CGPoint& pnt, const CGPoint& delta) {
+  // The preview goes to the release point first: movers that move their
+  // object while previewing leave it where the last preview put it.
+  if (m_bBand && !m_pntCur.bSame2D(pnt)) {
+    vDrawBand();
+    m_pntCur = pnt;
+    vDrawBand();
+  }
+  vStopBand();
+  int nPixels = kClickPixels + 1;
+  if (CVogView* pView = pActivePlanView())
+    nPixels = static_cast<int>(std::lround(delta.dLength2D() * pPlanLink()->Transform(pView).dScale));
+  if (nPixels > kClickPixels)
+    m_pMover->vDragTo(delta);
+  else
+    m_pMover->vSetDefault();
+  m_pMover.reset();
+  vFinishDrag(true);
+}
+
+void CRCmdMoveSymb::vLetGo(bool bEscape) {
+  if (bEscape && m_pMover) m_pMover->vRestore();
+  m_pMover.reset();
+}
+
+void CRCmdMoveSymb::vDrawBand() {
+  if (!m_bBand || !m_bBandVisible || !m_pMover) return;
+  m_pMover->vDrawDrag(CGPoint(m_pntCur.x - m_pntFix.x, m_pntCur.y - m_pntFix.y, 0));
 }
 
 bool CRCmdMoveSymb::bMayPick(CRObject* pObj) { return !m_pMover || m_pMover->pGetObject() != pObj; }
@@ -177,46 +190,25 @@ CGPoint& CRCmdMoveArr::ArrowOffset() {
   return s_nArrow == 1 ? m_pSurface->m_pntSlopeOffset : m_pSurface->m_pntPitchOffset;
 }
 
-void CRCmdMoveArr::vDo() {
-  const CRInputEvent& ev = LastEvent();
-  switch (eGetStep<EStep>()) {
-    case EStep::kAsk:
-      vAskInput<CRInpSel>(IDS_SYMBOL_PROMPT);
-      m_bButtonHeld = 0;
-      vGoTo(EStep::kPress);
-      return;
-    case EStep::kPress: {
-      if (ev.eKind != EInputKind::kPoint) return;
-      m_bButtonHeld = ev.bPressed ? 1 : 0;
-      m_pntFix = ev.pnt;
-      if (!m_bButtonHeld) return;
-      auto* pSurface = dynamic_cast<CRRoofSurface*>(pFindAt(ev.pnt, kArrowKinds));
-      if (!pSurface) return;
-      m_pSurface = pSurface;
-      vAddUndo();
-      s_nArrow = m_pSurface->nNearestSymbol(ev.pnt);
-      m_pntSaved = ArrowOffset();
-      m_pntCur = ev.pnt;
-      vStartBand(m_pntFix);
-      vGoTo(EStep::kRelease);
-      return;
-    }
-    case EStep::kRelease: {
-      if (ev.eKind != EInputKind::kPoint) return;
-      m_bButtonHeld = ev.bPressed ? 1 : 0;
-      if (m_bButtonHeld || !m_pSurface) return;
-      const CGPoint delta(ev.pnt.x - m_pntFix.x, ev.pnt.y - m_pntFix.y, 0);
-      vStopBand();
-      if (nToViewPixels(delta.dLength2D()) < kArrowMovePixels)
-        ArrowOffset() = CGPoint();
-      else
-        ArrowOffset() = CGPoint(m_pntSaved.x + delta.x, m_pntSaved.y + delta.y, m_pntSaved.z);
-      m_pSurface->vUpdate();
-      m_pSurface = nullptr;
-      vFinishDrag(false);
-      return;
-    }
-  }
+bool CRCmdMoveArr::bGrab(const CGPoint& pnt) {
+  auto* pSurface = dynamic_cast<CRRoofSurface*>(pFindAt(pnt, kArrowKinds));
+  if (!pSurface) return false;
+  m_pSurface = pSurface;
+  s_nArrow = m_pSurface->nNearestSymbol(pnt);
+  m_pntSaved = ArrowOffset();
+  m_pntCur = pnt;
+  return true;
+}
+
+void CRCmdMoveArr::vDrop(const CGPoint& /*pnt*/, const CGPoint& delta) {
+  vStopBand();
+  if (nToViewPixels(delta.dLength2D()) < kArrowMovePixels)
+    ArrowOffset() = CGPoint();
+  else
+    ArrowOffset() = CGPoint(m_pntSaved.x + delta.x, m_pntSaved.y + delta.y, m_pntSaved.z);
+  m_pSurface->vUpdate();
+  m_pSurface = nullptr;
+  vFinishDrag(false);
 }
 
 void CRCmdMoveArr::vDrawBand() {
@@ -232,25 +224,9 @@ void CRCmdMoveArr::vDrawBand() {
   });
 }
 
-void CRCmdMoveArr::vOnEscape() {
-  if (eGetStep<EStep>() != EStep::kRelease) {
-    vEnd();
-    return;
-  }
-  vStopBand();
+void CRCmdMoveArr::vLetGo(bool /*bEscape*/) {
   if (m_pSurface) ArrowOffset() = m_pntSaved;
   m_pSurface = nullptr;
-  vAbandonDrag(true);
-}
-
-void CRCmdMoveArr::vTerminate() {
-  if (eGetStep<EStep>() != EStep::kRelease) return;
-  vStopBand();
-  // The drag was not finished and its undo point goes: the arrow goes back
-  // where it was rather than stay where the last preview put it.
-  if (m_pSurface) ArrowOffset() = m_pntSaved;
-  m_pSurface = nullptr;
-  vAbandonDrag(false);
 }
 
 bool CRCmdMoveArr::bMayPick(CRObject* pObj) { return pObj != m_pSurface; }

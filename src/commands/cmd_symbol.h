@@ -28,21 +28,47 @@ enum : UINT {
   IDS_TRUSSMARK_PROMPT = 64345,  // press on a truss mark and drag it
 };
 
-class CRCmdMoveSymb : public CRCommand {
-  DECLARE_DYNAMIC(CRCmdMoveSymb)
+// The steps the symbol drags share: the prompt asks for a press; a press on
+// something the command can drag grabs it (one undo point, the band from the
+// press); its release drops it. Esc while it is held puts it back and drops
+// the undo point; Esc before a press leaves.
+class CRCmdDragSymbol : public CRCommand {
+  DECLARE_DYNAMIC(CRCmdDragSymbol)
 
  public:
   enum class EStep : short { kAsk = 0, kPress = 1, kRelease = 2 };
 
+  void vDo() override;
+  void vOnEscape() override;
+  void vTerminate() override;
+  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE; }
+
+  int m_bButtonHeld = 0;
+
+ protected:
+  // Grabs what lies at the press point; false when nothing there is dragged.
+  virtual bool bGrab(const CGPoint& pnt) = 0;
+  // Whether something is held.
+  virtual bool bHolding() const = 0;
+  // The release at pnt, delta from the press: the thing is dropped there and
+  // the drag finished.
+  virtual void vDrop(const CGPoint& pnt, const CGPoint& delta) = 0;
+  // The drag is given up after the band is gone: the thing is let go, put
+  // back where it was with bEscape (and always where the command says so).
+  virtual void vLetGo(bool bEscape) = 0;
+
+  UINT m_nPrompt = IDS_SYMBOL_PROMPT;
+};
+
+class CRCmdMoveSymb : public CRCmdDragSymbol {
+  DECLARE_DYNAMIC(CRCmdMoveSymb)
+
+ public:
   // The first object of the selection (deleted here) is dragged at the first press.
   CRCmdMoveSymb(UINT nID, CRSelAr* pSel);
   ~CRCmdMoveSymb() override;
 
-  void vOnEscape() override;
   void vDrawBand() override;
-  void vDo() override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE; }
   bool bAllowUndo() override { return !m_pMover; }
   // An undo reads the project anew: the object handed over is gone with it.
   void vBeforeReload() override { m_pPreset = nullptr; }
@@ -51,12 +77,16 @@ class CRCmdMoveSymb : public CRCommand {
   // The mover of the symbol at the point, or null.
   virtual CGMoveObject* pFindMover(const CGPoint& pnt);
 
-  int m_bButtonHeld = 0;
   std::unique_ptr<CGMoveObject> m_pMover;
   CRObject* m_pPreset = nullptr;
 
  protected:
-  UINT m_nPrompt = IDS_SYMBOL_PROMPT;
+  bool bGrab(const CGPoint& pnt) override;
+  bool bHolding() const override { return m_pMover != nullptr; }
+  // A release within 9 pixels of the press puts the symbol at its default place.
+  void vDrop(const CGPoint& pnt, const CGPoint& delta) override;
+  // Only Esc puts the symbol back.
+  void vLetGo(bool bEscape) override;
 };
 
 class CRCmdMoveTrussmark : public CRCmdMoveSymb {
@@ -70,29 +100,30 @@ class CRCmdMoveTrussmark : public CRCmdMoveSymb {
 // CRCmdMoveArr (32883) drags the arrows of roof surfaces: the arrow nearest
 // the press follows the cursor; a release fewer than 10 pixels from the
 // press puts it back at its own place. Each drop is one undo step.
-class CRCmdMoveArr : public CRCommand {
+class CRCmdMoveArr : public CRCmdDragSymbol {
   DECLARE_DYNAMIC(CRCmdMoveArr)
 
  public:
-  enum class EStep : short { kAsk = 0, kPress = 1, kRelease = 2 };
-
   explicit CRCmdMoveArr(UINT nID);
 
-  void vOnEscape() override;
   void vDrawBand() override;
-  void vDo() override;
-  void vTerminate() override;
-  bool bInUse(UINT nID) const override { return nID == ID_CMD_ESCAPE; }
   bool bMayPick(CRObject* pObj) override;
   bool bAllowUndo() override { return !m_bButtonHeld; }
   // An undo reads the project anew; the surface held is gone with it.
   void vBeforeReload() override { m_pSurface = nullptr; }
 
   CRRoofSurface* m_pSurface = nullptr;
-  int m_bButtonHeld = 0;
   CGPoint m_pntSaved;
   // Which arrow is dragged: 0 the pitch arrow, 1 the slope arrow.
   static int s_nArrow;
+
+ protected:
+  bool bGrab(const CGPoint& pnt) override;
+  bool bHolding() const override { return m_pSurface != nullptr; }
+  void vDrop(const CGPoint& pnt, const CGPoint& delta) override;
+  // The arrow goes back where it was whenever a drag is given up: it would
+  // otherwise stay where the last preview put it.
+  void vLetGo(bool bEscape) override;
 
  private:
   CGPoint& ArrowOffset();

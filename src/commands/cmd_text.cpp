@@ -22,12 +22,7 @@
 
 IMPLEMENT_DYNAMIC(CRCmdText, CRCommand)
 
-CRCmdText::CRCmdText() {
-  m_nID = ID_DRAW_TEXT;
-  vShowTitle(m_nID);
-  vShowItemOn(SHOW_TEXTS);
-  vRunStep(EStep::kAsk);
-}
+CRCmdText::CRCmdText() { vBeginDrawing(ID_DRAW_TEXT, SHOW_TEXTS, nullptr); }
 
 void CRCmdText::vDo() {
   CVogView* pView = pActivePlanView();

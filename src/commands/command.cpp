@@ -262,9 +262,7 @@ void CRCommand::vShowObjectInfo(const CGPoint& pnt) {
   CRCommandHost& engine = GetCommandHost();
   CRStatusBar* pBar = CRStatusBar::pGetMain();
   if (!engine.m_bObjectInfo || !pBar || !pBar->bIsInfoVisible() || !engine.m_fnShowObjectInfo) return;
-  CRPlanLink* pLink = pPlanLink();
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   if (!pBuffer) return;
   pBuffer->vClearKinds();
   for (WORD nKind : kInfoKinds) pBuffer->vAddKind(nKind);

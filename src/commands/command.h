@@ -196,11 +196,20 @@ class CRCommand : public CObject {
   // from it with the band on, and undo held back until the object is done.
   void vAskFirstPointOfObject(CGPoint& pntInsert);
   void vTakeFirstPointOfObject(CGPoint& pntFirst);
+  // A further point of an object from the last event: squared to pntFixed by
+  // ortho mode, then snapped perpendicular to the drawing from it; the view's
+  // insertion point moves there.
+  CGPoint pntTakeNextPoint(const CGPoint& pntFixed);
   // Marks an undo point for this command just before it changes the project.
   void vAddUndo(int nKind = 0) const;
   // The start the point commands share: the id, no band yet, the command's
   // name as title, with bMarker the insertion marker, and step 0 run at once.
   void vBegin(UINT nID, bool bMarker);
+  // The start of the commands that draw objects of one display item (defined
+  // with the drawing helpers): the id and the command's name as title, the
+  // item switched on in the active view, pOption as the option, no band yet,
+  // and step 0 run at once.
+  void vBeginDrawing(UINT nID, int nItem, int* pOption);
   // The commands that drag one thing at a time (step 0 asks for it). A drop:
   // the project is marked changed (with its extents when the dragged thing
   // can widen them), drawn anew, and the next drag is asked for at once.
@@ -224,8 +233,9 @@ class CRCommand : public CObject {
 // it (bInUse).
 void vAddStepCommands(CRCommandTable& table);
 // Registers a plan command the usual way: its id starts a new command made
-// by pfnCreate (a running one is replaced), offered while a document is open
-// (or as pfnEnabled says) and checked while it runs.
+// by pfnCreate (another running command is replaced; the same one goes on),
+// offered while a document is open (or as pfnEnabled says) and checked while
+// it runs.
 using FnPlanCommandState = bool (*)(UINT nID);
 void vAddPlanCommand(CRCommandTable& table, UINT nID, CRCommand* (*pfnCreate)(UINT nID),
                      FnPlanCommandState pfnEnabled = nullptr);

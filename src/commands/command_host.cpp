@@ -13,6 +13,7 @@
 #include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
+#include "model/point_buffer.h"
 #include "platform/keys.h"
 #include "shell/current_doc.h"
 #include "widgets/status_bar.h"
@@ -65,6 +66,17 @@ class CRPostedFirst : public QObject {
 CVogView* pActivePlanView() {
   CRPlanLink* pLink = pPlanLink();
   return pLink ? pLink->pGetActiveView() : nullptr;
+}
+
+CRPntBuffer* pActivePntBuffer() {
+  CVogView* pView = pActivePlanView();
+  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
+}
+
+CGPoint pntSnappedToDrawing(const CGPoint& pnt) {
+  CRPntBuffer* pBuffer = pActivePntBuffer();
+  CGPoint snapped;
+  return pBuffer && pBuffer->bSnapPnt(pnt, snapped) ? snapped : pnt;
 }
 
 CVogDoc* pGetCommandDoc() {

@@ -1,6 +1,7 @@
 // What the drawing commands share about the active plan view: switching a
 // display item on before they draw objects of its kind, the layer new
-// objects go on, and the step that asks for an object's first point.
+// objects go on, the steps that ask for an object's points, and showing the
+// objects once they are in the project.
 #pragma once
 
 #include "geometry/point.h"
@@ -13,6 +14,11 @@ enum : UINT {
   IDS_DRAW_PROMPT_NEXT = IDS_PROMPT_NEXT_POINT,    // the next point
 };
 
+class CVogDoc;
+
+// New objects are in the project: its views are drawn anew, its extents
+// widened to them and the project marked changed.
+void vShowAddedObjects(CVogDoc* pDoc);
 // The display item is switched on (and the view drawn anew) when it is off.
 void vShowItemOn(int nItem);
 // The current layer of the active plan view's window (0 without a view).

@@ -75,9 +75,7 @@ CGPoint CRInput::pntToModel(CPoint pixel) {
 }
 
 bool CRInput::bSnap(const CGPoint& pnt, CGPoint& snapped) {
-  CRPlanLink* pLink = pPlanLink();
-  CVogView* pView = pActivePlanView();
-  CRPntBuffer* pBuffer = pLink && pView ? pLink->pGetPntBuffer(pView) : nullptr;
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   return pBuffer && pBuffer->bSnapPnt(pnt, snapped);
 }
 

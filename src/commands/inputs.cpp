@@ -20,11 +20,6 @@ constexpr short kKindSlope = 9;
 
 CRRoofHeightHook g_pfnRoofHeight = nullptr;
 
-CRPntBuffer* pInputsActiveBuffer() {
-  CVogView* pView = pActivePlanView();
-  return pView ? pPlanLink()->pGetPntBuffer(pView) : nullptr;
-}
-
 CGPoint pntInsert() {
   CVogView* pView = pActivePlanView();
   return pView ? pPlanLink()->InsertPnt(pView) : CGPoint();
@@ -167,7 +162,7 @@ bool CRInpAngle::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (nFlags & MK_CONTROL) {
     CGPoint p1;
     CGPoint p2;
-    if (CRPntBuffer* pBuffer = pInputsActiveBuffer(); pBuffer && pBuffer->bNearestSegment(raw, p1, p2))
+    if (CRPntBuffer* pBuffer = pActivePntBuffer(); pBuffer && pBuffer->bNearestSegment(raw, p1, p2))
       m_dDefault = dGetDirection(p1, p2);
   }
   if (nFlags & MK_SHIFT) m_dDefault += 90.0;
@@ -278,7 +273,7 @@ CRInpLine::CRInpLine(UINT nPromptId) : CRInput(true) {
 
 bool CRInpLine::bOnLButtonUp(UINT nFlags, CPoint point) {
   if (CRInput::bOnLButtonUp(nFlags, point)) return true;
-  CRPntBuffer* pBuffer = pInputsActiveBuffer();
+  CRPntBuffer* pBuffer = pActivePntBuffer();
   CGPoint p1;
   CGPoint p2;
   if (!pBuffer || !pBuffer->bNearestSegment(m_pnt, p1, p2)) return false;

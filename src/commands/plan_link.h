@@ -87,3 +87,8 @@ class CRPlanLink {
 CRPlanLink* pPlanLink();
 // The active plan view through the link; null without a link.
 CVogView* pActivePlanView();
+// The snap points recorded for the active plan view; null without a view.
+CRPntBuffer* pActivePntBuffer();
+// The recorded point of the active plan view that pnt snaps to; pnt itself
+// when none is near (or there is no view).
+CGPoint pntSnappedToDrawing(const CGPoint& pnt);

@@ -68,10 +68,7 @@ constexpr int kTrussOrder[] = {kHeights,      kDepths,    kThickness, kPlies,   
                                kLoadTransfer, kSpan,      kPitch,     kDesigned,  kUndesigned,
                                kRoofTruss,    kMainType5, kNoStatus,  kStubTruss, kSpacing};
 // Kinds of a truss and a roof surface the criteria name.
-constexpr short kMainRoof = 0;
 constexpr short kSubStub = 4;
-constexpr short kMain5 = 5;
-constexpr short kMainJoist = 8;
 constexpr short kSurfaceOrdinary = 0;
 constexpr short kSurfaceCeiling = 1;
 // Dimension groups of a truss with an exchange file, and kinds without one.
@@ -203,16 +200,16 @@ void CRSelQueryRun::vTrussCandidates(int n, CRTruss& truss, std::vector<double>&
       out.push_back(truss.m_nDesignStatus < kStatusPending ? 1 : 0);
       break;
     case kRoofTruss:
-      if (!(nMain == kMainRoof && nSub == kSubStub)) out.push_back(nMain == kMainRoof ? 1 : 0);
+      if (!(nMain == kMainTypeCommon && nSub == kSubStub)) out.push_back(nMain == kMainTypeCommon ? 1 : 0);
       break;
     case kMainType5:
-      out.push_back(nMain == kMain5 ? 1 : 0);
+      out.push_back(nMain == kMainTypeInfill ? 1 : 0);
       break;
     case kNoStatus:
       out.push_back(truss.bHasDesignStatus() ? 0 : 1);
       break;
     case kStubTruss:
-      out.push_back(nMain == kMainRoof && nSub == kSubStub ? 1 : 0);
+      out.push_back(nMain == kMainTypeCommon && nSub == kSubStub ? 1 : 0);
       break;
     case kSpacing:
       out.push_back(truss.dGetCC());
@@ -251,7 +248,7 @@ void CRSelQueryRun::vSelectWholeSets() {
   if (m_c.nActive[kJoists])
     if (CRTrussAr* pAll = m_doc.pRefillAllTrusses() ? m_doc.pGetAllTrusses() : nullptr)
       for (int i = 0; i < pAll->GetSize(); ++i)
-        if (CRTruss* p = pAll->pGetTruss(i); p && p->m_nMainType == kMainJoist) vSelect(p);
+        if (CRTruss* p = pAll->pGetTruss(i); p && p->m_nMainType == kMainTypeJoist) vSelect(p);
   if (m_c.nActive[kCassettes])
     if (CRCassetteAr* pCassettes = m_doc.pGetCassetteAr())
       for (int i = 0; i < pCassettes->GetSize(); ++i) vSelect(dynamic_cast<CRObject*>(pCassettes->GetAt(i)));

@@ -15,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/truss_searches.h"
+#include "model/truss_main_types.h"
 #include "widgets/control_utils.h"
 #include "widgets/fit_transform.h"
 #include "widgets/parsed_edit.h"
@@ -26,7 +27,7 @@ using dlgutil::ToQ;
 namespace {
 
 // The type group whose active entries are all offered, whatever their floor-ness.
-constexpr short kGroupAll = 10;
+constexpr short kGroupAll = kMainTypeFloorTruss;
 // The type groups the combo offers, in order.
 constexpr short kLastGroup = 11;
 // The preview repaints for a spacing above this only: a small one would draw a crowd.
@@ -44,7 +45,7 @@ void vFillTypeCombo(const CRFormats& formats, QComboBox* pCombo, short nGroup, c
     if (!pTrusses && nGroup != kGroupAll && bIsFloorType(nGroup, e) != bFloor) continue;
     add(e);
   }
-  if (nGroup == 2 && !pTrusses && bFloor && formats.nGetGroupSize(2) > 1) add(1);
+  if (nGroup == kMainTypeBeam && !pTrusses && bFloor && formats.nGetGroupSize(kMainTypeBeam) > 1) add(1);
 }
 
 // ---------------------------------------------------------------- the preview

@@ -2,6 +2,7 @@
 
 #include "document/common.h"
 #include "geometry/plane.h"
+#include "model/truss_main_types.h"
 
 int nQuadrant(double dAngle) {
   const double a = dNormAngle360(dAngle);
@@ -37,6 +38,6 @@ bool bPlacementSwitch(const CRCommon& common, int n) {
 bool bAnyPlacementSwitch(const CRCommon& common, int nMainType, int nSubType) {
   for (int n : {39, 40, 31, 32, 153, 154})
     if (bPlacementSwitch(common, n)) return true;
-  const bool bSub2Of0or5 = (nMainType == 0 || nMainType == 5) && nSubType == 2;
+  const bool bSub2Of0or5 = (nMainType == kMainTypeCommon || nMainType == kMainTypeInfill) && nSubType == 2;
   return bSub2Of0or5 && bPlacementSwitch(common, 37);
 }

@@ -41,6 +41,13 @@ void vGetDocFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer) {
   if (CRDocFrameLink* pLink = pFrameLink()) pLink->vGetFrameSettings(doc, ppShowMode, ppLayer);
 }
 
+int nGetDocFrameLayer(CVogDoc& doc) {
+  CObject* pShowMode = nullptr;
+  int* pLayer = nullptr;
+  vGetDocFrameSettings(doc, &pShowMode, &pLayer);
+  return pLayer ? *pLayer : 0;
+}
+
 void vResetDecimalPoint(const char* pszSaved) {
   const char* pszNow = std::localeconv()->decimal_point;
   if (!pszSaved || !pszNow || std::strcmp(pszNow, pszSaved) != 0) std::setlocale(LC_NUMERIC, "C");

@@ -95,6 +95,9 @@ class CRNoDocFrames : public CRDocFrameLink {
 // The display settings and current layer of the document's first window
 // (both null without a window link or a window).
 void vGetDocFrameSettings(CVogDoc& doc, CObject** ppShowMode, int** ppLayer);
+// The current layer of the document's first window, the layer new objects go
+// on; 0 without a window.
+int nGetDocFrameLayer(CVogDoc& doc);
 
 // Sets the C library's numeric locale to "C" when its decimal point is no
 // longer the one saved before an export that may have switched it.

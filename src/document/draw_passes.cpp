@@ -14,6 +14,7 @@
 #include "model/draw_context_passes.h"
 #include "model/object.h"
 #include "model/plan_passes.h"
+#include "model/truss_main_types.h"
 #include "platform/dc.h"
 
 namespace {
@@ -90,8 +91,6 @@ std::string sPaddedDesignName(const CString& sName) {
   return out;
 }
 
-// The joist trusses whose elevations the cassette export draws.
-constexpr short kJoistMainType = 8;
 // Where the elevations start below the base point, and the gap after each.
 constexpr double kElevationsStart = 700.0;
 constexpr double kElevationsGap = 200.0;
@@ -301,7 +300,7 @@ void CDocDrawPasses::vDrawTrussElevations(CDC* pDC, CRDrawContext* pCtx, short, 
 
   CGPoint origin(base.x, base.y - kElevationsStart, base.z);
   for (const CElevation& e : kept) {
-    if (e.facts.nMainType != kJoistMainType) continue;
+    if (e.facts.nMainType != kMainTypeJoist) continue;
     pTrusses->vDrawTrussProfile(pDC, *pCtx, e.pTruss, origin);
     origin.y -= kElevationsGap;
   }

@@ -43,7 +43,7 @@ CRCrossingIndex::CRCrossingIndex(const CObArray& trusses) : m_pArray(&trusses) {
     CString sKey = t->sGetDesignName();
     sKey.MakeUpper();
     m_designs[sKey.str()].push_back(i);
-    if (t->m_nMainType == 4) m_beams.push_back(i);
+    if (t->m_nMainType == kMainTypeWindBrace) m_beams.push_back(i);
     const CGLine& l = m_lines.back();
     Cells c{};
     if (!bCellsOf(std::min(l.m_pntStart.x, l.m_pntEnd.x), std::min(l.m_pntStart.y, l.m_pntEnd.y),

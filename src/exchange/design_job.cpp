@@ -17,8 +17,6 @@ namespace {
 
 CRDesignJobServices* pServices() { return TRService<CRDesignJobServices>::Get(); }
 
-bool bKind(const CRTruss* t, short nMain, short nSub) { return t->m_nMainType == nMain && t->m_nSubType == nSub; }
-
 bool bSameMarkNoCase(const CRTruss* a, const CRTruss* b) { return a->m_sMark.CompareNoCase(b->m_sMark) == 0; }
 
 void vAllTrusses(CVogDoc* pDoc, std::vector<CRTruss*>& out) {
@@ -159,7 +157,7 @@ bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
   CRDesignJobServices* pJobs = pServices();
   for (size_t i = batch.size(); i-- > 0;) {
     CRTruss* t = batch[i];
-    if (!t || bKind(t, 5, 10)) continue;
+    if (!t || CRTrussKind(t).bIsInfillPost()) continue;
     CRTruss* pMaster = pJobs && pDoc ? pJobs->pGetMaster(*pDoc, *t) : nullptr;
     if (!pMaster || pMaster == t) {
       batch.erase(batch.begin() + static_cast<long>(i));
@@ -190,7 +188,7 @@ bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
       // The files written before the request, "general.kbi" once.
       const CRKbiBatch files;
       for (CRTruss* t : batch) {
-        if (!t || bKind(t, 5, 10)) continue;
+        if (!t || CRTrussKind(t).bIsInfillPost()) continue;
         vWriteFilesOf(pDoc, t, kKbiPartsDimensions);
         if (!sText.IsEmpty()) sText += "|";
         sText += t->sGetDesignName();
@@ -200,7 +198,7 @@ bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
     if (bReread) {
       pDoc->vRecalc(kRecalcAfterUndo);
       for (CRTruss* t : batch)
-        if (t && !bKind(t, 5, 10)) vWriteDependency(pDoc, t);
+        if (t && !CRTrussKind(t).bIsInfillPost()) vWriteDependency(pDoc, t);
     }
   }
   batch.clear();
@@ -234,7 +232,7 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
   };
   CRDesignJobServices* pJobs = pServices();
   const auto bPlain = [](const CRTruss* x) {
-    return !x->bHasDesignStatus() && !bKind(x, 5, 10) && x->m_nMainType != kMainTypeWallPanel;
+    return !x->bHasDesignStatus() && !CRTrussKind(x).bIsInfillPost() && x->m_nMainType != kMainTypeWallPanel;
   };
   // Undesigned trusses the design program designs on their own, one by one.
   if (CRTruss* t = take([&](CRTruss* x) { return bPlain(x) && (!pJobs || pJobs->bIsDesignable(*pDoc, *x, true)); }))
@@ -261,7 +259,8 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
     }
   }
   if (!batch.empty()) return bSendBatch(pDoc, batch);
-  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && bKind(x, 5, 10); })) return bSendOne(pDoc, t);
+  if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && CRTrussKind(x).bIsInfillPost(); }))
+    return bSendOne(pDoc, t);
   if (CRTruss* t = take([](CRTruss* x) { return !x->bHasDesignStatus() && x->m_nMainType == kMainTypeWallPanel; }))
     return bSendOne(pDoc, t);
   return false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "exchange/kbi_check.h"
+#include "exchange/kbi_exchange.h"
 #include "exchange/kbi_read.h"
 #include "truss/kbi_file.h"
 #include "truss/truss.h"
@@ -35,11 +36,12 @@ bool bCheckDesignResults(const CRKbiText& text, CString& why) {
 bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, CString& why) {
   const CString sPath = truss.sGetKbiPath(pDoc);
   CRKbiText text;
+  // The readers of the truss take the file, and each other they read, from
+  // the disk once: the check's bytes are handed over to them.
+  const CRKbiReadScope read(sPath);
   if (sPath.IsEmpty()) {
     why = "the truss has no exchange file (no project folder or design name)";
   } else if (text.bLoad(sPath, why) && bCheckDesignResults(text, why)) {
-    // The readers of the truss take the file, and each other they read, from the disk once.
-    const CRKbiReadScope read(sPath);
     truss.iReadDesignStatus(pDoc);
     truss.vDeleteMembers();
     result.nStatus = truss.m_nDesignStatus;
@@ -52,4 +54,10 @@ bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, C
   vWriteLog(kLogLevelHigh, CString::Formatted("The design results of truss %s are not read from %s: %s.",
                                               truss.sGetDesignName(), sPath, why));
   return false;
+}
+
+bool bReadBackDesign(CRTruss& truss, CVogDoc* pDoc, int nParts, CRDesignResult& result, CString& why) {
+  const CIniReadScope read;
+  vExchangeKbi(truss, pDoc, false, nParts, false);
+  return bReadDesignResults(truss, pDoc, result, why);
 }

@@ -25,3 +25,9 @@ bool bCheckDesignResults(const CRKbiText& text, CString& why);
 // Reads the results of the truss's own exchange file; false with the reason
 // (and the truss unchanged) when the file is missing or not fit.
 bool bReadDesignResults(CRTruss& truss, CVogDoc* pDoc, CRDesignResult& result, CString& why);
+
+// The design program's answers taken back as one operation: the exchange
+// file's sections (read as vExchangeKbi reads nParts of them), then the
+// results. Every file the two read is taken from the disk, checked and
+// parsed once for both. As bReadDesignResults answers.
+bool bReadBackDesign(CRTruss& truss, CVogDoc* pDoc, int nParts, CRDesignResult& result, CString& why);

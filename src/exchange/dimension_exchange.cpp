@@ -17,13 +17,11 @@
 
 namespace {
 
-bool bIsDimKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
-
 // The kinds whose web dimension is record 30: main type 4, (0, 2), (0, 3),
 // (0, 5), (0, 6), (0, 8), and (0, 0) and (0, 1) without an attic.
 bool bHasWeb30(short nMain, short nSub, bool bAttic) {
-  if (nMain == 4) return true;
-  if (nMain != 0) return false;
+  if (nMain == kMainTypeWindBrace) return true;
+  if (nMain != kMainTypeCommon) return false;
   if (nSub == 2 || nSub == 3 || nSub == 5 || nSub == 6 || nSub == 8) return true;
   return (nSub == 0 || nSub == 1) && !bAttic;
 }
@@ -60,17 +58,17 @@ CString sGetDimKey(int nKind) {
 int nMapDimKind(int k, const CRTruss& t) {
   switch (k) {
     case 23:
-      return bIsDimKind(t, 5, 13) ? 5 : -1;
+      return CRTrussKind(&t).bIs5Sub13() ? 5 : -1;
     case 24:
-      return bIsDimKind(t, 5, 14) ? 6 : -1;
+      return CRTrussKind(&t).bIs5Sub14() ? 6 : -1;
     case 26:
       return t.m_nMainType == kMainTypeJoist ? 1 : -1;
     case 27:
-      return t.m_nMainType == 7 ? 10 : -1;
+      return t.m_nMainType == kMainTypeSpandrel ? 10 : -1;
     case 28:
-      return t.m_nMainType == 7 ? 20 : -1;
+      return t.m_nMainType == kMainTypeSpandrel ? 20 : -1;
     case 29:
-      return t.m_nMainType == 7 ? 11 : -1;
+      return t.m_nMainType == kMainTypeSpandrel ? 11 : -1;
     case 30:
       return 11;
     case 33:
@@ -80,7 +78,7 @@ int nMapDimKind(int k, const CRTruss& t) {
     default:
       break;
   }
-  if (t.m_nMainType != 4) return k;
+  if (t.m_nMainType != kMainTypeWindBrace) return k;
   if (t.m_nSubType == 2) return k == 43 ? 1 : k == 44 ? 3 : -1;
   if (t.m_nSubType == 1) return k == 45 ? 1 : k == 46 ? 3 : -1;
   return k == 36 ? 1 : k == 37 ? 3 : k;
@@ -99,9 +97,9 @@ CString CRDimensions::sGetWebDim(const CRTruss& t) const {
   int p = -1;
   if (t.m_nMainType == kMainTypeWallPanel)
     p = 34;
-  else if (t.m_nMainType == 7)
+  else if (t.m_nMainType == kMainTypeSpandrel)
     p = 29;
-  else if (bIsDimKind(t, 0, 4))
+  else if (CRTrussKind(&t).bIs0Sub4())
     p = 11;
   else if (bHasWeb30(t.m_nMainType, t.m_nSubType, t.bIsAtticTruss()))
     p = 30;

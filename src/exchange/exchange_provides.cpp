@@ -104,7 +104,8 @@ void vSetRecordField(CObject& records, int nField, int nKind, double dValue) {
 double dGetDefaultPlyThickness(const CVogDoc* pDoc, short nMain, short nSub) {
   CVogDoc* pMutable = const_cast<CVogDoc*>(pDoc);
   const CRFormats* pFormats = pMutable ? pMutable->pGetFormats() : nullptr;
-  if (nMain == 5 && pFormats && nSub >= 0 && nSub < pFormats->nGetGroupSize(5) && nSub < pFormats->nGetGroupSize(5)) {
+  if (nMain == kMainTypeInfill && pFormats && nSub >= 0 && nSub < pFormats->nGetGroupSize(kMainTypeInfill) &&
+      nSub < pFormats->nGetGroupSize(kMainTypeInfill)) {
     try {
       return pFormats->dGetReal(nSub);
     } catch (const CInvalidArgException&) {

@@ -142,46 +142,46 @@ CString CRFormats::sDefaultName(int nGroup, int nEntry) {
   if (nGroup < 0 || nGroup >= kGroups || nEntry < 0) return CString();
   const std::vector<UINT>& ids = kNameIds[nGroup];
   if (nEntry >= static_cast<int>(ids.size())) return CString();
-  if (nGroup == 8 && s_bStavmerin) return CString();
+  if (nGroup == kMainTypeJoist && s_bStavmerin) return CString();
   const char* psz = pszGetCatalogueText(ids[static_cast<size_t>(nEntry)]);
   return psz ? CString(psz) : CString();
 }
 
 CString CRFormats::sDefaultPattern(int nGroup, int nEntry, int nCode) {
   switch (nGroup) {
-    case 0: {
+    case kMainTypeCommon: {
       static const char* const k[] = {"T%", "V%", "SPR%", "S%", "SB%", "T%", "T%", "T%", "T%"};
       return nEntry >= 0 && nEntry < 9 ? CString(k[nEntry]) : CString("T%");
     }
-    case 1:
+    case kMainTypeRafter:
       return "P%";
-    case 2:
+    case kMainTypeBeam:
       return nEntry == 2 ? "MB%" : "B%";
-    case 3:
+    case kMainTypeRoofCutBeam:
       return "PL%";
-    case 4:
+    case kMainTypeWindBrace:
       return nEntry == 1 ? "L_VB%" : nEntry == 2 ? "K_VB%" : "VB%";
-    case 5:
+    case kMainTypeInfill:
       return "U%";
-    case 6:
+    case kMainTypeLadder:
       return "G%";
-    case 7:
+    case kMainTypeSpandrel:
       if (bInFormatCodes(nCode, {1, 2, 7, 101, 104})) return "GT%";
       if (bInFormatCodes(nCode, {4, 13})) return "GiBi%";
       if (bInFormatCodes(nCode, {5, 14, 105})) return "GavlS%";
       if (bInFormatCodes(nCode, {6, 8, 103})) return "PK%";
       if (bInFormatCodes(nCode, {11, 12, 17, 106})) return "PSZ%";
       return "SP%";
-    case 8:
+    case kMainTypeJoist:
       return s_bStavmerin ? "SM%" : "KR%";
-    case 9: {
+    case kMainTypeWallPanel: {
       const bool bVe = bInFormatCodes(nCode, {1, 2, 5, 7, 14, 101, 104, 105});
       if (nEntry == 1) return bVe ? "VEg%" : "WPg%";
       return bVe ? "VE%" : "WP%";
     }
-    case 10:
+    case kMainTypeFloorTruss:
       return "F%";
-    case 11:
+    case kMainTypeRimJoist:
       return "RJ%";
     default:
       return CString();
@@ -189,11 +189,11 @@ CString CRFormats::sDefaultPattern(int nGroup, int nEntry, int nCode) {
 }
 
 bool CRFormats::bIsTypeAllowed(int nCode, int nGroup, int nEntry) {
-  if (nGroup == 7 && nEntry == 1) return false;
-  if (nGroup == 0 && nEntry == 8) return false;
-  if (nGroup == 10) return false;
-  if (bIsUkCode(nCode) && nGroup == 2 && (nEntry == 0 || nEntry == 2)) return false;
-  if (nCode == 15 && nGroup == 5 && !bInFormatCodes(nEntry, {0, 2, 4, 6, 7})) return false;
+  if (nGroup == kMainTypeSpandrel && nEntry == 1) return false;
+  if (nGroup == kMainTypeCommon && nEntry == 8) return false;
+  if (nGroup == kMainTypeFloorTruss) return false;
+  if (bIsUkCode(nCode) && nGroup == kMainTypeBeam && (nEntry == 0 || nEntry == 2)) return false;
+  if (nCode == 15 && nGroup == kMainTypeInfill && !bInFormatCodes(nEntry, {0, 2, 4, 6, 7})) return false;
   return true;
 }
 
@@ -315,8 +315,9 @@ void CRFormats::vSetActive(short nGroup, short nEntry, bool b) {
   m_aGroups[nGroup].active[nSetterEntry(nGroup, nEntry)] = b ? TRUE : FALSE;
 }
 bool CRFormats::bIsTypeOffered(short nGroup, short nEntry, const CRTrussAr* pTrusses, bool bFloorMode) const {
-  if (bFloorMode && nGroup != 8 && nGroup != 10 && nGroup != 11) return false;
-  if (nGroup == 4) return nEntry != 1 && nEntry != 2;
+  if (bFloorMode && nGroup != kMainTypeJoist && nGroup != kMainTypeFloorTruss && nGroup != kMainTypeRimJoist)
+    return false;
+  if (nGroup == kMainTypeWindBrace) return nEntry != 1 && nEntry != 2;
   return bIsActive(nGroup, nEntry, pTrusses);
 }
 bool CRFormats::bHasOwnColor(short nGroup, short nEntry) const {
@@ -539,7 +540,7 @@ void CRFormats::Serialize(CArchive& ar) {
         const CRInsertedType& t = kInserted[i];
         if (!t.pfnApplies(v)) continue;
         // (9, 1) is inserted only into a group of one; a group the version does not store keeps its own.
-        if (t.nGroup == 9 && v < kVerDimensionsWide) continue;
+        if (t.nGroup == kMainTypeWallPanel && v < kVerDimensionsWide) continue;
         vRemoveType(groups[t.nGroup], t.nEntry);
       }
       const int nGroup5 = groups[5].names.GetSize();
@@ -632,20 +633,20 @@ void CRFormats::Serialize(CArchive& ar) {
     }
     for (const CRInsertedType& t : kInserted) {
       if (!t.pfnApplies(v)) continue;
-      if (t.nGroup == 9 && m_aGroups[9].names.GetSize() != 1) continue;
+      if (t.nGroup == kMainTypeWallPanel && m_aGroups[kMainTypeWallPanel].names.GetSize() != 1) continue;
       if (t.nEntry > m_aGroups[t.nGroup].names.GetSize())
         ar.Fail(CArchiveException::badIndex,
                 CString::Formatted("type group %d of the truss-mark formats is too short", t.nGroup));
       vInsertType(nCode, t.nGroup, t.nEntry);
-      if (t.nGroup == 7 && t.nEntry == 1) {
+      if (t.nGroup == kMainTypeSpandrel && t.nEntry == 1) {
         m_aGroups[7].active[1] = FALSE;
         m_aGroups[7].patterns[1] = m_aGroups[7].patterns[0];
-      } else if (t.nGroup == 0 && t.nEntry == 7) {
+      } else if (t.nGroup == kMainTypeCommon && t.nEntry == 7) {
         m_aGroups[0].patterns[7] = m_aGroups[0].patterns[0];
-      } else if (t.nGroup == 0 && t.nEntry == 8) {
+      } else if (t.nGroup == kMainTypeCommon && t.nEntry == 8) {
         m_aGroups[0].patterns[8] = m_aGroups[0].patterns[3];
         m_aGroups[0].active[8] = FALSE;
-      } else if (t.nGroup == 4 && t.nEntry == 1) {
+      } else if (t.nGroup == kMainTypeWindBrace && t.nEntry == 1) {
         m_aGroups[4].patterns[1] = "L_VB%";
       }
     }

@@ -1,6 +1,9 @@
 #include "exchange/kbi_check.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -8,10 +11,12 @@
 #include <cstdlib>
 
 #include "platform/ini.h"
+#include "platform/profile.h"
 
 namespace {
 
-char cKbiFolded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Names fold as ASCII, as the INI service folds them.
+char cKbiFolded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -32,42 +37,165 @@ bool bWholeNumber(const std::string& text, long& n) {
 
 }  // namespace
 
-size_t CRKbiText::CNameHash::operator()(std::string_view s) const {
+namespace {
+
+size_t nKbiNameHash(std::string_view s) {
   size_t h = 14695981039346656037ull;
   for (const char c : s) h = (h ^ static_cast<unsigned char>(cKbiFolded(c))) * 1099511628211ull;
-  return h;
+  return h ^ (h >> 29);
 }
 
-bool CRKbiText::CNameEqual::operator()(std::string_view a, std::string_view b) const {
+bool bKbiSameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (cKbiFolded(a[i]) != cKbiFolded(b[i])) return false;
   return true;
 }
 
-bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& limits) {
-  m_sections.clear();
-  m_values.clear();
-  if (bytes.size() > limits.nMaxBytes) {
-    m_bytes.clear();
-    why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(limits.nMaxBytes));
-    return false;
+// The slots doubled (or first made) when one more number would fill more
+// than half of them, every number placed again by its hash.
+template <class HashOf>
+void vKbiGrowSlots(std::vector<uint32_t>& slots, size_t nUsed, HashOf hashOf) {
+  if (!slots.empty() && 2 * (nUsed + 1) <= slots.size()) return;
+  std::vector<uint32_t> grown(slots.empty() ? 256 : 2 * slots.size(), 0);
+  const size_t mask = grown.size() - 1;
+  for (size_t n = 0; n < nUsed; ++n) {
+    size_t slot = hashOf(n) & mask;
+    while (grown[slot] != 0) slot = (slot + 1) & mask;
+    grown[slot] = static_cast<uint32_t>(n + 1);
   }
-  m_bytes.assign(bytes);
-  return bParseKept(why, limits);
+  slots.swap(grown);
 }
 
-bool CRKbiText::bParseKept(CString& why, const CRKbiLimits& limits) {
-  m_sections.clear();
-  m_values.clear();
-  const std::string_view bytes = m_bytes;
+}  // namespace
+
+struct CRKbiText::CIndex {
+  struct CEntry {
+    uint32_t nSection;
+    uint32_t nHash;
+    std::string_view sKey;
+    std::string_view sValue;
+  };
+  std::shared_ptr<const std::string> pBytes;
+  size_t nMaxBytes = 0;  // the limits it was checked against
+  size_t nMaxLine = 0;
+  bool bFit = false;
+  CString sWhy;
+  std::vector<std::string_view> sections;  // by number
+  std::vector<uint32_t> sectionHashes;
+  std::vector<uint32_t> sectionSlots;
+  std::vector<CEntry> entries;
+  std::vector<uint32_t> keySlots;
+
+  static uint32_t nKeyHash(size_t nSection, std::string_view sKey) {
+    return static_cast<uint32_t>(nKbiNameHash(sKey) * 31 + nSection * 0x9E3779B97F4A7C15ull);
+  }
+
+  // The section's number, or npos; bAdd adds it when missing (*pbNew: it was).
+  size_t nSection(std::string_view sName, bool bAdd, bool* pbNew = nullptr) {
+    if (bAdd) vKbiGrowSlots(sectionSlots, sections.size(), [this](size_t n) { return sectionHashes[n]; });
+    return nFindSection(sName, bAdd, pbNew);
+  }
+  size_t nFindSection(std::string_view sName, bool bAdd = false, bool* pbNew = nullptr) const {
+    if (sectionSlots.empty()) return std::string_view::npos;
+    const uint32_t h = static_cast<uint32_t>(nKbiNameHash(sName));
+    const size_t mask = sectionSlots.size() - 1;
+    size_t slot = h & mask;
+    for (; sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
+      const size_t n = sectionSlots[slot] - 1;
+      if (sectionHashes[n] == h && bKbiSameName(sections[n], sName)) {
+        if (pbNew) *pbNew = false;
+        return n;
+      }
+    }
+    if (!bAdd) return std::string_view::npos;
+    auto& self = const_cast<CIndex&>(*this);
+    self.sections.push_back(sName);
+    self.sectionHashes.push_back(h);
+    self.sectionSlots[slot] = static_cast<uint32_t>(sections.size());
+    if (pbNew) *pbNew = true;
+    return sections.size() - 1;
+  }
+  // The key's entry in the section; null when missing.
+  const CEntry* pFind(size_t nSectionNo, std::string_view sKey) const {
+    if (keySlots.empty()) return nullptr;
+    const uint32_t h = nKeyHash(nSectionNo, sKey);
+    const size_t mask = keySlots.size() - 1;
+    for (size_t slot = h & mask; keySlots[slot] != 0; slot = (slot + 1) & mask) {
+      const CEntry& e = entries[keySlots[slot] - 1];
+      if (e.nHash == h && e.nSection == nSectionNo && bKbiSameName(e.sKey, sKey)) return &e;
+    }
+    return nullptr;
+  }
+  // Adds the key with its value; false when the section has it already.
+  bool bAdd(size_t nSectionNo, std::string_view sKey, std::string_view sValue) {
+    vKbiGrowSlots(keySlots, entries.size(), [this](size_t n) { return entries[n].nHash; });
+    const uint32_t h = nKeyHash(nSectionNo, sKey);
+    const size_t mask = keySlots.size() - 1;
+    size_t slot = h & mask;
+    for (; keySlots[slot] != 0; slot = (slot + 1) & mask) {
+      const CEntry& e = entries[keySlots[slot] - 1];
+      if (e.nHash == h && e.nSection == nSectionNo && bKbiSameName(e.sKey, sKey)) return false;
+    }
+    entries.push_back(CEntry{static_cast<uint32_t>(nSectionNo), h, sKey, sValue});
+    keySlots[slot] = static_cast<uint32_t>(entries.size());
+    return true;
+  }
+
+  // Splits the bytes once: the names of the index are views into them.
+  bool bParse(CString& why);
+};
+
+namespace {
+
+// The indexes made last of bytes an INI read scope holds: the readers of one
+// operation (the check, the members, the openings) share one. Each keeps its
+// bytes alive, so an address is never another file's while it is listed.
+constexpr size_t kKbiSharedIndexes = 4;
+
+}  // namespace
+
+bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& limits) {
+  m_pIndex.reset();
   if (bytes.size() > limits.nMaxBytes) {
     why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(limits.nMaxBytes));
     return false;
   }
-  // One node a key, made at once.
-  m_values.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  return bIndex(std::make_shared<const std::string>(bytes), false, why, limits);
+}
+
+bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CString& why, const CRKbiLimits& limits) {
+  thread_local std::vector<std::shared_ptr<const CIndex>> shared;
+  if (bHeld)
+    for (const std::shared_ptr<const CIndex>& p : shared)
+      if (p->pBytes == pBytes && p->nMaxBytes == limits.nMaxBytes && p->nMaxLine == limits.nMaxLine) {
+        m_pIndex = p;
+        if (!p->bFit) why = p->sWhy;
+        return p->bFit;
+      }
+  auto pIndex = std::make_shared<CIndex>();
+  pIndex->pBytes = std::move(pBytes);
+  pIndex->nMaxBytes = limits.nMaxBytes;
+  pIndex->nMaxLine = limits.nMaxLine;
+  pIndex->bFit = pIndex->bParse(pIndex->sWhy);
+  if (!pIndex->bFit) why = pIndex->sWhy;
+  m_pIndex = pIndex;
+  if (bHeld) {
+    if (shared.size() == kKbiSharedIndexes) shared.erase(shared.begin());
+    shared.push_back(m_pIndex);
+  }
+  return m_pIndex->bFit;
+}
+
+bool CRKbiText::CIndex::bParse(CString& why) {
+  const std::string_view bytes = *pBytes;
+  if (bytes.size() > nMaxBytes) {
+    why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(nMaxBytes));
+    return false;
+  }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
+  // Room for the keys of a design file made at once.
+  entries.reserve(std::min<size_t>(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, 4096));
   size_t nSection = kNoSection;
   size_t nLine = 0;
   size_t start = 0;
@@ -77,16 +205,22 @@ bool CRKbiText::bParseKept(CString& why, const CRKbiLimits& limits) {
     ++nLine;
     const std::string_view raw = bytes.substr(start, end - start);
     start = end + 1;
-    if (raw.size() > limits.nMaxLine) {
+    if (raw.size() > nMaxLine) {
       why = CString::Formatted("line %d is longer than %d characters", static_cast<int>(nLine),
-                               static_cast<int>(limits.nMaxLine));
+                               static_cast<int>(nMaxLine));
       return false;
     }
-    for (const char c : raw)
-      if ((static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\r') || c == 127) {
-        why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
-        return false;
-      }
+    // The whole line at once, without a branch a byte (the compiler can use
+    // vector instructions), before anything of it is looked at.
+    bool bBinary = false;
+    for (const char c : raw) {
+      const unsigned char u = static_cast<unsigned char>(c);
+      bBinary |= (u < 32 && u != '\t' && u != '\r') | (u == 127);
+    }
+    if (bBinary) {
+      why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
+      return false;
+    }
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
@@ -95,35 +229,35 @@ bool CRKbiText::bParseKept(CString& why, const CRKbiLimits& limits) {
         why = CString::Formatted("line %d opens a section without closing it", static_cast<int>(nLine));
         return false;
       }
-      const auto [it, bNew] = m_sections.try_emplace(Trim(line.substr(1, close - 1)), m_sections.size());
+      bool bNew = false;
+      const size_t n = this->nSection(Trim(line.substr(1, close - 1)), true, &bNew);
       if (!bNew) {
         why = CString::Formatted("section [%s] appears twice", std::string(line.substr(1, close - 1)));
         return false;
       }
-      nSection = it->second;
+      nSection = n;
       continue;
     }
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;  // the INI service skips such lines, and so do we
     // Keys before the first header belong to the nameless section.
-    if (nSection == kNoSection) nSection = m_sections.try_emplace(std::string_view(), m_sections.size()).first->second;
-    const auto [it, bNew] = m_values.try_emplace(CKey{nSection, Trim(line.substr(0, eq))});
-    if (!bNew) {
+    if (nSection == kNoSection) nSection = this->nSection(std::string_view(), true);
+    std::string_view value = Trim(line.substr(eq + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (!bAdd(nSection, Trim(line.substr(0, eq)), value)) {
       why = CString::Formatted("key %s appears twice in a section", std::string(Trim(line.substr(0, eq))));
       return false;
     }
-    std::string_view value = Trim(line.substr(eq + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    it->second = value;
   }
   return true;
 }
 
 bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& limits) {
-  m_sections.clear();
-  m_values.clear();
-  m_bytes.clear();
+  m_pIndex.reset();
   m_bMissing = false;
+  // Bytes the operation's read scope holds of the file: read once for it.
+  if (std::shared_ptr<const std::string> pHeld = pHeldIniBytes(sPath.c_str()))
+    return bIndex(std::move(pHeld), true, why, limits);
   const CString sFile = sResolveIniPath(sPath);
   struct stat st {};
   if (sFile.IsEmpty() || ::stat(sFile.c_str(), &st) != 0) {
@@ -139,29 +273,51 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
     why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(limits.nMaxBytes));
     return false;
   }
-  std::FILE* f = std::fopen(sFile.c_str(), "rb");
-  if (!f) {
+  const int fd = ::open(sFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // What was opened must be what was examined: a regular file.
+  struct stat opened {};
+  if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    if (fd >= 0) ::close(fd);
     why = "it cannot be read";
     return false;
   }
-  // Read straight into the kept bytes, which the index then looks into.
-  m_bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && m_bytes.size() <= limits.nMaxBytes) m_bytes.append(buf, n);
-  std::fclose(f);
-  return bParseKept(why, limits);
+  // Read straight into the kept bytes, which the index then looks into; a
+  // file grown past the limit meanwhile is refused by the parse.
+  auto pBytes = std::make_shared<std::string>();
+  pBytes->resize(static_cast<size_t>(opened.st_size) + 1);
+  size_t nHave = 0;
+  bool bFailed = false;
+  while (nHave <= limits.nMaxBytes) {
+    if (nHave == pBytes->size()) pBytes->resize(std::min(2 * pBytes->size(), limits.nMaxBytes + 1));
+    const ssize_t n = ::read(fd, pBytes->data() + nHave, pBytes->size() - nHave);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) bFailed = true;
+    if (n <= 0) break;
+    nHave += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (bFailed) {
+    why = "it cannot be read";
+    return false;
+  }
+  pBytes->resize(nHave);
+  // The operation's INI readers take the file from these bytes.
+  // (Only what the INI service itself would read: larger files it refuses.)
+  const bool bHeld = nHave == static_cast<size_t>(opened.st_size) && nHave <= kMaxProfileBytes && bInIniReadScope();
+  if (bHeld) vHandIniBytes(sPath.c_str(), sFile, pBytes, opened);
+  return bIndex(std::move(pBytes), bHeld, why, limits);
 }
 
 bool CRKbiText::bHasSection(const CString& sSection) const {
-  return m_sections.count(std::string_view(sSection.str())) != 0;
+  return m_pIndex && m_pIndex->nFindSection(sSection.str()) != std::string_view::npos;
 }
 
 const std::string_view* CRKbiText::pGet(const CString& sSection, const CString& sKey) const {
-  const auto it = m_sections.find(std::string_view(sSection.str()));
-  if (it == m_sections.end()) return nullptr;
-  const auto k = m_values.find(CKey{it->second, sKey.str()});
-  return k == m_values.end() ? nullptr : &k->second;
+  if (!m_pIndex) return nullptr;
+  const size_t n = m_pIndex->nFindSection(sSection.str());
+  if (n == std::string_view::npos) return nullptr;
+  const CIndex::CEntry* e = m_pIndex->pFind(n, sKey.str());
+  return e ? &e->sValue : nullptr;
 }
 
 bool CRKbiText::bCheckList(const CString& sSection, const CString& sCountKey, const CString& sItemPrefix, int& nCount,

@@ -11,9 +11,9 @@
 // in range with every item from 1 to the count present and not empty.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/tstring.h"
 
@@ -32,7 +32,10 @@ class CRKbiText {
 
   // Parses the bytes; false with the reason when they are not a fit file.
   bool bParse(std::string_view bytes, CString& why, const CRKbiLimits& limits = CRKbiLimits());
-  // Reads and parses the file; false with the reason.
+  // Reads and parses the file; false with the reason. Within an INI read
+  // scope the bytes are handed over to it (platform/ini.h), and a file it
+  // holds bytes of is not read again: the INI readers of the same operation
+  // take the file from these bytes.
   bool bLoad(const CString& sPath, CString& why, const CRKbiLimits& limits = CRKbiLimits());
 
   // The last bLoad found no file.
@@ -48,32 +51,16 @@ class CRKbiText {
                   CString& why, const CRKbiLimits& limits = CRKbiLimits()) const;
 
  private:
-  // Names compare without regard to case; hashing and comparing fold as
-  // they go, so that no name is copied.
-  struct CNameHash {
-    size_t operator()(std::string_view s) const;
-  };
-  struct CNameEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  struct CKey {
-    size_t nSection;
-    std::string_view sName;
-  };
-  struct CKeyHash {
-    size_t operator()(const CKey& k) const { return CNameHash()(k.sName) * 31 + k.nSection; }
-  };
-  struct CKeyEqual {
-    bool operator()(const CKey& a, const CKey& b) const {
-      return a.nSection == b.nSection && CNameEqual()(a.sName, b.sName);
-    }
-  };
-  // Splits m_bytes once: the names of the index are views into it.
-  bool bParseKept(CString& why, const CRKbiLimits& limits);
+  // The index of one file's bytes, shared by the texts of them: names
+  // compare without regard to case, hashing and comparing fold as they go,
+  // so that no name is copied; both tables are open-addressing slots holding
+  // a number plus one (zero is free), kept at most half full, so a look-up
+  // allocates nothing and a key costs no node of its own.
+  struct CIndex;
+  // Parses the bytes (the index of bytes an INI read scope holds is made
+  // once for the operation); false with the reason.
+  bool bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CString& why, const CRKbiLimits& limits);
 
-  std::string m_bytes;
-  // Each section's number; only looked up, never walked in order.
-  std::unordered_map<std::string_view, size_t, CNameHash, CNameEqual> m_sections;
-  std::unordered_map<CKey, std::string_view, CKeyHash, CKeyEqual> m_values;
+  std::shared_ptr<const CIndex> m_pIndex;
   bool m_bMissing = false;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -86,12 +87,66 @@ CRKbiSession::CRKbiSession(const CString& sPath) : m_sPath(sPath), m_sNative(sRe
 
 CRKbiSession::~CRKbiSession() { bCommit(); }
 
-void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
-  if (!m_text.bSetValue(sSection, sKey, sValue))
-    vWriteLog(kLogLevelHigh,
-              CString::Formatted("[%s] %s of %s is refused: it would break the file.", sSection, sKey, m_sPath));
-  m_bChanged = true;
+namespace {
+
+bool bAsciiOnly(const CString& s) {
+  for (const char c : s.str())
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
+
+// True when the file might take the two names for one section though they
+// differ: in case, or in characters beyond ASCII whose case folding is the
+// text's own business.
+bool bMaySameSection(const CString& a, const CString& b) {
+  return a.CompareNoCase(b) == 0 || (!bAsciiOnly(a) && !bAsciiOnly(b));
+}
+
+}  // namespace
+
+CRKbiSession::CPendingSection* CRKbiSession::pPending(const CString& sSection) {
+  if (m_nLastPending < m_pending.size() && m_pending[m_nLastPending].sSection == sSection)
+    return &m_pending[m_nLastPending];
+  for (size_t i = 0; i < m_pending.size(); ++i)
+    if (m_pending[i].sSection == sSection) {
+      m_nLastPending = i;
+      return &m_pending[i];
+    }
+  // A section spelled otherwise than a pending one may be the same section:
+  // what is pending goes into the text first, so its edits keep their order.
+  if (std::any_of(m_pending.begin(), m_pending.end(),
+                  [&](const CPendingSection& p) { return bMaySameSection(p.sSection, sSection); }))
+    vApplyPending();
+  return nullptr;
+}
+
+void CRKbiSession::vSet(const CString& sSection, const CString& sKey, const CString& sValue) {
+  m_bChanged = true;
+  CPendingSection* p = pPending(sSection);
+  if (!p) {
+    m_nLastPending = m_pending.size();
+    p = &m_pending.emplace_back(CPendingSection{sSection, {CPendingRun{}}});
+  }
+  if (p->runs.back().bDeleteAfter) p->runs.emplace_back();
+  p->runs.back().sets.emplace_back(sKey, sValue);
+}
+
+void CRKbiSession::vApplyPending() {
+  for (const CPendingSection& p : m_pending)
+    for (const CPendingRun& run : p.runs) {
+      if (!run.sets.empty() && !m_text.bSetValues(p.sSection, run.sets)) {
+        // One of them would break the file: the others are set one by one.
+        for (const auto& [sKey, sValue] : run.sets)
+          if (!m_text.bSetValue(p.sSection, sKey, sValue))
+            vWriteLog(kLogLevelHigh, CString::Formatted("[%s] %s of %s is refused: it would break the file.",
+                                                        p.sSection, sKey, m_sPath));
+      }
+      if (run.bDeleteAfter) m_bChanged = m_text.bDeleteKey(p.sSection, run.sDeleteKey) || m_bChanged;
+    }
+  m_pending.clear();
+  m_nLastPending = 0;
+}
+
 void CRKbiSession::vInt(const CString& sSection, const CString& sKey, int n) {
   vSet(sSection, sKey, CString::Formatted("%d", n));
 }
@@ -100,13 +155,33 @@ void CRKbiSession::vReal(const CString& sSection, const CString& sKey, double d)
 }
 void CRKbiSession::vFlag(const CString& sSection, const CString& sKey, bool b) { vSet(sSection, sKey, b ? "1" : "0"); }
 void CRKbiSession::vDeleteKey(const CString& sSection, const CString& sKey) {
-  m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
+  CPendingSection* p = pPending(sSection);
+  if (!p) {
+    // No edit of the section waits: none of the others touches its lines.
+    m_bChanged = m_text.bDeleteKey(sSection, sKey) || m_bChanged;
+    return;
+  }
+  if (p->runs.back().bDeleteAfter) p->runs.emplace_back();
+  p->runs.back().bDeleteAfter = true;
+  p->runs.back().sDeleteKey = sKey;
 }
 void CRKbiSession::vDeleteSection(const CString& sSection) {
+  if (CPendingSection* p = pPending(sSection)) {
+    // Its own edits go first, where they would have gone; the others touch
+    // none of its lines.
+    std::vector<CPendingSection> own;
+    own.push_back(std::move(*p));
+    m_pending.erase(m_pending.begin() + (p - m_pending.data()));
+    m_nLastPending = 0;
+    own.swap(m_pending);
+    vApplyPending();
+    m_pending.swap(own);
+  }
   m_bChanged = m_text.bDeleteSection(sSection) || m_bChanged;
 }
 
 bool CRKbiSession::bCommit() {
+  vApplyPending();
   if (!m_bChanged) return true;
   m_bChanged = false;
   if (m_bBroken || !bWriteProfile(m_sNative, m_text)) {
@@ -207,6 +282,10 @@ void CRKbiBatch::vDropSupportSearch(CVogDoc& doc) {
 bool CRKbiBatch::bCommit() {
   bool bOk = true;
   for (auto& [s, p] : m_shared) bOk = p->bCommit() && bOk;
+  if (!m_folderSync.bSyncNow()) {
+    vWriteLog(kLogLevelHigh, "The folder of the exchange files could not be flushed to the disk.");
+    bOk = false;
+  }
   return bOk;
 }
 
@@ -295,7 +374,7 @@ bool bChamferEdgeRule(CVogDoc& doc, const CRTruss& t) {
     if (c(n) == 2 || c(n) == 3) return true;
   for (int n : {40, 32, 154})
     if (c(n) == 2) return true;
-  return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2 && c(37) == -1;
+  return (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2 && c(37) == -1;
 }
 
 }  // namespace
@@ -313,7 +392,7 @@ bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted
   const short n = t.m_nSubType;
   const auto c = [&doc](int k) { return doc.nGetCommonShort(k); };
   const auto sum = [&] { return t.nCheckPlacement(&doc, counted); };
-  if (m == 0) {
+  if (m == kMainTypeCommon) {
     if (n == 1 || n == 5) {
       if (c(36) == 3 || c(36) == 4) nQuantity = sum();
     } else if (n == 2 || n == 3 || n == 8) {
@@ -329,11 +408,11 @@ bool bGetChamferQuantity(const CRTruss& t, CVogDoc& doc, const CObArray& counted
           if (bChamferApplies(*u, &doc, u->m_nMainType, u->m_nSubType)) bAny = true;
       if ((c(97) == 0 || c(97) == 3) && bAny) nQuantity = sum();
     }
-  } else if (m == 3 || m == 9 || (m == 4 && n == 2)) {
+  } else if (m == kMainTypeRoofCutBeam || m == kMainTypeWallPanel || (m == kMainTypeWindBrace && n == 2)) {
     nQuantity = sum();
-  } else if (m == 5 && n == 2) {
+  } else if (m == kMainTypeInfill && n == 2) {
     if (bChamferEdgeRule(doc, t)) nQuantity = sum();
-  } else if (m == 5) {
+  } else if (m == kMainTypeInfill) {
     if (c(145) == 2 || c(145) == 3 || ((n == 0 || n == 13) && (c(153) == 2 || c(153) == 3 || c(154) == 2)))
       nQuantity = sum();
   }
@@ -518,7 +597,7 @@ int nGetTypeQuantity(int nDesignCode, const CObArray* pTrusses, int nMainType) {
   int nSum = 0;
   for (CObject* p : *pTrusses) {
     const auto* t = dynamic_cast<const CRTruss*>(p);
-    if (!t || t->m_nMainType != nMainType || (bUk && nMainType == 0 && t->m_nSubType == 4)) continue;
+    if (!t || t->m_nMainType != nMainType || (bUk && nMainType == kMainTypeCommon && t->m_nSubType == 4)) continue;
     if (!marks.insert(t->m_sMark.str()).second) continue;
     nSum += t->nGetQuantity();
   }
@@ -632,7 +711,7 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vSet("AutoFit", "SpandrelWeb", fmt("%d,%.2f", nShort(232), dReal(77)));
   w.vInt("AutoFit", "HipSmartWeb", nShort(142) == 1 ? 0 : nShort(177));
   w.vInt("AutoFit", "HipSmartSplice", nShort(142) == 1 ? 0 : nShort(228));
-  w.vInt(sGeneral, "TrussNoPly", nGetTypeQuantity(pDoc->m_nDesignCode, pDoc->pGetTrussAr(), 0));
+  w.vInt(sGeneral, "TrussNoPly", nGetTypeQuantity(pDoc->m_nDesignCode, pDoc->pGetTrussAr(), kMainTypeCommon));
   w.vInt(sGeneral, "NoPro", nShort(155));
   w.vInt("Version", "NewRes", nShort(191));
   w.vSet("AutoFit", "RaiseSupNotch", nShort(234) != 0 ? fmt("%.2f", dReal(80)) : CString("-1"));
@@ -822,7 +901,7 @@ void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSess
   if (auto* pHip = TRService<CRExchangeHipServices>::Get()) pHip->vGetHipValues(doc, t, v);
   // "HipLast" waits for the truss object's last-hip test, the hip rise for the
   // roof's timber-thickness rule: neither is written meanwhile.
-  if (bH || (t.m_nMainType == 0 && t.m_nSubType == 7)) {
+  if (bH || (t.m_nMainType == kMainTypeCommon && t.m_nSubType == 7)) {
     w.vInt(s, sKbiName(IDS_KBI_HIP_SET_KEY), doc.nGetCommonShort(kCommonShortHipReference));
     if (v.bPolicy) {
       w.vSet(s, sKbiName(IDS_KBI_HIP_POLICY_KEY), v.sDescriptor);
@@ -880,21 +959,22 @@ void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
   const CString sL = sKbiName(IDS_KBI_CHAMFER_EDGE_L_KEY);
   const CString sR2 = sKbiName(IDS_KBI_CHAMFER_EDGE_R2_KEY);
   const CString sTC = sKbiName(IDS_KBI_CHAMFER_EDGE_TC_KEY);
-  const bool bChamferKind = (m == 0 && n >= 0 && n <= 8) || m == 3 || ((m == 4 || m == 5) && n == 2) || m == 9;
+  const bool bChamferKind = (m == kMainTypeCommon && n >= 0 && n <= 8) || m == kMainTypeRoofCutBeam ||
+                            ((m == kMainTypeWindBrace || m == kMainTypeInfill) && n == 2) || m == kMainTypeWallPanel;
   if (bChamferKind)
     w.vSet(s, "Active", sChamferOnText(t, &doc));
   else
     w.vDeleteKey(s, "Active");
-  if (m == 9) {
+  if (m == kMainTypeWallPanel) {
     w.vSet(s, sL, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesChamfer(0, r); }));
     w.vSet(s, sR, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesChamfer(1, r); }));
   }
-  if (m == 3) {
+  if (m == kMainTypeRoofCutBeam) {
     w.vSet(s, sL, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLink(&doc, 0, r); }));
     w.vSet(s, sR, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLink(&doc, 1, r); }));
     w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesDefault(&doc, r); }));
   }
-  if (m == 4 && n == 2) {
+  if (m == kMainTypeWindBrace && n == 2) {
     w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesSub2(r); }));
     w.vSet(s, "TCR", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLinks(&doc, r); }));
   }
@@ -913,20 +993,21 @@ void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
       w.vSet(s, "TCBL", "0");
     }
   }
-  const bool bSub2 = (m == 0 && (n == 2 || n == 3 || n == 8)) || (m == 5 && n == 2);
+  const bool bSub2 = (m == kMainTypeCommon && (n == 2 || n == 3 || n == 8)) || (m == kMainTypeInfill && n == 2);
   if (bSub2) {
     // The bevel where the truss ends against what it meets: the crossing
     // truss of a (0, 3) or (0, 8), else the outline of end 1.
-    const CString sWall = m == 5 ? sKbiName(IDS_KBI_CHAMFER_WALL_KEY) : sR;
+    const CString sWall = m == kMainTypeInfill ? sKbiName(IDS_KBI_CHAMFER_WALL_KEY) : sR;
     w.vSet(s, sWall, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesEnd(&doc, r); }));
-    if (m == 5)
+    if (m == kMainTypeInfill)
       w.vSet(s, sTC, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesData(&doc, r); }));
     else {
       w.vSet(s, sTC, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesNeighbour(&doc, r); }));
       w.vSet(s, "TCBL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesData(&doc, r); }));
     }
     w.vSet(s, sR2, "0");
-    if ((m == 0 || m == 5) && n == 2 && doc.nGetCommonShort(kCommonShortValleyDiagonal) == -1)
+    if ((m == kMainTypeCommon || m == kMainTypeInfill) && n == 2 &&
+        doc.nGetCommonShort(kCommonShortValleyDiagonal) == -1)
       w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesAngle(&doc, r); }));
     else
       w.vDeleteKey(s, "TCL");
@@ -934,7 +1015,7 @@ void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
 }
 
 void vWriteBottomChordChamfers(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
-  if (t.m_nMainType != 0 || (t.m_nSubType != 0 && t.m_nSubType != 6 && t.m_nSubType != 7)) return;
+  if (t.m_nMainType != kMainTypeCommon || (t.m_nSubType != 0 && t.m_nSubType != 6 && t.m_nSubType != 7)) return;
   w.vSet("Chamfer", "Active", sChamferOnText(t, &doc));
   CString sLeft = "0";
   CString sRight = "0";
@@ -1050,7 +1131,7 @@ void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
   int nValue = nSwitch;
   bool bTC = false;
   bool bBC = false;
-  if ((nParts & kKbiPartsDimensions) && t.m_nMainType == 0) {
+  if ((nParts & kKbiPartsDimensions) && t.m_nMainType == kMainTypeCommon) {
     const short nSub = t.m_nSubType;
     if (nSub == 1 || nSub == 5) {
       const int n60 = pDoc->nGetCommonShort(kCommonShortHip60);
@@ -1097,7 +1178,8 @@ void vExchangeLadder(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
     CRKbiSession& w = *pWrite;
     w.vInt("Ladder", "No", t.m_nLadderCount);
     w.vSet("Input", "No", t.m_bLadderInput ? "0" : "1");
-    w.vSet("Ladder", "Width", CString::Formatted("%.2f", t.m_nMainType == 6 ? t.dGetThickness() : t.m_dLadderWidth));
+    w.vSet("Ladder", "Width",
+           CString::Formatted("%.2f", t.m_nMainType == kMainTypeLadder ? t.dGetThickness() : t.m_dLadderWidth));
     return;
   }
   vReadInt(sPath, "Ladder", "No", 0, t.m_nLadderCount);
@@ -1147,7 +1229,7 @@ namespace {
 bool bContributes(const CRTruss& x, const CRTruss& r, const CGLine& rOuter, const CGLine& line, bool bMiddle) {
   CGPoint c;
   if (line.bCrossing(rOuter, c)) return true;
-  if (r.m_nMainType == 4) {
+  if (r.m_nMainType == kMainTypeWindBrace) {
     // A beam lying along the line and close to it; its depth is its height value.
     return bParallel(r.dGetAngle(), line.dGetDirection(), 0.005) &&
            r.lnGetLine().dDistToLine(line.vGetMidPnt()) <= r.m_dDepth + 1;
@@ -1206,7 +1288,7 @@ void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CRCrossingIn
 }  // namespace
 
 void vCollectCrossingMembers(const CRTruss& t, CVogDoc* pDoc, const CGLine& line, bool bMiddle, CStringArray& out) {
-  if (t.m_nMainType == 4) return;
+  if (t.m_nMainType == kMainTypeWindBrace) return;
   const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
   if (!pTrusses) return;
   std::unique_ptr<CRCrossingIndex> pOwn;
@@ -1253,7 +1335,8 @@ void vWriteChordLines(const CRTruss& truss, CVogDoc* pDoc, CRKbiSession& w) {
     CGLine line;
     vGetSectionLine(truss, l.nSide, line);
     CStringArray lines;
-    if (pIndex && truss.m_nMainType != 4) vCollectCrossingMembers(truss, pDoc, pIndex, line, l.nSide == 1, lines);
+    if (pIndex && truss.m_nMainType != kMainTypeWindBrace)
+      vCollectCrossingMembers(truss, pDoc, pIndex, line, l.nSide == 1, lines);
     vWriteTimberSections(w, l.pszGroup, lines);
     vWriteModuleCrossings(w, l.pszGroup, line, modules);
   }
@@ -1293,6 +1376,10 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
   }
   // A full exchange takes the truss's mark off the marks waiting for it.
   if (CRPendingNames* pPending = pDoc->pGetPendingList()) CRRewriteList(*pPending).vRemoveTruss(truss);
+  // Every key read of one exchange comes from one reading of the file: the
+  // fitness check's, handed over to the scope.
+  std::unique_ptr<CRKbiReadScope> pRead;
+  if (!bWrite) pRead = std::make_unique<CRKbiReadScope>(sPath);
   if (!bWrite) {
     // What the design program left must be fit to read before it reaches the truss.
     CRKbiText text;
@@ -1303,12 +1390,16 @@ void vExchangeKbi(CRTruss& truss, CVogDoc* pDoc, bool bWrite, int nParts, bool b
       return;
     }
   }
-  // Every key read of one exchange comes from one reading of the file.
-  std::unique_ptr<CRKbiReadScope> pRead;
-  if (!bWrite) pRead = std::make_unique<CRKbiReadScope>(sPath);
-  // Every write of one exchange goes to the file at once at its end.
+  // Every write of one exchange goes to the file at once at its end. The
+  // settings it reads on the way (the design code's file, the project's and
+  // the program's settings) come from one reading of each file: nothing is
+  // written until the end.
+  std::optional<CIniReadScope> settingsRead;
   std::unique_ptr<CRKbiSession> pWrite;
-  if (bWrite) pWrite = std::make_unique<CRKbiSession>(sPath);
+  if (bWrite) {
+    settingsRead.emplace();
+    pWrite = std::make_unique<CRKbiSession>(sPath);
+  }
   // The supports and records of many trusses written in one batch look only
   // at the trusses near each.
   if (bWrite)

@@ -20,6 +20,7 @@
 #include "geometry/line.h"
 #include "platform/collections.h"
 #include "platform/folder_names.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/tstring.h"
 
@@ -50,9 +51,35 @@ class CRKbiSession {
   bool bCommit();
 
  private:
+  // Sets the pending keys in the text, each section's in one pass over it.
+  void vApplyPending();
+  // The pending section of exactly that name; null when there is none, and
+  // after setting what is pending when a pending one may be the same section
+  // spelled otherwise.
+  struct CPendingSection;
+  CPendingSection* pPending(const CString& sSection);
+
   CString m_sPath;
   CString m_sNative;
   CGProfileText m_text;
+  // The edits waiting, by section in the order
+  // the sections were first set: each section's keys set, and keys deleted
+  // between them, in the order they came. Made so, they make the text that
+  // making them one by one would: a section's new keys follow its old ones in
+  // their order, new sections follow each other in the order of their first
+  // key, and no section's edits touch another's lines. One by one, each edit
+  // would cost a pass over the whole text.
+  struct CPendingRun {
+    CIniValues sets;
+    bool bDeleteAfter = false;
+    CString sDeleteKey;  // deleted after the sets
+  };
+  struct CPendingSection {
+    CString sSection;
+    std::vector<CPendingRun> runs;
+  };
+  std::vector<CPendingSection> m_pending;
+  size_t m_nLastPending = 0;  // the section edited last, usually edited next
   bool m_bChanged = false;
   bool m_bBroken = false;
 };
@@ -79,7 +106,8 @@ class CRKbiBatch {
   // True the first time the running batch is asked about a thing (always
   // without a batch): what is the same for every truss is written once.
   static bool bFirstTime(const CString& sWhat);
-  // Writes the shared files now (the batch goes on); false when one could not be written.
+  // Writes the shared files now and puts every file the batch wrote on the
+  // disk for good (the batch goes on); false when one could not be written.
   bool bCommit();
   // The running batch's index of the trusses' outer lines, built again when
   // the trusses are other ones; null without a batch. The trusses stand still
@@ -103,6 +131,10 @@ class CRKbiBatch {
   static void vDropSupportSearch(CVogDoc& doc);
 
  private:
+  // Declared first, ended last: every file of the batch is flushed before its
+  // rename as it is written, and the folders holding them are flushed once,
+  // after the shared files, not once for every file.
+  CRFolderSyncScope m_folderSync;
   std::vector<std::pair<CString, std::unique_ptr<CRKbiSession>>> m_shared;
   std::set<std::string> m_done;
   std::unique_ptr<CRCrossingIndex> m_pCrossings;

@@ -67,7 +67,7 @@ int nGetInfillDimension(CVogDoc& doc, const CRTruss& t, bool bCeiling) {
   const CRTruss* pBest = nullptr;
   double dBest = 0;
   for (const CRTruss* r : trusses) {
-    if (r == &t || r->m_nMainType != 5) continue;
+    if (r == &t || r->m_nMainType != kMainTypeInfill) continue;
     const bool bOther = bCeiling ? (r->m_nSubType == 1 || r->m_nSubType == 14)   // rafter members
                                  : (r->m_nSubType == 0 || r->m_nSubType == 13);  // ceiling members
     if (!bOther || !bSameAngle(r->dGetAngle(), t.dGetAngle(), 0.005)) continue;
@@ -146,7 +146,7 @@ int nGetOutlineSplit(const CRTruss& t) {
 }
 
 int nCountHipDiagonals(const CRTruss& t) {
-  if (t.m_nMainType != 0 && t.m_nSubType != 2) return 0;
+  if (t.m_nMainType != kMainTypeCommon && t.m_nSubType != 2) return 0;
   const CRTruss* pHip = pTrussLinkedAt(t, 1);
   if (!pHip) return 0;
   const CGLine hip = pHip->lnGetLine();
@@ -228,7 +228,8 @@ CString sGetOvhAngle(const CRTruss& t, CVogDoc& doc, int nPart) {
 CString sGetOvh(const CRTruss& t, CVogDoc& doc) {
   // The one switch of a main-type-3 truss cuts its ends at the roof lines;
   // such ends stand at an angle, and the design program is told the angles.
-  if (t.m_nMainType == 3 && t.m_bCutAtRoofLines) return sGetOvhAngle(t, doc, 0) + "," + sGetOvhAngle(t, doc, 1);
+  if (t.m_nMainType == kMainTypeRoofCutBeam && t.m_bCutAtRoofLines)
+    return sGetOvhAngle(t, doc, 0) + "," + sGetOvhAngle(t, doc, 1);
   return CString::Formatted("%i,%i", t.m_nOvh[0], t.m_nOvh[1]);
 }
 
@@ -251,7 +252,7 @@ void vWriteOpenings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSessi
   const short nMain = t.m_nMainType;
   const short nSub = t.m_nSubType;
   CROpeningTypedAr* pOpenings = doc.pGetOpeningAr();
-  if (nMain == 5 && (nSub == 6 || nSub == 7 || nSub == 15)) {
+  if (nMain == kMainTypeInfill && (nSub == 6 || nSub == 7 || nSub == 15)) {
     // A trimmer carries the infill load of the opening it runs along.
     bool bLoad = false;
     const int nChoice = t.nGetOpeningSide();
@@ -270,8 +271,10 @@ void vWriteOpenings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSessi
     }
     w.vInt(s, "InfLoad", nValue);
   }
-  const bool bNoList = nMain == 1 || nMain == 3 || nMain == 5 || nMain == 6 || nMain == 7 || nMain == 8 || nMain == 9 ||
-                       (nMain == 2 && nSub != 2) || (nMain == 0 && (nSub == 4 || nSub == 6));
+  const bool bNoList = nMain == kMainTypeRafter || nMain == kMainTypeRoofCutBeam || nMain == kMainTypeInfill ||
+                       nMain == kMainTypeLadder || nMain == kMainTypeSpandrel || nMain == kMainTypeJoist ||
+                       nMain == kMainTypeWallPanel || (nMain == kMainTypeBeam && nSub != 2) ||
+                       (nMain == kMainTypeCommon && (nSub == 4 || nSub == 6));
   int n = 0;
   if (!bNoList && pOpenings) {
     const CGLine line = lnGetExtendedOuterLine(t);
@@ -288,7 +291,7 @@ void vWriteOpenings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSessi
 }
 
 void vWriteInfill(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
-  if (t.m_nMainType != 5) return;
+  if (t.m_nMainType != kMainTypeInfill) return;
   w.vSet(
       s, sKbiName(IDS_KBI_INFILL_REALS_KEY),
       CString::Formatted("%f,%f,%f", doc.dGetCommonDouble(kCommonRealInfillReal1),
@@ -328,7 +331,7 @@ void vWritePairAndHeels(const CRTruss& t, const CString& s, CRKbiSession& w) {
            CString::Formatted("%d,%d,%.2f,%.2f,%.2f", pPair->bIsSecond(&t) ? 2 : 1, nCode == 1 ? 2 : 1, pPair->m_dR[1],
                               pPair->m_dR[0], nCode != 0 ? pPair->m_dR[3] : pPair->m_dR[2]));
   }
-  if (t.m_nMainType != 0) return;
+  if (t.m_nMainType != kMainTypeCommon) return;
   w.vSet(s, "Heel", CString::Formatted("%i,%i", t.m_nEndSupport[0], t.m_nEndSupport[1]));
   w.vSet(s, "SmallStub",
          CString::Formatted("%s,%s", sFormatNumber(t.dGetEndSupportValue(0), 3).c_str(),
@@ -336,7 +339,7 @@ void vWritePairAndHeels(const CRTruss& t, const CString& s, CRKbiSession& w) {
 }
 
 void vWriteAtticReference(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
-  if (t.m_nMainType != 2 || t.m_nSubType != 2) return;
+  if (t.m_nMainType != kMainTypeBeam || t.m_nSubType != 2) return;
   const CRTruss* pMaster = nullptr;
   if (auto* pGeometry = TRService<CRExchangeGeometryServices>::Get())
     pMaster = pGeometry->pFindDesignedMasterOfLine(doc, t.lnGetLine());

@@ -33,7 +33,7 @@ double dGetOnTopOffset(const CRTruss& t, CVogDoc& doc, const CROnTopRoof& roof, 
   const double dCos = std::cos(dPitch * M_PI / 180.0);
   const double r = dCos == 0 ? c : c / dCos;
   const double l = t.m_nPlies * t.dGetThickness();
-  if (t.m_nMainType != 5) {
+  if (t.m_nMainType != kMainTypeInfill) {
     switch (doc.nGetCommonShort(kCommonShortValleyReference)) {
       case 1:
       case -2:
@@ -84,7 +84,7 @@ void vWriteOnTop(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession&
     w.vDeleteKey(s, sKbiName(IDS_KBI_ON_TOP_HEIGHT_KEY));
   }
   w.vInt(s, "OnTopNo", roof.nOnTopInRow);
-  if (t.m_nMainType != 0 || t.m_nSubType != 4) return;
+  if (t.m_nMainType != kMainTypeCommon || t.m_nSubType != 4) return;
   // A valley truss's bevels against the roof surface it lies on, by the
   // surface methods the project's settings choose.
   const CString sChamfer = sKbiName(IDS_KBI_CHAMFER_SECTION);

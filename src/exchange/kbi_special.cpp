@@ -173,11 +173,11 @@ CString sGetWindBracePos(const CRTruss& t, const CRTruss& n) {
 }
 
 void vWriteWindBrace(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
-  if (t.m_nMainType != 4) return;
+  if (t.m_nMainType != kMainTypeWindBrace) return;
   const CRTrussAr* pTrusses = pDoc ? pDoc->pGetTrussAr() : nullptr;
   const auto kindOf = [](const CObject* p, short nSub) -> const CRTruss* {
     const auto* u = dynamic_cast<const CRTruss*>(p);
-    return u && u->m_nMainType == 4 && u->m_nSubType == nSub ? u : nullptr;
+    return u && u->m_nMainType == kMainTypeWindBrace && u->m_nSubType == nSub ? u : nullptr;
   };
   switch (t.m_nSubType) {
     case 2: {
@@ -220,7 +220,8 @@ void vWriteWindBrace(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
 
 void vGetLadderTrusses(const CObArray& trusses, CObArray& out) {
   for (CObject* p : trusses)
-    if (const auto* t = dynamic_cast<const CRTruss*>(p); t && (t->bHasLadder() || t->m_nMainType == 6)) out.Add(p);
+    if (const auto* t = dynamic_cast<const CRTruss*>(p); t && (t->bHasLadder() || t->m_nMainType == kMainTypeLadder))
+      out.Add(p);
 }
 
 CString sGetSpandrelText(const CRDimensions* pDims, double x0, double x1) {
@@ -243,7 +244,7 @@ CString sGetSpandrelText(const CRDimensions* pDims, double x0, double x1) {
 }
 
 void vWriteSpandrel(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) {
-  if (t.m_nMainType != 7 || !pDoc) return;
+  if (t.m_nMainType != kMainTypeSpandrel || !pDoc) return;
   CGPoint rect[4];
   t.vGetEnclosingRect(rect);
   const CGPoint start = t.m_pntEnd[0];

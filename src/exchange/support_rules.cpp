@@ -64,9 +64,9 @@ double dGetHipHeight(const CRTruss& hip, CVogDoc& doc) {
 int nGetDesignHeight(const CRTruss& truss) {
   const CRDimensions* pDims = pDimsOf(truss);
   if (!pDims) return 0;
-  if (!truss.bHasDesignStatus()) return pDims->nGetValue(truss.m_nMainType == 5 ? 5 : 0);
+  if (!truss.bHasDesignStatus()) return pDims->nGetValue(truss.m_nMainType == kMainTypeInfill ? 5 : 0);
   const bool bChordKind =
-      truss.m_nMainType == 0 && (truss.m_nSubType == 1 || truss.m_nSubType == 3 || truss.m_nSubType == 8);
+      truss.m_nMainType == kMainTypeCommon && (truss.m_nSubType == 1 || truss.m_nSubType == 3 || truss.m_nSubType == 8);
   if (bChordKind)
     if (const int n = pDims->nGetMaxValue(1); n != 0) return n;
   return std::max({0, pDims->nGetMaxValue(1), pDims->nGetMaxValue(2), pDims->nGetMaxValue(3)});

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
-
 // The kinds that stand on no walls of their own: a bearing at each end.
 void vAddMadeUpBearings(CVogDoc& doc, const CRTruss& t, CGPointArray& out, std::vector<double>* pR1,
                         std::vector<double>* pR2, std::vector<int>* pF) {
@@ -72,12 +70,12 @@ void vAddWallBearingPairs(const CRTruss& t, const CRWall& w, CGPointArray& pairs
 
 void vCrossings(CVogDoc& doc, const CRTruss& t, int nMode, CGPointArray& out, std::vector<double>* pR1,
                 std::vector<double>* pR2, std::vector<int>* pF, bool bFinal) {
-  if (bIsKind(t, 0, 4) || bIsKind(t, 5, 10)) {
+  if (CRTrussKind(&t).bIs0Sub4() || CRTrussKind(&t).bIsInfillPost()) {
     if (bFinal) vAddMadeUpBearings(doc, t, out, pR1, pR2, pF);
     return;
   }
   // Beams rest on walls only at their ends, which wait for the walls' end bearings.
-  if (t.m_nMainType == 4) return;
+  if (t.m_nMainType == kMainTypeWindBrace) return;
   const double a = t.dGetAngle();
   const CGPoint o = pntGetOuterEndOnSide(t, 0, -1);
   const CGPoint q0 = pntGetOuterEnd(t, 0);
@@ -137,7 +135,8 @@ void vAddWallBearings(CVogDoc& doc, const CRTruss& t, CGPointArray& collected, s
                       std::vector<double>* pR2, std::vector<int>* pF) {
   const short m = t.m_nMainType;
   const short s = t.m_nSubType;
-  const bool bKind = m == 0 || (m == 5 && (s == 0 || s == 1 || s == 2 || s == 13 || s == 14));
+  const bool bKind =
+      m == kMainTypeCommon || (m == kMainTypeInfill && (s == 0 || s == 1 || s == 2 || s == 13 || s == 14));
   if (!bKind || t.nGetLinkType(1) == 2) return;
   const CGPoint p0 = pntGetOuterEnd(t, 0);
   const CGPoint p1 = pntGetOuterEnd(t, 1);
@@ -220,7 +219,7 @@ CRWall* pGetNearestWallAlong(const CObArray& walls, const CGPoint& pnt, double d
 }
 
 void vGetEndSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& crossings, CGPointArray& out) {
-  if (bIsKind(t, 5, 10)) return;
+  if (CRTrussKind(&t).bIsInfillPost()) return;
   CObArray walls;
   doc.vGetWallsForTruss(const_cast<CRTruss*>(&t), walls);
   const CGPoint a = pntGetOuterEnd(t, 0);

@@ -40,7 +40,7 @@ CRTrussMarkIndex::CRTrussMarkIndex(std::vector<const CObArray*> arrays) {
       if (!t) continue;
       m_marks[sMarkIndexKey(t->m_sMark)].push_back(t);
       m_designs[sMarkIndexKey(t->sGetDesignName())].push_back(t);
-      if (t->m_nMainType == 3) m_main3.push_back(t);
+      if (t->m_nMainType == kMainTypeRoofCutBeam) m_main3.push_back(t);
     }
   }
 }

@@ -40,14 +40,6 @@ bool bLinesCross(const CGPoint& a, const CGPoint& b, const CGPoint& c, const CGP
   return true;
 }
 
-std::vector<CRTruss*> TrussesOf(CVogDoc& doc) {
-  std::vector<CRTruss*> out;
-  if (const CObArray* pAll = doc.pGetTrussAr())
-    for (CObject* p : *pAll)
-      if (auto* t = dynamic_cast<CRTruss*>(p)) out.push_back(t);
-  return out;
-}
-
 std::vector<CRRoofSurface*> SurfacesOf(CVogDoc& doc) {
   std::vector<CRRoofSurface*> out;
   if (CRRoofPlaneAr* pPlanes = doc.pGetRoofPlaneAr())
@@ -81,6 +73,14 @@ double dEndDimension(const CRTruss& truss, int nEnd) {
 }
 
 }  // namespace
+
+std::vector<CRTruss*> ProjectTrusses(CVogDoc& doc) {
+  std::vector<CRTruss*> out;
+  if (const CObArray* pAll = doc.pGetTrussAr())
+    for (CObject* p : *pAll)
+      if (auto* t = dynamic_cast<CRTruss*>(p)) out.push_back(t);
+  return out;
+}
 
 bool bEndSupportOption(const CRTruss& truss) { return truss.m_nSupportOption != 0; }
 
@@ -182,7 +182,7 @@ CRTruss* pFindSupportingTruss(const CRTruss& truss, const CObArray& trusses) {
   double dLongest = 0;
   for (CObject* p : trusses) {
     auto* t = dynamic_cast<CRTruss*>(p);
-    if (!t || t == pGirder || t->m_nMainType != 0 || (t->m_nSubType != 3 && t->m_nSubType != 8)) continue;
+    if (!t || t == pGirder || t->m_nMainType != kMainTypeCommon || (t->m_nSubType != 3 && t->m_nSubType != 8)) continue;
     CGPoint x;
     if (!bSegIntersect(t->pntGetEnd(0), t->pntGetEnd(1), pGirder->pntGetEnd(0), pGirder->pntGetEnd(1), x)) continue;
     const double d = t->dGetLength2D();
@@ -206,7 +206,7 @@ bool CREndSupports::bFindEndSupport(CVogDoc& doc, const CRTruss& truss, int nEnd
     const bool bAllLayers = doc.nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
     const CRTruss* pGirder = nullptr;
     double dBest = 0;
-    for (CRTruss* g : TrussesOf(doc)) {
+    for (CRTruss* g : ProjectTrusses(doc)) {
       if (g == &truss || !g->bIsGirder() || (!bAllLayers && g->nGetLayer() != truss.nGetLayer())) continue;
       CGPoint x;
       if (!bSegIntersect(g->pntGetEnd(0), g->pntGetEnd(1), e0, e1, x)) continue;

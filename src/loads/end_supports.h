@@ -55,3 +55,6 @@ CGLine lnFaceLine(const CRTruss& truss, int nFace);
 // truss itself when it is a girder, else the nearest parallel girder to its
 // start; of the trusses crossing that girder the longest. None without one.
 CRTruss* pFindSupportingTruss(const CRTruss& truss, const CObArray& trusses);
+
+// The project's trusses, in the order of its truss list.
+std::vector<CRTruss*> ProjectTrusses(CVogDoc& doc);

@@ -9,6 +9,7 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "geometry/line_touch.h"
 #include "geometry/plane.h"
 #include "loads/end_supports.h"
 #include "loads/hoist_line.h"
@@ -24,17 +25,6 @@ bool bMeets(const CGLine& line, const CGPoint& pnt) { return line.bIsEnd(pnt); }
 
 CGPoint pntFarEnd(const CGLine& line, const CGPoint& near) {
   return line.m_pntStart.bSame2D(near) ? line.m_pntEnd : line.m_pntStart;
-}
-
-// The segment crosses the other within both, or one of its ends lies on the other.
-bool bCrossesLine(const CGLine& seg, const CGLine& other, CGPoint& pnt) {
-  if (seg.bCrossing(other, pnt)) return true;
-  for (const CGPoint& end : {seg.m_pntStart, seg.m_pntEnd})
-    if (other.dDistToSeg(end) <= 0.05) {
-      pnt = end;
-      return true;
-    }
-  return false;
 }
 
 // The point at a plan distance from the line's start towards its end.
@@ -259,18 +249,20 @@ bool CRHoistLoadLine::bIsCandidate(CVogDoc* pDoc, const CRTruss& truss) const {
   if (pDoc && pDoc->nGetCommonShort(kCommonShortHoistAllLayers) == 0 && truss.nGetLayer() != nGetLayer()) return false;
   const CRTrussKind kind = truss.GetKind();
   const short nMain = kind.nGetMain();
-  if (nMain == 3 || nMain == 4 || nMain == 6 || nMain == 7 || nMain == 9) return false;
-  if (nMain == 0 && kind.nGetSub() == 4) return false;
-  if (nMain == 5 && kind.nGetSub() == 16) return true;
-  if (nMain == 5 && !(nSide == 0 ? kind.bIs5Side0() : kind.bIs5Side1())) return false;
+  if (nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWindBrace || nMain == kMainTypeLadder ||
+      nMain == kMainTypeSpandrel || nMain == kMainTypeWallPanel)
+    return false;
+  if (nMain == kMainTypeCommon && kind.nGetSub() == 4) return false;
+  if (nMain == kMainTypeInfill && kind.nGetSub() == 16) return true;
+  if (nMain == kMainTypeInfill && !(nSide == 0 ? kind.bIs5Side0() : kind.bIs5Side1())) return false;
   if (const CRTrussPair* pPair = truss.pGetPair(); pPair && pPair->bIsSecond(&truss)) return nSide == 1;
   return true;
 }
 
 bool CRHoistLoadLine::bGetCrossing(const CRTruss& truss, CGPoint& pnt) const {
   const CGLine seg = lnGetLine();
-  return bCrossesLine(seg, lnOuterLineOf(truss), pnt) || bCrossesLine(seg, lnFaceLine(truss, 0), pnt) ||
-         bCrossesLine(seg, lnFaceLine(truss, 2), pnt);
+  return bCrossesOrTouches(seg, lnOuterLineOf(truss), pnt) || bCrossesOrTouches(seg, lnFaceLine(truss, 0), pnt) ||
+         bCrossesOrTouches(seg, lnFaceLine(truss, 2), pnt);
 }
 
 bool CRHoistLoadLine::bIsParallel(const CRTruss& truss, CGLine* pOverlap) const {

@@ -76,7 +76,8 @@ CGLine lnOuter(const CRTruss& t) { return lnOuterLineOf(t); }
 // Kinds of trusses that take area loads.
 bool bTakesAreaLoad(const CRTruss& t) {
   const int m = t.m_nMainType;
-  return m == 0 || m == 2 || m == 5 || m == 8 || m < 0 || m > 9 || (m == 7 && t.m_nSubType == 1);
+  return m == kMainTypeCommon || m == kMainTypeBeam || m == kMainTypeInfill || m == kMainTypeJoist || m < 0 ||
+         m > kMainTypeWallPanel || (m == kMainTypeSpandrel && t.m_nSubType == 1);
 }
 
 // Whether the points of a boundary list are a collapse: exactly two, the same.

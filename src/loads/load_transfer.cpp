@@ -9,6 +9,7 @@
 #include "exchange/truss_bearings.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "loads/end_supports.h"
 #include "loads/hoist_line.h"
 #include "loads/support_pick.h"
 #include "loads/transfer_choice.h"
@@ -40,8 +41,8 @@ bool bSubIn(const CRTruss* p, std::initializer_list<short> subs) {
 
 // Kinds that never take part in the transfer as sources.
 bool bPassiveKind(const CRTruss& t) {
-  return bKind(&t, 0, 4) || bKind(&t, 5, 10) || bKind(&t, 5, 11) || bKind(&t, 5, 12) || bKind(&t, 5, 18) ||
-         t.m_nMainType == kMainTypeRimJoist;
+  return CRTrussKind(&t).bIs0Sub4() || CRTrussKind(&t).bIsInfillPost() || bKind(&t, kMainTypeInfill, 11) ||
+         bKind(&t, kMainTypeInfill, 12) || CRTrussKind(&t).bIs5Sub18() || t.m_nMainType == kMainTypeRimJoist;
 }
 
 CGLine lnAxis(const CRTruss& t) { return CGLine(t.pntGetEnd(0), t.pntGetEnd(1)); }
@@ -92,14 +93,6 @@ double dHeightOffset(const CRTruss&) { return 0; }
 
 unsigned long long g_nTrussesVisited = 0;
 
-std::vector<CRTruss*> TransferTrussesOf(CVogDoc& doc) {
-  std::vector<CRTruss*> out;
-  if (const CObArray* pAll = doc.pGetTrussAr())
-    for (CObject* p : *pAll)
-      if (auto* t = dynamic_cast<CRTruss*>(p)) out.push_back(t);
-  return out;
-}
-
 // Candidate Q has a support of its own right under T's bearing at distance d
 // from Q's start and height x.
 bool bHasOwnSupportAt(CVogDoc* pDoc, const CRTruss& Q, const CRTruss& T, double d, double x) {
@@ -110,7 +103,7 @@ bool bHasOwnSupportAt(CVogDoc* pDoc, const CRTruss& Q, const CRTruss& T, double 
     const double q = dSupportPlace(pDoc, Q, s);
     if (!bSupportInSpan(pDoc, Q, s, q)) continue;
     if (std::fabs(q - d) >= s.m_pntPos.y / 2 + T.dGetPlanWidth() / 2 + 50) continue;
-    const bool bHeightsMatter = b03or08(&T) && (bKind(&Q, 0, 2) || b03or08(&Q));
+    const bool bHeightsMatter = b03or08(&T) && (CRTrussKind(&Q).bIs0Sub2() || b03or08(&Q));
     if (!bHeightsMatter) return true;
     double ox = 0;
     double oz = 0;
@@ -150,8 +143,9 @@ void vFilterCrossings(std::vector<CRTruss*>& C, std::vector<CGPoint>& P) {
     std::vector<size_t> group;
     for (size_t i = 0; i < C.size(); ++i)
       if (P[i].dDist2D(d) < 100) group.push_back(i);
-    const bool bHasSide =
-        std::any_of(group.begin(), group.end(), [&](size_t i) { return bKind(C[i], 0, 1) || bKind(C[i], 0, 5); });
+    const bool bHasSide = std::any_of(group.begin(), group.end(), [&](size_t i) {
+      return CRTrussKind(C[i]).bIs0Sub1() || CRTrussKind(C[i]).bIs0Sub5();
+    });
     const bool bHasJack = std::any_of(group.begin(), group.end(), [&](size_t i) { return b03or08(C[i]); });
     if ((bHasSide && bHasJack) || group.size() == 1)
       for (size_t i : group)
@@ -266,16 +260,16 @@ int nClassifyReceiver(const CRTruss& T, const CRTruss& m, CGPoint& out) {
       if (axisT.dDistToSeg(out) > dReach(m)) return 0;
       return segM.dDistToSeg(out) <= dReach(T) ? 1 : 0;
     }
-    if (T.m_nMainType == 5) {
+    if (T.m_nMainType == kMainTypeInfill) {
       const double w = m.dGetPlanWidth() + T.dGetPlanWidth() + 1;
       const CGLine lineM = lnAxis(m);
       const bool bEndsNearM = lineM.dDistToLine(T.pntGetEnd(0)) <= w || lineM.dDistToLine(T.pntGetEnd(1)) <= w;
-      if (m.m_nMainType == 5) {
+      if (m.m_nMainType == kMainTypeInfill) {
         if (bSubIn(&T, {0, 13}) && bSubIn(&m, {1, 14}) && (axisT.dDistToSeg(q) <= w || axisT.dDistToSeg(r) <= w))
           return 2;
         if (bSubIn(&T, {1, 14}) && bSubIn(&m, {0, 13}) && bEndsNearM) return 2;
         if (bSubIn(&T, {9}) && bSubIn(&m, {0, 13}) && bEndsNearM) return 2;
-      } else if (m.m_nMainType == 0) {
+      } else if (m.m_nMainType == kMainTypeCommon) {
         if (bSubIn(&T, {4}) && bSubIn(&m, {0, 1})) {
           const double w2 = 1.1 * m.dGetPlanWidth();
           if (lineM.dDistToSeg(T.pntGetEnd(0)) <= w2 || lineM.dDistToSeg(T.pntGetEnd(1)) <= w2) return 2;
@@ -418,7 +412,7 @@ void vDropOpenOnTrusses(CVogDoc& doc, CRTruss& T, const std::vector<CRTruss*>& o
       const CGLine other(o0, o1);
       CGPoint test;
       if (!other.bCrossing(toSupport, test)) {
-        if (!bKind(O, 5, 10) || !bParallel(O->dGetAngle(), T.dGetAngle(), 0.005)) continue;
+        if (!CRTrussKind(O).bIsInfillPost() || !bParallel(O->dGetAngle(), T.dGetAngle(), 0.005)) continue;
         test = o0.vGetMid(o1);
         if (other.dDistToSeg(test) > 100 || toSupport.dDistToSeg(test) > 100) continue;
       }
@@ -530,7 +524,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
   const std::vector<CRSupportResult>& sups = T.GetSupportResults(&doc);
   const int n = static_cast<int>(sups.size());
   if (n == 0 || n == static_cast<int>(L->m_aManual.size()) || !T.bHasDesignStatus() || !bIsActiveLoadSource(T)) return;
-  if (!bKind(&T, 0, 4))
+  if (!CRTrussKind(&T).bIs0Sub4())
     for (int i = 0; i < n; ++i) L->m_aOpenSupports.push_back(static_cast<unsigned>(i));
 
   // The other trusses sorted into crossing, near and the rest.
@@ -555,7 +549,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     }
     if (!bOtherLayers && m->nGetLayer() != T.nGetLayer()) continue;
     if (bPassiveKind(*m)) {
-      if (bKind(m, 5, 18)) continue;
+      if (CRTrussKind(m).bIs5Sub18()) continue;
       if (T.pGetLink(1) != m) {
         others.push_back(m);
         continue;
@@ -575,7 +569,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
         break;
     }
   }
-  if (bKind(&T, 0, 2)) vFilterCrossings(crossing, crossPts);
+  if (CRTrussKind(&T).bIs0Sub2()) vFilterCrossings(crossing, crossPts);
 
   // The candidates of every support.
   std::vector<std::vector<CRTruss*>> C(static_cast<size_t>(n));
@@ -614,7 +608,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     }
     // A truss lying alongside a (5,4) source, face to face, carries it over
     // its whole length: it is a candidate of every support.
-    if (bKind(&T, 5, 4) && bLiesAlongsideSource(T, *X)) {
+    if (CRTrussKind(&T).bIs5Sub4() && bLiesAlongsideSource(T, *X)) {
       const CGPoint origin = T.pntGetKbwOrigin(0, -1);
       for (int i = 0; i < n; ++i) {
         C[static_cast<size_t>(i)].push_back(X);
@@ -623,7 +617,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
       }
       continue;
     }
-    if (T.m_nMainType == 5) {
+    if (T.m_nMainType == kMainTypeInfill) {
       const CGPoint mid = lnAxis(*X).vGetMidPnt();
       int iBest = -1;
       double dBest = 0;
@@ -646,7 +640,8 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
       if (v > lo && v < hi && (iBest < 0 || v < sups[static_cast<size_t>(iBest)].m_pntPos.x)) iBest = i;
     }
     if (iBest >= 0 && sups[static_cast<size_t>(iBest)].bIsBearing() &&
-        !((bKind(&T, 5, 1) || bKind(&T, 5, 14)) && (bKind(X, 5, 0) || bKind(X, 5, 13)) && dHeightOffset(T) <= 100))
+        !((bKind(&T, kMainTypeInfill, 1) || CRTrussKind(&T).bIs5Sub14()) &&
+          (CRTrussKind(X).bIs5Sub0() || CRTrussKind(X).bIs5Sub13()) && dHeightOffset(T) <= 100))
       add(iBest, sups[static_cast<size_t>(iBest)].m_pntPos.x);
   }
   // Supports assigned by hand take no automatic receiver.
@@ -668,12 +663,12 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
   ctx.pWalls = &walls;
   L->m_aIncoming.clear();
   std::vector<CGPoint> wallPairs;
-  if (T.m_nMainType == 5) vOuterWallPairs(doc, T, wallPairs);
+  if (T.m_nMainType == kMainTypeInfill) vOuterWallPairs(doc, T, wallPairs);
   for (int k = 0; k < n; ++k) {
     std::vector<CRTruss*>& c = C[static_cast<size_t>(k)];
     std::vector<CGPoint>& p = P[static_cast<size_t>(k)];
     const CRSupportResult& S = sups[static_cast<size_t>(k)];
-    if (!S.bIsBearing() || (T.m_nMainType == 5 && bSupportOnWallLine(&doc, T, k, wallPairs))) {
+    if (!S.bIsBearing() || (T.m_nMainType == kMainTypeInfill && bSupportOnWallLine(&doc, T, k, wallPairs))) {
       L->vRemoveOpen(static_cast<unsigned>(k));
       continue;
     }
@@ -681,7 +676,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
     const double x = facts.dHeight + dBaseHeight(T);
     if (c.size() >= 2)
       for (size_t j = c.size(); j-- > 0;) {
-        if ((bKind(&T, 5, 0) || bKind(&T, 5, 13)) && bKind(c[j], 5, 6)) continue;
+        if ((CRTrussKind(&T).bIs5Sub0() || CRTrussKind(&T).bIs5Sub13()) && bKind(c[j], kMainTypeInfill, 6)) continue;
         if (bHasOwnSupportAt(&doc, *c[j], T, c[j]->pntGetEnd(0).dDist2D(p[j]), x)) {
           c.erase(c.begin() + static_cast<std::ptrdiff_t>(j));
           p.erase(p.begin() + static_cast<std::ptrdiff_t>(j));
@@ -708,7 +703,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
 void vCollectIncoming(CVogDoc& doc, CRTruss& R, const CRTransferTargets& targets) {
   CRTrussLoads* L = R.pGetLoads();
   if (!L) return;
-  for (CRTruss* S : TransferTrussesOf(doc)) {
+  for (CRTruss* S : ProjectTrusses(doc)) {
     ++g_nTrussesVisited;
     if (S == &R) continue;
     for (const CRTransferPair& pair : targets.GetTargets(S))
@@ -761,7 +756,7 @@ int nCollectManualIn(CVogDoc& doc, CRTruss& R) {
   L->m_aIncomingDist.clear();
   L->m_aManualIn.clear();
   CRTransferSweep* pSweep = CRTransferSweep::pActive(doc);
-  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : TransferTrussesOf(doc);
+  const std::vector<CRTruss*> all = pSweep ? std::vector<CRTruss*>() : ProjectTrusses(doc);
   for (CRTruss* S : pSweep ? pSweep->ManualSources(&R) : all) {
     ++g_nTrussesVisited;
     if (S == &R || !S->pGetLoads()) continue;
@@ -897,11 +892,11 @@ CRTransferSweep* g_pActiveSweep = nullptr;
 constexpr long long kMaxCellsPerBox = 4096;
 // Sources of main type 5 take receivers near the infinite lines of either
 // truss: they look at every truss.
-constexpr short kMainTypeLongReach = 5;
+constexpr short kMainTypeLongReach = kMainTypeInfill;
 }  // namespace
 
 CRTransferSweep::CRTransferSweep(CVogDoc& doc) : m_pDoc(&doc), m_pOuter(g_pActiveSweep) {
-  m_trusses = TransferTrussesOf(doc);
+  m_trusses = ProjectTrusses(doc);
   g_nTrussesVisited += m_trusses.size();
   m_nArraySize = doc.pGetTrussAr() ? static_cast<size_t>(doc.pGetTrussAr()->GetSize()) : 0;
   m_nLifeEvents = nTrussLifeEvents();

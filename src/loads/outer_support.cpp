@@ -101,7 +101,7 @@ void CROuterSupport::vGroup(CVogDoc& doc, const std::vector<CRTruss*>& trusses) 
   }
   // Main type 5 rests on its outer supports whatever its pattern.
   const bool bAllType5 = std::all_of(set.begin(), set.end(), [](const Group& g) {
-    return std::all_of(g.begin(), g.end(), [](const CRTruss* t) { return t->m_nMainType == 5; });
+    return std::all_of(g.begin(), g.end(), [](const CRTruss* t) { return t->m_nMainType == kMainTypeInfill; });
   });
   if (bAllType5) {
     for (Group& g : set)

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kJoistMainType = 8;
 // A strongback counts for a joist when its first point lies this near the
 // joist's origin height.
 constexpr double kHeightReach = 200;
@@ -59,7 +58,7 @@ void CRStrongbacks::vGetPoints(const CRTrussLoads& loads, CGPointArray& out) {
 
 void CRStrongbacks::vUpdate(CVogDoc& doc, CRTruss& joist, const std::vector<CGLine>& lines) {
   CRTrussLoads* L = joist.pGetLoads();
-  if (!L || joist.m_nMainType != kJoistMainType) return;
+  if (!L || joist.m_nMainType != kMainTypeJoist) return;
   std::vector<CRStrongbackData>& a = L->m_aStrongbacks;
   for (size_t i = a.size(); i-- > 0;) {
     if (a[i].m_nState == 1)

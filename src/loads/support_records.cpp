@@ -27,7 +27,9 @@
 namespace {
 
 bool bIsKind(const CRTruss& t, short nMain, short nSub) { return t.m_nMainType == nMain && t.m_nSubType == nSub; }
-bool bIsValleyKind(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
+bool bIsValleyKind(const CRTruss& t) {
+  return (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2;
+}
 
 bool bIsTriangle(const CRRoofSurface* s) { return s && s->rGetPolygon().GetSize() == 3; }
 
@@ -150,12 +152,13 @@ bool bGetMeetingEnd(CVogDoc& doc, const CRTruss& t, const CRTruss& other, bool b
 }
 
 bool bRaisedAbove(const CRTruss& s, const CRTruss& t) {
-  if (!bIsKind(s, 5, 8) || !bIsKind(t, 5, 7)) return false;
+  if (!CRTrussKind(&s).bIs5Sub8() || !bIsKind(t, kMainTypeInfill, 7)) return false;
   return s.m_dHeight[0] + nGetDimValue(s, 4, 2) + 300 < t.m_dHeight[0];
 }
 
 int nGetEndTypeNearPoint(const CRTruss& s, const CRTruss& t, const CGPoint& x) {
-  if (!(bIsKind(s, 0, 6) || bIsKind(s, 5, 2)) || !bIsKind(t, 0, 0) || !t.bIsAtticTruss()) return -1;
+  if (!(CRTrussKind(&s).bIs0Sub6() || CRTrussKind(&s).bIs5Sub2()) || !CRTrussKind(&t).bIs0Sub0() || !t.bIsAtticTruss())
+    return -1;
   return nGetEndType(t, t.m_pntEnd[1].dDist2D(x) <= t.m_pntEnd[0].dDist2D(x) ? 1 : 0);
 }
 
@@ -199,13 +202,14 @@ void vGetSupportRecords(CVogDoc& doc, const CRTruss& t, CStringArray& out) {
     bool bSkip = false;
     for (int e = 0; e < 2; ++e) {
       if (other.pGetLink(e) != &t || !other.bLinkUsed(e)) continue;
-      if (t.bIsGirder() && (other.m_nMainType == 0 || other.m_nMainType == 5) && other.m_nSubType == 2)
+      if (t.bIsGirder() && (other.m_nMainType == kMainTypeCommon || other.m_nMainType == kMainTypeInfill) &&
+          other.m_nSubType == 2)
         bLinkedHere = true;
       else
         bSkip = true;
     }
     if (bSkip) continue;
-    const bool bPost = bIsKind(other, 5, 10);
+    const bool bPost = CRTrussKind(&other).bIsInfillPost();
     CGPoint x;
     int nLinkEnd = -1;
     if (bSegIntersect(other.pntGetSideEndLinked(-1, 0, 1), other.pntGetSideEndLinked(-1, 1, 1), p, q, x)) {

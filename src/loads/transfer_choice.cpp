@@ -19,17 +19,20 @@ bool bMainSubIn(const CRTruss* p, short nMain, std::initializer_list<short> subs
   return p && p->m_nMainType == nMain && std::find(subs.begin(), subs.end(), p->m_nSubType) != subs.end();
 }
 
-bool bSetA(const CRTruss* p) { return bKind(p, 0, 2) || bKind(p, 5, 2) || bKind(p, 5, 4); }
-bool bSide1(const CRTruss* p) { return bMainSubIn(p, 5, {0, 2, 4, 5, 6, 11, 13, 16, 18}); }
-bool bSide0(const CRTruss* p) { return bMainSubIn(p, 5, {1, 3, 7, 8, 9, 12, 14, 15, 17}); }
+bool bSetA(const CRTruss* p) {
+  return CRTrussKind(p).bIs0Sub2() || CRTrussKind(p).bIs5Sub2() || CRTrussKind(p).bIs5Sub4();
+}
+bool bSide1(const CRTruss* p) { return bMainSubIn(p, kMainTypeInfill, {0, 2, 4, 5, 6, 11, 13, 16, 18}); }
+bool bSide0(const CRTruss* p) { return bMainSubIn(p, kMainTypeInfill, {1, 3, 7, 8, 9, 12, 14, 15, 17}); }
 bool bSetM(const CRTruss* p) {
-  return bMain(p, 2) || bMainSubIn(p, 5, {1, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 16, 17, 18}) || bKind(p, 8, 0);
+  return bMain(p, kMainTypeBeam) || bMainSubIn(p, kMainTypeInfill, {1, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 16, 17, 18}) ||
+         bKind(p, kMainTypeJoist, 0);
 }
 using transferkinds::b03or08;
-bool b50or513(const CRTruss* p) { return bKind(p, 5, 0) || bKind(p, 5, 13); }
-bool b02or52(const CRTruss* p) { return bKind(p, 0, 2) || bKind(p, 5, 2); }
-bool b01or05(const CRTruss* p) { return bKind(p, 0, 1) || bKind(p, 0, 5); }
-bool b0sub0or5(const CRTruss* p) { return bMainSubIn(p, 0, {0, 5}); }
+bool b50or513(const CRTruss* p) { return CRTrussKind(p).bIs5Sub0() || CRTrussKind(p).bIs5Sub13(); }
+bool b02or52(const CRTruss* p) { return CRTrussKind(p).bIs0Sub2() || CRTrussKind(p).bIs5Sub2(); }
+bool b01or05(const CRTruss* p) { return CRTrussKind(p).bIs0Sub1() || CRTrussKind(p).bIs0Sub5(); }
+bool b0sub0or5(const CRTruss* p) { return bMainSubIn(p, kMainTypeCommon, {0, 5}); }
 
 bool bParallelTrusses(const CRTruss& a, const CRTruss& b) { return bParallel(a.dGetAngle(), b.dGetAngle(), 0.005); }
 bool bIsLinkOf(const CRTruss* pLinked, const CRTruss& t) {
@@ -71,27 +74,27 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
   const CRTruss* t = &T;
   // 1
   if (b50or513(t)) {
-    if (bMain(B, 5) && bSetA(A)) return A;
-    if (bMain(A, 5) && bSetA(B)) return B;
+    if (bMain(B, kMainTypeInfill) && bSetA(A)) return A;
+    if (bMain(A, kMainTypeInfill) && bSetA(B)) return B;
   }
   // 2
-  if (bSide1(t) && bMain(A, 5) && bMain(B, 5)) {
+  if (bSide1(t) && bMain(A, kMainTypeInfill) && bMain(B, kMainTypeInfill)) {
     if (bSide1(A) && bSide0(B)) return A;
     if (bSide0(A) && bSide1(B)) return B;
   }
   // 3
-  if (bSide0(t) && bMain(A, 5) && bMain(B, 5)) {
-    const bool b59 = bKind(t, 5, 9);
+  if (bSide0(t) && bMain(A, kMainTypeInfill) && bMain(B, kMainTypeInfill)) {
+    const bool b59 = CRTrussKind(t).bIs5Sub9();
     if (bSide0(A) && bSide1(B)) return b59 ? B : A;
     if (bSide1(A) && bSide0(B)) return b59 ? A : B;
   }
   // 4
-  if (b50or513(t) && bMain(A, 5) && bMain(B, 5)) {
+  if (b50or513(t) && bMain(A, kMainTypeInfill) && bMain(B, kMainTypeInfill)) {
     if (bParallelTrusses(*A, T)) return A;
     if (bParallelTrusses(*B, T)) return B;
   }
   // 5
-  if (bKind(t, 5, 1) || bKind(t, 5, 14)) {
+  if (bKind(t, kMainTypeInfill, 1) || CRTrussKind(t).bIs5Sub14()) {
     const int nT = T.nGetTypeIndex(pDoc);
     if (bSetA(A)) {
       if (nT == B->nGetTypeIndex(pDoc)) return A->nGetTypeIndex(pDoc) == 2 ? A : B;
@@ -108,8 +111,8 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
   }
   // 7
   if (b03or08(t)) {
-    if (bKind(A, 5, 4) && !B->bIsGirder()) return A;
-    if (bKind(B, 5, 4) && !A->bIsGirder()) return A;
+    if (CRTrussKind(A).bIs5Sub4() && !B->bIsGirder()) return A;
+    if (CRTrussKind(B).bIs5Sub4() && !A->bIsGirder()) return A;
   }
   // 8
   if (b03or08(t) && S.nExclusion == 2) {
@@ -122,19 +125,19 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
     if (b01or05(A) && b02or52(B)) return B;
   }
   // 10
-  if (bKind(t, 5, 2)) {
-    if (b0sub0or5(A) && bKind(B, 5, 4)) return A;
-    if (bKind(A, 5, 4) && b0sub0or5(B)) return A;
+  if (CRTrussKind(t).bIs5Sub2()) {
+    if (b0sub0or5(A) && CRTrussKind(B).bIs5Sub4()) return A;
+    if (CRTrussKind(A).bIs5Sub4() && b0sub0or5(B)) return A;
     if (b03or08(A)) return B;
     if (b03or08(B)) return A;
   }
   // 11
-  if (bKind(t, 0, 2)) {
+  if (CRTrussKind(t).bIs0Sub2()) {
     if (b03or08(A)) return B;
     if (b03or08(B)) return A;
   }
   // 12
-  if (bKind(t, 5, 4) && bKind(A, 0, 0) && bKind(B, 0, 0)) {
+  if (CRTrussKind(t).bIs5Sub4() && CRTrussKind(A).bIs0Sub0() && CRTrussKind(B).bIs0Sub0()) {
     if (A->bIsGirder()) return A;
     if (B->bIsGirder()) return B;
   }
@@ -146,15 +149,15 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
     return h >= k ? B : A;
   }
   // 14
-  if (bMain(A, 2) && !bMain(B, 2) && std::fabs(dBaseHeight(*A) - x) < 100) return A;
-  if (bMain(B, 2) && !bMain(A, 2) && std::fabs(dBaseHeight(*B) - x) < 100) return B;
+  if (bMain(A, kMainTypeBeam) && !bMain(B, kMainTypeBeam) && std::fabs(dBaseHeight(*A) - x) < 100) return A;
+  if (bMain(B, kMainTypeBeam) && !bMain(A, kMainTypeBeam) && std::fabs(dBaseHeight(*B) - x) < 100) return B;
   // 15
-  if (bKind(t, 5, 9)) {
-    if (bKind(A, 5, 8) && std::fabs(dBaseHeight(*A) - dBaseHeight(T)) > 300) return B;
-    if (bKind(B, 5, 8) && std::fabs(dBaseHeight(*B) - dBaseHeight(T)) > 300) return A;
+  if (CRTrussKind(t).bIs5Sub9()) {
+    if (CRTrussKind(A).bIs5Sub8() && std::fabs(dBaseHeight(*A) - dBaseHeight(T)) > 300) return B;
+    if (CRTrussKind(B).bIs5Sub8() && std::fabs(dBaseHeight(*B) - dBaseHeight(T)) > 300) return A;
   }
   // 16
-  if ((bSetM(A) && bMain(B, 1)) || (bMain(A, 1) && bSetM(B))) {
+  if ((bSetM(A) && bMain(B, kMainTypeRafter)) || (bMain(A, kMainTypeRafter) && bSetM(B))) {
     const double dT = dBaseHeight(T);
     return std::fabs(dBaseHeight(*B) - dT) <= std::fabs(dBaseHeight(*A) - dT) ? B : A;
   }
@@ -178,7 +181,9 @@ CRTruss* pChooseReceiver(CVogDoc* pDoc, const CRTruss& T, CRTruss* A, CRTruss* B
     return dShareBetweenFaces(*B, seg) > dShareBetweenFaces(*A, seg) ? B : A;
   }
   if (S.nKindFilter == -1) {
-    const auto bLong = [](const CRTruss* p) { return bKind(p, 5, 4) || bKind(p, 5, 6) || bKind(p, 5, 7); };
+    const auto bLong = [](const CRTruss* p) {
+      return CRTrussKind(p).bIs5Sub4() || bKind(p, kMainTypeInfill, 6) || bKind(p, kMainTypeInfill, 7);
+    };
     if (bLong(A) && !bLong(B)) return A;
     if (bLong(B) && !bLong(A)) return B;
   }
@@ -216,7 +221,7 @@ bool bGirderSideOk(const CRTruss& Q, const CGPoint& E, const CObArray& all, cons
       CGPoint f2;
       const CGPoint tm = t->lnGetLine().vGetMidPnt();
       if (!axis.bProject(tm, f1) || !gLine.bProject(tm, f2)) continue;
-      if (t->m_nMainType != 5) return false;
+      if (t->m_nMainType != kMainTypeInfill) return false;
       bAny = true;
     }
     return bAny;
@@ -232,7 +237,7 @@ bool bGirderSideOk(const CRTruss& Q, const CGPoint& E, const CObArray& all, cons
   for (CObject* p : all) {
     const auto* t = dynamic_cast<const CRTruss*>(p);
     CGPoint x;
-    if (!bKind(t, 0, 1) || !t->lnGetLine().bCrossing(toWall, x)) continue;
+    if (!CRTrussKind(t).bIs0Sub1() || !t->lnGetLine().bCrossing(toWall, x)) continue;
     if (!bFound || x.dDist2D(w) < nearest.dDist2D(w)) {
       nearest = x;
       bFound = true;
@@ -295,8 +300,8 @@ bool bChooseForSupport(const CRChoiceContext& ctx, CRTruss& T, int nSupport, con
   // the lower of a hip and a side truss under it: the side truss when the
   // neighbouring support lies lower, else the hip.
   if (b03or08(&T) && (T.m_nSupportOption == 2 || T.m_nSupportOption == 3) && C.size() == 2 && S.bCloseNeighbour) {
-    const size_t n02 = bKind(C[0], 0, 2) ? 0 : bKind(C[1], 0, 2) ? 1 : 2;
-    const size_t n01 = bKind(C[0], 0, 1) ? 0 : bKind(C[1], 0, 1) ? 1 : 2;
+    const size_t n02 = CRTrussKind(C[0]).bIs0Sub2() ? 0 : CRTrussKind(C[1]).bIs0Sub2() ? 1 : 2;
+    const size_t n01 = CRTrussKind(C[0]).bIs0Sub1() ? 0 : CRTrussKind(C[1]).bIs0Sub1() ? 1 : 2;
     if (n02 < 2 && n01 < 2 && n02 != n01) {
       const size_t drop = S.dNeighbourHeight < S.dHeight ? n01 : n02;
       C.erase(C.begin() + static_cast<std::ptrdiff_t>(drop));
@@ -314,9 +319,10 @@ bool bChooseForSupport(const CRChoiceContext& ctx, CRTruss& T, int nSupport, con
   if (C.empty()) return false;
   // The girder check of jack trusses beside a girder.
   const CRTruss* t = &T;
-  if (ctx.bGirderCheck && pAll && (bKind(t, 0, 2) || b03or08(t) || b50or513(t) || bKind(t, 5, 2))) {
+  if (ctx.bGirderCheck && pAll &&
+      (CRTrussKind(t).bIs0Sub2() || b03or08(t) || b50or513(t) || CRTrussKind(t).bIs5Sub2())) {
     CRTruss* Q = C.front();
-    if ((bKind(Q, 0, 0) || bKind(Q, 0, 4)) && !Q->bIsGirder()) {
+    if ((CRTrussKind(Q).bIs0Sub0() || CRTrussKind(Q).bIs0Sub4()) && !Q->bIsGirder()) {
       bool bNearGirderEnd = false;
       for (int e = 0; e < 2 && !bNearGirderEnd; ++e) {
         const auto* pLinked = dynamic_cast<const CRTruss*>(Q->pGetLink(e));

@@ -20,7 +20,7 @@ namespace transferkinds {
 inline bool bKind(const CRTruss* p, short nMain, short nSub) {
   return p && p->m_nMainType == nMain && p->m_nSubType == nSub;
 }
-inline bool b03or08(const CRTruss* p) { return bKind(p, 0, 3) || bKind(p, 0, 8); }
+inline bool b03or08(const CRTruss* p) { return CRTrussKind(p).bIs0Sub3() || CRTrussKind(p).bIs0Sub8(); }
 }  // namespace transferkinds
 
 // What the choice reads of one design support of the source.

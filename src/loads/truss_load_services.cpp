@@ -118,10 +118,12 @@ bool CRLoadsForTrusses::bMetalWorkFindNearest(const CObject& item, const CRTruss
 bool CRLoadsForTrusses::bTakesRovingLoads(const CRTruss& truss) {
   const CRTrussKind kind = truss.GetKind();
   const short nMain = kind.nGetMain();
-  if (nMain == 3 || nMain == 4 || nMain == 6 || nMain == 7 || nMain == 9) return false;
-  if (nMain == 0 && kind.nGetSub() == 4) return false;
-  if (nMain == 5 && kind.nGetSub() == 16) return true;
-  if (nMain == 5 && !kind.bIs5Side0()) return false;
+  if (nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWindBrace || nMain == kMainTypeLadder ||
+      nMain == kMainTypeSpandrel || nMain == kMainTypeWallPanel)
+    return false;
+  if (nMain == kMainTypeCommon && kind.nGetSub() == 4) return false;
+  if (nMain == kMainTypeInfill && kind.nGetSub() == 16) return true;
+  if (nMain == kMainTypeInfill && !kind.bIs5Side0()) return false;
   const CRTrussPair* pPair = truss.pGetPair();
   return !pPair || !pPair->bIsSecond(&truss);
 }

@@ -2,6 +2,7 @@
 
 #include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
+#include "model/truss_main_types.h"
 #include "util/log.h"
 
 IMPLEMENT_DYNCREATE(CRTrussChangeSet, CObject)
@@ -30,7 +31,7 @@ void CRTrussChangeSet::vClear() {
 }
 
 void CRTrussChangeSet::vAddChanged(CVogDoc*, CRTruss* pTruss) {
-  if (!pTruss || !pTruss->bIsGirder() || pTruss->m_nMainType == 5) return;
+  if (!pTruss || !pTruss->bIsGirder() || pTruss->m_nMainType == kMainTypeInfill) return;
   if (!bHolds(m_Changed, pTruss)) m_Changed.Add(pTruss);
 }
 

@@ -371,15 +371,15 @@ void CRComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGPoint
 // ---------------------------------------------------------------- the standard rule
 
 bool CRStdComparator::bAccepts(const CRTruss& cand) const {
-  return !(bKindIs(cand, 0, {1, 5}) && m_pInputs->nGetPolicy(cand) == 1);
+  return !(bKindIs(cand, kMainTypeCommon, {1, 5}) && m_pInputs->nGetPolicy(cand) == 1);
 }
 
-bool CRStdComparator::bCompareHeight() const { return m_pRef && bKindIs(*m_pRef, 0, {7}); }
+bool CRStdComparator::bCompareHeight() const { return m_pRef && bKindIs(*m_pRef, kMainTypeCommon, {7}); }
 
 bool CRStdComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad,
                              const CRTruss& cand, const CGPointArray& candSup, const CGPointArray& candLoad) {
   m_pRef = &ref;
-  if (bKindIs(ref, 0, {3, 8}) && ref.bIsGirder() != cand.bIsGirder()) return false;
+  if (bKindIs(ref, kMainTypeCommon, {3, 8}) && ref.bIsGirder() != cand.bIsGirder()) return false;
   if (!bSupportsMatch(refSup, candSup)) return false;
   if (ref.GetKind().bIs2or5or8()) return std::fabs(ref.dGetOverallLength() - cand.dGetOverallLength()) < 0.1;
   return bSegmentsMatch(refLoad, candLoad, bCompareHeight());
@@ -402,7 +402,7 @@ void CRStdComparator::vGetProbes(const CRTruss& ref, const CGPointArray&, const 
 
 // ---------------------------------------------------------------- mono trusses
 
-bool CRMonoComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, 0, {3, 8}); }
+bool CRMonoComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, kMainTypeCommon, {3, 8}); }
 
 bool CRMonoComparator::bPreCheck(const CRTruss& ref, const CRTruss& cand) const {
   return std::fabs(ref.dGetSpacing() - cand.dGetSpacing()) <= 1;
@@ -454,7 +454,7 @@ void CRMonoComparator::vGetProbes(const CRTruss&, const CGPointArray&, const CGP
 
 // ---------------------------------------------------------------- ceiling trusses
 
-bool CRCeilingComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, 5, {1, 14}); }
+bool CRCeilingComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, kMainTypeInfill, {1, 14}); }
 
 bool CRCeilingComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad,
                                  const CRTruss& cand, const CGPointArray& candSup, const CGPointArray& candLoad) {
@@ -476,7 +476,7 @@ void CRCeilingComparator::vGetProbes(const CRTruss&, const CGPointArray&, const 
 
 // ---------------------------------------------------------------- main trusses
 
-bool CRMainComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, 0, {0}); }
+bool CRMainComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, kMainTypeCommon, {0}); }
 
 bool CRMainComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, const CGPointArray& refLoad,
                               const CRTruss& cand, const CGPointArray& candSup, const CGPointArray& candLoad) {
@@ -510,7 +510,7 @@ void CRMainComparator::vGetProbes(const CRTruss& ref, const CGPointArray&, const
   vSegmentProbes(nMainKeySalt(*m_pInputs, ref), MainComparedLine(*m_pInputs, ref, load), probes);
 }
 
-bool CRMainHipcornerComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, 0, {0}); }
+bool CRMainHipcornerComparator::bAccepts(const CRTruss& cand) const { return bKindIs(cand, kMainTypeCommon, {0}); }
 
 bool CRMainHipcornerComparator::bMatch(const CRTruss&, const CGPointArray& refSup, const CGPointArray& refLoad,
                                        const CRTruss&, const CGPointArray& candSup, const CGPointArray& candLoad) {
@@ -531,7 +531,7 @@ void CRMainHipcornerComparator::vGetProbes(const CRTruss&, const CGPointArray&, 
 // ---------------------------------------------------------------- staged hip trusses
 
 bool CRStagedHipComparator::bAccepts(const CRTruss& cand) const {
-  return bKindIs(cand, 0, {1, 5}) && m_pInputs->nGetPolicy(cand) == 1;
+  return bKindIs(cand, kMainTypeCommon, {1, 5}) && m_pInputs->nGetPolicy(cand) == 1;
 }
 
 bool CRStagedHipComparator::bPreCheck(const CRTruss& ref, const CRTruss& cand) const {

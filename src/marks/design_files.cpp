@@ -137,21 +137,27 @@ void vGetTmpDatPathsOfMark(CVogDoc& doc, const CRTruss& truss, CStringArray& pat
   for (const CString& s : found) paths.Add(s);
 }
 
-void vDeleteDesignFilesOfTruss(CVogDoc& doc, const CRTruss& truss) {
+namespace {
+
+// The files of the truss's mark: its design, its exchange files and its
+// temporary data, deleted.
+void vDeleteFilesOfMark(CVogDoc& doc, const CRTruss& truss) {
   CStringArray paths;
   paths.Add(sGetKbpPath(doc, truss.m_sMark));
   vGetKbiPathsOfMark(doc, truss, paths);
   vGetTmpDatPathsOfMark(doc, truss, paths);
   vDeleteFiles(doc, paths);
+}
+
+}  // namespace
+
+void vDeleteDesignFilesOfTruss(CVogDoc& doc, const CRTruss& truss) {
+  vDeleteFilesOfMark(doc, truss);
   (*doc.pGetTrussNameMap())[truss.m_sMark] = CString::Formatted("%d", truss.nGetQuantity(true, 0));
 }
 
 void vRemoveDesignFiles(CVogDoc& doc, const CRTruss& truss) {
-  CStringArray paths;
-  paths.Add(sGetKbpPath(doc, truss.m_sMark));
-  vGetKbiPathsOfMark(doc, truss, paths);
-  vGetTmpDatPathsOfMark(doc, truss, paths);
-  vDeleteFiles(doc, paths);
+  vDeleteFilesOfMark(doc, truss);
   doc.pGetTrussNameMap()->RemoveKey(truss.m_sMark);
 }
 

@@ -44,7 +44,7 @@ bool bDesignMasterHolds(const std::vector<const CRTruss*>& group, const CRTruss*
 CRTruss* pGetDesignMaster(CVogDoc& doc, CRTruss* pTruss, const CObArray& trusses, const DesignMasterAsk& ask) {
   if (!pTruss) return nullptr;
   CRTruss& t = *pTruss;
-  if (t.m_sMark == t.sGetDesignName() || t.m_nMainType != 0) return pTruss;
+  if (t.m_sMark == t.sGetDesignName() || t.m_nMainType != kMainTypeCommon) return pTruss;
   switch (t.m_nSubType) {
     case 1:
     case 5: {

@@ -49,7 +49,8 @@ bool bHangsOn(CVogDoc& doc, const CRTruss& t, int nEnd, const CRTruss& other) {
   const bool bCarried = t.bEndAtLink(e) && pLoads && pLoads->m_pEndSupport[e] == &other;
   if (!bCarried) {
     if (t.pGetLink(e) != &other) return false;
-    const bool bAnyCarrier = bIsUkCode(doc.m_nDesignCode) && (t.m_nMainType == 5 || t.m_nMainType == kMainTypeJoist);
+    const bool bAnyCarrier =
+        bIsUkCode(doc.m_nDesignCode) && (t.m_nMainType == kMainTypeInfill || t.m_nMainType == kMainTypeJoist);
     if (!bAnyCarrier && !other.bIsGirder()) return false;
   }
   return !bRestsOnWallOf(doc, t, other);
@@ -140,7 +141,7 @@ void vGetSupports(CVogDoc& doc, const CRTruss& t, const CGPointArray& bearings, 
     if (rb.x < ra.x) std::swap(ra, rb);
     // Girders and beams give their own heights; the others carry at the lowest bearing.
     const bool bOwnHeight =
-        other.m_nMainType == kMainTypeRafter || other.m_nMainType == 2 || CRTrussKind(&other).bIs5Sub3();
+        other.m_nMainType == kMainTypeRafter || other.m_nMainType == kMainTypeBeam || CRTrussKind(&other).bIs5Sub3();
     const double g = bOwnHeight ? dBase : -dLowest;
     out.vAddSupport(CGPoint(ra.x - o.x, ra.y - o.y, a.z - g), CGPoint(rb.x - o.x, rb.y - o.y, b.z - g), other);
   }

@@ -98,7 +98,7 @@ void vGetTouchingParallel(CVogDoc& doc, const CRTruss& t, short nSub, CObArray& 
   if (!pAll) return;
   CObArray candidates;
   if (nSub >= 0)
-    pGetTrussesOfType(*pAll, 5, nSub, candidates);
+    pGetTrussesOfType(*pAll, kMainTypeInfill, nSub, candidates);
   else
     for (CObject* o : *pAll) candidates.Add(o);
   const CGPoint m = pntMid(t);
@@ -161,7 +161,7 @@ bool bGetPostBase(CVogDoc& doc, const CRTruss& t, double& dBase) {
   vGetTouchingParallel(doc, t, -1, beside);
   for (CObject* o : beside) {
     const auto* u = static_cast<const CRTruss*>(o);
-    if (bIsKind(*u, 5, 12)) {
+    if (bIsKind(*u, kMainTypeInfill, 12)) {
       dBase = u->m_dHeight[0];
       return true;
     }
@@ -231,7 +231,7 @@ void vPickEndHeights(const CGPointArray& w, bool bHigherEndWins, double& hStart,
 }
 
 void vUpdateHeights(CVogDoc& doc, CRTruss& t) {
-  if (bIsKind(t, 5, 10)) {
+  if (CRTrussKind(&t).bIsInfillPost()) {
     double dBase = 0;
     double dTop = 0;
     if (bFollowsRoof(t, 0) && bGetPostBase(doc, t, dBase)) vTakeHeight(t, 0, dBase);
@@ -277,7 +277,7 @@ void vUpdateHeights(CVogDoc& doc, CRTruss& t) {
   }
   double hStart = 0;
   double hEnd = 0;
-  vPickEndHeights(w, bIsKind(t, 0, 2) || bIsKind(t, 5, 2), hStart, hEnd);
+  vPickEndHeights(w, CRTrussKind(&t).bIs0Sub2() || CRTrussKind(&t).bIs5Sub2(), hStart, hEnd);
   if (bFollowsRoof(t, 0) && !bSet[0]) vTakeHeight(t, 0, hStart);
   if (bFollowsRoof(t, 1) && !bSet[1]) vTakeHeight(t, 1, hEnd);
 }
@@ -285,7 +285,9 @@ void vUpdateHeights(CVogDoc& doc, CRTruss& t) {
 bool bGetRestSegment(CVogDoc& doc, const CRTruss& s, const CRTruss* pT, const CGPoint& a, const CGPoint& b, CGPoint& c,
                      CGPoint& d) {
   if (!bHeightsCompatible(&s, pT)) return false;
-  if (pT && bIsKind(*pT, 0, 4) && (bIsKind(s, 0, 2) || bIsKind(s, 0, 3) || bIsKind(s, 0, 8) || bIsKind(s, 5, 2)))
+  if (pT && CRTrussKind(pT).bIs0Sub4() &&
+      (CRTrussKind(&s).bIs0Sub2() || CRTrussKind(&s).bIs0Sub3() || CRTrussKind(&s).bIs0Sub8() ||
+       CRTrussKind(&s).bIs5Sub2()))
     if (const CRTrussAr* pAll = doc.pGetTrussAr()) {
       // An on-top truss placed before its carrier does not rest on it.
       for (CObject* o : *pAll) {
@@ -313,7 +315,7 @@ bool bGetRestSegment(CVogDoc& doc, const CRTruss& s, const CRTruss* pT, const CG
   // Corners: end 0 side 0, end 0 side 2, end 1 side 2, end 1 side 0.
   CGPoint p[4] = {s.pntGetOutlineSideEnd(0, 0), s.pntGetOutlineSideEnd(0, 2), s.pntGetOutlineSideEnd(1, 2),
                   s.pntGetOutlineSideEnd(1, 0)};
-  const CRSteelBeamPlate* pPlate = bIsKind(s, 2, 1) ? s.pGetSteelBeamPlate() : nullptr;
+  const CRSteelBeamPlate* pPlate = CRTrussKind(&s).bIs2Sub1() ? s.pGetSteelBeamPlate() : nullptr;
   if (pPlate && !pPlate->bIsUsed()) pPlate = nullptr;
   if (pPlate) pPlate->vNarrowOutline(p);
   CGPoint x0;
@@ -321,7 +323,7 @@ bool bGetRestSegment(CVogDoc& doc, const CRTruss& s, const CRTruss* pT, const CG
   const bool b0 = bSegIntersect(a, b, p[0], p[3], x0);
   const bool b2 = bSegIntersect(a, b, p[1], p[2], x2);
   if (!b0 && !b2) return false;
-  const bool bGirder = s.m_nMainType == 2 || bIsKind(s, 5, 3);
+  const bool bGirder = s.m_nMainType == kMainTypeBeam || CRTrussKind(&s).bIs5Sub3();
   bool bEndRule = false;
   if (b0 && b2) {
     if ((x0.dDist2D(p[0]) <= 0.5 || x0.dDist2D(p[3]) <= 0.5) && (x2.dDist2D(p[1]) <= 0.5 || x2.dDist2D(p[2]) <= 0.5))
@@ -352,7 +354,7 @@ bool bGetRestSegment(CVogDoc& doc, const CRTruss& s, const CRTruss* pT, const CG
       c.z += pPlate->m_dHeight;
       d.z += pPlate->m_dHeight;
     }
-    if (bIsKind(s, 5, 3)) {
+    if (CRTrussKind(&s).bIs5Sub3()) {
       c.z += nGetDimValue(s, 4, 8);
       d.z += nGetDimValue(s, 4, 8);
     }

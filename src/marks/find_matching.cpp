@@ -144,7 +144,7 @@ CRTruss* pFindStagedReferenceAmong(const std::vector<CRTruss*>& trusses, const C
   if (nGirder >= 0) {
     // A main truss between them ends the staged set before the girder.
     for (int i = std::min(nGirder, nSelf) + 1; i < std::max(nGirder, nSelf); ++i)
-      if (kinds::bIsKind(*cuts[static_cast<size_t>(i)].pTruss, 0, 0)) return nullptr;
+      if (CRTrussKind(cuts[static_cast<size_t>(i)].pTruss).bIs0Sub0()) return nullptr;
     return cuts[static_cast<size_t>(nGirder)].pTruss;
   }
 

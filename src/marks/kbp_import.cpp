@@ -114,7 +114,7 @@ bool bImportKbpFile(CVogDoc& doc, const CString& sPath, CRKbpImportRecord& recor
   if (!bKeepMark) {
     doc.pRefillAllTrusses();
     if (CRFormats* pFormats = doc.pGetFormats())
-      pFormats->sMakeMark(pFormats->nGetTypeIndex(0, 0), *doc.pGetAllTrusses(), sMark, &doc);
+      pFormats->sMakeMark(pFormats->nGetTypeIndex(kMainTypeCommon, 0), *doc.pGetAllTrusses(), sMark, &doc);
   }
 
   // Only the project folder takes the copy; a project not yet saved has none.
@@ -124,7 +124,7 @@ bool bImportKbpFile(CVogDoc& doc, const CString& sPath, CRKbpImportRecord& recor
     return true;
   }
 
-  auto* pTruss = new CRBasicTruss(&doc, CRTrussKind(0, 0));
+  auto* pTruss = new CRBasicTruss(&doc, CRTrussKind(kMainTypeCommon, 0));
   pTruss->iSetMark(sMark);
   pTruss->vDesignNameFromMark();
   pTruss->vSetLayer(shell.nCurrentLayer(doc));

@@ -42,15 +42,15 @@ bool bGroupHasFloorType(const CVogDoc& doc, short nMain) {
 }
 
 bool bIsSub0or13(short nSub) { return nSub == 0 || nSub == 13; }
-bool bIsType5Sub0or13(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub0or13(t.m_nSubType); }
+bool bIsType5Sub0or13(const CRTruss& t) { return t.m_nMainType == kMainTypeInfill && bIsSub0or13(t.m_nSubType); }
 bool bIsSub1or14(short nSub) { return nSub == 1 || nSub == 14; }
-bool bIsType5Sub1or14(const CRTruss& t) { return t.m_nMainType == 5 && bIsSub1or14(t.m_nSubType); }
+bool bIsType5Sub1or14(const CRTruss& t) { return t.m_nMainType == kMainTypeInfill && bIsSub1or14(t.m_nSubType); }
 bool bIsBeamKind(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub1or5(); }
 bool bIsIn1To3(int n) { return n >= 1 && n <= 3; }
 bool bIs4or15(int n) { return n == 4 || n == 15; }
 
 bool bIsSkewedType4(const CRTruss& t) {
-  return t.m_nMainType == 4 && t.m_nSubType != 1 && t.m_nSubType != 2 &&
+  return t.m_nMainType == kMainTypeWindBrace && t.m_nSubType != 1 && t.m_nSubType != 2 &&
          std::fabs(t.m_dHeight[0] - t.m_dHeight[1]) > 10;
 }
 
@@ -60,9 +60,9 @@ bool bNear005(double a, double b) { return std::fabs(a - b) < 0.05; }
 
 int nTiltSide(const CRTruss& t) {
   const bool bTilted4 = CRTrussKind(&t).bIsTiltedType4();
-  if (t.m_nMainType == 4 && !bTilted4) return 0;
+  if (t.m_nMainType == kMainTypeWindBrace && !bTilted4) return 0;
   if (std::fabs(t.dGetTilt()) <= 0.5) return 2;
-  if (t.m_nMainType == 3 || bTilted4) return t.m_nRefLine;
+  if (t.m_nMainType == kMainTypeRoofCutBeam || bTilted4) return t.m_nRefLine;
   return 2;
 }
 
@@ -102,7 +102,7 @@ int nGetDimAtNearEnd(const CRTruss& t, const CGPoint& pnt) {
 
 int nGetDefaultRefSide(const CVogDoc& doc, const CRTruss& t) {
   const int n = doc.nGetCommonShort(kCommonShortHipSetting31);
-  const bool bSub2 = (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2;
+  const bool bSub2 = (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2;
   return n == 3 && bSub2 ? 2 : n;
 }
 
@@ -149,7 +149,7 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
   if (!pS || !pT) return true;
   const CRTruss& s = *pS;
   const CRTruss& t = *pT;
-  if (s.m_nMainType == 2 && t.m_nMainType == 2) {
+  if (s.m_nMainType == kMainTypeBeam && t.m_nMainType == kMainTypeBeam) {
     const double dT = t.m_dHeight[0] - (t.m_nSubType != 2 ? dGetHeightValue(t) : 0.0);
     const double dS = s.m_dHeight[0] + (s.m_nSubType == 2 ? dGetHeightValue(s) : 0.0);
     if (std::fabs(dS - dT) <= kHeightGap) return true;
@@ -161,7 +161,7 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
     const double dMiddle = (dSLow + dS) / 2;
     return dTHigh >= dSLow && (dTHigh >= dMiddle || dT >= dSLow);
   }
-  if (s.m_nMainType == kMainTypeRafter && t.m_nMainType == 2) {
+  if (s.m_nMainType == kMainTypeRafter && t.m_nMainType == kMainTypeBeam) {
     const double dTop = t.m_dHeight[0];
     return !(s.m_dHeight[0] < dTop - dGetHeightValue(t) - kHeightGap || s.m_dHeight[0] > dTop + kRafterAbove);
   }
@@ -170,25 +170,25 @@ bool bHeightsCompatible(const CRTruss* pS, const CRTruss* pT) {
 
 bool bRestsOnKind(bool bTypeIndex4, const CRTruss& x) {
   const CRTrussKind kind(&x);
-  if (kind == CRTrussKind(2, 2)) return false;
-  if (bTypeIndex4) return !(kind == CRTrussKind(5, 4));
-  return x.m_nMainType == kMainTypeRafter || x.m_nMainType == 2 || kind == CRTrussKind(5, 3);
+  if (kind.bIs2Sub2()) return false;
+  if (bTypeIndex4) return !(kind.bIs5Sub4());
+  return x.m_nMainType == kMainTypeRafter || x.m_nMainType == kMainTypeBeam || kind.bIs5Sub3();
 }
 
 bool bIs0or8or10or11(const CRTruss& t) {
   const short s = t.m_nSubType;
-  if (t.m_nMainType == 0) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
-  return (t.m_nMainType == 2 && s == 2) || t.m_nMainType == kMainTypeJoist || t.m_nMainType == kMainTypeFloorTruss ||
-         t.m_nMainType == kMainTypeRimJoist || (t.m_nMainType == 5 && s == 15);
+  if (t.m_nMainType == kMainTypeCommon) return s == 0 || s == 1 || s == 3 || s == 5 || s == 7 || s == 8 || s >= 9;
+  return (t.m_nMainType == kMainTypeBeam && s == 2) || t.m_nMainType == kMainTypeJoist ||
+         t.m_nMainType == kMainTypeFloorTruss || t.m_nMainType == kMainTypeRimJoist ||
+         (t.m_nMainType == kMainTypeInfill && s == 15);
 }
 
 bool bMayCarry(const CRTruss& x, const CRTruss& y) {
   const CRTrussKind kx(&x);
-  if (kx == CRTrussKind(0, 2) && y.bIsGirder() && x.nGetLinkUsed(0) != 0 &&
-      dynamic_cast<const CRTruss*>(x.pGetLink(0)) == &y)
+  if (kx.bIs0Sub2() && y.bIsGirder() && x.nGetLinkUsed(0) != 0 && dynamic_cast<const CRTruss*>(x.pGetLink(0)) == &y)
     return true;
   if (bIs0or8or10or11(x) && bIs0or8or10or11(y)) return true;
-  return kx == CRTrussKind(0, 7) && y.m_nMainType == 0;
+  return kx == CRTrussKind(kMainTypeCommon, 7) && y.m_nMainType == kMainTypeCommon;
 }
 
 void vDrawNow(const CObArray& objects) {

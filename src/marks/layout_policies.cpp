@@ -28,8 +28,8 @@ constexpr int kShapeSloped = 163;
 constexpr int kTraceDescriptors = 28;
 
 using kinds::bIsKind;
-bool bIsHip(const CRTruss& t) { return bIsKind(t, 0, 1) || bIsKind(t, 0, 5); }
-bool bIsMono(const CRTruss& t) { return bIsKind(t, 0, 3) || bIsKind(t, 0, 8); }
+bool bIsHip(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub1() || CRTrussKind(&t).bIs0Sub5(); }
+bool bIsMono(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub3() || CRTrussKind(&t).bIs0Sub8(); }
 using kinds::TrussOf;
 
 CGPoint pntLayoutPoliciesMid(const CGPoint& a, const CGPoint& b) {
@@ -121,7 +121,7 @@ std::unique_ptr<CRPolicy> pCreatePolicy(CVogDoc* pDoc, int nNumber) {
 }
 
 bool bLiesOnSurfaceLine(CVogDoc& doc, const CRTruss& t) {
-  if (!bIsKind(t, 0, 5)) return false;
+  if (!CRTrussKind(&t).bIs0Sub5()) return false;
   const CGPoint e0 = t.pntGetEnd(0);
   const CGPoint e1 = t.pntGetEnd(1);
   CObArray surfaces;
@@ -140,7 +140,7 @@ bool bLiesOnSurfaceLine(CVogDoc& doc, const CRTruss& t) {
 }
 
 bool bHasFlatEnd(CVogDoc& doc, const CRTruss& t) {
-  if (!bIsKind(t, 0, 5)) return false;
+  if (!CRTrussKind(&t).bIs0Sub5()) return false;
   CGPointArray line;
   vLoadLine(doc, t, line);
   if (!bHasPairedPoints(line)) return false;
@@ -340,7 +340,7 @@ void vTracePolicies(int nCode, CVogDoc* pDoc) {
 
 CString CRPolicy::sGetName() const { return sLoadString(nGetNameId()); }
 
-int CRPolicy::nAdjustType(int nType, const CRTruss& t) { return nType == 3 && bIsKind(t, 0, 5) ? 2 : nType; }
+int CRPolicy::nAdjustType(int nType, const CRTruss& t) { return nType == 3 && CRTrussKind(&t).bIs0Sub5() ? 2 : nType; }
 
 const CObArray& CRPolicy::AllTrusses() const {
   static const CObArray kNone;

@@ -142,7 +142,7 @@ void vAskRedesign(CVogDoc& doc, const CStringArray& redesign) {
 
 void vLinkMark(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& in, const CStringArray& allMarks, const CString& sMark,
                const CObArray& trusses, CStringArray& redesign) {
-  if (!trusses.IsEmpty() && TrussOf(trusses[0])->m_nMainType == 4) return;
+  if (!trusses.IsEmpty() && TrussOf(trusses[0])->m_nMainType == kMainTypeWindBrace) return;
   std::vector<int> used;
   for (CObject* p : trusses) {
     const int id = in.nGetLinkID(*TrussOf(p));

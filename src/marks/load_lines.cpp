@@ -54,7 +54,7 @@ void vGetSurfaceCutEnds(CVogDoc& doc, const CRTruss& t, CGPoint& s0, CGPoint& s1
 }
 
 void vBuildLoadLine(CVogDoc& doc, const CRTruss& t, bool bPostRule, CGPointArray& out, int nSide) {
-  if (nSide == 0 && bPostRule && bIsKind(t, 5, 10)) {
+  if (nSide == 0 && bPostRule && CRTrussKind(&t).bIsInfillPost()) {
     double dBase = 0;
     double dTop = 0;
     if (bGetPostBase(doc, t, dBase) && bGetPostTop(doc, t, dBase, dTop)) {
@@ -63,7 +63,7 @@ void vBuildLoadLine(CVogDoc& doc, const CRTruss& t, bool bPostRule, CGPointArray
     }
     return;
   }
-  if (nSide == 0 && t.m_nMainType == 4) {
+  if (nSide == 0 && t.m_nMainType == kMainTypeWindBrace) {
     // A beam carries along its top: its depth over its sloped length.
     const double dRise = t.m_dHeight[1] - t.m_dHeight[0];
     const double L = std::sqrt(t.dGetOverallLength() * t.dGetOverallLength() + dRise * dRise);
@@ -74,7 +74,7 @@ void vBuildLoadLine(CVogDoc& doc, const CRTruss& t, bool bPostRule, CGPointArray
   CGPoint s0;
   CGPoint s1;
   CRRoofSurfaceLine* pLine = nullptr;
-  if (bIsKind(t, 5, 0) || bIsKind(t, 5, 13)) {
+  if (CRTrussKind(&t).bIs5Sub0() || CRTrussKind(&t).bIs5Sub13()) {
     s0 = pntSideLineEnd(t, 0, 1);
     s1 = pntSideLineEnd(t, 1, 1);
   } else {
@@ -94,7 +94,7 @@ void vGetLoadLineRaw(CVogDoc& doc, const CRTruss& t, CGPointArray& out) { vBuild
 void vGetChordSurfaceLines(CVogDoc& doc, const CRTruss& t, bool bSpecial, CGPointArray lines[3], int nSide) {
   for (int i = 0; i < 3; ++i) lines[i].RemoveAll();
   vBuildLoadLine(doc, t, bSpecial, lines[1], nSide);
-  if ((bSpecial && bIsKind(t, 5, 10)) || t.m_nMainType == 4) return;
+  if ((bSpecial && CRTrussKind(&t).bIsInfillPost()) || t.m_nMainType == kMainTypeWindBrace) return;
   for (const int nLine : {0, 2}) {
     CGPoint a = pntSideLineEnd(t, 0, nLine);
     const CGPoint b = pntSideLineEnd(t, 1, nLine);

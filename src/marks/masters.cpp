@@ -156,7 +156,7 @@ CRTruss* pGetMaster(CVogDoc* pDoc, CRTruss* t) {
   std::vector<CRTruss*> listB, listA;
   for (CObject* p : all) {
     CRTruss* c = TrussOf(p);
-    if (!c || c == t || c->m_nMainType != 0 || c->m_nSubType != 0 || !c->bHasDesignStatus()) continue;
+    if (!c || c == t || c->m_nMainType != kMainTypeCommon || c->m_nSubType != 0 || !c->bHasDesignStatus()) continue;
     if (c->pGetPair() && c->pGetPair()->bIsFirst(c)) continue;
     if (!bHasDimsForSide(*c, t->m_nSubType)) continue;
     listB.push_back(c);

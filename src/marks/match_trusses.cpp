@@ -51,12 +51,7 @@ EMatchResult eMatchIdenticalTrusses(CVogDoc& doc, const MatchConfirm& fnConfirm,
 
   if (fnBeforeApply) fnBeforeApply();
   doc.vAddUndo(ID_FIND_IDENTICAL_TRUSSES);
-  CStringArray marks;
-  CRFindMatching::vGetMatchedMarks(matches, marks);
-  finder.vApplyMatches(matches);
-  finder.vGetVanishedMarks(marks);
-  vAskDeleteFreedDesignFiles(doc, marks);
-  vCloseMarkGaps(doc, marks);
+  vApplyMatchesFreeingMarks(doc, finder, matches);
   doc.vRecalc(kRecalcLoads);
   doc.vSetChanged();
   vUpdateListViews(doc);

@@ -33,7 +33,8 @@ bool bAnyNonType5(const CVogDoc& doc, const CObArray& trusses) {
   if (trusses.IsEmpty()) return false;
   if (!bIsUkCode(doc.m_nDesignCode)) return true;
   for (int i = 0; i < trusses.GetSize(); ++i)
-    if (const auto* t = dynamic_cast<const CRTruss*>(trusses.GetAt(i)); t && t->m_nMainType != 5) return true;
+    if (const auto* t = dynamic_cast<const CRTruss*>(trusses.GetAt(i)); t && t->m_nMainType != kMainTypeInfill)
+      return true;
   return false;
 }
 

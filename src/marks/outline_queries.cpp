@@ -97,7 +97,8 @@ double dGetCeilingHeight(CVogDoc& doc, const CRTruss* pTruss) {
 }
 
 double dGetFirstSupportPos(CVogDoc& doc, const CRTruss& truss) {
-  const bool bKind = bIsKind(truss, 0, 2) || bIsKind(truss, 0, 3) || bIsKind(truss, 0, 8) || bIsKind(truss, 5, 2);
+  const bool bKind = CRTrussKind(&truss).bIs0Sub2() || CRTrussKind(&truss).bIs0Sub3() ||
+                     CRTrussKind(&truss).bIs0Sub8() || CRTrussKind(&truss).bIs5Sub2();
   if (!bKind || truss.nGetLinkType(0) < kRoofLineLink) return 0;
   CGPointArray supports;
   truss.vGetSupportPoints(&doc, nullptr, supports);
@@ -239,7 +240,7 @@ void vGetNearestWallPoints(CVogDoc& doc, const CGPoint& a, const CGPoint& b, CGP
 }
 
 int nGetDefaultDimension(int nDefault, int nKind, const CRTruss& truss, CVogDoc& doc) {
-  if (truss.m_nMainType != 5) return nDefault;
+  if (truss.m_nMainType != kMainTypeInfill) return nDefault;
   // Sub-types that answer for one dimension kind only.
   static constexpr struct {
     short nSub;

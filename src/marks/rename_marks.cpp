@@ -131,6 +131,15 @@ void vShiftMarks(const CStringArray& marks, int nStep, CStringArray& out) {
   for (const CString& s : marks) out.Add(sShiftLitt(s, nStep));
 }
 
+void vApplyMatchesFreeingMarks(CVogDoc& doc, CRFindMatching& finder, const CRMatchAr& matches) {
+  CStringArray marks;
+  CRFindMatching::vGetMatchedMarks(matches, marks);
+  finder.vApplyMatches(matches);
+  finder.vGetVanishedMarks(marks);
+  vAskDeleteFreedDesignFiles(doc, marks);
+  vCloseMarkGaps(doc, marks);
+}
+
 void vUpdateListViews(CVogDoc& doc) {
   if (auto* pFrames = TRService<CRDocFrameLink>::Get()) pFrames->vRefreshListCounts(doc);
 }
@@ -149,11 +158,6 @@ void vApplyTrussMatching(CVogDoc& doc, const CObArray& trusses, const CObArray& 
   CRMatchAr matches;
   finder.vFindMatches(trusses, others, matches);
   if (matches.IsEmpty()) return;
-  CStringArray marks;
-  CRFindMatching::vGetMatchedMarks(matches, marks);
-  finder.vApplyMatches(matches);
-  finder.vGetVanishedMarks(marks);
-  vAskDeleteFreedDesignFiles(doc, marks);
-  vCloseMarkGaps(doc, marks);
+  vApplyMatchesFreeingMarks(doc, finder, matches);
   vUpdateListViews(doc);
 }

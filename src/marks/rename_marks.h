@@ -6,6 +6,8 @@
 #include "platform/tstring.h"
 
 class CObArray;
+class CRFindMatching;
+class CRMatchAr;
 class CRTrussLinks;
 class CVogDoc;
 
@@ -21,6 +23,10 @@ bool bCheckTrussFiles(CVogDoc& doc, const CStringArray& oldMarks, const CStringA
 void vCloseMarkGaps(CVogDoc& doc, const CStringArray& freed);
 // Offers to delete the design files of freed marks that have a project file.
 void vAskDeleteFreedDesignFiles(CVogDoc& doc, const CStringArray& freed);
+// The finder's matches applied: each matched truss takes the mark it equals;
+// of the marks the matched trusses had, those no truss carries any more offer
+// to drop their design files, and the marks above them close up.
+void vApplyMatchesFreeingMarks(CVogDoc& doc, CRFindMatching& finder, const CRMatchAr& matches);
 // Appends each mark shifted by the step (its number part moved by nStep).
 void vShiftMarks(const CStringArray& marks, int nStep, CStringArray& out);
 // The truss lists of every window on the document are built anew.

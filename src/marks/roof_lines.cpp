@@ -74,7 +74,7 @@ void vGetRoofLines(CVogDoc& doc, const CRTruss& t, const CGPoint& a0, const CGPo
       if (bNear(w[j], w[2 * k]) && bNear(w[j + 1], w[2 * k + 1])) w.RemoveAt(2 * k, 2);
   const CGPoint base(a.x, a.y, t.m_dHeight[0]);
   for (const CGPoint& p : w) out.Add(p - base);
-  if (bIsKind(t, 5, 10) && out.GetSize() > 0) {
+  if (CRTrussKind(&t).bIsInfillPost() && out.GetSize() > 0) {
     double m = out[0].x;
     for (const CGPoint& p : out) m = std::max(m, p.x);
     for (int i = 0; i < out.GetSize(); ++i) out[i].x -= m / 2;
@@ -178,7 +178,7 @@ void vGetRoofHeightAtEnd(CVogDoc& doc, const CRTruss& t, int nEnd, CGPoint& mid,
 CRRoofSurface* pGetRoofSurface(CVogDoc* pDoc, const CRTruss& t) {
   if (!pDoc) pDoc = pDocOf(t);
   if (!pDoc) return nullptr;
-  const bool bOnTop = bIsKind(t, 0, 4);
+  const bool bOnTop = CRTrussKind(&t).bIs0Sub4();
   CGPoint m1;
   CGPoint m0;
   double z1 = 0;

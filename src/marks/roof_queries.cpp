@@ -104,11 +104,12 @@ CRRoofSurface* pGetSurfaceAboveFacing(CVogDoc& doc, const CGPoint& pnt, double d
   return pGetLowestAbove(surfaces, pnt, nullptr);
 }
 
-bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a) {
-  // How far a ray looks for a hip end.
-  constexpr double kReach = 20000;
-  CGPoint far;
-  vPolarPnt(m, kReach, d, far);
+namespace {
+
+// The triangular surface of the project whose side bCut meets nearest to
+// pnt; bCut answers whether a line from pnt meets the side a..b, and where.
+template <class FnCut>
+const CRRoofSurface* pNearestCutTriangle(CVogDoc& doc, const CGPoint& pnt, const FnCut& bCut) {
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
   const CRRoofSurface* pBest = nullptr;
@@ -117,15 +118,28 @@ bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, doubl
     const auto* s = static_cast<const CRRoofSurface*>(o);
     const CGPointArray& poly = s->rGetPolygon();
     if (poly.GetSize() != 3) continue;
-    for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) {
       CGPoint x;
-      if (!bSegIntersect(m, far, poly[i], poly[(i + 1) % 3], x)) continue;
-      if (!pBest || m.dDist2D(x) < dBest) {
+      if (!bCut(poly[k], poly[(k + 1) % 3], x)) continue;
+      const double d = pnt.dDist2D(x);
+      if (!pBest || d < dBest) {
         pBest = s;
-        dBest = m.dDist2D(x);
+        dBest = d;
       }
     }
   }
+  return pBest;
+}
+
+}  // namespace
+
+bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, double& a) {
+  // How far a ray looks for a hip end.
+  constexpr double kReach = 20000;
+  CGPoint far;
+  vPolarPnt(m, kReach, d, far);
+  const CRRoofSurface* pBest = pNearestCutTriangle(
+      doc, m, [&](const CGPoint& s0, const CGPoint& s1, CGPoint& x) { return bSegIntersect(m, far, s0, s1, x); });
   // The other surface lines of kind 1 that the ray crosses wait for the
   // roof's line kinds: only triangular surfaces are found meanwhile.
   if (!pBest) return false;
@@ -137,24 +151,8 @@ bool bFindHipEndBase(CVogDoc& doc, const CGPoint& m, double d, CGPoint& p, doubl
 }
 
 bool bFindBaseAlongLine(CVogDoc& doc, const CGPoint& pnt, double dAngle, CGPoint& middle, double& dNormal) {
-  CObArray surfaces;
-  vCollectSurfaces(doc, surfaces);
-  const CRRoofSurface* pBest = nullptr;
-  double dBest = 0;
-  for (CObject* o : surfaces) {
-    const auto* s = static_cast<const CRRoofSurface*>(o);
-    const CGPointArray& poly = s->rGetPolygon();
-    if (poly.GetSize() != 3) continue;
-    for (int k = 0; k < 3; ++k) {
-      CGPoint x;
-      if (!bCutSegByDir(poly[k], poly[(k + 1) % 3], pnt, dAngle, x)) continue;
-      const double d = pnt.dDist2D(x);
-      if (!pBest || d < dBest) {
-        pBest = s;
-        dBest = d;
-      }
-    }
-  }
+  const CRRoofSurface* pBest = pNearestCutTriangle(
+      doc, pnt, [&](const CGPoint& s0, const CGPoint& s1, CGPoint& x) { return bCutSegByDir(s0, s1, pnt, dAngle, x); });
   if (pBest) {
     CGPoint a;
     CGPoint b;
@@ -169,6 +167,7 @@ bool bFindBaseAlongLine(CVogDoc& doc, const CGPoint& pnt, double dAngle, CGPoint
   CGPoint far;
   vPolarPnt(pnt, kOldPlaneReach, dAngle, far);
   const CRPlane* pPlane = nullptr;
+  double dBest = 0;
   if (const CRPlaneAr* pPlanes = doc.pGetPlaneAr())
     for (CObject* o : *pPlanes) {
       const auto* p = dynamic_cast<const CRPlane*>(o);
@@ -189,7 +188,7 @@ bool bFindBaseAlongLine(CVogDoc& doc, const CGPoint& pnt, double dAngle, CGPoint
 }
 
 int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
-  if (!bIsKind(truss, 0, 4)) return 0;
+  if (!CRTrussKind(&truss).bIs0Sub4()) return 0;
   const double d = truss.dGetAngle();
   const CRRoofSurfaceLine* pRow = nullptr;
   if (truss.nGetLinkType(0) < kQueryRoofLineLink) {
@@ -209,14 +208,14 @@ int nCountOnTopTrusses(const CRTruss& truss, CVogDoc& doc) {
   if (const CRTrussAr* pAll = doc.pGetTrussAr())
     for (CObject* o : *pAll) {
       const auto* t = dynamic_cast<const CRTruss*>(o);
-      if (!t || !bIsKind(*t, 0, 4) || !bParallel(t->dGetAngle(), d, 0.005)) continue;
+      if (!t || !CRTrussKind(t).bIs0Sub4() || !bParallel(t->dGetAngle(), d, 0.005)) continue;
       if (dDistToSeg(t->pntGetEnd(0), a, b) < kLookAhead || dDistToSeg(t->pntGetEnd(1), a, b) < kLookAhead) ++n;
     }
   return n;
 }
 
 bool bLiesUnderTwoSurfaces(CVogDoc& doc, const CRTruss& truss) {
-  if (!bIsKind(truss, 5, 0) || truss.m_nOvh[0] != 3) return false;
+  if (!CRTrussKind(&truss).bIs5Sub0() || truss.m_nOvh[0] != 3) return false;
   const CGPoint m = pntRoofQueriesMid(truss.pntGetEnd(0), truss.pntGetEnd(1));
   CObArray surfaces;
   vCollectSurfaces(doc, surfaces);
@@ -283,7 +282,7 @@ CRTruss* pFindCarryingHip(CVogDoc& doc, const CRTruss& truss, int nSide) {
     CGPoint foot;
     if (bPerpFoot(a, b, top, foot))
       r = foot;
-    else if (bIsKind(truss, 0, 5))
+    else if (CRTrussKind(&truss).bIs0Sub5())
       r = truss.pntGetEnd(static_cast<short>(1 - nSide));
   }
   const double e = truss.dGetAngle() - 90;

@@ -41,7 +41,7 @@ const CRTruss* pFindNearestCrossingOfType(CVogDoc& doc, const CRTruss& t, int nT
 }  // namespace
 
 bool bGetSideDistance(CVogDoc& doc, const CRTruss& t, int nSide, double& dDistance) {
-  if (t.m_nMainType != 0) return false;
+  if (t.m_nMainType != kMainTypeCommon) return false;
   switch (t.m_nSubType) {
     case 0:
     case 2:
@@ -68,7 +68,7 @@ bool bGetSideDistance(CVogDoc& doc, const CRTruss& t, int nSide, double& dDistan
       n = pFindNearestCrossingOfType(doc, t, 2, 0);
       if (!n)
         if (auto* pFormats = TRService<CRTrussFormatServices>::Get())
-          n = pFindNearestCrossingOfType(doc, t, pFormats->nTypeIndexOfKind(&doc, 5, 2), 0);
+          n = pFindNearestCrossingOfType(doc, t, pFormats->nTypeIndexOfKind(&doc, kMainTypeInfill, 2), 0);
       if (!n) {
         dDistance = t.dGetOverallLength();
         return true;
@@ -91,7 +91,7 @@ bool bGetSideDistance(CVogDoc& doc, const CRTruss& t, int nSide, double& dDistan
 
 void vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& t, const CObArray& trusses, std::vector<double>& positions,
                                std::vector<double>& others) {
-  if (t.m_nMainType != 0) return;
+  if (t.m_nMainType != kMainTypeCommon) return;
   const int nSub = t.m_nSubType;
   int nSide = 1;
   if (nSub == 5)
@@ -128,7 +128,7 @@ void vGetLoadTransferPositions(CVogDoc& doc, const CRTruss& t, const CObArray& t
 }
 
 int nGetSideDistanceIndex(CVogDoc& doc, const CRTruss& t, const CObArray& trusses, const CGPoint& pnt) {
-  if (t.m_nMainType != 0) return 0;
+  if (t.m_nMainType != kMainTypeCommon) return 0;
   std::vector<double> positions;
   std::vector<double> others;
   vGetLoadTransferPositions(doc, t, trusses, positions, others);

@@ -56,7 +56,7 @@ bool bGetFacingNeighbours(const CRTruss& t, const CObArray& candidates, CRTruss*
   double dBest[2] = {0, 0};
   for (CObject* p : candidates) {
     CRTruss* c = TrussOf(p);
-    if (!c || c == &t || (c->m_nMainType == 5 && !bIsSub0or13(c->m_nSubType))) continue;
+    if (!c || c == &t || (c->m_nMainType == kMainTypeInfill && !bIsSub0or13(c->m_nSubType))) continue;
     if (!bParallel(c->dGetAngle(), d, 0.005)) continue;
     const CGPoint m = c->pntGetEnd(0).vGetMid(c->pntGetEnd(1));
     CGPoint foot;

@@ -102,11 +102,11 @@ void vGiveCommonMark(CVogDoc& doc, const CObArray& trusses) {
 
 void vMarkAfterWallSplit(CVogDoc& doc, const CObArray& cut, const CObArray& changedKind, const CObArray& added) {
   // Re-typed trusses share one new mark of kind (5, 0).
-  const CString sFiller = sMakeMarkInDoc(doc, nTypeIndexOf(doc, 5, 0));
+  const CString sFiller = sMakeMarkInDoc(doc, nTypeIndexOf(doc, kMainTypeInfill, 0));
   for (CObject* p : changedKind) {
     CRTruss* t = TrussOf(p);
     if (CRTrussKind(t).bIs5Sub0()) continue;
-    t->m_nMainType = 5;
+    t->m_nMainType = kMainTypeInfill;
     t->m_nSubType = 0;
     t->iSetMark(sFiller);
   }
@@ -221,9 +221,9 @@ std::vector<CRTruss*> SplitTrussesAtBeam(CVogDoc& doc, const CObArray& trusses, 
       continue;
     }
     int nType = t->nGetTypeIndex(&doc);
-    if (CRTrussKind(&beam).bIs0Sub1() && t->m_nMainType == 0) {
-      if (t->m_nSubType == 2) nType = nTypeIndexOf(doc, 5, 2);
-      if (t->m_nSubType == 3 || t->m_nSubType == 8) nType = nTypeIndexOf(doc, 5, 0);
+    if (CRTrussKind(&beam).bIs0Sub1() && t->m_nMainType == kMainTypeCommon) {
+      if (t->m_nSubType == 2) nType = nTypeIndexOf(doc, kMainTypeInfill, 2);
+      if (t->m_nSubType == 3 || t->m_nSubType == 8) nType = nTypeIndexOf(doc, kMainTypeInfill, 0);
     }
     auto* pNew = new CRTruss(&doc, nType);
     pNew->iSetMark(sMakeMarkInDoc(doc, nType));

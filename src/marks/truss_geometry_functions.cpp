@@ -166,12 +166,12 @@ CRTruss* pFindTrussAhead(CVogDoc& doc, int nTypeIndex, const CGPoint& pnt, doubl
 }
 
 bool bIsFreeType5(const CRTruss& truss, CVogDoc& doc) {
-  if (truss.m_nMainType != 5) return false;
+  if (truss.m_nMainType != kMainTypeInfill) return false;
   const CRTrussAr* pAll = doc.pGetTrussAr();
   if (!pAll) return true;
   for (CObject* p : *pAll) {
     const auto* t = dynamic_cast<const CRTruss*>(p);
-    if (!t || t == &truss || t->m_nMainType == 5) continue;
+    if (!t || t == &truss || t->m_nMainType == kMainTypeInfill) continue;
     const bool bLinked =
         t->pGetLink(0) == &truss || t->pGetLink(1) == &truss || truss.pGetLink(0) == t || truss.pGetLink(1) == t;
     CGPoint x;

@@ -151,7 +151,8 @@ bool bMarkHasMixedSubGroups(CVogDoc* pDoc, const CString& sMark) {
 }
 
 bool bIsFloorType(short nMain, short nSub) {
-  return nMain == 8 || nMain == 10 || nMain == 11 || (nMain == 5 && nSub >= 15 && nSub <= 18);
+  return nMain == kMainTypeJoist || nMain == kMainTypeFloorTruss || nMain == kMainTypeRimJoist ||
+         (nMain == kMainTypeInfill && nSub >= 15 && nSub <= 18);
 }
 
 bool bIsFloorTypeIndex(CVogDoc& doc, int nTypeIndex) {

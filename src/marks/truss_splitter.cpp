@@ -9,6 +9,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "marks/find_matching.h"
 #include "marks/kind_tests.h"
 #include "marks/rename_marks.h"
@@ -33,13 +34,6 @@ constexpr short kLinkEndToEnd = 10;
 // A piece shorter than this gets no added short truss.
 constexpr double kShortestFiller = 200;
 
-CGPoint Moved(const CGPoint& p, double dDist, double dAngle) {
-  CGPoint out;
-  vPolarPnt(p, dDist, dAngle, out);
-  out.z = p.z;
-  return out;
-}
-
 // Only the plan position of an end moves; its height stays.
 void vMoveEndTo(CRTruss& t, int nEnd, const CGPoint& pnt) {
   CGPoint end = t.pntGetEnd(static_cast<short>(nEnd));
@@ -59,12 +53,12 @@ bool bToReferenceSide(const CRTruss& t, double dAngle, double w, CGPoint& a, CGP
     case 1:
       return true;
     case 0:
-      a = Moved(a, w, dAngle - 90);
-      b = Moved(b, w, dAngle - 90);
+      a = pntPolarAtHeight(a, w, dAngle - 90);
+      b = pntPolarAtHeight(b, w, dAngle - 90);
       return true;
     case 2:
-      a = Moved(a, w, dAngle + 90);
-      b = Moved(b, w, dAngle + 90);
+      a = pntPolarAtHeight(a, w, dAngle + 90);
+      b = pntPolarAtHeight(b, w, dAngle + 90);
       return true;
     default:
       return false;
@@ -92,7 +86,8 @@ std::vector<CGPoint> EndSupportPoints(const CRTruss& t) {
 // Main type 8, 10 or 11, or main type 5 with sub-type 15 to 18.
 bool bIsFloorKind(const CRTruss& t) {
   const short m = t.m_nMainType, s = t.m_nSubType;
-  return m == 8 || m == 10 || m == 11 || (m == 5 && s >= 15 && s <= 18);
+  return m == kMainTypeJoist || m == kMainTypeFloorTruss || m == kMainTypeRimJoist ||
+         (m == kMainTypeInfill && s >= 15 && s <= 18);
 }
 
 // New trusses fitted to their links and given the project's data where they have none.
@@ -144,7 +139,7 @@ bool bShown(CVogDoc& doc, CObject* p) { return doc.bPassesLayerTest(p); }
 
 bool bSplitsAtWall(CVogDoc& doc, const CRWall& wall, const CRTruss& truss) {
   if (wall.bHeightFromRoof() || !wall.bIsFireWall()) return true;
-  if (truss.m_nMainType == 5 && truss.GetKind().bIs5Side1()) return false;
+  if (truss.m_nMainType == kMainTypeInfill && truss.GetKind().bIs5Side1()) return false;
   return wall.dGetEndHeight(0, 1) >= dGetSplitBearingLevel(doc, truss, nullptr) + 1;
 }
 
@@ -159,11 +154,11 @@ bool bGetWallGap(CRWall& wall, const CRTruss& truss, CGPoint& pntNear, CGPoint& 
   const double m2 = s2.dDist2D(in2);
   CGPoint n, f;
   if (m0 + 1 > m2) {
-    n = Moved(in0, w, a + 90);
-    f = Moved(out2, w, a - 90);
+    n = pntPolarAtHeight(in0, w, a + 90);
+    f = pntPolarAtHeight(out2, w, a - 90);
   } else {
-    n = Moved(in2, w, a - 90);
-    f = Moved(out0, w, a + 90);
+    n = pntPolarAtHeight(in2, w, a - 90);
+    f = pntPolarAtHeight(out0, w, a + 90);
   }
   if (!bToReferenceSide(truss, a, w, n, f)) return false;
   vClampGapToEnds(truss, n, f);
@@ -179,7 +174,7 @@ bool bGetBeamGap(const CRTruss& beam, const CRTruss& truss, CGPoint& pntNear, CG
   const double b = beam.dGetAngle();
   const CGPoint beamFace[2] = {beam.pntGetSideEnd(-1, 0, 0), beam.pntGetSideEnd(-1, 0, 2)};
   // Face A lies at g + 90, face B at g - 90; each crossed with both beam faces.
-  const CGPoint faceStart[2] = {Moved(c0, w, g + 90), Moved(c0, w, g - 90)};
+  const CGPoint faceStart[2] = {pntPolarAtHeight(c0, w, g + 90), pntPolarAtHeight(c0, w, g - 90)};
   CGPoint x[2][2];
   for (int f = 0; f < 2; ++f)
     for (int k = 0; k < 2; ++k)
@@ -188,7 +183,7 @@ bool bGetBeamGap(const CRTruss& beam, const CRTruss& truss, CGPoint& pntNear, CG
   const int nNearFace = faceStart[0].dDist2D(x[0][0]) <= faceStart[0].dDist2D(x[0][1]) ? 0 : 1;
   const int nLater = faceStart[0].dDist2D(x[0][nNearFace]) >= faceStart[1].dDist2D(x[1][nNearFace]) ? 0 : 1;
   const int nOther = 1 - nLater;
-  const auto back = [&](int f, const CGPoint& p) { return Moved(p, w, f == 0 ? g - 90 : g + 90); };
+  const auto back = [&](int f, const CGPoint& p) { return pntPolarAtHeight(p, w, f == 0 ? g - 90 : g + 90); };
   CGPoint n = back(nLater, x[nLater][nNearFace]);
   CGPoint fpt = back(nOther, x[nOther][1 - nNearFace]);
   if (!bToReferenceSide(truss, g, w, n, fpt)) return false;
@@ -226,10 +221,10 @@ double dGetSplitBearingLevel(CVogDoc& doc, const CRTruss& truss, const CRTruss* 
 }
 
 CRTruss* pMakeFiller(CVogDoc& doc, const CRTruss& truss, const CGPoint& a, const CGPoint& b, const CRTruss* pSecond) {
-  if (truss.m_nMainType == 5) return nullptr;
+  if (truss.m_nMainType == kMainTypeInfill) return nullptr;
   const double d = a.dDist2D(b);
   if (d > doc.dGetCommonDouble(kCommonRealLongestFiller) || d < kShortestFiller) return nullptr;
-  auto* pNew = new CRTruss(&doc, nTrussSplitterTypeIndexOf(doc, 5, 1));
+  auto* pNew = new CRTruss(&doc, nTrussSplitterTypeIndexOf(doc, kMainTypeInfill, 1));
   const double dLevel = dGetSplitBearingLevel(doc, truss, pSecond);
   pNew->m_pntEnd[0] = CGPoint(a.x, a.y, dLevel);
   pNew->m_pntEnd[1] = CGPoint(b.x, b.y, dLevel);
@@ -451,32 +446,34 @@ int nSplitAtBeam(CRTruss* pBeam, const CObArray& trusses, CVogDoc* pDoc) {
   return chosen.IsEmpty() ? 0 : nSplitTrussesAt(*pDoc, pBeam, chosen, points);
 }
 
-int nSplitAtLine(const CGLine& line, const CObArray& trusses, CVogDoc* pDoc) {
-  if (!pDoc) return 0;
+namespace {
+
+// The shown trusses of the list split where bSplitPoint finds a point on
+// their centre line; the number of trusses split.
+template <class FnSplitPoint>
+int nSplitShownTrussesAt(CVogDoc& doc, const CObArray& trusses, const FnSplitPoint& bSplitPoint) {
   CObArray chosen;
   std::vector<CGPoint> points;
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
     CGPoint x;
-    if (!t || !bShown(*pDoc, t) || !t->lnGetLine().bCrossing(line, x)) continue;
+    if (!t || !bShown(doc, t) || !bSplitPoint(t->lnGetLine(), x)) continue;
     chosen.Add(t);
     points.push_back(x);
   }
-  return chosen.IsEmpty() ? 0 : nSplitTrussesAt(*pDoc, nullptr, chosen, points);
+  return chosen.IsEmpty() ? 0 : nSplitTrussesAt(doc, nullptr, chosen, points);
+}
+
+}  // namespace
+
+int nSplitAtLine(const CGLine& line, const CObArray& trusses, CVogDoc* pDoc) {
+  if (!pDoc) return 0;
+  return nSplitShownTrussesAt(*pDoc, trusses, [&](const CGLine& l, CGPoint& x) { return l.bCrossing(line, x); });
 }
 
 int nSplitAtProjection(const CGPoint& pnt, const CObArray& trusses, CVogDoc* pDoc) {
   if (!pDoc) return 0;
-  CObArray chosen;
-  std::vector<CGPoint> points;
-  for (CObject* p : trusses) {
-    CRTruss* t = TrussOf(p);
-    CGPoint foot;
-    if (!t || !bShown(*pDoc, t) || !t->lnGetLine().bProject(pnt, foot)) continue;
-    chosen.Add(t);
-    points.push_back(foot);
-  }
-  return chosen.IsEmpty() ? 0 : nSplitTrussesAt(*pDoc, nullptr, chosen, points);
+  return nSplitShownTrussesAt(*pDoc, trusses, [&](const CGLine& l, CGPoint& x) { return l.bProject(pnt, x); });
 }
 
 void vSplitAtCrossingTrusses(CVogDoc& doc, CRTruss& beam, const CObArray& trusses) {
@@ -485,7 +482,8 @@ void vSplitAtCrossingTrusses(CVogDoc& doc, CRTruss& beam, const CObArray& trusse
   for (CObject* p : trusses) {
     CRTruss* t = TrussOf(p);
     if (!t || t == &beam) continue;
-    const bool bKind = (t->m_nMainType == 0 && t->m_nSubType != 0 && t->m_nSubType != 4) || t->m_nMainType == 5;
+    const bool bKind = (t->m_nMainType == kMainTypeCommon && t->m_nSubType != 0 && t->m_nSubType != 4) ||
+                       t->m_nMainType == kMainTypeInfill;
     if (!bKind) continue;
     const CGLine line = t->lnGetLine();
     CGPoint x;

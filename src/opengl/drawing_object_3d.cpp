@@ -17,6 +17,7 @@
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
+#include "model/edited_objects.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
@@ -454,10 +455,7 @@ int CR3DDrawingObject::nProperties(CObArray* pSel) {
   CR3DObjectDialogServices* pDialogs = TRService<CR3DObjectDialogServices>::Get();
   if (!pDialogs) return 0;
   CObArray objects;
-  if (pSel && pSel->GetSize() > 0)
-    objects.Append(*pSel);
-  else
-    objects.Add(this);
+  vGetEditedObjects(this, pSel, objects);
   // The sheet holds the objects until it closes: no undo step may take
   // them away meanwhile.
   CVogDoc* pDoc = pDocOf(*this);

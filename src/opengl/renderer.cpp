@@ -473,7 +473,7 @@ void CRRenderer::vDrawTrusses(int nType, bool bPicking) {
   for (int i = 0; i < pTrusses->GetSize(); ++i) indexOf[pTrusses->pGetTruss(i)] = i;
   for (CRTruss* t : drawn) {
     if (!bPassesLayer(t->nGetLayer())) continue;
-    if (!bShows(t->GetKind().nGetMain() == 9 ? 55 : 6)) continue;
+    if (!bShows(t->GetKind().nGetMain() == kMainTypeWallPanel ? 55 : 6)) continue;
     if (bNames && nType == kSceneNormal) vBindTexture(3);
     const auto found = indexOf.find(t);
     const int nIndex = found == indexOf.end() ? -1 : found->second;

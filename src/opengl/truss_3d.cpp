@@ -34,15 +34,15 @@ int nShowValue(const CRRenderer& r, int nItem) {
 }
 
 bool bSlopingType4(const CRTruss& t) {
-  return t.m_nMainType == 4 && t.m_nSubType != 1 && t.m_nSubType != 2 &&
+  return t.m_nMainType == kMainTypeWindBrace && t.m_nSubType != 1 && t.m_nSubType != 2 &&
          std::fabs(t.m_dHeight[0] - t.m_dHeight[1]) > 10;
 }
 
 // The side a ply's origin is taken at.
 int nPlyOriginSide(const CRTruss& t) {
-  if (t.m_nMainType == 4 && t.m_nSubType != 1 && t.m_nSubType != 2) return 0;
+  if (t.m_nMainType == kMainTypeWindBrace && t.m_nSubType != 1 && t.m_nSubType != 2) return 0;
   if (std::fabs(t.m_dTilt) <= 0.5) return 2;
-  if (t.m_nMainType == 3 || t.m_nMainType == 4) return t.m_nRefLine;
+  if (t.m_nMainType == kMainTypeRoofCutBeam || t.m_nMainType == kMainTypeWindBrace) return t.m_nRefLine;
   return 2;
 }
 
@@ -61,14 +61,14 @@ void vSetPlyTransform(const CRTruss& truss, const CGPoint& origin) {
   glTranslated(origin.x, origin.y, origin.z);
   glRotated(truss.dGetAngle(), 0, 0, 1);
   double r = 0;
-  const bool bSloped =
-      truss.m_nMainType == 3 || (truss.m_nMainType == 4 && truss.m_nSubType != 1 && truss.m_nSubType != 2);
+  const bool bSloped = truss.m_nMainType == kMainTypeRoofCutBeam ||
+                       (truss.m_nMainType == kMainTypeWindBrace && truss.m_nSubType != 1 && truss.m_nSubType != 2);
   if (bSloped) {
     r = truss.dGetHeightAngle();
     glRotated(-r, 0, 1, 0);
   }
   double t = truss.m_dTilt;
-  if (truss.m_nMainType == 3 && truss.m_nOrigin == 4) {
+  if (truss.m_nMainType == kMainTypeRoofCutBeam && truss.m_nOrigin == 4) {
     t = std::fmod(t + 180.0, 360.0);
     if (t > 180) t -= 360;
     if (t < -180) t += 360;
@@ -79,13 +79,13 @@ void vSetPlyTransform(const CRTruss& truss, const CGPoint& origin) {
     glTranslated(0, 0, h);
     glRotated(-t, 1, 0, 0);
     glTranslated(0, 0, -h);
-    if (truss.m_nMainType == 3) vShiftTiltedType3(truss, t);
+    if (truss.m_nMainType == kMainTypeRoofCutBeam) vShiftTiltedType3(truss, t);
   }
   if (CRTrussKind(&truss).bIsTiltedType4()) {
     if (truss.m_nRefLine == 0) glTranslated(0, truss.dGetPlanWidth(), 0);
     if (truss.m_nRefLine == 1) glTranslated(0, truss.dGetPlanWidth() / 2, 0);
   }
-  if (truss.m_nMainType == 3) {
+  if (truss.m_nMainType == kMainTypeRoofCutBeam) {
     glRotated(r, 0, 1, 0);
     if (truss.m_nOrigin == 4) glTranslated(0, t > 0 ? -truss.m_dPlyThickness : truss.m_dPlyThickness, 0);
   }
@@ -339,8 +339,10 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
   const int v = nShowValue(renderer, SHOW_VIEW_LEVEL);
   const CRTrussKind kind = truss.GetKind();
   if ((v == 2 && kind.bIs5Side0()) || (v == 1 && kind.bIs5Side1())) return;
-  if (truss.m_nMainType == 4 && ((bSlopingType4(truss) && v == 1) || (!bSlopingType4(truss) && v == 2))) return;
-  const bool bFilter = v != 0 && truss.m_nMainType != 4 && !kind.bIs5Side0() && !kind.bIs5Side1();
+  if (truss.m_nMainType == kMainTypeWindBrace &&
+      ((bSlopingType4(truss) && v == 1) || (!bSlopingType4(truss) && v == 2)))
+    return;
+  const bool bFilter = v != 0 && truss.m_nMainType != kMainTypeWindBrace && !kind.bIs5Side0() && !kind.bIs5Side1();
   CVogDoc* pDoc = renderer.pGetDoc();
   truss.bLoadMembers(pDoc);
   if (request.nMode == 2) {
@@ -354,7 +356,7 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
   vGlColor(RGB(255, 255, 255));
   const int s = nPlyOriginSide(truss);
   const void* pOnly = request.pNames ? request.pNames->m_pFilter : nullptr;
-  if (truss.m_nMainType != 6) {
+  if (truss.m_nMainType != kMainTypeLadder) {
     for (int t = truss.m_nPlies - 1; t >= 0; --t) {
       CGPoint origin = truss.pntGetKbwOrigin(s, t);
       // Cross-marked trusses stand at their top centre.
@@ -379,10 +381,10 @@ void vDrawTruss3D(const CRTruss& truss, CRRenderer& renderer, const CRTruss3DReq
   }
   if (request.nMode == 1) return;
   const bool bLadder = truss.bHasLadder() && truss.nGetLadderCount() > 0;
-  if (v != 1 && (bLadder || truss.m_nMainType == 6))
+  if (v != 1 && (bLadder || truss.m_nMainType == kMainTypeLadder))
     if (CRLadder* pLadder = pDoc ? pDoc->pGetLadder(&truss) : nullptr) {
       const bool bSide = bLadder ? truss.bLadderSide() : true;
-      const CGPoint origin = truss.pntGetKbwOrigin(truss.m_nMainType == 6 ? truss.m_nRefLine : 2, -1);
+      const CGPoint origin = truss.pntGetKbwOrigin(truss.m_nMainType == kMainTypeLadder ? truss.m_nRefLine : 2, -1);
       glPushMatrix();
       glTranslated(origin.x, origin.y, origin.z);
       glRotated(truss.dGetAngle(), 0, 0, 1);

@@ -10,6 +10,7 @@ namespace {
 std::atomic<CRDiskFaults*> g_pFaults{nullptr};
 // Writes may come from more than one thread; the count of free bytes is shared.
 std::mutex g_freeBytesMutex;
+std::mutex g_stepsMutex;
 
 std::string sFaultKey(const std::string& path) {
   namespace fs = std::filesystem;
@@ -88,6 +89,17 @@ int nDiskFaultOnLink(const std::string& /*existing*/, const std::string& link) {
   if (!p) return 0;
   if (bFolderReadOnly(*p, link)) return EACCES;
   return p->bNoHardLinks ? EPERM : 0;
+}
+
+int nDiskFaultOnStep(CRDiskStep::EKind eKind, const std::string& path, const std::string& target,
+                     std::string_view bytes) {
+  CRDiskFaults* p = g_pFaults.load();
+  if (!p) return 0;
+  if (p->pSteps) {
+    const std::lock_guard<std::mutex> lock(g_stepsMutex);
+    p->pSteps->push_back({eKind, path, target, std::string(bytes)});
+  }
+  return eKind == CRDiskStep::kSyncFolder && p->bFailingFolderSyncs ? EIO : 0;
 }
 
 bool bDiskFaultReadOnlyFile(const std::string& path) {

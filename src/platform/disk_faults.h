@@ -10,7 +10,20 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// One step by which the safe write (bWriteFileAtomic) puts a file on the disk
+// for good. A test replays them to see what a crash between any two of them
+// would leave: data not flushed may be lost or torn, a rename not followed by a
+// flush of its folder may be undone.
+struct CRDiskStep {
+  enum EKind { kWrite, kSyncFile, kRename, kSyncFolder };
+  EKind eKind = kWrite;
+  std::string path;    // the file written or flushed, the rename's source, the folder flushed
+  std::string target;  // the rename's target
+  std::string bytes;   // what the write put in the file
+};
 
 struct CRDiskFaults {
   // Bytes the disk still takes, counted down by every write; a write beyond
@@ -25,6 +38,10 @@ struct CRDiskFaults {
   std::vector<std::string> failingRenames;
   // Hard links fail with EPERM, as on a file system that has none.
   bool bNoHardLinks = false;
+  // Flushing a folder fails with EIO.
+  bool bFailingFolderSyncs = false;
+  // When set, the safe write's steps are appended here (native paths).
+  std::vector<CRDiskStep>* pSteps = nullptr;
 };
 
 // Puts the faults in force for the life of the scope (the object is read, and
@@ -52,5 +69,9 @@ size_t nDiskFaultWritable(size_t nBytes, int* pError);
 int nDiskFaultOnRename(const std::string& from, const std::string& to);
 int nDiskFaultOnRemove(const std::string& path);
 int nDiskFaultOnLink(const std::string& existing, const std::string& link);
+// A step of the safe write, recorded when the faults in force ask for it; the
+// answer is the error a folder's flush fails with (other steps: 0).
+int nDiskFaultOnStep(CRDiskStep::EKind eKind, const std::string& path, const std::string& target = std::string(),
+                     std::string_view bytes = std::string_view());
 // True when a fault in force makes the file read-only.
 bool bDiskFaultReadOnlyFile(const std::string& path);

@@ -8,11 +8,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,21 +30,37 @@ bool IsBareName(const CString& file) {
   return !drive && s.find_first_of("/\\") == std::string::npos;
 }
 
+// Names of files looked up as they stand: a look-up makes no string.
+struct CIniNameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
 // The texts a thread's read scope holds (CIniReadScope), by the names the
-// files were read by, the most recently read first.
+// files were read by: every file read while the scope lives, for its whole
+// life, so that a job over a thousand design files takes each once. The job
+// bounds them: it holds no more than the files it reads (each at most
+// kMaxProfileBytes), and they go when the outermost scope ends.
 struct CIniScopeHeld {
   int nDepth = 0;
   unsigned long long nWrites = 0;  // nGetProfileWriteCount when the texts were taken
   struct CHeld {
-    std::shared_ptr<const CGProfileText> text;  // null: missing or refused
-    std::list<std::string>::iterator order;
+    std::shared_ptr<const CGProfileText> text;  // null: missing or refused (or not parsed yet)
+    // Bytes a checker read and handed over, parsed only when a key is read.
+    std::shared_ptr<const std::string> bytes;
+    CString nativePath;
+    struct stat status {};
+    bool bParsed = true;
   };
-  std::unordered_map<std::string, CHeld> held;
-  std::list<std::string> order;
+  std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
 
-  void vClear() {
-    held.clear();
-    order.clear();
+  void vClear() { held.clear(); }
+  // Whether the held texts still stand: nothing written since they were taken.
+  bool bCurrent() {
+    if (nWrites == nGetProfileWriteCount()) return true;
+    vClear();
+    nWrites = nGetProfileWriteCount();
+    return false;
   }
 };
 
@@ -53,12 +69,21 @@ CIniScopeHeld& ThreadScope() {
   return scope;
 }
 
+// The text of a held file, parsed from the bytes handed over at its first key.
+const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& held) {
+  if (!held.bParsed) {
+    held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status);
+    held.bParsed = true;
+  }
+  return held.text;
+}
+
 // The text the thread's read scope holds of the file; null when none is held.
 std::shared_ptr<const CGProfileText> HeldText(const char* file) {
   CIniScopeHeld& scope = ThreadScope();
   if (scope.nDepth == 0 || scope.nWrites != nGetProfileWriteCount()) return nullptr;
-  const auto it = scope.held.find(file);
-  return it == scope.held.end() ? nullptr : it->second.text;
+  const auto it = scope.held.find(std::string_view(file));
+  return it == scope.held.end() ? nullptr : HeldTextOf(it->second);
 }
 
 // The file's text as kept since its last change; null for a missing or refused file.
@@ -77,23 +102,11 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   if (!file || !*file) return nullptr;
   CIniScopeHeld& scope = ThreadScope();
   if (scope.nDepth == 0) return ReadFromDisk(file);
-  if (scope.nWrites != nGetProfileWriteCount()) {
-    // Something was written since the texts were taken: they may be stale.
-    scope.vClear();
-    scope.nWrites = nGetProfileWriteCount();
-  }
-  const auto it = scope.held.find(file);
-  if (it != scope.held.end()) {
-    scope.order.splice(scope.order.begin(), scope.order, it->second.order);
-    return it->second.text;
-  }
+  scope.bCurrent();  // something written since the texts were taken: they may be stale
+  const auto it = scope.held.find(std::string_view(file));
+  if (it != scope.held.end()) return HeldTextOf(it->second);
   auto text = ReadFromDisk(file);
-  scope.order.emplace_front(file);
-  scope.held.emplace(file, CIniScopeHeld::CHeld{text, scope.order.begin()});
-  while (scope.held.size() > CIniReadScope::kFiles) {
-    scope.held.erase(scope.order.back());
-    scope.order.pop_back();
-  }
+  scope.held.emplace(file, CIniScopeHeld::CHeld{text, nullptr, CString(), {}, true});
   return text;
 }
 
@@ -202,7 +215,7 @@ CString sResolveIniPath(const CString& file) {
 int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
   CString value;
   const auto text = section && key ? ReadIni(file) : nullptr;
-  if (!text || !text->bGetValue(section, key, value) || value.IsEmpty()) return nDefault;
+  if (!text || !text->bGetValueOf(section, key, value) || value.IsEmpty()) return nDefault;
   const long n = lTextToLong(value);
   return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
@@ -217,12 +230,20 @@ int nGetIniString(const char* section, const char* key, const char* def, char* b
     return CopyList(keys, buffer, nSize);
   }
   CString value;
-  if (!text || !text->bGetValue(section, key, value)) value = def ? def : "";
+  if (!text || !text->bGetValueOf(section, key, value)) value = def ? def : "";
   return CopyText(value.str(), buffer, nSize);
 }
 
 int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file) {
-  char buffer[4096];
+  constexpr size_t kTextBuffer = 4096;
+  if (section && key) {
+    // The value as it stands when the buffer below would hold it whole.
+    const auto text = ReadIni(file);
+    if (!text || !text->bGetValueOf(section, key, value)) value = def ? def : "";
+    const std::string& s = value.str();
+    if (s.size() < kTextBuffer && s.find('\0') == std::string::npos) return value.GetLength();
+  }
+  char buffer[kTextBuffer];
   nGetIniString(section, key, def, buffer, static_cast<int>(sizeof buffer), file);
   value = buffer;
   return value.GetLength();
@@ -317,6 +338,39 @@ bool bWriteIniLong(const char* section, const char* key, long value, const char*
 
 bool bWriteIniReal(const char* section, const char* key, double value, const char* file) {
   return bWriteIniString(section, key, CString::Formatted("%f", value), file);
+}
+
+void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<const std::string> bytes,
+                   const struct stat& status) {
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0 || !file || !*file || !bytes) return;
+  scope.bCurrent();
+  auto [it, bNew] = scope.held.try_emplace(file);
+  CIniScopeHeld::CHeld& held = it->second;
+  // A file the scope took already keeps the text it took: the job goes on
+  // with the file as it first saw it.
+  if (!bNew && (held.bytes || held.text)) {
+    if (!held.bytes && held.text) {
+      held.bytes = std::move(bytes);
+      held.nativePath = nativePath;
+      held.status = status;
+    }
+    return;
+  }
+  held.text = nullptr;
+  held.bytes = std::move(bytes);
+  held.nativePath = nativePath;
+  held.status = status;
+  held.bParsed = false;
+}
+
+bool bInIniReadScope() { return ThreadScope().nDepth > 0; }
+
+std::shared_ptr<const std::string> pHeldIniBytes(const char* file) {
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0 || !file || !*file || !scope.bCurrent()) return nullptr;
+  const auto it = scope.held.find(std::string_view(file));
+  return it == scope.held.end() ? nullptr : it->second.bytes;
 }
 
 CIniReadScope::CIniReadScope() {

@@ -19,10 +19,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/tstring.h"
+
+struct stat;
 
 // The folder for INI names without a folder: $TEGVALD_HOME when set, else
 // $XDG_CONFIG_HOME/tegvald, else ~/.config/tegvald; with a trailing '/'.
@@ -68,21 +72,33 @@ bool bWriteIniLong(const char* section, const char* key, long value, const char*
 bool bWriteIniReal(const char* section, const char* key, double value, const char* file);
 
 // A short job that reads many keys of the same files (a printout's run, a
-// project being made): while a read scope lives on a thread, each INI file
-// that thread reads is taken from the disk once, and its later reads answer
-// from that text without looking at the disk again. Any write of an INI file
-// by this program drops what the scope holds, so the job sees its own writes;
-// changes made by others while it lives show once it ends. At most kFiles
-// files are held (the least recently read go), so a job over thousands of
-// files stays small. Scopes nest; the outermost one's end lets the texts go.
+// project being made, a batch of exchange files): while a read scope lives on
+// a thread, each INI file that thread reads is taken from the disk once, and
+// its later reads answer from that text without looking at the disk again.
+// Any write of an INI file by this program drops what the scope holds, so the
+// job sees its own writes; changes made by others while it lives show once it
+// ends. Every file read is held for the scope's life (a batch of a thousand
+// design files is parsed once each): the job bounds what is held by the files
+// it reads. Scopes nest; the outermost one's end lets the texts go.
 class CIniReadScope {
  public:
-  static constexpr size_t kFiles = 64;
   CIniReadScope();
   ~CIniReadScope();
   CIniReadScope(const CIniReadScope&) = delete;
   CIniReadScope& operator=(const CIniReadScope&) = delete;
 };
+
+// Within a read scope: the bytes a reader of its own has just taken from the
+// file named `file` (found at nativePath; status of the file it opened) are
+// handed over, so that the scope's reads of that name take them instead of
+// the disk, parsed only when a key is first read. A name the scope has taken
+// already keeps what it took. Outside a scope nothing is kept.
+void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<const std::string> bytes,
+                   const struct stat& status);
+// Whether a read scope lives on this thread.
+bool bInIniReadScope();
+// Within a read scope: the bytes handed over for the name; null when none are.
+std::shared_ptr<const std::string> pHeldIniBytes(const char* file);
 
 // No INI file is held open between calls.
 int nGetOpenIniCount();

@@ -238,20 +238,35 @@ CString sMakeTempFolder(const CString& prefix) {
   return CString(templ + "/");
 }
 
+namespace {
+
+// Puts the folder's entries on the disk; false when it cannot.
+bool bSyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok && nDiskFaultOnStep(CRDiskStep::kSyncFolder, folder) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace
+
 bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
   std::string target = sNativePath(path).str();
   if (target.empty()) return false;
   struct stat st;
-  const bool exists = lstat(target.c_str(), &st) == 0;
+  bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode)) {
     // Write through a link to the file it names, as an in-place write would.
     char* r = realpath(target.c_str(), nullptr);
     if (!r) return false;
     target = r;
     free(r);
+    exists = stat(target.c_str(), &st) == 0;
   }
   mode_t mode = 0644;
-  if (stat(target.c_str(), &st) == 0) {
+  if (exists) {
     if (!S_ISREG(st.st_mode)) return false;
     mode = st.st_mode & 07777;
   }
@@ -276,20 +291,51 @@ bool bWriteFileAtomic(const CString& path, std::string_view bytes) {
     }
     done += static_cast<size_t>(n);
   }
+  if (ok) nDiskFaultOnStep(CRDiskStep::kWrite, temp, std::string(), bytes);
   ok = ok && fsync(fd) == 0;
+  if (ok) nDiskFaultOnStep(CRDiskStep::kSyncFile, temp);
   ok = close(fd) == 0 && ok;
   ok = ok && nDiskFaultOnRename(temp, target) == 0 && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
     return false;
   }
+  nDiskFaultOnStep(CRDiskStep::kRename, temp, target);
   vNoteFolderEntry(dir, base, true);
-  // Make the rename itself durable.
-  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
+  // Make the rename itself durable, now or at the end of the batch.
+  if (!CRFolderSyncScope::bDeferFolder(dir)) bSyncFolder(dir);
+  return true;
+}
+
+namespace {
+thread_local CRFolderSyncScope* t_pFolderSyncScope = nullptr;
+}  // namespace
+
+CRFolderSyncScope::CRFolderSyncScope() {
+  if (t_pFolderSyncScope) return;
+  t_pFolderSyncScope = this;
+  m_bOuter = true;
+}
+
+CRFolderSyncScope::~CRFolderSyncScope() {
+  if (!m_bOuter) return;
+  bSyncNow();
+  t_pFolderSyncScope = nullptr;
+}
+
+bool CRFolderSyncScope::bSyncNow() {
+  if (!m_bOuter) return t_pFolderSyncScope->bSyncNow();
+  bool ok = true;
+  for (const std::string& folder : m_folders) ok = bSyncFolder(folder) && ok;
+  m_folders.clear();
+  return ok;
+}
+
+bool CRFolderSyncScope::bDeferFolder(const std::string& folder) {
+  CRFolderSyncScope* p = t_pFolderSyncScope;
+  if (!p) return false;
+  // A batch writes into one folder or a few: a look along the list is enough.
+  if (std::find(p->m_folders.begin(), p->m_folders.end(), folder) == p->m_folders.end()) p->m_folders.push_back(folder);
   return true;
 }
 

@@ -18,7 +18,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tstring.h"
 
@@ -54,10 +56,38 @@ CString sMakeTempFolder(const CString& prefix);
 
 // Writes the bytes to the file atomically: a temporary file in the same folder
 // is written, flushed to disk and renamed over the target, so readers see the
-// old or the new content, never half a file. A new file gets mode 0644, an
+// old or the new content, never half a file, and so does a crash at any
+// moment. The folder is then flushed, which puts the rename itself on the disk
+// (a failure there is not reported: the new content is in place), unless a
+// CRFolderSyncScope runs on this thread. A new file gets mode 0644, an
 // existing one keeps its mode; a symbolic link is written through. False on any
 // failure; the target is then unchanged and no temporary file is left.
 bool bWriteFileAtomic(const CString& path, std::string_view bytes);
+
+// A batch of safe writes: while a scope lives on a thread, the atomic writes
+// of that thread leave the flush of their folders to the scope, which flushes
+// each folder once for all the files written into it, at its end or when asked.
+// Each file is still flushed before its rename, so a crash leaves every file
+// old or new and whole; until the folder's flush some renames may be undone by
+// a crash, which leaves those files old. A scope inside another adds nothing:
+// the outer one flushes.
+class CRFolderSyncScope {
+ public:
+  CRFolderSyncScope();
+  ~CRFolderSyncScope();
+  CRFolderSyncScope(const CRFolderSyncScope&) = delete;
+  CRFolderSyncScope& operator=(const CRFolderSyncScope&) = delete;
+
+  // Flushes the folders written into so far (the scope goes on); false when
+  // one could not be flushed.
+  bool bSyncNow();
+  // Takes the flush of the folder when a scope runs on this thread.
+  static bool bDeferFolder(const std::string& folder);
+
+ private:
+  bool m_bOuter = false;
+  std::vector<std::string> m_folders;
+};
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool bCreateFolderTree(const CString& folder);
 

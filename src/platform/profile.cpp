@@ -30,6 +30,13 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
+// Where the first character but blanks stands; npos on a blank line.
+size_t FirstNonBlank(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] != ' ' && s[i] != '\t') return i;
+  return std::string_view::npos;
+}
+
 // A header line gives its section name.
 bool ParseHeader(std::string_view line, std::string_view& name) {
   std::string_view t = Trimmed(line);
@@ -71,16 +78,7 @@ std::string FoldedName(std::string_view name) {
 
 // Names compare as the index hashes them, whole: a name holding a NUL byte is
 // not cut short there, so the writer never replaces a line the reader would
-// not find. Whether the name (as it stands in a line) folds to the folded text:
-bool FoldsTo(std::string_view name, std::string_view folded) {
-  if (!IsAsciiName(name)) return FoldedName(name) == folded;
-  if (name.size() != folded.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (AsciiLower(name[i]) != folded[i]) return false;
-  return true;
-}
-
-// Two names as they stand in lines: the same without regard to case.
+// not find. Two names as they stand in lines: the same without regard to case.
 bool SameLineName(std::string_view a, std::string_view b) {
   if (!IsAsciiName(a) || !IsAsciiName(b)) return FoldedName(a) == FoldedName(b);
   if (a.size() != b.size()) return false;
@@ -236,21 +234,22 @@ size_t CGProfileText::nMemoryBytes() const {
 
 void CGProfileText::vBuildIndex() {
   const size_t count = LineCount();
-  // The tables' sizes: the headers, and the key lines of the sections long
-  // enough for their keys to be indexed.
-  size_t nHeaders = 0, nKeys = 0, nSectionKeys = 0, nHeader = 0;
+  // The tables' sizes: the headers, and (at most) the key lines of the
+  // sections long enough for their keys to be indexed: the lines after their
+  // headers. A header is a line whose first character but blanks is "[", so
+  // this pass parses no line.
+  size_t nHeaders = 0, nKeys = 0, nHeader = 0;
   for (size_t i = 0; i <= count; ++i) {
-    std::string_view name, key, value;
     const bool bEnd = i == count;
-    if (bEnd || ParseHeader(Line(i), name)) {
-      if (nHeaders > 0 && i - nHeader > kIndexedSectionLines) nKeys += nSectionKeys;
-      if (bEnd) break;
-      ++nHeaders;
-      nHeader = i;
-      nSectionKeys = 0;
-    } else if (ParseKey(Line(i), key, value)) {
-      ++nSectionKeys;
+    if (!bEnd) {
+      const std::string_view line = Line(i);
+      const size_t at = FirstNonBlank(line);
+      if (at == std::string_view::npos || line[at] != '[') continue;
     }
+    if (nHeaders > 0 && i - nHeader > kIndexedSectionLines) nKeys += i - nHeader - 1;
+    if (bEnd) break;
+    ++nHeaders;
+    nHeader = i;
   }
   auto index = std::make_shared<Index>();
   index->sections.reserve(nHeaders);
@@ -307,20 +306,19 @@ void CGProfileText::vBuildIndex() {
   m_pIndex = std::move(index);
 }
 
-CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
+CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
+  // The name is compared as it stands, folded as it goes: a look-up copies nothing.
   if (m_pIndex) {
-    const std::string folded = FoldedName(section.str());
     const size_t mask = m_pIndex->sectionSlots.size() - 1;
-    for (size_t slot = FoldedBytesHash(folded) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
+    for (size_t slot = FoldedHash(want) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
       const Range r = m_pIndex->RangeOf(m_pIndex->sectionSlots[slot] - 1);
       std::string_view name;
       ParseHeader(Line(static_cast<size_t>(r.header)), name);
-      if (FoldsTo(name, folded)) return r;
+      if (SameLineName(name, want)) return r;
     }
     return Range();
   }
   Range r;
-  const std::string folded = FoldedName(section.str());
   const int count = static_cast<int>(LineCount());
   for (int i = 0; i < count; ++i) {
     std::string_view name;
@@ -329,34 +327,47 @@ CGProfileText::Range CGProfileText::FindSection(const CString& section) const {
       r.end = i;
       return r;
     }
-    if (FoldsTo(name, folded)) r.header = i;
+    if (SameLineName(name, want)) r.header = i;
   }
   if (r.header >= 0) r.end = count;
   return r;
 }
 
-int CGProfileText::FindKey(const Range& r, const CString& key) const {
-  const std::string folded = FoldedName(key.str());
+int CGProfileText::FindKey(const Range& r, std::string_view want) const {
   if (m_pIndex && r.section >= 0 && r.end - r.header > static_cast<int>(kIndexedSectionLines)) {
     // The index knows the keys of the first section of each name, the only one looked in.
     const size_t mask = m_pIndex->keySlots.size() - 1;
-    for (size_t slot = KeyHash(FoldedBytesHash(folded), r.section) & mask; m_pIndex->keySlots[slot] != 0;
+    for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->keySlots[slot] != 0;
          slot = (slot + 1) & mask) {
       const int line = static_cast<int>(m_pIndex->keySlots[slot] - 1);
       std::string_view k, v;
-      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && FoldsTo(k, folded))
+      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want))
         return line;
     }
     return -1;
   }
+  // A line whose first character (both ASCII) differs from the key's, case
+  // aside, holds another key: it is passed over without being parsed.
+  const char first = want.empty() ? ' ' : want.front();
+  const bool bByFirst = (first & 0x80) == 0 && first != ' ' && first != '\t';
   for (int i = r.header + 1; i < r.end; ++i) {
+    const std::string_view line = Line(static_cast<size_t>(i));
+    if (bByFirst) {
+      const size_t at = FirstNonBlank(line);
+      if (at == std::string_view::npos) continue;
+      if ((line[at] & 0x80) == 0 && AsciiLower(line[at]) != AsciiLower(first)) continue;
+    }
     std::string_view k, v;
-    if (ParseKey(Line(static_cast<size_t>(i)), k, v) && FoldsTo(k, folded)) return i;
+    if (ParseKey(line, k, v) && SameLineName(k, want)) return i;
   }
   return -1;
 }
 
 bool CGProfileText::bGetValue(const CString& section, const CString& key, CString& value) const {
+  return bGetValueOf(section.str(), key.str(), value);
+}
+
+bool CGProfileText::bGetValueOf(std::string_view section, std::string_view key, CString& value) const {
   const Range r = FindSection(section);
   if (r.header < 0) return false;
   const int line = FindKey(r, key);
@@ -398,7 +409,7 @@ bool CGProfileText::bGetKeyNames(const CString& section, std::vector<CString>& k
 
 bool CGProfileText::bGetSectionValues(const CString& section, CIniValues& values) const {
   values.clear();
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
   std::unordered_set<std::string> known;
   for (int i = r.header + 1; i < r.end; ++i) {
@@ -411,7 +422,7 @@ bool CGProfileText::bGetSectionValues(const CString& section, CIniValues& values
 
 bool CGProfileText::bGetSectionLines(const CString& section, std::vector<CString>& lines) const {
   lines.clear();
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
   for (int i = r.header + 1; i < r.end; ++i) {
     std::string_view k, v;
@@ -432,13 +443,13 @@ void CGProfileText::vAppendSection(const CString& section) {
 bool CGProfileText::bSetValue(const CString& section, const CString& key, const CString& value) {
   if (!ValidSection(section) || !ValidKey(key) || HasLineEnd(value)) return false;
   vEdited();
-  Range r = FindSection(section);
+  Range r = FindSection(section.str());
   if (r.header < 0) {
     vAppendSection(section);
     m_lines.push_back(key.str() + "=" + value.str());
     return true;
   }
-  const int line = FindKey(r, key);
+  const int line = FindKey(r, key.str());
   if (line >= 0) {
     std::string_view k, v;
     ParseKey(m_lines[static_cast<size_t>(line)], k, v);
@@ -462,7 +473,7 @@ bool CGProfileText::bSetValues(const CString& section, const CIniValues& values)
     if (!ValidKey(key) || HasLineEnd(value)) return false;
   }
   vEdited();
-  Range r = FindSection(section);
+  Range r = FindSection(section.str());
   if (r.header < 0) {
     vAppendSection(section);
     r.header = static_cast<int>(m_lines.size()) - 1;
@@ -502,9 +513,9 @@ bool CGProfileText::bSetValues(const CString& section, const CIniValues& values)
 }
 
 bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
-  const int line = FindKey(r, key);
+  const int line = FindKey(r, key.str());
   if (line < 0) return false;
   vEdited();
   m_lines.erase(m_lines.begin() + line);
@@ -512,7 +523,7 @@ bool CGProfileText::bDeleteKey(const CString& section, const CString& key) {
 }
 
 bool CGProfileText::bDeleteSection(const CString& section) {
-  const Range r = FindSection(section);
+  const Range r = FindSection(section.str());
   if (r.header < 0) return false;
   vEdited();
   m_lines.erase(m_lines.begin() + r.header, m_lines.begin() + r.end);
@@ -524,7 +535,7 @@ bool CGProfileText::bReplaceSection(const CString& section, const std::vector<CS
   for (const CString& line : lines) {
     if (!ValidLine(line)) return false;
   }
-  Range r = FindSection(section);
+  Range r = FindSection(section.str());
   vEdited();
   if (r.header < 0) {
     vAppendSection(section);
@@ -764,6 +775,15 @@ class CKeptTexts {
     if (!sTell.IsEmpty()) vPlatformReport(sTell);
     return text;
   }
+  // Bytes another reader has just read from the file (stamp of the open file).
+  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::string bytes, const struct stat& status) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
+    DiskReads().vCount(nativePath.str());
+    std::lock_guard lock(m_mutex);
+    return pKeepRead(nativePath, std::move(bytes), CFileStamp::Of(status), now);
+  }
   void vForget(const std::string& path) {
     std::lock_guard lock(m_mutex);
     vErase(path);
@@ -787,14 +807,18 @@ class CKeptTexts {
   }
   void vEndTrace() {
     std::lock_guard lock(m_mutex);
-    m_traced.clear();
-    for (auto& [path, kept] : m_map) {
-      if (!kept.bTraced) continue;
+    // Only the traced files are visited: a trace ends after every exchange,
+    // whatever the number of texts kept.
+    for (const std::string& path : m_traced) {
+      const auto it = m_map.find(path);
+      if (it == m_map.end() || !it->second.bTraced) continue;
+      CKept& kept = it->second;
       kept.bTraced = false;
-      m_order.push_front(path);
+      m_order.push_front(it->first);
       kept.order = m_order.begin();
       m_nBytes += kept.nMemory;
     }
+    m_traced.clear();
     vTrim(std::string());
   }
 
@@ -833,22 +857,31 @@ class CKeptTexts {
     CFileStamp stamp;
     CString sWhy;
     const ERead read = ReadBytes(path, bytes, stamp, sWhy);
+    if (read == ERead::ok) return pKeepRead(nativePath, std::move(bytes), stamp, now);
     if (read == ERead::missing) {
       vErase(path);
       return nullptr;
     }
-    if (read == ERead::refused) {
-      if (!pKept || pKept->text || pKept->sWhy != sWhy)
-        sTell = CString::Formatted("The file %s is not read: %s.", path.c_str(), sWhy.c_str());
-      CKept& kept = vKeep(path);
-      kept.stamp = CFileStamp();
-      kept.bRecent = true;  // a refusal is looked at again at each reading
-      kept.bytes = std::string();
-      kept.text = nullptr;
-      kept.sWhy = sWhy;
-      vSetMemory(kept, 0);
-      return nullptr;
-    }
+    if (!pKept || pKept->text || pKept->sWhy != sWhy)
+      sTell = CString::Formatted("The file %s is not read: %s.", path.c_str(), sWhy.c_str());
+    CKept& kept = vKeep(path);
+    kept.stamp = CFileStamp();
+    kept.bRecent = true;  // a refusal is looked at again at each reading
+    kept.bytes = std::string();
+    kept.text = nullptr;
+    kept.sWhy = sWhy;
+    vSetMemory(kept, 0);
+    return nullptr;
+  }
+
+  // The text of bytes just read from the file, parsed unless the kept text
+  // is of the same bytes, and kept with the file's stamp.
+  std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::string bytes, const CFileStamp& stamp,
+                                                 const timespec& now) {
+    const std::string& path = nativePath.str();
+    const auto it = m_map.find(path);
+    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
+    const EIniEncoding eKept = Encodings().eGet(nativePath);
     std::shared_ptr<const CGProfileText> text;
     const bool bRecent = stamp.bRecent(now);
     std::string compared = bRecent ? bytes : std::string();
@@ -930,6 +963,12 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 
 std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath, const struct stat& status) {
   return KeptTexts().pRead(nativePath, &status);
+}
+
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+                                                       const struct stat& status) {
+  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
+  return KeptTexts().pTake(nativePath, std::move(bytes), status);
 }
 
 bool bReadProfile(const CString& nativePath, CGProfileText& text) {

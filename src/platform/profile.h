@@ -61,6 +61,8 @@ class CGProfileText {
 
   // Reading. Each answers false when the section (or the key) is missing.
   bool bGetValue(const CString& section, const CString& key, CString& value) const;
+  // The same for names as they stand: a look-up makes no text of them.
+  bool bGetValueOf(std::string_view section, std::string_view key, CString& value) const;
   std::vector<CString> SectionNames() const;  // each name once, in file order
   bool bGetKeyNames(const CString& section, std::vector<CString>& keys) const;
   // The "key=value" lines of the section, values as they stand.
@@ -106,8 +108,8 @@ class CGProfileText {
   struct Index;
   size_t LineCount() const { return m_bSplit ? m_lines.size() : m_starts.size() - 1; }
   std::string_view Line(size_t i) const;
-  Range FindSection(const CString& section) const;
-  int FindKey(const Range& r, const CString& key) const;
+  Range FindSection(std::string_view section) const;
+  int FindKey(const Range& r, std::string_view key) const;
   void vAppendSection(const CString& section);
   // Before an edit: the lines become strings of their own and the index goes.
   void vEdited();
@@ -141,6 +143,14 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 // The same reading of a path whose status the caller has just taken with
 // stat(): the file is examined once, not twice.
 std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePath, const struct stat& status);
+// The text of bytes another reader has just taken from the regular file at
+// the path, with the status of the file it opened: parsed as bReadProfile
+// would parse them (unless the text kept of the file is of the same bytes)
+// and kept as if read here, so that the file is not read again while it
+// stays as it was. Null for bytes bReadProfile would refuse (more than
+// kMaxProfileBytes, or not of a regular file). Counts as a reading.
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+                                                       const struct stat& status);
 // Writes the file atomically in its encoding (unless its bytes did not change:
 // then the file, and the text kept of it, stay as they are) and keeps the
 // encoding written with the path.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -610,12 +611,13 @@ void CRPrintTrussOrdering::vFillTree(bool bDefaults) {
       }
     }
     if (bInfill)
-      group(sTrussText(kIdsTrussInfillGroup, "Infill trusses"), [](const CRTruss& t) { return t.m_nMainType == 5; });
+      group(sTrussText(kIdsTrussInfillGroup, "Infill trusses"),
+            [](const CRTruss& t) { return t.m_nMainType == kMainTypeInfill; });
   } else if (nGrouping == 1) {
     group(sTrussText(kIdsTrussStandardGroup, "Common truss"),
-          [](const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType == 0; });
+          [](const CRTruss& t) { return CRTrussKind(&t).bIs0Sub0(); });
     group(sTrussText(kIdsTrussOtherGroup, "Other trusses"),
-          [](const CRTruss& t) { return !(t.m_nMainType == 0 && t.m_nSubType == 0); });
+          [](const CRTruss& t) { return !(t.m_nMainType == kMainTypeCommon && t.m_nSubType == 0); });
   } else {
     for (const CString& sMark : order) m_pTree->pInsertTruss(pRoot, sMark);
   }
@@ -877,7 +879,7 @@ bool CRTrussPrintJob::bPreparePrinting(CPrintInfo* pInfo, bool bNoDialog) {
   return !m_pages.empty() && bDoPreparePrinting(*pInfo);
 }
 
-void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
+void CRTrussPrintJob::vPrintPage(CDC* pDC, CPrintInfo* pInfo) {
   if (!pInfo || !pInfo->m_pTarget || pInfo->m_nCurPage < 1 || pInfo->m_nCurPage > m_pages.size()) return;
   QPainter* pPainter = pPrintTargetPainter(pInfo->m_pTarget.get());
   if (!pPainter) return;
@@ -885,7 +887,11 @@ void CRTrussPrintJob::vPrintPage(CDC* /*pDC*/, CPrintInfo* pInfo) {
   const CRect rc = pInfo->m_pTarget->rcPageDevice();
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
   const int nMargin = std::max(w, h) / 30;
-  CQPainterDC dc(*pPainter);
+  // The page's context from the run (its state saved and given back around
+  // the page); one of its own only for a page drawn without one. A second
+  // context on the page would save and restore the painter once more.
+  std::optional<CQPainterDC> ownDC;
+  CDC& dc = pDC ? *pDC : ownDC.emplace(*pPainter);
   // The texts stand on the blank top of the page, clear of the drawing:
   // a background box would paint white on white.
   dc.SetBkMode(TRANSPARENT);

@@ -11,6 +11,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "geometry/polygon.h"
 #include "model/common_settings.h"
 #include "model/layers.h"
@@ -124,13 +125,6 @@ void vOrderChain(std::vector<CRWall*>& chain) {
     if (!bHolds(walked, w)) out.push_back(w);
   out.insert(out.end(), walked.begin(), walked.end());
   chain.swap(out);
-}
-
-CGPoint pntMoved(const CGPoint& p, double d, double dAngle) {
-  CGPoint out;
-  vPolarPnt(p, d, dAngle, out);
-  out.z = p.z;
-  return out;
 }
 
 // Where the line through a at angle a meets the line through b at angle b;
@@ -299,7 +293,7 @@ void vOffsetAnnex(CGPointArray& pts, int nPath, double d) {
   const int n = pts.GetSize();
   if (nPath < 1 || nPath >= n) return;
   const auto dir = [&](int i) { return dGetDirection(pts[i], pts[(i + 1) % n]); };
-  const auto moved = [&](int i) { return pntMoved(pts[i], d, dir(i) - 90.0); };
+  const auto moved = [&](int i) { return pntPolarAtHeight(pts[i], d, dir(i) - 90.0); };
   CGPointArray out = pts;
   // Point 0: the unmoved closing edge meets the moved first edge.
   out[0] = pntCross(pts[n - 1], dir(n - 1), moved(0), dir(0), moved(0));
@@ -309,7 +303,7 @@ void vOffsetAnnex(CGPointArray& pts, int nPath, double d) {
     out[i].z = pts[i].z;
   }
   // The first path point: the moved edge that reaches it meets the path.
-  const CGPoint into = pntMoved(pts[nPath - 1], d, dir(nPath - 1) - 90.0);
+  const CGPoint into = pntPolarAtHeight(pts[nPath - 1], d, dir(nPath - 1) - 90.0);
   out[nPath] = pntCross(into, dir(nPath - 1), pts[nPath], dir(nPath), pts[nPath]);
   out[nPath].z = pts[nPath].z;
   pts = out;
@@ -387,12 +381,12 @@ void CRAutoPlanes::vBuildData(CVogDoc* pDoc, const std::vector<CRWall*>& chain, 
         d.nCount() >= 2) {
       // Both chain ends on one wall: drawn onto it.
       const double b = dGetDirection(d.m_aPnts[0], d.m_aPnts[1]);
-      const CGPoint P = pntMoved(pAbutted->PntStart, m_dOverhang, b);
+      const CGPoint P = pntPolarAtHeight(pAbutted->PntStart, m_dOverhang, b);
       const double h = d.m_aPnts[0].dDist2D(end) / 2 + m_dOverhang;
       const double z = d.m_aPnts[0].z;
       for (CGPoint* p : {&d.m_aPnts[0], &end}) {
         CGPoint on = pntCross(*p, b, P, b + 90.0, *p);
-        on = pntMoved(on, h, b + 180.0);
+        on = pntPolarAtHeight(on, h, b + 180.0);
         on.z = z;
         *p = on;
       }
@@ -528,11 +522,11 @@ CRAutoPlanes::CRData pSplitBay(CRAutoPlanes::CRData& d, int A, int B) {
   const double h = pA1.dDist2D(pB) / 2;
   CRAutoPlanes::CRData bay;
   bay.m_pntRef = pA1;
-  const CGPoint P = A + 2 < n ? pntMoved(pA1, h, dGetDirection(d.m_aPnts[A + 2], pA1)) : pA1;
+  const CGPoint P = A + 2 < n ? pntPolarAtHeight(pA1, h, dGetDirection(d.m_aPnts[A + 2], pA1)) : pA1;
   bay.vAdd(P, d.m_abEaves[A + 1], true);
   for (int i = A + 2; i <= B - 1; ++i) bay.vAdd(d.m_aPnts[i], d.m_abEaves[i], d.m_abJoinAtTop[i]);
   bay.m_abJoinAtTop.back() = true;
-  bay.vAdd(pntMoved(pB, h, dGetDirection(d.m_aPnts[B - 1], pB)), false, false);
+  bay.vAdd(pntPolarAtHeight(pB, h, dGetDirection(d.m_aPnts[B - 1], pB)), false, false);
   for (int k = 0; k < B - A; ++k) d.vRemoveAt(A + 1);
   return bay;
 }
@@ -562,7 +556,7 @@ bool bIsReflexRightCorner(const CRAutoPlanes::CRData& d, int a) {
   const CGPoint& next = d.m_aPnts[(a + 1) % n];
   if (!bParallel(dGetDirection(prev, v), dGetDirection(v, next) + 90.0, kAngleTol)) return false;
   const CGPoint mid((prev.x + next.x) / 2, (prev.y + next.y) / 2);
-  const CGPoint probe = pntMoved(v, kProbe, dGetDirection(v, mid));
+  const CGPoint probe = pntPolarAtHeight(v, kProbe, dGetDirection(v, mid));
   return nPntInPoly(probe, d.m_aPnts, kOnOutline) < 0;
 }
 
@@ -664,9 +658,9 @@ CRAutoPlanes::CRData pSplitCorner(CRAutoPlanes::CRData& d, const CRAutoPlanes::C
   const CGPoint C = d.m_aPnts[0];
   const double h = C.dDist2D(u) / 2;
   double dAngle = dGetDirection(C, u) + 90.0;
-  if (nPntInPoly(pntMoved(C, kProbe, dAngle), first, kOnOutline) < 0) dAngle += 180.0;
-  CGPoint P = pntMoved(C, h, dAngle);
-  CGPoint R = pntMoved(u, h, dAngle);
+  if (nPntInPoly(pntPolarAtHeight(C, kProbe, dAngle), first, kOnOutline) < 0) dAngle += 180.0;
+  CGPoint P = pntPolarAtHeight(C, h, dAngle);
+  CGPoint R = pntPolarAtHeight(u, h, dAngle);
   P.z = R.z = C.z;
   if (second.GetSize() > 0 && second[0].dDist2D(P) > second[0].dDist2D(R)) std::swap(P, R);
   const bool bEdgeJoin = d.m_abJoinAtTop[nEdge];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/vogdoc.h"
+#include "geometry/line_touch.h"
 #include "geometry/plane.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -22,15 +23,9 @@ bool bRayMeets(const CGPoint& p, double dDirection, const CGPoint& a, const CGPo
   const double a0 = dDegToRad(dDirection);
   const double dx = std::cos(a0);
   const double dy = std::sin(a0);
-  const double ex = b.x - a.x;
-  const double ey = b.y - a.y;
-  const double den = dx * ey - dy * ex;
-  if (std::fabs(den) < 1e-12) return false;
-  const double wx = a.x - p.x;
-  const double wy = a.y - p.y;
-  const double t = (wx * ey - wy * ex) / den;
-  const double u = (wx * dy - wy * dx) / den;
-  if (t < 0 || u < -1e-9 || u > 1 + 1e-9) return false;
+  double t = 0;
+  double u = 0;
+  if (!bRaySegmentParams(p, dx, dy, a, b, t, u) || t < 0 || u < -1e-9 || u > 1 + 1e-9) return false;
   dDist = t;
   return true;
 }

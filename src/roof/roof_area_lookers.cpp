@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/truss_main_types.h"
 #include "roof/roof_lookers.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
@@ -16,10 +17,10 @@ namespace {
 // Truss kinds the lookers tell apart: plain trusses and the trusses that
 // stand in a valley or beside a hip (main type 0, sub-types 0 and 4), and the
 // main type of girders.
-constexpr short kMainPlain = 0;
+constexpr short kMainPlain = kMainTypeCommon;
 constexpr short kSubPlain = 0;
 constexpr short kSubValley = 4;
-constexpr short kMainGirder = 2;
+constexpr short kMainGirder = kMainTypeBeam;
 // The truss-format type of a hip truss.
 constexpr int kTypeIndexHip = 1;
 // A run is only worth offering when it holds more than one spacing.

@@ -838,50 +838,44 @@ void vFinishPlaneMove(CRRoofPlane* pPlane) {
   pPlane->vUpdateSurfaces();
 }
 
+// Each limit line the surface's move takes along, in turn.
+template <class Fn>
+void vForEachMovedLimitLine(const CRRoofSurface& surface, Fn&& fn) {
+  std::vector<CRPlaneLimitLine*> lines;
+  vGatherMovedLimitLines(surface, lines);
+  for (CRPlaneLimitLine* p : lines) fn(*p);
+}
+
 }  // namespace
 
 void CRRoofSurface::vBeginMove() {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vBeginMove();
+  vForEachMovedLimitLine(*this, [](CRPlaneLimitLine& l) { l.vBeginMove(); });
 }
 
 void CRRoofSurface::vEndMove() {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vEndMove();
+  vForEachMovedLimitLine(*this, [](CRPlaneLimitLine& l) { l.vEndMove(); });
   vFinishPlaneMove(m_pMyParent);
 }
 
 void CRRoofSurface::vMove(double dx, double dy) {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vMove(dx, dy);
+  vForEachMovedLimitLine(*this, [&](CRPlaneLimitLine& l) { l.vMove(dx, dy); });
 }
 
 void CRRoofSurface::vMoveDir(double dAngle, double dDist) {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vMoveDir(dAngle, dDist);
+  vForEachMovedLimitLine(*this, [&](CRPlaneLimitLine& l) { l.vMoveDir(dAngle, dDist); });
 }
 
 void CRRoofSurface::vBeginRotate() {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vBeginRotate();
+  vForEachMovedLimitLine(*this, [](CRPlaneLimitLine& l) { l.vBeginRotate(); });
 }
 
 void CRRoofSurface::vEndRotate() {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vEndRotate();
+  vForEachMovedLimitLine(*this, [](CRPlaneLimitLine& l) { l.vEndRotate(); });
   vFinishPlaneMove(m_pMyParent);
 }
 
 void CRRoofSurface::vRotate(const CGPoint& centre, double dAngle) {
-  std::vector<CRPlaneLimitLine*> lines;
-  vGatherMovedLimitLines(*this, lines);
-  for (CRPlaneLimitLine* p : lines) p->vRotate(centre, dAngle);
+  vForEachMovedLimitLine(*this, [&](CRPlaneLimitLine& l) { l.vRotate(centre, dAngle); });
 }
 
 CRObject* CRRoofSurface::pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "geometry/line_touch.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/common_settings.h"
@@ -201,15 +202,8 @@ constexpr double kRayCrossingStart = 1e-9;
 // The parameter t where the ray from o along (dx, dy) crosses the segment
 // a-b, ahead of o; false when it does not.
 bool bOutlineRayCrosses(const CGPoint& o, double dx, double dy, const CGPoint& a, const CGPoint& b, double& t) {
-  const double ex = b.x - a.x;
-  const double ey = b.y - a.y;
-  const double den = dx * ey - dy * ex;
-  if (std::fabs(den) < 1e-12) return false;
-  const double wx = a.x - o.x;
-  const double wy = a.y - o.y;
-  t = (wx * ey - wy * ex) / den;
-  const double u = (wx * dy - wy * dx) / den;
-  return t > kRayCrossingStart && u >= 0.0 && u <= 1.0;
+  double u = 0;
+  return bRaySegmentParams(o, dx, dy, a, b, t, u) && t > kRayCrossingStart && u >= 0.0 && u <= 1.0;
 }
 
 // Each overlap of a triangle of mine with a triangle of theirs (both

@@ -4,6 +4,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/document_link.h"
+#include "model/edited_objects.h"
 #include "platform/exceptions.h"
 #include "platform/service.h"
 #include "roof/roof_plane.h"
@@ -43,10 +44,7 @@ int CRRoofSurface::nEditProperties(CObArray* pSel, bool bFollowHeight) {
   values.vClearOffset();
   values.vReset();
   CObArray surfaces;
-  if (pSel && pSel->GetSize() > 0)
-    surfaces.Append(*pSel);
-  else
-    surfaces.Add(this);
+  vGetEditedObjects(this, pSel, surfaces);
   for (CObject* p : surfaces) static_cast<CRRoofSurface*>(p)->vGetValues(values);
   if (!pDialogs->bRunSurfaceSheet(pGetProject(), values, surfaces, bFollowHeight)) return FALSE;
   for (CObject* p : surfaces) static_cast<CRRoofSurface*>(p)->vSetValues(values);

@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "geometry/polygon.h"
 #include "model/document_link.h"
 #include "roof/roof_plane.h"
@@ -26,12 +27,6 @@ CGPoint pntSpliceLifted(const CRRoofSurface& s, CGPoint p) {
 }
 
 double dSpliceHeightOn(const CRRoofSurface& s, const CGPoint& p) { return pntSpliceLifted(s, p).z; }
-
-CGPoint pntPolar(const CGPoint& p, double d, double a) {
-  CGPoint out = p;
-  vPolarPnt(p, d, a, out);
-  return out;
-}
 
 // Crosses the line X + t·D with the plane through a0 of normal n.
 bool bLineMeetsPlane(const CGPoint& n, const CGPoint& a0, const CGPoint& x, const CGPoint& d, CGPoint& out) {
@@ -156,7 +151,7 @@ bool bClipLineToPolygon(const CGPointArray& polygon, CGPoint& a, CGPoint& b, dou
     if (r > 0) return true;
     if (r < 0) return false;
     if (nPntInPoly(b, polygon, 0.5) > 0) return true;
-    return nPntInPoly(pntPolar(a, 5.0, ::dGetDirection(a, b)), polygon, 0.5) > 0;
+    return nPntInPoly(pntPolarAtHeight(a, 5.0, ::dGetDirection(a, b)), polygon, 0.5) > 0;
   }
   const double dLen = a.dDist2D(b);
   for (CGPoint& c : x) c.z = dLen > 0.0 ? a.z + (b.z - a.z) * a.dDist2D(c) / dLen : a.z;
@@ -343,8 +338,8 @@ CGPoint vGetFlatReference(const CRRoofSurface& s, const CRRoofSurface& t, const 
   }
   const CGPoint mid = path[nBest].vGetMid(path[nBest + 1]);
   const double a = ::dGetDirection(path[nBest], path[nBest + 1]);
-  const CGPoint right = pntSpliceLifted(t, pntPolar(mid, 5.0, a - 90.0));
-  const CGPoint left = pntSpliceLifted(t, pntPolar(mid, 5.0, a + 90.0));
+  const CGPoint right = pntSpliceLifted(t, pntPolarAtHeight(mid, 5.0, a - 90.0));
+  const CGPoint left = pntSpliceLifted(t, pntPolarAtHeight(mid, 5.0, a + 90.0));
   const double h = s.m_dHeightBase1 + s.m_dTopOffset;
   if (h > left.z) return right;
   if (h > right.z) return left;
@@ -356,9 +351,9 @@ CGPoint vGetSideReference(const CRRoofSurface& s, const CRRoofSurface& t, const 
   const auto sideTest = [&](int i, CGPoint& out) {
     const CGPoint mid = path[i].vGetMid(path[i + 1]);
     const double a = ::dGetDirection(path[i], path[i + 1]);
-    out = pntPolar(mid, 5.0, a + 90.0);
+    out = pntPolarAtHeight(mid, 5.0, a + 90.0);
     if (dSpliceHeightOn(s, out) < dSpliceHeightOn(t, out)) {
-      out = pntPolar(mid, 5.0, a - 90.0);
+      out = pntPolarAtHeight(mid, 5.0, a - 90.0);
       return !(dSpliceHeightOn(s, out) < dSpliceHeightOn(t, out));
     }
     return true;
@@ -500,7 +495,7 @@ bool CRRoofSurface::bGetIntersection(const CRRoofSurface& t, CGPoint& p, CGPoint
   const double dTopT = t.bIsFlat() ? t.m_dTopOffset : 0.0;
   if (bIsFlat()) {
     const double a = ::dGetDirection(p2, p3) + 90.0;
-    CGPoint v = pntPolar(CGPoint(), 1000.0, a);
+    CGPoint v = pntPolarAtHeight(CGPoint(), 1000.0, a);
     v.z = 1000.0 * dSpliceTanDeg(t.m_dPlaneAngle);
     CGPoint e1 = p2, e2 = p3, e3 = p2 + v;
     e1.z += dTopT;

@@ -254,7 +254,7 @@ bool CRChord::bParse(bool bUseCamber) {
 }
 
 bool CRChord::bIsWritable(int nTrussMainType) const {
-  if (m_nType == 5 || m_nType == 6) return nTrussMainType == 4;
+  if (m_nType == 5 || m_nType == 6) return nTrussMainType == kMainTypeWindBrace;
   if (m_nType == 8 || m_nType == 9 || m_nType == 10 || m_nType == 15) return false;
   return m_polyShape.nGetCount() > 0;
 }

@@ -135,7 +135,7 @@ CRLadder* CRLadderMap::pGetLadder(const CRTruss* pTruss) {
     pLadder = std::make_unique<CRLadder>(pTruss->m_dPlyThickness);
     pLadder->vRead(pTruss->sGetKbiPath(), sGetKbwIniFile(FALSE));
   }
-  pLadder->m_dReach = pTruss->m_nMainType == 6 ? pTruss->m_dDepth : pTruss->m_dLadderWidth;
+  pLadder->m_dReach = pTruss->m_nMainType == kMainTypeLadder ? pTruss->m_dDepth : pTruss->m_dLadderWidth;
   return pLadder.get();
 }
 

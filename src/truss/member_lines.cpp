@@ -115,8 +115,9 @@ void CRChord::vWriteMemberLines(const CGPoint& origin, double dAngle, const CRTr
   if (!bIsWritable(r.m_nMainType)) return;
   // Tilted beams and girders and the members of plane trusses are cut by
   // their own rules, which wait for the 3-D placing of tilted members.
-  if ((r.m_nMainType == 3 || r.m_nMainType == 2) && std::fabs(r.dGetTilt()) > 0.1) return;
-  if (r.m_nMainType == 4) return;
+  if ((r.m_nMainType == kMainTypeRoofCutBeam || r.m_nMainType == kMainTypeBeam) && std::fabs(r.dGetTilt()) > 0.1)
+    return;
+  if (r.m_nMainType == kMainTypeWindBrace) return;
   if (m_polyShape.nGetCount() == 0) return;
   // 1. The footprint: where the member's two side lines cross the section line.
   const double w = r.dGetPlanWidth() * 0.5;

@@ -74,7 +74,7 @@ CGPoint pntStepped(const CGPoint& p, double d, double dAngle) {
 }  // namespace
 
 bool CRPlate::bHidden(CVogDoc* pDoc, const CRTruss* pTruss, const CGPointArray& corners) const {
-  if (!pTruss || pTruss->m_nMainType != 0) return false;
+  if (!pTruss || pTruss->m_nMainType != kMainTypeCommon) return false;
   const int nSub = pTruss->m_nSubType;
   if (nSub == 3 || nSub == 8) {
     // A jack or hip whose design runs past the roof: the corners beyond its

@@ -8,7 +8,7 @@
 #include "truss/truss_kind.h"
 
 void CRSupportData::vSetTypeFromTruss(const CRTruss& truss) {
-  const bool b2 = truss.m_nMainType == 2 || CRTrussKind(&truss).bIs5Sub3();
+  const bool b2 = truss.m_nMainType == kMainTypeBeam || CRTrussKind(&truss).bIs5Sub3();
   m_nType = b2 ? 2 : 4;
 }
 

@@ -154,16 +154,17 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_dMarkTextHeight = c.dGetDouble(kCommonRealMarkTextHeight);
   m_dHeight[0] = m_dHeight[1] = c.dGetDouble(kCommonRealRoofHeight);
   m_nLoadCase = c.nGetShort(kCommonShortUseCC);
-  m_dCC = nMain == 4 ? 1000 : c.dGetDouble(kCommonRealTrussSpacing);
+  m_dCC = nMain == kMainTypeWindBrace ? 1000 : c.dGetDouble(kCommonRealTrussSpacing);
   m_bStub[0] = m_bStub[1] = bDefaultStub(*this, pDoc);
-  m_bActLTReceiver = nMain == 3 || nMain == 9 ? 0 : c.nGetShort(kCommonShortLoadTransfer);
+  m_bActLTReceiver =
+      nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWallPanel ? 0 : c.nGetShort(kCommonShortLoadTransfer);
   m_bSmallBuilding = c.nGetShort(kCommonShortSmallBuilding);
   m_nUpliftMode = c.nGetShort(kCommonShortUpliftMode);
   m_bOvhCutoff = c.nGetShort(kCommonShortOverhangCutoff) != 0;
   m_bOvhActive = c.nGetShort(kCommonShortShort102) != 0;
   m_nOvh[0] = m_nOvh[1] = c.nGetShort(kCommonShortOverhang);
   m_dOvhCut[0] = m_dOvhCut[1] = c.dGetDouble(kCommonRealOverhangDim);
-  if (nMain == 5)
+  if (nMain == kMainTypeInfill)
     m_nSplice = c.bGetBool(nSub == 2 ? 8 : 9) ? 3 : 0;
   else
     m_nSplice = c.nGetShort(kCommonShortSpliceMethod);
@@ -189,19 +190,19 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_dRefOffset = 0;
 
   switch (nMain) {
-    case 1:
-    case 2:
-      if (nMain == 1 || nSub != 2) m_nUpliftMode = 1;
+    case kMainTypeRafter:
+    case kMainTypeBeam:
+      if (nMain == kMainTypeRafter || nSub != 2) m_nUpliftMode = 1;
       m_dDepth = 0;
       break;
-    case 3:
+    case kMainTypeRoofCutBeam:
       if (CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get(); pLoads && !m_Dimensions.bIsPending())
         pLoads->vClearDimensionText(*m_Dimensions.pGet(), 0);
       vSetDimensionValue(0, static_cast<int>(m_dPlyThickness));
       m_dPlyThickness = c.dGetDouble(kCommonRealBattenDefault);
       m_dDepth = 0;
       break;
-    case 4:
+    case kMainTypeWindBrace:
       m_dDepth = c.dGetDouble(kCommonRealTrussDepth);
       break;
     default:
@@ -234,7 +235,7 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
   m_nDormerCheek[0] = m_nDormerCheek[1] = pDoc->nGetCommonShort(kCommonShortRaisedSupport);
   m_dDormerNotch = 0;
 
-  if (nMain == 8) {
+  if (nMain == kMainTypeJoist) {
     const int nEnds[2] = {c.nGetShort(kCommonShortRafterEnd0), c.nGetShort(kCommonShortRafterEnd1)};
     for (int n = 0; n < 2; ++n) {
       m_bJoistFlag[n] = c.nGetShort(kCommonShortKronfeltFlagsOn) != 0 && !bIsJoistCode2or4(nEnds[n]);
@@ -347,7 +348,7 @@ void CRTruss::vResetDesignData() {
   m_nChangeMark = 0;
   m_nListRef = 0;
   m_bPageFlag = 0;
-  m_nRefLine = m_nMainType == 4 ? 0 : 1;
+  m_nRefLine = m_nMainType == kMainTypeWindBrace ? 0 : 1;
   m_dRefOffset = 0;
   m_dOrigin = 0;
 
@@ -386,7 +387,7 @@ void CRTruss::vResetDesignData() {
   m_bOffsetChordSide = true;
   m_bCeilRelative = false;
   m_bHoistLoads = true;
-  m_bCutAtRoofLines = m_nMainType == 3;
+  m_bCutAtRoofLines = m_nMainType == kMainTypeRoofCutBeam;
 
   m_pLoads->vResetEnds();
   m_pLoads->m_nRegen = 0;
@@ -419,7 +420,7 @@ void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
   m_nLoadValue = c.nGetShort(kCommonShortDeadUplift);
   if (CRTrussKind(this).bIs0Sub2()) {
     if (c.nGetShort(kCommonShortSecondWeb)) vSetDimensionValue(0, nGetDimensionValue(25));
-  } else if (m_nMainType == 5 && (m_nSubType == 16 || m_nSubType == 18)) {
+  } else if (m_nMainType == kMainTypeInfill && (m_nSubType == 16 || m_nSubType == 18)) {
     vSetDimensionValue(13, 35);
   } else if (CRTrussKind(this).bIs5Sub17()) {
     vSetDimensionValue(13, nGetDimensionValue(26) + nGetJoistHeightMm());
@@ -681,7 +682,7 @@ bool CRTruss::bIsSpecialLinkKind() const {
 bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic == 1; }
 
 bool CRTruss::bIsMain0Variant() const {
-  if (m_nMainType != 0) return false;
+  if (m_nMainType != kMainTypeCommon) return false;
   if (m_nSubType == 0) return true;
   const CVogDoc* pDoc = pDocOf(*this);
   const bool bSet = pDoc && pDoc->nGetCommonShort(kCommonShortUkHip) == 1;
@@ -826,8 +827,8 @@ void CRTruss::vCreateTruss(CRTruss* pModel, CObArray& out) {
 void CRTruss::vAppendPost(const CGPoint& a, const CGPoint& b, CObArray& out) const {
   CVogDoc* pDoc = pDocOf(*this);
   CRTrussFormatServices* pMarks = TRService<CRTrussFormatServices>::Get();
-  CRTruss* pNew =
-      pMarks && pDoc ? new CRTruss(pDoc, pMarks->nTypeIndexOfKind(pDoc, 5, 10)) : new CRTruss(pDoc, CRTrussKind(5, 10));
+  CRTruss* pNew = pMarks && pDoc ? new CRTruss(pDoc, pMarks->nTypeIndexOfKind(pDoc, kMainTypeInfill, 10))
+                                 : new CRTruss(pDoc, CRTrussKind(kMainTypeInfill, 10));
   pNew->m_pntEnd[0] = a;
   pNew->m_pntEnd[1] = b;
   pNew->vSetPlies(2, false);
@@ -863,20 +864,20 @@ bool CRTruss::bPricingApplies(int nCategory) const {
   const short s = m_nSubType;
   switch (nCategory) {
     case 0:
-      return m == 4 || (m == 0 && s != 4);
+      return m == kMainTypeWindBrace || (m == kMainTypeCommon && s != 4);
     case 1:
-      return m == 6 || m_nLadderCount > 0;
+      return m == kMainTypeLadder || m_nLadderCount > 0;
     case 2:
-      return m == 0 && s == 4;
+      return m == kMainTypeCommon && s == 4;
     case 3:
-      return m == 3 || m == 5;
+      return m == kMainTypeRoofCutBeam || m == kMainTypeInfill;
     case 4:
     case 7:
       return true;
     case 6:
-      return m != 5;
+      return m != kMainTypeInfill;
     case 8:
-      return m == 1 || (m == 2 && s != 2);
+      return m == kMainTypeRafter || (m == kMainTypeBeam && s != 2);
     default:
       return false;
   }
@@ -941,7 +942,7 @@ int nJoistCodeFromEnd(int nType) {
 
 bool bIsJoistCode2or4(int nCode) { return nCode == 2 || nCode == 4; }
 
-double dGetDefaultTilt(int nMainType) { return nMainType == 4 ? 90 : 0; }
+double dGetDefaultTilt(int nMainType) { return nMainType == kMainTypeWindBrace ? 90 : 0; }
 
 bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc) {
   if (CRTrussKind(&truss).bIs0Sub6()) return false;

@@ -202,7 +202,7 @@ class CRTruss : public CRMeasObj {
   void vSetLadder(bool b) { m_bLadder = b; }
   int nGetLadderCount() const { return m_nLadderCount; }
   void vSetLadderCount(int n) { m_nLadderCount = n; }
-  double dGetLadderWidth() const { return m_nMainType == 6 ? m_dDepth : m_dLadderWidth; }
+  double dGetLadderWidth() const { return m_nMainType == kMainTypeLadder ? m_dDepth : m_dLadderWidth; }
   void vSetLadderWidth(double d) { m_dLadderWidth = d; }
   bool bGetLadderInput() const { return m_bLadderInput; }
   void vSetLadderInput(bool b) { m_bLadderInput = b; }
@@ -233,7 +233,7 @@ class CRTruss : public CRMeasObj {
   // change marker; the design status is read again (and returned).
   int iSetMark(const CString& sMark);
   int nGetJoistHeightMm() const;
-  bool bIsMainType1or2() const { return m_nMainType == kMainTypeRafter || m_nMainType == 2; }
+  bool bIsMainType1or2() const { return m_nMainType == kMainTypeRafter || m_nMainType == kMainTypeBeam; }
   bool bIsSpecialLinkKind() const;
   bool bIsAtticTruss() const;
   bool bIsMain0Variant() const;

@@ -36,7 +36,7 @@ namespace {
 bool bAnyEdgeOption(const CVogDoc* pDoc, short nMain, short nSub) {
   for (int n : {39, 40, 31, 32, 153, 154})
     if (bProjectOptionSet(pDoc, n)) return true;
-  return (nMain == 0 || nMain == 5) && nSub == 2 && bProjectOptionSet(pDoc, 37);
+  return (nMain == kMainTypeCommon || nMain == kMainTypeInfill) && nSub == 2 && bProjectOptionSet(pDoc, 37);
 }
 
 // One of the truss's infill sections allows the command (none while the
@@ -54,7 +54,7 @@ bool bAnInfillAllows(const CRTruss& truss, UINT nCmd) {
 bool CRTruss::bHasPlacementEdges(const CVogDoc* pDoc, short nMain, short nSub) const {
   const auto nSet = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
   switch (nMain) {
-    case 0:
+    case kMainTypeCommon:
       switch (nSub) {
         case 1:
         case 5:
@@ -75,12 +75,12 @@ bool CRTruss::bHasPlacementEdges(const CVogDoc* pDoc, short nMain, short nSub) c
         default:
           return false;
       }
-    case 3:
-    case 9:
+    case kMainTypeRoofCutBeam:
+    case kMainTypeWallPanel:
       return true;
-    case 4:
+    case kMainTypeWindBrace:
       return nSub == 2;
-    case 5:
+    case kMainTypeInfill:
       return m_nSubType == 2 ? bAnyEdgeOption(pDoc, nMain, nSub) : bProjectOptionSet(pDoc, 145);
     default:
       return false;
@@ -106,7 +106,7 @@ bool CRTruss::bAllowCommand(UINT nCmd) const {
     case ID_PARTNER_TRUSSES_CREATE:
     case ID_PARTNER_TRUSSES_REMOVE:
       // A truss of an infill kind goes with its sections.
-      return m_nMainType != 5 || m_aInfill.GetSize() == 0 || bAnInfillAllows(*this, nCmd);
+      return m_nMainType != kMainTypeInfill || m_aInfill.GetSize() == 0 || bAnInfillAllows(*this, nCmd);
     case ID_DELETE_INFILL_SECTIONS:
     case ID_REMOVE_INFILL_TRUSSES:
     case ID_REMOVE_INFILL_SECTIONS:

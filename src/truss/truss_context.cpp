@@ -138,7 +138,7 @@ void CRTruss::vGetBeamPositions(CVogDoc* pDoc, std::vector<double>& out) const {
   const CGPoint e = pntGetCentreEnd(1);
   for (CObject* p : *pTrusses) {
     const auto* u = static_cast<const CRTruss*>(p);
-    if (u == this || u->m_nMainType != 5 || u->m_nSubType != 10) continue;
+    if (u == this || u->m_nMainType != kMainTypeInfill || u->m_nSubType != 10) continue;
     if (!bParallel(u->dGetAngle(), dGetAngle(), 0.005)) continue;
     const CGPoint mid = u->m_pntEnd[0].vGetMid(u->m_pntEnd[1]);
     CGPoint foot;
@@ -184,7 +184,7 @@ bool CRTruss::bOpeningCutsDiffer(const CRTruss& other, const CObArray& openings)
 }
 
 bool CRTruss::bInfillDiffers(const CRTruss& other) const {
-  if (m_nMainType != 0 || other.m_nMainType != 0) return false;
+  if (m_nMainType != kMainTypeCommon || other.m_nMainType != kMainTypeCommon) return false;
   if (m_anInfillIndex.GetSize() > 0 || other.m_anInfillIndex.GetSize() > 0) {
     // Numbers read from the file: a shared section is one number in both lists.
     for (int i = 0; i < m_anInfillIndex.GetSize(); ++i)

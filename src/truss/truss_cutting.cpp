@@ -200,7 +200,7 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
   CGPointArray work;
   for (const CGPoint& p : basic) work.Add(p);
   m_aOutlinePnts = work;
-  if (m_nMainType == kMainTypeRafter || m_nMainType == 4 || CRTrussKind(this).bIsInfillPost()) {
+  if (m_nMainType == kMainTypeRafter || m_nMainType == kMainTypeWindBrace || CRTrussKind(this).bIsInfillPost()) {
     vCopyOut();
     return;
   }
@@ -289,7 +289,7 @@ void CRTruss::vGetCutPos(CRTruss* pT, CGPointArray& outline) {
     if ((kt.bIs5Side1() && ku.bIs5Side0()) || (kt.bIs5Side0() && ku.bIs5Side1())) continue;
     if (u != pT && bCuttingParallelDir(u->dGetAngle(), pT->dGetAngle())) continue;
     if (bOnPositive(*this, pntMid(*pT)) != bOnPositive(*this, pntMid(*u))) continue;
-    if (pT->m_nMainType == 5 && CRTrussKind(u).bIs0Sub6()) continue;
+    if (pT->m_nMainType == kMainTypeInfill && CRTrussKind(u).bIs0Sub6()) continue;
     cands.push_back(u);
   }
   const int n = static_cast<int>(cands.size());
@@ -325,7 +325,8 @@ void CRTruss::vCutFit(const CRTruss& t, CGPointArray& outline) const {
       !bCuttingParallelDir(dGetDirection(outline[c1], outline[s1]), dT))
     return;
   CGPoint lineStart = m_pntEnd[0];
-  const bool bToAxis = CRTrussKind(&t).bIs0Sub4() && (m_nMainType == 0 || m_nMainType == 5) && m_nSubType == 2 &&
+  const bool bToAxis = CRTrussKind(&t).bIs0Sub4() &&
+                       (m_nMainType == kMainTypeCommon || m_nMainType == kMainTypeInfill) && m_nSubType == 2 &&
                        !bPerpendicular(dT, dGetAngle(), 0.005);
   if (!bToAxis) {
     CGPoint r[4];
@@ -363,7 +364,7 @@ void CRTruss::vCutAtTruss(short c, const CRTruss& t, bool bExtend, CGPointArray&
         for (CObject* pObj : pS->m_aLinkedBy) {
           const auto* v = static_cast<const CRTruss*>(pObj);
           if (v == &t) break;
-          if (v == this || v->m_nMainType == 2) continue;
+          if (v == this || v->m_nMainType == kMainTypeBeam) continue;
           vClipLine(a, b, v->m_pntEnd[0], v->m_pntEnd[1], h == 0 ? 2 : 1, a, b);
         }
     if (bExtend) {
@@ -539,7 +540,7 @@ bool CRTruss::bFitSideOffsetToRoof() {
 
 void CRTruss::vCutAtRoofLines(int e, CGPointArray& outline) {
   e &= 1;
-  if (m_nMainType == 3 && !m_bCutAtRoofLines) return;
+  if (m_nMainType == kMainTypeRoofCutBeam && !m_bCutAtRoofLines) return;
   auto* pL1 = dynamic_cast<CRRoofSurfaceLine*>(m_pLink[e]);
   auto* pL2 = dynamic_cast<CRRoofSurfaceLine*>(pFindRoofLine(e));
   if (!pL1 || !pL2) return;
@@ -633,7 +634,7 @@ void CRTruss::vShapeStart(CVogDoc* pDoc, CGPointArray& o, int& k) const {
   const auto nSet = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
   if (k == 1) {
     int nMode = nSet(153) == 1 ? 1 : nSet(153) == 3 ? 3 : 0;
-    const bool bHipKind = CRTrussKind(this).bIs0Sub238() || (m_nMainType == 5 && m_nSubType == 2);
+    const bool bHipKind = CRTrussKind(this).bIs0Sub238() || (m_nMainType == kMainTypeInfill && m_nSubType == 2);
     if (bHipKind && bLinkUsed(0) && m_nLinkType[0] < 100) nMode = nSet(97) == 2 ? 1 : nSet(97) == 3 ? 3 : 0;
     if (nMode == 0 || o.GetSize() < 4) return;
     const CGPoint mid = o[0].vGetMid(o[1]);
@@ -661,7 +662,7 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
     return nGetFirstLongSide(pnts, n, dGetAngle());
   };
   int k = nFirstLong();
-  const bool bHip5 = m_nMainType == 5 && m_nSubType == 2;
+  const bool bHip5 = CRTrussKind(this).bIs5Sub2();
   if (CRTrussKind(this).bIs0Sub238() || bHip5) {
     vShapeStart(pDoc, o, k);
     if (k + 4 == o.GetSize()) {
@@ -692,9 +693,9 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
   };
   if (CRTrussKind(this).bIs0Sub0()) {
     vSquareBoth(nSet(97));
-  } else if (m_nMainType == 5 && m_nSubType != 0 && m_nSubType != 13) {
+  } else if (m_nMainType == kMainTypeInfill && m_nSubType != 0 && m_nSubType != 13) {
     if (nSet(145) == 1) vSquareBoth(2);
-  } else if (m_nMainType == 5) {
+  } else if (m_nMainType == kMainTypeInfill) {
     vShapeStart(pDoc, o, k);
     const int nMode = nSet(145);
     if (nMode != 1 && nMode != 3) return;

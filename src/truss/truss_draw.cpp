@@ -122,7 +122,7 @@ bool CRTruss::bIsShownIn(const CRShowMode& show) const {
 bool bChordSideShown(int v, int c) { return c != 3 && !(v != 0 && c != 0 && v != c); }
 
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
-  if (truss.m_nMainType == 5 && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
+  if (truss.m_nMainType == kMainTypeInfill && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
   if (CRTrussKind(&truss).bIs2Sub2()) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
   return ctx.bIsShown(SHOW_TRUSS_CENTRE);
 }
@@ -171,7 +171,7 @@ CGPoint CRTruss::pntGetMarkAnchor() const {
       pnt = p;
       break;
   }
-  const double w = m_nMainType == 4 ? m_dDepth : dGetPlanWidth();
+  const double w = m_nMainType == kMainTypeWindBrace ? m_dDepth : dGetPlanWidth();
   if (m_nMarkSide == 0) pnt = pntMoved(pnt, w / 2 + 100, a + 90);
   if (m_nMarkSide == 2) pnt = pntMoved(pnt, -(100 + w / 2), a + 90);
   return pnt;
@@ -379,7 +379,7 @@ void CRTruss::vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const {
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
   const bool bMembers = bChordOutlinesShown(ctx);
   // A designed truss seen from one side shows its members of that side only.
-  if (m_nMainType != 5 && m_nDesignStatus > 0 && v > 0) {
+  if (m_nMainType != kMainTypeInfill && m_nDesignStatus > 0 && v > 0) {
     if (nMode != 6 && bMembers) vDrawMemberOutlines(ctx, nMode, bFill, v);
     vDrawMemberRects(ctx, nMode, bFill, v);
     return;
@@ -402,7 +402,7 @@ void CRTruss::vDrawCentreLines(CRDrawContext& ctx, short nMode, int nPass) const
   if (nPass == kTrussPassOutline) return;
   const short nOld = ctx.nSetRecord(1);
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
-  if (m_nMainType != 5 && m_nDesignStatus >= 1 && v >= 1) {
+  if (m_nMainType != kMainTypeInfill && m_nDesignStatus >= 1 && v >= 1) {
     // One axis per ply along each member of the side shown.
     const double w = dGetPlanWidth() / std::max<int>(1, m_nPlies);
     const double a = dGetAngle() + 90;
@@ -647,7 +647,7 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
 }
 
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType == 6 || CRTrussKind(this).bIsInfillPost()) return;
+  if (m_nMainType == kMainTypeLadder || CRTrussKind(this).bIsInfillPost()) return;
   const std::vector<CRSupportPos>& supports = PlanSupports(pDocOf(*this), ctx.nGetSetting(SHOW_VIEW_LEVEL));
   if (supports.empty()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
@@ -821,7 +821,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const int oldBk = pDC->SetBkMode(TRANSPARENT);
   const UINT oldAlign = pDC->SetTextAlign(TA_LEFT | TA_TOP);
 
-  const double dHalf = (m_nMainType == 4 ? m_dDepth : dGetPlanWidth()) / 2;
+  const double dHalf = (m_nMainType == kMainTypeWindBrace ? m_dDepth : dGetPlanWidth()) / 2;
   const double place[10] = {W,
                             H,
                             c,
@@ -949,7 +949,7 @@ bool CRTruss::bLadderSide() const {
     if (const CRTrussAr* pTrusses = const_cast<CVogDoc*>(pDoc)->pGetTrussAr())
       for (CObject* pObj : *pTrusses) {
         const auto* o = static_cast<const CRTruss*>(pObj);
-        if (o == this || o->m_nMainType == 7 || o->m_nMainType == kMainTypeJoist ||
+        if (o == this || o->m_nMainType == kMainTypeSpandrel || o->m_nMainType == kMainTypeJoist ||
             o->m_nMainType == kMainTypeWallPanel)
           continue;
         if (m_pPair && o->m_pPair == m_pPair) continue;
@@ -1021,9 +1021,9 @@ UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
   // layer of the export).
   if (nPass == 101) return IDS_DXF_TRUSS_DRAG;
   if (nPass == kTrussPassLadderOutline) return IDS_DXF_TRUSS_LADDER;
-  if (nPass == kTrussPassMarks) return m_nMainType == 5 ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
+  if (nPass == kTrussPassMarks) return m_nMainType == kMainTypeInfill ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
   if (CRTrussKind(this).bIs0Sub4()) return IDS_DXF_TRUSS_TYPE0_4;
-  if (m_nMainType == 5) return IDS_DXF_TRUSS_TYPE5;
+  if (m_nMainType == kMainTypeInfill) return IDS_DXF_TRUSS_TYPE5;
   return IDS_DXF_TRUSS;
 }
 
@@ -1052,18 +1052,18 @@ unsigned nTrussLaterPasses(const CRTruss& truss, const CRDrawContext& ctx, short
   unsigned n = 0;
   if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL)) n |= nPassBit(kTrussPassDetail);
   if (bDesigned && t == kMainTypeJoist) n |= nPassBit(kTrussPassMarkers);
-  const bool bDirection = t != 6 && nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION);
+  const bool bDirection = t != kMainTypeLadder && nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION);
   if (bDirection || (truss.bHasLadder() && truss.nGetLadderCount() >= 1))
     n |= nPassBit(kTrussPassLadderOutline) | nPassBit(kTrussPassLadderCentre);
   // The centre-line pass: what the main type draws in it, then the joints
   // and the infill parts of the types that get to them.
   const bool bCentre = bShowCentreLines(ctx, truss);
-  bool bCentrePass = bDirection || t == 9;
-  if (t == 2)
+  bool bCentrePass = bDirection || t == kMainTypeWallPanel;
+  if (t == kMainTypeBeam)
     bCentrePass |= !(ctx.bIsShown(SHOW_TYPE_2_OWN_STYLE) && truss.m_nSubType != 2) && bCentre;
-  else if (t != 1 && t != 4 && t != 6 && t != 9)
+  else if (t != kMainTypeRafter && t != kMainTypeWindBrace && t != kMainTypeLadder && t != kMainTypeWallPanel)
     bCentrePass |= bInfillPost || bCentre;
-  if (t != 4 && t != 6 && t != 9) {
+  if (t != kMainTypeWindBrace && t != kMainTypeLadder && t != kMainTypeWallPanel) {
     const bool bJoints = ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) ||
                          ctx.bIsShown(SHOW_RAFTER_JOINTS) || ctx.bIsShown(SHOW_CEILING_JOINTS);
     bCentrePass |= nMode != 9 && bDesigned && !bInfillPost && bJoints;
@@ -1088,14 +1088,14 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return vLeftOut();
   const CRTrussKind kind = GetKind();
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
-  const bool b59 = m_nMainType == 5 && m_nSubType == 9;
+  const bool b59 = CRTrussKind(this).bIs5Sub9();
   if (v == 2 && (kind.bIs5Side0() || b59)) return vLeftOut();
   if (v == 1 && (kind.bIs5Side1() || b59)) return vLeftOut();
 
   if (nMode == 3) {
     ctx.vSelectPen(CPen(PS_SOLID, 1, kWhite));
     ctx.nSetRecord(0);
-    if (m_nMainType == 4) {
+    if (m_nMainType == kMainTypeWindBrace) {
       CGPoint p[4];
       vGetBasicOutline(p);
       vDrawEdges(ctx, p, 4);
@@ -1145,10 +1145,10 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     const WORD nOldColour = ctx.nSetColor(10);
     vSelectDrawColors(ctx, nMode, nPass);
     switch (m_nMainType) {
-      case 1:
+      case kMainTypeRafter:
         if (nPass != kTrussPassCentreLines) vDrawFilledOutline(ctx, nMode);
         break;
-      case 2:
+      case kMainTypeBeam:
         if (ctx.bIsShown(SHOW_TYPE_2_OWN_STYLE) && m_nSubType != 2) {
           if (nPass != kTrussPassCentreLines) vDrawBeam(pDC, ctx, nMode);
         } else if (bShowCentreLines(ctx, *this)) {
@@ -1157,15 +1157,15 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
           vDrawOutline(ctx, nMode, nPass);
         }
         break;
-      case 4:
+      case kMainTypeWindBrace:
         if (nPass != kTrussPassCentreLines) vDrawType4(ctx, nMode);
         ctx.nSetColor(nOldColour);
         return;
-      case 6:
+      case kMainTypeLadder:
         if (nPass != kTrussPassCentreLines) vDrawType6(ctx, nMode, bShowCentreLines(ctx, *this) ? 2 : 1);
         ctx.nSetColor(nOldColour);
         return;
-      case 9:
+      case kMainTypeWallPanel:
         if (ctx.bIsShown(SHOW_TRUSS_STANDARD)) {
           vDrawOutline(ctx, nMode, nPass);
           if (nPass != kTrussPassCentreLines) vRecordType9(ctx);
@@ -1200,7 +1200,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
     if (CRTrussLoadServices* pLoads = TRService<CRTrussLoadServices>::Get())
       if (CVogDoc* pDoc = pDocOf(*this)) pLoads->vDrawLoadAreasOver(*pDoc, *this, pDC, ctx);
 
-  if (m_nMainType == 6) return;
+  if (m_nMainType == kMainTypeLadder) return;
   if (nMode != 9 && ctx.bIsShown(SHOW_TRUSS_DIRECTION)) vDrawDirection(ctx);
   if (nPass == 0 && bDesigned && ctx.GetView().bIsPainting()) {
     if (ctx.bIsShown(SHOW_SUPPORT_MARKS)) vDrawSupports(pDC, ctx);

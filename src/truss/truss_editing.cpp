@@ -12,6 +12,7 @@
 #include "model/class_codes.h"
 #include "model/command_ids.h"
 #include "model/document_link.h"
+#include "model/edited_objects.h"
 #include "model/obarray.h"
 #include "platform/exceptions.h"
 #include "truss/truss.h"
@@ -142,10 +143,7 @@ int CRTruss::nProperties(CObArray* pSel) {
   CRTrussSheetServices* pSheet = TRService<CRTrussSheetServices>::Get();
   if (!pSheet) throw CNotSupportedException("the truss property sheet is not installed");
   CObArray trusses;
-  if (pSel && pSel->GetSize() > 0)
-    trusses.Append(*pSel);
-  else
-    trusses.Add(this);
+  vGetEditedObjects(this, pSel, trusses);
   CStringArray marks;
   for (CObject* o : trusses) marks.Add(static_cast<CRTruss*>(o)->m_sMark);
   const int nResult = pSheet->nEditProperties(trusses);

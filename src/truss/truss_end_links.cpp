@@ -196,9 +196,11 @@ void CRTruss::vHandOverLinks(CRTruss* pOther) {
 
 // ---------------------------------------------------------------- linking rules
 
-bool CRTruss::bTakesLinks() const { return m_nMainType != kMainTypeRafter && (m_nMainType != 2 || m_nSubType == 2); }
+bool CRTruss::bTakesLinks() const {
+  return m_nMainType != kMainTypeRafter && (m_nMainType != kMainTypeBeam || m_nSubType == 2);
+}
 
-bool CRTruss::bMayAutoLink() const { return m_nMainType != kMainTypeRafter && m_nMainType != 4; }
+bool CRTruss::bMayAutoLink() const { return m_nMainType != kMainTypeRafter && m_nMainType != kMainTypeWindBrace; }
 
 bool CRTruss::bLinksToRoofLines() const {
   return !(m_nMainType == kMainTypeJoist && m_nSubType == 0) && !(CRTrussKind(this).bIs9Sub0());
@@ -229,7 +231,7 @@ bool CRTruss::bEndAvailable(int g) const {
 }
 
 int CRTruss::nGetLinkTypeAt(CGPoint& p, double dAngle) const {
-  if (m_nMainType == 3 || bLinksParallelDir(dAngle, dGetAngle())) return 0;
+  if (m_nMainType == kMainTypeRoofCutBeam || bLinksParallelDir(dAngle, dGetAngle())) return 0;
   const double dAxis = dGetAngle();
   // One pass over some lines of this truss; -1 when the pass leaves the
   // answer to the next one.
@@ -279,7 +281,7 @@ void CRTruss::vAutoLinkEnd(int e) {
   CRTruss* pTarget = nullptr;
   short nType = 0;
   CGPoint p = m_pntEnd[e];
-  if (m_nMainType != 3 && pTrusses) {
+  if (m_nMainType != kMainTypeRoofCutBeam && pTrusses) {
     for (CObject* pObj : *pTrusses) {
       auto* t = static_cast<CRTruss*>(pObj);
       if (t == this || !t->bTakesLinks() || !t->bCanLinkKinds(*this)) continue;
@@ -417,7 +419,7 @@ void CRTruss::vFitToLinks(CVogDoc* pDoc) {
   vGetOutlinePoints(pnts, n);
   if (pDoc)
     if (auto* pRoof = TRService<CRTrussDesignSupportServices>::Get()) pRoof->vUpdateHeights(*pDoc, *this);
-  const double dLimit = m_nMainType == 5 ? 100 : 0.1;
+  const double dLimit = m_nMainType == kMainTypeInfill ? 100 : 0.1;
   if (std::fabs(dGetOverallLength() - dOldLength) > dLimit) vResetDesignStatus();
   if (!m_bOffsetChordSide && !bAnyChordOffset()) m_bOffsetChordSide = true;
 }

@@ -23,7 +23,9 @@ CGPoint pntFacingMoved(const CGPoint& p, double dDist, double dAngle) {
   return out;
 }
 
-bool bIsHip(const CRTruss& t) { return (t.m_nMainType == 0 || t.m_nMainType == 5) && t.m_nSubType == 2; }
+bool bIsHip(const CRTruss& t) {
+  return (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2;
+}
 bool bIsJack(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub3or8(); }
 bool bIsMain0Hip(const CRTruss& t) { return CRTrussKind(&t).bIs0Sub2(); }
 
@@ -319,7 +321,7 @@ const CRTruss* CRTruss::pGetSideNeighbour(CVogDoc* pDoc, const CRTruss& target) 
   double dBest = 0;
   for (CObject* p : *pTrusses) {
     const auto* t = static_cast<const CRTruss*>(p);
-    if (t == this || t == &target || t->m_nMainType != 0 || !(bIsJack(*t) || bIsMain0Hip(*t))) continue;
+    if (t == this || t == &target || t->m_nMainType != kMainTypeCommon || !(bIsJack(*t) || bIsMain0Hip(*t))) continue;
     CGPoint s;
     CGPoint q;
     vSideCrossings(*t, target, s, q);
@@ -363,7 +365,7 @@ const CRTruss* CRTruss::pGetOverlapNeighbour(const CRTruss& crossing) const {
 
 double CRTruss::dGetSpacing() const {
   CVogDoc* pDoc = pDocOf(*this);
-  if (!pDoc || m_nMainType != 0) return 0;
+  if (!pDoc || m_nMainType != kMainTypeCommon) return 0;
   if (bIsJack(*this)) {
     const CRTruss* n = pGetNearestNeighbour(pDoc);
     if (!n) n = pGetNearestCrossing(pDoc, 2);
@@ -411,7 +413,7 @@ const CRTruss* CRTruss::pGetHipTarget() const {
   double dBest = 0;
   for (CObject* p : *pTrusses) {
     const auto* t = static_cast<const CRTruss*>(p);
-    if (t == this || t->m_nMainType != 0) continue;
+    if (t == this || t->m_nMainType != kMainTypeCommon) continue;
     const short s = t->m_nSubType;
     if ((s == 0 || s == 7) && t != m_pLink[1]) continue;
     CGPoint x;

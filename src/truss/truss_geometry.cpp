@@ -40,16 +40,16 @@ bool CRTruss::bIsUpright() const {
 }
 
 double CRTruss::dGetPlanWidth() const {
-  if (m_nMainType == 3) return dGetOutlineWidth();
+  if (m_nMainType == kMainTypeRoofCutBeam) return dGetOutlineWidth();
   return m_nPlies * m_dPlyThickness;
 }
 
 double CRTruss::dGetOutlineWidth() const {
-  if (m_nMainType == 4 && !bIsUpright()) {
+  if (m_nMainType == kMainTypeWindBrace && !bIsUpright()) {
     if (m_nSubType == 1 || m_nSubType == 2) return std::fabs(dSinDeg(m_dTilt)) * m_dDepth;
     return m_dDepth;
   }
-  if (m_nMainType == 3) {
+  if (m_nMainType == kMainTypeRoofCutBeam) {
     // A beam is as wide as its dimensions say: the designed width once the
     // design program has answered, the chosen one before.
     CRTrussRecordServices* pRecords = TRService<CRTrussRecordServices>::Get();
@@ -69,7 +69,8 @@ double CRTruss::dGetSideWidth(int nSide) const {
 }
 
 double CRTruss::dGetPlyOffset(int nPly, int nSide) const {
-  if (nPly == -1 || m_nMainType == 3 || (m_nMainType == 4 && m_nSubType != 1 && m_nSubType != 2))
+  if (nPly == -1 || m_nMainType == kMainTypeRoofCutBeam ||
+      (m_nMainType == kMainTypeWindBrace && m_nSubType != 1 && m_nSubType != 2))
     return dGetSideWidth(nSide);
   const double dPart = nSide == 1 ? m_dPlyThickness / 2 : nSide == 2 ? m_dPlyThickness : 0.0;
   return m_dPlyThickness * nPly + dPart;

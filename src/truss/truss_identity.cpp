@@ -314,7 +314,7 @@ bool CRTruss::bIdentical(int nCode, const CObArray& selection) const {
   for (CObject* pObj : selection) {
     const auto* t = dynamic_cast<const CRTruss*>(pObj);
     if (!t) continue;
-    if (bEndSupportCode && !(t->m_nMainType == 0 && t->m_nSubType != 4)) continue;
+    if (bEndSupportCode && !(t->m_nMainType == kMainTypeCommon && t->m_nSubType != 4)) continue;
     Value v = ValueOf(*t, nCode);
     if (std::holds_alternative<std::monostate>(v)) return true;
     if (!bHaveReference) {

@@ -8,15 +8,10 @@
 // kind (-1, -1) included.
 #pragma once
 
+#include "model/truss_main_types.h"
+
 class CRTruss;
 class CRCommon;
-
-// The main types that many places test alone, by name.
-inline constexpr short kMainTypeRafter = 1;
-inline constexpr short kMainTypeJoist = 8;  // metal-web joists
-inline constexpr short kMainTypeWallPanel = 9;
-inline constexpr short kMainTypeFloorTruss = 10;
-inline constexpr short kMainTypeRimJoist = 11;
 
 class CRTrussKind {
  public:
@@ -33,13 +28,22 @@ class CRTrussKind {
   bool bIs0Sub0() const;
   bool bIs0Sub1() const;
   bool bIs0Sub2() const;
+  bool bIs0Sub3() const;
   bool bIs0Sub4() const;
+  bool bIs0Sub5() const;
   bool bIs0Sub6() const;
+  bool bIs0Sub8() const;
   bool bIs0Sub238() const;
   bool bIs2Sub1() const;
   bool bIs2Sub2() const;
   bool bIs5Sub0() const;
+  bool bIs5Sub2() const;
   bool bIs5Sub3() const;
+  bool bIs5Sub4() const;
+  bool bIs5Sub8() const;
+  bool bIs5Sub9() const;
+  bool bIs5Sub13() const;
+  bool bIs5Sub14() const;
   bool bIs5Sub15() const;
   bool bIs5Sub17() const;
   bool bIs5Sub18() const;

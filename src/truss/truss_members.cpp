@@ -448,7 +448,7 @@ CGPoint CRTruss::pntGetKbwOrigin(int nPosition, int nPly) const {
   }
   start.z = m_dHeight[0];
   const double b = dGetHeightAngle();
-  if (m_nMainType == 3) {
+  if (m_nMainType == kMainTypeRoofCutBeam) {
     const CGLine line(m_pntEnd[0], m_pntEnd[1]);
     start.z += line.dPosOf(start) * std::sin(b * M_PI / 180.0);
   }
@@ -550,7 +550,7 @@ double CRTruss::dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) c
 }
 
 bool CRTruss::bGetSideDistance(CVogDoc* pDoc, int nSide, double& dDistance) const {
-  if (m_nMainType != 0) return false;
+  if (m_nMainType != kMainTypeCommon) return false;
   if (!pDoc) pDoc = pDocOf(*this);
   CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get();
   return pDoc && pExchange && pExchange->bGetSideDistance(*pDoc, *this, nSide, dDistance);

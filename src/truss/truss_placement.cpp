@@ -173,7 +173,7 @@ CRTruss* CRTruss::pGetNearestNeighbour(CVogDoc* pDoc) const {
 }
 
 bool CRTruss::bGetEdgesNeighbour(CVogDoc* pDoc, CRAvfInfo& rec) const {
-  if (m_nMainType == 5) return false;
+  if (m_nMainType == kMainTypeInfill) return false;
   if (bIs0Sub3or8(*this)) {
     if (!bProjectOptionSet(pDoc, 39)) return false;
     const CRTruss* pNeighbour = pGetNearestNeighbour(pDoc);
@@ -222,8 +222,9 @@ CRTruss* CRTruss::pGetCrossingTruss(CVogDoc* pDoc) const {
   vGetBasicOutline(r);
   for (int i = nSelf + 1; i < pTrusses->GetSize(); ++i) {
     CRTruss* u = pTrusses->pGetTruss(i);
-    const bool bKind = (u->m_nMainType == 0 && u->m_nSubType != 3 && u->m_nSubType != 4 && u->m_nSubType != 8) ||
-                       (u->m_nMainType >= 5 && u->m_nMainType <= 8);
+    const bool bKind =
+        (u->m_nMainType == kMainTypeCommon && u->m_nSubType != 3 && u->m_nSubType != 4 && u->m_nSubType != 8) ||
+        (u->m_nMainType >= kMainTypeInfill && u->m_nMainType <= kMainTypeJoist);
     if (!bKind || m_aLinkedBy.Find(u) >= 0) continue;
     bool bCrosses = true;
     for (int s = 0; s < 2 && bCrosses; ++s) {
@@ -421,25 +422,25 @@ void CRTruss::vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4])
   }
   const short m = m_nMainType;
   const short s = m_nSubType;
-  if (m == 0 && s == 0) {
+  if (m == kMainTypeCommon && s == 0) {
     found[0] = bGetEdgesOutline(0, &rec[0]);
     found[1] = bGetEdgesOutline(1, &rec[1]);
-  } else if (m == 0 && s == 1) {
+  } else if (m == kMainTypeCommon && s == 1) {
     found[0] = bGetEdgesPoints(pDoc, 0, rec[0]);
     found[1] = bGetEdgesPoints(pDoc, 1, rec[1]);
-  } else if (m == 0 || (m == 5 && s == 2)) {
+  } else if (m == kMainTypeCommon || (m == kMainTypeInfill && s == 2)) {
     found[0] = bGetEdgesEnd(pDoc, rec[0]);
     found[1] = bGetEdgesNeighbour(pDoc, rec[1]);
     found[2] = bGetEdgesData(pDoc, rec[2]);
     if (s == 2) found[3] = bGetEdgesAngle(pDoc, rec[3]);
-  } else if (m == 3) {
+  } else if (m == kMainTypeRoofCutBeam) {
     found[0] = bGetEdgesLink(pDoc, 0, rec[0]);
     found[1] = bGetEdgesLink(pDoc, 1, rec[1]);
     found[2] = bGetEdgesDefault(pDoc, rec[2]);
-  } else if (m == 4) {
+  } else if (m == kMainTypeWindBrace) {
     found[0] = bGetEdgesSub2(rec[0]);
     found[1] = bGetEdgesLinks(pDoc, rec[1]);
-  } else if (m == 5) {
+  } else if (m == kMainTypeInfill) {
     // A hip end between two roof surfaces is bevelled against its parallel
     // surface; without one, place 0 stays unset.
     CRTrussPlacementServices* pServices = pPlacement();
@@ -463,7 +464,7 @@ void CRTruss::vGetPlacementEdges(CVogDoc* pDoc, bool found[4], CRAvfInfo rec[4])
       else
         found[1] = bGetEdgesOutline(1, &rec[1]);
     }
-  } else if (m == 9) {
+  } else if (m == kMainTypeWallPanel) {
     found[0] = bGetEdgesChamfer(0, rec[0]);
     found[1] = bGetEdgesChamfer(1, rec[1]);
   }

@@ -25,7 +25,7 @@ constexpr int kShowItemPlies = 8;
 }  // namespace
 
 bool CRTruss::bPerPlyReading() const {
-  if (m_nMainType == kMainTypeRafter || m_nMainType == 2) return false;
+  if (m_nMainType == kMainTypeRafter || m_nMainType == kMainTypeBeam) return false;
   CRTrussViewServices* pViews = TRService<CRTrussViewServices>::Get();
   CVogDoc* pDoc = pDocOf(*this);
   return pViews && pDoc && pViews->bShowItemInActiveView(*pDoc, kShowItemPlies);

@@ -35,7 +35,8 @@ int nMirroredPanelLinkType(int nType) {
 // Kinds that keep their direction when split: floor trusses, joists and beams.
 bool bKeepsDirectionWhenSplit(const CRTruss& t) {
   return t.m_nMainType == kMainTypeJoist || t.m_nMainType == kMainTypeFloorTruss ||
-         t.m_nMainType == kMainTypeRimJoist || (t.m_nMainType == 5 && t.m_nSubType >= 15 && t.m_nSubType <= 18);
+         t.m_nMainType == kMainTypeRimJoist ||
+         (t.m_nMainType == kMainTypeInfill && t.m_nSubType >= 15 && t.m_nSubType <= 18);
 }
 
 // Moves a point to the plan position of another; it keeps its height.
@@ -50,7 +51,7 @@ bool bEndOffLine(const CGLine& line, const CGPoint& pnt, int nMainType) {
   const CGPoint& start = line.m_pntStart;
   if (line.dDistToSeg(pnt) > 1.0) return true;
   if (start.bSame2D(pnt)) return true;
-  return nMainType == 8 && start.dDist2D(pnt) < 300.0;
+  return nMainType == kMainTypeJoist && start.dDist2D(pnt) < 300.0;
 }
 
 // ---------------------------------------------------------------- panel link types

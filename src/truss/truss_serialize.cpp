@@ -187,10 +187,10 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v < kVerTrussDefinitions) {
     // Main type 0 gained a sub-type 4 later; older sub-types above 3 move up.
     short nSub = m_nSubType;
-    if (!bLoad && m_nMainType == 0 && nSub > 4) --nSub;
+    if (!bLoad && m_nMainType == kMainTypeCommon && nSub > 4) --nSub;
     io.s16(m_nMainType);
     io.s16(nSub);
-    if (bLoad) m_nSubType = m_nMainType == 0 && nSub > 3 ? nSub + 1 : nSub;
+    if (bLoad) m_nSubType = m_nMainType == kMainTypeCommon && nSub > 3 ? nSub + 1 : nSub;
   }
   io.txt(m_sMark);
   io.s16(m_nMarkAnchor);
@@ -325,7 +325,7 @@ void CRTruss::Serialize(CArchive& ar) {
   if (v >= kVerTrussTilt) {
     // Releases before 321 kept the tilt of main type 3 turned by 180 degrees.
     double dTilt = m_dTilt;
-    if (!bLoad && m_nMainType == 3 && v < kVerTiltUnturnedArcPoints) dTilt -= 180;
+    if (!bLoad && m_nMainType == kMainTypeRoofCutBeam && v < kVerTiltUnturnedArcPoints) dTilt -= 180;
     io.r(dTilt);
     if (bLoad) m_dTilt = dTilt;
     if (v >= 345) {
@@ -547,19 +547,19 @@ void CRTruss::vSerializeDefinition(CArchive& ar) {
   short nSub = m_nSubType;
   if (!bLoad) {
     // Releases up to the one of file version 434 know no tilted sub-types of main type 4.
-    if (m_nMainType == 4 && (nSub == 1 || nSub == 2) && v < kVerTiltedWindBraces) nSub = 0;
+    if (m_nMainType == kMainTypeWindBrace && (nSub == 1 || nSub == 2) && v < kVerTiltedWindBraces) nSub = 0;
     // Older releases numbered the later sub-types lower: written in their numbering,
     // so that reading (below) gives back the same kind.
-    if (v < 393 && m_nMainType == 0 && nSub >= 9) nSub -= 2;
-    if (v < 168 && m_nMainType == 5 && nSub > 2) --nSub;
-    if (v < 167 && m_nMainType == 5 && nSub > 1) --nSub;
+    if (v < 393 && m_nMainType == kMainTypeCommon && nSub >= 9) nSub -= 2;
+    if (v < 168 && m_nMainType == kMainTypeInfill && nSub > 2) --nSub;
+    if (v < 167 && m_nMainType == kMainTypeInfill && nSub > 1) --nSub;
   }
   io.s16(nSub);
   if (bLoad) {
     m_nSubType = nSub;
-    if (v < 167 && m_nMainType == 5 && m_nSubType > 0) ++m_nSubType;
-    if (v < 168 && m_nMainType == 5 && m_nSubType > 1) ++m_nSubType;
-    if (v < 393 && m_nMainType == 0 && m_nSubType >= 7) m_nSubType += 2;
+    if (v < 167 && m_nMainType == kMainTypeInfill && m_nSubType > 0) ++m_nSubType;
+    if (v < 168 && m_nMainType == kMainTypeInfill && m_nSubType > 1) ++m_nSubType;
+    if (v < 393 && m_nMainType == kMainTypeCommon && m_nSubType >= 7) m_nSubType += 2;
   }
   for (CString& s : m_sProdText) io.txt(s);
   io.byte(m_nLoadCase);
@@ -749,16 +749,16 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
   if (v < kVerTrussTilt) {
     m_dTilt = dGetDefaultTilt(m_nMainType);
     m_dTiltAxisHeight = 0;
-  } else if (v < kVerTiltUnturnedArcPoints && m_nMainType == 3) {
+  } else if (v < kVerTiltUnturnedArcPoints && m_nMainType == kMainTypeRoofCutBeam) {
     // Stored turned by 180 degrees (see Serialize); turned back so that saving
     // in such a format again keeps the tilt.
     m_dTilt += 180;
   }
-  if (v < 280 && m_nMainType == 3) {
+  if (v < 280 && m_nMainType == kMainTypeRoofCutBeam) {
     vSetDimensionValue(0, static_cast<int>(m_dPlyThickness));
     vSetPlyThickness(m_dDepth, false);
   }
-  if (v < 326 && m_nMainType == 3) m_bChamfer = false;
+  if (v < 326 && m_nMainType == kMainTypeRoofCutBeam) m_bChamfer = false;
 }
 
 void CRTruss::vTakeQuantity(CObArray* pGroups) {
@@ -821,7 +821,7 @@ void CRTruss::vCopyDefinition(const CRTruss* pDef) {
     m_dSupWidth[n] = pDef->m_dSupWidth[n];
     m_bStub[n] = pDef->m_bStub[n];
   }
-  m_dLadderWidth = pDef->m_nMainType == 6 ? pDef->m_dDepth : pDef->m_dLadderWidth;
+  m_dLadderWidth = pDef->m_nMainType == kMainTypeLadder ? pDef->m_dDepth : pDef->m_dLadderWidth;
   m_nJoistHeight = pDef->m_nJoistHeight;
   m_bLadderInput = pDef->m_bLadderInput;
   for (int n = 0; n < 2; ++n) {

@@ -42,7 +42,7 @@ int nGetToggleValue(const CRTruss& t) { return t.m_nChamfer; }
 
 void vGetLadderOutline(const CRTruss& truss, CVogDoc& doc, CGPointArray& out) {
   CGPoint p[4];
-  if (truss.m_nMainType == 6) {
+  if (truss.m_nMainType == kMainTypeLadder) {
     const CRLadder* pLadder = doc.pGetLadder(&truss);
     if (!pLadder) return;
     pLadder->vGetOutline(truss, p);

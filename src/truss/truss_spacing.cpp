@@ -159,7 +159,7 @@ void CRTruss::vGetCarriedTrusses(const CObArray& trusses, CObArray& out) const {
   // Resting on the girder by a link, with their middle on the loaded side.
   for (CObject* p : m_aLinkedBy) {
     const auto* t = dynamic_cast<const CRTruss*>(p);
-    if (!t || !t->bHasDesignStatus() || t->m_nMainType == 5) continue;
+    if (!t || !t->bHasDesignStatus() || t->m_nMainType == kMainTypeInfill) continue;
     if (bOnLoadSide(t->m_pntEnd[0].vGetMid(t->m_pntEnd[1]))) vAdd(p);
   }
   for (CObject* p : trusses) {

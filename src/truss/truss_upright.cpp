@@ -74,7 +74,7 @@ bool CRTruss::bGetEdgesLinks(CVogDoc* pDoc, CRAvfInfo& rec) const {
   const double dAngle = dGetAngle();
   for (CObject* p : *pDoc->pGetTrussAr()) {
     const auto* w = dynamic_cast<const CRTruss*>(p);
-    if (!w || w == this || w->m_nMainType != 4 || w->m_nSubType != 0) continue;
+    if (!w || w == this || w->m_nMainType != kMainTypeWindBrace || w->m_nSubType != 0) continue;
     // Standing square on this truss, with its upright meeting it.
     if (!bParallel(w->dGetAngle(), dAngle + 90, 0.005)) continue;
     CGPoint meet;

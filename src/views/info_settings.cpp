@@ -63,7 +63,7 @@ constexpr UINT kIdsHoistPointLoads = 63742;
 // The roof planes whose surfaces a surface's overlap is measured against.
 constexpr int kOverlapPlaneType = 0;
 // Main type of the trusses whose two heights the pane shows.
-constexpr short kMainTypeWithHeights = 10;
+constexpr short kMainTypeWithHeights = kMainTypeFloorTruss;
 
 std::vector<CString> Split(const CString& s, char c) {
   std::vector<CString> parts;
@@ -109,7 +109,7 @@ CString DimensionText(const CRTruss& t) {
   pDims->vGetAllKinds(kinds);
   std::vector<int> values;
   if (kinds.GetSize() == 1)
-    values.push_back(pDims->nGetValue(t.m_nMainType == 5 ? 5 : 0));
+    values.push_back(pDims->nGetValue(t.m_nMainType == kMainTypeInfill ? 5 : 0));
   else
     for (int nGroup : {1, 3, 2}) values.push_back(pDims->nGetMaxValue(nGroup));
   CString sText;

@@ -4,15 +4,17 @@
 #include <cstring>
 #include <utility>
 
+#include "document/numbered_settings.h"
 #include "model/colors.h"
 #include "model/obarray.h"
 #include "model/object.h"
+#include "model/plan_fingerprint.h"
 #include "platform/dc.h"
 
 namespace {
 
 // -1 until set or first asked: then the environment's TEGVALD_PLAN_REPLAY
-// (1 turns it on).
+// (0 turns it off).
 int g_nPlanPassReplay = -1;
 
 bool bSameTransform(const CGViewTransform& a, const CGViewTransform& b) {
@@ -29,14 +31,14 @@ bool bSameDevice(const CDeviceInfo& a, const CDeviceInfo& b) {
 
 }  // namespace
 
-bool CRPlanReplayKey::bEquals(const CRPlanReplayKey& o) const {
+bool CRPlanReplayKey::bEqualsFrame(const CRPlanReplayKey& o) const {
   return pDoc == o.pDoc && nModelGeneration == o.nModelGeneration && selection == o.selection &&
          pTransform == o.pTransform && bSameTransform(transform, o.transform) && show.bEquals(o.show) &&
          layers.bEquals(o.layers) && bShowBackground == o.bShowBackground && bOnlyCurrent == o.bOnlyCurrent &&
          nFrameLayer == o.nFrameLayer && colours == o.colours && nMapMode == o.nMapMode &&
          viewportOrg == o.viewportOrg && windowOrg == o.windowOrg && viewportExt == o.viewportExt &&
          windowExt == o.windowExt && clip == o.clip && bSameDevice(device, o.device) && bScreen == o.bScreen &&
-         bPrintPreview == o.bPrintPreview;
+         bPrintPreview == o.bPrintPreview && nOptions == o.nOptions && bKeepable == o.bKeepable;
 }
 
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
@@ -47,6 +49,9 @@ void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
   key.windowExt = dc.GetWindowExt();
   dc.GetClipBox(&key.clip);
   key.device = dc.GetDeviceInfo();
+  key.nOptions = 0;
+  for (int n = 0; n < kOptionCount; ++n)
+    if (bGetOption(n)) key.nOptions |= 1u << n;
   // The colours are the program's: both sets, since a pass may draw inverted.
   key.colours.clear();
   if (const CRColorTable* pTable = pGetColorTable()) {
@@ -63,25 +68,57 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection) {
   for (int i = 0; i < pSelection->GetSize(); ++i) key.selection.push_back(pSelection->GetAt(i));
 }
 
+void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses) {
+  if (!pTrusses || !key.bKeepable) return;
+  CRPlanFingerprintServices* pPrints = TRService<CRPlanFingerprintServices>::Get();
+  if (!pPrints || !pPrints->bAddPlanFingerprints(*pTrusses, key.show, key.trusses)) {
+    key.bKeepable = false;
+    key.trusses.clear();
+  }
+}
+
 void CRPlanPassReplay::vSetEnabled(bool bEnabled) { g_nPlanPassReplay = bEnabled ? 1 : 0; }
 bool CRPlanPassReplay::bEnabled() {
   if (g_nPlanPassReplay < 0) {
     const char* pszSetting = std::getenv("TEGVALD_PLAN_REPLAY");
-    g_nPlanPassReplay = pszSetting != nullptr && std::strcmp(pszSetting, "1") == 0 ? 1 : 0;
+    g_nPlanPassReplay = pszSetting != nullptr && std::strcmp(pszSetting, "0") == 0 ? 0 : 1;
   }
   return g_nPlanPassReplay == 1;
 }
 
-CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key) {
+CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
+                                                     const std::function<void(CRPlanReplayKey&)>& addTrusses) {
   m_nNext = 0;
-  const bool bSame = m_bSeen && m_key.bEquals(key);
-  m_bReplaying = bSame && m_bValid;
-  if (m_bReplaying) return Paint::kReplay;
+  m_last = Paint::kDraw;
+  if (!key.bKeepable) {
+    vForget();
+    return m_last;
+  }
+  if (!m_bSeen || !m_key.bEqualsFrame(key)) {
+    // Something else changed: drawn as without the replay, the trusses not
+    // looked at.
+    m_passes.clear();
+    m_bValid = false;
+    m_bReplaying = false;
+    m_key = std::move(key);
+    m_bTrusses = false;
+    m_bSeen = true;
+    return m_last;
+  }
+  addTrusses(key);
+  if (!key.bKeepable) {
+    vForget();
+    return m_last;
+  }
+  // The trusses of the last paint, when it had them, must be these.
+  const bool bSame = !m_bTrusses || m_key.trusses == key.trusses;
+  m_bReplaying = bSame && m_bValid && m_bTrusses;
+  if (m_bReplaying) return m_last = Paint::kReplay;
   m_passes.clear();
+  m_key.trusses = std::move(key.trusses);
+  m_bTrusses = true;
   m_bValid = bSame;
-  if (!bSame) m_key = std::move(key);
-  m_bSeen = true;
-  return bSame ? Paint::kKeep : Paint::kDraw;
+  return m_last = bSame ? Paint::kKeep : Paint::kDraw;
 }
 
 void CRPlanPassReplay::vKeep(int nPass, std::vector<CDCRecord> records, const CRPntBuffer& buffer, int nFirstEntry) {
@@ -108,7 +145,9 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
 }
 
 void CRPlanPassReplay::vForget() {
+  m_last = Paint::kDraw;
   m_bSeen = false;
+  m_bTrusses = false;
   m_bValid = false;
   m_bReplaying = false;
   m_passes.clear();

@@ -9,15 +9,23 @@
 // matches draws the records and adds the entries instead of walking the
 // trusses.
 //
-// The key holds the project's model generation (raised by every change that
-// goes through the project), the selection (its objects are drawn by the
-// selection, not by the passes), the view's transformation, display settings
-// and current layer, the layer table, the colours and the device's mapping
-// and size. A truss changed directly, without the project knowing, leaves the
-// generation as it was: the replay is therefore off unless turned on
-// (TEGVALD_PLAN_REPLAY=1 in the environment).
+// The key holds, for every truss the passes walk, in their order, the truss
+// and its fingerprint: each value of it those passes read (its library makes
+// it, CRPlanFingerprintServices), made again at every paint, so that a truss
+// changed directly, without the project knowing, is drawn anew all the same.
+// Around them it holds what the whole frame is drawn with: the project's
+// model generation (raised by every change that goes through the project,
+// for what the trusses draw from the project: its settings, the objects
+// linked to them), the selection (its objects are drawn by the selection,
+// not by the passes), the view's transformation, display settings and
+// current layer, the layer table, the colours, the program's option flags
+// and the device's mapping and size. A frame whose trusses draw from files
+// they have not read into themselves (their joints; a designed truss
+// without members) is not kept.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/layers.h"
@@ -27,6 +35,7 @@
 #include "platform/dc_record.h"
 
 class CDC;
+class CObArray;
 class CObject;
 class CRSelAr;
 
@@ -49,19 +58,31 @@ struct CRPlanReplayKey {
   CDeviceInfo device;
   bool bScreen = true;
   bool bPrintPreview = false;
+  // The program's option flags (one bit each): some choose how trusses fill.
+  unsigned nOptions = 0;
+  // Each truss walked and its fingerprint, in the walk's order.
+  std::vector<std::uint64_t> trusses;
+  // False when something the passes draw is not in the key: the frame is
+  // drawn and nothing kept.
+  bool bKeepable = true;
 
-  bool bEquals(const CRPlanReplayKey& other) const;
+  // All but the trusses alike.
+  bool bEqualsFrame(const CRPlanReplayKey& other) const;
 };
 
 // The key's parts that belong to the device and the program (mapping, size,
-// colours); the caller fills the project's and the view's.
+// colours, option flags); the caller fills the project's and the view's.
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc);
 void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
+// Adds each object of the array and its fingerprint in the key's display
+// settings (filled first); the key is no longer keepable when an object has
+// none (or no library makes them).
+void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses);
 
 class CRPlanPassReplay {
  public:
-  // Turned on for every plan view, or off. Off unless the environment's
-  // TEGVALD_PLAN_REPLAY is 1.
+  // Turned on for every plan view, or off. On unless the environment's
+  // TEGVALD_PLAN_REPLAY is 0.
   static void vSetEnabled(bool bEnabled);
   static bool bEnabled();
 
@@ -73,8 +94,12 @@ class CRPlanPassReplay {
   enum class Paint { kDraw, kKeep, kReplay };
   // The start of a paint: kReplay when the kept passes answer the key (they
   // are then replayed in the order they were kept); otherwise they are
-  // dropped.
-  Paint BeginPaint(CRPlanReplayKey key);
+  // dropped. A key that is not keepable draws and keeps nothing. The key
+  // comes without its trusses: addTrusses adds them (their fingerprints)
+  // only when the rest of the key is that of the last paint, so a paint
+  // after a change of the view or the project (a pan, a zoom, an edit) does
+  // not make them; the paint after it compares them with none and keeps.
+  Paint BeginPaint(CRPlanReplayKey key, const std::function<void(CRPlanReplayKey&)>& addTrusses);
 
   // Keeping: pass nPass drew these records and wrote the buffer's entries
   // from nFirstEntry on.
@@ -85,6 +110,8 @@ class CRPlanPassReplay {
   bool bReplay(int nPass, CDC& dc, CRPntBuffer& buffer);
   // Nothing kept: the next paint draws anew.
   void vForget();
+  // How the last paint drew the truss passes.
+  Paint LastPaint() const { return m_last; }
 
  private:
   struct CKeptPass {
@@ -92,10 +119,12 @@ class CRPlanPassReplay {
     std::vector<CDCRecord> records;
     std::vector<CRPntBufItem> entries;
   };
-  CRPlanReplayKey m_key;  // of the last paint
-  bool m_bSeen = false;   // a paint had m_key
-  bool m_bValid = false;  // the passes kept are those of m_key
+  CRPlanReplayKey m_key;    // of the last paint
+  bool m_bSeen = false;     // a paint had m_key
+  bool m_bTrusses = false;  // with its trusses
+  bool m_bValid = false;    // the passes kept are those of m_key
   bool m_bReplaying = false;
   size_t m_nNext = 0;
+  Paint m_last = Paint::kDraw;
   std::vector<CKeptPass> m_passes;
 };

@@ -85,7 +85,7 @@ constexpr int kBraceTypeOrder[] = {0, 1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 6, 7, 8
 std::vector<short> EntryOrder(short nGroup, int nSize) {
   std::vector<short> order;
   for (short j = 0; j < nSize; ++j) order.push_back(j);
-  if (nGroup == 0 && nSize > 5) {
+  if (nGroup == kMainTypeCommon && nSize > 5) {
     order.erase(order.begin() + 5);
     order.insert(order.begin() + 2, 5);
   }
@@ -342,7 +342,7 @@ void CRListForm::vAddTypeNodes(QTreeWidgetItem* pParent, const CObArray& trusses
           pType5 = new QTreeWidgetItem(pParent, QStringList(qOf(sLoadString(IDS_LIST_TYPE5_GROUP))));
           CObArray all5;
           for (CObject* p : trusses)
-            if (TrussOf(p)->m_nMainType == 5) all5.Add(p);
+            if (TrussOf(p)->m_nMainType == kMainTypeInfill) all5.Add(p);
           vSetData(pType5, std::make_unique<CRTrussTreeData>(all5));
         }
         pUnder = pType5;

@@ -197,6 +197,12 @@ CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
   key.bScreen = m_bScreen;
   key.bPrintPreview = m_bPrintPreview;
   vFillDeviceKey(key, dc);
+  // The joints and the metal work are drawn from the design files and the
+  // project's lists at each paint, not from the trusses: a frame showing
+  // them is not kept.
+  for (int nItem :
+       {SHOW_RAFTER_SPLICES, SHOW_CEILING_SPLICES, SHOW_RAFTER_JOINTS, SHOW_CEILING_JOINTS, SHOW_METAL_WORK})
+    if (m_ShowMode.bIsOn(nItem)) key.bKeepable = false;
   return key;
 }
 
@@ -245,7 +251,10 @@ void CVogView::OnDraw(CDC& dc) {
   std::unique_ptr<CRDrawContext> pRecordingCtx;
   bool bReplaying = false;
   if (CRPlanPassReplay::bEnabled()) {
-    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc));
+    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc), [&doc](CRPlanReplayKey& key) {
+      vAddTrussesToKey(key, doc.m_pData->m_Trusses.pGetObArray());
+      vAddTrussesToKey(key, doc.m_pData->m_BasicTrusses.pGetObArray());
+    });
     bReplaying = paint == CRPlanPassReplay::Paint::kReplay;
     if (paint == CRPlanPassReplay::Paint::kKeep) {
       pRecording = std::make_unique<CRecordingDC>(dc.GetDeviceInfo());
@@ -424,6 +433,9 @@ void CVogView::OnInitialUpdate() {
 
 void CVogView::OnUpdate() {
   m_PntBuffer.vClear();
+  // An update of the views says the project changed: nothing kept of the
+  // truss passes is drawn again, whatever their key says.
+  m_replay.vForget();
   if (m_Transform.nScrollMode == SCROLL_CANVAS) {
     m_Transform.vSetOffset(CPoint(kCanvasCentre, kCanvasCentre));
     if (m_bCentrePending) vCentreCanvas();

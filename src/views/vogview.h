@@ -177,6 +177,10 @@ class CVogView : public QAbstractScrollArea {
   // The view got the keyboard focus (its frame becomes the active one).
   void activated(CVogView* pView);
 
+ public:
+  // The kept truss passes (how the last paint drew them).
+  const CRPlanPassReplay& Replay() const { return m_replay; }
+
  private:
   void vRender();
   void vUpdateScrollRange();

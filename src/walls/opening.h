@@ -12,6 +12,7 @@
 #include "geometry/point_array.h"
 #include "model/meas_obj.h"
 #include "model/obarray.h"
+#include "model/truss_main_types.h"
 
 // Openings store the trimmer switch from this version on.
 inline constexpr int kVerOpeningTrimmers = 210;
@@ -118,7 +119,7 @@ class CROpening : public CRMeasObj {
   // Whether a truss of this kind is one the opening treats: common trusses,
   // and for the ceiling side also the bottom-chord kind (2, 2).
   virtual bool bAcceptsTrussKind(short nMain, short nSub, bool bBottom) const {
-    return nMain == 0 || (bBottom && nMain == 2 && nSub == 2);
+    return nMain == kMainTypeCommon || (bBottom && nMain == kMainTypeBeam && nSub == 2);
   }
   // The middle of corners 0 and 2; false without four corners.
   bool bGetCentre(CGPoint& out) const;
@@ -183,7 +184,9 @@ class CRFloorOpening : public CROpening {
   // root of its loads: green when a floor beam carries them, red when none does.
   void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) override;
   // Floor trusses and metal-web joists, whatever the chord side.
-  bool bAcceptsTrussKind(short nMain, short, bool) const override { return nMain == 8 || nMain == 10; }
+  bool bAcceptsTrussKind(short nMain, short, bool) const override {
+    return nMain == kMainTypeJoist || nMain == kMainTypeFloorTruss;
+  }
   // A floor opening's edge trusses keep their spacing.
   void vMatchSideTrusses(CVogDoc*) override {}
   CRObject* pCopy(CObArray* pCopied, CObArray* pOld, CObArray* pNew) const override;

@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "model/colors.h"
 #include "model/draw_context.h"
+#include "model/edited_objects.h"
 #include "platform/service.h"
 #include "walls/opening.h"
 #include "walls/wall_services.h"
@@ -47,10 +48,7 @@ int CROpening::nProperties(CObArray* pSel) {
   auto* pDialogs = TRService<CROpeningDialogServices>::Get();
   if (!pDialogs) return FALSE;
   CObArray openings;
-  if (pSel && pSel->GetSize() > 0)
-    openings.Append(*pSel);
-  else
-    openings.Add(this);
+  vGetEditedObjects(this, pSel, openings);
   if (!pDialogs->bEditOpenings(openings)) return FALSE;
   if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);
   return TRUE;
@@ -60,10 +58,7 @@ int CRFloorOpening::nProperties(CObArray* pSel) {
   auto* pDialogs = TRService<CRFloorOpeningDialogServices>::Get();
   if (!pDialogs) return FALSE;
   CObArray openings;
-  if (pSel && pSel->GetSize() > 0)
-    openings.Append(*pSel);
-  else
-    openings.Add(this);
+  vGetEditedObjects(this, pSel, openings);
   if (!pDialogs->bEditFloorOpenings(openings)) return FALSE;
   vBuildOutline();
   if (CVogDoc* pDoc = pDocOf(*this)) pDoc->vRecalc(kRecalcLoads);

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/document_link.h"
+#include "model/edited_objects.h"
 #include "model/layers.h"
 #include "platform/exceptions.h"
 #include "walls/stored_io.h"
@@ -95,10 +96,7 @@ int CRWall::nProperties(CObArray* pSel) {
   CRWallDialogServices* pDialogs = TRService<CRWallDialogServices>::Get();
   if (!pDialogs) throw CNotSupportedException("the wall property sheet is not installed");
   CObArray walls;
-  if (pSel && pSel->GetSize() > 0)
-    walls.Append(*pSel);
-  else
-    walls.Add(this);
+  vGetEditedObjects(this, pSel, walls);
   const int nResult = pDialogs->nEditProperties(walls);
   if (nResult == 0) return FALSE;
   if (CVogDoc* pDoc = pDocOf(*this)) {

@@ -6,6 +6,7 @@
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "geometry/polar_point.h"
 #include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "platform/archive.h"
@@ -36,13 +37,6 @@ constexpr int kTrussMacroOtherSide = 74;
 bool bOtherSide(const CRTrussMacroList* pMacros) {
   return pMacros && !pMacros->empty() && pMacros->front() &&
          pMacros->front()->nGetMacroNumber() == kTrussMacroOtherSide;
-}
-
-// The point p moved by d at the angle, its height kept.
-CGPoint pntMoved(const CGPoint& p, double d, double dAngle) {
-  CGPoint out = p;
-  vPolarPnt(p, d, dAngle, out);
-  return out;
 }
 
 void vFill(CRDoubleAr& a, std::initializer_list<double> values) {
@@ -176,13 +170,7 @@ void CRWallMacroBas::vMakeWalls() {
 void CRWallMacroBas::vAddWallsToDocument() {
   CRWallAr* pWalls = m_pDoc ? m_pDoc->pGetWallAr() : nullptr;
   if (!pWalls) return;
-  int nLayer = 0;
-  {
-    CObject* pShowMode = nullptr;
-    int* pLayer = nullptr;
-    vGetDocFrameSettings(*m_pDoc, &pShowMode, &pLayer);
-    if (pLayer) nLayer = *pLayer;
-  }
+  const int nLayer = nGetDocFrameLayer(*m_pDoc);
   for (CObject* o : m_aWalls) {
     pWalls->Add(o);
     static_cast<CRWall*>(o)->vSetLayer(nLayer);
@@ -410,9 +398,9 @@ void CRWallMacro1::vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTruss
   const CFloorFrame f = FloorFrame(K, 3);
   if (!f.bValid) return vAppendArea(out, nullptr, CGPoint(), nullptr, 0);
   const double i = dFloorInset(pDoc);
-  CGPoint ref = pntMoved(K[2], i, f.b - 90.0);
+  CGPoint ref = pntPolarAtHeight(K[2], i, f.b - 90.0);
   CGPoint corner;
-  if (bOtherSide(pMacros) && bSideCorner(K, f.b, corner)) ref = pntMoved(corner, i, f.b + 90.0);
+  if (bOtherSide(pMacros) && bSideCorner(K, f.b, corner)) ref = pntPolarAtHeight(corner, i, f.b + 90.0);
   vAppendArea(out, &f.base, ref, pFirstWall(), i);
 }
 
@@ -461,7 +449,7 @@ void CRWallMacro2::vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTruss
   if (K.GetSize() < 4) return vAppendArea(out, nullptr, CGPoint(), nullptr, 0);
   const double i = dFloorInset(pDoc);
   const CGLine base(K[0], K[1]);
-  vAppendArea(out, &base, pntMoved(K[3], i, dGetDirection(K[0], K[1])), pFirstWall(), i);
+  vAppendArea(out, &base, pntPolarAtHeight(K[3], i, dGetDirection(K[0], K[1])), pFirstWall(), i);
 }
 
 bool CRWallMacro2::bIsValidShape() const {
@@ -600,7 +588,7 @@ void CRWallMacro4::vCreateWalls(CVogDoc* pDoc, CRFloorAreaAr& out, const CRTruss
   const double i = dFloorInset(pDoc);
   CGPoint ref = K[2];
   CGPoint corner;
-  if (bOtherSide(pMacros) && bSideCorner(K, f.b, corner)) ref = pntMoved(corner, i, f.b - 90.0);
+  if (bOtherSide(pMacros) && bSideCorner(K, f.b, corner)) ref = pntPolarAtHeight(corner, i, f.b - 90.0);
   vAppendArea(out, &f.base, ref, pFirstWall(), i);
 }
 

@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "model/common_settings.h"
 #include "model/document_link.h"
+#include "model/truss_main_types.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"
@@ -39,7 +40,9 @@ int CRWall::nParallelTrussSides(const std::vector<CRWallTrussLine>& trusses) con
   const auto along = [&](const CGPoint& p) { return (p.x - PntStart.x) * ux + (p.y - PntStart.y) * uy; };
   bool bSide[2] = {false, false};
   for (const CRWallTrussLine& t : trusses) {
-    if ((t.nMainType == 0 && t.nSubType == 4) || t.nMainType == 8 || t.nMainType == 9) continue;
+    if ((t.nMainType == kMainTypeCommon && t.nSubType == 4) || t.nMainType == kMainTypeJoist ||
+        t.nMainType == kMainTypeWallPanel)
+      continue;
     CGPoint x;
     if (bSegIntersect(t.a, t.b, PntStart, PntEnd, x)) return 0;
     if (t.a.bSame2D(t.b) || !bParallelDir(dGetDirection(t.a, t.b), dWall)) continue;

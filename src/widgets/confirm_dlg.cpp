@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/truss_main_types.h"
 #include "platform/ini.h"
 #include "util/format.h"
 #include "util/host.h"
@@ -21,8 +22,8 @@ CString sIniPath() { return GetAppIniNames().m_sIniPath; }
 CRConfirmDlg::CRConfirmDlg(CDocument* pProject, const std::vector<CRConfirmTruss>& trusses, int nKind, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pProject(pProject), m_nKind(nKind) {
   for (const CRConfirmTruss& t : trusses) {
-    if (t.nMainType == 5) m_bOptionA = true;
-    if (t.nMainType == 0 && t.nSubType == 4) m_bOptionB = true;
+    if (t.nMainType == kMainTypeInfill) m_bOptionA = true;
+    if (t.nMainType == kMainTypeCommon && t.nSubType == 4) m_bOptionB = true;
     if (m_bOptionA && m_bOptionB) break;
   }
   m_sKeyA = sLoadString(kIdsConfirmKeyOptionA + nKind);

@@ -35,9 +35,9 @@ class CRDesignJobsFromMarks final : public CRDesignJobServices {
 
   bool bNeedsMaster(const CRTruss& truss) override {
     const short m = truss.m_nMainType, s = truss.m_nSubType;
-    if (m == 8) return true;
-    if (m == 2) return s == 2;
-    return m == 0 && (s == 1 || s == 2 || s == 3 || s == 5 || s == 8);
+    if (m == kMainTypeJoist) return true;
+    if (m == kMainTypeBeam) return s == 2;
+    return m == kMainTypeCommon && (s == 1 || s == 2 || s == 3 || s == 5 || s == 8);
   }
 
   bool bIsDesignable(CVogDoc& doc, const CRTruss& truss, bool bStrict) override {

@@ -34,10 +34,9 @@
 void CRTrussExchangeForTrusses::vReadExchange(CRTruss& truss, int nParts) {
   CVogDoc* pDoc = pDocOf(truss);
   if (!pDoc) return;
-  vExchangeKbi(truss, pDoc, false, nParts, false);
   CRDesignResult result;
   CString sWhy;
-  bReadDesignResults(truss, pDoc, result, sWhy);  // a refusal is logged and leaves the truss
+  bReadBackDesign(truss, pDoc, nParts, result, sWhy);  // a refusal is logged and leaves the truss
 }
 
 bool CRTrussExchangeForTrusses::bGetKbwOrigin(const CRTruss& truss, int nPosition, int nPly, CGPoint& out) {
@@ -140,7 +139,7 @@ bool CRTrussExchangeForTrusses::bGetSideDistance(CVogDoc& doc, const CRTruss& tr
 }
 
 double CRTrussExchangeForTrusses::dGetHipSupportPos(CVogDoc& doc, const CRTruss& t, int nKind, double dPos) {
-  if ((nKind != 4 && nKind != 5) || t.m_nMainType != 0) return dPos;
+  if ((nKind != 4 && nKind != 5) || t.m_nMainType != kMainTypeCommon) return dPos;
   const short nSub = t.m_nSubType;
   double d1 = 0;
   double d0 = 0;

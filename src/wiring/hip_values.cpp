@@ -42,7 +42,7 @@ double dNormAngle90(double d) {
 // Whether "HipCentre" is written for the truss's kind: a hip truss, or a
 // main truss (0, 0) whose load line comes in pairs.
 bool bTakesCentre(CVogDoc& doc, const CRTruss& t) {
-  if (t.m_nMainType != 0) return false;
+  if (t.m_nMainType != kMainTypeCommon) return false;
   if (t.m_nSubType == 1 || t.m_nSubType == 5) return true;
   if (t.m_nSubType != 0) return false;
   CGPointArray line;

@@ -37,6 +37,7 @@
 #include "truss/truss_design_supports.h"
 #include "truss/truss_joints.h"
 #include "truss/truss_picture.h"
+#include "truss/truss_plan_print.h"
 #include "truss/truss_provides.h"
 #include "truss/truss_section.h"
 #include "truss/truss_services.h"
@@ -89,6 +90,8 @@ void vInstallRoofServices() {
 
 void vInstallTrussServices() {
   ProvideService<CRModelTrussServices, CRTrussesForModel>();
+  // What the plan view's kept truss passes were drawn from, truss by truss.
+  ProvideService<CRPlanFingerprintServices, CRTrussPlanFingerprints>();
   ProvideService<CRRoofTrussServices, CRTrussesForRoof>();
   // The grid printout's layout stands in the document's slot of the
   // production-list settings (CRPlmData, wiring/doc_record_accessors.h).
@@ -163,6 +166,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       // The model's references and drawing.
       ServiceState<CRModelWallServices>(),
       ServiceState<CRModelTrussServices>(),
+      ServiceState<CRPlanFingerprintServices>(),
       ServiceState<CRModelRoofServices>(),
       ServiceState<CRModelAnnotationServices>(),
       ServiceState<CRModelCassetteServices>(),

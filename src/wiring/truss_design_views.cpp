@@ -21,7 +21,7 @@ class CRTrussTopHeightFromDesign final : public CRTrussTopHeightServices {
   // own end-1 height when that end does not follow the roof.
   bool bGetTopHeight(const CRTruss& truss, CVogDoc* pDoc, double& dHeight) override {
     if (!pDoc) pDoc = pDocOf(truss);
-    if (!pDoc || truss.m_nMainType != 5 || truss.m_nSubType != 10) return false;
+    if (!pDoc || truss.m_nMainType != kMainTypeInfill || truss.m_nSubType != 10) return false;
     double dBase = 0;
     return bGetPostBase(*pDoc, truss, dBase) && bGetPostTop(*pDoc, truss, dBase, dHeight);
   }
@@ -58,17 +58,13 @@ class CRTrussSectionCutsFromMembers final : public CRTrussSectionServices {
   }
 };
 
-// The floor kinds that carry a depth: metal-web joists and floor trusses.
-constexpr short kMainMetalWebJoist = 8;
-constexpr short kMainFloorTruss = 10;
-
 // A joist is as deep as its stack: its depth dimensions (the first of groups
 // 3, 1, 2 that is set, and group 4) and the depth its joist height code adds.
 // Any other kind answers 0.
 class CRJoistDepthFromDimensions final : public CRJoistDepthServices {
  public:
   double dGetJoistDepth(const CRTruss& truss) override {
-    if (truss.m_nMainType != kMainMetalWebJoist && truss.m_nMainType != kMainFloorTruss) return 0;
+    if (truss.m_nMainType != kMainTypeJoist && truss.m_nMainType != kMainTypeFloorTruss) return 0;
     return dGetStackHeight(truss);
   }
 };

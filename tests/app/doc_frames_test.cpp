@@ -4,6 +4,7 @@
 // drawing factor.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <string>
 
@@ -13,10 +14,14 @@
 #include "app/vogapp.h"
 #include "app_fixture.h"
 #include "document/doc_frames.h"
+#include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "model/circle.h"
 #include "model/display_items.h"
+#include "model/obarray.h"
+#include "model/object.h"
 #include "support/temp_folder.h"
+#include "views/plan_pass_replay.h"
 #include "views/vogview.h"
 #include "wiring/program/shell_services.h"
 
@@ -121,6 +126,58 @@ TEST_F(DocFramesAppTest, TheDxfExportWritesThePlanOfTheWindow) {
   EXPECT_NE(text.find("LINE\r\n  8\r\nWALL_LAYERS\r\n"), std::string::npos) << "the walls' layers";
   EXPECT_NE(text.find("  8\r\nROOF\r\n"), std::string::npos) << "the roof planes";
   EXPECT_NE(text.find("\r\nEOF"), std::string::npos);
+  app.ExitInstance();
+}
+
+// The plan of the sample house in its window, through the services the
+// program installs: its truss passes are kept and replayed, and a truss
+// moved without the project being told is drawn where it now lies, as a
+// paint that walks the trusses draws it.
+TEST_F(DocFramesAppTest, TheSampleHousePlanReplaysItsTrussesAndSeesATrussMovedDirectly) {
+  const char* argv[] = {"tegvald", TEGVALD_SAMPLE};
+  CVogApp app;
+  ASSERT_TRUE(app.InitInstance(2, argv));
+  CChildFrame* pFrame = app.pGetMainFrame()->pGetActiveChildFrame();
+  ASSERT_NE(pFrame, nullptr);
+  CVogView* pView = pFrame->GetView();
+  ASSERT_NE(pView, nullptr);
+  CVogDoc* pDoc = app.GetDocuments().front();
+  ASSERT_GT(pDoc->m_pData->m_Trusses.pGetObArray()->GetSize(), 0);
+  const auto vPaint = [&] {
+    pView->vRedraw();
+    return pView->GetPicture().copy();
+  };
+  // A paint with the trusses walked, the replay off for it.
+  const auto walked = [&] {
+    CRPlanPassReplay::vSetEnabled(false);
+    const QImage picture = vPaint();
+    CRPlanPassReplay::vSetEnabled(true);
+    return picture;
+  };
+  CRPlanPassReplay::vSetEnabled(true);
+  const QImage before = walked();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(vPaint(), before);
+  EXPECT_EQ(pView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+
+  auto* pTruss = dynamic_cast<CRObject*>(pDoc->m_pData->m_Trusses.pGetObArray()->GetAt(0));
+  ASSERT_NE(pTruss, nullptr);
+  const unsigned long long nGeneration = pDoc->nGetModelGeneration();
+  pTruss->vMove(400, 300);
+  ASSERT_EQ(pDoc->nGetModelGeneration(), nGeneration);
+  const QImage moved = vPaint();
+  EXPECT_NE(pView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  EXPECT_NE(moved, before);
+  EXPECT_EQ(moved, walked());
+
+  // With the truss selected (drawn by the selection, its picture shown
+  // beside the plan), the trusses are kept and replayed again.
+  pDoc->m_pSelection->Add(pTruss);
+  pDoc->vSelectInLists(*pDoc->m_pSelection);
+  QCoreApplication::processEvents();
+  const QImage selected = walked();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(vPaint(), selected);
+  EXPECT_EQ(pView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  pDoc->m_pSelection->RemoveAll();
   app.ExitInstance();
 }
 

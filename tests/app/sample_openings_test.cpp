@@ -48,10 +48,10 @@ TEST_F(SampleOpeningsTest, TheTrussesTheOpeningsCutAreDesignedPiecesAndTheOpenin
     EXPECT_GT(t.m_nDesignStatus, 0);
     EXPECT_TRUE(t.bLoadMembers(m_pDoc));
     EXPECT_FALSE(t.m_aChords.empty());
-    if (t.m_nMainType == 5) ++nTrimmers;
+    if (t.m_nMainType == kMainTypeInfill) ++nTrimmers;
     // The truss through the window stops at its edges: two pieces on its
     // line, neither reaching into the window.
-    if (t.m_nMainType == 0 && std::fabs(t.m_pntEnd[0].x - t.m_pntEnd[1].x) < 1.0 &&
+    if (t.m_nMainType == kMainTypeCommon && std::fabs(t.m_pntEnd[0].x - t.m_pntEnd[1].x) < 1.0 &&
         t.m_pntEnd[0].x > window.m_aOutline[0].x && t.m_pntEnd[0].x < window.m_aOutline[1].x) {
       ++nPiecesAtWindow;
       double dNear = 0.0;

@@ -322,7 +322,7 @@ TEST_F(TrussCommandsTest, EvenSpacingEqualsTheStepsOfARun) {
   // The trusses the spacing moves: all but those of infill sections.
   CRTrussAr all;
   for (int i = 0; i < TrussCount(); ++i)
-    if (!(Truss(i)->m_nMainType == 5 && Truss(i)->m_aInfill.GetSize() > 0)) all.Add(Truss(i));
+    if (!(Truss(i)->m_nMainType == kMainTypeInfill && Truss(i)->m_aInfill.GetSize() > 0)) all.Add(Truss(i));
   const CRRunSet runs(m_pDoc, all, false);
   all.RemoveAll();
   CObArray row;

@@ -247,8 +247,8 @@ TEST_F(NogginBays, TheNogginHeightBySideOnJoistsAndWalls) {
     for (CObject* p : made) {
       const auto* n = static_cast<const CRTruss*>(p);
       // On the room side the noggin's own dimension of kind 2 adds to it.
-      const double dOwn = c.bWall && c.nMain == 0 && c.nSide == 2 ? nGetDimValue(*n, 2, 4) : 0;
-      if (c.bWall && c.nMain == 0 && c.nSide == 2) EXPECT_NE(dOwn, 0) << "the project's noggins have one";
+      const double dOwn = c.bWall && c.nMain == kMainTypeCommon && c.nSide == 2 ? nGetDimValue(*n, 2, 4) : 0;
+      if (c.bWall && c.nMain == kMainTypeCommon && c.nSide == 2) EXPECT_NE(dOwn, 0) << "the project's noggins have one";
       EXPECT_DOUBLE_EQ(n->m_dHeight[0], c.dHeight + dOwn);
       EXPECT_DOUBLE_EQ(n->m_dHeight[1], c.dHeight + dOwn);
     }

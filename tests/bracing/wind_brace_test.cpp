@@ -146,7 +146,7 @@ TEST_F(WindBraceRun, SplitStrutsStopShortOfTheMiddleWithSpacersAtTheFaceEnds) {
   EXPECT_EQ(Count(made, 2, 0), 4) << "two spacers per bay";
   EXPECT_EQ(Count(made, 4, 0), 4) << "two face struts per bay";
   for (const CRTruss* t : made) {
-    if (t->m_nMainType != 4) continue;
+    if (t->m_nMainType != kMainTypeWindBrace) continue;
     // No roof over the middle: each strut stops 100 short of x 4000.
     EXPECT_NEAR(std::fabs(t->m_pntEnd[1].x - 4000), 100, 1e-6);
   }
@@ -274,11 +274,12 @@ TEST_F(WindBraceRun, RestrainedWebsGetWebStrutsAcrossTheBay) {
   const std::vector<CRTruss*> made = CRWindBraceJob(m_doc, run, v).vGenerate();
   ASSERT_EQ(Count(made, 4, 2), 2) << "one per bay";
   EXPECT_EQ(Count(made, 4, 0), 4);
-  const auto face = std::find_if(made.begin(), made.end(), [](const CRTruss* t) { return t->m_nMainType == 4; });
+  const auto face =
+      std::find_if(made.begin(), made.end(), [](const CRTruss* t) { return t->m_nMainType == kMainTypeWindBrace; });
   ASSERT_NE(face, made.end());
   const double w = (*face)->dGetPlanWidth();
   for (const CRTruss* t : made) {
-    if (t->m_nMainType != 4 || t->m_nSubType != 2) continue;
+    if (t->m_nMainType != kMainTypeWindBrace || t->m_nSubType != 2) continue;
     // Across the bay from y 1200 to 1800 less the half widths, 2020 or 1980 along.
     EXPECT_NEAR(std::fabs(t->m_pntEnd[0].y - t->m_pntEnd[1].y), 600 - 36, 1e-6);
     EXPECT_NEAR(t->m_pntEnd[0].x, t->m_pntEnd[1].x, 1e-6);

@@ -24,6 +24,7 @@
 #include "commands/build_tools.h"
 #include "commands/cmd_sel.h"
 #include "commands/harness.h"
+#include "commands/undo_harness.h"
 #include "dialogs/auto_planes_dlg.h"
 #include "dialogs/plane_macro_dlg.h"
 #include "dialogs/truss_macro_dlg.h"
@@ -51,39 +52,19 @@
 
 namespace undo_at_prompts_test {
 
-class UndoAtPromptsTest : public cmdtest::CommandHarness {
+class UndoAtPromptsTest : public cmdtest::UndoHarness {
  protected:
   void SetUp() override {
-    CommandHarness::SetUp();
+    UndoHarness::SetUp();
     vInstallBuildingCommands();
-    m_pOldUndo = pSetAddUndoHook([](CVogDoc* pDoc, UINT nID, int nKind) { pDoc->vAddUndo(nID, nKind); });
-    m_pLink = std::make_unique<TRServiceScope<CRDocCommandServices>>(&ProgramCommandLink());
     m_bEditTrusses = CRCmdTruss::s_bEditNewTrusses;
     CRCmdTruss::s_bEditNewTrusses = 0;
   }
   void TearDown() override {
     CRCmdTruss::s_bEditNewTrusses = m_bEditTrusses;
-    // The command goes while the program's link is still there.
-    Engine().vClearPosted();
-    Engine().vSetCommand(nullptr);
-    m_pLink.reset();
-    pSetAddUndoHook(m_pOldUndo);
-    CommandHarness::TearDown();
+    UndoHarness::TearDown();
   }
 
-  // A change as a command makes one, for the undo to take back: a line of
-  // the drawing after an undo point.
-  void Change() {
-    Doc().vAddUndo(ID_CMD_MLINE, 0);
-    Doc().vAddToDrawList(new CRLine(CGPoint(-5000, -5000), CGPoint(-4000, -5000)), 0);
-  }
-  // Edit > Undo as the document runs it; true when the project was read anew.
-  bool bUndo() {
-    const int nBefore = Doc().m_pData->m_Undo.m_nInd;
-    Doc().OnUndo();
-    Run();
-    return Doc().m_pData->m_Undo.m_nInd != nBefore;
-  }
   // Whether the object is one of the project's now.
   bool bInProject(const CObject* p) {
     if (!p) return true;
@@ -108,10 +89,6 @@ class UndoAtPromptsTest : public cmdtest::CommandHarness {
       if (!bInProject(o)) return false;
     return true;
   }
-  void vPoint(double x, double y) {
-    Engine().vPostEvent(CRInputEvent::TypedPoint(CGPoint(x, y), CString::Formatted("%g,%g", x, y)));
-    Run();
-  }
   void vValue(double d) {
     Engine().vPostEvent(CRInputEvent::Value(ID_CMD_RETURN, CString::Formatted("%g", d), d));
     Run();
@@ -127,8 +104,6 @@ class UndoAtPromptsTest : public cmdtest::CommandHarness {
   }
   bool bSelectionCommand() const { return Command<CRCmdSel>() != nullptr; }
 
-  std::unique_ptr<TRServiceScope<CRDocCommandServices>> m_pLink;
-  FnAddUndo m_pOldUndo = nullptr;
   int m_bEditTrusses = 0;
   CRScriptedMessages m_messages;
   CRScriptedDialogs m_dialogs;
@@ -648,6 +623,33 @@ TEST_F(UndoAtPromptsTest, AHalfEnteredInfillSectionOrWallChainHoldsUndoBack) {
   EXPECT_FALSE(bUndo()) << "the chain is still open";
   vPost(ID_CMD_ESCAPE);
   EXPECT_TRUE(bUndo());
+}
+
+// The building commands that enter a chain of points the way the drawing
+// commands do hold undo back from the chain's first point until the chain is
+// dropped.
+TEST_F(UndoAtPromptsTest, ChainsOfPointsHoldUndoBackWhileEntered) {
+  struct Case {
+    UINT nID;
+    const char* pName;
+  };
+  for (const Case& c : {Case{ID_BUILD_HOIST_LOAD, "hoist load line"}, Case{ID_BUILD_LOAD_AREA, "load area"},
+                        Case{ID_BUILD_TRUSSES_FROM_POLYGON, "trusses from a polygon"}}) {
+    SCOPED_TRACE(c.pName);
+    Change();
+    vPost(c.nID);
+    ASSERT_NE(Cmd(), nullptr);
+    ASSERT_EQ(Cmd()->nGetID(), c.nID);
+    EXPECT_TRUE(bUndo()) << "nothing begun: the undo runs";
+    Change();
+    vPoint(1000, 1000);
+    vPoint(3000, 1000);
+    EXPECT_FALSE(bUndo()) << "the chain is open";
+    vPost(ID_CMD_ESCAPE);
+    EXPECT_EQ(Cmd()->nGetID(), c.nID) << "Esc drops the chain only";
+    EXPECT_TRUE(bUndo());
+    vPost(ID_CMD_ESCAPE);
+  }
 }
 
 // The plane macro's planes are in the project from its build on: undo waits

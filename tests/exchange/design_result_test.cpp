@@ -85,9 +85,34 @@ TEST_F(DesignResultTest, AnUnfitFileLeavesTheTrussAsItWasAndSaysWhy) {
     why.Empty();
     EXPECT_FALSE(bReadDesignResults(m_truss, &m_doc, r, why));
     EXPECT_NE(std::string(why.c_str()).find(c.pszReason), std::string::npos) << why.c_str();
+    // Read back with the exchange in one operation: the same refusal.
+    CString whyBack;
+    EXPECT_FALSE(bReadBackDesign(m_truss, &m_doc, 0, r, whyBack));
+    EXPECT_STREQ(whyBack, why);
     EXPECT_EQ(m_truss.m_nDesignStatus, 2);
     EXPECT_EQ(m_truss.m_aChords.size(), 2u);
     EXPECT_EQ(m_truss.m_aPlates.size(), 1u);
+  }
+}
+
+// The exchange sections and the results read back as one operation take
+// the just-written file from the disk once and parse it once for both.
+TEST_F(DesignResultTest, ReadingBackTakesTheFileOnceForBothReaders) {
+  m_folder.Write("R1.kbi", std::string(kDesigned) + "\r\n[General]\r\nAttic=1\r\n");
+  const CString sNative = sResolveIniPath(m_truss.sGetKbiPath(&m_doc));
+  ASSERT_FALSE(sNative.IsEmpty());
+  for (int nPass = 0; nPass < 2; ++nPass) {
+    SCOPED_TRACE(nPass);
+    const unsigned long long nReads = nGetProfileReadCount(sNative);
+    const unsigned long long nParses = nGetProfileParseCount(sNative);
+    CRDesignResult r;
+    CString why;
+    ASSERT_TRUE(bReadBackDesign(m_truss, &m_doc, 0, r, why)) << why.c_str();
+    EXPECT_EQ(r.nStatus, 2);
+    EXPECT_EQ(r.nMembers, 2);
+    EXPECT_EQ(r.nSupports, 2);
+    EXPECT_EQ(nGetProfileReadCount(sNative) - nReads, 1u);
+    EXPECT_LE(nGetProfileParseCount(sNative) - nParses, 1u);
   }
 }
 
@@ -108,6 +133,34 @@ TEST_F(DesignResultTest, OneReadingTakesAJustWrittenFileFromTheDiskOnce) {
     EXPECT_EQ(r.nSupports, 2);
     EXPECT_EQ(nGetProfileReadCount(sNative) - nBefore, 1u);
   }
+}
+
+// Within a read scope the keys come from the very bytes the check passed: a
+// file replaced on the disk after its check neither reaches the INI readers
+// nor a later check of the same operation, and is taken once the scope ends.
+TEST_F(DesignResultTest, TheCheckedBytesAreWhatTheScopesReadersRead) {
+  const std::string path = m_folder.Write("R1.kbi", kDesigned);
+  const CString sNative = sResolveIniPath(CString(path.c_str()));
+  const unsigned long long nBefore = nGetProfileReadCount(sNative);
+  {
+    const CIniReadScope scope;
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bLoad(path.c_str(), why)) << why.c_str();
+    m_folder.Write("R1.kbi", "[Result]\r\nStatus=7\r\n[Result]\r\n");
+    EXPECT_EQ(sGetIniString("Result", "Status", "-", path.c_str()), CString("1"));
+    EXPECT_EQ(nGetIniInt("Geo_Kbw", "Member_no", -1, path.c_str()), 2);
+    CRKbiText again;
+    ASSERT_TRUE(again.bLoad(path.c_str(), why)) << why.c_str();
+    ASSERT_NE(again.pGet("load_trans", "SUP_2"), nullptr);
+    EXPECT_EQ(*again.pGet("load_trans", "SUP_2"), "2,7125,0,150,2");
+    EXPECT_EQ(nGetProfileReadCount(sNative) - nBefore, 1u);
+  }
+  EXPECT_EQ(sGetIniString("Result", "Status", "-", path.c_str()), CString("7"));
+  CRKbiText damaged;
+  CString why;
+  EXPECT_FALSE(damaged.bLoad(path.c_str(), why));
+  EXPECT_STREQ(why, "section [Result] appears twice");
 }
 
 TEST_F(DesignResultTest, AMissingFileIsSaid) {
@@ -162,6 +215,33 @@ TEST(KbiTextTest, ADamagedTextSaysItsFirstFault) {
   EXPECT_EQ(*text.pGet("st", "KEY"), "3");
   EXPECT_EQ(text.pGet("S", "Ke"), nullptr);
   EXPECT_FALSE(text.bHasSection("U"));
+}
+
+// Files of many sections and keys (the tables grow many times over): every
+// key is found in its own section whatever its case, and a name repeated
+// anywhere after the growth is still caught.
+TEST(KbiTextTest, ManySectionsAndKeysAreAllFoundAndRepeatsCaught) {
+  std::string bytes;
+  for (int s = 0; s < 300; ++s) {
+    bytes += "[Sec" + std::to_string(s) + "]\n";
+    for (int k = 0; k < 12; ++k) bytes += "Key_" + std::to_string(k) + "=" + std::to_string(s * 100 + k) + "\n";
+  }
+  CRKbiText text;
+  CString why;
+  ASSERT_TRUE(text.bParse(bytes, why)) << why.c_str();
+  for (int s = 0; s < 300; s += 7)
+    for (int k = 0; k < 12; ++k) {
+      const std::string_view* p =
+          text.pGet(CString(("SEC" + std::to_string(s)).c_str()), CString(("kEY_" + std::to_string(k)).c_str()));
+      ASSERT_NE(p, nullptr) << s << " " << k;
+      EXPECT_EQ(*p, std::to_string(s * 100 + k));
+    }
+  EXPECT_EQ(text.pGet("Sec300", "Key_0"), nullptr);
+  EXPECT_EQ(text.pGet("Sec3", "Key_12"), nullptr);
+  EXPECT_FALSE(text.bParse(bytes + "[sec151]\n", why));
+  EXPECT_STREQ(why, "section [sec151] appears twice");
+  EXPECT_FALSE(text.bParse(bytes + "KEY_11=x\n", why));
+  EXPECT_STREQ(why, "key KEY_11 appears twice in a section");
 }
 
 TEST(KbiTextTest, TheLimitsHoldAtTheirEdge) {

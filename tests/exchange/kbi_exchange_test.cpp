@@ -5,9 +5,11 @@
 // reading back, also from damaged and hostile files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +23,10 @@
 #include "loads/load_provides.h"
 #include "marks/change_set.h"
 #include "marks/support_search.h"
+#include "platform/disk_faults.h"
 #include "platform/ini.h"
 #include "platform/service.h"
+#include "support/crash_replay.h"
 #include "support/record_fixtures.h"
 #include "support/temp_folder.h"
 #include "truss/basic_truss.h"
@@ -569,6 +573,64 @@ TEST_F(KbiExchangeTest, ABatchSeesTrussesOfTheMarkAddedAndRemovedWhileItRuns) {
   m_doc.pGetTrussAr()->RemoveAt(1);
   EXPECT_EQ(sWritten("Chamfer", "ChamfQty"), "2") << "a truss taken out no longer counts";
   EXPECT_EQ(sWritten("Link", "Active"), "0");
+  m_doc.pGetTrussAr()->RemoveAll();
+}
+
+// The files of a batch go to the disk safely: a crash at any moment leaves
+// each truss's file and "general.kbi" as they were or as written, never torn;
+// the project folder is flushed once, after the last file, when the batch ends
+// or commits, and a folder that cannot be flushed fails the commit.
+TEST_F(KbiExchangeTest, ABatchsFilesSurviveACrashWholeAndItsFolderIsFlushedOnceAtTheEnd) {
+  m_doc.vSetCommonShort(100, 1);
+  std::vector<CRTruss*> all{&Variant("A1", "A1a"), &Variant("A1", "A1b"), &Truss(0, 0, "C1")};
+  for (CRTruss* p : all) m_doc.pGetTrussAr()->Add(p);
+  // The first truss's file as the design program left it.
+  const std::string sOld = "[Result]\r\nStatus=2\r\n";
+  m_folder.Write(Path(*all[0]).substr(m_folder.Path().string().size() + 1), sOld);
+  const std::map<std::string, std::string> before{{Path(*all[0]), sOld}};
+  std::vector<CRDiskStep> steps;
+  std::vector<CRDiskStep> stepsBeforeTheEnd;
+  CRDiskFaults faults;
+  faults.pSteps = &steps;
+  const CRDiskFaultScope faultScope(faults);
+  {
+    const CRKbiBatch batch;
+    for (CRTruss* p : all) vExchangeKbi(*p, &m_doc, true, 0, false);
+    stepsBeforeTheEnd = steps;
+  }
+  std::map<std::string, std::string> after;
+  for (CRTruss* p : all) after[Path(*p)] = CTempFolder::Read(Path(*p));
+  after[m_folder / "general.kbi"] = CTempFolder::Read(m_folder / "general.kbi");
+  ASSERT_NE(after[Path(*all[0])].find("[Result]\r\nStatus=2\r\n"), std::string::npos) << "kept by the rewrite";
+  const auto nFolderSyncs = [](const std::vector<CRDiskStep>& s) {
+    return std::count_if(s.begin(), s.end(), [](const CRDiskStep& d) { return d.eKind == CRDiskStep::kSyncFolder; });
+  };
+  EXPECT_EQ(nFolderSyncs(stepsBeforeTheEnd), 0);
+  EXPECT_EQ(crash_replay::NotYetDurable(stepsBeforeTheEnd, after).size(), all.size()) << "the trusses' files wait";
+  EXPECT_EQ(nFolderSyncs(steps), 1);
+  EXPECT_EQ(steps.back().eKind, CRDiskStep::kSyncFolder);
+  EXPECT_EQ(steps.back().path, m_folder.Path().string());
+  EXPECT_TRUE(crash_replay::TornByACrash(steps, before, after).empty())
+      << ::testing::PrintToString(crash_replay::TornByACrash(steps, before, after));
+  EXPECT_TRUE(crash_replay::NotYetDurable(steps, after).empty());
+
+  // A commit in the middle of a batch puts what it wrote on the disk; a folder
+  // that cannot be flushed fails it.
+  steps.clear();
+  CRKbiBatch batch;
+  all[2]->m_nQuantity = 5;
+  vExchangeKbi(*all[2], &m_doc, true, 0, false);
+  EXPECT_TRUE(batch.bCommit());
+  const std::map<std::string, std::string> committed{
+      {Path(*all[2]), CTempFolder::Read(Path(*all[2]))},
+      {m_folder / "general.kbi", CTempFolder::Read(m_folder / "general.kbi")}};
+  EXPECT_TRUE(crash_replay::NotYetDurable(steps, committed).empty())
+      << ::testing::PrintToString(crash_replay::NotYetDurable(steps, committed));
+  all[2]->m_nQuantity = 6;
+  vExchangeKbi(*all[2], &m_doc, true, 0, false);
+  faults.bFailingFolderSyncs = true;
+  EXPECT_FALSE(batch.bCommit());
+  faults.bFailingFolderSyncs = false;
   m_doc.pGetTrussAr()->RemoveAll();
 }
 

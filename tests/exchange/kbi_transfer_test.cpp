@@ -310,7 +310,7 @@ TEST_F(KbiTransferTest, HipParametersFollowTheKindAndTheProjectSettings) {
     EXPECT_EQ(Key(t, "Geo", "HipStyle"), CString(c.pszStyle));
     EXPECT_EQ(Key(t, "Geo", "HipRaftFixAng"), CString(c.pszRafter));
     EXPECT_EQ(Key(t, "Geo", "HipCentre"), CString("<none>"));
-    const bool bC = c.nMain == 0 && (c.nSub == 0 || c.nSub == 1 || c.nSub == 5);
+    const bool bC = c.nMain == kMainTypeCommon && (c.nSub == 0 || c.nSub == 1 || c.nSub == 5);
     // A main or hip truss names the hip definition item (none here); others lose the key.
     EXPECT_EQ(Key(t, "Geo", "HipDef"), CString(bC ? "" : "<none>"));
     EXPECT_EQ(Key(t, "Geo", "HipOffset") == CString("<none>"), !bC);

@@ -406,7 +406,7 @@ TEST_F(WallBearingKeysTest, MadeUpBearingsOfKindsWithoutWalls) {
     std::vector<std::string> bearings = {first + ",0.00", last + ",0.00"};
     if (row.bFireWallAtFarEnd) {
       AddBearingWall(BearingWallDown(kFire300, 7300));
-      if (row.nMain == 0) bearings.push_back("3,0.00,7100.00,100.00");
+      if (row.nMain == kMainTypeCommon) bearings.push_back("3,0.00,7100.00,100.00");
     }
     vExpectKeys(t, {first, last}, bearings);
   }

@@ -2,6 +2,7 @@
 // The targets (fuzz_<name>.cpp) hand libFuzzer's inputs to them; the regression
 // test runs every file of corpus/<name>/ through them in the ordinary build.
 #pragma once
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -128,6 +129,15 @@ inline int nFuzzIni(const uint8_t* data, size_t size) {
   nGetIniString(nullptr, nullptr, "", buffer, sizeof buffer, file);
   CGProfileText text;
   if (!bReadProfile(CString(path), text)) return 0;
+  // The same bytes handed over by a reader of its own (the exchange check)
+  // give the text and encoding the file's first reading gave.
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    vForgetProfileEncodings();
+    const std::shared_ptr<const CGProfileText> handed =
+        pProfileFromBytes(CString(path), std::string(reinterpret_cast<const char*>(data), size), status);
+    if (!handed || handed->Text() != text.Text() || handed->eGetEncoding() != text.eGetEncoding()) std::abort();
+  }
   const std::vector<CString> sections = text.SectionNames();
   // The kept text's index answers as a pass over the lines does (an edited
   // copy has none): the first section and the first key of a name count.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ini.h"
 #include "platform/profile.h"
@@ -134,19 +135,24 @@ TEST_F(IniReadsTest, AReadScopeTakesAFileOnceAndSeesItsOwnWrites) {
   EXPECT_EQ(sValue(), CString("theirs"));
 }
 
-// A scope over more files than it holds lets the least recently read go: a
-// job over thousands of design files stays small.
-TEST_F(IniReadsTest, AReadScopeHoldsABoundedNumberOfFiles) {
+// A scope keeps every file it read for its whole life, more files than the
+// INI service keeps between reads: a batch over a thousand design files takes
+// each of them once, however often the batch comes back to it.
+TEST_F(IniReadsTest, AReadScopeKeepsEveryFileItRead) {
   const CIniReadScope scope;
   EXPECT_EQ(sValue(), CString("one"));
-  const unsigned long long nFirst = nReads();
-  for (size_t i = 0; i < CIniReadScope::kFiles; ++i) {
-    const std::string other = m_dir.Write("f" + std::to_string(i) + ".ini", "[S]\r\nK=" + std::to_string(i) + "\r\n");
-    EXPECT_EQ(sGetIniString("S", "K", "-", other.c_str()), CString(std::to_string(i).c_str()));
-  }
-  // The first file went: it is taken from the disk again.
+  std::vector<std::string> others;
+  for (int i = 0; i < 300; ++i)
+    others.push_back(m_dir.Write("f" + std::to_string(i) + ".ini", "[S]\r\nK=" + std::to_string(i) + "\r\n"));
+  for (size_t i = 0; i < others.size(); ++i)
+    EXPECT_EQ(sGetIniString("S", "K", "-", others[i].c_str()), CString(std::to_string(i).c_str()));
+  const unsigned long long nAll = nGetProfileReadCount();
+  // Changed by another program meanwhile: the batch goes on with what it took.
+  m_dir.Write("f0.ini", "[S]\r\nK=changed\r\n");
   EXPECT_EQ(sValue(), CString("one"));
-  EXPECT_EQ(nReads(), nFirst + 1);
+  for (size_t i = 0; i < others.size(); ++i)
+    EXPECT_EQ(sGetIniString("S", "K", "-", others[i].c_str()), CString(std::to_string(i).c_str()));
+  EXPECT_EQ(nGetProfileReadCount(), nAll);
 }
 
 }  // namespace

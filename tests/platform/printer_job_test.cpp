@@ -3,12 +3,17 @@
 #include "platform/printer_job.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPrinter>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -338,3 +343,66 @@ TEST(PrinterJob, PagesHandTheEventLoopItsEventsAtMostOnceAnInterval) {
 }
 
 }  // namespace
+
+// The heap's margin is the C library's (glibc); the sanitizers bring
+// allocators of their own.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define PRINT_TARGET_TEST_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PRINT_TARGET_TEST_OWN_ALLOCATOR 1
+#endif
+#if defined(__GLIBC__) && !defined(PRINT_TARGET_TEST_OWN_ALLOCATOR)
+// The PDF writer compresses every finished page through buffers it takes and
+// frees again. While the document is open they come back from the heap as it
+// left them: later pages fault in almost no fresh memory. Once it ended, the
+// library maps large blocks apart again.
+TEST(PrintTarget, LaterPagesOfAnOpenDocumentTakeNoFreshMemory) {
+  TestQtApp();
+  CTempFolder folder;
+  auto pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pPrinter->setOutputFormat(QPrinter::PdfFormat);
+  pPrinter->setOutputFileName(QString::fromStdString(folder / "faults.pdf"));
+  CGQtPrintTarget target(std::move(pPrinter));
+  ASSERT_TRUE(target.bStartDoc("Faults"));
+  const auto nFaults = [] {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+  };
+  constexpr int kWarmPages = 10, kCountedPages = 30;
+  long nBefore = 0;
+  for (int nPage = 1; nPage <= kWarmPages + kCountedPages; ++nPage) {
+    if (nPage == kWarmPages + 1) nBefore = nFaults();
+    ASSERT_EQ(target.nStartPage(), 1);
+    CDC* pDC = target.pGetDC();
+    ASSERT_NE(pDC, nullptr);
+    for (int i = 0; i < 40; ++i) {
+      pDC->MoveTo(100 + 37 * i, 200);
+      pDC->LineTo(300 + 53 * i, 2000 + 11 * nPage);
+    }
+    pDC->TextOut(200, 100, CString::Formatted("Sheet %d", nPage));
+    ASSERT_EQ(target.nEndPage(), 1);
+  }
+  const long nCounted = nFaults() - nBefore;
+  // A block of the size of those buffers comes from the heap while the
+  // document is open, and is mapped apart again once it ended.
+  const auto bMappedApart = [] {
+    const size_t nBeforeBlock = mallinfo2().hblkhd;
+    auto* p = static_cast<volatile char*>(std::malloc(20 << 20));
+    p[0] = 1;
+    const bool bApart = mallinfo2().hblkhd >= nBeforeBlock + (20 << 20);
+    std::free(const_cast<char*>(p));
+    return bApart;
+  };
+  EXPECT_FALSE(bMappedApart());
+  target.vEndDoc();
+  EXPECT_TRUE(bMappedApart());
+  // Taken afresh, each page's buffers fault in some twenty-five pages of
+  // memory; kept, the page's own drawing leaves two or three.
+  EXPECT_LT(nCounted, 5 * kCountedPages) << nCounted << " faults over " << kCountedPages << " pages";
+  EXPECT_EQ(pdftest::PageCount(folder / "faults.pdf"), kWarmPages + kCountedPages);
+}
+#endif

@@ -28,7 +28,7 @@ constexpr const char* kKeptRulesText =
     "[U]\r\n"
     "[S]\r\nD=late\r\n"
     "[V] trailing\r\nK = v1\r\nk = v2\r\n"
-    "[w]\r\n=empty key\r\nkey with blanks = spaced\r\n"
+    "[w]\r\n=empty key\r\nkey with blanks = spaced\r\n\t Tabbed\t= t\r\nÖl=oil\r\nüber=over\r\n"
     // A section long enough for its keys to be indexed, with names twice.
     "[Long]\r\nK0=0\r\nK1=1\r\n; K2=comment\r\nK2=2\r\nk1=again\r\nK3=3\r\nK4=4\r\nK5=5\r\nK6=6\r\n"
     "K7=7\r\nK8=8\r\nK9=9\r\n K3 = again \r\nKä=ä\r\nKÄ=again\r\nK10='10'\r\nK11=\r\nK12=12\r\n";
@@ -59,6 +59,11 @@ constexpr CKeptLookup kKeptLookups[] = {
     {"v", "k", "v1"},
     {"W", "", "empty key"},
     {"w", "KEY WITH BLANKS", "spaced"},
+    {"w", " key with blanks", nullptr},
+    {"W", "tabbed", "t"},
+    {"w", "öL", "oil"},
+    {"w", "ÜBER", "over"},
+    {"w", "ber", nullptr},
     {"long", "k1", "1"},
     {"LONG", "K3", "3"},
     {"Long", "k2", "2"},

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "platform/dc_record.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -464,6 +467,44 @@ TEST_F(TrussPrintoutTest, TheDrawingsOfTheSelectedMarksOnceEachUpToOneWithout) {
     for (const CString& s : files) got.push_back(name(s));
     EXPECT_EQ(got, c.files);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Preview pages whose page context writes down what is drawn on it.
+class CRecordedPagesTarget : public CGQtPagesTarget {
+ public:
+  CRecordedPagesTarget() : CGQtPagesTarget(297, 210, 50) {}
+  int nStartPage() override {
+    m_bPage = CGQtPagesTarget::nStartPage() >= 0;
+    return m_bPage ? 1 : -1;
+  }
+  int nEndPage() override {
+    m_bPage = false;
+    return CGQtPagesTarget::nEndPage();
+  }
+  CDC* pGetDC() override { return m_bPage ? &m_dc : nullptr; }
+  CRecordingDC m_dc;
+
+ private:
+  bool m_bPage = false;
+};
+
+// A page is drawn on the context its run gives it (whose state the run saves
+// and gives back), not on a second one of its own.
+TEST_F(TrussPrintoutTest, APageDrawsOnTheContextOfItsRun) {
+  m_folder.Write("T1.kbi", kOneMemberDesign);
+  CRTrussPrintJob job(m_doc, TrussPrintPages("\rAll trusses|0|T1&0,-1"));
+  auto pTarget = job.pDoPrintOn(std::make_unique<CRecordedPagesTarget>());
+  ASSERT_TRUE(job.bLastRunPrinted());
+  const CRecordingDC& dc = static_cast<CRecordedPagesTarget&>(*pTarget).m_dc;
+  std::vector<std::string> texts;
+  for (const CDCRecord& r : dc.RecordsOf(CDCRecord::kText)) texts.emplace_back(r.m_sText.c_str());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Truss T1"), texts.end()) << ::testing::PrintToString(texts);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "All trusses"), texts.end());
+  EXPECT_EQ(dc.RecordsOf(CDCRecord::kPolygon).size(), 1u);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(PlanGeometryTest, PlyOffsetsByKindAndSide) {
       EXPECT_NEAR(t->dGetPlyOffset(1, nSide), k.bByPly ? 45 + dWithinPly : t->dGetSideWidth(nSide), 1e-9) << nSide;
       EXPECT_NEAR(t->dGetPlyOffset(-1, nSide), t->dGetSideWidth(nSide), 1e-9) << nSide;
     }
-    if (k.nMain == 0) EXPECT_NEAR(t->dGetSideWidth(2), 135, 1e-9);
+    if (k.nMain == kMainTypeCommon) EXPECT_NEAR(t->dGetSideWidth(2), 135, 1e-9);
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(PlateLineTest, RovingLoadLinesFromTheMembersOfSide1) {
   // Roving loads on main type 0.
   class CRovingLoads : public CTestTrussLoads {
    public:
-    bool bTakesRovingLoads(const CRTruss& t) override { return t.m_nMainType == 0; }
+    bool bTakesRovingLoads(const CRTruss& t) override { return t.m_nMainType == kMainTypeCommon; }
     CObject* pNewRovingLoadLine(CRTruss&, const CGPointArray&, const CGLine&) override {
       return new CObArray;  // stands for a roving load line
     }

@@ -307,7 +307,7 @@ TEST_F(TrussSymbolsTest, KindColoursComeFromThePrintColourElseTheMarkFormats) {
    public:
     bool bFormatColour(CVogDoc*, short nMain, short, COLORREF& c) override {
       c = RGB(10, 20, 30);
-      return nMain == 0;
+      return nMain == kMainTypeCommon;
     }
   } marks;
   const TRServiceScope<CRTrussMarkServices> scope(&marks);
@@ -338,7 +338,7 @@ TEST_F(TrussSymbolsTest, EveryKindDrawsInEveryPassAndMode) {
   m_show.vSetValue(56, 1);
   g_served.boxes = {{0, Box(0, 0, 45, 90)}};
   for (short nMain = 0; nMain <= 9; ++nMain) {
-    CRTruss* t = Add(nMain, nMain == 5 ? 10 : 1, "K");
+    CRTruss* t = Add(nMain, nMain == kMainTypeInfill ? 10 : 1, "K");
     t->m_dPlyThickness = 45;
     t->m_dDepth = 300;
     t->m_dMarkTextHeight = 2.5;
@@ -355,7 +355,7 @@ TEST_F(TrussSymbolsTest, EveryKindDrawsInEveryPassAndMode) {
       EXPECT_GT(nBody, 0);
       const auto single = Draw(*t, nMode, 0);
       EXPECT_EQ(Count(single, CDCRecord::kText), 1);
-      if (nMode == 1 && nMain != 1 && nMain != 9)
+      if (nMode == 1 && nMain != kMainTypeRafter && nMain != kMainTypeWallPanel)
         EXPECT_GT(Count(single, CDCRecord::kLine, RGB(0, 0, 0)), 0) << "the selected look";
     }
   }

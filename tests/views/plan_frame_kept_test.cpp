@@ -16,8 +16,10 @@
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
+#include "model/plan_fingerprint.h"
 #include "plan_picture_support.h"
 #include "support/temp_folder.h"
+#include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "views/plan_pass_replay.h"
 #include "views/vogview.h"
@@ -151,9 +153,10 @@ void vCheckAChangedColourShows(const CTempFolder& folder) {
 // in the next picture of a view that painted with the old one.
 TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedColourShows(m_folder); }
 
-// The truss passes replayed from one paint to the next (turned on here; off
-// by default). Every change below reaches the paint either through the
-// project (its model generation) or through what the replay compares (the
+// The truss passes replayed from one paint to the next (on by default; set
+// on here whatever the environment says). Every change below reaches the
+// paint either through the project (its model generation), through the
+// trusses' fingerprints or through what else the replay compares (the
 // selection, the view's settings and transformation, the layer table, the
 // colours); the next picture and snapping records are those the passes
 // drawing afresh give, in a view that does not replay.
@@ -180,6 +183,20 @@ class PlanPassReplayTest : public plantest::PlanPictureTest {
     return result;
   }
 };
+
+// The paint after an edit drew the passes; those after it keep them and
+// replay them: the same picture and records. (Reading a truss's members,
+// those of a fresh project made meanwhile, may start the keeping over once:
+// the paint after it draws again.)
+void vExpectKeptAndReplayed(CVogView& view, CVogDoc& doc, const QImage& picture, const std::string& sRecords) {
+  for (const char* pszPaint : {"drawing or keeping", "keeping", "replaying"}) {
+    SCOPED_TRACE(pszPaint);
+    view.vRedraw();
+    EXPECT_EQ(view.GetPicture(), picture);
+    EXPECT_EQ(plantest::sPlanRecords(view.m_PntBuffer, doc), sRecords);
+  }
+  EXPECT_EQ(view.Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+}
 
 // The second truss on a visible layer of its own (layer 1), every visible
 // layer shown, before anything is painted.
@@ -222,6 +239,7 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
        },
        nullptr},
       {"marks no longer shown", nullptr, [](CVogView& v) { v.m_ShowMode.vSetValue(SHOW_TRUSS_MARKS, 0); }},
+      {"another level shown", nullptr, [](CVogView& v) { v.m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 1); }},
       {"zoomed", nullptr, [](CVogView& v) { v.m_Transform.dScale *= 1.5; }},
       {"scrolled", nullptr, [](CVogView& v) { v.m_Transform.nOffsetX += 137; }},
   };
@@ -252,14 +270,7 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
 
-    // The paint after the edit drew the passes; the next one keeps them
-    // and the one after it replays them: the same picture and records.
-    for (const char* pszPaint : {"keeping", "replaying"}) {
-      SCOPED_TRACE(pszPaint);
-      keptView->vRedraw();
-      EXPECT_EQ(keptView->GetPicture(), after);
-      EXPECT_EQ(plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc), sKeptRecords);
-    }
+    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
     kept.doc.m_pSelection->RemoveAll();
     fresh.doc.m_pSelection->RemoveAll();
   }
@@ -292,23 +303,241 @@ TEST_F(PlanPassReplayTest, TheInsertionCrossIsNotKeptAndStillShows) {
   EXPECT_EQ(after, freshView->GetPicture());
 }
 
-// Why the replay is off unless turned on: a truss changed directly, the
-// project not told, is drawn as it was while the replay is on, and as it is
-// once the replay is off again.
-TEST_F(PlanPassReplayTest, AChangeTheProjectIsNotToldOfIsSeenOnlyWithoutTheReplay) {
+// A view painted three times, the third replaying the kept passes.
+std::unique_ptr<CVogView> ReplayingView(CKeptFrameProject& project) {
+  auto view = KeptFrameView(project.doc);
+  view->vFitToExtents(true);
+  for (int i = 0; i < 3; ++i) {
+    view->vRedraw();
+    view->GetPicture();
+  }
+  EXPECT_EQ(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  return view;
+}
+
+// A truss changed directly, its fields set and the project not told: its
+// fingerprint changes, so the next paint draws the passes anew and gives
+// the picture and snapping records of a view painting the changed project
+// for the first time; the paints after it keep and replay that picture.
+TEST_F(PlanPassReplayTest, ATrussChangedWithoutTellingTheProjectIsDrawnAnew) {
+  struct Edit {
+    const char* pszWhat;
+    std::function<void(CKeptFrameProject&)> apply;
+  };
+  const Edit edits[] = {
+      {"moved", [](CKeptFrameProject& p) { p.Truss(1).vMove(300, -200); }},
+      {"one end moved", [](CKeptFrameProject& p) { p.Truss(1).vMovePnt(1, 400, 0); }},
+      {"turned", [](CKeptFrameProject& p) { p.Truss(1).vRotate(CGPoint(2200, 4000), 20); }},
+      {"mark changed", [](CKeptFrameProject& p) { p.Truss(1).iSetMark("LONGER MARK 77"); }},
+      {"design name changed", [](CKeptFrameProject& p) { p.Truss(1).m_sDesignName = "D1X"; }},
+      {"two plies", [](CKeptFrameProject& p) { p.Truss(1).vSetPlies(2, false); }},
+      {"thicker plies", [](CKeptFrameProject& p) { p.Truss(1).m_dPlyThickness = 95; }},
+      {"mark on the other side", [](CKeptFrameProject& p) { p.Truss(1).m_nMarkSide = 2; }},
+      {"no longer designed", [](CKeptFrameProject& p) { p.Truss(1).m_nDesignStatus = 0; }},
+      {"on a hidden layer",
+       [](CKeptFrameProject& p) {
+         // The layer exists, hidden, before the first paint: only the truss changes.
+         p.Truss(1).vSetLayer(2);
+       }},
+      {"a support moved",
+       [](CKeptFrameProject& p) {
+         ASSERT_FALSE(p.Truss(1).m_aSupports.empty());
+         p.Truss(1).m_aSupports[0].m_pntPos.x += 700;
+       }},
+  };
+  const auto vPrepare = [](CKeptFrameProject& p) {
+    CRLayers* pLayers = p.doc.pGetLayers();
+    pLayers->vSetOnlyCurrent(false);
+    const int nOwn = pLayers->nAdd("Own", false);
+    const int nHidden = pLayers->nAdd("Hidden", false);
+    pLayers->vSet(nHidden, "Hidden", false, false);
+    p.Truss(1).vSetLayer(nOwn);
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.pszWhat);
+    CKeptFrameProject kept(m_folder);
+    vPrepare(kept);
+    auto keptView = ReplayingView(kept);
+    const QImage before = keptView->GetPicture().copy();
+    const unsigned long long nGeneration = kept.doc.nGetModelGeneration();
+
+    edit.apply(kept);
+    ASSERT_EQ(kept.doc.nGetModelGeneration(), nGeneration) << "the project is not told";
+    keptView->vRedraw();
+    const QImage after = keptView->GetPicture().copy();
+    EXPECT_NE(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+    EXPECT_NE(after, before) << "the change shows";
+    const std::string sKeptRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
+
+    CKeptFrameProject fresh(m_folder);
+    vPrepare(fresh);
+    // The fresh truss reads its supports on its first paint; the edit
+    // needs them read.
+    KeptFrameView(fresh.doc)->GetPicture();
+    edit.apply(fresh);
+    const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
+    EXPECT_EQ(after, freshPicture);
+    EXPECT_EQ(sKeptRecords, sFreshRecords);
+    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
+  }
+}
+
+// Edit > Undo after a move, while the moved trusses are replayed: the
+// trusses are read back from the snapshot (new objects), and the next
+// picture and records are those of a view painting the undone project for
+// the first time.
+TEST_F(PlanPassReplayTest, AnUndoneMoveIsDrawnAsAFreshViewDrawsIt) {
+  CKeptFrameProject kept(m_folder);
+  auto keptView = ReplayingView(kept);
+  kept.doc.vAddUndo(0);
+  kept.Truss(1).vMove(300, -200);
+  kept.doc.SetModifiedFlag(true);
+  for (int i = 0; i < 3; ++i) {
+    keptView->vRedraw();
+    keptView->GetPicture();
+  }
+  ASSERT_EQ(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  const QImage moved = keptView->GetPicture().copy();
+  kept.doc.OnUndo();
+  keptView->vRedraw();
+  const QImage undone = keptView->GetPicture().copy();
+  EXPECT_NE(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  EXPECT_NE(undone, moved);
+  const std::string sUndoneRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
+  const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *keptView);
+  EXPECT_EQ(undone, freshPicture);
+  EXPECT_EQ(sUndoneRecords, sFreshRecords);
+}
+
+// Trusses whose drawing reads the design files at each paint (their joints
+// shown) are drawn every time: nothing of such a frame is kept.
+TEST_F(PlanPassReplayTest, AFrameShowingJointsIsNotKept) {
   CKeptFrameProject kept(m_folder);
   auto keptView = KeptFrameView(kept.doc);
+  keptView->m_ShowMode.vSetValue(SHOW_RAFTER_JOINTS, 1);
   keptView->vFitToExtents(true);
-  keptView->vRedraw();
-  const QImage before = keptView->GetPicture().copy();
-  keptView->vRedraw();
-  ASSERT_EQ(keptView->GetPicture(), before);  // this paint keeps the passes
-  kept.Truss(1).vMove(300, -200);
-  keptView->vRedraw();
-  EXPECT_EQ(keptView->GetPicture(), before) << "replayed";
-  CRPlanPassReplay::vSetEnabled(false);
-  keptView->vRedraw();
-  EXPECT_NE(keptView->GetPicture(), before);
+  for (int i = 0; i < 3; ++i) {
+    keptView->vRedraw();
+    keptView->GetPicture();
+    EXPECT_EQ(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kDraw);
+  }
+}
+
+// Which frames are kept: a designed truss whose design file is missing
+// reads the files again at each paint, so its frame is drawn every time; a
+// designed basic truss (an entry of the design list, drawn nowhere in the
+// plan) holds no members either, and keeps nothing from being kept.
+TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesStopTheKeeping) {
+  struct Case {
+    const char* pszWhat;
+    std::function<void(CKeptFrameProject&)> add;
+    CRPlanPassReplay::Paint third;
+  };
+  const Case cases[] = {
+      {"a designed truss without its design file",
+       [](CKeptFrameProject& p) {
+         auto* t = new CRTruss(&p.doc, CRTrussKind(0, 0));
+         t->iSetMark("T9");
+         t->m_pntEnd[0] = CGPoint(5000, 1000);
+         t->m_pntEnd[1] = CGPoint(5000, 7000);
+         t->m_dPlyThickness = 45;
+         t->m_nPlies = 1;
+         t->m_sDesignName = "NOFILE";
+         t->m_nDesignStatus = 1;
+         p.doc.pGetTrussAr()->Add(t);
+       },
+       CRPlanPassReplay::Paint::kDraw},
+      {"a designed basic truss",
+       [](CKeptFrameProject& p) {
+         auto* t = new CRBasicTruss(&p.doc, CRTrussKind(0, 0));
+         t->iSetMark("B1");
+         t->m_sDesignName = "NOFILE";
+         t->m_nDesignStatus = 1;
+         p.doc.pGetBasicTrussAr()->Add(t);
+       },
+       CRPlanPassReplay::Paint::kReplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CKeptFrameProject kept(m_folder);
+    c.add(kept);
+    auto view = KeptFrameView(kept.doc);
+    view->vFitToExtents(true);
+    const QImage first = view->GetPicture().copy();
+    for (int i = 0; i < 2; ++i) {
+      view->vRedraw();
+      EXPECT_EQ(view->GetPicture(), first);
+    }
+    EXPECT_EQ(view->Replay().LastPaint(), c.third);
+  }
+}
+
+// The fingerprints are made only when the rest of the key is that of the
+// last paint: a paint after the view changed (a pan, a zoom: a new frame at
+// every step) makes none, the one after it makes them and keeps, the next
+// replays.
+TEST_F(PlanPassReplayTest, APaintAfterTheViewChangedMakesNoFingerprints) {
+  class CCountedPrints : public CRPlanFingerprintServices {
+   public:
+    explicit CCountedPrints(CRPlanFingerprintServices* pInstalled) : m_pInstalled(pInstalled) {}
+    bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
+                              std::vector<std::uint64_t>& out) override {
+      ++m_nCalls;
+      return m_pInstalled->bAddPlanFingerprints(objects, show, out);
+    }
+    CRPlanFingerprintServices* m_pInstalled;
+    int m_nCalls = 0;
+  };
+  ASSERT_NE(TRService<CRPlanFingerprintServices>::Get(), nullptr) << "installed with the program's services";
+  CCountedPrints counted(TRService<CRPlanFingerprintServices>::Get());
+  TRServiceScope<CRPlanFingerprintServices> scope(&counted);
+  CKeptFrameProject kept(m_folder);
+  auto view = ReplayingView(kept);
+  struct Step {
+    const char* pszWhat;
+    bool bZoom;
+    bool bPrints;
+    CRPlanPassReplay::Paint paint;
+  };
+  const Step steps[] = {
+      {"zoomed", true, false, CRPlanPassReplay::Paint::kDraw},
+      {"zoomed again", true, false, CRPlanPassReplay::Paint::kDraw},
+      {"still", false, true, CRPlanPassReplay::Paint::kKeep},
+      {"still again", false, true, CRPlanPassReplay::Paint::kReplay},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.pszWhat);
+    if (step.bZoom) view->m_Transform.dScale *= 1.25;
+    const int nBefore = counted.m_nCalls;
+    view->vRedraw();
+    view->GetPicture();
+    EXPECT_EQ(counted.m_nCalls > nBefore, step.bPrints);
+    EXPECT_EQ(view->Replay().LastPaint(), step.paint);
+  }
+}
+
+// A project setting the trusses draw with (the girders' prefix), set
+// without the project being told, is in no key; the update of the views that
+// follows every such change drops what the view kept, and the next picture
+// is a fresh view's.
+TEST_F(PlanPassReplayTest, AnUpdateOfTheViewsDropsWhatWasKept) {
+  CKeptFrameProject kept(m_folder);
+  kept.Truss(1).vSetGirder(true);
+  auto view = ReplayingView(kept);
+  const QImage before = view->GetPicture().copy();
+  const unsigned long long nGeneration = kept.doc.nGetModelGeneration();
+  kept.doc.vSetCommonString(9, "GIRDER ");
+  ASSERT_EQ(kept.doc.nGetModelGeneration(), nGeneration) << "the project is not told";
+  const CGViewTransform transform = view->m_Transform;
+  view->OnUpdate();
+  view->m_Transform = transform;
+  const QImage after = view->GetPicture().copy();
+  EXPECT_NE(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  EXPECT_NE(after, before) << "the prefix shows";
+  const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
+  const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+  EXPECT_EQ(after, freshPicture);
+  EXPECT_EQ(sRecords, sFreshRecords);
 }
 
 }  // namespace

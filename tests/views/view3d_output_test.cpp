@@ -47,6 +47,7 @@
 #include "widgets/menus.h"
 #include "widgets/small_dlgs.h"
 #include "wiring/install_model.h"
+#include "wiring/program/truss_view_services.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ TEST(Print3D, OnePageOfTheViewIntoAPdfFile) {
 // the view shows what it showed before once the run is over.
 TEST(Print3D, OnePagePerChosenBookmarkAndTheViewComesBack) {
   TestQtApp();
+  vInstallTrussViewServices();  // the view finds the project's bookmarks through them
   bWriteIniInt("InfoSettings", "AnimationSteps", 0, sGetProgramIni().c_str());
   CVogDoc doc;
   rooftest::BuildRoof(doc, rooftest::Roof::kHip);

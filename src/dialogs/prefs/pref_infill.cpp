@@ -12,6 +12,7 @@
 #include "exchange/formats.h"
 #include "marks/truss_searches.h"
 #include "model/common_settings.h"
+#include "model/truss_main_types.h"
 #include "widgets/control_utils.h"
 #include "widgets/spread.h"
 
@@ -30,8 +31,6 @@ enum : int {
 enum : int { kColName = 1, kColWidth = 2, kColChoice = 3 };
 // The rows whose choice is fixed.
 constexpr int kFixedChoiceRows[2] = {5, 6};
-// The main type of the infill kinds.
-constexpr short kInfillMainType = 5;
 
 CString sWidthText(double d) {
   std::string t = CString::Formatted("%.2f", d).str();
@@ -103,7 +102,7 @@ BOOL CRPrefInfill::OnInitDialog() {
     m_pGrid->Model().vSetLock(kColName, r, true);
     m_pGrid->Model().vSetText(kColWidth, r, sWidthText(pFormats->dGetReal(nEntry)));
     m_pGrid->vSetComboSel(kColChoice, r, pFormats->nGetState(nEntry));
-    if (bFloor && !bIsFloorType(kInfillMainType, nEntry)) m_pGrid->setRowHidden(r - 1, true);
+    if (bFloor && !bIsFloorType(kMainTypeInfill, nEntry)) m_pGrid->setRowHidden(r - 1, true);
   }
   for (int r : kFixedChoiceRows)
     if (r <= m_nRows) m_pGrid->Model().vSetLock(kColChoice, r, true);

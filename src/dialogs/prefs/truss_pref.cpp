@@ -23,7 +23,7 @@ namespace {
 short s_nTrussPrefLastPage = 0;
 
 // The truss-mark format group whose entries' states the infill and timber pages share.
-constexpr short kInfillFormatGroup = 5;
+constexpr short kInfillFormatGroup = kMainTypeInfill;
 
 // A page of the sheet: the class the page is, where it shows, the start key
 // it carries (-1: none), and the page when it is part of the program.

@@ -24,7 +24,7 @@ void vSetTextOf(CRTruss& t, size_t i, const CString& s) {
 
 CRTruss* pDrawReferenceTruss(const CRTrussList& trusses) {
   for (CRTruss* t : trusses)
-    if (t->m_nMainType != 3) return t;
+    if (t->m_nMainType != kMainTypeRoofCutBeam) return t;
   return trusses.empty() ? nullptr : trusses.front();
 }
 

@@ -16,7 +16,7 @@ constexpr int kFitValueCode = 48;
 constexpr int kFitValue2Code = 84;
 constexpr int kFitValueGivenCode = 55;
 
-bool bTakesEndType(const CRTruss& t) { return t.m_nMainType == 0 && t.m_nSubType != 4; }
+bool bTakesEndType(const CRTruss& t) { return t.m_nMainType == kMainTypeCommon && t.m_nSubType != 4; }
 
 void vWriteFit(const CRFitValues& v, CRTruss& t) {
   if (v.nAttic) t.m_nAttic = *v.nAttic;

@@ -35,7 +35,7 @@ constexpr int kAtticEndCodes[2] = {105, 106};
 CRTrussList WithoutMain6(const CRTrussList& trusses) {
   CRTrussList out;
   for (CRTruss* t : trusses)
-    if (t->m_nMainType != 6) out.push_back(t);
+    if (t->m_nMainType != kMainTypeLadder) out.push_back(t);
   return out;
 }
 

@@ -237,7 +237,7 @@ int nTimberGirderChoice(CVogDoc* pDoc, const CRTrussList& edited, int g) {
       vote(t->bIsGirder());
       continue;
     }
-    if (g != -1 && t->m_nMainType != 0 && !(t->m_nSubType == 1 || t->m_nSubType == 5)) {
+    if (g != -1 && t->m_nMainType != kMainTypeCommon && !(t->m_nSubType == 1 || t->m_nSubType == 5)) {
       vote(g == 1);
       continue;
     }

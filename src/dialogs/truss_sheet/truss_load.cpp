@@ -100,9 +100,9 @@ std::vector<CRTruss*> FilterDesigned(CVogDoc& doc, const std::vector<CRTruss*>& 
 
 bool bLoadCanBeSource(const CRTruss& t) {
   const short m = t.m_nMainType, s = t.m_nSubType;
-  if (m == 0 && s == 4) return false;
-  if (m == 5 && (s == 10 || s == 11 || s == 12 || s == 18)) return false;
-  return m != 11;
+  if (m == kMainTypeCommon && s == 4) return false;
+  if (m == kMainTypeInfill && (s == 10 || s == 11 || s == 12 || s == 18)) return false;
+  return m != kMainTypeRimJoist;
 }
 
 QCheckBox* LoadBox(QWidget* pPage, int nId, const char* pszText) {
@@ -523,7 +523,7 @@ void CRTrussLoad::vInitTrusses() {
   // The construction load of the trusses that carry one (not main type 4).
   m_notMain4.clear();
   for (CRTruss* t : Trusses())
-    if (t->m_nMainType != 4) m_notMain4.push_back(t);
+    if (t->m_nMainType != kMainTypeWindBrace) m_notMain4.push_back(t);
   if (m_notMain4.empty()) {
     dlgutil::vShowShared(m_pConstruction, false);
     m_pConstruction->setEnabled(false);
@@ -892,7 +892,7 @@ void CRTrussLoad::OnOK() {
       if (CRDeadLoad* p = DeadOf(*t)) p->vSetActive(*b);
   if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction); b && m_pConstruction->isEnabled())
     for (CRTruss* t : writeSet)
-      if (t->m_nMainType != 4) t->vSetUpliftMode(*b ? 1 : 0);
+      if (t->m_nMainType != kMainTypeWindBrace) t->vSetUpliftMode(*b ? 1 : 0);
   if (bDeadUplift(&doc)) {
     if (const std::optional<bool> b = dlgutil::Determined(m_pUpliftBox))
       for (CRTruss* t : writeSet)

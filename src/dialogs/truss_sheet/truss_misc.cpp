@@ -238,9 +238,9 @@ void CRTrussMisc::vShowByContext() {
   bool bWindBrace = false;
   for (const CRTruss* t : trusses) {
     bAnyBasic = bAnyBasic || t->bIsBasic();
-    bAllMain6 = bAllMain6 && t->m_nMainType == 6;
-    bAtticTruss = bAtticTruss || (t->m_nMainType == 0 && t->bIsAtticTruss());
-    bWindBrace = bWindBrace || (t->m_nMainType == 4 && t->m_nSubType == 1);
+    bAllMain6 = bAllMain6 && t->m_nMainType == kMainTypeLadder;
+    bAtticTruss = bAtticTruss || (t->m_nMainType == kMainTypeCommon && t->bIsAtticTruss());
+    bWindBrace = bWindBrace || (t->m_nMainType == kMainTypeWindBrace && t->m_nSubType == 1);
   }
   const bool bMatching = !pData() || Doc().nGetCommonShort(kCommonShortSharedMarks) != 0;
   for (QWidget* p : std::initializer_list<QWidget*>{m_pMatchCheck, m_pMatchGroup, GetDlgItem(kIdMatchGroupLabel)})

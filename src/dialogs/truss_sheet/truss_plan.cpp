@@ -370,7 +370,7 @@ BOOL CRTrussPlan::OnInitDialog() {
     m_pChamferValue->setTristate(true);
   }
   bool bAnyMain3 = false;
-  for (const CRTruss* t : Trusses()) bAnyMain3 = bAnyMain3 || t->m_nMainType == 3;
+  for (const CRTruss* t : Trusses()) bAnyMain3 = bAnyMain3 || t->m_nMainType == kMainTypeRoofCutBeam;
   vShowCheck(kIdRoofLineFlag, bAllSame([](const CRTruss& t) { return t.m_bCutAtRoofLines ? 1.0 : 0.0; }),
              first.m_bCutAtRoofLines);
   m_pRoofLineFlag->setVisible(bAnyMain3);

@@ -36,7 +36,7 @@ enum : int {
 // Values within this of each other agree; a change beyond it makes a design stale.
 constexpr double kSectionTolerance = 0.01;
 // The main type whose trusses have one height only.
-constexpr short kSectionSingleHeightType = 1;
+constexpr short kSectionSingleHeightType = kMainTypeRafter;
 
 CParsedEdit* pSectionField(QWidget* pPage, int nId, WORD nStyle) {
   auto* p = new CParsedEdit(pPage);

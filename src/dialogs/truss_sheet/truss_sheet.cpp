@@ -57,9 +57,9 @@ bool bSheetListed(const std::vector<CRTruss*>& trusses, const CRTruss* p) {
 // A truss that has anything for the fit page to set.
 bool bNeedsFitPage(const CRTruss& t) {
   const short nMain = t.m_nMainType, nSub = t.m_nSubType;
-  if (nMain == 5 || nMain == 6) return true;
-  if (nMain == 0) return nSub != 4;
-  if (nMain == 2) return nSub == 0 || nSub == 1;
+  if (nMain == kMainTypeInfill || nMain == kMainTypeLadder) return true;
+  if (nMain == kMainTypeCommon) return nSub != 4;
+  if (nMain == kMainTypeBeam) return nSub == 0 || nSub == 1;
   return false;
 }
 

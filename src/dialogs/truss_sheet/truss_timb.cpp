@@ -303,7 +303,7 @@ void CRTrussTimb::vApplyToAllTrusses() {
   // With the second web dimension in use, common trusses of sub-type 2 take kind 25's value for kind 0.
   if (doc.nGetCommonShort(kCommonShortSecondWeb) != 0)
     for (CRTruss* t : targets)
-      if (t->m_nMainType == 0 && t->m_nSubType == 2)
+      if (t->m_nMainType == kMainTypeCommon && t->m_nSubType == 2)
         if (CRDimensions* p = pDimensionsOf(*t)) t->vSetDimension(0, p->nGetValue(25));
 }
 

@@ -9,6 +9,13 @@
 #include <QPrinterInfo>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/messages.h"
 #include "platform/paper.h"
@@ -48,6 +55,62 @@ void vApplyAppPrinter(QPrinter& printer) {
   if (app.m_nCopies > 0) printer.setCopyCount(app.m_nCopies);
 }
 
+// Qt's PDF writer compresses each finished page through two buffers of 16
+// MB (of which it touches only what the page holds) and the compressor's
+// state (some 270 KB), taken and freed again per page. Left to itself the C
+// library maps the buffers afresh for every page and hands the top of its
+// heap back to the system after the page, to take it again, zeroed fault by
+// fault, for the next: a fifth of a plain page's time. While a document is
+// open the heap serves blocks of up to kHeapBlockBytes itself and keeps what
+// is freed up to kHeapKeptBytes: address space, of which only the touched
+// pages take memory, a fixed amount however many pages are written. When the
+// last open document ends, that goes back to the system and the library's
+// documented defaults come back (its thresholds then stay where they are
+// instead of adjusting themselves).
+// Settings the user made for the C library in the environment are left as
+// they are.
+class CPrintHeapMargin {
+ public:
+  // The largest block the library lets its heap serve (64-bit).
+  static constexpr int kHeapBlockBytes = 32 << 20;
+  static constexpr int kHeapKeptBytes = 64 << 20;
+  static void vHold() { vChange(+1); }
+  static void vRelease() { vChange(-1); }
+
+ private:
+  static bool bUserSettings() {
+    for (const char* psz : {"MALLOC_TOP_PAD_", "MALLOC_TRIM_THRESHOLD_", "MALLOC_MMAP_THRESHOLD_"})
+      if (std::getenv(psz)) return true;
+    const char* pszTunables = std::getenv("GLIBC_TUNABLES");
+    return pszTunables && std::strstr(pszTunables, "glibc.malloc.") != nullptr;
+  }
+  static void vChange(int nStep) {
+#if defined(__GLIBC__)
+    // mallopt's documented defaults of both thresholds.
+    constexpr int kLibraryThreshold = 128 * 1024;
+    static std::mutex mutex;
+    static int nOpen = 0;
+    static const bool bUser = bUserSettings();
+    if (bUser) return;
+    const std::lock_guard lock(mutex);
+    const int nBefore = nOpen;
+    nOpen += nStep;
+    if (nBefore == 0 && nOpen == 1) {
+      mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
+      mallopt(M_TRIM_THRESHOLD, kHeapKeptBytes);
+    } else if (nBefore == 1 && nOpen == 0) {
+      mallopt(M_TRIM_THRESHOLD, kLibraryThreshold);
+      mallopt(M_MMAP_THRESHOLD, kLibraryThreshold);
+      // What the pages left at the top of the heap goes back now, not at
+      // some later free.
+      malloc_trim(kLibraryThreshold);
+    }
+#else
+    (void)nStep;
+#endif
+  }
+};
+
 }  // namespace
 
 QPageLayout AppPageLayout() {
@@ -63,9 +126,19 @@ CGQtPrintTarget::~CGQtPrintTarget() {
   if (m_bDoc) vAbortDoc();
 }
 
+void CGQtPrintTarget::vSetDocOpen(bool bOpen) {
+  if (bOpen == m_bDoc) return;
+  m_bDoc = bOpen;
+  if (bOpen)
+    CPrintHeapMargin::vHold();
+  else
+    CPrintHeapMargin::vRelease();
+}
+
 bool CGQtPrintTarget::bStartDoc(const CString& sTitle) {
   if (!sTitle.IsEmpty()) m_pPrinter->setDocName(qs(sTitle));
-  m_bDoc = m_painter.begin(m_pPrinter.get());
+  vSetDocOpen(false);
+  vSetDocOpen(m_painter.begin(m_pPrinter.get()));
   m_nPages = 0;
   return m_bDoc;
 }
@@ -90,7 +163,7 @@ void CGQtPrintTarget::vEndDoc() {
   m_pDC.reset();
   m_bPage = false;
   if (m_bDoc) m_painter.end();
-  m_bDoc = false;
+  vSetDocOpen(false);
 }
 
 void CGQtPrintTarget::vAbortDoc() {
@@ -100,7 +173,7 @@ void CGQtPrintTarget::vAbortDoc() {
     m_pPrinter->abort();
     if (m_painter.isActive()) m_painter.end();
   }
-  m_bDoc = false;
+  vSetDocOpen(false);
   // A file of a document that did not end is no document: nothing is left of it.
   if (!m_pPrinter->outputFileName().isEmpty()) QFile::remove(m_pPrinter->outputFileName());
 }

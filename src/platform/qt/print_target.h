@@ -42,6 +42,9 @@ class CGQtPrintTarget : public CGPrintTarget {
   QPrinter& GetPrinter() { return *m_pPrinter; }
 
  private:
+  // Marks the document open or ended; an open one holds the heap's margin for its pages.
+  void vSetDocOpen(bool bOpen);
+
   std::unique_ptr<QPrinter> m_pPrinter;
   QPainter m_painter;
   std::unique_ptr<CQPainterDC> m_pDC;

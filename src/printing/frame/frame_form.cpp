@@ -38,8 +38,6 @@ constexpr short kSettingPrintLogo = 16;
 constexpr int kInstrTrussTop = 0;
 constexpr int kInstrTrussBottom = 22;
 constexpr int kInstrTrussRow = 24;
-// The truss type of wall panels (WPANAREA).
-constexpr int kTrussTypeWallPanel = 9;
 // The drawing mode of logos: printing.
 constexpr int kFrameDrawPrinting = 2;
 
@@ -454,7 +452,7 @@ bool CRFrameForm::bEvalCondition(const CWords& words, size_t nFirst) const {
     if (m_pDoc && m_pDoc->pGetTrussAr()) {
       const CRTrussAr& trusses = *m_pDoc->pGetTrussAr();
       for (int i = 0; i < trusses.GetSize() && !bPanels; ++i)
-        bPanels = trusses.pGetTruss(i) && trusses.pGetTruss(i)->m_nMainType == kTrussTypeWallPanel;
+        bPanels = trusses.pGetTruss(i) && trusses.pGetTruss(i)->m_nMainType == kMainTypeWallPanel;
     }
     return bPanels && nGetIniInt("Quote", "ShowWPanArea", 0, ini) != 0;
   }

@@ -29,10 +29,10 @@ constexpr const char* kTrussListLineEnd = "\r\n";
 constexpr const char* kTrussListGeoSection = "GEO_KBW";
 constexpr int kTrussListKbiText = 80;
 // The truss types the lists look at.
-constexpr short kListMainRafter = 1;
-constexpr short kListMainJoist = 2;
-constexpr short kListMainMember = 5;
-constexpr short kListMainFloor = 8;
+constexpr short kListMainRafter = kMainTypeRafter;
+constexpr short kListMainJoist = kMainTypeBeam;
+constexpr short kListMainMember = kMainTypeInfill;
+constexpr short kListMainFloor = kMainTypeJoist;
 constexpr short kListSubLength = 18;
 constexpr short kListSubHeight = 15;
 constexpr short kListLastSub = 18;

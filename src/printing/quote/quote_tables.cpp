@@ -109,7 +109,7 @@ void CRCalcTrussTable::vAddMarkRows(CVogDoc& doc, const CObArray& trusses, const
     bool bLadderRow = false;
     if (pFirst->m_nMainType != nMain || (nSub >= 0 && pFirst->m_nSubType != nSub)) {
       // Group 6 also lists the ladders of other trusses, priced from their ladder section.
-      if (!bLadders || pFirst->m_nMainType == 6 || pFirst->nGetLadderCount() <= 0) continue;
+      if (!bLadders || pFirst->m_nMainType == kMainTypeLadder || pFirst->nGetLadderCount() <= 0) continue;
       CObArray ofMark;
       vGetTrussesByMark(trusses, sMark, ofMark);
       if (std::none_of(ofMark.begin(), ofMark.end(), [](CObject* p) { return static_cast<CRTruss*>(p)->bHasLadder(); }))
@@ -281,7 +281,8 @@ void CRCalcTrussTable::vBuild(CVogDoc& doc) {
   }
   // Valley trusses, then the special trusses, each block with its subtotal.
   vAddValleyRows(doc, ungrouped, Q, nNumber);
-  vAddMarkRows(doc, ungrouped, marks, 5, kAnySubType, false, sLoadString(kIdsQuoSpecialSubtotal), Q, nNumber);
+  vAddMarkRows(doc, ungrouped, marks, kMainTypeInfill, kAnySubType, false, sLoadString(kIdsQuoSpecialSubtotal), Q,
+               nNumber);
   vAddMetalWork(doc, Q);
 }
 

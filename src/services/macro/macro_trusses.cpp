@@ -173,7 +173,7 @@ void CRMacroReader::vReadBasicTruss(int nStartLine, CObArray& objects) {
     vWarn("a \"TrussStart\" block without a quantity above 0, a type and a pitch above 0 makes no truss");
     return;
   }
-  const short nMain = v.nType == 97 ? 6 : 0;
+  const short nMain = v.nType == 97 ? kMainTypeLadder : kMainTypeCommon;
   auto* pTruss = pMadeFor(m_pDoc, new CRBasicTruss(m_pDoc, CRTrussKind(nMain, 0)));
   objects.Add(pTruss);
   run.runTrusses.push_back(pTruss);
@@ -213,7 +213,7 @@ void CRMacroReader::vReadBasicTruss(int nStartLine, CObArray& objects) {
     pTruss->vSetLadder(true);
     pTruss->vSetLadderCount(v.nLadderCount);
     if (v.bLadderValue) {
-      if (nMain == 6)
+      if (nMain == kMainTypeLadder)
         pTruss->m_dDepth = v.dLadderValue;
       else
         pTruss->vSetLadderWidth(v.dLadderValue);
@@ -344,10 +344,10 @@ CRTruss* CRMacroReader::pReadLayoutTruss(int nStartLine) {
   if (bHeight) pTruss->m_dDepth = dHeight;
   if (bDepth) {
     int nKind = -1;
-    if (nMain == 2) nKind = 2;
-    if (nMain == 6) nKind = 0;
-    if (nMain == 5 && nSub == 13) nKind = 5;
-    if (nMain == 5 && nSub == 14) nKind = 6;
+    if (nMain == kMainTypeBeam) nKind = 2;
+    if (nMain == kMainTypeLadder) nKind = 0;
+    if (nMain == kMainTypeInfill && nSub == 13) nKind = 5;
+    if (nMain == kMainTypeInfill && nSub == 14) nKind = 6;
     if (nKind >= 0) vSetTrussChordDepth(*pTruss, nKind, nDepth, false);
   }
   return pTruss;
@@ -525,7 +525,7 @@ void CRTrussMacroParser::vAdjustTrusses(CObArray& trusses) {
     p->vSetLayer(m_nLayer);
     vSetTrussChordDepth(*p, kTopChord, m_nTCDepth, true);
     vSetTrussChordDepth(*p, kBottomChord, m_nBCDepth, true);
-    if (p->m_nMainType == 0) {
+    if (p->m_nMainType == kMainTypeCommon) {
       const auto vStub = [&](int e, double d) {
         p->m_dStub[e] = d;
         p->m_bStub[e] = std::fabs(d) > 0.1;

@@ -30,7 +30,7 @@ class TrussFitTest : public DialogTest {
     m_data = std::make_unique<CRTrussSheetData>(m_doc);
     m_data->m_arTrusses = trusses;
     m_data->m_arSameMark = same;
-    for (const CRTruss* t : trusses) m_data->m_bAllMain5 = m_data->m_bAllMain5 && t->m_nMainType == 5;
+    for (const CRTruss* t : trusses) m_data->m_bAllMain5 = m_data->m_bAllMain5 && t->m_nMainType == kMainTypeInfill;
     auto p = std::make_unique<CRTrussFit>(m_data->m_observers);
     p->vAttach(m_data.get());
     m_data->m_pages.push_back(p.get());
