@@ -12,6 +12,7 @@
 #include "geometry/plane.h"
 #include "marks/spacing.h"
 #include "marks/truss_order.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
@@ -28,13 +29,6 @@ namespace {
 
 // The project setting that gives a new group mark its orientation.
 constexpr int kCommonGroupmarkOrientation = 309;
-// Project settings of group marks: on, smallest group, spacing mode, reach
-// without spacing mode, label offset beyond which a leader line is drawn.
-constexpr int kCommonGroupmarksOn = 70;
-constexpr int kCommonGroupmarkMin = 71;
-constexpr int kCommonSpacingMode = 19;
-constexpr int kCommonGroupmarkReach = 39;
-constexpr int kCommonLeaderOffset = 109;
 // Label formats: with the spacing, and without.
 constexpr UINT kIdsLabelSpacing = 62023;
 constexpr UINT kIdsLabel = 64346;
@@ -67,10 +61,10 @@ bool bSameKind(CVogDoc* pDoc, const CRTruss& a, const CRTruss& b) {
          bLayerShown(pDoc, a) == bLayerShown(pDoc, b);
 }
 
-bool bSpacingMode(const CVogDoc* pDoc) { return pDoc && pDoc->bGetCommonBool(kCommonSpacingMode) != 0; }
+bool bSpacingMode(const CVogDoc* pDoc) { return pDoc && pDoc->bGetCommonBool(kCommonBoolGroupMarkSpacingMode) != 0; }
 
 double dCommonReach(const CVogDoc* pDoc) {
-  return pDoc ? std::fabs(pDoc->dGetCommonDouble(kCommonGroupmarkReach)) : 0.0;
+  return pDoc ? std::fabs(pDoc->dGetCommonDouble(kCommonRealGroupMarkReach)) : 0.0;
 }
 
 // The smallest distance from the line's segment to the middles of the outer
@@ -268,7 +262,7 @@ bool CRGroupmark::bMerge(CRGroupmark& other) {
 
 bool CRGroupmark::bKeep() const {
   CVogDoc* pDoc = pDocOf(*this);
-  return m_aTrusses.GetSize() >= (pDoc ? pDoc->nGetCommonShort(kCommonGroupmarkMin) : 0);
+  return m_aTrusses.GetSize() >= (pDoc ? pDoc->nGetCommonShort(kCommonShortGroupMarkCount) : 0);
 }
 
 void vRebuildGroupmarks(CVogDoc& doc) {
@@ -280,7 +274,7 @@ void vRebuildGroupmarks(CVogDoc& doc) {
     marks.RemoveAt(i);
     delete p;
   };
-  if (doc.nGetCommonShort(kCommonGroupmarksOn) == 0) {
+  if (doc.nGetCommonShort(kCommonShortGroupMarksOn) == 0) {
     while (marks.GetSize() > 0) vDeleteAt(marks.GetSize() - 1);
     return;
   }
@@ -580,7 +574,7 @@ void CRGroupmark::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int) {
   dc.SelectObject(oldFont);
 
   // A leader line to a label moved far away.
-  if (pDoc && labelOffset.dDist2D(CGPoint()) > pDoc->dGetCommonDouble(kCommonLeaderOffset)) {
+  if (pDoc && labelOffset.dDist2D(CGPoint()) > pDoc->dGetCommonDouble(kCommonRealLeaderOffset)) {
     CGPoint nearest;
     double dBest = std::numeric_limits<double>::max();
     for (int i = 0; i < 4; ++i) {

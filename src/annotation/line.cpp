@@ -6,6 +6,7 @@
 #include "geometry/plane.h"
 #include "geometry/scale_transform.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/version_gates.h"
@@ -38,8 +39,8 @@ CRLine::CRLine(CVogDoc* pDoc, const CGPoint& start, const CGPoint& end)
   vSetDoc(pDoc);
   m_nLineType = 0;
   if (pDoc) {
-    m_nLineType = pDoc->nGetCommonShort(21);
-    m_nThickness = pDoc->nGetCommonShort(22);
+    m_nLineType = pDoc->nGetCommonShort(kCommonShortLineType);
+    m_nThickness = pDoc->nGetCommonShort(kCommonShortLineThickness);
   }
 }
 

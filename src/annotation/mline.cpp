@@ -9,6 +9,7 @@
 #include "geometry/plane.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "model/point_buffer.h"
 #include "model/version_gates.h"
@@ -99,8 +100,8 @@ CRMLine::CRMLine() { m_bMovesBySymbol = 1; }
 CRMLine::CRMLine(CVogDoc* pDoc) : CRMLine() {
   vSetDoc(pDoc);
   if (pDoc) {
-    m_dTextHeight = pDoc->dGetCommonDouble(5);
-    m_dLegLength = pDoc->dGetCommonDouble(6);
+    m_dTextHeight = pDoc->dGetCommonDouble(kCommonRealDimTextHeight);
+    m_dLegLength = pDoc->dGetCommonDouble(kCommonRealDimLegLength);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
@@ -38,8 +39,6 @@ namespace {
 
 // Two section points closer than this are one.
 constexpr double kSame = 1e-6;
-// The project's common real that gives the title's height.
-constexpr int kCommonTitleHeight = 3;
 // Colour numbers of the section's layers.
 constexpr int kColourWalls = 7;
 constexpr int kColourSurfaces = 5;
@@ -290,7 +289,7 @@ void CRSectionView::vDrawTitle(const CString& sName, const CGPoint& at) {
 // ------------------------------------------------------------ export
 
 CGPoint CRRoofSection::pntTitle(CVogDoc& doc) const {
-  double y = doc.dGetCommonDouble(kCommonTitleHeight);
+  double y = doc.dGetCommonDouble(kCommonRealSectionTitleHeight);
   if (m_Limits.bLower && y < m_Limits.dLower) y = m_Limits.dLower;
   return CGPoint(CGLine(m_pntStart, m_pntEnd).dLength2D() / 2, y, 0);
 }

@@ -6,6 +6,7 @@
 #include "annotation/mpoint.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "walls/wall.h"
 
@@ -29,7 +30,7 @@ void vCollectWallRun(CVogDoc& doc, CRWall* pWall, CObArray& walls, CObArray& run
   const CGPoint lineA = a;
   const CGPoint lineB = b;
   const double dAngle = pWall->dGetAngle();
-  const double t = doc.dGetCommonDouble(kCommonWallDimRunTolerance);
+  const double t = doc.dGetCommonDouble(kCommonRealWallDimRunTolerance);
   CObArray candidates;
   for (CObject* p : walls)
     if (bSameAngle(Wall(p)->dGetAngle(), dAngle, 0.005) && dDistToLine(lineA, lineB, Wall(p)->pntGetEnd(0)) <= t)
@@ -79,8 +80,8 @@ void vCreateWallDimLine(CVogDoc& doc, CObArray& run, CObArray& made) {
   const CGPoint r = pntOuterWallEnd(run);
   CRWall* pFirst = Wall(run[0]);
   const double a = pFirst->dGetAngle();
-  const bool bAtEnds = doc.bGetCommonBool(kCommonWallDimAtEnds) != 0;
-  const int nReference = doc.nGetCommonShort(kCommonWallDimReference);
+  const bool bAtEnds = doc.bGetCommonBool(kCommonBoolWallDimAtEnds) != 0;
+  const int nReference = doc.nGetCommonShort(kCommonShortWallDimReference);
   CObArray points;
   for (CObject* p : run)
     for (int e = 0; e < 2; ++e) {
@@ -92,7 +93,7 @@ void vCreateWallDimLine(CVogDoc& doc, CObArray& run, CObArray& made) {
     return;
   }
   CGPoint at;
-  vPolarPnt(r, doc.dGetCommonDouble(kCommonWallDimDistance), a - 90.0, at);
+  vPolarPnt(r, doc.dGetCommonDouble(kCommonRealWallDimDistance), a - 90.0, at);
   auto* pLine = new CRMLine(&doc);
   pLine->vSetFromPoints(&points, at, pFirst->pGetID(pFirst->pntGetEnd(0)), pFirst->pGetID(pFirst->pntGetEnd(1)));
   // The line owns the points now: equal ones (a shared end offered twice) cancelled out.
@@ -107,7 +108,7 @@ void vCreateWallDimLine(CVogDoc& doc, CObArray& run, CObArray& made) {
 
 void vCreateWallDimLines(CVogDoc& doc, CObArray& walls, CObArray& out) {
   CObArray made;
-  const bool bRuns = doc.nGetCommonShort(kCommonWallDimRuns) != 0;
+  const bool bRuns = doc.nGetCommonShort(kCommonShortWallDimRuns) != 0;
   while (walls.GetSize() > 0) {
     CRWall* w = Wall(walls[0]);
     walls.RemoveAt(0);

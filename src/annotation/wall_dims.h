@@ -9,19 +9,11 @@
 #include <vector>
 
 #include "geometry/point.h"
+#include "model/common_settings.h"
 
 class CObArray;
 class CRWall;
 class CVogDoc;
-
-// Project settings of the automatic wall dimensions.
-enum : int {
-  kCommonWallDimRuns = 112,         // 16-bit: runs of collinear walls (else a line per wall)
-  kCommonWallDimDistance = 51,      // real: distance of the line from the walls
-  kCommonWallDimRunTolerance = 52,  // real: largest distance of a wall from the run's line
-  kCommonWallDimAtEnds = 21,        // on/off: measure the end points (else at the reference of 313)
-  kCommonWallDimReference = 313,    // 16-bit: the measuring reference
-};
 
 // Builds the dimension lines (CRMLine, new) of one chain of walls into out;
 // walls is emptied.

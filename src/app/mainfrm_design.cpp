@@ -35,6 +35,7 @@
 #include "marks/size_order.h"
 #include "marks/truss_searches.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/folder_names.h"
 #include "platform/ini.h"
@@ -696,7 +697,7 @@ void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
     const CString sSnow =
         sGetIniString(sLoadString(kIdsCodeSnowSection), sLoadString(kIdsCodeSnowKey), "", sCodeFile).Left(31);
     const double dSnow = std::atof(sSnow.c_str()) * 1000;
-    doc.vSetCommonDouble(13, dSnow);
+    doc.vSetCommonDouble(kCommonRealSnow, dSnow);
     eachTruss([dSnow](CRTruss& t) {
       CRCodeData* p = t.pGetLoadSettings();
       if (p->dSnowLoad == dSnow) return false;
@@ -706,14 +707,14 @@ void OnChangeDesignCode(CMainFrame& frame, CVogDoc& doc) {
   }
   if (nGetIniInt("BuildingType", "Show", 0, sCodeFile) != 0) {
     const short nType = nGetDefaultBuildingType(&doc);
-    if (nCode == kCodeD6) doc.vSetCommonShort(205, nType);
+    if (nCode == kCodeD6) doc.vSetCommonShort(kCommonShortBuildingType, nType);
     eachTruss([nType](CRTruss& t) {
       t.m_nBuildingType = nType;
       return true;
     });
   }
   if (nCode == kCodeD4) {
-    doc.vSetCommonShort(178, 0);
+    doc.vSetCommonShort(kCommonShortShort178, 0);
     eachTruss([](CRTruss& t) {
       CRCodeData* p = t.pGetLoadSettings();
       if (p->nLastSystem != 1) return false;

@@ -21,6 +21,7 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "model/show_mode.h"
 #include "opengl/offscreen.h"
@@ -115,9 +116,6 @@ CString sQuickDxfPath(const CVogDoc& doc) { return sQuickExportPath(doc, ".dxf")
 
 namespace {
 
-// The common setting the cassette export switches off for the time of its drawings.
-constexpr int kCassetteExportSetting = 70;
-
 // The selection holds cassettes and nothing else.
 bool bOnlyCassettesSelected(const CVogDoc* pDoc) {
   const CRSelAr* pSel = pDoc ? pDoc->m_pSelection : nullptr;
@@ -133,8 +131,8 @@ std::vector<CString> vExportCassettesDxf(CVogDoc& doc) {
   CObArray cassettes;
   if (doc.m_pSelection) doc.m_pSelection->vGetByCode(kClassCassette, &cassettes);
   if (doc.m_pSelection) doc.m_pSelection->vDeselectAll();
-  const short nSaved = doc.nGetCommonShort(kCassetteExportSetting);
-  doc.vSetCommonShort(kCassetteExportSetting, 0);
+  const short nSaved = doc.nGetCommonShort(kCommonShortGroupMarksOn);
+  doc.vSetCommonShort(kCommonShortGroupMarksOn, 0);
   doc.vRecalc(kRecalcGroupmarks);
   doc.vRecalc(kRecalcGroupmarks);
   std::vector<CString> unwritten;
@@ -150,7 +148,7 @@ std::vector<CString> vExportCassettesDxf(CVogDoc& doc) {
     one.Add(p);
     if (!bIsPlainName(pCassette->m_sName) || !doc.vExportObjectsDxf(one, sPath)) unwritten.push_back(sPath);
   }
-  doc.vSetCommonShort(kCassetteExportSetting, nSaved);
+  doc.vSetCommonShort(kCommonShortGroupMarksOn, nSaved);
   vUpdateAllViews(doc);
   return unwritten;
 }

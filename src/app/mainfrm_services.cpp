@@ -20,6 +20,7 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/mail.h"
 #include "platform/paths.h"
 #include "platform/service.h"
@@ -55,10 +56,6 @@ bool bUserSignedIn() {
 // The signed-in user may review.
 bool bReviewerSignedIn() { return bUserSignedIn() && GetCurrentUser().m_nStatus == 1; }
 
-// The project's 16-bit common setting that keeps the design program's local
-// files out of a mail.
-constexpr int kCommonNoLocalFiles = 227;
-
 // The mail command: the mail dialog's choices, kept in the program INI, then
 // the project, its packages or a viewer package handed to the mail program.
 void vRunMailCommand(CMainFrame& frame, CVogDoc* pDoc) {
@@ -75,7 +72,7 @@ void vRunMailCommand(CMainFrame& frame, CVogDoc* pDoc) {
     dlg.m_nVersion = 1;
     dlg.m_sVersionName = sGetVersionName(doc.m_pData->m_nSaveVersionKey);
   }
-  dlg.m_bLocalFilesBarred = doc.nGetCommonShort(kCommonNoLocalFiles) != 0;
+  dlg.m_bLocalFilesBarred = doc.nGetCommonShort(kCommonShortNoLocalFiles) != 0;
   dlg.m_bProjectFlag = doc.m_pData->m_bLockPrinting;
   CRPrintEntryServices* pPrint = TRService<CRPrintEntryServices>::Get();
   dlg.m_bCanPrintFirst = pPrint && pPrint->bHasPrintout(ID_PRINT_TRUSSES_PRESET);

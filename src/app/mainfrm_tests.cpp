@@ -19,6 +19,7 @@
 #include "dialogs/chamfer_switch.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/point_buffer.h"
 #include "platform/dc.h"
@@ -42,8 +43,6 @@ namespace {
 
 // The file dialog of the scripts: the places of the program's own files.
 constexpr int kPlacesTests = 3;
-// The project's truss spacing (a real common setting).
-constexpr int kRealTrussSpacing = 9;
 
 // The program's host of the runner: the frame's test flags and status bar.
 class CRProgramTestHost : public CRTestRunHost {
@@ -200,7 +199,7 @@ bool CMainFrame::bOnTestCommand(UINT nID) {
       // The pricing and mark-format data have no self-checks in this program
       // yet; the truss macros take the project's spacing again.
       if (pDoc && m_pApp && m_pApp->pGetGlobals())
-        m_pApp->pGetGlobals()->GetMacroManager().vSetMacroReal(pDoc, pDoc->dGetCommonDouble(kRealTrussSpacing));
+        m_pApp->pGetGlobals()->GetMacroManager().vSetMacroReal(pDoc, pDoc->dGetCommonDouble(kCommonRealTrussSpacing));
       nMessageBoxText("Tested ASSERTs", MB_OK);
       return true;
     case ID_DEBUG_QUOTE: {

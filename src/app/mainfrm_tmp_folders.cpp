@@ -12,6 +12,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "marks/design_data_files.h"
+#include "model/common_settings.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -27,7 +28,6 @@ namespace {
 
 // The common setting that records that the project's own scratch folder was
 // chosen for deleting.
-constexpr int kCommonTmpDeleted = 191;
 constexpr unsigned kIdsResultSection = IDS_KBI_RESULT_SECTION;
 constexpr unsigned kIdsStatusKey = IDS_KBI_STATUS_KEY;
 
@@ -111,7 +111,7 @@ void CMainFrame::vDeleteTmpFolders() {
   pProgress.reset();
 
   if (bOwn) {
-    pDoc->vSetCommonShort(kCommonTmpDeleted, 1);
+    pDoc->vSetCommonShort(kCommonShortDesignStatusCurrent, 1);
     // The designs' results went with the folder: every truss is to be designed again.
     CRTrussAr* pTrusses = pDoc->pGetAllTrusses();
     const CString sSection = sLoadString(kIdsResultSection);

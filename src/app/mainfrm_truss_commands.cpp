@@ -31,6 +31,7 @@
 #include "marks/truss_runs.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "platform/hollow.h"
@@ -61,14 +62,6 @@ constexpr UINT kIdsAskResetTransfers = 64774;
 constexpr UINT kIdsTrussRunOpen = 65409;
 // Why the load-transfer reset is greyed: transfers by hand are off, or there is no truss.
 constexpr UINT kIdsNoManualTransfers = 65410;
-// The common settings these commands read: the height limit of partner trusses
-// (real) and whether load transfers are made by hand (16-bit).
-constexpr int kCommonPartnerLimit = 58;
-constexpr int kCommonManualTransfers = 72;
-// What the last wall panel made from a wall was: its panel height and the
-// height of its ends (the placement of wall panels starts from them).
-constexpr int kCommonLastPanelHeight = 88;
-constexpr int kCommonLastPanelEndHeight = 90;
 // Design code 15 spaces trusses in steps of 10 mm; every other code in 50 mm.
 constexpr short kCodeSteps10 = 15;
 
@@ -179,7 +172,7 @@ bool CMainFrame::bCreatePartners(CVogDoc& doc) {
   if (!pSelection || pSelection->IsEmpty()) return false;
   const CStringArray marks = MarksOf(SelectedTrusses(*pSelection));
   if (marks.IsEmpty()) return false;
-  const double dLimit = doc.dGetCommonDouble(kCommonPartnerLimit);
+  const double dLimit = doc.dGetCommonDouble(kCommonRealPartnerHeightLimit);
   doc.vAddUndo(ID_PARTNER_TRUSSES_CREATE, 0);
   int nMade = 0;
   for (const CString& sMark : marks) {
@@ -516,8 +509,8 @@ bool CMainFrame::bMakeWallPanelTrusses(CVogDoc& doc) {
         }
       }
       pPanel->vUpdate();
-      doc.vSetCommonDouble(kCommonLastPanelEndHeight, pPanel->m_dHeight[0]);
-      doc.vSetCommonDouble(kCommonLastPanelHeight, pPanel->m_dPanelHeight);
+      doc.vSetCommonDouble(kCommonRealLastPanelEndHeight, pPanel->m_dHeight[0]);
+      doc.vSetCommonDouble(kCommonRealLastPanelHeight, pPanel->m_dPanelHeight);
       ++nMade;
     }
   }
@@ -584,7 +577,7 @@ void CMainFrame::vAddTrussCommands() {
       },
       [this](UINT) {
         CVogDoc* pDoc = pGetActiveDocument();
-        return pDoc && pDoc->nGetCommonShort(kCommonManualTransfers) != 0 && pDoc->pGetTrussAr() &&
+        return pDoc && pDoc->nGetCommonShort(kCommonShortLoadTransfer) != 0 && pDoc->pGetTrussAr() &&
                pDoc->pGetTrussAr()->GetSize() > 0;
       });
   m_commands.vSetReason(ID_RESET_LOAD_TRANSFERS, [this](UINT nID) {

@@ -29,6 +29,7 @@
 #include "marks/change_set.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/grid.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -45,7 +46,6 @@
 
 namespace {
 
-constexpr int kCommonFloorMode = 245;
 constexpr int kRecalcLoadsKind = 5;
 // The design program's command that takes the marks whose quantity changed.
 constexpr int kKbwChangedMarks = 14;
@@ -198,16 +198,16 @@ void CMainFrame::vAddWindowCommands() {
       [this](const CRInputEvent& ev) {
         CVogDoc* pDoc = pGetActiveDocument();
         const int nMode = static_cast<int>(ev.nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
-        if (!pDoc || pDoc->nGetCommonShort(kCommonFloorMode) == nMode) return;
+        if (!pDoc || pDoc->nGetCommonShort(kCommonShortFloorMode) == nMode) return;
         // The switch is saved with the project: a change is one to keep.
-        pDoc->vSetCommonShort(kCommonFloorMode, nMode);
+        pDoc->vSetCommonShort(kCommonShortFloorMode, nMode);
         pDoc->vSetChanged();
       },
       withDocument,
       [this](UINT nID) {
         CVogDoc* pDoc = pGetActiveDocument();
-        return pDoc &&
-               pDoc->nGetCommonShort(kCommonFloorMode) == static_cast<int>(nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
+        return pDoc && pDoc->nGetCommonShort(kCommonShortFloorMode) ==
+                           static_cast<int>(nID) - static_cast<int>(ID_FLOOR_MODE_BASE);
       });
   // Floor mode on when it is off (or any other mode), off when it is on, as the two commands of the switch do.
   m_commands.vAdd(
@@ -215,13 +215,13 @@ void CMainFrame::vAddWindowCommands() {
       [this](const CRInputEvent&) {
         CVogDoc* pDoc = pGetActiveDocument();
         if (!pDoc) return;
-        const bool bFloor = pDoc->nGetCommonShort(kCommonFloorMode) == 1;
+        const bool bFloor = pDoc->nGetCommonShort(kCommonShortFloorMode) == 1;
         m_commands.bRun(CRInputEvent::Command(bFloor ? ID_FLOOR_MODE_BASE : ID_FLOOR_MODE_BASE + 1));
       },
       withDocument,
       [this](UINT) {
         CVogDoc* pDoc = pGetActiveDocument();
-        return pDoc && pDoc->nGetCommonShort(kCommonFloorMode) == 1;
+        return pDoc && pDoc->nGetCommonShort(kCommonShortFloorMode) == 1;
       });
 }
 

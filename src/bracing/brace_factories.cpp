@@ -11,6 +11,7 @@
 #include "bracing/joint_read_scope.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
@@ -29,7 +30,6 @@ constexpr double kFactoriesSamePoint = 0.5;
 constexpr double kChainHeight = 200;
 constexpr double kChainAngle = 0.1;
 constexpr double kChainGapExtra = 300;
-constexpr int kFactoriesCommonTrussSpacing = 9;
 constexpr int kRunnerChordPlane = 1;
 constexpr int kStrongbackChordPlane = 2;
 constexpr int kFactoriesPlanOnlyStrongback = 3;
@@ -374,7 +374,7 @@ void CRLongitudinalFactory::vSortChain(CRJointChain& chain, double x) {
 }
 
 void CRLongitudinalFactory::vSplitChain(const CRJointChain& chain, std::vector<CRJointChain>& chains) const {
-  const double dLimit = (m_pDoc ? m_pDoc->dGetCommonDouble(kFactoriesCommonTrussSpacing) : 0) + kChainGapExtra;
+  const double dLimit = (m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0) + kChainGapExtra;
   size_t nFrom = 0;
   for (size_t i = 0; i < chain.size(); ++i)
     if (i + 1 == chain.size() || chain[i].m_pnt.dDist2D(chain[i + 1].m_pnt) > dLimit) {

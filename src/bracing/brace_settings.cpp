@@ -6,6 +6,7 @@
 #include "bracing/bracing_gates.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
+#include "model/common_settings.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/ini.h"
@@ -166,7 +167,7 @@ bool bGetBracingValue(const CVogDoc* pDoc, double dFirst, double dSecond, double
 
 void CRBattenData::vSetDefaults(int nIndex, const CVogDoc* pDoc) {
   CVogDoc* p = const_cast<CVogDoc*>(pDoc);
-  const double dCommon21 = pDoc ? pDoc->dGetCommonDouble(21) : 0.0;
+  const double dCommon21 = pDoc ? pDoc->dGetCommonDouble(kCommonRealBattenDefault) : 0.0;
   const CRDimensions* pDims = p ? p->pGetDimensions() : nullptr;
   const int nDim = pDims ? pDims->nGetValue(11) : 0;
   const double b13 = nDim != 0 ? nDim : dCommon21;

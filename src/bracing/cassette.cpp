@@ -11,6 +11,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
@@ -141,7 +142,6 @@ namespace {
 
 constexpr int kCassetteStrongbackType = 8;
 // The project's text setting of the cassette name pattern.
-constexpr int kCommonCassetteName = 23;
 constexpr int kLapType = 16;
 
 CRCassetteAr* pCassettesOf(CDocument* pDoc) {
@@ -208,7 +208,7 @@ void CRCassette::vMakeFreeName(CVogDoc* pDoc) {
       for (int k = 0; k < names.GetSize(); ++k) bKnown = bKnown || names[k] == c->m_sName;
       if (!bKnown) names.Add(c->m_sName);
     }
-  CString sPattern = pDoc ? pDoc->sGetCommonString(kCommonCassetteName) : CString();
+  CString sPattern = pDoc ? pDoc->sGetCommonString(kCommonTextCassetteName) : CString();
   if (sPattern.IsEmpty()) sPattern = "Cassette %";
   m_sName = CRNameMaker(pDoc).sGetFreeName(sPattern, names);
 }
@@ -221,8 +221,11 @@ double CRCassette::dGetWeight(const CVogDoc* pDoc) const {
   double dLength = 0, dWidth = 0;
   vGetSize(dLength, dWidth);
   const double dArea = (dLength / 1000) * (dWidth / 1000);
-  d += pDoc->dGetCommonDouble(130) * (pDoc->dGetCommonDouble(128) * dArea / 1000);
-  if (pDoc->nGetCommonShort(318) != 0) d += pDoc->dGetCommonDouble(143) * (pDoc->dGetCommonDouble(141) * dArea / 1000);
+  d += pDoc->dGetCommonDouble(kCommonRealChipBoardWeight) *
+       (pDoc->dGetCommonDouble(kCommonRealChipBoardThickness) * dArea / 1000);
+  if (pDoc->nGetCommonShort(kCommonShortKronfeltFlag318) != 0)
+    d += pDoc->dGetCommonDouble(kCommonRealPlasterBoardWeight) *
+         (pDoc->dGetCommonDouble(kCommonRealPlasterBoardThickness) * dArea / 1000);
   return d;
 }
 

@@ -10,6 +10,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_link.h"
 #include "model/layers.h"
 #include "model/meas_obj.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kCommonCassetteDimDistance = 51;
 constexpr double kDiagonalDistance = 100;
 constexpr short kChainEqualSpacings = 2;
 constexpr short kTextAwayFromPoints = 3;
@@ -108,7 +108,7 @@ CRID* CRCassette::pGetID(const CGPoint& pnt) {
 
 void CRCassette::vCreateDimensions(std::vector<CRMLine*>& out) {
   const CVogDoc* pDoc = pDocOf(*this);
-  vCreateCassetteDimensions(*this, pDoc ? pDoc->dGetCommonDouble(kCommonCassetteDimDistance) : 0,
+  vCreateCassetteDimensions(*this, pDoc ? pDoc->dGetCommonDouble(kCommonRealWallDimDistance) : 0,
                             CRCassetteDimOptions::Current(), out);
 }
 
@@ -233,7 +233,7 @@ int nDimensionCassettes(CVogDoc& doc, const CObArray* pGiven, std::vector<CRMLin
   }
   if (cassettes.empty()) return 0;
   out.clear();
-  const double dist = doc.dGetCommonDouble(kCommonCassetteDimDistance);
+  const double dist = doc.dGetCommonDouble(kCommonRealWallDimDistance);
   const CRCassetteDimOptions options = CRCassetteDimOptions::Current();
   for (CRCassette* c : cassettes) vCreateCassetteDimensions(*c, dist, options, out);
   if (bAdd) {

@@ -11,6 +11,7 @@
 #include "exchange/dimensions.h"
 #include "exchange/joist_data.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "platform/string_ids.h"
 #include "truss/truss.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kFixedFont = "Courier New";
 // The project's page-frame text size (16-bit setting) and font (text setting).
-constexpr int kCommonFrameTextSize = 215;
-constexpr int kCommonFrameFont = 17;
 constexpr int kMultiPly = 2;
 
 CRTruss* CassetteTrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
@@ -183,9 +182,9 @@ CString sGetCassetteList(CVogDoc& doc, const CObArray* pCassettes, bool bForFram
   vSortStringPairs(blocks, names);
   CString sText = sJoinStrings(blocks, kLineEnd);
   if (!bForFrame) return sText + kLineEnd;
-  const int nSize = doc.nGetCommonShort(kCommonFrameTextSize);
+  const int nSize = doc.nGetCommonShort(kCommonShortFrameTextSize);
   return CString::Formatted("[%s,%i]", kFixedFont, nSize) + kLineEnd + sText + kLineEnd +
-         CString::Formatted("[%s,%i]", doc.sGetCommonString(kCommonFrameFont).c_str(), nSize);
+         CString::Formatted("[%s,%i]", doc.sGetCommonString(kCommonTextFrameFont).c_str(), nSize);
 }
 
 CString sGetAllCassettesList(CVogDoc& doc, bool bForFrame) { return sGetCassetteList(doc, nullptr, bForFrame); }

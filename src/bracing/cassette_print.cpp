@@ -8,6 +8,7 @@
 #include "bracing/cassette.h"
 #include "document/vogdoc.h"
 #include "geometry/rect.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/view_transform.h"
@@ -39,19 +40,18 @@ namespace {
 // printing, for the life of the drawing; both put back after it.
 class CPrintRecalcScope {
  public:
-  explicit CPrintRecalcScope(CVogDoc& doc) : m_doc(doc), m_nOld(doc.nGetCommonShort(kSetting)) {
-    m_doc.vSetCommonShort(kSetting, 0);
+  explicit CPrintRecalcScope(CVogDoc& doc) : m_doc(doc), m_nOld(doc.nGetCommonShort(kCommonShortGroupMarksOn)) {
+    m_doc.vSetCommonShort(kCommonShortGroupMarksOn, 0);
     m_doc.vRecalc(kPrintRecalc);
   }
   ~CPrintRecalcScope() {
-    m_doc.vSetCommonShort(kSetting, m_nOld);
+    m_doc.vSetCommonShort(kCommonShortGroupMarksOn, m_nOld);
     m_doc.vRecalc(kPrintRecalc);
   }
   CPrintRecalcScope(const CPrintRecalcScope&) = delete;
   CPrintRecalcScope& operator=(const CPrintRecalcScope&) = delete;
 
  private:
-  static constexpr int kSetting = 70;
   static constexpr int kPrintRecalc = 9;
   CVogDoc& m_doc;
   short m_nOld;

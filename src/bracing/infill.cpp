@@ -5,6 +5,7 @@
 
 #include "bracing/bracing_gates.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "truss/record_errors.h"
 #include "truss/truss.h"
@@ -81,7 +82,7 @@ void CRInfillSection::vSetDefaults(const CVogDoc* pDoc) {
   m_bAttic = false;
   m_bFromMiddle = false;
   m_bSupportMembers = false;
-  m_dSpacing = m_dAtticSpacing = pDoc ? pDoc->dGetCommonDouble(9) : 0.0;
+  m_dSpacing = m_dAtticSpacing = pDoc ? pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0.0;
   m_nAtticLayout = 0;
   m_nPostLayout = 0;
   m_bLowSupport = m_bHighSupport = false;

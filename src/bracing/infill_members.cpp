@@ -11,6 +11,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "marks/split_marks.h"
+#include "model/common_settings.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -457,7 +458,6 @@ namespace {
 constexpr int kCollarRaiseKind = 13;  // the design's raise of the collars' joints
 constexpr int kPostTopKind = 16;      // posts under the collars reach this far above them
 constexpr double kMinOverall = 200;   // a binder shorter than this overall is not kept
-constexpr int kRealDefaultHeight = 2;
 
 void vSetMemberHeight(CRTruss& t, double h) { t.m_dHeight[0] = t.m_dHeight[1] = h; }
 
@@ -483,7 +483,7 @@ void CRInfillSection::vCreateType8Members(CVogDoc& doc, double dDir) {
   if (m_nAtticLayout == 1)
     h0 = m_bLowSupport    ? m_pntLowSupport.z
          : m_bHighSupport ? m_pntHighSupport.z
-                          : doc.dGetCommonDouble(kRealDefaultHeight);
+                          : doc.dGetCommonDouble(kCommonRealWallHeight);
   else if (m_pTruss && m_pTruss->bHasDesignStatus() && !bLinkToType7())
     h0 = dGetPostHeightOffsetOf(*m_pTruss);
   SMemberMake member;

@@ -14,6 +14,7 @@
 #include "marks/spacing.h"
 #include "marks/split_marks.h"
 #include "marks/truss_order.h"
+#include "model/common_settings.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-// The project's truss spacing, when an adjacent infill has no truss to take it from.
-constexpr int kTrimCommonTrussSpacing = 9;
 // Trusses are laid out only at a spacing of this or more.
 constexpr double kTrimLeastSpacing = 1.1;
 
@@ -39,10 +38,6 @@ constexpr short kSubBottomChord = 2;
 constexpr short kSubFloorHeader = 15;
 // The link state of a truss end resting on another truss.
 constexpr short kTrimLinkOnTruss = 2;
-// The project's switch that lets the two trimmers of a side share one mark.
-constexpr int kCommonSharedTrimmerMark = 100;
-// Truss end heights over the wall when no wall is crossed (common real).
-constexpr int kTrimCommonWallHeight = 2;
 
 CRTruss* TrussOf(CObject* p) { return static_cast<CRTruss*>(p); }
 
@@ -192,12 +187,12 @@ void vAddTrimmers(CVogDoc& doc, const CGPointArray& rect, CRTruss& L, CRTruss& R
   const double e = dGetDirection(rect[0], rect[1]);
   std::vector<CRTruss*> made;
   if (CRTruss* t = pAddTrimmer(doc, L, R, rect[0], rect[1], e, nSub, 2, sFirst)) made.push_back(t);
-  const CString sSecond = doc.nGetCommonShort(kCommonSharedTrimmerMark) == 0 ? sMakeMarkInDoc(doc, nType) : sFirst;
+  const CString sSecond = doc.nGetCommonShort(kCommonShortSharedMarks) == 0 ? sMakeMarkInDoc(doc, nType) : sFirst;
   if (CRTruss* t = pAddTrimmer(doc, L, R, rect[3], rect[2], e, nSub, 0, sSecond)) made.push_back(t);
   for (CRTruss* t : made) {
     if (nSub == kSubBottomTrimmer) {
       // The ceiling trimmers lie at the side truss's own height over its wall.
-      const double h = doc.dGetCommonDouble(kTrimCommonWallHeight) + L.m_dHeight[0];
+      const double h = doc.dGetCommonDouble(kCommonRealWallHeight) + L.m_dHeight[0];
       for (int n = 0; n < 2; ++n) {
         t->m_dHeight[n] = h;
         t->m_bHeightSet[n] = 0;
@@ -605,7 +600,7 @@ void vDoubleAtEdges(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) 
   if (opening.m_pAdjacent && opening.nGetMethod() == 2) {
     // A truss without a C/C of its own takes the project's spacing.
     const double dCC = opening.m_aCutTrusses.GetSize() > 0 ? TrussOf(opening.m_aCutTrusses[0])->dGetCC() : 0;
-    const double s = dCC >= kTrimLeastSpacing ? dCC : doc.dGetCommonDouble(kTrimCommonTrussSpacing);
+    const double s = dCC >= kTrimLeastSpacing ? dCC : doc.dGetCommonDouble(kCommonRealTrussSpacing);
     vLayoutAdjacentInfill(doc, opening, *L, *R, s);
   } else {
     vRespaceCut(doc, opening, *L, *R);
@@ -730,7 +725,7 @@ void vDoubleMethod(CVogDoc& doc, CROpening& opening, const CGPointArray& rect) {
           if (R->m_nPlies < 2) R->vSetPlies(2, false);
         }
         vAddInfill(*L, *R);
-        if (doc.nGetCommonShort(kCommonSharedTrimmerMark) == 0 && opening.bGetNewMarks()) {
+        if (doc.nGetCommonShort(kCommonShortSharedMarks) == 0 && opening.bGetNewMarks()) {
           CObArray between;
           vCollectBetween(*doc.pGetTrussAr(), *L, *R, between);
           vGiveNewMarks(doc, between);
@@ -944,10 +939,6 @@ constexpr int kDimHeaderDepth = 14;
 constexpr int kDimFloorDepth = 26;
 constexpr int kDimJoistDepth = 35;
 constexpr int kDimGroupDepths = 3;
-// The project switch that gives the upper headers the lower ones' mark.
-constexpr int kCommonSameHeaderMark = 100;
-// The project's truss spacing.
-constexpr int kCommonSpacing = 9;
 // Joist end types at an opening edge nothing carries, by header mode.
 constexpr int kJoistEndHung = 1;
 constexpr int kJoistEndPlain = 0;
@@ -1321,7 +1312,7 @@ void CRFloorTrim::vAddHeaders(CRTruss* L, CRTruss* R, CObArray& C) {
   CRTruss* pUpper = nullptr;
   if (end(L, m_rect[0], m_opening.m_PntEdge[0], q) && end(R, m_rect[1], m_opening.m_PntEdge[1], r))
     pLower = pAddHeader(q, r, 2, L, R, h, dd, nType, sMark, C, 0.0);
-  if (m_doc.nGetCommonShort(kCommonSameHeaderMark) == 0) sMark = sMakeMarkInDoc(m_doc, nType);
+  if (m_doc.nGetCommonShort(kCommonShortSharedMarks) == 0) sMark = sMakeMarkInDoc(m_doc, nType);
   if (end(L, m_rect[3], m_opening.m_PntEdge[0], q) && end(R, m_rect[2], m_opening.m_PntEdge[1], r))
     pUpper = pAddHeader(q, r, 0, L, R, h, dd, nType, sMark, C, 0.0);
   if (m_opening.nGetVariant() == 1) vAddEdgeTrimmers(L, R, pLower, pUpper, C);
@@ -1332,7 +1323,7 @@ void CRFloorTrim::vAddEdgeTrimmers(CRTruss* L, CRTruss* R, CRTruss* pLower, CRTr
   if (!pModel) return;
   const CString sMark = sMakeMarkInDoc(m_doc, pModel->nGetTypeIndex(&m_doc));
   const double e = dGetDirection(m_rect[0], m_rect[1]);
-  const double dCC = m_doc.dGetCommonDouble(kCommonSpacing) * 0.5;
+  const double dCC = m_doc.dGetCommonDouble(kCommonRealTrussSpacing) * 0.5;
   const auto foot = [&](const CRTruss* pHeader, const CGPoint& corner, const CGPoint& edge, CGPoint& out) {
     if (pHeader) {
       bPerpFoot(pHeader->m_pntEnd[0], pHeader->m_pntEnd[1], corner, out);

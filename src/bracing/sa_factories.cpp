@@ -22,6 +22,7 @@
 #include "marks/spacing.h"
 #include "marks/truss_geometry_functions.h"
 #include "marks/truss_splitter.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
@@ -52,7 +53,6 @@ constexpr double kLowRoofClearance = 226;
 constexpr short kFixedLink = 2;
 constexpr int kStrutHeightDim = 2;
 constexpr double kSaStrutPlyThickness = 38;
-constexpr int kCommonSpacerTopGap = 26;
 // Tie-beam and web braces: width x thickness.
 constexpr double kTieWidth = 114;
 constexpr double kNarrowWidth = 76;
@@ -180,7 +180,7 @@ CRTruss* CRAddedTrusses::pMakeStrut(CRTruss& A, CRTruss& B, const CGPoint& pnt) 
     const double dPitch = s->dGetPlaneAngle();
     const double f = std::fabs(dPitch - 90);
     const bool bUpright = f <= 0.005 || std::fabs(f - 180) <= 0.005 || std::fabs(f - 360) <= 0.005;
-    if (!bUpright) d -= doc.dGetCommonDouble(kCommonSpacerTopGap) / std::cos(dPitch * dPI / 180);
+    if (!bUpright) d -= doc.dGetCommonDouble(kCommonRealSpacerTopGap) / std::cos(dPitch * dPI / 180);
   } else {
     d = t->nGetDimensionValue(kStrutHeightDim) + pnt.z;
   }

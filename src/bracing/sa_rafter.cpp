@@ -15,6 +15,7 @@
 #include "geometry/plane.h"
 #include "marks/roof_queries.h"
 #include "marks/truss_geometry_functions.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_surface.h"
@@ -42,7 +43,6 @@ constexpr double kWallStrutWidth = 228;
 constexpr int kTieType = 2;
 constexpr int kWallStrutType = 13;
 constexpr int kFaceBraceType = 15;
-constexpr int kCommonTrussSpacing = 9;
 // Eave ties only under a roof this far above the wall.
 constexpr double kTieRoofGap = 200;
 // The probe that looks for the neighbouring truss starts this far out.
@@ -203,7 +203,8 @@ const std::vector<CRTruss*>& CRRafterSAFactory::rChainCandidates() {
   m_pCandidatesFirst = n > 0 ? pAll->GetAt(0) : nullptr;
   m_pCandidatesLast = n > 0 ? pAll->GetAt(n - 1) : nullptr;
   if (m_nCandidatesInCells < m_candidates.size()) {
-    if (m_dCandidateCell <= 0) m_dCandidateCell = std::max(1000.0, 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing));
+    if (m_dCandidateCell <= 0)
+      m_dCandidateCell = std::max(1000.0, 2 * m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing));
     if (!(m_dCandidateCell < HUGE_VAL)) m_dCandidateCell = 1000;
     for (size_t i = m_nCandidatesInCells; i < m_candidates.size(); ++i) {
       const CGPoint m = m_candidates[i]->lnGetLine().vGetMidPnt();
@@ -267,7 +268,7 @@ void CRRafterSAFactory::vFindChains(const CRBraceRun& run, const std::vector<CRT
 
 void CRRafterSAFactory::vFollowChain(CRTruss* pTruss, const std::vector<CRTruss*>& given, double x,
                                      std::vector<CRTruss*>& chain) const {
-  const double dLimit = 2 * m_pDoc->dGetCommonDouble(kCommonTrussSpacing);
+  const double dLimit = 2 * m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing);
   const CRTruss* pCurrent = pTruss;
   if (m_bChainIndexed && &given == &m_candidates && dLimit >= 0 && dLimit < HUGE_VAL) {
     // The next truss lies within the limit of the current one's outer line

@@ -17,6 +17,7 @@
 #include "marks/truss_geometry_functions.h"
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
+#include "model/common_settings.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -34,8 +35,6 @@ constexpr short kSubSpacer = 0;
 constexpr short kLinkOnTruss = 2;
 // The dimension kind of a spacer's height.
 constexpr int kSpacerHeightDim = 2;
-// The common real taken off a spacer's height under a sloped roof.
-constexpr int kWindCommonSpacerTopGap = 26;
 // Wall crossings closer than this count as one wall.
 constexpr double kSingleWall = 300;
 // Face struts line up when their starts lie within this across their line.
@@ -130,7 +129,7 @@ CRTruss* pMakeBaySpacer(CVogDoc& doc, const CGPoint& X, double dOffset, CRTruss&
     const CGPoint probe = pntMoved(mid, t->dGetPlanWidth(), dAway);
     dHeight = std::max(dHeightOn(*s, mid), dHeightOn(*s, probe));
     const double dPitch = s->dGetPlaneAngle();
-    if (!bVerticalPitch(dPitch)) dHeight -= doc.dGetCommonDouble(kWindCommonSpacerTopGap) / std::cos(dDegToRad(dPitch));
+    if (!bVerticalPitch(dPitch)) dHeight -= doc.dGetCommonDouble(kCommonRealSpacerTopGap) / std::cos(dDegToRad(dPitch));
     t->vSetDimension(kSpacerHeightDim, static_cast<int>(std::lround(dHeight - X.z)));
   } else {
     dHeight = t->nGetDimensionValue(kSpacerHeightDim) + X.z;

@@ -21,6 +21,7 @@
 #include "geometry/polygon.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/point_buffer.h"
 #include "opengl/roof_3d.h"
@@ -35,12 +36,6 @@ IMPLEMENT_DYNAMIC(CRCmdAutoPlanes, CRCommand)
 
 namespace {
 
-// Document settings: the roof pitch, the eaves height and the roof height
-// (reals 7, 2 and 8) and whether the roof height is fixed (short 114).
-constexpr int kRealPitch = 7;
-constexpr int kRealEavesHeight = 2;
-constexpr int kRealRoofHeight = 8;
-constexpr int kShortFixedHeight = 114;
 // A surface of this kind starts at its eaves height.
 constexpr short kKindEaves = 1;
 
@@ -186,13 +181,13 @@ void CRCmdAutoPlanes::vDo() {
       vPutActiveInsertPnt(m_pntHeight);
       vStartBand(m_pntHeight);
       const CRRoofSurface* pAt = pFindSurfaceAt(pDoc, m_pntHeight, true, nullptr);
-      const double dPitch = pAt ? pAt->dGetPlaneAngle() : (pDoc ? pDoc->dGetCommonDouble(kRealPitch) : 0);
+      const double dPitch = pAt ? pAt->dGetPlaneAngle() : (pDoc ? pDoc->dGetCommonDouble(kCommonRealRoofPitch) : 0);
       const double dWall = dWallHeightAt(pDoc, m_pntHeight);
       double dProposed = 0;
       if (s && s->nGetSurfaceType() == kKindEaves && pDoc)
-        dProposed = pDoc->dGetCommonDouble(kRealEavesHeight);
-      else if (pDoc && pDoc->nGetCommonShort(kShortFixedHeight) != 0)
-        dProposed = pDoc->dGetCommonDouble(kRealRoofHeight);
+        dProposed = pDoc->dGetCommonDouble(kCommonRealWallHeight);
+      else if (pDoc && pDoc->nGetCommonShort(kCommonShortFixedHeight) != 0)
+        dProposed = pDoc->dGetCommonDouble(kCommonRealRoofHeight);
       else {
         int nThickness = 0;
         if (auto* pRecords = TRService<CRDocDesignRecordServices>::Get(); pRecords && pDoc)

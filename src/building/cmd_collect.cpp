@@ -19,6 +19,7 @@
 #include "marks/new_marks.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
@@ -40,8 +41,6 @@ constexpr short kModeNormal = 0;
 constexpr short kModeSelected = 1;
 constexpr short kModeReference = 6;
 // Common settings: the picked trusses keep their own spacing; truss groups are on.
-constexpr int kShortKeepSpacing = 100;
-constexpr int kShortTrussGroups = 254;
 constexpr int kKindPlain = 2;
 
 bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
@@ -56,8 +55,8 @@ bool bApartInPixels(const CGPoint& a, const CGPoint& b) {
 
 void vCollectToReference(CVogDoc& doc, const CRTruss& reference, const CObArray& trusses) {
   const CString sMark = reference.m_sMark;
-  const bool bKeepSpacing = doc.nGetCommonShort(kShortKeepSpacing) != 0;
-  const bool bGroups = doc.nGetCommonShort(kShortTrussGroups) != 0;
+  const bool bKeepSpacing = doc.nGetCommonShort(kCommonShortSharedMarks) != 0;
+  const bool bGroups = doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
   for (CObject* o : trusses) {
     auto* t = dynamic_cast<CRTruss*>(o);
     if (!t || t == &reference) continue;

@@ -28,6 +28,7 @@
 #include "marks/design_supports.h"
 #include "marks/roof_queries.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
 #include "roof/plane_macro.h"
@@ -47,10 +48,6 @@ IMPLEMENT_DYNAMIC(CRCmdUKDormerWizard, CRCmdDormerBase)
 
 namespace {
 
-// Settings of the project that the wizards read.
-constexpr int kDormerRealPitch = 7;
-constexpr int kDormerRealEavesAllowance = 60;
-constexpr int kDormerRealTopAllowance = 63;
 // Dimension records: the rafter depth and the depth measured square to the pitch.
 constexpr int kDormerDimRafter = 2;
 constexpr int kDormerDimSquare = 23;
@@ -138,7 +135,7 @@ void CRCmdDormerBase::vDropOwnUndo() {
 double CRCmdDormerBase::dDefaultHeight(const CGPoint& pnt, double& dPitch, double& dBefore) const {
   CVogDoc* p = pDoc();
   CRRoofSurface* s = m_pPlaneMacro ? m_pPlaneMacro->pGetSurfaceAt(pnt) : nullptr;
-  dPitch = s ? s->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kDormerRealPitch) : 0.0);
+  dPitch = s ? s->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kCommonRealRoofPitch) : 0.0);
   if (!p) return dBefore = 0;
   dBefore = dDormerHeightBase(*p, pnt);
   return dDormerSlopeHeight(*p, dPitch, dBefore);
@@ -150,8 +147,8 @@ double dDormerHeightBase(CVogDoc& doc, const CGPoint& pnt) {
     for (CObject* o : *pTrusses)
       if (auto* t = dynamic_cast<CRTruss*>(o)) nearest.vOffer(pnt.dDist2D(t->m_pntEnd[0]), t);
   if (!nearest.m_bHeld)
-    return dDormerRafterDepth(doc) + doc.dGetCommonDouble(kDormerRealEavesAllowance) +
-           doc.dGetCommonDouble(kDormerRealTopAllowance);
+    return dDormerRafterDepth(doc) + doc.dGetCommonDouble(kCommonRealCeilingLevel) +
+           doc.dGetCommonDouble(kCommonRealRoomHeight);
   const CRTruss& t = *nearest.m_Item;
   // The truss's height on the walls under it, as a beam beside it would take.
   double dHeight = dGetMasterHeight(doc, &t);
@@ -509,9 +506,9 @@ void CRCmdUKDormerWizard::vNormalise() {
         },
         m_pntCorner, m_dWidth, m_dLength, m_dAngle);
   }
-  const double dBase = dDormerRafterDepth(*p) + p->dGetCommonDouble(kDormerRealEavesAllowance) +
-                       p->dGetCommonDouble(kDormerRealTopAllowance);
-  m_dTopHeight = dDormerSlopeHeight(*p, p->dGetCommonDouble(kDormerRealPitch), dBase);
+  const double dBase = dDormerRafterDepth(*p) + p->dGetCommonDouble(kCommonRealCeilingLevel) +
+                       p->dGetCommonDouble(kCommonRealRoomHeight);
+  m_dTopHeight = dDormerSlopeHeight(*p, p->dGetCommonDouble(kCommonRealRoofPitch), dBase);
 }
 
 bool CRCmdUKDormerWizard::bCreateOpening() {

@@ -24,6 +24,7 @@
 #include "geometry/plane.h"
 #include "marks/roof_queries.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -49,12 +50,6 @@ IMPLEMENT_DYNAMIC(CRCmdGuide, CRCommand)
 
 namespace {
 
-// Settings of the project that the guide reads.
-constexpr int kGuideBoolAreaSteps = 29;  // one truss-macro step per roof area
-constexpr int kGuideShortCeilings = 208;
-constexpr int kGuideShortFixedHeight = 114;
-constexpr int kGuideRealPitch = 7;
-constexpr int kGuideRealFixedHeight = 8;
 // The dialog kinds of the truss-macro steps.
 constexpr int kGuideKindRoof = 1;
 constexpr int kGuideKindFloor = 4;
@@ -269,7 +264,7 @@ void CRCmdGuide::vWallMacroStep() {
     EStep eNext = EStep::kPoint;
     if (p->bIsFloorMode())
       eNext = bMakesFloorAreas() ? EStep::kTrussMacros : EStep::kPoint;
-    else if (!bFloorMacroMode(*p) || p->bGetCommonBool(kGuideBoolAreaSteps))
+    else if (!bFloorMacroMode(*p) || p->bGetCommonBool(kCommonBoolFloorMacroAreaSteps))
       eNext = EStep::kPlaneMacro;
     else
       eNext = bMakesFloorAreas() ? EStep::kTrussMacros : EStep::kPoint;
@@ -334,7 +329,7 @@ void CRCmdGuide::vFloorMacroStep() { vSingleMacroStep(kGuideKindFloor); }
 
 void CRCmdGuide::vAreaMacroStep() {
   CVogDoc* p = pDoc();
-  if (!p || !p->bGetCommonBool(kGuideBoolAreaSteps)) {
+  if (!p || !p->bGetCommonBool(kCommonBoolFloorMacroAreaSteps)) {
     vSingleMacroStep(kGuideKindArea);
     return;
   }
@@ -422,12 +417,12 @@ void CRCmdGuide::vPlaceMacros() {
   m_pWallMacro->vPlaceAt(m_pntPlace);
   vShowTitle(m_nID);
   if (m_pPlaneMacro) {
-    vGuideShowItem(p->nGetCommonShort(kGuideShortCeilings) == 1 ? SHOW_ROOF_CEILINGS : SHOW_ROOF_SURFACES);
-    const int nHeld = p->nGetCommonShort(kGuideShortCeilings);
-    p->vSetCommonShort(kGuideShortCeilings, 0);
+    vGuideShowItem(p->nGetCommonShort(kCommonShortSurfaceMode) == 1 ? SHOW_ROOF_CEILINGS : SHOW_ROOF_SURFACES);
+    const int nHeld = p->nGetCommonShort(kCommonShortSurfaceMode);
+    p->vSetCommonShort(kCommonShortSurfaceMode, 0);
     m_pPlaneMacro->vBuildRoof();
     m_pPlaneMacro->vSetCurrentLayer();
-    p->vSetCommonShort(kGuideShortCeilings, nHeld);
+    p->vSetCommonShort(kCommonShortSurfaceMode, nHeld);
     vRecalcKeep151(kRecalcRoof);
     if (!m_TrussMacros.empty()) vGuideShowItem(SHOW_TRUSSES);
     if (bFloorMacroMode(*p)) vTakeFloorAreas(true);
@@ -492,14 +487,14 @@ void CRCmdGuide::vHeightStep() {
   vPutActiveInsertPnt(m_pntPlace);
   vStartBand(m_pntPlace);
   CRRoofSurface* pUnder = p ? pGetFirstSurfaceAt(*p, m_pntPlace) : nullptr;
-  const double dPitch = pUnder ? pUnder->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kGuideRealPitch) : 0.0);
+  const double dPitch = pUnder ? pUnder->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kCommonRealRoofPitch) : 0.0);
   const double dWall = dWallHeightAt(p, m_pntPlace);
   const bool bSkip = m_pPlaneMacro && m_pPlaneMacro->bSkipHeightMatch();
   double dDefault = 0.0;
   if (bSkip) {
     dDefault = m_pPlaneMacro->dGetHeightAt(m_pntPlace);
-  } else if (p && p->nGetCommonShort(kGuideShortFixedHeight) != 0) {
-    dDefault = p->dGetCommonDouble(kGuideRealFixedHeight);
+  } else if (p && p->nGetCommonShort(kCommonShortFixedHeight) != 0) {
+    dDefault = p->dGetCommonDouble(kCommonRealRoofHeight);
   } else {
     int nThickness = 0;
     if (auto* pRecords = TRService<CRDocDesignRecordServices>::Get(); pRecords && p)

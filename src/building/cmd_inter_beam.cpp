@@ -22,6 +22,7 @@
 #include "marks/truss_runs.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
@@ -35,11 +36,6 @@ double CRCmdInterBeam::s_dOverhang = 0;
 
 namespace {
 
-// The truss spacing of the project and the default height of a beam.
-constexpr int kRealSpacing = 9;
-constexpr int kRealBeamHeight = 60;
-// The project's wall height.
-constexpr int kRealInterBeamWallHeight = 2;
 // Beams of one length within this take one mark.
 constexpr double kSameLength = 0.9;
 // Crossings this close together belong to one wall.
@@ -125,12 +121,12 @@ CRTruss* pFindMasterTruss(const CObArray& trusses, const CGLine& line) {
 }
 
 double dGetMasterHeight(CVogDoc& doc, const CRTruss* pMaster) {
-  if (!pMaster) return doc.dGetCommonDouble(kRealBeamHeight);
+  if (!pMaster) return doc.dGetCommonDouble(kCommonRealCeilingLevel);
   // A truss keeps no fixed height of its own: the walls under it give the
   // height, else the project's wall height.
   double dHeight = 0;
   if (bHeightOnWalls(doc, *pMaster, dHeight)) return dHeight;
-  return doc.dGetCommonDouble(kRealInterBeamWallHeight);
+  return doc.dGetCommonDouble(kCommonRealWallHeight);
 }
 
 // ---------------------------------------------------------------- the command
@@ -169,7 +165,7 @@ void CRCmdInterBeam::vBeamsBetween(CVogDoc& doc, const CRTruss& a, const CRTruss
   const CGLine fa = lnFacingSide(a, b.lnGetLine().vGetMidPnt());
   const CGLine fb = lnFacingSide(b, a.lnGetLine().vGetMidPnt());
   std::vector<CGLine> lines;
-  vInterBeamLines(fa, fb, s_nBeamCount, doc.dGetCommonDouble(kRealSpacing), lines);
+  vInterBeamLines(fa, fb, s_nBeamCount, doc.dGetCommonDouble(kCommonRealTrussSpacing), lines);
   for (const CGLine& line : lines) out.push_back(lnFitBeam(doc, line.m_pntStart, line.m_pntEnd));
 }
 
@@ -265,20 +261,12 @@ void vAddInterBeamCommand(CRCommandTable& table) {
       &bIsCurrentCommand);
 }
 
-namespace {
-
-// The common switches the intermediate beams wait for: trusses store their
-// rooms, and intermediate joists are on.
-constexpr int kInterBeamsTrussRooms = 147;
-constexpr int kInterBeamsJoistsOn = 196;
-
-}  // namespace
-
 void vAddInterBeamMenuRules(CRMenuRules& rules) {
   // Two attic trusses or more of a valley run, in a project that keeps rooms and intermediate joists.
   rules.vAdd(ID_INTER_BEAMS, [](const CRMenuContext& ctx) {
     if (!ctx.bOfTrusses() || !ctx.pDoc || ctx.trusses.size() < 2) return false;
-    if (ctx.pDoc->nGetCommonShort(kInterBeamsTrussRooms) == 0 || ctx.pDoc->nGetCommonShort(kInterBeamsJoistsOn) == 0)
+    if (ctx.pDoc->nGetCommonShort(kCommonShortAtticTrusses) == 0 ||
+        ctx.pDoc->nGetCommonShort(kCommonShortInterJoists) == 0)
       return false;
     if (!ctx.bEveryTruss([](CRTruss* p) { return p->bIsAtticTruss(); })) return false;
     return bAskMenuQuery(ctx.queries.bHasValleyRun, ctx.trusses);

@@ -27,6 +27,7 @@
 #include "marks/new_marks.h"
 #include "marks/split_marks.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/ini.h"
 #include "platform/keys.h"
@@ -44,16 +45,13 @@ namespace {
 constexpr int kNewMarkComboWidth = 140;
 constexpr int kNewMarkComboDrop = 250;
 constexpr int kNewMarkMarkWidth = 50;
-// Common settings: the floor mode of the project, truss groups on.
-constexpr int kShortFloorMode = 245;
-constexpr int kNewMarkShortTrussGroups = 254;
 
 }  // namespace
 
 void vMakeNewDefinition(CVogDoc& doc, const CObArray& trusses, const CString& sMarkIn, short nMain, short nSub) {
   CString sMark = sMarkIn;
   if (CObArray* pAll = doc.pGetTrussAr()) sMark = sGetExistingMark(*pAll, sMarkIn);
-  const bool bGroups = doc.nGetCommonShort(kNewMarkShortTrussGroups) != 0;
+  const bool bGroups = doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
   auto* pRecords = TRService<CRTrussRecordServices>::Get();
   for (CObject* o : trusses) {
     auto* t = dynamic_cast<CRTruss*>(o);
@@ -133,7 +131,7 @@ CRCmdUnique::CRCmdUnique(UINT nID) : CRCmdSel(nID) {
     for (int nItem : {6, 10}) bShowActiveItem(*pFrames, nItem);
   vShowTitle(nID);
   CRFormats* f = pDoc ? pDoc->pGetFormats() : nullptr;
-  const bool bFloorMode = pDoc && pDoc->nGetCommonShort(kShortFloorMode) == 1;
+  const bool bFloorMode = pDoc && pDoc->nGetCommonShort(kCommonShortFloorMode) == 1;
   if (CRToolEntry* p = pGetToolEntry()) p->vShowCombo(1, kNewMarkComboWidth, kNewMarkComboDrop);
   if (f) {
     // Every group in order, floor types only in floor mode.

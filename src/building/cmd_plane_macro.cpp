@@ -20,6 +20,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "opengl/roof_3d.h"
 #include "platform/messages.h"
@@ -35,11 +36,6 @@ IMPLEMENT_DYNAMIC(CRCmdPlaneMacro, CRCommand)
 
 namespace {
 
-// Document settings the command reads: the roof pitch and the roof height
-// (reals 7 and 8) and whether the height is fixed (short 114).
-constexpr int kPlaneMacroRealPitch = 7;
-constexpr int kPlaneMacroRealRoofHeight = 8;
-constexpr int kPlaneMacroShortFixedHeight = 114;
 // A clicked point this close to a surface's base line lies on its eaves.
 constexpr double kEavesReach = 1.0;
 
@@ -170,9 +166,8 @@ double CRCmdPlaneMacro::dProposeHeight(const CGPoint& pnt, bool& bDialog) const 
     return m_pMacro->dGetHeightAt(pnt);
   }
   if (!pSurface || (m_pMacro && m_pMacro->bOwnsSurface(pSurface))) {
-    if (p && p->nGetCommonShort(kPlaneMacroShortFixedHeight) != 0)
-      return p->dGetCommonDouble(kPlaneMacroRealRoofHeight);
-    const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
+    if (p && p->nGetCommonShort(kCommonShortFixedHeight) != 0) return p->dGetCommonDouble(kCommonRealRoofHeight);
+    const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kCommonRealRoofPitch) : 0);
     int nThickness = 0;
     if (auto* pRecords = TRService<CRDocDesignRecordServices>::Get(); pRecords && p)
       nThickness = pRecords->nGetDimensionValue(*p, 0);
@@ -273,7 +268,7 @@ void CRCmdPlaneMacro::vDo() {
       bool bDialog = false;
       const double dProposed = dProposeHeight(m_pntHeight, bDialog);
       const CRRoofSurface* pSurface = pFindSurfaceAt(p, m_pntHeight, true, nullptr);
-      const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kPlaneMacroRealPitch) : 0);
+      const double dPitch = pSurface ? pSurface->dGetPlaneAngle() : (p ? p->dGetCommonDouble(kCommonRealRoofPitch) : 0);
       vAskDecorated<CRInpFunctionDecorator, CRInpSurfHeight>(IDS_PLANE_MACRO_PROMPT_HEIGHT, kKindLength, dProposed,
                                                              dPitch, dWallHeightAt(p, m_pntHeight), 0);
       if (bDialog && p) CRInput::vAutoFunction(p);

@@ -17,6 +17,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -44,9 +45,6 @@ constexpr short kRoofKindPlain = 2;
 constexpr short kKindPitch = 9;
 // A side of this pitch is vertical: it gets no surface.
 constexpr double kVerticalPitch = 90.0;
-// Document settings: the roof pitch and the roof height.
-constexpr int kRoofRealPitch = 7;
-constexpr int kRoofRealRoofHeight = 8;
 // A limit-line point counts for a click within this many pixels.
 constexpr int kPickPixels = 6;
 // A snap point must be this much nearer than the limit-line point to win.
@@ -127,8 +125,8 @@ CRCmdRoof::CRCmdRoof(UINT nID) {
   vShowTitle(nID);
   m_nSavedItem12 = nShowPlanes();
   if (CVogDoc* pDoc = pGetCommandDoc()) {
-    m_dPitch = pDoc->dGetCommonDouble(kRoofRealPitch);
-    m_dHeight = pDoc->dGetCommonDouble(kRoofRealRoofHeight);
+    m_dPitch = pDoc->dGetCommonDouble(kCommonRealRoofPitch);
+    m_dHeight = pDoc->dGetCommonDouble(kCommonRealRoofHeight);
   }
   m_pToggle = &s_bEditRoofSurfaces;
   m_nStep = 0;

@@ -16,6 +16,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/document_link.h"
 #include "model/draw_context.h"
@@ -35,9 +36,6 @@ namespace {
 constexpr short kRoofManKindPitch = 9;
 // The outline's segments are recorded in the point buffer with this kind.
 constexpr short kKindOutline = 13;
-// Document settings: the roof pitch and the roof height.
-constexpr int kRoofManRealPitch = 7;
-constexpr int kRoofManRealRoofHeight = 8;
 
 CGPoint pntLocal(const CGPoint& o, double dAngle, double x, double y) {
   CGPoint along;
@@ -136,8 +134,8 @@ bool CRCmdRoofMan::bMakePlane() {
   // The plane proposes the pitch and height of the manual planes it touches,
   // else the project's pitch and roof height.
   if (CVogDoc* pDoc = pGetCommandDoc()) {
-    m_dPitch = pDoc->dGetCommonDouble(kRoofManRealPitch);
-    m_dHeight = pDoc->dGetCommonDouble(kRoofManRealRoofHeight);
+    m_dPitch = pDoc->dGetCommonDouble(kCommonRealRoofPitch);
+    m_dHeight = pDoc->dGetCommonDouble(kCommonRealRoofHeight);
     s->vSetPlaneAngle(m_dPitch);
     s->vSetBaseHeight(0, m_dHeight);
     s->vSetBaseHeight(1, m_dHeight);

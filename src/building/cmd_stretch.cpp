@@ -26,6 +26,7 @@
 #include "marks/new_marks.h"
 #include "marks/split_marks.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
@@ -44,8 +45,6 @@ namespace {
 // The object menu of the plan view, whose entry names the command.
 constexpr UINT kStretchObjectMenu = 288;
 constexpr int kStretchKindPlain = 2;
-// The project's truss spacing: the stretch line reaches half of it beyond the outermost crossing.
-constexpr int kStretchRealSpacing = 9;
 // The arrow on the stretch line, in pixels.
 constexpr double kArrowShaft = 35;
 constexpr double kArrowHead = 10;
@@ -152,7 +151,7 @@ bool CRCmdStretch::bBuildLine() {
   }
   if (!bAny) return false;
   CVogDoc* pDoc = pGetCommandDoc();
-  const double dHalf = pDoc ? pDoc->dGetCommonDouble(kStretchRealSpacing) / 2 : 0;
+  const double dHalf = pDoc ? pDoc->dGetCommonDouble(kCommonRealTrussSpacing) / 2 : 0;
   m_lnStretch = CGLine(pntPolarAtHeight(m_pntBase, dMin - dHalf, s_dDirection),
                        pntPolarAtHeight(m_pntBase, dMax + dHalf, s_dDirection));
   return true;

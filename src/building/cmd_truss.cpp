@@ -24,6 +24,7 @@
 #include "marks/split_marks.h"
 #include "marks/truss_searches.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/keys.h"
@@ -47,7 +48,6 @@ int CRCmdTruss::s_nLastWidthMain6 = 0;
 namespace {
 
 // Common reals: the height of wall panels (main type 9) and of main type 10.
-constexpr int kRealPanelHeight = 90;
 constexpr int kRealMain10Height = 99;
 // Display items of the trusses: wall panels, all others.
 constexpr int kItemWallPanels = 55;
@@ -357,7 +357,7 @@ double CRCmdTruss::dGetProposedHeight() const {
   // A beam beside an attic truss starts at the height of that truss.
   if (CRTrussKind(nMain, nSub).bIs2Sub2() && p && p->pGetTrussAr())
     return dGetMasterHeight(*p, pFindMasterTruss(*p->pGetTrussAr(), CGLine(m_pntStart, m_pntEnd)));
-  if (nMain == kMainTypeWallPanel && p) return p->dGetCommonDouble(kRealPanelHeight);
+  if (nMain == kMainTypeWallPanel && p) return p->dGetCommonDouble(kCommonRealLastPanelEndHeight);
   return 0;
 }
 
@@ -568,7 +568,7 @@ void CRCmdTruss::vCreate(double dWidth) {
         return;
       }
     }
-    if (nMain == kMainTypeWallPanel && nSub != 1) p->vSetCommonDouble(kRealPanelHeight, t->m_dHeight[0]);
+    if (nMain == kMainTypeWallPanel && nSub != 1) p->vSetCommonDouble(kCommonRealLastPanelEndHeight, t->m_dHeight[0]);
     if (nMain == kMainTypeFloorTruss) p->vSetCommonDouble(kRealMain10Height, t->m_dHeight[0]);
     p->vSetChanged();
     if (CRKbpOrder* pOrder = p->pGetKbpOrder()) pOrder->vRemoveUnknown(p);

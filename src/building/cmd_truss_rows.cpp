@@ -23,6 +23,7 @@
 #include "marks/crossing_adjust.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
 #include "platform/service.h"
@@ -41,8 +42,6 @@ namespace {
 
 // The design code whose spacings are rounded to 10 instead of 50.
 constexpr int kDesignCodeFineSpacing = 15;
-// The common real of the default row spacing.
-constexpr int kRealRowSpacing = 9;
 // The workstation setting that centres the last copy before an end truss.
 constexpr short kSettingCentreLastCopy = 21;
 constexpr short kSettingTypeMisc = 2;
@@ -126,7 +125,7 @@ CRTruss* pCopyTrussTo(CVogDoc& doc, const CRTruss& model, const CGPoint& a, cons
 CRCmdTCAnt::CRCmdTCAnt(CRObject* pModel, UINT nID) : m_pModel(pModel) {
   m_nModelCode = nGetClassCode(pModel);
   CVogDoc* pDoc = pGetCommandDoc();
-  m_dSpacing = pDoc ? pDoc->dGetCommonDouble(kRealRowSpacing) : 0;
+  m_dSpacing = pDoc ? pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0;
   if (m_nModelCode == kClassModuleLine && std::fabs(s_dModuleSpacing) > 1) m_dSpacing = s_dModuleSpacing;
   vBegin(nID, false);
 }
@@ -317,7 +316,7 @@ CRCmdTCWork::CRCmdTCWork(CRTruss* pModel, UINT nID, UINT nSpacingPrompt, int nCo
     : m_pModel(pModel), m_nSpacingPrompt(nSpacingPrompt), m_nComboHeight(nComboHeight) {
   m_nID = nID;
   CVogDoc* pDoc = pGetCommandDoc();
-  m_dSpacing = pDoc ? pDoc->dGetCommonDouble(kRealRowSpacing) : 0;
+  m_dSpacing = pDoc ? pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0;
   vShowTitle(nID);
   m_nStep = 0;
 }

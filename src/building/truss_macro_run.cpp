@@ -11,6 +11,7 @@
 #include "marks/rename_marks.h"
 #include "marks/roof_queries.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
@@ -25,10 +26,6 @@
 namespace {
 
 // Settings of the project that the macro commands read.
-constexpr int kMacroRunMatchNew = 152;
-constexpr int kMacroRunAtticBeams = 147;
-constexpr int kMacroRunAtticBeams2 = 196;
-constexpr int kMacroRunRealRoofHeight = 9;
 constexpr double kMacroRunAtticHeight = 601.0;
 
 }  // namespace
@@ -46,7 +43,7 @@ int nRunTrussMacroDialog(CVogDoc* pDoc, int nMode, std::unique_ptr<CRTrussMacroB
 
 void vSettleMacroTrusses(CVogDoc& doc, const CObArray& trusses, bool bFitAndMatch) {
   if (trusses.IsEmpty()) return;
-  if (bFitAndMatch && doc.nGetCommonShort(kMacroRunMatchNew) != 0) {
+  if (bFitAndMatch && doc.nGetCommonShort(kCommonShortMatchNewTrusses) != 0) {
     for (CObject* p : trusses)
       if (auto* t = dynamic_cast<CRTruss*>(p)) t->vFitToLinks(&doc);
     CObArray all;
@@ -89,8 +86,8 @@ void vUpdateDocSurfaces(CVogDoc& doc) {
 }
 
 bool bAskAtticBeams(CVogDoc& doc, const CObArray& trusses) {
-  if (doc.nGetCommonShort(kMacroRunAtticBeams) == 0 || doc.nGetCommonShort(kMacroRunAtticBeams2) == 0 ||
-      doc.dGetCommonDouble(kMacroRunRealRoofHeight) < kMacroRunAtticHeight)
+  if (doc.nGetCommonShort(kCommonShortAtticTrusses) == 0 || doc.nGetCommonShort(kCommonShortInterJoists) == 0 ||
+      doc.dGetCommonDouble(kCommonRealTrussSpacing) < kMacroRunAtticHeight)
     return false;
   CObArray attic;
   for (CObject* p : trusses)
@@ -126,11 +123,10 @@ void vLinkAndBuildTrussMacros(const std::vector<std::unique_ptr<CRTrussMacroBas>
 }
 
 void vRecalcHolding151(CVogDoc& doc, int nKind) {
-  constexpr int kHeldShort = 151;
-  const int nHeld = doc.nGetCommonShort(kHeldShort);
-  doc.vSetCommonShort(kHeldShort, 0);
+  const int nHeld = doc.nGetCommonShort(kCommonShortHoistLoadsUpdate);
+  doc.vSetCommonShort(kCommonShortHoistLoadsUpdate, 0);
   doc.vRecalc(nKind);
-  doc.vSetCommonShort(kHeldShort, nHeld);
+  doc.vSetCommonShort(kCommonShortHoistLoadsUpdate, nHeld);
 }
 
 CRInpPntOrHeight* pNewPntOrHeightInput(CVogDoc* pDoc, UINT nPrompt, double dValue, const CRRoofPlane* pPlane) {

@@ -13,6 +13,7 @@
 #include "commands/xor_draw.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
 #include "model/point_buffer.h"
@@ -26,9 +27,6 @@ namespace {
 
 // Segments of a chain being drawn, recorded without an object for snapping.
 constexpr short kKindChain = 14;
-// The project's last line type and thickness (common settings).
-constexpr int kCommonLineType = 21;
-constexpr int kCommonThickness = 22;
 
 }  // namespace
 
@@ -105,8 +103,8 @@ bool CRCmdLine::bCreateLines() {
     CObArray list;
     for (auto& p : lines) list.Add(p.get());
     if (lines.back()->nProperties(&list) != IDOK) return false;
-    pDoc->vSetCommonShort(kCommonLineType, lines.front()->m_nLineType);
-    pDoc->vSetCommonShort(kCommonThickness, lines.front()->m_nThickness);
+    pDoc->vSetCommonShort(kCommonShortLineType, lines.front()->m_nLineType);
+    pDoc->vSetCommonShort(kCommonShortLineThickness, lines.front()->m_nThickness);
   }
   vAddChainObjects(pDoc, lines, nActiveLayer());
   vShowAddedObjects(pDoc);

@@ -12,6 +12,7 @@
 #include "commands/plan_input.h"
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -20,14 +21,6 @@
 #include "platform/messages.h"
 
 IMPLEMENT_DYNAMIC(CRCmdText, CRCommand)
-
-namespace {
-
-// The project's text height (common real) and font name (common text).
-constexpr int kCommonTextHeight = 16;
-constexpr int kCommonTextFont = 12;
-
-}  // namespace
 
 CRCmdText::CRCmdText() { vBeginDrawing(ID_DRAW_TEXT, SHOW_TEXTS, nullptr); }
 
@@ -47,8 +40,8 @@ void CRCmdText::vDo() {
         auto pText = std::make_unique<CRText>();
         pText->vSetDoc(pDoc);  // its dialog offers this project's tables
         pText->m_pntPos = m_pntText;
-        pText->m_dHeight = pDoc->dGetCommonDouble(kCommonTextHeight);
-        pText->m_sFont = pDoc->sGetCommonString(kCommonTextFont);
+        pText->m_dHeight = pDoc->dGetCommonDouble(kCommonRealTextHeight);
+        pText->m_sFont = pDoc->sGetCommonString(kCommonTextTextFont);
         if (pText->nProperties(nullptr) == IDOK && !pText->m_sText.IsEmpty()) {
           pText->vSetLayer(nActiveLayer());
           if (pView)

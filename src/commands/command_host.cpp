@@ -10,6 +10,7 @@
 #include "commands/plan_link.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
@@ -20,9 +21,6 @@
 namespace {
 
 FnAddUndo g_pfnAddUndo = nullptr;
-
-// Common setting 245: 1 is the floor mode.
-constexpr int kSettingFloorMode = 245;
 
 // Posted events come before the next mouse or key event, as posted messages
 // come before input: a step posted by a button press runs before the release
@@ -111,7 +109,7 @@ bool bHasCommandDoc(UINT) { return pGetCommandDoc() != nullptr; }
 
 bool bNotFloorMode(UINT) {
   const CVogDoc* pDoc = pGetCommandDoc();
-  return pDoc && pDoc->nGetCommonShort(kSettingFloorMode) != 1;
+  return pDoc && pDoc->nGetCommonShort(kCommonShortFloorMode) != 1;
 }
 
 CRCommandHost::CRCommandHost() = default;

@@ -16,6 +16,7 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/obarray.h"
 #include "model/point_buffer.h"
@@ -25,11 +26,6 @@
 namespace {
 
 // Class codes the input base tests.
-
-// Project settings that let vAutoFunction run the function button at once.
-constexpr int kSettingAutoOff = 114;
-constexpr int kSettingAutoOn = 253;
-constexpr int kSettingSurfaceMode = 208;
 
 CRTrussDrawingHook g_pfnTrussDrawing = nullptr;
 
@@ -229,8 +225,8 @@ void CRInput::vOpenContextMenu() {
 
 void CRInput::vAutoFunction(CVogDoc* pDoc) {
   if (!pDoc) return;
-  if (pDoc->nGetCommonShort(kSettingAutoOff) == 0 && pDoc->nGetCommonShort(kSettingAutoOn) != 0 &&
-      pDoc->nGetCommonShort(kSettingSurfaceMode) == 0)
+  if (pDoc->nGetCommonShort(kCommonShortFixedHeight) == 0 && pDoc->nGetCommonShort(kCommonShortAutoInput) != 0 &&
+      pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 0)
     GetCommandHost().vPostCommand(ID_CMD_FUNCTION);
 }
 

@@ -4,23 +4,21 @@
 #include "commands/command_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 
 namespace {
-
-// Common setting 208: the roof-surface mode, 0 or 1.
-constexpr int kSurfaceModeSettingSurfaceMode = 208;
 
 void vSetMode(const CRInputEvent& ev) {
   CVogDoc* pDoc = pGetCommandDoc();
   if (!pDoc) return;
   int nMode = ev.nID == ID_SURFACE_MODE_ON ? 1 : 0;
-  if (ev.nID == ID_SURFACE_MODE_SWITCH) nMode = pDoc->nGetCommonShort(kSurfaceModeSettingSurfaceMode) == 1 ? 0 : 1;
-  pDoc->vSetCommonShort(kSurfaceModeSettingSurfaceMode, nMode);
+  if (ev.nID == ID_SURFACE_MODE_SWITCH) nMode = pDoc->nGetCommonShort(kCommonShortSurfaceMode) == 1 ? 0 : 1;
+  pDoc->vSetCommonShort(kCommonShortSurfaceMode, nMode);
 }
 
 bool bModeIs(int nMode) {
   const CVogDoc* pDoc = pGetCommandDoc();
-  return pDoc && pDoc->nGetCommonShort(kSurfaceModeSettingSurfaceMode) == nMode;
+  return pDoc && pDoc->nGetCommonShort(kCommonShortSurfaceMode) == nMode;
 }
 
 }  // namespace

@@ -6,15 +6,11 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "widgets/parsed_edit.h"
 
 using dlgutil::Text;
-
-namespace {
-// The document's roof pitch.
-constexpr int kRealPitch = 7;
-}  // namespace
 
 CRAutoPlanesDlg::CRAutoPlanesDlg(CVogDoc* pDoc, QWidget* pParent)
     : CRDialog(kTemplate, pParent), m_pDoc(pDoc), m_pPitch(new CParsedEdit(this)), m_pOverhang(new CParsedEdit(this)) {
@@ -29,7 +25,7 @@ CRAutoPlanesDlg::CRAutoPlanesDlg(CVogDoc* pDoc, QWidget* pParent)
   pMain->addLayout(pGrid);
   pMain->addStretch();
   pMain->addLayout(pOkCancelRow());
-  if (m_pDoc) m_dPitch = m_pDoc->dGetCommonDouble(kRealPitch);
+  if (m_pDoc) m_dPitch = m_pDoc->dGetCommonDouble(kCommonRealRoofPitch);
 }
 
 BOOL CRAutoPlanesDlg::OnInitDialog() {

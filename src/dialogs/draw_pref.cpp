@@ -22,6 +22,7 @@
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
 #include "loads/load_area.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "widgets/combos.h"
 #include "widgets/controls.h"
@@ -48,15 +49,16 @@ CRDrawPrefText::CRDrawPrefText(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc(d
 BOOL CRDrawPrefText::OnInitDialog() {
   CRPropPage::OnInitDialog();
   pGetNumberField(this, kIdHeight)
-      ->setText(dlgutil::ToQ(CString::Formatted("%f", m_doc.dGetCommonDouble(kCommonTextHeight))));
+      ->setText(dlgutil::ToQ(CString::Formatted("%f", m_doc.dGetCommonDouble(kCommonRealTextHeight))));
   m_pFont->vFillFonts();
-  m_pFont->setCurrentIndex(m_pFont->findText(dlgutil::ToQ(m_doc.sGetCommonString(kCommonFont)), Qt::MatchExactly));
+  m_pFont->setCurrentIndex(
+      m_pFont->findText(dlgutil::ToQ(m_doc.sGetCommonString(kCommonTextTextFont)), Qt::MatchExactly));
   return TRUE;
 }
 
 void CRDrawPrefText::OnOK() {
-  if (double d = 0; pGetNumberField(this, kIdHeight)->bGetValue(d)) m_doc.vSetCommonDouble(kCommonTextHeight, d);
-  if (m_pFont->currentIndex() >= 0) m_doc.vSetCommonString(kCommonFont, dlgutil::FromQ(m_pFont->currentText()));
+  if (double d = 0; pGetNumberField(this, kIdHeight)->bGetValue(d)) m_doc.vSetCommonDouble(kCommonRealTextHeight, d);
+  if (m_pFont->currentIndex() >= 0) m_doc.vSetCommonString(kCommonTextTextFont, dlgutil::FromQ(m_pFont->currentText()));
   CRPropPage::OnOK();
 }
 
@@ -82,16 +84,16 @@ CRDrawPrefLine::CRDrawPrefLine(CVogDoc& doc)
 
 BOOL CRDrawPrefLine::OnInitDialog() {
   CRPropPage::OnInitDialog();
-  vShowThickness(m_pThickness, m_doc.nGetCommonShort(kCommonThickness));
+  vShowThickness(m_pThickness, m_doc.nGetCommonShort(kCommonShortLineThickness));
   // The list holds the project's line types; its button refills it after the editor.
   m_lineType.vAttach(this, &m_doc, kIdLineType, kIdEditLineTypes);
-  m_lineType.vSetCurSel(m_doc.nGetCommonShort(kCommonLineType));
+  m_lineType.vSetCurSel(m_doc.nGetCommonShort(kCommonShortLineType));
   return TRUE;
 }
 
 void CRDrawPrefLine::OnOK() {
-  if (const int n = m_lineType.nGetCurSel(); n >= 0) m_doc.vSetCommonShort(kCommonLineType, n);
-  if (const int n = m_pThickness->nGetThickness(); n >= 0) m_doc.vSetCommonShort(kCommonThickness, n);
+  if (const int n = m_lineType.nGetCurSel(); n >= 0) m_doc.vSetCommonShort(kCommonShortLineType, n);
+  if (const int n = m_pThickness->nGetThickness(); n >= 0) m_doc.vSetCommonShort(kCommonShortLineThickness, n);
   CRPropPage::OnOK();
 }
 

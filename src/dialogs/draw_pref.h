@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/attr_controls.h"
+#include "model/common_settings.h"
 #include "widgets/prop_sheet.h"
 
 class CFontComboBox;
@@ -27,9 +28,6 @@ class CRDrawPrefText : public CRPropPage {
   static constexpr UINT kTemplate = 922;
   static constexpr int kIdHeight = 1187;
   static constexpr int kIdFont = 1566;
-  // The project's common settings the page edits.
-  static constexpr int kCommonTextHeight = 16;
-  static constexpr int kCommonFont = 12;
 
   explicit CRDrawPrefText(CVogDoc& doc);
   BOOL OnInitDialog() override;
@@ -51,8 +49,6 @@ class CRDrawPrefLine : public CRPropPage {
   static constexpr int kIdLineType = 1188;
   static constexpr int kIdThickness = 1113;
   static constexpr int kIdEditLineTypes = 1579;
-  static constexpr int kCommonLineType = 21;
-  static constexpr int kCommonThickness = 22;
 
   explicit CRDrawPrefLine(CVogDoc& doc);
   BOOL OnInitDialog() override;

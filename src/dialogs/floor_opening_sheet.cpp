@@ -16,6 +16,7 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "util/format.h"
 #include "walls/opening.h"
@@ -27,9 +28,6 @@ using dlgutil::ToQ;
 
 namespace {
 
-// The project's last variant of a floor opening, and its last loads-on choice.
-constexpr int kCommonFloorVariant = 325;
-constexpr int kCommonLoadsOn = 129;
 // A load value changes only by more than this.
 constexpr double kLoadTolerance = 0.1;
 // The corner each load radio button stands for, in the order of their ids.
@@ -139,7 +137,7 @@ void CRFloorOpeningDlg::OnOK() {
     for (int i = 0; i < 2; ++i)
       if (m_pVariant[i]->isChecked()) {
         o->vSetVariant(i);
-        if (pDoc) pDoc->vSetCommonShort(kCommonFloorVariant, static_cast<short>(i));
+        if (pDoc) pDoc->vSetCommonShort(kCommonShortFloorOpeningVariant, static_cast<short>(i));
       }
     if (const std::optional<bool> b = dlgutil::Determined(m_pTrims)) o->bSetTrimsTrusses(*b);
     o->vBuildOutline();
@@ -261,7 +259,7 @@ void CRFloorOpeningLoadDlg::vCalculate(int nSide) {
 void CRFloorOpeningLoadDlg::OnOK() {
   const std::optional<bool> bOn = dlgutil::Determined(m_pLoadsOn);
   CVogDoc* pDoc = m_openings.empty() ? nullptr : pDocOf(*m_openings.front());
-  if (bOn && pDoc) pDoc->vSetCommonShort(kCommonLoadsOn, *bOn ? 1 : 0);
+  if (bOn && pDoc) pDoc->vSetCommonShort(kCommonShortOpeningInfillLoad, *bOn ? 1 : 0);
   int nCorner = 0;
   for (int i = 0; i < 4; ++i)
     if (m_pCorner[i]->isChecked()) nCorner = kCornerOfButton[i];

@@ -12,6 +12,7 @@
 
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -253,7 +254,7 @@ BOOL CRLayerPage::OnInitDialog() {
     if (auto* pBox = static_cast<QCheckBox*>(GetDlgItem(option.nControl))) {
       pBox->setChecked(m_pDoc && m_pDoc->nGetCommonShort(option.nSetting) != 0);
       if (option.nSetting == kSettingLoadsAcrossLayers)
-        pBox->setEnabled(m_pDoc && m_pDoc->nGetCommonShort(kSettingFirstOptionGate) != 0);
+        pBox->setEnabled(m_pDoc && m_pDoc->nGetCommonShort(kCommonShortLoadTransfer) != 0);
     }
   vUpdateVisibilityColumn();
   return TRUE;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/common_settings.h"
 #include "platform/string_ids.h"
 #include "platform/tstring.h"
 #include "widgets/dlg_help.h"
@@ -95,8 +96,6 @@ class CRLayerPage : public CRLayerBase {
     const char* pszText;
   };
   static const COption kOptions[5];
-  // The first option is offered only while this setting is on.
-  static constexpr int kSettingFirstOptionGate = 72;
   // Changing the first option's setting recalculates the load transfer.
   static constexpr int kSettingLoadsAcrossLayers = 157;
   CRLayerPage(CVogDoc* pDoc, CRLayers* pLayers, int nCurrentLayer, bool bShowAll, bool bLayersOnly);

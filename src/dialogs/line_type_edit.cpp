@@ -10,12 +10,10 @@
 #include "annotation/rectangle.h"
 #include "dialogs/dialog_services.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/exceptions.h"
 
 namespace {
-
-// The project's default line type for new drawing objects.
-constexpr int kDefaultLineTypeSetting = 21;
 
 // Runs the function on every line-type index of every drawing object.
 template <class Fn>
@@ -103,7 +101,7 @@ bool CRLineTypeEdit::bCanDelete(int nRow) const {
   const int i = nInitialIndex(p);
   if (i < 0) return true;
   if (bDrawingObjectsUse(m_doc, i)) return false;
-  if (m_doc.nGetCommonShort(kDefaultLineTypeSetting) == i) return false;
+  if (m_doc.nGetCommonShort(kCommonShortLineType) == i) return false;
   CRLineTypeBraceServices* pBracing = TRService<CRLineTypeBraceServices>::Get();
   return !(pBracing && pBracing->bUses(m_doc, i));
 }
@@ -157,8 +155,8 @@ void CRLineTypeEdit::vCommit() {
     if (nInitialIndex(removed.pType) >= 0) {
       const int r = removed.nIndex;
       vRenumberDrawingObjects(m_doc, r);
-      const int nDefault = m_doc.nGetCommonShort(kDefaultLineTypeSetting);
-      if (nDefault > r) m_doc.vSetCommonShort(kDefaultLineTypeSetting, nDefault - 1);
+      const int nDefault = m_doc.nGetCommonShort(kCommonShortLineType);
+      if (nDefault > r) m_doc.vSetCommonShort(kCommonShortLineType, nDefault - 1);
       if (pBracing) pBracing->vRenumber(m_doc, r);
     }
     delete removed.pType;

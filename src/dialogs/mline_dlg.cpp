@@ -16,6 +16,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "util/host.h"
 #include "util/inilist.h"
@@ -25,11 +26,6 @@
 using dlgutil::FromQ;
 using dlgutil::Text;
 using dlgutil::ToQ;
-
-namespace {
-// The project's default leg length (common real setting).
-constexpr int kCommonDefaultLegLength = 6;
-}  // namespace
 
 CRIniList::CRIniList(const CString& sSection, const CString& sItem)
     : m_sSection(sSection), m_sItem(sItem), m_sIniPath(GetAppIniNames().m_sIniPath) {}
@@ -272,7 +268,7 @@ void CRMLineDlg::OnOK() {
         edit.vApply(shape, nDirection, m_pTextHeight->sGetText(), m_pLegLength->sGetText(), FromQ(m_pScale->text()),
                     sText, nTextPos, pButton(kIdAskAlign)->isChecked(), m_texts);
     if (sText != m_sInitialText) m_texts.vWrite();
-    if (legLength && pDoc) pDoc->pGetCommon()->vSetDouble(kCommonDefaultLegLength, *legLength);
+    if (legLength && pDoc) pDoc->pGetCommon()->vSetDouble(kCommonRealDimLegLength, *legLength);
   }
   m_lines.clear();
   EndDialog(IDOK);

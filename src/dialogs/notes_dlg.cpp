@@ -11,6 +11,7 @@
 #include "commands/insert_menus.h"
 #include "dialogs/dlg_util.h"
 #include "document/common.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -159,26 +160,26 @@ CRNotesOptionsDlg::CRNotesOptionsDlg(CRCommon& common, QWidget* pParent)
 
 BOOL CRNotesOptionsDlg::OnInitDialog() {
   if (!CRDialog::OnInitDialog()) return FALSE;
-  m_pSize->setText(QString::number(m_common.nGetShort(215) / 10.0, 'f', 1));
+  m_pSize->setText(QString::number(m_common.nGetShort(kCommonShortFrameTextSize) / 10.0, 'f', 1));
   m_pFont->vFillFonts();
-  const QString sFont = ToQ(m_common.sGetString(17));
+  const QString sFont = ToQ(m_common.sGetString(kCommonTextFrameFont));
   m_pFont->setCurrentIndex(-1);
   for (int i = 0; i < m_pFont->count(); ++i)
     if (m_pFont->itemText(i).compare(sFont, Qt::CaseInsensitive) == 0) m_pFont->setCurrentIndex(i);
-  m_pWidth->setText(QString::number(m_common.nGetShort(216)));
-  m_pCaption->setChecked(m_common.nGetShort(217) != 0);
-  m_pNumbered->setChecked(m_common.nGetShort(204) != 0);
+  m_pWidth->setText(QString::number(m_common.nGetShort(kCommonShortNotesWidth)));
+  m_pCaption->setChecked(m_common.nGetShort(kCommonShortNotesCaption) != 0);
+  m_pNumbered->setChecked(m_common.nGetShort(kCommonShortNotesNumbered) != 0);
   return TRUE;
 }
 
 void CRNotesOptionsDlg::OnOK() {
   bool bOk = false;
   const double dSize = m_pSize->text().replace(',', '.').toDouble(&bOk);
-  if (bOk) m_common.vSetShort(215, static_cast<int>(dSize * 10));
-  if (m_pFont->currentIndex() >= 0) m_common.vSetString(17, FromQ(m_pFont->currentText()));
+  if (bOk) m_common.vSetShort(kCommonShortFrameTextSize, static_cast<int>(dSize * 10));
+  if (m_pFont->currentIndex() >= 0) m_common.vSetString(kCommonTextFrameFont, FromQ(m_pFont->currentText()));
   const int nWidth = m_pWidth->text().toInt(&bOk);
-  if (bOk) m_common.vSetShort(216, nWidth);
-  m_common.vSetShort(217, m_pCaption->isChecked() ? 1 : 0);
-  m_common.vSetShort(204, m_pNumbered->isChecked() ? 1 : 0);
+  if (bOk) m_common.vSetShort(kCommonShortNotesWidth, nWidth);
+  m_common.vSetShort(kCommonShortNotesCaption, m_pCaption->isChecked() ? 1 : 0);
+  m_common.vSetShort(kCommonShortNotesNumbered, m_pNumbered->isChecked() ? 1 : 0);
   CRDialog::OnOK();
 }

@@ -12,6 +12,7 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
 
@@ -131,7 +132,7 @@ void CROpeningDlg::vUpdateControls() {
   for (QRadioButton* b : m_pVariant) b->setEnabled(bVariant);
   m_pMoveToEdges->setEnabled(bVariant);
   const CVogDoc* pDoc = pDocOfFirst(m_openings);
-  const bool bForbids = pDoc && pDoc->nGetCommonShort(kCommonNoNewMarksInfill) != 0;
+  const bool bForbids = pDoc && pDoc->nGetCommonShort(kCommonShortSharedMarks) != 0;
   m_pNewMarks->setEnabled(
       CROpeningSettings::bNewMarksApplies(nMethod, m_pSide[2]->isChecked(), m_pVariant[2]->isChecked(), bForbids));
 }

@@ -10,6 +10,7 @@
 #include "exchange/formats.h"
 #include "geometry/plane.h"
 #include "marks/run_layout.h"
+#include "model/common_settings.h"
 
 int CRPolyFiller::s_nTypeIndex = 0;
 double CRPolyFiller::s_dSpacing = 0;
@@ -24,8 +25,6 @@ int CRPolyFiller::s_bShowDialog = 1;
 
 namespace {
 
-// The project's truss spacing (common real setting 9).
-constexpr int kRealSpacing = 9;
 // Numbered setting (2, 21): the last gap of a row is halved instead of dropped.
 constexpr short kSettingType = 2;
 constexpr short kSettingHalveLastGap = 21;
@@ -71,7 +70,7 @@ void vPointsBefore(double dLength, double dClearance, double dSpacing, std::vect
 }
 
 void CRPolyFiller::vInitPolySpacing(CVogDoc* pDoc) {
-  if (std::fabs(s_dSpacing) <= 0.1 && pDoc) s_dSpacing = pDoc->dGetCommonDouble(kRealSpacing);
+  if (std::fabs(s_dSpacing) <= 0.1 && pDoc) s_dSpacing = pDoc->dGetCommonDouble(kCommonRealTrussSpacing);
 }
 
 bool CRPolyFiller::bGetExtent(double dAngle, CGLine& out) const {

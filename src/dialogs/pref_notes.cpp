@@ -13,6 +13,7 @@
 #include "dialogs/list_box_ex.h"
 #include "dialogs/notes_dlg.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
@@ -148,7 +149,7 @@ void CRPrefNotes::vReadLibrary(const CString& sFile, bool bUser) {
 }
 
 void CRPrefNotes::vNumberNotes() {
-  const bool bNumbered = m_doc.nGetCommonShort(204) != 0;
+  const bool bNumbered = m_doc.nGetCommonShort(kCommonShortNotesNumbered) != 0;
   for (int i = 0; i < m_pProject->count() && i < static_cast<int>(m_aNotes.size()); ++i) {
     const CString& sTitle = m_aNotes[static_cast<size_t>(i)].sTitle;
     m_pProject->item(i)->setText(ToQ(bNumbered ? CString::Formatted("%i. %s", i + 1, sTitle.c_str()) : sTitle));

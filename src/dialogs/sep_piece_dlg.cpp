@@ -18,6 +18,7 @@
 #include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/string_ids.h"
 #include "util/format.h"
@@ -25,12 +26,6 @@
 #include "widgets/spread.h"
 
 namespace {
-
-// The number of mark groups, whether pieces are given per mark group, and
-// whether counts are multiplied by the roof quantity (16-bit settings).
-constexpr int kPieceDlgGroupCount = 255;
-constexpr int kPieceDlgPerGroup = 254;
-constexpr int kPieceDlgTimesRoof = 175;
 
 constexpr UINT kIdsPieceColumns = 63140;     // the grid's column headers, "|"-separated
 constexpr UINT kIdsPieceTimesRoof = 60736;   // the check box
@@ -92,7 +87,7 @@ BOOL CRSepPieceDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   SetWindowText(sGetMenuText(ID_SEPARATE_PIECES, 0));
   m_bInRule = true;
-  const bool bPerGroup = m_doc.nGetCommonShort(kPieceDlgPerGroup) != 0;
+  const bool bPerGroup = m_doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
   CGSpreadCol(&cols)[kCols] = m_cols;
   const CGSpreadCol shares[kCols] = {
       {0.16f, kSpreadEditLeft, 60},     {0.07f, kSpreadCombo, 0},         {0.15f, kSpreadCombo, 0},
@@ -109,7 +104,7 @@ BOOL CRSepPieceDlg::OnInitDialog() {
   m_pGrid->vSetMaxCols(kColStoredKind);
   m_pGrid->vShowCol(kColStoredKind, false);
   CGSpreadCellType groups = CGSpreadCellType::Combo();
-  const int nGroups = std::max<int>(1, m_doc.nGetCommonShort(kPieceDlgGroupCount));
+  const int nGroups = std::max<int>(1, m_doc.nGetCommonShort(kCommonShortGroupCount));
   for (int i = 1; i <= nGroups; ++i) groups.pItems->push_back(CString::Formatted("%i", i));
   m_pGrid->Model().vSetCellType(kColGroup, kSpreadAll, groups);
   CGSpreadCellType kinds = CGSpreadCellType::Combo();
@@ -135,7 +130,7 @@ BOOL CRSepPieceDlg::OnInitDialog() {
     if (p->m_nKind >= 0 && nKindEntry(p->m_nKind) == 0)
       m.vSetText(kColStoredKind, r, CString::Formatted("%d", p->m_nKind));
   }
-  m_pTimesRoof->setChecked(m_doc.nGetCommonShort(kPieceDlgTimesRoof) != 0);
+  m_pTimesRoof->setChecked(m_doc.nGetCommonShort(kCommonShortPiecesMultiplied) != 0);
   m_bInRule = false;
   return TRUE;
 }
@@ -267,7 +262,7 @@ void CRSepPieceDlg::OnOK() {
     p->m_sNote = m.sGetText(kColNote, r);
     m_pieces.Add(p.release());
   }
-  m_doc.vSetCommonShort(kPieceDlgTimesRoof, m_pTimesRoof->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortPiecesMultiplied, m_pTimesRoof->isChecked() ? 1 : 0);
   m_doc.vSetChanged();
   EndDialog(IDOK);
 }

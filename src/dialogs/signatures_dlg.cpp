@@ -12,6 +12,7 @@
 #include "commands/command_host.h"
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "services/records/sign_block.h"
@@ -24,10 +25,6 @@ using dlgutil::Text;
 using dlgutil::ToQ;
 
 namespace {
-
-// Common settings: the numbers column shown, the number of floors.
-constexpr int kCommonShowNumbers = 254;
-constexpr int kCommonFloors = 255;
 
 CString sColumnHeaders() {
   CString s = sLoadString(kIdsSignaturesColumns);
@@ -106,7 +103,7 @@ BOOL CRSignaturesDlg::OnInitDialog() {
   m_pSelected->setChecked(bDesignedSelected);
   m_pAll->setChecked(!bDesignedSelected);
   m_pSelected->setEnabled(bDesignedSelected);
-  m_bNumbers = m_doc.pGetCommon() && m_doc.pGetCommon()->nGetShort(kCommonShowNumbers) != 0;
+  m_bNumbers = m_doc.pGetCommon() && m_doc.pGetCommon()->nGetShort(kCommonShortGroupsInUse) != 0;
   m_pSheet->vSetMaxCols(kColKey);
   m_pSheet->vSetColumnHeaders(sColumnHeaders());
   m_pSheet->vShowCol(kColNumbers, m_bNumbers);
@@ -140,7 +137,7 @@ void CRSignaturesDlg::vFill() {
     m_pReviewer->setText(ToQ(pBlock->sGetName(1)));
     m_pDesigner->setText(ToQ(pBlock->sGetName(0)));
   }
-  const int nFloors = m_doc.pGetCommon() ? m_doc.pGetCommon()->nGetShort(kCommonFloors) : 0;
+  const int nFloors = m_doc.pGetCommon() ? m_doc.pGetCommon()->nGetShort(kCommonShortGroupCount) : 0;
   m_rows = SignatureRows(TrussesInScope(), nFloors);
   std::fill(std::begin(m_nOrder), std::end(m_nOrder), 0);
   m_nOrder[kColMark] = 1;

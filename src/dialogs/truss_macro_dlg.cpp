@@ -15,6 +15,7 @@
 #include "dialogs/dlg_util.h"
 #include "dialogs/records/truss_macro_values.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "platform/resources.h"
@@ -43,10 +44,6 @@ constexpr int kListBeam = 8;
 constexpr int kListCleared = 103;
 // Settings the dialog itself keeps: the value mode and the flag.
 constexpr int kShortValueMode = 7;
-constexpr int kShortFlag = 23;
-constexpr int kRealField = 81;
-constexpr int kRealHeight = 9;
-constexpr int kRealHeight10 = 10;
 
 // The string blocks of the option combos.
 constexpr UINT kIdsBlockPlacing = IDS_POSITION_TEXTS;
@@ -377,7 +374,7 @@ BOOL CRTrussMacroDlg::OnInitDialog() {
   vWriteLog(0, "CRTrussMacroDlg::OnInitDialog");
   vTrussMacroDlgTrace("CGGuideDlg::OnInitDialog");
   m_nValueMode = m_pDoc ? m_pDoc->nGetCommonShort(kShortValueMode) != 0 : 0;
-  m_nFlag = m_pDoc ? m_pDoc->nGetCommonShort(kShortFlag) != 0 : 0;
+  m_nFlag = m_pDoc ? m_pDoc->nGetCommonShort(kCommonShortTrussMacroFlag) != 0 : 0;
   m_corner.vAttach(this, m_pDoc);
   CGGuideDlg::OnInitDialog();
   vTrussMacroDlgTrace("OnInitDialog");
@@ -429,7 +426,7 @@ BOOL CRTrussMacroDlg::OnInitDialog() {
   m_pGrid->vSetupColumns(cols, 2, CString(), FALSE);
   m_pGrid->Model().vSetCellType(kColValue, kSpreadAll, CGSpreadCellType::Edit(true, 12, 0));
   m_pGrid->vSetMaxRows(15);
-  if (m_pDoc) m_pRealField->setText(ToQ(CString::Formatted("%.1f", m_pDoc->dGetCommonDouble(kRealField))));
+  if (m_pDoc) m_pRealField->setText(ToQ(CString::Formatted("%.1f", m_pDoc->dGetCommonDouble(kCommonRealWedgeLength))));
   vLoadMacro();
   vEnableButtons(m_nMacroCount > 0);
   if (m_nMacroCount == 0) m_pPicture->setText(dlgutil::Text(IDS_TRUSS_MACRO_NONE, "No truss macro is offered here."));
@@ -761,7 +758,7 @@ void CRTrussMacroDlg::vWriteSettings() {
   }
   bool bOk = false;
   const double d = ToQ(FromQ(m_pRealField->text())).toDouble(&bOk);
-  if (bOk) m_pDoc->vSetCommonDouble(kRealField, d);
+  if (bOk) m_pDoc->vSetCommonDouble(kCommonRealWedgeLength, d);
   if (pMacro) pMacro->vReadKeepOptions();
 }
 
@@ -781,11 +778,12 @@ void CRTrussMacroDlg::OnOK() {
     m_nEndCode = 0;
     return;
   }
-  if (m_pDoc &&
-      !pMacro->bFitsHeight(m_pDoc->dGetCommonDouble(kRealHeight), m_pDoc->dGetCommonDouble(kRealHeight10) + 5.0)) {
+  if (m_pDoc && !pMacro->bFitsHeight(m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing),
+                                     m_pDoc->dGetCommonDouble(kCommonRealTrussMacroHeight10) + 5.0)) {
     double dHeight = 0.0;
     if (pMacro->bValuesAgree(dHeight)) {
-      if (nMessageBox(IDS_TRUSS_MACRO_TAKE_HEIGHT, MB_YESNO) == IDYES) m_pDoc->vSetCommonDouble(kRealHeight, dHeight);
+      if (nMessageBox(IDS_TRUSS_MACRO_TAKE_HEIGHT, MB_YESNO) == IDYES)
+        m_pDoc->vSetCommonDouble(kCommonRealTrussSpacing, dHeight);
     } else {
       nMessageBox(IDS_TRUSS_MACRO_NO_FIT, MB_OK);
     }

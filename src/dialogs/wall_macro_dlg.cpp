@@ -19,6 +19,7 @@
 #include "dialogs/wall_dialog_strings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int kWallMacroDlgColValue = 1;
 // Project settings: the reference position (16-bit 1) and the wall height (real 2).
-constexpr int kShortReference = 1;
-constexpr int kRealWallHeight = 2;
 constexpr int kRefCount = 5;
 
 CRWallMacroBas* WallMacroDlgMacro(const CObArray& list, int n) {
@@ -299,9 +298,9 @@ BOOL CRWallMacroDlg::OnInitDialog() {
   if (m_nMacroNr < 0 || m_nMacroNr >= m_nMaxHouses) m_nMacroNr = 0;
   if (const CRWallMacroBas* pMacro = pCurrentMacro()) m_pPicture->vSetPicture(pMacro->nGetMacroId());
   vFillWallTypes(false, CString());
-  const int nRef = m_pDoc ? m_pDoc->nGetCommonShort(kShortReference) : 0;
+  const int nRef = m_pDoc ? m_pDoc->nGetCommonShort(kCommonShortWallReference) : 0;
   if (nRef >= 0 && nRef < kRefCount) m_pRef[nRef]->setChecked(true);
-  m_pHeight->setText(ToQ(sWallMacroDlgValueText(m_pDoc ? m_pDoc->dGetCommonDouble(kRealWallHeight) : 0.0)));
+  m_pHeight->setText(ToQ(sWallMacroDlgValueText(m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealWallHeight) : 0.0)));
   m_pSpread->vSetMaxCols(1);
   const CGSpreadCol col = {0.6f, 0, 0};
   m_pSpread->vSetupColumns(&col, 1, sCornerText(), FALSE);
@@ -489,10 +488,10 @@ bool CRWallMacroDlg::bConfirm() {
   m_pChosen = pMacro;
   if (m_pDoc) {
     m_pDoc->m_pWallType = m_pDoc->pGetWallTypeAr()->GetAt(m_nWallType);
-    m_pDoc->vSetCommonShort(kShortReference, m_nReference);
+    m_pDoc->vSetCommonShort(kCommonShortWallReference, m_nReference);
     const double dHeight = dTextToDouble(dlgutil::FromQ(m_pHeight->text()).c_str());
     pMacro->vSetWallHeight(dHeight);
-    m_pDoc->vSetCommonDouble(kRealWallHeight, dHeight);
+    m_pDoc->vSetCommonDouble(kCommonRealWallHeight, dHeight);
   }
   return true;
 }

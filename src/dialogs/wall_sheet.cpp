@@ -18,6 +18,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
+#include "model/common_settings.h"
 #include "model/print_color.h"
 #include "platform/exceptions.h"
 #include "util/format.h"
@@ -139,12 +140,12 @@ BOOL CRWallProp1::OnInitDialog() {
       if (types[i] == Doc().m_pWallType) v.nWallType = static_cast<int>(i);
     if (m_indexOfType)
       if (const int n = m_indexOfType(dynamic_cast<const CRWallType*>(Doc().m_pWallType)); n >= 0) v.nWallType = n;
-    v.dBase = Doc().dGetCommonDouble(kRealBase);
-    v.dTop = Doc().dGetCommonDouble(kRealTop);
-    v.dCavity = Doc().dGetCommonDouble(kRealCavity);
-    v.dOffset = Doc().dGetCommonDouble(kRealOffset);
-    v.nDir = Doc().nGetCommonShort(kShortDirection) == 2 ? 2 : 1;
-    v.nRef = Doc().nGetCommonShort(kShortReference);
+    v.dBase = Doc().dGetCommonDouble(kCommonRealWallBase);
+    v.dTop = Doc().dGetCommonDouble(kCommonRealWallHeight);
+    v.dCavity = Doc().dGetCommonDouble(kCommonRealWallCavity);
+    v.dOffset = Doc().dGetCommonDouble(kCommonRealWallOffset);
+    v.nDir = Doc().nGetCommonShort(kCommonShortWallDirection) == 2 ? 2 : 1;
+    v.nRef = Doc().nGetCommonShort(kCommonShortWallReference);
   }
   m_pType->clear();
   for (CRWallType* pType : OfferedTypes()) m_pType->addItem(ToQ(pType->sGetName()));
@@ -191,14 +192,14 @@ void CRWallProp1::vApplyDefaults() {
   const std::vector<CRWallType*> types = DocWallTypes(Doc());
   const int n = m_pType->currentIndex();
   Doc().m_pWallType = n >= 0 && n < static_cast<int>(types.size()) ? types[static_cast<size_t>(n)] : nullptr;
-  if (const std::optional<double> d = dlgutil::FieldValue(m_pBase)) Doc().vSetCommonDouble(kRealBase, *d);
-  if (const std::optional<double> d = dlgutil::FieldValue(m_pTop)) Doc().vSetCommonDouble(kRealTop, *d);
-  if (const std::optional<double> d = dlgutil::FieldValue(m_pCavity)) Doc().vSetCommonDouble(kRealCavity, *d);
-  if (const std::optional<double> d = dlgutil::FieldValue(m_pOffset)) Doc().vSetCommonDouble(kRealOffset, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pBase)) Doc().vSetCommonDouble(kCommonRealWallBase, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pTop)) Doc().vSetCommonDouble(kCommonRealWallHeight, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pCavity)) Doc().vSetCommonDouble(kCommonRealWallCavity, *d);
+  if (const std::optional<double> d = dlgutil::FieldValue(m_pOffset)) Doc().vSetCommonDouble(kCommonRealWallOffset, *d);
   const int nDir = nCheckedDir();
-  if (nDir != 0) Doc().vSetCommonShort(kShortDirection, nDir);
+  if (nDir != 0) Doc().vSetCommonShort(kCommonShortWallDirection, nDir);
   for (int k = 0; k < 5; ++k)
-    if (m_pRef[k]->isChecked()) Doc().vSetCommonShort(kShortReference, nRefRadio(k, nDir));
+    if (m_pRef[k]->isChecked()) Doc().vSetCommonShort(kCommonShortWallReference, nRefRadio(k, nDir));
 }
 
 void CRWallProp1::vSetWallType(int nIndex) {
@@ -547,7 +548,7 @@ int CRWallSheet::DoModal() {
     AddPage(&m_page1);
     AddPage(&m_page2);
     AddPage(&m_page3);
-    if (m_pDoc->nGetCommonShort(kCountsSetting) != 0) AddPage(&m_page4);
+    if (m_pDoc->nGetCommonShort(kCommonShortCountStraps) != 0) AddPage(&m_page4);
   }
   return CRPropertySheet::DoModal();
 }

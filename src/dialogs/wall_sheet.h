@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogs/wall_sheet_edit.h"
+#include "model/common_settings.h"
 #include "widgets/prop_sheet.h"
 
 class CColorBtn;
@@ -48,13 +49,6 @@ class CRWallProp1 : public CRPropPage {
   static constexpr int kIdRef0 = 1028;  // to 1032
   static constexpr int kIdSection = 1048;
   static constexpr int kIdDirPicture = 1051;
-  // The project defaults of preference mode (common settings).
-  static constexpr int kRealTop = 2;
-  static constexpr int kRealBase = 3;
-  static constexpr int kRealOffset = 30;
-  static constexpr int kRealCavity = 31;
-  static constexpr int kShortReference = 1;
-  static constexpr int kShortDirection = 2;
 
   // Selects the type (or remembers it until the page opens); the combo shows
   // it only when the chain walls outside the sheet already have it.
@@ -199,8 +193,6 @@ class CRWallSheet : public CRPropertySheet {
   explicit CRWallSheet(CVogDoc* pDoc, QWidget* pParent = nullptr);
 
   static constexpr UINT kCaption = 62288;
-  // The project setting that adds the counts page.
-  static constexpr int kCountsSetting = 239;
 
   int DoModal() override;
 

@@ -30,13 +30,6 @@ class CRComResetValue {
   int m_nTextId = -1;
 };
 
-// The common 16-bit settings the document itself reads by meaning.
-enum : int {
-  kCommonGroupMarks = 70,            // 0: no group marks; they are deleted on recalculation
-  kCommonQuietDuringUndo = 151,      // set to 0 while an undo restores derived data
-  kCommonDesignStatusCurrent = 191,  // the design statuses are of the current kind
-};
-
 class CRCommon : public CObject {
   DECLARE_SERIAL(CRCommon)
 

@@ -13,6 +13,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/dxf_context.h"
 #include "model/extents.h"
@@ -141,8 +142,6 @@ constexpr const char* kExportSection = "Export";
 // The information text above the drawing: its distance and font.
 constexpr double kInfoAbove = 500.0;
 constexpr const char* kInfoFont = "Courier New";
-// The common real that sizes the information text.
-constexpr int kCommonTextHeight = 16;
 
 bool bExportSwitch(const char* pszKey) { return nGetIniInt(kExportSection, pszKey, 0, sGetProgramIni()) != 0; }
 
@@ -240,7 +239,7 @@ bool CDocExport::bDrawObjectsDxf(const CObArray& objects, CDxfWriter& writer) {
     const CString sInfo = pExport->sGetCassettesInfo(Doc(), cassettes);
     if (!sInfo.IsEmpty())
       pExport->vDrawTextOnce(p, ctx, sInfo, CGPoint(x.m_Min.m_Value, y.m_Max.m_Value + kInfoAbove),
-                             Doc().dGetCommonDouble(kCommonTextHeight), kInfoFont);
+                             Doc().dGetCommonDouble(kCommonRealTextHeight), kInfoFont);
   }
   return true;
 }

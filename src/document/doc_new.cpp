@@ -12,6 +12,7 @@
 #include "document/project_folders.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -187,7 +188,7 @@ bool CDocNew::OnNewDocument() {
   Doc().vSetProjectText(6, sReplaceJobTags(Doc().sGetProjectText(6), sName));
   Doc().vTakeLinkedTexts();
   if (auto* pPrint = pDocService<CRDocPrintRecordServices>()) pPrint->vFixOldPrintRecord(Doc());
-  Doc().vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  Doc().vSetCommonShort(kCommonShortDesignStatusCurrent, 1);
   if (auto* pBracing = pDocService<CRDocBracingRecordServices>()) pBracing->vValidateBraceSettings(Doc());
   if (auto* pFollowUp = pDocService<CRDocNewProjectServices>()) pFollowUp->vNewProjectFollowUp(Doc());
   Doc().vTakeLock(path);

@@ -9,6 +9,7 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_link.h"
 #include "model/obarray.h"
 #include "platform/exceptions.h"
@@ -18,11 +19,6 @@ namespace {
 // The list of real numbers and the element the joist value lives in.
 constexpr int kJoistList = 57;
 constexpr int kJoistElement = 6;
-// Common settings: the whole project counts as the truss's layer for walls
-// and trusses (164), and for roof planes (161); floor mode (245).
-constexpr int kCommonAllLayersForTruss = 164;
-constexpr int kCommonAllRoofPlanesForTruss = 161;
-constexpr int kCommonFloorMode = 245;
 
 CRDoubleAr* pGrowList(CRDoubleArList& lists, int n) {
   if (n < 0) return nullptr;
@@ -75,7 +71,7 @@ short CDocQueries::nGetPickedPointCount() const {
   return pPoints ? static_cast<short>(pPoints->GetSize()) : 0;
 }
 
-bool CDocQueries::bIsFloorMode() const { return Doc().nGetCommonShort(kCommonFloorMode) == 1; }
+bool CDocQueries::bIsFloorMode() const { return Doc().nGetCommonShort(kCommonShortFloorMode) == 1; }
 
 bool CDocQueries::bLockPrinting() const { return m_pData->m_bLockPrinting != 0; }
 
@@ -97,18 +93,18 @@ HPREVIEW CDocQueries::hTakePreview(int bSecond) {
 // ---------------------------------------------------------------- what belongs with a truss
 
 void CDocQueries::vGetWallsForTruss(CObject* pTruss, CObArray& walls) {
-  vAppendOnLayer(m_pData->m_Walls.pGetObArray(), nLayerOf(pTruss), Doc().nGetCommonShort(kCommonAllLayersForTruss) != 0,
-                 walls);
+  vAppendOnLayer(m_pData->m_Walls.pGetObArray(), nLayerOf(pTruss),
+                 Doc().nGetCommonShort(kCommonShortAllLayersForTruss) != 0, walls);
 }
 
 void CDocQueries::vGetTrussesForTruss(CObject* pTruss, CObArray& trusses) {
   vAppendOnLayer(m_pData->m_Trusses.pGetObArray(), nLayerOf(pTruss),
-                 Doc().nGetCommonShort(kCommonAllLayersForTruss) != 0, trusses);
+                 Doc().nGetCommonShort(kCommonShortAllLayersForTruss) != 0, trusses);
 }
 
 void CDocQueries::vGetRoofPlanesForTruss(CObject* pTruss, CObArray& planes) {
-  vAppendOnLayer(m_RoofPlanes.pGetObArray(), nLayerOf(pTruss), Doc().nGetCommonShort(kCommonAllRoofPlanesForTruss) != 0,
-                 planes);
+  vAppendOnLayer(m_RoofPlanes.pGetObArray(), nLayerOf(pTruss),
+                 Doc().nGetCommonShort(kCommonShortAllRoofPlanesForTruss) != 0, planes);
 }
 
 void vCollectTrussesWithoutGroupmark(const CObArray& trusses, CObArray& array) {

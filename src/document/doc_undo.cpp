@@ -15,6 +15,7 @@
 #include "document/recalc.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
@@ -72,16 +73,16 @@ void CDocUndo::OnRedo() {
 
 void CDocUndo::vAfterUndo() {
   vRaiseModelGeneration();
-  const short nKept = Doc().nGetCommonShort(kCommonQuietDuringUndo);
-  Doc().vSetCommonShort(kCommonQuietDuringUndo, 0);
+  const short nKept = Doc().nGetCommonShort(kCommonShortHoistLoadsUpdate);
+  Doc().vSetCommonShort(kCommonShortHoistLoadsUpdate, 0);
   try {
     if (auto* p = pDocService<CRDocLoadServices>()) p->vUpdateHoistLoads(Doc(), 1);
     if (auto* p = pDocService<CRDocExchangeServices>()) p->vRebuildKbpOrder(Doc());
     Doc().vRecalc(kRecalcAfterUndo);
     if (auto* p = pDocService<CRDocCommandServices>()) p->vRefreshAfterUndo(Doc());
   } catch (...) {
-    Doc().vSetCommonShort(kCommonQuietDuringUndo, nKept);
+    Doc().vSetCommonShort(kCommonShortHoistLoadsUpdate, nKept);
     throw;
   }
-  Doc().vSetCommonShort(kCommonQuietDuringUndo, nKept);
+  Doc().vSetCommonShort(kCommonShortHoistLoadsUpdate, nKept);
 }

@@ -14,6 +14,7 @@
 #include "document/project_folders.h"
 #include "document/recalc.h"
 #include "document/version_table.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -27,7 +28,7 @@
 // ---------------------------------------------------------------- after opening
 
 bool bDesignStatusesNeedConversion(const CVogDoc& doc) {
-  if (doc.nGetCommonShort(kCommonDesignStatusCurrent) != 0) return true;
+  if (doc.nGetCommonShort(kCommonShortDesignStatusCurrent) != 0) return true;
   // Results of the design program's own runs lie in "tmp" as "FE*.DAT".
   const std::filesystem::path tmp = std::filesystem::path(sNativePath(doc.sGetProjectDir()).str()) / "tmp";
   std::error_code error;
@@ -76,7 +77,7 @@ void CDocLifeCycle::vAfterOpen() {
 
   if (pDesign) pDesign->vDesignStatuses(Doc(), bDesignStatusesNeedConversion(Doc()));
   // The project's design statuses are of the current kind from now on.
-  Doc().vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  Doc().vSetCommonShort(kCommonShortDesignStatusCurrent, 1);
   if (pShell && pShell->bTestFlag(kTestFlagRecalcAfterOpen)) Doc().vRecalc(kRecalcRoof);
   if (pLoads) pLoads->vUpdateHoistLoads(Doc(), 1);
   if (pFrames && pFrames->bFirstViewShows(Doc(), SHOW_RECALC_ON_CHANGE)) Doc().vRecalc(kRecalcAfterUndo);
@@ -199,7 +200,7 @@ bool CDocLifeCycle::bNewFromTemplate(const CString& path, const CString& sTempla
   }
   Doc().vSetProjectText(4, CString(native.stem().string().c_str()));
   Doc().vTakeLinkedTexts();
-  Doc().vSetCommonShort(kCommonDesignStatusCurrent, 1);
+  Doc().vSetCommonShort(kCommonShortDesignStatusCurrent, 1);
   Doc().vSetChanged();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
@@ -278,12 +279,13 @@ void CDocObjectSection::vSerializeObjects(CArchive& ar) {
   if (v >= 302 && v < kVerNotesInSettings) d.m_Notes.Serialize(ar);
   if (v >= 337) m_Signatures.Serialize(ar);
   if (v >= 386) d.m_Cassettes.Serialize(ar);
-  if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings && !d.m_Common.bGetBool(16)) {
+  if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings &&
+      !d.m_Common.bGetBool(kCommonBoolPrintingTypesInSettings)) {
     d.m_PrintingTypes.Serialize(ar);
     // Taken over: later saves keep them in the settings section. Saving in an
     // older format leaves the switch as it is, so each such file says where its
     // printing types are.
-    if (bLoading) d.m_Common.vSetBool(16, 1);
+    if (bLoading) d.m_Common.vSetBool(kCommonBoolPrintingTypesInSettings, 1);
   }
   if (v >= kVerLoadAreaLists && v < kVerLoadAreasFirst) {
     vSerializeObArray(ar, d.m_LoadAreas2, "CRLoadArea");

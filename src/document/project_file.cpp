@@ -14,6 +14,7 @@
 #include "document/recalc.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/show_mode.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
@@ -297,7 +298,8 @@ void CDocFile::vSerializeTemplateExtras(CArchive& ar) {
   const int v = Doc().m_nVerToLoad;
   try {
     if (v == kVerJoistSpacingReal) m_pData->m_Notes.Serialize(ar);
-    if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings && m_pData->m_Common.bGetBool(16))
+    if (v >= kVerPrintingTypes && v < kVerPrintingTypesInSettings &&
+        m_pData->m_Common.bGetBool(kCommonBoolPrintingTypesInSettings))
       m_pData->m_PrintingTypes.Serialize(ar);
   } catch (const CException& e) {
     // Old templates may end early here; what was read before stays.

@@ -9,6 +9,7 @@
 #include "document/common.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/object.h"
 
 namespace {
@@ -161,7 +162,7 @@ void CDocRecalc::vDeleteGroupmarks() {
 }
 
 void CDocRecalc::vUpdateGroupmarks() {
-  if (Doc().nGetCommonShort(kCommonGroupMarks) == 0) {
+  if (Doc().nGetCommonShort(kCommonShortGroupMarksOn) == 0) {
     vDeleteGroupmarks();
     return;
   }

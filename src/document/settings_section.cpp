@@ -9,6 +9,7 @@
 #include "document/doc_frames.h"
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/show_mode.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
@@ -94,7 +95,8 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
 
   d.m_Formats.Serialize(ar);
   d.m_Common.Serialize(ar);
-  if (!d.m_Common.sGetString(24).IsEmpty() && pPrint) pPrint->vSetLogoName(Doc(), d.m_Common.sGetString(24));
+  if (!d.m_Common.sGetString(kCommonTextLogoName).IsEmpty() && pPrint)
+    pPrint->vSetLogoName(Doc(), d.m_Common.sGetString(kCommonTextLogoName));
   pWallMacro->Serialize(ar);
   pPlaneMacro->Serialize(ar);
   pTrussMacro->Serialize(ar);  // the truss macros store nothing while m_bViewerPackage is set
@@ -130,7 +132,8 @@ void CDocSettingsSection::vRunSettingsSection(CArchive& ar) {
   if (v >= 264)
     d.m_LayoutGrid.Serialize(ar);
   else if (bLoading)
-    d.m_LayoutGrid.vSetSpacing(d.m_Common.dGetDouble(9), d.m_Common.dGetDouble(9));
+    d.m_LayoutGrid.vSetSpacing(d.m_Common.dGetDouble(kCommonRealTrussSpacing),
+                               d.m_Common.dGetDouble(kCommonRealTrussSpacing));
   if (bLoading && v < kVerJoistSpacing && m_nDesignCode == 4 && pFormats) pFormats->vSetFormatText(Doc(), 2, 2, "ZB%");
   if (v >= kVerModuleLines) d.m_ModuleLineSettings.Serialize(ar);
   if (v >= kVerNotesInSettings) d.m_Notes.Serialize(ar);

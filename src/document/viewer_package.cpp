@@ -14,6 +14,7 @@
 #include "document/numbered_settings.h"
 #include "document/viewer_package.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/paths.h"
@@ -335,7 +336,7 @@ CVogDoc::CRPackageResult CDocPackage::vCreateViewerPackage(const CString& sPacka
   auto* pDesign = pDocService<CRDocTrussDesignServices>();
   auto* pPrint = pDocService<CRDocPrintRecordServices>();
   if (auto* pProject = pDocService<CRDocProjectServices>()) pProject->vCheckSignatures(Doc());
-  if (pPrint) Doc().vSetCommonString(24, pPrint->sGetLogoName(Doc()));
+  if (pPrint) Doc().vSetCommonString(kCommonTextLogoName, pPrint->sGetLogoName(Doc()));
 
   // The package is built whole in a work folder of its own and only then
   // takes the place of a package of that name, which stays as it was when

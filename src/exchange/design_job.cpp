@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "exchange/design_link.h"
 #include "exchange/kbi_exchange.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -13,13 +14,6 @@
 #include "util/log.h"
 
 namespace {
-
-// Common settings of the project that the jobs read: the batch's design
-// statuses read again after its files are written; trusses that need a master
-// go into the batch instead of alone; infill trusses matched before a wave.
-constexpr int kCommonRereadBatch = 72;
-constexpr int kCommonMastersInBatch = 142;
-constexpr int kCommonMatchInfill = 152;
 
 CRDesignJobServices* pServices() { return TRService<CRDesignJobServices>::Get(); }
 
@@ -143,7 +137,7 @@ void CRKbwAutoNew::vNextWave(CVogDoc* pDoc, std::vector<CRTruss*>& wave) {
     if (t && !t->bHasDesignStatus() && std::find(rest.begin(), rest.end(), t) == rest.end()) rest.push_back(t);
   if (rest.empty()) return;
   // Identical infill trusses share a mark, and so one design.
-  if (pDoc->nGetCommonShort(kCommonMatchInfill) != 0) pJobs->bMatchIdentical(*pDoc, rest);
+  if (pDoc->nGetCommonShort(kCommonShortMatchNewTrusses) != 0) pJobs->bMatchIdentical(*pDoc, rest);
   vAppendRepresentatives(rest, false, wave);
 }
 
@@ -189,7 +183,7 @@ bool CRKbwAutoNew::bSendBatch(CVogDoc* pDoc, std::vector<CRTruss*>& batch) {
   }
   CString sText;
   if (!batch.empty() && pDoc) {
-    const bool bReread = pDoc->nGetCommonShort(kCommonRereadBatch) != 0;
+    const bool bReread = pDoc->nGetCommonShort(kCommonShortLoadTransfer) != 0;
     {
       // The files written before the request, "general.kbi" once.
       const CRKbiBatch files;
@@ -252,7 +246,7 @@ bool CRKbwAutoNew::bDoNextStep(CVogDoc* pDoc, int) {
         }))
       return bSendOne(pDoc, t);
     // Without setting 142 a truss that needs a master and has none goes alone.
-    if (pDoc->nGetCommonShort(kCommonMastersInBatch) == 0)
+    if (pDoc->nGetCommonShort(kCommonShortMastersSmart) == 0)
       if (CRTruss* t = take([&](CRTruss* x) { return pJobs->bNeedsMaster(*x) && !pJobs->pGetMaster(*pDoc, *x); }))
         return bSendOne(pDoc, t);
   }

@@ -9,6 +9,7 @@
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_special.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -240,7 +241,7 @@ bool bKindAppliesToType(CVogDoc* pDoc, int k, int nTypeIndex, int nOption, bool 
 }
 
 bool bKindShown(int k, const CVogDoc* pDoc, bool bFlag) {
-  if (k == 25) return pDoc && pDoc->nGetCommonShort(182) != 0;
+  if (k == 25) return pDoc && pDoc->nGetCommonShort(kCommonShortSecondWeb) != 0;
   if (k == 31 || k == 32) return bFlag;
   return !(k >= 43 && k <= 46);
 }

@@ -7,6 +7,7 @@
 #include "document/record_slot.h"
 #include "document/vogdoc.h"
 #include "exchange/exchange_gates.h"
+#include "model/common_settings.h"
 #include "model/version_gates.h"
 #include "truss/record_errors.h"
 #include "truss/truss_kind.h"
@@ -100,11 +101,13 @@ int nTruncInRange(double d) {
 
 // Common real 10 (the default timber thickness) to the nearest integer, half up.
 int nRoundedTimber(const CVogDoc* pDoc) {
-  return pDoc ? nTruncInRange(std::floor(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10) + 0.5)) : 0;
+  return pDoc ? nTruncInRange(
+                    std::floor(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(kCommonRealTrussMacroHeight10) + 0.5))
+              : 0;
 }
 
 int nTruncatedTimber(const CVogDoc* pDoc) {
-  return pDoc ? nTruncInRange(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(10)) : 0;
+  return pDoc ? nTruncInRange(const_cast<CVogDoc*>(pDoc)->dGetCommonDouble(kCommonRealTrussMacroHeight10)) : 0;
 }
 
 }  // namespace

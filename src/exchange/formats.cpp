@@ -10,6 +10,7 @@
 #include "exchange/exchange_gates.h"
 #include "model/colors.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
@@ -344,7 +345,7 @@ void CRFormats::vSetReal(short nIndex, double d) { m_adReals.SetAt(nIndex, d); }
 void CRFormats::vAddGroup5Values(short nIndex, const CVogDoc* pDoc) {
   if (nIndex != m_anStates.GetSize()) return;
   m_anStates.InsertAt(nIndex, 0);
-  m_adReals.InsertAt(nIndex, pDoc ? pDoc->dGetCommonDouble(28) : 0.0);
+  m_adReals.InsertAt(nIndex, pDoc ? pDoc->dGetCommonDouble(kCommonRealInfillWidth) : 0.0);
 }
 
 int CRFormats::nGetRealSetting(int nMainType) {
@@ -481,7 +482,7 @@ void CRFormats::sMakeMark(int nTypeIndex, const CRTrussAr& trusses, CString& sMa
     sMark = CString(prefix) + sNumber + CString(suffix);
     return;
   }
-  const bool bUpper = pDoc && pDoc->nGetCommonShort(69) != 0;
+  const bool bUpper = pDoc && pDoc->nGetCommonShort(kCommonShortCapitalSuffixes) != 0;
   std::string s = sGetStart(g, e).str();
   if (s.empty()) {
     s = bUpper ? "A" : "a";
@@ -664,7 +665,7 @@ void CRFormats::Serialize(CArchive& ar) {
 void CRFormats::vAfterRead(int v, const CVogDoc* pDoc, const CString& sIniPath) {
   const int nCode = nFormatCodeOf(pDoc);
   const bool bUk = bIsUkCode(nCode);
-  const double dCommon28 = pDoc ? pDoc->dGetCommonDouble(28) : 0.0;
+  const double dCommon28 = pDoc ? pDoc->dGetCommonDouble(kCommonRealInfillWidth) : 0.0;
   const int nGroup5 = m_aGroups[5].names.GetSize();
   while (m_adReals.GetSize() < nGroup5) m_adReals.Add(bUk ? 35.0 : dCommon28);
   while (m_anStates.GetSize() < nGroup5) {

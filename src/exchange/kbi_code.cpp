@@ -7,6 +7,7 @@
 #include "exchange/kbi_exchange.h"
 #include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/service.h"
@@ -91,12 +92,12 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
     }
     w.vSet(sCode, "WindInput", sWind);
     if (pCodes && pCodes->bShowBuildingType(*pDoc)) w.vInt(sCode, "D6_NytLstTyp", t.m_nBuildingType);
-    if (nCode == 14) w.vFlag(kSubCodeSection, "D6_2006", pDoc->bGetCommonBool(7) != 0);
-    if (nCode == 2) w.vFlag(kSubCodeSection, "NS_2008", pDoc->bGetCommonBool(23) != 0);
+    if (nCode == 14) w.vFlag(kSubCodeSection, "D6_2006", pDoc->bGetCommonBool(kCommonBoolSecondBuildingTypes) != 0);
+    if (nCode == 2) w.vFlag(kSubCodeSection, "NS_2008", pDoc->bGetCommonBool(kCommonBoolNsOption) != 0);
     w.vInt(sBuilding, sKbiName(IDS_KBI_GIRDER_KEY), t.bIsGirder() ? 1 : 0);
-    if (nCode == 3) w.vFlag(sBuilding, "Eire", pDoc->nGetCommonShort(80) != 0);
+    if (nCode == 3) w.vFlag(sBuilding, "Eire", pDoc->nGetCommonShort(kCommonShortUkOption) != 0);
     if (bIsUkCode(nCode) && t.GetKind().bIs0Sub12358())
-      w.vInt(sBuilding, sKbiName(IDS_KBI_OPTIMISE_KEY), pDoc->nGetCommonShort(65));
+      w.vInt(sBuilding, sKbiName(IDS_KBI_OPTIMISE_KEY), pDoc->nGetCommonShort(kCommonShortUkHip));
     else
       w.vDeleteKey(sBuilding, sKbiName(IDS_KBI_OPTIMISE_KEY));
     if (bIsUkOrSaCode(nCode)) {
@@ -142,11 +143,11 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
     if (nCode == 2) subCode("NS_2008", 23, "NS:2008");
     if (bPresentInt(sPath, sBuilding, sKbiName(IDS_KBI_GIRDER_KEY), n)) t.vSetGirder(n != 0);
     if (nCode == 3 && bPresentInt(sPath, sBuilding, "Eire", n) && n >= -32768 && n < 32768) {
-      if (n != pDoc->nGetCommonShort(80)) {
+      if (n != pDoc->nGetCommonShort(kCommonShortUkOption)) {
         bAll = true;
         vSayCodeChange("Subcode Eire changed for " + t.sGetDesignName());
       }
-      pDoc->vSetCommonShort(80, static_cast<short>(n));
+      pDoc->vSetCommonShort(kCommonShortUkOption, static_cast<short>(n));
     }
     if (bIsUkOrSaCode(nCode) && bIntNotDefault(sPath, sBuilding, "OvhCutoff", n)) t.m_bOvhCutoff = n != 0;
     if (bPresentInt(sPath, sBuilding, "SmallBuilding", n)) t.m_bSmallBuilding = n != 0 ? 1 : 0;

@@ -33,6 +33,7 @@
 #include "exchange/truss_mark_index.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
 #include "platform/service.h"
@@ -423,7 +424,7 @@ void vWriteQuantities(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPar
   const CString sKey = sKbiName((nParts & kKbiPartsPerGroup) ? IDS_KBI_GROUP_QUANTITY_KEY : IDS_KBI_QUANTITY_KEY);
   CObArray counted;
   const int d = nGetQuantityToWrite(t, *pDoc, nParts, &counted);
-  const int nMultiplier = pDoc->nGetCommonShort(155);
+  const int nMultiplier = pDoc->nGetCommonShort(kCommonShortQuantityMultiplier);
   w.vInt(sSection, sKey, static_cast<short>(d * nMultiplier));
   int nChamfered = 0;
   if (bGetChamferQuantity(t, *pDoc, counted, nChamfered))
@@ -478,7 +479,7 @@ void vExchangeIdentity(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   }
   // The quantity, divided by the project's multiplier.
   const CString sQuantity = sReadText(sPath, s, sKbiName(IDS_KBI_QUANTITY_KEY), "", 80);
-  const int nMultiplier = pDoc->nGetCommonShort(155);
+  const int nMultiplier = pDoc->nGetCommonShort(kCommonShortQuantityMultiplier);
   int nQuantity = 0;
   if (t.bCountInPlan() && !sQuantity.IsEmpty() && nMultiplier != 0 && !t.bQuantityLocked() &&
       bInt(sQuantity, nQuantity))
@@ -532,7 +533,7 @@ void vWriteHoistLoads(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
 }
 
 void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nParts) {
-  if (pDoc->nGetCommonShort(100) == 0) {
+  if (pDoc->nGetCommonShort(kCommonShortSharedMarks) == 0) {
     w.vSet("Link", "Active", "0");
     return;
   }
@@ -572,7 +573,7 @@ void vWriteLinkSection(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w, int nPa
     const int n =
         q->nGetVariantQuantity(*pDoc, t, (nParts & kKbiPartsPerGroup) != 0, (nParts & kKbiPartsVisibleOnly) != 0);
     w.vInt("Link", (nParts & kKbiPartsPerGroup) ? "Type_No_Group" : "Type_No",
-           static_cast<short>(n * pDoc->nGetCommonShort(155)));
+           static_cast<short>(n * pDoc->nGetCommonShort(kCommonShortQuantityMultiplier)));
   }
   // The link ID: the marker that a change of the mark clears.
   w.vInt("Link", "ID", t.nGetChangeMark());
@@ -626,11 +627,13 @@ void vWriteTrussOutputOptions(const CRTruss& t, CVogDoc* pDoc, CRKbiSession& w) 
   if (const CRDimensions* pDims = pDoc->pGetDimensions()) pDims->vWriteJoistDims(w, pDoc, t);
   if (t.m_nMainType != kMainTypeJoist) return;
   w.vSet("Kronfelt", "ChipBoard",
-         CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(128), pDoc->dGetCommonDouble(129),
-                            static_cast<int>(pDoc->nGetCommonShort(310))));
+         CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(kCommonRealChipBoardThickness),
+                            pDoc->dGetCommonDouble(kCommonRealChipBoardFactor),
+                            static_cast<int>(pDoc->nGetCommonShort(kCommonShortKronfeltFlag310))));
   w.vSet("Kronfelt", "PlasterBoard",
-         CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(141), pDoc->dGetCommonDouble(142),
-                            static_cast<int>(pDoc->nGetCommonShort(318))));
+         CString::Formatted("%.0f,%f,%i", pDoc->dGetCommonDouble(kCommonRealPlasterBoardThickness),
+                            pDoc->dGetCommonDouble(kCommonRealPlasterBoardFactor),
+                            static_cast<int>(pDoc->nGetCommonShort(kCommonShortKronfeltFlag318))));
 }
 
 }  // namespace
@@ -642,10 +645,10 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   if (!bWrite) {
     // One reading of the file for its three keys.
     const CRKbiReadScope read(sGeneralPath);
-    pDoc->vSetCommonString(25, sKbiReadText(sGeneralPath, sGeneral, "OutputLanguage", 80));
+    pDoc->vSetCommonString(kCommonTextLanguage, sKbiReadText(sGeneralPath, sGeneral, "OutputLanguage", 80));
     int nLocal = -1;
     if (bKbiReadInt(sGeneralPath, sGeneral, "LocalFiles", -1, nLocal) && nLocal != -1)
-      pDoc->vSetCommonShort(227, nLocal);
+      pDoc->vSetCommonShort(kCommonShortNoLocalFiles, nLocal);
     double v = -1;
     if (!bKbiReadReal(sGeneralPath, sGeneral, "PlateTolerance", -1, v)) return;
     // Test flag 55 lets any tolerance through.
@@ -656,7 +659,7 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
     if (v != -1 && v < dMin) v = dMin;
     const double dOld = dReal(139);
     if (std::fabs(v - dOld) > 0.01) {
-      pDoc->vSetCommonDouble(139, v);
+      pDoc->vSetCommonDouble(kCommonRealPlateTolerance, v);
       // A tolerance that changes from one value to another invalidates every design.
       if (v != -1 && dOld != -1)
         if (CRTrussAr* pAll = pDoc->pGetTrussAr())
@@ -674,7 +677,7 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   }
   std::unique_ptr<CRKbiSession> pOwn;
   CRKbiSession& w = SharedSession(sGeneralPath, pOwn);
-  w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(25));
+  w.vSet(sGeneral, "OutputLanguage", pDoc->sGetCommonString(kCommonTextLanguage));
   w.vFlag(sGeneral, "LockPrinting", pDoc->bLockPrinting());
   w.vInt(sGeneral, "ActiveFile", nShort(78));
   w.vInt(sGeneral, "FileCfg", nShort(79));
@@ -685,11 +688,11 @@ void vExchangeOutputOptions(const CRTruss& t, CVogDoc* pDoc, bool bWrite, const 
   w.vSet(sGeneral, "ProjectName", CString(std::filesystem::path(sName).stem().string()));
   w.vSet(sGeneral, "TransCost", nShort(140) != 0 ? fmt("%f", dReal(61)) : CString("-1"));
   if (bIsUkCode(pDoc->m_nDesignCode))
-    w.vSet(sGeneral, "Prefix", pDoc->sGetCommonString(9));
+    w.vSet(sGeneral, "Prefix", pDoc->sGetCommonString(kCommonTextGirderPrefix));
   else
     w.vDeleteKey(sGeneral, "Prefix");
   w.vInt(sGeneral, "IntLayout", nShort(196));
-  w.vInt(sGeneral, "IntStab", pDoc->bGetCommonBool(3) ? 1 : 0);
+  w.vInt(sGeneral, "IntStab", pDoc->bGetCommonBool(kCommonBoolIntermediateStability) ? 1 : 0);
   w.vInt("AutoNew", "HipTcMatch", nShort(86));
   w.vInt("AutoNew", "HipMonoTcMatch", nShort(87));
   w.vInt("AutoNew", "HipUseTCL", nShort(89));
@@ -884,8 +887,8 @@ void vWriteSupportRecords(const CRTruss& t, CVogDoc& doc, const CString& s, CRKb
 // The hip style: setting 36, for a truss of several plies with setting 62 on
 // 3 becomes 4 and 4 becomes 6; otherwise 4 becomes 5.
 int nGetHipStyle(const CRTruss& t, const CVogDoc& doc) {
-  const int n = doc.nGetCommonShort(36);
-  if (doc.nGetCommonShort(62) != 0 && t.m_nPlies > 1) return n == 3 ? 4 : n == 4 ? 6 : n;
+  const int n = doc.nGetCommonShort(kCommonShortHipCutLength);
+  if (doc.nGetCommonShort(kCommonShortShort2Ply) != 0 && t.m_nPlies > 1) return n == 3 ? 4 : n == 4 ? 6 : n;
   return n == 4 ? 5 : n;
 }
 
@@ -899,12 +902,12 @@ void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSess
   // "HipLast" waits for the truss object's last-hip test, the hip rise for the
   // roof's timber-thickness rule: neither is written meanwhile.
   if (bH || (t.m_nMainType == kMainTypeCommon && t.m_nSubType == 7)) {
-    w.vInt(s, sKbiName(IDS_KBI_HIP_SET_KEY), doc.nGetCommonShort(24));
+    w.vInt(s, sKbiName(IDS_KBI_HIP_SET_KEY), doc.nGetCommonShort(kCommonShortHipReference));
     if (v.bPolicy) {
       w.vSet(s, sKbiName(IDS_KBI_HIP_POLICY_KEY), v.sDescriptor);
       w.vReal(s, sKbiName(IDS_KBI_HIP_DISTANCE_KEY), v.dDistance);
     }
-    w.vInt(s, "HipMeasPerp", doc.nGetCommonShort(240));
+    w.vInt(s, "HipMeasPerp", doc.nGetCommonShort(kCommonShortHipPerpendicular));
     w.vInt(s, sKbiName(IDS_KBI_HIP_STYLE_KEY), nGetHipStyle(t, doc));
     if (v.bPolicy) w.vInt(s, "HipStage", v.nStage);
   }
@@ -921,18 +924,18 @@ void vWriteHipParams(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSess
   }
   w.vReal(s, sKbiName(IDS_KBI_HIP_SPACING_KEY), t.dGetSpacing());
   if (v.bPolicy) w.vReal(s, sKbiName(IDS_KBI_HIP_MEASURE_KEY), v.dMeasure);
-  w.vReal(s, sKbiName(IDS_KBI_HIP_REAL24_KEY), doc.dGetCommonDouble(24));
-  w.vReal(s, sKbiName(IDS_KBI_HIP_REAL25_KEY), doc.dGetCommonDouble(25));
-  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING31_KEY), doc.nGetCommonShort(31));
-  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING32_KEY), doc.nGetCommonShort(32));
-  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING119_KEY), doc.nGetCommonShort(119));
+  w.vReal(s, sKbiName(IDS_KBI_HIP_REAL24_KEY), doc.dGetCommonDouble(kCommonRealValleyLimit));
+  w.vReal(s, sKbiName(IDS_KBI_HIP_REAL25_KEY), doc.dGetCommonDouble(kCommonRealValleyHorn));
+  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING31_KEY), doc.nGetCommonShort(kCommonShortHipSetting31));
+  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING32_KEY), doc.nGetCommonShort(kCommonShortHipSetting32));
+  w.vInt(s, sKbiName(IDS_KBI_HIP_SETTING119_KEY), doc.nGetCommonShort(kCommonShortValley119));
   if (!bS)
     w.vSet(s, "HipRaftFixAng", CString());
-  else if (doc.nGetCommonShort(214) == 0)
+  else if (doc.nGetCommonShort(kCommonShortValley214) == 0)
     w.vSet(s, "HipRaftFixAng", "0");
   else
     w.vSet(s, "HipRaftFixAng", CString::Formatted("1,%.2f", v.dRafterAngle));
-  w.vInt(s, "HipRaftLongBC", doc.nGetCommonShort(230));
+  w.vInt(s, "HipRaftLongBC", doc.nGetCommonShort(kCommonShortValley230));
   if (v.bPolicy && (bH || k.bIs0Sub238or5Sub2())) w.vSet(s, "HipEx", v.sHipDescriptor);
 }
 
@@ -975,7 +978,7 @@ void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
     w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesSub2(r); }));
     w.vSet(s, "TCR", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesLinks(&doc, r); }));
   }
-  if (doc.nGetCommonShort(25) == 0) {
+  if (doc.nGetCommonShort(kCommonShortHipType) == 0) {
     const int nType = t.nGetTypeIndex(&doc);
     if (nType == 1) {
       w.vSet(s, sR, sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesPoints(&doc, 0, r); }));
@@ -1003,7 +1006,8 @@ void vWritePlyChamfer(const CRTruss& t, CVogDoc& doc, CRKbiSession& w) {
       w.vSet(s, "TCBL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesData(&doc, r); }));
     }
     w.vSet(s, sR2, "0");
-    if ((m == kMainTypeCommon || m == kMainTypeInfill) && n == 2 && doc.nGetCommonShort(37) == -1)
+    if ((m == kMainTypeCommon || m == kMainTypeInfill) && n == 2 &&
+        doc.nGetCommonShort(kCommonShortValleyDiagonal) == -1)
       w.vSet(s, "TCL", sChamferValue([&](CRAvfInfo& r) { return t.bGetEdgesAngle(&doc, r); }));
     else
       w.vDeleteKey(s, "TCL");
@@ -1049,7 +1053,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   const double dRise = t.m_dHeight[1] - t.m_dHeight[0];
   w.vReal(s, sKbiName(IDS_KBI_RISE_KEY), dRise);
   w.vReal(s, sKbiName(IDS_KBI_LENGTH_KEY), t.dGetOverallLength());
-  w.vInt(s, sKbiName(IDS_KBI_METHOD_KEY), pDoc->nGetCommonShort(58));
+  w.vInt(s, sKbiName(IDS_KBI_METHOD_KEY), pDoc->nGetCommonShort(kCommonShortTrussFamily));
   w.vSet(s, "HipDiagQty", CString::Formatted("%i", nCountHipDiagonals(t)));
   if (t.bIsAtticTruss()) {
     w.vSet(s, "DormerType", CString::Formatted("%d,%d", t.m_nDormerType[0], t.m_nDormerType[1]));
@@ -1060,7 +1064,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
   w.vSet(s, "ZLink", CString::Formatted("%f, %f", 0.0, dRise));
   vWriteBearings(t, *pDoc, s, w);
   vWriteSupportRecords(t, *pDoc, s, w);
-  w.vInt(s, "CantActive", pDoc->nGetCommonShort(73));
+  w.vInt(s, "CantActive", pDoc->nGetCommonShort(kCommonShortCantilever));
   w.vSet(s, "Stub", CString::Formatted("%d,%d", t.m_bStub[0] ? 1 : 0, t.m_bStub[1] ? 1 : 0));
   vWriteFireWalls(t, *pDoc, s, w);
   vWriteHipParams(t, *pDoc, s, w);
@@ -1091,7 +1095,7 @@ void vExchangeGeometry(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CS
 
 void vExchangeLoadTrans(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CString& sPath) {
   if (pWrite) {
-    const bool bActive = pDoc && pDoc->nGetCommonShort(72) != 0;
+    const bool bActive = pDoc && pDoc->nGetCommonShort(kCommonShortLoadTransfer) != 0;
     pWrite->vFlag("Load_Trans", "Active", bActive);
     if (bActive) pWrite->vFlag("Load_Trans", "ActiveRead", t.m_bActLTReceiver != 0);
     if (pDoc) vWriteLoadTransfers(t, *pDoc, *pWrite);
@@ -1130,12 +1134,12 @@ void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
   if ((nParts & kKbiPartsDimensions) && t.m_nMainType == kMainTypeCommon) {
     const short nSub = t.m_nSubType;
     if (nSub == 1 || nSub == 5) {
-      const int n60 = pDoc->nGetCommonShort(60);
+      const int n60 = pDoc->nGetCommonShort(kCommonShortHip60);
       nValue = nSwitch & n60;
       bBC = nValue != 0 && n60 != 0;
     } else if (nSub == 2 || nSub == 3 || nSub == 8) {
-      const bool b61 = pDoc->nGetCommonShort(61) != 0;
-      const bool b182 = pDoc->nGetCommonShort(182) != 0;
+      const bool b61 = pDoc->nGetCommonShort(kCommonShortValley61) != 0;
+      const bool b182 = pDoc->nGetCommonShort(kCommonShortSecondWeb) != 0;
       nValue = (b61 || b182) ? nSwitch : 0;
       if (nValue != 0) {
         bTC = b182;
@@ -1152,17 +1156,16 @@ void vExchangeGeneral(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
 // ---------------------------------------------------------------- loads still to be matched
 
 // The project's switch that the warning below was ticked away, and its text.
-constexpr int kCommonNoPendingLoadsWarning = 148;
 constexpr UINT kIdsLoadsToMatch = 64621;
 
 void vWarnPendingTransfers(const CRTruss& truss, CVogDoc& doc) {
-  if (doc.nGetCommonShort(kCommonNoPendingLoadsWarning) != 0) return;
+  if (doc.nGetCommonShort(kCommonShortNoPendingLoadsWarning) != 0) return;
   if (!doc.pGetTrussAr()) return;
   const CString sName = truss.sGetDesignName();
   std::unique_ptr<CRTrussMarkIndex> pOwn;
   for (const CRTruss* u : ProjectTrussMarks(doc, pOwn).OfDesign(sName)) {
     if (const CRTrussLoads* pLoads = u->pGetLoads(); pLoads && !pLoads->m_aOpenSupports.empty()) {
-      vShowChamferWarningOnce(doc, kCommonNoPendingLoadsWarning, sLoadFormat(kIdsLoadsToMatch, sName.c_str()));
+      vShowChamferWarningOnce(doc, kCommonShortNoPendingLoadsWarning, sLoadFormat(kIdsLoadsToMatch, sName.c_str()));
       return;
     }
   }

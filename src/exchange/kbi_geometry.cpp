@@ -12,6 +12,7 @@
 #include "geometry/plane.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
@@ -53,7 +54,7 @@ double dInto180(double d) {
 void vGetTrussesOnLayer(CVogDoc& doc, const CRTruss& t, std::vector<const CRTruss*>& out) {
   const CRTrussAr* pAll = doc.pGetTrussAr();
   if (!pAll) return;
-  const bool bAll = doc.nGetCommonShort(164) != 0;
+  const bool bAll = doc.nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
   for (const CObject* p : *pAll)
     if (const auto* r = dynamic_cast<const CRTruss*>(p); r && (bAll || r->nGetLayer() == t.nGetLayer()))
       out.push_back(r);
@@ -291,9 +292,11 @@ void vWriteOpenings(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSessi
 
 void vWriteInfill(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
   if (t.m_nMainType != kMainTypeInfill) return;
-  w.vSet(s, sKbiName(IDS_KBI_INFILL_REALS_KEY),
-         CString::Formatted("%f,%f,%f", doc.dGetCommonDouble(36), doc.dGetCommonDouble(37), doc.dGetCommonDouble(38)));
-  w.vInt(s, sKbiName(IDS_KBI_INFILL_SETTING_KEY), doc.nGetCommonShort(66));
+  w.vSet(
+      s, sKbiName(IDS_KBI_INFILL_REALS_KEY),
+      CString::Formatted("%f,%f,%f", doc.dGetCommonDouble(kCommonRealInfillReal1),
+                         doc.dGetCommonDouble(kCommonRealInfillReal2), doc.dGetCommonDouble(kCommonRealInfillReal3)));
+  w.vInt(s, sKbiName(IDS_KBI_INFILL_SETTING_KEY), doc.nGetCommonShort(kCommonShortSplice));
   const short nSub = t.m_nSubType;
   if (nSub == 0 || nSub == 13) w.vInt(s, "InfCeilDim", nGetInfillDimension(doc, t, true));
   if (nSub == 1 || nSub == 14) w.vInt(s, "InfRaftDim", nGetInfillDimension(doc, t, false));
@@ -360,7 +363,7 @@ void vWriteAtticReference(const CRTruss& t, CVogDoc& doc, const CString& s, CRKb
 void vWriteRaisedSupport(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
   w.vSet(s, "RaiseSup", CString::Formatted("%d,%d", t.m_nDormerCheek[0], t.m_nDormerCheek[1]));
   if (t.m_nDormerCheek[0] == 2) {
-    const double d = doc.dGetCommonDouble(81);
+    const double d = doc.dGetCommonDouble(kCommonRealWedgeLength);
     w.vSet(s, "RaiseSupDim", CString::Formatted("%.2f,%.2f", d, d));
   }
 }

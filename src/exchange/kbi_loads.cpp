@@ -11,6 +11,7 @@
 #include "exchange/kbi_read.h"
 #include "exchange/load_records.h"
 #include "exchange/truss_mark_index.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
@@ -185,7 +186,8 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKey(pDoc), pWrite, sPath);
     w.vDeleteKey(s, sKbiName(IDS_KBI_LIVE_FLAG_KEY));
     if (pLive) vExchangeLiveLoads(*pLive, -1, pWrite, sPath);
-    if (pDoc && pDoc->nGetCommonShort(196) == 1) w.vSet(s, "IntJoist", CString::Formatted("%.2f", t.m_dIntJoist));
+    if (pDoc && pDoc->nGetCommonShort(kCommonShortInterJoists) == 1)
+      w.vSet(s, "IntJoist", CString::Formatted("%.2f", t.m_dIntJoist));
     if (bGableWind(pDoc)) w.vSet(s, "GableWind", CString::Formatted("%i", t.m_nGableWind));
     w.vSet(s, "Roving", CString::Formatted("%i", bWritesRovingLoad(t, pDoc) ? 1 : 0));
     if (const CRTrussLoads* pLoads = t.pGetLoads(); pLoads && bDeadUplift(pDoc)) {

@@ -7,6 +7,7 @@
 #include "exchange/kbi_names.h"
 #include "exchange/support_rules.h"
 #include "exchange/truss_frame.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/avf_info.h"
@@ -33,7 +34,7 @@ double dGetOnTopOffset(const CRTruss& t, CVogDoc& doc, const CROnTopRoof& roof, 
   const double r = dCos == 0 ? c : c / dCos;
   const double l = t.m_nPlies * t.dGetThickness();
   if (t.m_nMainType != kMainTypeInfill) {
-    switch (doc.nGetCommonShort(28)) {
+    switch (doc.nGetCommonShort(kCommonShortValleyReference)) {
       case 1:
       case -2:
         return r + dTan(dPitch) * l / 2;
@@ -59,8 +60,8 @@ double dGetOnTopOffset(const CRTruss& t, CVogDoc& doc, const CROnTopRoof& roof, 
 }
 
 void vWriteOnTop(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession& w) {
-  const int n28 = doc.nGetCommonShort(28);
-  const int n29 = doc.nGetCommonShort(29);
+  const int n28 = doc.nGetCommonShort(kCommonShortValleyReference);
+  const int n29 = doc.nGetCommonShort(kCommonShortValleyType);
   w.vInt(s, sKbiName(IDS_KBI_ON_TOP_KIND_KEY), n28);
   // 0 and 1 trade places in the file; larger choices pass as they are.
   w.vInt(s, sKbiName(IDS_KBI_ON_TOP_FIX_KEY), n29 >= 2 ? n29 : 1 - n29);
@@ -75,7 +76,7 @@ void vWriteOnTop(const CRTruss& t, CVogDoc& doc, const CString& s, CRKbiSession&
     w.vSet(s, "OnTopSheeting", CString::Formatted("%.2f", f->m_dOnTopSheeting));
     const double k = (n28 == -1 || n28 == 0) ? 1.0 : (n28 == -2 || n28 == 1) ? 0.5 : 0.0;
     w.vReal(s, sKbiName(IDS_KBI_ON_TOP_HEIGHT_KEY),
-            doc.dGetCommonDouble(22) + k * (t.m_nPlies * t.dGetThickness() * dTan(dPitch)));
+            doc.dGetCommonDouble(kCommonRealValleyTypeDim) + k * (t.m_nPlies * t.dGetThickness() * dTan(dPitch)));
   } else {
     w.vDeleteKey(s, sKbiName(IDS_KBI_ON_TOP_PITCH_KEY));
     w.vDeleteKey(s, sKbiName(IDS_KBI_ON_TOP_OFFSET_KEY));

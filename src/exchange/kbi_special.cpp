@@ -15,6 +15,7 @@
 #include "geometry/plane.h"
 #include "geometry/point_array.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "truss/kbi_file.h"
 #include "truss/strongback_data.h"
@@ -63,7 +64,7 @@ void vExchangeSarking(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CSt
         pWrite->vDeleteKey(sBuilding, "CeilingDiagBracing");
       else
         pWrite->vSet(sBuilding, "CeilingDiagBracing",
-                     CString::Formatted("%i", static_cast<int>(pDoc->nGetCommonShort(173))));
+                     CString::Formatted("%i", static_cast<int>(pDoc->nGetCommonShort(kCommonShortUkDesign))));
     }
     return;
   }
@@ -406,7 +407,7 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     w.vInt(s, "Height", t.m_nJoistHeight);
     w.vSet(s, "End", CString::Formatted("%d,%d", t.m_nJoistEnd[0] + 1, t.m_nJoistEnd[1] + 1));
     w.vSet(s, "RafterEnd", CString::Formatted("%d,%d", t.m_nRafterEnd[0] + 1, t.m_nRafterEnd[1] + 1));
-    w.vInt(s, "EndNum", pDoc->nGetCommonShort(264));
+    w.vInt(s, "EndNum", pDoc->nGetCommonShort(kCommonShortKronfeltEndNum));
     w.vInt(s, "TrimmingJoist", bJoistTrimsOpening(*pDoc, t) ? 1 : 0);
     if (const CRTrussLoads* pLoads = t.pGetLoads()) {
       // The list goes through the session, so that the file is written once.
@@ -419,7 +420,7 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     return;
   }
   int n = t.m_nJoistHeight;
-  if (bKbiReadInt(sPath, s, "Height", pDoc->nGetCommonShort(231), n)) t.m_nJoistHeight = n;
+  if (bKbiReadInt(sPath, s, "Height", pDoc->nGetCommonShort(kCommonShortKronfeltDepth), n)) t.m_nJoistHeight = n;
   const auto pair = [&](const char* pszKey, int(&field)[2]) {
     const std::vector<CString> f = Pieces(sKbiReadText(sPath, s, pszKey, 100));
     int a = 0;

@@ -2,14 +2,8 @@
 
 #include "document/vogdoc.h"
 #include "exchange/design_job.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
-
-namespace {
-
-// The setting that keeps the chamfer warning quiet while the files are written.
-constexpr int kSettingRewrite = 148;
-
-}  // namespace
 
 void CRRewriteList::vAddTruss(const CRTruss& truss) { m_names.vAdd(truss.m_sMark); }
 
@@ -28,8 +22,8 @@ void CRRewriteList::vRewrite(CVogDoc& doc) {
   if (m_names.bTakeSkipOnce()) return;
   // Writing a truss takes its mark off the list: work through a copy.
   const CStringArray marks = m_names.GetNames();
-  const short nOld = doc.nGetCommonShort(kSettingRewrite);
-  doc.vSetCommonShort(kSettingRewrite, 1);
+  const short nOld = doc.nGetCommonShort(kCommonShortNoPendingLoadsWarning);
+  doc.vSetCommonShort(kCommonShortNoPendingLoadsWarning, 1);
   if (const CObArray* pAll = doc.pGetAllTrusses())
     for (int i = 0; i < marks.GetSize(); ++i)
       for (CObject* p : *pAll) {
@@ -40,5 +34,5 @@ void CRRewriteList::vRewrite(CVogDoc& doc) {
         }
       }
   m_names.vRemoveAll();
-  doc.vSetCommonShort(kSettingRewrite, nOld);
+  doc.vSetCommonShort(kCommonShortNoPendingLoadsWarning, nOld);
 }

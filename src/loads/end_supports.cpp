@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-// Common settings read by the search.
-constexpr int kSettingAllLayers = 164;
-constexpr int kSettingAllSurfaces = 161;
 // Directions within this many degrees are parallel (also at 180 and 360).
 constexpr double kParallelTolerance = 0.005;
 
@@ -105,14 +103,14 @@ CGPoint pntFarthestOutlinePoint(const CRRoofSurface& surface, const CGPoint& bas
 }
 
 void vFilterWallsByLayer(CVogDoc& doc, const CRTruss& truss, std::vector<CRWall*>& walls) {
-  if (doc.nGetCommonShort(kSettingAllLayers) == 1) return;
+  if (doc.nGetCommonShort(kCommonShortAllLayersForTruss) == 1) return;
   for (size_t i = walls.size(); i-- > 0;)
     if (walls[i]->nGetLayer() != truss.nGetLayer()) walls.erase(walls.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 CRRoofSurface* pFindEndSurface(CVogDoc& doc, const CGPoint& q, double dAngle, int nLayer) {
   std::vector<CRRoofSurface*> surfaces = SurfacesOf(doc);
-  const bool bAll = doc.nGetCommonShort(kSettingAllSurfaces) != 0;
+  const bool bAll = doc.nGetCommonShort(kCommonShortAllRoofPlanesForTruss) != 0;
   for (size_t i = surfaces.size(); i-- > 0;) {
     CGPoint a;
     CGPoint b;
@@ -205,7 +203,7 @@ bool CREndSupports::bFindEndSupport(CVogDoc& doc, const CRTruss& truss, int nEnd
   const CRRoofSurface* S = pFindEndSurface(doc, q, truss.dGetAngle(), truss.nGetLayer());
   if (!S || S->bIsFlat()) {
     // On a flat roof or without one the end rests on the girder it crosses.
-    const bool bAllLayers = doc.nGetCommonShort(kSettingAllLayers) != 0;
+    const bool bAllLayers = doc.nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
     const CRTruss* pGirder = nullptr;
     double dBest = 0;
     for (CRTruss* g : ProjectTrusses(doc)) {

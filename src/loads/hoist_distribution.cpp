@@ -13,6 +13,7 @@
 #include "geometry/plane.h"
 #include "loads/end_supports.h"
 #include "loads/hoist_line.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_pair.h"
@@ -245,7 +246,7 @@ void vHoistTrussesNear(const CObArray& trusses, const CGLine& segment, std::vect
 
 bool CRHoistLoadLine::bIsCandidate(CVogDoc* pDoc, const CRTruss& truss) const {
   if (!truss.m_bHoistLoads) return false;
-  if (pDoc && pDoc->nGetCommonShort(266) == 0 && truss.nGetLayer() != nGetLayer()) return false;
+  if (pDoc && pDoc->nGetCommonShort(kCommonShortHoistAllLayers) == 0 && truss.nGetLayer() != nGetLayer()) return false;
   const CRTrussKind kind = truss.GetKind();
   const short nMain = kind.nGetMain();
   if (nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWindBrace || nMain == kMainTypeLadder ||

@@ -16,6 +16,7 @@
 #include "loads/transfer_tree.h"
 #include "marks/design_supports.h"
 #include "marks/support_search.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -31,8 +32,6 @@ namespace {
 constexpr int kTestFlagLoadChange = 42;
 // Common settings read by the transfer.
 constexpr int kSettingOtherLayers = 157;
-constexpr int kSettingReferenceRules = 55;
-constexpr int kSettingNoGirderCheck = 170;
 
 using transferkinds::b03or08;
 using transferkinds::bKind;
@@ -302,7 +301,8 @@ bool bSupportInSpan(CVogDoc* pDoc, const CRTruss& T, const CRSupportResult& S, d
   if (L && T.bEndAtLink(1) && T.pntGetEnd(0).dDist2D(L->m_pntEndSupport[1]) < p - w / 2 - 10) return false;
   // Without a document given, the truss's own project's rule.
   if (!pDoc) pDoc = pDocOf(T);
-  if (pDoc && pDoc->nGetCommonShort(kSettingReferenceRules) != 0 && b03or08(&T) && (S.m_nType == 4 || S.m_nType == 5))
+  if (pDoc && pDoc->nGetCommonShort(kCommonShortGirderSideDistance) != 0 && b03or08(&T) &&
+      (S.m_nType == 4 || S.m_nType == 5))
     if (S.m_nType == 5 && std::fabs(S.m_pntPos.x - p) > 1) return false;
   return true;
 }
@@ -658,7 +658,7 @@ void vTransferLoads(CVogDoc& doc, CRTruss& T, CRTransferTargets& targets) {
   ctx.pAll = doc.pGetTrussAr();
   ctx.pTargets = &targets;
   ctx.nCode = doc.m_nDesignCode;
-  ctx.bGirderCheck = doc.nGetCommonShort(kSettingNoGirderCheck) == 0;
+  ctx.bGirderCheck = doc.nGetCommonShort(kCommonShortNoGirderCheck) == 0;
   const CRDocWallBeside walls(doc);
   ctx.pWalls = &walls;
   L->m_aIncoming.clear();

@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "loads/metal_work.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_utils.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr short kMetalWorkMarkKind = 24;
 // Common settings: the marks' text height in millimetres, the offset beyond
 // which a dragged mark gets a leader, and the switches of classes 1, 6 and 3.
-constexpr int kRealMarkTextHeight = 59;
-constexpr int kRealLeaderOffset = 109;
 constexpr int kShortShowClass1 = 115;
 constexpr int kShortShowClass6 = 116;
 constexpr int kShortShowClass3 = 117;
@@ -67,7 +66,7 @@ void vDrawMark(CDC& dc, CRDrawContext& ctx, const CRTruss& truss, const CString&
     pBuffer->vAddKind4(kMetalWorkMarkKind, const_cast<CRTruss*>(&truss), at, end);
   }
   CVogDoc* pDoc = pDocOf(truss);
-  if (!pDoc || offset.dLength2D() <= pDoc->dGetCommonDouble(kRealLeaderOffset)) return;
+  if (!pDoc || offset.dLength2D() <= pDoc->dGetCommonDouble(kCommonRealLeaderOffset)) return;
   const CGPoint box[4] = {CGPoint(at.x + 5, at.y), CGPoint(at.x + 10, at.y - 2), CGPoint(at.x + 5, at.y - 4),
                           CGPoint(at.x, at.y - 2)};
   const CGPoint* pBest = &box[0];
@@ -180,7 +179,7 @@ void CRMetalWork::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, cons
   CVogDoc* pDoc = pDocOf(truss);
   CDC& dc = pDC ? *pDC : ctx.GetDC();
   const CGViewTransform& t = ctx.GetTransform();
-  const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kRealMarkTextHeight) : 2.5) * 1.5, t);
+  const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kCommonRealMetalMarkTextHeight) : 2.5) * 1.5, t);
   const double a = truss.dGetAngle();
   CRMarkStyle style;
   style.bRight = !bAngleInRange(a, 0, 180);
@@ -200,7 +199,7 @@ void CRMetalSupport::vDraw(CDC* pDC, CRDrawContext& ctx, const CRTruss& truss, c
   CVogDoc* pDoc = pDocOf(truss);
   CDC& dc = pDC ? *pDC : ctx.GetDC();
   const CGViewTransform& t = ctx.GetTransform();
-  const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kRealMarkTextHeight) : 2.5) * 1.5, t);
+  const double H = dMillimetresToModel((pDoc ? pDoc->dGetCommonDouble(kCommonRealMetalMarkTextHeight) : 2.5) * 1.5, t);
   const double a = truss.dGetAngle();
   const bool bLeft = bAngleInRange(a, 0, 180);
   const UINT nVertical = a > 90.1 && a < 269.9 ? TA_TOP : TA_BOTTOM;

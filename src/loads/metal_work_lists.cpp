@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "truss/truss.h"
 #include "util/format.h"
@@ -12,9 +13,6 @@
 #include "walls/wall.h"
 
 namespace {
-
-// Common short setting: how many sets of the roof are made.
-constexpr int kShortSetCount = 155;
 
 CString sKey(int nId) { return CString::Formatted("%i", nId); }
 
@@ -43,7 +41,7 @@ std::unique_ptr<CRWallStrap> pStrapOf(const CString& sText, int nCount) {
 
 void vCountMetalWork(CVogDoc& doc, const CRMetalWorkData& table, const CObArray& trusses, CRMetalWorkCounts& counts,
                      CRMetalWorkNames* pNames) {
-  const int q = doc.nGetCommonShort(kShortSetCount);
+  const int q = doc.nGetCommonShort(kCommonShortQuantityMultiplier);
   for (const auto& [name, list] : table.GetAll()) {
     if (list.empty()) continue;
     CObArray same;
@@ -74,7 +72,7 @@ void vGetStrapCounts(CVogDoc& doc, int& nGable, int& nWallplate) {
         nGable += g;
         nWallplate += w;
       }
-  const int q = doc.nGetCommonShort(kShortSetCount);
+  const int q = doc.nGetCommonShort(kCommonShortQuantityMultiplier);
   nGable *= q;
   nWallplate *= q;
 }

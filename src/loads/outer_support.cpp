@@ -7,6 +7,7 @@
 #include "geometry/point_array.h"
 #include "loads/load_dialog_services.h"
 #include "marks/split_marks.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -16,8 +17,6 @@ namespace {
 
 // Corresponding bearing points of one pattern lie within this in x.
 constexpr double kPatternTolerance = 10;
-// When set, choice 1 (outer-support mode 2) is offered.
-constexpr int kCommonOuterSupportMode2 = 100;
 // The outer-support modes choices 1 and 2 set.
 constexpr int kModeOfChoice1 = 2;
 constexpr int kModeOfChoice2 = 1;
@@ -150,7 +149,7 @@ void CROuterSupport::vAsk(CVogDoc& doc) {
           break;
         }
       q.nChoice = g_nLastAnswer;
-      q.bChoice1Allowed = doc.nGetCommonShort(kCommonOuterSupportMode2) != 0;
+      q.bChoice1Allowed = doc.nGetCommonShort(kCommonShortSharedMarks) != 0;
       const int nResult = nAskSupportQuestion(q);
       if (nResult != IDOK && nResult != kIdSupportApplyAll) continue;
       g_nLastAnswer = q.nChoice;

@@ -6,6 +6,7 @@
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
 #include "loads/load_gates.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "truss/code_data.h"
 #include "truss/record_errors.h"
@@ -235,8 +236,6 @@ double dZoneReferencePressure(int nZone) {
 namespace {
 
 // Common reals: the project's wind load and its second wind value.
-constexpr int kRealProjectWind = 14;
-constexpr int kRealProjectSecondWind = 125;
 constexpr int kCodeUk = 3;
 constexpr int kCodeEcgb = 102;
 
@@ -283,10 +282,10 @@ bool bWindMatchesCalc(CVogDoc& doc, const CRTruss* pTruss, bool bSecond) {
   double dCalc = 0;
   if (!bCalcWindFromSettings(doc, dCalc, bSecond)) return false;
   if (!bSecond) {
-    const double dStored = pTruss ? pTruss->pGetLoadSettings()->dWindLoad : doc.dGetCommonDouble(kRealProjectWind);
+    const double dStored = pTruss ? pTruss->pGetLoadSettings()->dWindLoad : doc.dGetCommonDouble(kCommonRealWind);
     return std::fabs(dStored - dCalc) <= 1;
   }
-  double dStored = doc.dGetCommonDouble(kRealProjectSecondWind);
+  double dStored = doc.dGetCommonDouble(kCommonRealInsideWind);
   if (pTruss) {
     // A truss without a second value cannot match.
     if (pTruss->m_adInsideWind.GetSize() < 1) return false;

@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "marks/find_matching.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 
 namespace {
@@ -417,7 +418,7 @@ bool CRMonoComparator::bMatch(const CRTruss& ref, const CGPointArray& refSup, co
   const int nShape = ref.nGetTypeCode();
   const bool bShapeKnown =
       cand.nGetTypeCode() == nShape && (nShape == 149 || nShape == 150 || (nShape >= 152 && nShape <= 155));
-  const bool bSkipLength = m_pDoc && m_pDoc->nGetCommonShort(55) != 0 && !bShapeKnown;
+  const bool bSkipLength = m_pDoc && m_pDoc->nGetCommonShort(kCommonShortGirderSideDistance) != 0 && !bShapeKnown;
   if (!bSkipLength && std::fabs(refLoad[0].dDist2D(refLoad[1]) - candLoad[0].dDist2D(candLoad[1])) > 1) return false;
   if (n == 4 && std::fabs(std::max(refLoad[1].x, refLoad[3].x) - std::max(candLoad[1].x, candLoad[3].x)) > 1)
     return false;

@@ -6,6 +6,7 @@
 
 #include "document/doc_shell.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-// The project's splice-pin type.
-constexpr int kCommonSplicePin = 212;
 // A damaged client file cannot make the search read without end.
 constexpr int kMostClientConfigs = 1000;
 
@@ -72,8 +71,8 @@ void vCheckSplicePinTypes(CVogDoc& doc, bool bUseDefault) {
   if (sFile.IsEmpty() || !bFileExists(sFile)) return;
   const std::vector<int> allowed = Numbers(sGetIniString("SplicePin", "Types", "", sFile.c_str()));
   const auto bAllowed = [&allowed](int n) { return std::find(allowed.begin(), allowed.end(), n) != allowed.end(); };
-  if (!bAllowed(doc.nGetCommonShort(kCommonSplicePin)))
-    doc.vSetCommonShort(kCommonSplicePin, bUseDefault ? nGetIniInt("SplicePin", "Default", 0, sFile.c_str()) : 0);
+  if (!bAllowed(doc.nGetCommonShort(kCommonShortSplicePin)))
+    doc.vSetCommonShort(kCommonShortSplicePin, bUseDefault ? nGetIniInt("SplicePin", "Default", 0, sFile.c_str()) : 0);
   if (bUseDefault || !doc.pGetAllTrusses()) return;
   for (CObject* p : *doc.pGetAllTrusses())
     if (auto* t = dynamic_cast<CRTruss*>(p); t && t->m_nSplicePin != 0 && !bAllowed(std::abs(t->m_nSplicePin)))

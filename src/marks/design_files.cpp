@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "platform/findfile.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -246,7 +247,7 @@ void vDeleteTrussFiles(CVogDoc& doc, const CObArray& trusses) {
 }
 
 bool bCopyMarkLoadTrans(CVogDoc& doc) {
-  if (doc.nGetCommonShort(100) == 0) return false;
+  if (doc.nGetCommonShort(kCommonShortSharedMarks) == 0) return false;
   const CObArray& all = *doc.pGetAllTrusses();
   CStringArray variants;
   vGetVariants(all, variants);

@@ -7,6 +7,7 @@
 #include "marks/layout_policies.h"
 #include "marks/mark_lookup.h"
 #include "marks/side_distance.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 
 namespace {
@@ -47,12 +48,12 @@ CRTruss* pGetDesignMaster(CVogDoc& doc, CRTruss* pTruss, const CObArray& trusses
   switch (t.m_nSubType) {
     case 1:
     case 5: {
-      const short nMode = doc.nGetCommonShort(25);
+      const short nMode = doc.nGetCommonShort(kCommonShortHipType);
       if ((nMode != 2 && nMode != 3) || !bIsCentrePolicy(t.m_nSupportOption)) return pTruss;
       break;
     }
     case 3:
-      if (doc.nGetCommonShort(55) == 0) return pTruss;
+      if (doc.nGetCommonShort(kCommonShortGirderSideDistance) == 0) return pTruss;
       break;
     default:
       return pTruss;

@@ -14,6 +14,7 @@
 #include "marks/outline_queries.h"
 #include "marks/roof_queries.h"
 #include "marks/support_search.h"
+#include "model/common_settings.h"
 #include "roof/roof_surface.h"
 #include "truss/support_data.h"
 #include "truss/truss.h"
@@ -76,7 +77,7 @@ bool bSetCarrierAtEnd(CVogDoc&, CRTruss& t, int nEnd, CRTruss* pCarrier) {
 void vGetCandidateTrusses(CVogDoc& doc, const CRTruss& t, CObArray& out) {
   const CRTrussAr* pAll = doc.pGetTrussAr();
   if (!pAll) return;
-  const bool bAllLayers = doc.nGetCommonShort(164) != 0;
+  const bool bAllLayers = doc.nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
   for (CObject* o : *pAll) {
     const auto* u = dynamic_cast<const CRTruss*>(o);
     if (u && u != &t && (bAllLayers || u->nGetLayer() == t.nGetLayer())) out.Add(o);

@@ -18,6 +18,7 @@
 #include "marks/mark_lookup.h"
 #include "marks/outline_queries.h"
 #include "marks/parallel_cut_index.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -260,7 +261,8 @@ const CRFindMatching::Profiles& CRFindMatching::Prepare(CRTruss* pTruss) {
   CGPointArray& sup = prof.supports;
   m_pInputs->vGetWallCrossings(*m_pDoc, *pTruss, sup);
   // With linking on and outer supports only, the first and the last bearing count.
-  if (m_pDoc->nGetCommonShort(100) != 0 && m_pDoc->nGetCommonShort(103) != 0 && sup.GetSize() > 4) {
+  if (m_pDoc->nGetCommonShort(kCommonShortSharedMarks) != 0 && m_pDoc->nGetCommonShort(kCommonShortIntSup1) != 0 &&
+      sup.GetSize() > 4) {
     sup.vSortSegsByX();
     const int n = sup.GetSize();
     CGPointArray outer;
@@ -292,7 +294,7 @@ void CRFindMatching::vFindMatches(const CObArray& candidates, const CObArray& re
   for (CObject* p : references)
     if (p) Prepare(TrussOf(p));
   m_nTests = 0;
-  const bool bPlies = m_pDoc->nGetCommonShort(100) == 0;
+  const bool bPlies = m_pDoc->nGetCommonShort(kCommonShortSharedMarks) == 0;
 
   // The pool, in the candidates' order; a truss leaves it by its flag. Each
   // candidate sits in the bucket of the values every rule needs equal, and

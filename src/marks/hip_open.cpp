@@ -11,6 +11,7 @@
 #include "geometry/point_array.h"
 #include "marks/design_data_files.h"
 #include "marks/roof_queries.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
@@ -20,19 +21,11 @@
 
 namespace {
 
-// Common settings: the hip opening computed from the geometry; its switch;
-// which side of the jack truss the pitch measures from.
-constexpr int kShortHipOpenByGeometry = 54;
-constexpr int kShortHipOpenOn = 90;
-constexpr int kShortPitchSide = 24;
 // Common reals: the allowance taken off the rise, the extent that chooses
 // between the two clearances, and those two clearances.
-constexpr int kRealRiseAllowance = 18;
 constexpr int kRealExtentLimit = 43;
 constexpr int kRealClearanceShort = 44;
 constexpr int kRealClearanceLong = 45;
-// Common text: the hip definition of the project.
-constexpr int kTextHipDefinition = 1;
 // The web type that makes the opening.
 constexpr int kWebTypeOpen = 3;
 
@@ -48,7 +41,7 @@ int nIniInt(const CString& sSection, const CString& sKey, int nDefault, const CS
 }
 
 int nHipOpenFromGeometry(const CRTruss& hip, CVogDoc& doc, const CRTruss& jack) {
-  if (doc.nGetCommonShort(kShortHipOpenOn) == 0) return 0;
+  if (doc.nGetCommonShort(kCommonShortHipOpenOn) == 0) return 0;
   CGLine a, b;
   CGPoint x(0, 0);
   if (hip.bGetOuterLine(a) && jack.bGetOuterLine(b)) {
@@ -63,10 +56,10 @@ int nHipOpenFromGeometry(const CRTruss& hip, CVogDoc& doc, const CRTruss& jack) 
   double g = dGetBearingRise(line, supports);
   const double r = p * dPI / 180;
   if (std::fabs(p - 90) >= 0.005) g -= dGetHipHeight(hip, doc) / std::cos(r);
-  const short nSide = doc.nGetCommonShort(kShortPitchSide);
+  const short nSide = doc.nGetCommonShort(kCommonShortHipReference);
   if (nSide == 0) g -= std::tan(r) * jack.dGetPlanWidth() / 2;
   if (nSide == 2) g += std::tan(r) * jack.dGetPlanWidth() / 2;
-  g -= doc.dGetCommonDouble(kRealRiseAllowance);
+  g -= doc.dGetCommonDouble(kCommonRealHipRiseAllowance);
   const double e = dGetPointsExtentX(supports);
   const double t = doc.dGetCommonDouble(kRealExtentLimit) < e ? doc.dGetCommonDouble(kRealClearanceLong)
                                                               : doc.dGetCommonDouble(kRealClearanceShort);
@@ -74,7 +67,7 @@ int nHipOpenFromGeometry(const CRTruss& hip, CVogDoc& doc, const CRTruss& jack) 
 }
 
 int nHipOpenFromDefinition(CVogDoc& doc, const CRTruss& jack) {
-  const CString sDefinition = doc.sGetCommonString(kTextHipDefinition);
+  const CString sDefinition = doc.sGetCommonString(kCommonTextHipDefinition);
   const int nItem = nGetHipDefinitionItemCount(sDefinition, jack.nGetRowIndex());
   if (nItem <= 0) return 0;
   const CString sWeb = sGetHipDefinitionItem(sDefinition, nItem);
@@ -93,6 +86,6 @@ int nGetHipOpen(const CRTruss& hip, CVogDoc& doc, const CRTruss& jack) {
     const int v = nIniInt("Geo_KBW", "HipOpen", -1, sKbi);
     if (v != -1) return v;
   }
-  if (doc.nGetCommonShort(kShortHipOpenByGeometry) != 0) return nHipOpenFromGeometry(hip, doc, jack);
+  if (doc.nGetCommonShort(kCommonShortHipOpenByGeometry) != 0) return nHipOpenFromGeometry(hip, doc, jack);
   return nHipOpenFromDefinition(doc, jack);
 }

@@ -12,6 +12,7 @@
 #include "exchange/formats.h"
 #include "marks/design_files.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/native_fs.h"
 #include "platform/string_ids.h"
@@ -23,11 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The project's common settings that keep the import's choices.
-constexpr int kCommonKeepFileMarks = 273;
-constexpr int kCommonKeepSecondList = 274;
-constexpr int kCommonDoNotAsk = 275;
 
 // Header of a design-program project file.
 constexpr int kFirstVersionWithCode = 142;
@@ -69,9 +65,9 @@ void vReportCopyFailed(const CString& sPath) {
 }  // namespace
 
 void CRKbpImportRecord::vLoad(const CVogDoc& doc) {
-  bKeepFileMarks = doc.nGetCommonShort(kCommonKeepFileMarks) != 0;
-  bKeepSecondList = doc.nGetCommonShort(kCommonKeepSecondList) != 0;
-  bDoNotAsk = doc.nGetCommonShort(kCommonDoNotAsk) != 0;
+  bKeepFileMarks = doc.nGetCommonShort(kCommonShortKeepFileMarks) != 0;
+  bKeepSecondList = doc.nGetCommonShort(kCommonShortKeepSecondList) != 0;
+  bDoNotAsk = doc.nGetCommonShort(kCommonShortDoNotAsk) != 0;
 }
 
 bool bReadKbpDesignCode(const CString& sPath, int& nCode) {

@@ -8,6 +8,7 @@
 #include "geometry/line.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
@@ -100,7 +101,7 @@ int nGetDimAtNearEnd(const CRTruss& t, const CGPoint& pnt) {
 }
 
 int nGetDefaultRefSide(const CVogDoc& doc, const CRTruss& t) {
-  const int n = doc.nGetCommonShort(31);
+  const int n = doc.nGetCommonShort(kCommonShortHipSetting31);
   const bool bSub2 = (t.m_nMainType == kMainTypeCommon || t.m_nMainType == kMainTypeInfill) && t.m_nSubType == 2;
   return n == 3 && bSub2 ? 2 : n;
 }
@@ -204,13 +205,6 @@ void vDrawNow(const CObArray& objects) {
   });
 }
 
-namespace {
-
-// Truss groups are kept in the project (common short 254).
-constexpr int kTrussChoiceGroupsSetting = 254;
-
-}  // namespace
-
 void vInitTrussChoice(CVogDoc& doc, CRTrussChoiceControls& dlg, const CRTrussChoiceIds& ids, bool bHasPieces,
                       const CRTrussChoiceMemory& memory) {
   const bool bSelected = nCountSelectedDesigned(doc) > 0;
@@ -223,7 +217,7 @@ void vInitTrussChoice(CVogDoc& doc, CRTrussChoiceControls& dlg, const CRTrussCho
     else
       dlg.vEnable(ids.nPieces, false);
   }
-  const bool bGroups = doc.nGetCommonShort(kTrussChoiceGroupsSetting) != 0;
+  const bool bGroups = doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
   if (ids.nByGroup && ids.nGroupList) {
     if (!bGroups) {
       dlg.vEnable(ids.nByGroup, false);

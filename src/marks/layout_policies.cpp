@@ -13,6 +13,7 @@
 #include "marks/marks_strings.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_queries.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-// Project settings of the hip layout.
-constexpr int kShortHipSide = 24;
-constexpr int kShortHipType = 25;
-constexpr int kShortLongestMono = 55;
-constexpr int kRealHipDistance = 18;
-constexpr int kRealHipType3 = 32;
 // The hip distance once two girders stand up to the truss.
 constexpr double kStagedDistance = 20;
 constexpr int kShapeSloped = 163;
@@ -216,7 +211,7 @@ void vGetHipSet(CVogDoc* pDoc, const CObArray& trusses, CRTruss* pTruss, CObArra
 
 bool bIsStageBreak(CVogDoc& doc, const CRTruss& t) {
   if (!t.bIsGirder()) return false;
-  if (doc.nGetCommonShort(kShortHipType) != 3) return true;
+  if (doc.nGetCommonShort(kCommonShortHipType) != 3) return true;
   CGPointArray line;
   vLoadLineRaw(doc, t, line);
   double dTop = 0;
@@ -328,17 +323,17 @@ void vTracePolicies(int nCode, CVogDoc* pDoc) {
   if (nCode != kTraceDescriptors || !pDoc || !pDoc->pGetTrussAr() || pDoc->pGetTrussAr()->GetSize() == 0) return;
   CObArray trusses;
   trusses.Append(*pDoc->pGetTrussAr());
-  const short nOld = pDoc->nGetCommonShort(kShortHipType);
+  const short nOld = pDoc->nGetCommonShort(kCommonShortHipType);
   CRStandardPolicy base(pDoc);
   CRStdCenterPolicy centre(pDoc);
   for (int nType = 0; nType <= 3; ++nType) {
-    pDoc->vSetCommonShort(kShortHipType, nType);
+    pDoc->vSetCommonShort(kCommonShortHipType, nType);
     CString s = CString::Formatted("Type: %d", nType);
     for (CObject* o : trusses)
       if (CRTruss* t = TrussOf(o); t && bIsHip(*t)) s += " " + base.sGetDescriptor(t) + " " + centre.sGetDescriptor(t);
     // The trace texts reach no output.
   }
-  pDoc->vSetCommonShort(kShortHipType, nOld);
+  pDoc->vSetCommonShort(kCommonShortHipType, nOld);
 }
 
 // ---------------------------------------------------------------- CRPolicy
@@ -389,7 +384,7 @@ CString CRPolicy::sFormatDescriptor(int nType, CRTruss& t) {
           }
         }
       if (bSame) return sFormatDescriptor(2, t);
-      return CString::Formatted("%d;%.f", 3, m_pDoc ? m_pDoc->dGetCommonDouble(kRealHipType3) : 0.0);
+      return CString::Formatted("%d;%.f", 3, m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealHipTypeDim) : 0.0);
     }
     case 4: {
       double dPitch = 0;
@@ -404,13 +399,13 @@ CString CRPolicy::sFormatDescriptor(int nType, CRTruss& t) {
 CString CRPolicy::sGetDescriptor(CRTruss* pTruss) {
   if (!pTruss || !m_pDoc) return CString();
   if (bHasFlatEnd(*m_pDoc, *pTruss)) return "4,0";
-  const int nType = bLiesOnSurfaceLine(*m_pDoc, *pTruss) ? 4 : m_pDoc->nGetCommonShort(kShortHipType);
+  const int nType = bLiesOnSurfaceLine(*m_pDoc, *pTruss) ? 4 : m_pDoc->nGetCommonShort(kCommonShortHipType);
   return sFormatDescriptor(nAdjustType(nType, *pTruss), *pTruss);
 }
 
 double CRPolicy::dGetTrussMeasure(CRTruss* pTruss) {
   if (!pTruss) return 0;
-  if (m_pDoc && m_pDoc->nGetCommonShort(kShortLongestMono) != 0 && pTruss->nGetTypeIndex(m_pDoc) != 2)
+  if (m_pDoc && m_pDoc->nGetCommonShort(kCommonShortGirderSideDistance) != 0 && pTruss->nGetTypeIndex(m_pDoc) != 2)
     if (const CRTruss* p = pFindLongestMono(AllTrusses(), *pTruss)) return p->dGetFacingDistance();
   return pTruss->dGetFacingDistance();
 }
@@ -462,8 +457,12 @@ UINT CRNorHip2Policy::nGetNameId() const { return marksstr::kPolicySecondHip; }
 UINT CRNorHip2bPolicy::nGetNameId() const { return marksstr::kPolicySecondHipB; }
 UINT CRFullHeightPolicy::nGetNameId() const { return marksstr::kPolicyFullHeight; }
 
-double CRStandardPolicy::dGetDistance(CRTruss*) { return m_pDoc ? m_pDoc->dGetCommonDouble(kRealHipDistance) : 0; }
-double CRFullHeightPolicy::dGetDistance(CRTruss*) { return m_pDoc ? m_pDoc->dGetCommonDouble(kRealHipDistance) : 0; }
+double CRStandardPolicy::dGetDistance(CRTruss*) {
+  return m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealHipRiseAllowance) : 0;
+}
+double CRFullHeightPolicy::dGetDistance(CRTruss*) {
+  return m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealHipRiseAllowance) : 0;
+}
 
 CString CRFullHeightPolicy::sGetDescriptor(CRTruss* pTruss) {
   double dAngle = 0;
@@ -489,7 +488,7 @@ CString CRStdCenterPolicy::sGetDescriptor(CRTruss* pTruss) {
   if (bHasFlatEnd(*m_pDoc, *pTruss)) return "4,0";
   int nType = 2;
   if (nBefore != 1 || nAfter != 1) {
-    nType = bLiesOnSurfaceLine(*m_pDoc, *pTruss) ? 4 : m_pDoc->nGetCommonShort(kShortHipType);
+    nType = bLiesOnSurfaceLine(*m_pDoc, *pTruss) ? 4 : m_pDoc->nGetCommonShort(kCommonShortHipType);
     if (pTruss->bIsGirder() && nAfter == 1) nType = 2;
   }
   return sFormatDescriptor(nAdjustType(nType, *pTruss), *pTruss);
@@ -500,7 +499,7 @@ namespace {
 // The staged hip distance; bCentre counts the girders of the set and looks
 // for the stage girder in the set, else among all trusses.
 double dStagedDistance(CVogDoc& doc, const CObArray& all, CRTruss& t, bool bCentre) {
-  double dBase = doc.dGetCommonDouble(kRealHipDistance);
+  double dBase = doc.dGetCommonDouble(kCommonRealHipRiseAllowance);
   CObArray set;
   vGetHipSet(&doc, all, &t, set);
   if (bCentre) {
@@ -515,7 +514,7 @@ double dStagedDistance(CVogDoc& doc, const CObArray& all, CRTruss& t, bool bCent
   if (!r) return dBase;
   const double h = dGetTopDifference(doc, t, *r);
   double c = 0;
-  const int nSide = doc.nGetCommonShort(kShortHipSide);
+  const int nSide = doc.nGetCommonShort(kCommonShortHipReference);
   if (nSide == 0 || nSide == 2) {
     double s = 0;
     if (const CRRoofSurface* f = pGetFirstSurfaceAt(doc, pntMidOf(*r))) s = std::tan(f->dGetPlaneAngle() * dPI / 180);

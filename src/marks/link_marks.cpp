@@ -18,6 +18,7 @@
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/string_ids.h"
@@ -114,7 +115,7 @@ void vRebuildTrussLinks(CVogDoc& doc) {
 
 void vRebuildMark(CVogDoc& doc, const CString& sMark) {
   CRTrussLinks* pLinks = doc.pGetTrussLinks();
-  if (!pLinks || !doc.pGetAllTrusses() || doc.nGetCommonShort(100) == 0) return;
+  if (!pLinks || !doc.pGetAllTrusses() || doc.nGetCommonShort(kCommonShortSharedMarks) == 0) return;
   const MarkGroups groups = GroupByMark(*doc.pGetAllTrusses());
   const auto it = groups.index.find(sFolded(sMark));
   if (it == groups.index.end()) return;
@@ -257,7 +258,7 @@ void vRebuildLinks(CVogDoc& doc, CRTrussLinks& links, CRLinkInputs& inputs, CStr
   CObArray all;
   for (CObject* p : *doc.pGetAllTrusses())
     if (p) all.Add(p);
-  const bool bLinking = doc.nGetCommonShort(100) > 0;
+  const bool bLinking = doc.nGetCommonShort(kCommonShortSharedMarks) > 0;
   std::vector<int> oldCounts;
   std::vector<CString> oldNames;
   if (bLinking) {

@@ -10,6 +10,7 @@
 #include "marks/kind_tests.h"
 #include "marks/masters.h"
 #include "marks/truss_geometry_functions.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -19,8 +20,6 @@
 namespace {
 
 // Common reals: the wall-top level without a wall, the ceiling height without a truss.
-constexpr int kCommonWallTop = 2;
-constexpr int kCommonCeiling = 60;
 constexpr short kRoofLineLink = 100;
 
 using kinds::bIsKind;
@@ -90,11 +89,11 @@ bool bGetCeilingHeight(CVogDoc& doc, const CRTruss& truss, const CGPoint&, doubl
 }
 
 double dGetCeilingHeight(CVogDoc& doc, const CRTruss* pTruss) {
-  if (!pTruss) return doc.dGetCommonDouble(kCommonCeiling);
+  if (!pTruss) return doc.dGetCommonDouble(kCommonRealCeilingLevel);
   if (pTruss->m_bCeilRelative) return pTruss->m_dCeilHeight;
   double d = 0;
   if (bGetCeilingHeight(doc, *pTruss, pTruss->pntGetEnd(0), pTruss->dGetAngle(), d, nullptr)) return d;
-  return pTruss->m_dCeilHeight + doc.dGetCommonDouble(kCommonWallTop);
+  return pTruss->m_dCeilHeight + doc.dGetCommonDouble(kCommonRealWallHeight);
 }
 
 double dGetFirstSupportPos(CVogDoc& doc, const CRTruss& truss) {

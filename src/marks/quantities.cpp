@@ -7,6 +7,7 @@
 #include "marks/link_marks.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "truss/basic_truss.h"
 #include "truss/truss.h"
 #include "truss/truss_links.h"
@@ -101,13 +102,13 @@ void vGetTrussesOfGroup(const CObArray& trusses, short nGroup, CObArray& out) {
 void vUpdateLockedQuantities(CVogDoc& doc, const CObArray& trusses) {
   CStringArray marks;
   vGetMarks(trusses, marks);
-  const bool bGroups = doc.nGetCommonShort(254) != 0;
+  const bool bGroups = doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
   for (const CString& sMark : marks) {
     CObArray same;
     vGetTrussesByMark(trusses, sMark, same);
     if (same.IsEmpty()) continue;
     if (bGroups) {
-      for (short g = 1; g <= doc.nGetCommonShort(255); ++g) {
+      for (short g = 1; g <= doc.nGetCommonShort(kCommonShortGroupCount); ++g) {
         const int v = nSumCountsOfMark(trusses, sMark, g);
         for (CObject* p : same)
           if (TrussOf(p)->bQuantityLocked() && TrussOf(p)->m_nGroup == g) TrussOf(p)->m_nQuantity = v;
@@ -125,7 +126,7 @@ int nGetGroupQuantity(CVogDoc& doc, const CObArray& trusses) {
   const int q = pFirst->nGetQuantity(false, 0);
   if (q < 0) return -1;
   CObArray candidates;
-  if (doc.nGetCommonShort(254) != 0)
+  if (doc.nGetCommonShort(kCommonShortGroupsInUse) != 0)
     vGetTrussesOfGroup(*doc.pGetAllTrusses(), pFirst->m_nGroup, candidates);
   else
     candidates = *doc.pGetAllTrusses();
@@ -135,7 +136,7 @@ int nGetGroupQuantity(CVogDoc& doc, const CObArray& trusses) {
   dist.vDistribute(q);
   int nSum = 0;
   for (CObject* p : trusses) nSum += dist.nGetCountOf(TrussOf(p));
-  return nSum * doc.nGetCommonShort(155);
+  return nSum * doc.nGetCommonShort(kCommonShortQuantityMultiplier);
 }
 
 int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses) {
@@ -146,7 +147,8 @@ int nGetTotalQuantity(CVogDoc& doc, const CObArray& trusses) {
       nSum += TrussOf(rest[i])->nGetQuantity(true, 0);
       rest.RemoveAt(i);
     }
-  const short nGroups = doc.nGetCommonShort(254) != 0 ? doc.nGetCommonShort(255) : 0;
+  const short nGroups =
+      doc.nGetCommonShort(kCommonShortGroupsInUse) != 0 ? doc.nGetCommonShort(kCommonShortGroupCount) : 0;
   std::vector<CObArray> parts;
   vSplitByGroups(nGroups, rest, parts);
   for (const CObArray& part : parts) nSum += nGetGroupQuantity(doc, part);

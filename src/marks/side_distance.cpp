@@ -9,6 +9,7 @@
 #include "marks/load_lines.h"
 #include "marks/outline_queries.h"
 #include "marks/roof_queries.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -53,7 +54,7 @@ bool bGetSideDistance(CVogDoc& doc, const CRTruss& t, int nSide, double& dDistan
   }
   double d = 0;
   if (t.m_nSubType == 3 || t.m_nSubType == 8) {
-    if (doc.nGetCommonShort(55) == 0) return false;
+    if (doc.nGetCommonShort(kCommonShortGirderSideDistance) == 0) return false;
     const CRTruss* n = pGetEnd1Valley(t);
     if (!n) {
       const auto* pLinked = dynamic_cast<const CRTruss*>(t.pGetLink(1));
@@ -75,7 +76,7 @@ bool bGetSideDistance(CVogDoc& doc, const CRTruss& t, int nSide, double& dDistan
     }
     d = t.dGetFlankDistance(*n, true, 0);
   } else {
-    if (doc.nGetCommonShort(25) < 2) return false;
+    if (doc.nGetCommonShort(kCommonShortHipType) < 2) return false;
     const CRTruss* n = pFindCarryingHip(doc, t, 1 - nSide);
     if (!n) return false;
     d = (nSide == 1 ? t.dGetFlankDistance(*n, true, 0) : t.dGetFlankDistance(*n, false, 1)) + t.m_dExtraLength;

@@ -8,13 +8,13 @@
 #include "geometry/plane.h"
 #include "marks/kind_tests.h"
 #include "marks/truss_order.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 
 namespace {
 
 using kinds::TrussOf;
 
-constexpr int kCommonSpacing = 9;
 constexpr int kCodeSa = 15;
 
 CGPoint Centre(const CRTruss& t, int nEnd) { return t.pntGetCentreEnd(nEnd); }
@@ -22,7 +22,7 @@ CGPoint Centre(const CRTruss& t, int nEnd) { return t.pntGetCentreEnd(nEnd); }
 }  // namespace
 
 double dGetTrussSpacing(const CVogDoc* pDoc, const CObArray& trusses) {
-  if (trusses.GetSize() < 2) return pDoc ? pDoc->dGetCommonDouble(kCommonSpacing) : 0.0;
+  if (trusses.GetSize() < 2) return pDoc ? pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0.0;
   CObArray row;
   row.Append(trusses);
   vSortTrussesAlong(TrussOf(row[0])->dGetAngle() - 90, row);
@@ -139,7 +139,8 @@ double dDivideSegment(const CGPoint& a, const CGPoint& b, double dMaxStep, CGPoi
 }
 
 bool bAllAtticTrusses(CVogDoc& doc, const CObArray& trusses) {
-  if (doc.dGetCommonDouble(kCommonSpacing) < 601 && doc.nGetCommonShort(196) != 1) return false;
+  if (doc.dGetCommonDouble(kCommonRealTrussSpacing) < 601 && doc.nGetCommonShort(kCommonShortInterJoists) != 1)
+    return false;
   if (trusses.IsEmpty()) return false;
   for (CObject* p : trusses)
     if (!TrussOf(p)->bIsAtticTruss()) return false;

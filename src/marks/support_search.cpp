@@ -9,6 +9,7 @@
 #include "document/vogdoc.h"
 #include "exchange/truss_frame.h"
 #include "marks/design_supports.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 
 namespace {
@@ -334,7 +335,7 @@ void vGetCandidateTrussesNear(CVogDoc& doc, const CRTruss& t, const CRPlanBox& b
   vRelatedPlaces(doc, related, linked);
   std::vector<int> merged;
   std::set_union(places.begin(), places.end(), linked.begin(), linked.end(), std::back_inserter(merged));
-  const bool bAllLayers = doc.nGetCommonShort(164) != 0;
+  const bool bAllLayers = doc.nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
   for (const int i : merged)
     if (CRTruss* u = pIndex->pAt(i); bSupportCandidateRule(bAllLayers, t, u)) out.Add(u);
 }
@@ -344,7 +345,7 @@ void vGetRelatedCandidates(CVogDoc& doc, const CRTruss& t, std::initializer_list
   std::vector<int> places;
   vRelatedPlaces(doc, related, places);
   const CRTrussAr* pAll = doc.pGetTrussAr();
-  const bool bAllLayers = doc.nGetCommonShort(164) != 0;
+  const bool bAllLayers = doc.nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
   for (const int i : places)
     if (auto* u = dynamic_cast<CRTruss*>(pAll->GetAt(i)); bSupportCandidateRule(bAllLayers, t, u)) out.Add(u);
 }

@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "marks/kind_tests.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "platform/exceptions.h"
 #include "platform/string_ids.h"
 #include "util/format.h"
@@ -15,8 +16,6 @@ using kinds::TrussOf;
 
 // Runs count directions as parallel within this many degrees.
 constexpr double kRunAngleTol = 0.5;
-// The project's truss spacing (project real setting 9).
-constexpr int kTrussRunsCommonSpacing = 9;
 
 bool bParallelForRun(double a1, double a2) {
   const double a = std::fabs(a1 - a2);
@@ -69,7 +68,7 @@ bool CRRunSet::bBelongs(const CRTrussAr& run, CRTruss* t) const {
   if (run.IsEmpty() || !t) return false;
   if (m_bAtticOnly && !t->bIsAtticTruss()) return false;
   if (!bParallelForRun(TrussOf(run[0])->dGetAngle(), t->dGetAngle())) return false;
-  const double dLimit = 2 * (m_pDoc ? m_pDoc->dGetCommonDouble(kTrussRunsCommonSpacing) : 0.0) + 5;
+  const double dLimit = 2 * (m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0.0) + 5;
   const CGLine outer = t->lnGetOuterLineOrAxis();
   const CGPoint m = outer.m_pntStart.vGetMid(outer.m_pntEnd);
   for (CObject* p : run) {

@@ -15,6 +15,7 @@
 #include "marks/rename_marks.h"
 #include "marks/split_marks.h"
 #include "marks/truss_geometry_functions.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -32,9 +33,6 @@ constexpr short kTrussSplitterLinkOnBeam = 2;
 constexpr short kLinkEndToEnd = 10;
 // A piece shorter than this gets no added short truss.
 constexpr double kShortestFiller = 200;
-// Common settings: the wall top without a wall, the longest added truss.
-constexpr int kTrussSplitterCommonWallTop = 2;
-constexpr int kCommonLongestFiller = 66;
 
 // Only the plan position of an end moves; its height stays.
 void vMoveEndTo(CRTruss& t, int nEnd, const CGPoint& pnt) {
@@ -219,13 +217,13 @@ double dGetSplitBearingLevel(CVogDoc& doc, const CRTruss& truss, const CRTruss* 
   double dTop = 0;
   if (wallTop(truss, dTop)) return truss.m_dHeight[0] + dTop;
   if (pSecond && wallTop(*pSecond, dTop)) return pSecond->m_dHeight[0] + dTop;
-  return truss.m_dHeight[0] + doc.dGetCommonDouble(kTrussSplitterCommonWallTop);
+  return truss.m_dHeight[0] + doc.dGetCommonDouble(kCommonRealWallHeight);
 }
 
 CRTruss* pMakeFiller(CVogDoc& doc, const CRTruss& truss, const CGPoint& a, const CGPoint& b, const CRTruss* pSecond) {
   if (truss.m_nMainType == kMainTypeInfill) return nullptr;
   const double d = a.dDist2D(b);
-  if (d > doc.dGetCommonDouble(kCommonLongestFiller) || d < kShortestFiller) return nullptr;
+  if (d > doc.dGetCommonDouble(kCommonRealLongestFiller) || d < kShortestFiller) return nullptr;
   auto* pNew = new CRTruss(&doc, nTrussSplitterTypeIndexOf(doc, kMainTypeInfill, 1));
   const double dLevel = dGetSplitBearingLevel(doc, truss, pSecond);
   pNew->m_pntEnd[0] = CGPoint(a.x, a.y, dLevel);

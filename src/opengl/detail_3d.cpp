@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "opengl/offscreen.h"
 #include "opengl/renderer.h"
@@ -19,8 +20,6 @@ namespace {
 
 // The first entry of the view choice: the current 3-D settings.
 constexpr UINT kIdsCurrent3DSettings = 61885;
-// The common setting that renders 3-D details in the print preview too.
-constexpr int kCommonRenderDetailsInPreview = 183;
 
 const CRBookmark* pBookmarkOfDetail(CVogDoc& doc, int nIndex) {
   CRBookmarkAr* pList = doc.pGetBookmarkAr();
@@ -114,7 +113,7 @@ CRect CR3dDetail::vGetScaledRect() {
 
 bool CR3dDetail::bDraw(CDC* pDC, CVogDoc& doc, const CRect& rcDevice, bool bPreview, int nWidth, int nHeight) {
   m_rcScreen = rcDevice;
-  if (bPreview && doc.nGetCommonShort(kCommonRenderDetailsInPreview) == 0) {
+  if (bPreview && doc.nGetCommonShort(kCommonShortDetailsInPreview) == 0) {
     if (pDC) {
       pDC->MoveTo(rcDevice.left, rcDevice.top);
       pDC->LineTo(rcDevice.right, rcDevice.top);

@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
@@ -388,7 +389,7 @@ int CRRenderer::nGetSurfaceTransparency(int nStyle, const CRRoofSurface& s) cons
   if (nStyle == kSurfaceOutline) return 0;
   if (nStyle == kSurfaceTextured && s.m_sTexture.IsEmpty()) return 0;
   if (s.m_bOwnTransparency) return s.m_nTransparency;
-  if (nStyle == kSurfacePlain && m_pDoc) return m_pDoc->nGetCommonShort(271);
+  if (nStyle == kSurfacePlain && m_pDoc) return m_pDoc->nGetCommonShort(kCommonShortTransparency);
   return 0;
 }
 
@@ -601,7 +602,7 @@ void CRRenderer::vBindBraceTexture(int nBraceKind) {
 }
 
 void CRRenderer::vBindMemberTexture(int nMemberKind) {
-  const bool bSetting1 = m_pDoc && m_pDoc->pGetCommon() && m_pDoc->pGetCommon()->bGetBool(1);
+  const bool bSetting1 = m_pDoc && m_pDoc->pGetCommon() && m_pDoc->pGetCommon()->bGetBool(kCommonBoolShow3DOption1);
   switch (nMemberKind) {
     case 1:
       vBindTexture(12);

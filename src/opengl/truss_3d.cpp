@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/show_mode.h"
 #include "opengl/gl_draw.h"
@@ -102,11 +103,11 @@ void vShiftTiltedType3(const CRTruss& truss, double dTilt) {
 void vDrawChord3D(const CRChord& chord, CRRenderer& renderer, const CRTruss& truss, bool bFaces, bool bEdges, int nMode,
                   bool bSkip) {
   const CVogDoc* pDoc = renderer.pGetDoc();
-  if (!chord.m_bShown && !(pDoc && pDoc->nGetCommonShort(194) != 0)) return;
+  if (!chord.m_bShown && !(pDoc && pDoc->nGetCommonShort(kCommonShortShow3DPlates) != 0)) return;
   if (chord.m_polyDesign.nGetCount() < 2) return;
   if (bSkip && (chord.m_nType == 15 || chord.bIsOffset(0))) return;
   std::vector<const CRChordPolygon*> pieces;
-  if (pDoc && pDoc->nGetCommonShort(192) != 0)
+  if (pDoc && pDoc->nGetCommonShort(kCommonShortShow3DMembers) != 0)
     chord.vGetPieces(pieces);
   else
     pieces.push_back(&chord.m_polyDesign);

@@ -18,6 +18,7 @@
 #include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/ini.h"
 #include "platform/qt/ddx.h"
@@ -41,9 +42,6 @@ namespace {
 
 // The option flag: the grid printout and the production printout share their order.
 constexpr int kGridOptionShareOrder = 4;
-// The project's number of floors, and whether it uses floors.
-constexpr int kGridFloorCountSetting = 255;
-constexpr int kGridFloorsUsedSetting = 254;
 
 // A truss stands on the floor (a truss made of several counts each of its groups).
 bool bGridTrussOnFloor(const CRTruss& t, int nFloor) {
@@ -175,7 +173,7 @@ void CRPlmOrdering::vInitScope() {
   {
     const QSignalBlocker block(m_pFloors);
     m_pFloors->clear();
-    for (int i = 1; i <= m_doc.nGetCommonShort(kGridFloorCountSetting); ++i) m_pFloors->addItem(QString::number(i), i);
+    for (int i = 1; i <= m_doc.nGetCommonShort(kCommonShortGroupCount); ++i) m_pFloors->addItem(QString::number(i), i);
     if (m_pFloors->count() > 0) m_pFloors->setCurrentIndex(0);
   }
   const auto any = [this](QRadioButton* pScope) {
@@ -190,7 +188,7 @@ void CRPlmOrdering::vInitScope() {
   const bool bShown = any(m_pScopeShown);
   m_pScopeSelected->setEnabled(bSelected);
   m_pScopeShown->setEnabled(bShown);
-  m_pScopeFloor->setEnabled(m_doc.nGetCommonShort(kGridFloorsUsedSetting) != 0 && m_pFloors->count() > 0);
+  m_pScopeFloor->setEnabled(m_doc.nGetCommonShort(kCommonShortGroupsInUse) != 0 && m_pFloors->count() > 0);
   const QSignalBlocker block(m_pScopeAll);
   m_pScopeAll->setChecked(true);
   m_pFloors->setEnabled(false);

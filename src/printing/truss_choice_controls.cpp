@@ -11,14 +11,8 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
-
-namespace {
-
-// The project's number of floors.
-constexpr int kScopeFloorCountSetting = 255;
-
-}  // namespace
 
 void CRDialogTrussChoice::vEnable(int nId, bool bEnable) {
   if (QWidget* p = nId ? pGetDlgItem(&m_dialog, nId) : nullptr) p->setEnabled(bEnable);
@@ -98,7 +92,7 @@ void vFillScopeFloors(QWidget& dialog, CVogDoc& doc, int nFloorCombo) {
   auto* pFloors = qobject_cast<QComboBox*>(pGetDlgItem(&dialog, nFloorCombo));
   if (!pFloors) return;
   const QSignalBlocker block(pFloors);
-  for (int i = 1; i <= doc.nGetCommonShort(kScopeFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
+  for (int i = 1; i <= doc.nGetCommonShort(kCommonShortGroupCount); ++i) pFloors->addItem(QString::number(i), i);
   if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
 }
 

@@ -25,6 +25,7 @@
 #include "exchange/formats.h"
 #include "marks/mark_lookup.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/qt/ddx.h"
@@ -59,8 +60,6 @@ constexpr UINT kIdsTrussInfillGroup = IDS_LIST_TYPE5_GROUP;
 constexpr UINT kIdsTrussPageMark = 69205;
 constexpr UINT kIdsTrussPageConfig = 69206;
 constexpr UINT kIdsTrussPageNoDrawing = 69207;
-// The project setting of the number of floors, and whether floors are used.
-constexpr int kTrussFloorCountSetting = 255;
 // Item data of the tree's rows.
 constexpr int kTrussRowKindRole = Qt::UserRole;
 constexpr int kTrussEntryRole = Qt::UserRole;
@@ -491,7 +490,7 @@ BOOL CRPrintTrussOrdering::OnInitDialog() {
   auto* pFloors = qobject_cast<QComboBox*>(pGetDlgItem(this, kIdFloorCombo));
   {
     const QSignalBlocker block(pFloors);
-    for (int i = 1; i <= m_doc.nGetCommonShort(kTrussFloorCountSetting); ++i) pFloors->addItem(QString::number(i), i);
+    for (int i = 1; i <= m_doc.nGetCommonShort(kCommonShortGroupCount); ++i) pFloors->addItem(QString::number(i), i);
     if (pFloors->count() > 0) pFloors->setCurrentIndex(0);
   }
   vInitTrussChoice();

@@ -13,6 +13,7 @@
 #include "geometry/plane.h"
 #include "geometry/polar_point.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "model/show_mode.h"
 #include "platform/exceptions.h"
@@ -43,9 +44,6 @@ constexpr double kFlatPitch = 0.1;
 constexpr int kItemAllNormalLayers = 26;
 // Test flag: 1 stops before the cut, 2 keeps the second pass whatever it gives.
 constexpr int kTestFlagAutoPlanes = 52;
-// Common shorts: the reference point at the bearing line, the offset by the wall type.
-constexpr int kCommonBearingStart = 168;
-constexpr int kCommonTypeOffset = 169;
 // The one-shot entry's settings.
 constexpr double kOneShotOverhang = 500.0;
 constexpr double kOneShotPitch = 30.0;
@@ -139,7 +137,7 @@ CGPoint pntCross(const CGPoint& a, double dA, const CGPoint& b, double dB, const
 // The reference point of an outline: the first wall's start, or with common
 // short 168 the start corner of its last counted layer on the bearing side.
 CGPoint pntBearingStart(CVogDoc* pDoc, CRWall* w) {
-  if (!pDoc || pDoc->nGetCommonShort(kCommonBearingStart) == 0 || w->nGetRef() == 3) return w->PntStart;
+  if (!pDoc || pDoc->nGetCommonShort(kCommonShortRoofWallReference) == 0 || w->nGetRef() == 3) return w->PntStart;
   CGPoint c[4];
   w->vGetCorners(CRWall::kLayer, c, w->nCountedLayers() - 1);
   return c[1];
@@ -426,7 +424,7 @@ void CRAutoPlanes::vBuildData(CVogDoc* pDoc, const std::vector<CRWall*>& chain, 
 
   // Out by the overhang (and the wall type's correction) from the walls.
   double c = 0;
-  if (pDoc && pDoc->nGetCommonShort(kCommonTypeOffset) == 1 && pLast->pGetWallType()) {
+  if (pDoc && pDoc->nGetCommonShort(kCommonShortEavesOffsetByWallType) == 1 && pLast->pGetWallType()) {
     const CRWallType* t = pLast->pGetWallType();
     c = pLast->nGetDir() == 2 ? t->dGetRefOffset(pLast->nGetRef()) - t->dGetRefOffset(2)
                               : t->dGetRefOffset(3) - t->dGetRefOffset(pLast->nGetRef());

@@ -7,6 +7,7 @@
 
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/resources.h"
@@ -469,10 +470,10 @@ CRPlaneMacro1C::CRPlaneMacro1C(CVogDoc* pDoc) : CRPlaneMacro1B(pDoc, kNum1C) {
 
 void CRPlaneMacro1C::vSaveValues() {
   CRPlaneMacroBas::vSaveValues();
-  vSetCommonShort(45, static_cast<int>(m_aSwitchStates[4]));
-  vSetCommonShort(46, static_cast<int>(m_aSwitchStates[5]));
-  vSetCommonShort(135, static_cast<int>(m_aSwitchStates[0]));
-  vSetCommonShort(136, static_cast<int>(m_aSwitchStates[1]));
+  vSetCommonShort(kCommonShortPlaneMacroSwitch4, static_cast<int>(m_aSwitchStates[4]));
+  vSetCommonShort(kCommonShortPlaneMacroSwitch5, static_cast<int>(m_aSwitchStates[5]));
+  vSetCommonShort(kCommonShortPlaneMacroSwitch0, static_cast<int>(m_aSwitchStates[0]));
+  vSetCommonShort(kCommonShortPlaneMacroSwitch1, static_cast<int>(m_aSwitchStates[1]));
   vSetCommonShort(kCommon1CVariant, m_nVariant);
 }
 

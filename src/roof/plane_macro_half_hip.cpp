@@ -8,6 +8,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "roof/plane_macro.h"
 #include "roof/roof_surface.h"
@@ -21,9 +22,6 @@ constexpr double kWallEndReach = 10.0;
 constexpr int kTrianglePoints = 6;
 // The project's dimension value that adds to the wall height in variant 2.
 constexpr int kDimensionWallExtra = 2;
-// Common reals of the wall height that variant 2 raises the gable walls to.
-constexpr int kCommonWallHeight = 60;
-constexpr int kCommonWallPlate = 63;
 
 enum EWallVariant { kWallsAlone = 0, kWallsToHip = 1, kWallsToPlate = 2 };
 
@@ -169,7 +167,7 @@ void CRPlaneMacroBas::vAdjustWallHeights(CRRoofSurface* pEnd, int i, int j) {
   } else if (m_nVariant == kWallsToPlate) {
     auto* pRecords = TRService<CRDocDesignRecordServices>::Get();
     const int nExtra = pRecords ? pRecords->nGetDimensionValue(*m_pDoc, kDimensionWallExtra) : 0;
-    G = m_pDoc->dGetCommonDouble(kCommonWallHeight) + m_pDoc->dGetCommonDouble(kCommonWallPlate) + nExtra;
+    G = m_pDoc->dGetCommonDouble(kCommonRealCeilingLevel) + m_pDoc->dGetCommonDouble(kCommonRealRoomHeight) + nExtra;
   } else {
     return;
   }

@@ -6,6 +6,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "model/object_queries.h"
 #include "model/show_mode.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-// The project's truss spacing (common real).
-constexpr int kCommonSpacing = 9;
 // The display item that shows every normal layer's objects.
 constexpr int kLookersAllNormalLayers = 26;
 // A crossing this close to a test segment's end does not block it.
@@ -87,7 +86,7 @@ void CRLooker::vDropSurface(const CRRoofSurface* pSurface) {
     if (s == pSurface) s = nullptr;
 }
 
-double CRLooker::dSpacing() const { return m_pDoc ? m_pDoc->dGetCommonDouble(kCommonSpacing) : 0.0; }
+double CRLooker::dSpacing() const { return m_pDoc ? m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing) : 0.0; }
 
 bool CRLooker::bHasCrossingTrussOfKind(const CGPoint& a, const CGPoint& b, short nMain, short nSub) const {
   for (const CRWallTrussLine& t : m_trusses) {

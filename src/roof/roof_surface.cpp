@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/document_link.h"
 #include "model/extents.h"
 #include "platform/archive.h"
@@ -192,13 +193,13 @@ CRRoofSurface::CRRoofSurface(CRRoofPlane* pParent, CVogDoc* pDoc) : m_pMyParent(
   m_nBase2 = -1;
   m_bTexture = true;
   if (pDoc) {
-    m_dPlaneAngle = pDoc->dGetCommonDouble(7);
-    m_dHeightBase1 = m_dHeightBase2 = pDoc->dGetCommonDouble(8);
-    m_dTextHeight = pDoc->dGetCommonDouble(17);
-    m_dSymbolSize = pDoc->dGetCommonDouble(48);
-    m_dOnTopSheeting = pDoc->dGetCommonDouble(20);
-    m_nHiddenLines = pDoc->nGetCommonShort(27);
-    m_nSurfaceType = pDoc->nGetCommonShort(208);
+    m_dPlaneAngle = pDoc->dGetCommonDouble(kCommonRealRoofPitch);
+    m_dHeightBase1 = m_dHeightBase2 = pDoc->dGetCommonDouble(kCommonRealRoofHeight);
+    m_dTextHeight = pDoc->dGetCommonDouble(kCommonRealSurface17);
+    m_dSymbolSize = pDoc->dGetCommonDouble(kCommonRealSurface48);
+    m_dOnTopSheeting = pDoc->dGetCommonDouble(kCommonRealSurface20);
+    m_nHiddenLines = pDoc->nGetCommonShort(kCommonShortSurfaceChoice);
+    m_nSurfaceType = pDoc->nGetCommonShort(kCommonShortSurfaceMode);
   }
   if (m_nSurfaceType == 1) {
     m_nHiddenLines = 0;

@@ -9,6 +9,7 @@
 #include "geometry/line_touch.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "model/document_link.h"
 #include "model/obarray.h"
 #include "roof/limit_line.h"
@@ -424,7 +425,7 @@ bool CRRoofSurface::bGetEavesRefPnt(CVogDoc* pDoc, CGPoint& out) {
   CRWallAr* pWalls = pDoc ? pDoc->pGetWallAr() : nullptr;
   CRWall* w = pWalls ? pFindEavesWall(*pWalls) : nullptr;
   if (!w) return false;
-  if (pDoc->nGetCommonShort(169) != 0) return bGetWallFacePnt(*w, out);
+  if (pDoc->nGetCommonShort(kCommonShortEavesOffsetByWallType) != 0) return bGetWallFacePnt(*w, out);
   out = w->lnGetLine().vGetMidPnt();
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "platform/object.h"
 #include "roof/roof_services.h"
 #include "walls/macro_manager.h"
@@ -13,7 +14,6 @@
 namespace {
 
 // The clearance setting and what is added to it.
-constexpr int kSettingClearance = 9;
 constexpr double kClearanceExtra = 110;
 constexpr double kParallelTolerance = 0.1;
 
@@ -121,5 +121,5 @@ void vProjectLineOnto(CGLine& line, CGLine& other) {
 }
 
 bool bBeyondClearance(CVogDoc& doc, const CGLine& line, const CGLine& other) {
-  return line.dDistToLine(other.m_pntStart) >= doc.dGetCommonDouble(kSettingClearance) + kClearanceExtra;
+  return line.dDistToLine(other.m_pntStart) >= doc.dGetCommonDouble(kCommonRealTrussSpacing) + kClearanceExtra;
 }

@@ -2,6 +2,7 @@
 
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss_services.h"
@@ -55,7 +56,7 @@ bool CRBasicTruss::bAllowCommand(UINT nCmd) const {
 
 bool CRBasicTruss::bCountInPlan() const {
   const CVogDoc* pDoc = pDocOf(*this);
-  return pDoc && pDoc->nGetCommonShort(254) == 0;
+  return pDoc && pDoc->nGetCommonShort(kCommonShortGroupsInUse) == 0;
 }
 
 int CRBasicTruss::nGetGroupCount(int nGroup) const {

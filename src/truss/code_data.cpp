@@ -2,41 +2,42 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/archive_values.h"
 #include "truss/truss_services.h"
 
 void CRCodeData::vSetFromCommon(const CRCommon& c) {
-  dSnowLoad = c.dGetDouble(13);
-  dWindLoad = c.dGetDouble(14);
-  dListValue = c.dGetDouble(15);
-  dMoistDiff = c.dGetDouble(71);
-  nChoiceB = c.nGetShort(16);
-  nChoiceA = c.nGetShort(15);
-  nRegion = c.nGetShort(198);
-  nExposure = c.nGetShort(199);
-  bUseCodeLoads = c.nGetShort(17) != 0;
-  bAutoTCLive = c.nGetShort(223) != 0;
-  nLastSystem = c.nGetShort(178);
-  m_anValues[0] = c.nGetShort(229);
-  m_anValues[1] = c.nGetShort(276);
-  m_anValues[2] = c.nGetShort(179);
+  dSnowLoad = c.dGetDouble(kCommonRealSnow);
+  dWindLoad = c.dGetDouble(kCommonRealWind);
+  dListValue = c.dGetDouble(kCommonRealCodeListValue);
+  dMoistDiff = c.dGetDouble(kCommonRealMoisture);
+  nChoiceB = c.nGetShort(kCommonShortCodeChoiceB);
+  nChoiceA = c.nGetShort(kCommonShortCodeChoiceA);
+  nRegion = c.nGetShort(kCommonShortWindRegion);
+  nExposure = c.nGetShort(kCommonShortWindExposure);
+  bUseCodeLoads = c.nGetShort(kCommonShortUseCodeLoads) != 0;
+  bAutoTCLive = c.nGetShort(kCommonShortAutoTCLive) != 0;
+  nLastSystem = c.nGetShort(kCommonShortShort178);
+  m_anValues[0] = c.nGetShort(kCommonShortCodeValue0);
+  m_anValues[1] = c.nGetShort(kCommonShortCodeValue1);
+  m_anValues[2] = c.nGetShort(kCommonShortProjectNumber);
   m_anValues[3] = 0;
   m_anValues[4] = 0;
-  m_anValues[5] = c.nGetShort(267);
-  dBuildingHeight = c.dGetDouble(106);
-  dBuildingWidth = c.dGetDouble(107);
-  dBuildingLength = c.dGetDouble(108);
-  bHeightOutsideSup = c.nGetShort(283) != 0;
+  m_anValues[5] = c.nGetShort(kCommonShortSnowZone);
+  dBuildingHeight = c.dGetDouble(kCommonRealBuildingHeight);
+  dBuildingWidth = c.dGetDouble(kCommonRealBuildingWidth);
+  dBuildingLength = c.dGetDouble(kCommonRealBuildingLength);
+  bHeightOutsideSup = c.nGetShort(kCommonShortOutsideSupport) != 0;
   bHasDimensions = true;
-  nLoadPartDuo = c.nGetShort(293);
-  nInsideWind = c.nGetShort(295);
-  nWindOvh = c.nGetShort(314);
-  nManLoad = c.nGetShort(315);
-  nPlateModel = c.nGetShort(316);
-  nSnowDuration = c.nGetShort(320);
-  nWindDuration = c.nGetShort(321);
+  nLoadPartDuo = c.nGetShort(kCommonShortLoadPartDuo);
+  nInsideWind = c.nGetShort(kCommonShortInsideWind);
+  nWindOvh = c.nGetShort(kCommonShortWindOnOverhang);
+  nManLoad = c.nGetShort(kCommonShortManLoad);
+  nPlateModel = c.nGetShort(kCommonShortPlateModel);
+  nSnowDuration = c.nGetShort(kCommonShortSnowDuration);
+  nWindDuration = c.nGetShort(kCommonShortWindDuration);
 }
 
 void CRCodeData::Serialize(CArchive& ar, const CRCommon* pCommon) {

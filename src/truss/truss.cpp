@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "platform/exceptions.h"
 #include "truss/chord.h"
@@ -65,8 +66,8 @@ CRTruss::CRTruss(CVogDoc* pDoc) : m_pLoads(std::make_unique<CRTrussLoads>()) {
 
 void CRTruss::vTakeProjectBasics(const CVogDoc* pDoc) {
   if (!pDoc) return;
-  m_nBuildingType = pDoc->nGetCommonShort(205);
-  m_dTankLoad = pDoc->dGetCommonDouble(89);
+  m_nBuildingType = pDoc->nGetCommonShort(kCommonShortBuildingType);
+  m_dTankLoad = pDoc->dGetCommonDouble(kCommonRealTank);
 }
 
 void CRTruss::vTakeArchiveDocument(CDocument* pDoc) {
@@ -147,41 +148,42 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
     m_nMarkAnchor = 1;
     m_nMarkSide = 0;
   } else {
-    m_nMarkAnchor = c.nGetShort(0);
-    m_nMarkSide = c.nGetShort(10);
+    m_nMarkAnchor = c.nGetShort(kCommonShortMarkAlong);
+    m_nMarkSide = c.nGetShort(kCommonShortMarkAcross);
   }
-  m_dMarkTextHeight = c.dGetDouble(4);
-  m_dHeight[0] = m_dHeight[1] = c.dGetDouble(8);
-  m_nLoadCase = c.nGetShort(14);
-  m_dCC = nMain == kMainTypeWindBrace ? 1000 : c.dGetDouble(9);
+  m_dMarkTextHeight = c.dGetDouble(kCommonRealMarkTextHeight);
+  m_dHeight[0] = m_dHeight[1] = c.dGetDouble(kCommonRealRoofHeight);
+  m_nLoadCase = c.nGetShort(kCommonShortUseCC);
+  m_dCC = nMain == kMainTypeWindBrace ? 1000 : c.dGetDouble(kCommonRealTrussSpacing);
   m_bStub[0] = m_bStub[1] = bDefaultStub(*this, pDoc);
-  m_bActLTReceiver = nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWallPanel ? 0 : c.nGetShort(72);
-  m_bSmallBuilding = c.nGetShort(125);
-  m_nUpliftMode = c.nGetShort(162);
-  m_bOvhCutoff = c.nGetShort(101) != 0;
-  m_bOvhActive = c.nGetShort(102) != 0;
-  m_nOvh[0] = m_nOvh[1] = c.nGetShort(124);
-  m_dOvhCut[0] = m_dOvhCut[1] = c.dGetDouble(74);
+  m_bActLTReceiver =
+      nMain == kMainTypeRoofCutBeam || nMain == kMainTypeWallPanel ? 0 : c.nGetShort(kCommonShortLoadTransfer);
+  m_bSmallBuilding = c.nGetShort(kCommonShortSmallBuilding);
+  m_nUpliftMode = c.nGetShort(kCommonShortUpliftMode);
+  m_bOvhCutoff = c.nGetShort(kCommonShortOverhangCutoff) != 0;
+  m_bOvhActive = c.nGetShort(kCommonShortShort102) != 0;
+  m_nOvh[0] = m_nOvh[1] = c.nGetShort(kCommonShortOverhang);
+  m_dOvhCut[0] = m_dOvhCut[1] = c.dGetDouble(kCommonRealOverhangDim);
   if (nMain == kMainTypeInfill)
     m_nSplice = c.bGetBool(nSub == 2 ? 8 : 9) ? 3 : 0;
   else
-    m_nSplice = c.nGetShort(180);
-  m_nSplicePin = c.nGetShort(212);
-  m_dCeilPitch = c.dGetDouble(70);
-  m_nWedgeGrade = c.nGetShort(291);
-  m_nStubSup[0] = m_nStubSup[1] = c.nGetShort(126);
-  m_dCeilHeight = c.dGetDouble(60);
+    m_nSplice = c.nGetShort(kCommonShortSpliceMethod);
+  m_nSplicePin = c.nGetShort(kCommonShortSplicePin);
+  m_dCeilPitch = c.dGetDouble(kCommonRealCeilingPitch);
+  m_nWedgeGrade = c.nGetShort(kCommonShortWedgeGrade);
+  m_nStubSup[0] = m_nStubSup[1] = c.nGetShort(kCommonShortSupportType);
+  m_dCeilHeight = c.dGetDouble(kCommonRealCeilingLevel);
   const bool bKind06 = CRTrussKind(nMain, nSub).bIs0Sub6();
-  m_nEndSupport[0] = m_nEndSupport[1] = bKind06 ? 0 : c.nGetShort(163);
-  m_dEndSupportA[0] = m_dEndSupportA[1] = c.dGetDouble(137);
-  m_dEndSupportB[0] = m_dEndSupportB[1] = c.dGetDouble(138);
-  m_dRoomSize[0] = c.dGetDouble(62);
-  m_dRoomSize[1] = c.dGetDouble(63);
-  m_bRoom = c.nGetShort(146) != 0;
-  m_bRoomOption = c.nGetShort(213) != 0;
-  m_dRoomSize3 = c.dGetDouble(72);
-  m_nAttic = c.nGetShort(147);
-  m_nJoistHeight = c.nGetShort(231);
+  m_nEndSupport[0] = m_nEndSupport[1] = bKind06 ? 0 : c.nGetShort(kCommonShortEndSupport);
+  m_dEndSupportA[0] = m_dEndSupportA[1] = c.dGetDouble(kCommonRealHeelDim1);
+  m_dEndSupportB[0] = m_dEndSupportB[1] = c.dGetDouble(kCommonRealHeelDim2);
+  m_dRoomSize[0] = c.dGetDouble(kCommonRealRoomWidth);
+  m_dRoomSize[1] = c.dGetDouble(kCommonRealRoomHeight);
+  m_bRoom = c.nGetShort(kCommonShortRoomActive) != 0;
+  m_bRoomOption = c.nGetShort(kCommonShortRoomByStrut) != 0;
+  m_dRoomSize3 = c.dGetDouble(kCommonRealRoomStrut);
+  m_nAttic = c.nGetShort(kCommonShortAtticTrusses);
+  m_nJoistHeight = c.nGetShort(kCommonShortKronfeltDepth);
 
   vResetDesignData();
   vTakeDocDefaults(pDoc);
@@ -197,57 +199,57 @@ void CRTruss::vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub) {
       if (CRTrussRecordServices* pLoads = TRService<CRTrussRecordServices>::Get(); pLoads && !m_Dimensions.bIsPending())
         pLoads->vClearDimensionText(*m_Dimensions.pGet(), 0);
       vSetDimensionValue(0, static_cast<int>(m_dPlyThickness));
-      m_dPlyThickness = c.dGetDouble(21);
+      m_dPlyThickness = c.dGetDouble(kCommonRealBattenDefault);
       m_dDepth = 0;
       break;
     case kMainTypeWindBrace:
-      m_dDepth = c.dGetDouble(27);
+      m_dDepth = c.dGetDouble(kCommonRealTrussDepth);
       break;
     default:
       m_dDepth = 0;
       break;
   }
   if (GetKind().bIs5Side0()) {
-    m_dHeight[0] = m_dHeight[1] = c.dGetDouble(2);
+    m_dHeight[0] = m_dHeight[1] = c.dGetDouble(kCommonRealWallHeight);
     m_bHeightSet[0] = m_bHeightSet[1] = 0;
   }
   if (bIsUkCode(pDoc->m_nDesignCode) && CRTrussKind(nMain, nSub).bIs0Sub1or5()) m_nSupportOption = 1;
 
   if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
     m_pLoads->m_nBraceFlag = pBracing->nBraceFlag(*pDoc);
-  m_bPlasterBoard = c.nGetShort(171);
-  m_dPlasterBoardLoad = c.dGetDouble(68);
+  m_bPlasterBoard = c.nGetShort(kCommonShortPlasterBoard);
+  m_dPlasterBoardLoad = c.dGetDouble(kCommonRealPlasterBoard);
 
-  m_nTreat = c.nGetShort(174);
+  m_nTreat = c.nGetShort(kCommonShortDefaultTreatment);
   m_dRedPress = 0;
   m_nGroup = 1;
   m_nRedPress = 0;
-  m_dTankLoad = c.dGetDouble(89);
-  m_nBuildingType = c.nGetShort(205);
+  m_dTankLoad = c.dGetDouble(kCommonRealTank);
+  m_nBuildingType = c.nGetShort(kCommonShortBuildingType);
   m_nGableWind = 0;
   m_bApproved = 0;
   m_sApprovedBy.Empty();
   m_sDesignedBy.Empty();
   m_dTilt = dGetDefaultTilt(nMain);
   m_dTiltAxisHeight = 0;
-  m_nDormerCheek[0] = m_nDormerCheek[1] = pDoc->nGetCommonShort(235);
+  m_nDormerCheek[0] = m_nDormerCheek[1] = pDoc->nGetCommonShort(kCommonShortRaisedSupport);
   m_dDormerNotch = 0;
 
   if (nMain == kMainTypeJoist) {
-    const int nEnds[2] = {c.nGetShort(243), c.nGetShort(244)};
+    const int nEnds[2] = {c.nGetShort(kCommonShortRafterEnd0), c.nGetShort(kCommonShortRafterEnd1)};
     for (int n = 0; n < 2; ++n) {
-      m_bJoistFlag[n] = c.nGetShort(250) != 0 && !bIsJoistCode2or4(nEnds[n]);
+      m_bJoistFlag[n] = c.nGetShort(kCommonShortKronfeltFlagsOn) != 0 && !bIsJoistCode2or4(nEnds[n]);
       m_nJoistEnd[n] = nJoistEndFromCode(nEnds[n]);
     }
-    m_nRafterEnd[0] = c.nGetShort(270);
-    m_nRafterEnd[1] = c.nGetShort(269);
+    m_nRafterEnd[0] = c.nGetShort(kCommonShortRafterEndA);
+    m_nRafterEnd[1] = c.nGetShort(kCommonShortRafterEndB);
   } else {
     m_bJoistFlag[0] = m_bJoistFlag[1] = false;
     m_nJoistEnd[0] = m_nJoistEnd[1] = 0;
     m_nRafterEnd[0] = 0;
     m_nRafterEnd[1] = 1;
   }
-  m_bTimeCases = pDoc->bGetCommonBool(5) != 0;
+  m_bTimeCases = pDoc->bGetCommonBool(kCommonBoolTimeCases) != 0;
   vSetupDesignValues(false);
   if (const CRSteelBeamPlate* pPlate = pProjectSteelBeamPlate(pDoc)) m_pLoads->m_SteelBeamPlate = *pPlate;
 }
@@ -298,40 +300,40 @@ void CRTruss::vSetPanelDefaults(CVogDoc* pDoc) {
     return;
   }
   const CRCommon& c = *pDoc->pGetCommon();
-  m_dPanelHeight = m_nMainType == kMainTypeWallPanel    ? c.dGetDouble(88)
-                   : m_nMainType == kMainTypeFloorTruss ? c.dGetDouble(98)
+  m_dPanelHeight = m_nMainType == kMainTypeWallPanel    ? c.dGetDouble(kCommonRealLastPanelHeight)
+                   : m_nMainType == kMainTypeFloorTruss ? c.dGetDouble(kCommonRealFloorTrussDepth)
                                                         : 1000;
   if (m_nMainType == kMainTypeWallPanel && m_nSubType == 1) {
     m_nAutoWeb = 0;
     m_nNumTC = m_nNumBC = 1;
     m_bRotTC = m_bRedTC = m_bOvlTC = m_bTreatBC = false;
   } else {
-    m_nAutoWeb = c.nGetShort(265);
-    m_nNumTC = c.nGetShort(257);
-    m_nNumBC = c.nGetShort(306);
-    m_bRotTC = c.nGetShort(258) != 0;
-    m_bRedTC = c.bGetBool(17) != 0;
-    m_bOvlTC = c.bGetBool(18) != 0;
-    m_bTreatBC = c.nGetShort(307) != 0;
+    m_nAutoWeb = c.nGetShort(kCommonShortWallPanelAutoWeb);
+    m_nNumTC = c.nGetShort(kCommonShortWallPanelTopChords);
+    m_nNumBC = c.nGetShort(kCommonShortWallPanelBottomChords);
+    m_bRotTC = c.nGetShort(kCommonShortWallPanelRotTopChord) != 0;
+    m_bRedTC = c.bGetBool(kCommonBoolWallPanelReducedTopChord) != 0;
+    m_bOvlTC = c.bGetBool(kCommonBoolWallPanelOverlapTopChord) != 0;
+    m_bTreatBC = c.nGetShort(kCommonShortWallPanelTreatBottomChord) != 0;
   }
-  m_dStudsOverlap = c.dGetDouble(127);
-  m_dStudsOverlapSlopingTC = c.dGetDouble(136);
-  m_nRotTopLayer = c.nGetShort(260);
-  m_nLintelLayer = c.nGetShort(261);
-  m_bHorSpacing = c.nGetShort(262) != 0;
-  m_dHorSpacing[0] = c.dGetDouble(92);
-  m_dHorSpacing[1] = c.dGetDouble(93);
-  m_dPanelSpacing = c.dGetDouble(91);
+  m_dStudsOverlap = c.dGetDouble(kCommonRealStudsOverlap);
+  m_dStudsOverlapSlopingTC = c.dGetDouble(kCommonRealStudsOverlapSloping);
+  m_nRotTopLayer = c.nGetShort(kCommonShortWallPanelRotTopLayer);
+  m_nLintelLayer = c.nGetShort(kCommonShortWallPanelLintelLayer);
+  m_bHorSpacing = c.nGetShort(kCommonShortWallPanelHorSpacing) != 0;
+  m_dHorSpacing[0] = c.dGetDouble(kCommonRealWallPanelHorSpacing1);
+  m_dHorSpacing[1] = c.dGetDouble(kCommonRealWallPanelHorSpacing2);
+  m_dPanelSpacing = c.dGetDouble(kCommonRealWallPanelSpacing);
   for (int n = 0; n < 2; ++n) {
-    m_dPanelTolerance[n] = c.dGetDouble(94);
+    m_dPanelTolerance[n] = c.dGetDouble(kCommonRealWallPanelTolerance);
     m_nPanelLinkType[n] = 1;
     m_nPanelCorner[n] = 0;
-    m_dPanelCorner[n] = c.dGetDouble(110);
+    m_dPanelCorner[n] = c.dGetDouble(kCommonRealWallPanelCornerSize);
   }
   for (int i = 0; i < 5; ++i) m_dPanelValue[i] = c.dGetDouble(100 + i);
   for (int n = 0; n < 2; ++n) {
-    m_dEndSupportA[n] = c.dGetDouble(137);
-    m_dEndSupportB[n] = c.dGetDouble(138);
+    m_dEndSupportA[n] = c.dGetDouble(kCommonRealHeelDim1);
+    m_dEndSupportB[n] = c.dGetDouble(kCommonRealHeelDim2);
   }
 }
 
@@ -413,20 +415,20 @@ void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
   vAssignRecord(m_Bracing, d.m_Bracing);
   vAssignRecord(m_Dimensions, d.m_Dimensions);
   const CRCommon& c = *pDoc->pGetCommon();
-  m_dInsideWind[0] = c.dGetDouble(64);
-  m_dInsideWind[1] = c.dGetDouble(65);
-  m_nLoadValue = c.nGetShort(158);
+  m_dInsideWind[0] = c.dGetDouble(kCommonRealUplift1);
+  m_dInsideWind[1] = c.dGetDouble(kCommonRealUplift2);
+  m_nLoadValue = c.nGetShort(kCommonShortDeadUplift);
   if (CRTrussKind(this).bIs0Sub2()) {
-    if (c.nGetShort(182)) vSetDimensionValue(0, nGetDimensionValue(25));
+    if (c.nGetShort(kCommonShortSecondWeb)) vSetDimensionValue(0, nGetDimensionValue(25));
   } else if (m_nMainType == kMainTypeInfill && (m_nSubType == 16 || m_nSubType == 18)) {
     vSetDimensionValue(13, 35);
   } else if (CRTrussKind(this).bIs5Sub17()) {
     vSetDimensionValue(13, nGetDimensionValue(26) + nGetJoistHeightMm());
   }
-  m_bProdFlag = c.nGetShort(11);
+  m_bProdFlag = c.nGetShort(kCommonShortDrawTexts);
   for (int i = 0; i < 7; ++i) m_sProdText[i] = pDoc->sGetProjectText(7 + i);
-  m_nQuantityLock = c.nGetShort(26);
-  m_sProdDate = c.sGetString(22);
+  m_nQuantityLock = c.nGetShort(kCommonShortQuantityLock);
+  m_sProdDate = c.sGetString(kCommonTextProdDate);
 }
 
 void CRTruss::vCopyTo(CRTruss* pDst) const {
@@ -683,7 +685,7 @@ bool CRTruss::bIsMain0Variant() const {
   if (m_nMainType != kMainTypeCommon) return false;
   if (m_nSubType == 0) return true;
   const CVogDoc* pDoc = pDocOf(*this);
-  const bool bSet = pDoc && pDoc->nGetCommonShort(65) == 1;
+  const bool bSet = pDoc && pDoc->nGetCommonShort(kCommonShortUkHip) == 1;
   switch (m_nSubType) {
     case 1:
     case 2:
@@ -944,5 +946,5 @@ double dGetDefaultTilt(int nMainType) { return nMainType == kMainTypeWindBrace ?
 
 bool bDefaultStub(const CRTruss& truss, const CVogDoc* pDoc) {
   if (CRTrussKind(&truss).bIs0Sub6()) return false;
-  return pDoc && pDoc->nGetCommonShort(74) != 0;
+  return pDoc && pDoc->nGetCommonShort(kCommonShortStubbed) != 0;
 }

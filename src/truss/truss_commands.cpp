@@ -2,6 +2,7 @@
 // bevels of its ends against surfaces and neighbours) apply to its kind.
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 #include "truss/truss_loads.h"
 #include "truss/truss_services.h"
@@ -115,7 +116,7 @@ bool CRTruss::bAllowCommand(UINT nCmd) const {
       return !m_pLoads->m_aCuts.empty();
     case ID_CLEAR_LOAD_TRANSFERS: {
       const CVogDoc* pDoc = pDocOf(*this);
-      return pDoc && pDoc->nGetCommonShort(72) != 0 && !m_pLoads->m_aManual.empty();
+      return pDoc && pDoc->nGetCommonShort(kCommonShortLoadTransfer) != 0 && !m_pLoads->m_aManual.empty();
     }
     case ID_EDIT_MEASURE_POINTS:
     case ID_SPLIT_INTO_MANUAL_PLANES:

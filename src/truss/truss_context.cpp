@@ -13,6 +13,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"
@@ -51,7 +52,9 @@ int nCountCrossingHips(const CObArray& trusses, const CRTruss& t) {
 }
 
 // The project's attic condition: a wide spacing (real 9 at least 601) or short 196 at 1.
-bool bAtticProject(const CVogDoc& doc) { return doc.dGetCommonDouble(9) >= 601 || doc.nGetCommonShort(196) == 1; }
+bool bAtticProject(const CVogDoc& doc) {
+  return doc.dGetCommonDouble(kCommonRealTrussSpacing) >= 601 || doc.nGetCommonShort(kCommonShortInterJoists) == 1;
+}
 
 }  // namespace
 
@@ -99,7 +102,7 @@ void CRTruss::vFilterSupportsByHeight(CGPointArray& points) const {
 }
 
 bool CRTruss::bSupportsDiffer(CVogDoc* pDoc, const CRTruss& other) const {
-  if (!pDoc || !GetKind().bIs0Sub0157or8() || pDoc->nGetCommonShort(103) == 0) return false;
+  if (!pDoc || !GetKind().bIs0Sub0157or8() || pDoc->nGetCommonShort(kCommonShortIntSup1) == 0) return false;
   CGPointArray a;
   CGPointArray b;
   vGetSupportPoints(pDoc, nullptr, a);
@@ -116,7 +119,7 @@ bool CRTruss::bSupportsDiffer(CVogDoc* pDoc, const CRTruss& other) const {
 }
 
 bool CRTruss::bEndSupportsDiffer(CVogDoc* pDoc, const CRTruss& other) const {
-  if (!pDoc || !GetKind().bIsNot3Nor0Sub4() || pDoc->nGetCommonShort(151) == 0) return false;
+  if (!pDoc || !GetKind().bIsNot3Nor0Sub4() || pDoc->nGetCommonShort(kCommonShortHoistLoadsUpdate) == 0) return false;
   CGPointArray a;
   CGPointArray b;
   vGetSupportPoints(pDoc, nullptr, a);
@@ -224,7 +227,7 @@ bool CRTruss::bLoadAreasDiffer(CVogDoc* pDoc, const CRTruss& other) const {
 
 bool CRTruss::bHoistLoadsVaryInMark(CVogDoc* pDoc) const {
   if (!pDoc) return false;
-  if (pDoc->nGetCommonShort(100) == 1 && m_bSameContext) return false;
+  if (pDoc->nGetCommonShort(kCommonShortSharedMarks) == 1 && m_bSameContext) return false;
   const CRTrussAr* pTrusses = pDoc->pGetTrussAr();
   if (!pTrusses) return false;
   std::vector<const CRTruss*> same;

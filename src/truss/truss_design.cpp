@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
 #include "truss/code_data.h"
@@ -181,7 +182,7 @@ void CRTruss::vSetupDesignValues(bool bFromLoadSettings) {
     if (bFromLoadSettings)
       m_adInsideWind[0] = pGetLoadSettings()->dWindLoad;
     else
-      m_adInsideWind[0] = pDoc ? pDoc->dGetCommonDouble(125) : 0.0;
+      m_adInsideWind[0] = pDoc ? pDoc->dGetCommonDouble(kCommonRealInsideWind) : 0.0;
   }
   if (nHad < 2) m_adInsideWind[1] = m_dInsideWind[0];
   m_adInsideWind[2] = m_dInsideWind[1];

@@ -15,6 +15,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "model/colors.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_context_passes.h"
@@ -145,7 +146,7 @@ CRPrintColor* CRTruss::pPrintColor() { return &m_pLoads->m_PrintColor; }
 CString CRTruss::sGetMarkText() const {
   CString s = m_sDesignName;
   if (m_bGirder)
-    if (const CVogDoc* pDoc = pDocOf(*this)) s = pDoc->sGetCommonString(9) + s;
+    if (const CVogDoc* pDoc = pDocOf(*this)) s = pDoc->sGetCommonString(kCommonTextGirderPrefix) + s;
   if (m_nPlies > 1) s = CString::Formatted("%dx%s", static_cast<int>(m_nPlies), s);
   return s;
 }
@@ -751,12 +752,13 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const CVogDoc* pDoc = pDocOf(*this);
   {
     const bool bFull = ctx.bIsShown(SHOW_FULL_MARK_TEXTS);
-    const int nGroup = !m_pGroupmark ? -2 : !pDoc ? -1 : pDoc->nGetCommonShort(100) < 1 ? 0 : 1;
+    const int nGroup = !m_pGroupmark ? -2 : !pDoc ? -1 : pDoc->nGetCommonShort(kCommonShortSharedMarks) < 1 ? 0 : 1;
     bool bChanged = !kept.bText;
     bChanged |= bLabelKeyChanged(kept.sDesignName, m_sDesignName);
     bChanged |= bLabelKeyChanged(kept.sMark, m_sMark);
     bChanged |= bLabelKeyChanged(kept.nPlies, static_cast<int>(m_nPlies));
-    bChanged |= bLabelKeyChanged(kept.sPrefix, m_bGirder && pDoc ? pDoc->sGetCommonString(9) : CString());
+    bChanged |=
+        bLabelKeyChanged(kept.sPrefix, m_bGirder && pDoc ? pDoc->sGetCommonString(kCommonTextGirderPrefix) : CString());
     bChanged |= bLabelKeyChanged(kept.nGroup, nGroup);
     bChanged |= bLabelKeyChanged(kept.bFull, bFull);
     if (bChanged) {
@@ -865,7 +867,8 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   ctx.bDrawLine(m, mEnd);
   ctx.nSetRecord(0);
   ctx.vSelectPen(oldPen);
-  if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(109)) vDrawMarkLeader(ctx, u, W, H, e);
+  if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(kCommonRealLeaderOffset))
+    vDrawMarkLeader(ctx, u, W, H, e);
   ctx.vDrawText(u, c, e, t, W);
   ctx.nSetRecord(nOldRecord);
   ctx.nSetColor(nOldColour);

@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_services.h"
@@ -142,7 +143,7 @@ double CRTruss::dGetSpanDistance(const CGPoint& p) const {
 }
 
 short CRTruss::nGetHipEndMode(CVogDoc* pDoc) const {
-  const short n = pDoc ? pDoc->nGetCommonShort(31) : 0;
+  const short n = pDoc ? pDoc->nGetCommonShort(kCommonShortHipSetting31) : 0;
   return n == 3 && bIsHip(*this) ? 2 : n;
 }
 
@@ -291,7 +292,7 @@ const CRTruss* CRTruss::pGetNearestCrossing(CVogDoc* pDoc, int nTypeIndex) const
 }
 
 double CRTruss::dGetSpacingTo(CVogDoc* pDoc, const CRTruss& n) const {
-  switch (pDoc->nGetCommonShort(39)) {
+  switch (pDoc->nGetCommonShort(kCommonShortFacingSwitch39)) {
     case 1:
       return dGetFlankDistance(n, true, 0);
     case 3: {
@@ -379,7 +380,7 @@ double CRTruss::dGetSpacing() const {
     if (!n) return dGetSpacingTo(pDoc, *pTarget);
     double d1 = 0;
     double d2 = 0;
-    if (pDoc->nGetCommonShort(40) == 1) {
+    if (pDoc->nGetCommonShort(kCommonShortFacingSwitch40) == 1) {
       d1 = dGetFlankDistance(*pTarget, true, 0);
       d2 = dGetFlankDistance(*n, true, 0);
     } else {
@@ -394,7 +395,7 @@ double CRTruss::dGetSpacing() const {
   if (!c) return dGetOverallLength();
   const CRTruss* n = pGetOverlapNeighbour(*c);
   if (!n) return dGetSpacingTo(pDoc, *c);
-  if (pDoc->nGetCommonShort(40) != 1) return dGetOverallLength();
+  if (pDoc->nGetCommonShort(kCommonShortFacingSwitch40) != 1) return dGetOverallLength();
   return std::min(dGetFlankDistance(*c, true, 0), dGetFlankDistance(*n, true, 0));
 }
 

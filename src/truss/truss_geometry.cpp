@@ -9,6 +9,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "geometry/rect.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "truss/basic_truss.h"
 #include "truss/kbi_file.h"
@@ -538,9 +539,9 @@ void CRTruss::vUpdatePairPlacement() {
 int CRTruss::nGetQuantity(bool bSum, int nGroup) const {
   const CVogDoc* pDoc = pDocOf(*this);
   if (const auto* pBasic = dynamic_cast<const CRBasicTruss*>(this);
-      pBasic && !bSum && pDoc && pDoc->nGetCommonShort(254) != 0 && nGroup > 0)
+      pBasic && !bSum && pDoc && pDoc->nGetCommonShort(kCommonShortGroupsInUse) != 0 && nGroup > 0)
     return pBasic->nGetGroupCount(nGroup);
-  if (bSum && pDoc && pDoc->nGetCommonShort(254) != 0) {
+  if (bSum && pDoc && pDoc->nGetCommonShort(kCommonShortGroupsInUse) != 0) {
     int nTotal = 0;
     std::vector<int> groups;
     for (const CObArray* pArray :

@@ -2,6 +2,7 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 
 namespace {
@@ -196,8 +197,8 @@ bool CRTrussKind::bCanDesign(const CRCommon& common, bool bCheckSettings) const 
     case kMainTypeCommon:
       if (!bCheckSettings) return true;
       if (m_nSub < 0) return false;
-      if (m_nSub == 1 || m_nSub == 5) return common.nGetShort(142) != 0;
-      if (m_nSub == 2 || m_nSub == 3 || m_nSub == 8) return common.nGetShort(143) != 0;
+      if (m_nSub == 1 || m_nSub == 5) return common.nGetShort(kCommonShortMastersSmart) != 0;
+      if (m_nSub == 2 || m_nSub == 3 || m_nSub == 8) return common.nGetShort(kCommonShortMastersStrict) != 0;
       return true;
     case kMainTypeBeam:
       return !(bCheckSettings && m_nSub == 2);

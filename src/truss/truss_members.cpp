@@ -11,6 +11,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "platform/ini.h"
 #include "truss/chord.h"
@@ -78,7 +79,7 @@ std::vector<CString> ReadStringList(const CString& sSection, const CString& sPat
   return out;
 }
 
-bool bUseCamber(const CVogDoc* pDoc) { return pDoc && pDoc->nGetCommonShort(193) != 0; }
+bool bUseCamber(const CVogDoc* pDoc) { return pDoc && pDoc->nGetCommonShort(kCommonShortShow3DCamber) != 0; }
 
 }  // namespace
 
@@ -88,7 +89,8 @@ void CRTruss::vGetMemberClipOutline(CVogDoc* pDoc, CGPointArray& out) const {
   out.RemoveAll();
   // Only UK trusses of these special kinds have their members clipped at the
   // sloping segments of their outline, and only with trimmed members shown.
-  if (!pDoc || pDoc->nGetCommonShort(192) == 0 || !bIsUkCode(pDoc->m_nDesignCode) || !GetKind().bIs5Sub1or10or14())
+  if (!pDoc || pDoc->nGetCommonShort(kCommonShortShow3DMembers) == 0 || !bIsUkCode(pDoc->m_nDesignCode) ||
+      !GetKind().bIs5Sub1or10or14())
     return;
   // The truss's outline in its own frame is its load line, both sides.
   if (CRTrussSupportServices* pSupports = TRService<CRTrussSupportServices>::Get())
@@ -504,7 +506,7 @@ CRTruss* CRTruss::pGetCrossingGirder(CVogDoc* pDoc, int nEnd) const {
   if (!pDoc || !pDoc->pGetTrussAr()) return nullptr;
   const CGPoint r = m_pntEnd[nEnd & 1];
   const CGPoint m = m_pntEnd[0].vGetMid(m_pntEnd[1]);
-  const bool bAllLayers = pDoc->nGetCommonShort(164) != 0;
+  const bool bAllLayers = pDoc->nGetCommonShort(kCommonShortAllLayersForTruss) != 0;
   CRTruss* pBest = nullptr;
   double dBest = 0;
   for (CObject* p : *pDoc->pGetTrussAr()) {

@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
@@ -34,7 +35,7 @@ double dSecondPart(int nCode, int nRef, double w) {
 
 CRTrussPair::CRTrussPair(CRTruss* pFirst, CVogDoc* pDoc) : m_pFirst(pFirst) {
   const CRCommon& c = *pDoc->pGetCommon();
-  vSetCode(c.nGetShort(113));
+  vSetCode(c.nGetShort(kCommonShortTopHatKind));
   for (int i = 0; i < 4; ++i) m_dR[i] = c.dGetDouble(54 + i);
   m_pSecond = new CRTruss(pDoc, pFirst->GetKind());
   m_pSecond->m_bCeilRelative = false;

@@ -6,6 +6,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "platform/dc.h"
 #include "platform/ini.h"
 #include "platform/service.h"
@@ -19,8 +20,6 @@ namespace {
 
 // The option flag that lets pictures show the bracing boards of webs.
 constexpr int kOptionPictureBracing = 11;
-// The project value that shows hidden members in detailed pictures.
-constexpr int kCommonShowHiddenMembers = 25;
 // Type-15 members (the design program's extra pieces) stand in rows this far below.
 constexpr double kRowDrop = 400;
 constexpr double kPlateCircle = 250;
@@ -164,7 +163,7 @@ void CRTrussPicture::vDraw(CDC* pDC, int nLeft, int nTop, int nRight, int nBotto
   vFit(rect, nLeft, nTop, nRight, nBottom);
   const CBrush oldBrush = pDC->SelectObject(CBrush(RGB(255, 255, 128)));
   const CPen oldPen = pDC->SelectObject(CPen(PS_SOLID, 1, RGB(128, 128, 0)));
-  const bool bShowHidden = m_pDoc && m_pDoc->nGetCommonShort(kCommonShowHiddenMembers) != 0;
+  const bool bShowHidden = m_pDoc && m_pDoc->nGetCommonShort(kCommonShortHipType) != 0;
   for (const auto& m : m_aMembers) {
     if (m_bDetails && !bShowHidden && !m->m_bShown) continue;
     CGPointArray pnts;

@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "platform/exceptions.h"
 #include "platform/ini.h"
@@ -61,8 +62,9 @@ void CRTruss::vRecalcTrusses(CVogDoc& doc, CObArray& array, int nKind) {
   if (pTransfer) pTransfer->vSetLockedQuantities(*pDoc, array);
   for (const CString& sMark : Marks(trusses)) vSetLadderCounts(OfMark(trusses, sMark));
   for (CRTruss* t : trusses) t->vSetExtraLength(array);
-  if (nKind != 10 && pDoc->nGetCommonShort(151) != 0 && pTransfer) pTransfer->vComputeOuterSupports(*pDoc, array);
-  if (pDoc->nGetCommonShort(72) != 0) {
+  if (nKind != 10 && pDoc->nGetCommonShort(kCommonShortHoistLoadsUpdate) != 0 && pTransfer)
+    pTransfer->vComputeOuterSupports(*pDoc, array);
+  if (pDoc->nGetCommonShort(kCommonShortLoadTransfer) != 0) {
     // Each stage for every truss before the next begins: a stage reads what
     // the earlier stages of all trusses made.
     CRLoadStagesRun stages(TRService<CRTrussStageServices>::Get(), *pDoc);

@@ -9,6 +9,7 @@
 #include "geometry/line.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
@@ -60,11 +61,11 @@ void CRTruss::vSetPanelLinkType(int n, int nType, bool bFollow) {
   if (nType != m_nPanelLinkType[n]) {
     const CVogDoc* pDoc = pDocOf(*this);
     if (nType == 2) {
-      m_dPanelTolerance[n] = pDoc ? pDoc->dGetCommonDouble(94) : 0.0;
+      m_dPanelTolerance[n] = pDoc ? pDoc->dGetCommonDouble(kCommonRealWallPanelTolerance) : 0.0;
       m_nPanelCorner[n] = 0;
     } else if (nType == 3) {
       m_dPanelTolerance[n] = 0;
-      m_nPanelCorner[n] = pDoc ? pDoc->nGetCommonShort(292) : short{0};
+      m_nPanelCorner[n] = pDoc ? pDoc->nGetCommonShort(kCommonShortWallPanelCorner) : short{0};
     } else {
       m_dPanelTolerance[n] = 0;
       m_nPanelCorner[n] = 0;

@@ -11,6 +11,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
 #include "truss/truss.h"
@@ -733,10 +734,10 @@ void CRTruss::vAfterRead(CVogDoc* pDoc, CObArray* pDefinitions) {
   }
   if (pDef) {
     vCopyDefinition(pDef);
-    if (v <= 208 || pDoc->nGetCommonShort(100) == 0) m_dCC = pDef->m_dCC;
+    if (v <= 208 || pDoc->nGetCommonShort(kCommonShortSharedMarks) == 0) m_dCC = pDef->m_dCC;
     // Files without group records carry the quantity only in the definition,
     // whatever setting 254 says.
-    if (v < kVerTrussMarkGroups && pDoc->nGetCommonShort(254) != 0) {
+    if (v < kVerTrussMarkGroups && pDoc->nGetCommonShort(kCommonShortGroupsInUse) != 0) {
       vLockQuantity(pDef->bQuantityLocked());
       m_nQuantity = pDef->nGetQuantity();
     }
@@ -811,7 +812,7 @@ void CRTruss::vCopyDefinition(const CRTruss* pDef) {
     m_dHorn[n] = pDef->m_dHorn[n];
   }
   m_dReturnSpan = pDef->m_dReturnSpan;
-  if (!pDoc || pDoc->nGetCommonShort(254) == 0) {
+  if (!pDoc || pDoc->nGetCommonShort(kCommonShortGroupsInUse) == 0) {
     vLockQuantity(pDef->bQuantityLocked());
     m_nQuantity = pDef->nGetQuantity();
   }
@@ -845,7 +846,7 @@ IMPLEMENT_SERIAL(CRTrussAr, CRObAr, 1)
 void CRTrussAr::Serialize(CArchive& ar) {
   const int v = ar.nGetVersion();
   CVogDoc* pDoc = pDocOf(ar);
-  const bool bQuantityByGroup = pDoc && pDoc->nGetCommonShort(254) != 0;
+  const bool bQuantityByGroup = pDoc && pDoc->nGetCommonShort(kCommonShortGroupsInUse) != 0;
 
   if (ar.IsStoring()) {
     CRTrussPassIndex index;

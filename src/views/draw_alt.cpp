@@ -21,6 +21,7 @@
 #include "document/recalc.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/grid.h"
 #include "model/pick_snap.h"
@@ -240,8 +241,8 @@ void CRShowPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CRShowPage::OnInitDialog() {
   if (m_pCommon) {
-    m_bGroupMarks = m_pCommon->bGetBool(19) ? 1 : 0;
-    m_bFullMarksAllowed = m_pCommon->nGetShort(100) != 0 ? 1 : 0;
+    m_bGroupMarks = m_pCommon->bGetBool(kCommonBoolGroupMarkSpacingMode) ? 1 : 0;
+    m_bFullMarksAllowed = m_pCommon->nGetShort(kCommonShortSharedMarks) != 0 ? 1 : 0;
   }
   CRShowVarPage::OnInitDialog();
   m_pSymbol->setValue(m_pShowMode->nGetValue(SHOW_SYMBOL_SIZE));
@@ -272,10 +273,10 @@ void CRShowPage::vUpdateEnabling() {
 void CRShowPage::OnOK() {
   CRShowVarPage::OnOK();
   m_pShowMode->vSetValue(SHOW_SYMBOL_SIZE, static_cast<short>(m_pSymbol->value()));
-  if (m_pCommon && (m_pCommon->bGetBool(19) != 0) != (m_bGroupMarks != 0)) {
+  if (m_pCommon && (m_pCommon->bGetBool(kCommonBoolGroupMarkSpacingMode) != 0) != (m_bGroupMarks != 0)) {
     // The group marks themselves are rebuilt by the truss marks, which read the setting.
     bChanged = true;
-    m_pCommon->vSetBool(19, m_bGroupMarks ? 1 : 0);
+    m_pCommon->vSetBool(kCommonBoolGroupMarkSpacingMode, m_bGroupMarks ? 1 : 0);
   }
 }
 

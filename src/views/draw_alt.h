@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/string_ids.h"
 #include "platform/types.h"
 #include "widgets/prop_sheet.h"
@@ -250,7 +251,6 @@ class CRShow3DPage : public CRShowVarPage {
   static constexpr int kIdBool1 = 1965;              // common on/off 1
   // The project's common settings the page edits.
   static constexpr int kCommonRoofOffset = 29;
-  static constexpr int kCommonScale = 140;
 
   CRShow3DPage(CRShowMode* pShowMode, CVogDoc* pDoc);
 
@@ -293,7 +293,6 @@ class CRShowTexture : public CRPropPage {
   static constexpr int kIdColour1Rule = 1797;
   static constexpr int kIdColour2 = 1995;
   static constexpr int kIdColour2Rule = 1994;
-  static constexpr int kCommonTransparency = 271;
   static constexpr int kCommonColour1On = 272;
   static constexpr int kCommonColour2On = 282;
   // The text item that chooses no picture.

@@ -15,6 +15,7 @@
 #include "document/common.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/show_mode.h"
 #include "opengl/light_settings.h"
@@ -75,11 +76,7 @@ constexpr int kShow3DFactorOne = 9;
 constexpr const char* kShow3DIniSection = "InfoSettings";
 // The common 16-bit settings of the truss parts in 3-D: the members read from
 // the design program, the camber, the plates.
-constexpr int kShow3DMembers = 192;
-constexpr int kShow3DCamber = 193;
-constexpr int kShow3DPlates = 194;
 constexpr int kShow3DSetting277 = 277;
-constexpr int kShow3DBool1 = 1;
 // The workstation's folder setting of the texture pictures, as the 3-D view reads it.
 constexpr short kShow3DTextureFolder = 7;
 
@@ -161,12 +158,12 @@ BOOL CRShow3DPage::OnInitDialog() {
   pOffset->bSubclassEdit(kIdRoofOffset, this, PS_REAL);
   pOffset->vFormatText(FALSE, 2, 0);
   if (m_pDoc) {
-    vSetCheck(GetDlgItem(kIdMembersFromDesign), m_pDoc->nGetCommonShort(kShow3DMembers) != 0);
-    vSetCheck(GetDlgItem(kIdCamber), m_pDoc->nGetCommonShort(kShow3DCamber) != 0);
+    vSetCheck(GetDlgItem(kIdMembersFromDesign), m_pDoc->nGetCommonShort(kCommonShortShow3DMembers) != 0);
+    vSetCheck(GetDlgItem(kIdCamber), m_pDoc->nGetCommonShort(kCommonShortShow3DCamber) != 0);
     vSetCheck(GetDlgItem(kIdSetting277), m_pDoc->nGetCommonShort(kShow3DSetting277) != 0);
-    vSetCheck(GetDlgItem(kIdPlates), m_pDoc->nGetCommonShort(kShow3DPlates) != 0);
-    vSetCheck(GetDlgItem(kIdBool1), m_pDoc->bGetCommonBool(kShow3DBool1) != 0);
-    m_pScale->setValue(nScaleIndex(m_pDoc->dGetCommonDouble(kCommonScale)));
+    vSetCheck(GetDlgItem(kIdPlates), m_pDoc->nGetCommonShort(kCommonShortShow3DPlates) != 0);
+    vSetCheck(GetDlgItem(kIdBool1), m_pDoc->bGetCommonBool(kCommonBoolShow3DOption1) != 0);
+    m_pScale->setValue(nScaleIndex(m_pDoc->dGetCommonDouble(kCommonRealLoadAreaScale)));
   }
   if (QAbstractButton* pButton = m_pLevel->button(m_nLevel)) pButton->setChecked(true);
   vSetCheck(GetDlgItem(kIdNoOption10), bWidgetOption(10) ? 0 : 1);
@@ -194,8 +191,8 @@ void CRShow3DPage::OnOK() {
   m_nLevel = static_cast<short>(std::max(0, m_pLevel->checkedId()));
   if (m_pDoc) {
     const BYTE bBool1 = bPageControlChecked(this, kIdBool1) ? 1 : 0;
-    if (m_pDoc->bGetCommonBool(kShow3DBool1) != bBool1) {
-      m_pDoc->vSetCommonBool(kShow3DBool1, bBool1);
+    if (m_pDoc->bGetCommonBool(kCommonBoolShow3DOption1) != bBool1) {
+      m_pDoc->vSetCommonBool(kCommonBoolShow3DOption1, bBool1);
       bChanged = true;
     }
     // The truss parts: members and plates from the design program go when
@@ -207,9 +204,9 @@ void CRShow3DPage::OnOK() {
       if (bDiffers) m_pDoc->vSetCommonShort(nSetting, nNew);
       return bDiffers;
     };
-    const bool bMembers = take(kShow3DMembers, kIdMembersFromDesign);
-    const bool bCamber = take(kShow3DCamber, kIdCamber);
-    const bool bPlates = take(kShow3DPlates, kIdPlates);
+    const bool bMembers = take(kCommonShortShow3DMembers, kIdMembersFromDesign);
+    const bool bCamber = take(kCommonShortShow3DCamber, kIdCamber);
+    const bool bPlates = take(kCommonShortShow3DPlates, kIdPlates);
     if ((bMembers || bCamber || bPlates) && m_pDoc->pGetTrussAr()) {
       for (CObject* p : *m_pDoc->pGetTrussAr()) {
         auto* pTruss = static_cast<CRTruss*>(p);
@@ -225,8 +222,8 @@ void CRShow3DPage::OnOK() {
                   sGetProgramIni().c_str());
   if (m_pDoc) {
     const double dScale = dScaleFactor(m_pScale->value());
-    if (std::fabs(dScale - m_pDoc->dGetCommonDouble(kCommonScale)) > 0.001) {
-      m_pDoc->vSetCommonDouble(kCommonScale, dScale);
+    if (std::fabs(dScale - m_pDoc->dGetCommonDouble(kCommonRealLoadAreaScale)) > 0.001) {
+      m_pDoc->vSetCommonDouble(kCommonRealLoadAreaScale, dScale);
       bChanged = true;
     }
   }
@@ -302,7 +299,7 @@ BOOL CRShowTexture::OnInitDialog() {
     pCombo->setCurrentIndex(pCombo->count() > 0 ? nSelect : -1);
   }
   if (m_pDoc) {
-    m_nTransparencyOpen = m_pDoc->nGetCommonShort(kCommonTransparency);
+    m_nTransparencyOpen = m_pDoc->nGetCommonShort(kCommonShortTransparency);
     m_nColour1OnOpen = m_pDoc->nGetCommonShort(kCommonColour1On);
     m_nColour2OnOpen = m_pDoc->nGetCommonShort(kCommonColour2On);
     m_crColour1Open = m_pDoc->m_clrTexture2;
@@ -338,7 +335,7 @@ void CRShowTexture::vOnComboChanged() {
 
 void CRShowTexture::vOnTransparency(int nPosition) {
   if (!m_pDoc) return;
-  m_pDoc->vSetCommonShort(kCommonTransparency, nPosition);
+  m_pDoc->vSetCommonShort(kCommonShortTransparency, nPosition);
   vRefresh();
 }
 
@@ -355,7 +352,7 @@ void CRShowTexture::vOnColour(int nPair) {
 void CRShowTexture::OnCancel() {
   if (m_bOpened && m_pDoc) {
     for (int i = 0; i < 12; ++i) m_pDoc->vSetCommonString(kBindings[i].nCommonText, m_asOpen[i]);
-    m_pDoc->vSetCommonShort(kCommonTransparency, m_nTransparencyOpen);
+    m_pDoc->vSetCommonShort(kCommonShortTransparency, m_nTransparencyOpen);
     m_pDoc->vSetCommonShort(kCommonColour1On, m_nColour1OnOpen);
     m_pDoc->vSetCommonShort(kCommonColour2On, m_nColour2OnOpen);
     m_pDoc->m_clrTexture2 = m_crColour1Open;

@@ -12,6 +12,7 @@
 #include "marks/quantities.h"
 #include "marks/truss_searches.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/obarray.h"
@@ -44,10 +45,7 @@ constexpr int kGridInstrCaptionFont = 41;
 constexpr int kGridInstrPageText = 42;
 constexpr int kGridDefaultMainFont = 20;
 constexpr int kGridDefaultCaptionFont = 18;
-// The project's quantity multiplier (16-bit setting).
-constexpr int kGridQuantityFactor = 155;
 // The project's number of floors.
-constexpr int kGridFloorCount = 255;
 constexpr int kGridKbiText = 80;
 constexpr int kGridBeamText = 40;
 // A truss picture keeps this margin inside its cell (0.1 mm).
@@ -112,7 +110,7 @@ bool CRPlmPrinterJob::bMarkWhollyInScope(const CString& sMark) const {
   const CObArray* pAll = m_doc.pRefillAllTrusses();
   if (!pAll) return false;
   const int g = nFloorOfScope();
-  const int nFloors = m_doc.nGetCommonShort(kGridFloorCount);
+  const int nFloors = m_doc.nGetCommonShort(kCommonShortGroupCount);
   bool bAny = false;
   for (CObject* p : *pAll) {
     const auto* t = dynamic_cast<const CRTruss*>(p);
@@ -164,7 +162,7 @@ void CRPlmPrinterJob::vGetMarkLines(const CString& sEntry, const CString& sForma
   CStringArray marks;
   vSplitString(sEntry, "?", marks);
   const int n = marks.GetSize();
-  const int k = m_doc.nGetCommonShort(kGridQuantityFactor);
+  const int k = m_doc.nGetCommonShort(kCommonShortQuantityMultiplier);
   CString sLine = n > 1 ? sFormat + "(" : CString();
   int nTotal = 0, nBeams = 0;
   for (int i = 0; i < n; ++i) {

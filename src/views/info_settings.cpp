@@ -14,6 +14,7 @@
 #include "exchange/formats.h"
 #include "loads/hoist_line.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/units.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
@@ -59,11 +60,6 @@ constexpr UINT kIdsOverhangs = 64906;
 constexpr UINT kIdsHoistSide = 65149;
 constexpr UINT kIdsHoistLineLoad = 63741;
 constexpr UINT kIdsHoistPointLoads = 63742;
-// The project's 16-bit setting that multiplies the quantity.
-constexpr int kCommonQuantityFactor = 155;
-// The project's 16-bit settings of the groups of trusses: on, and how many.
-constexpr int kCommonGroupsOn = 254;
-constexpr int kCommonGroupCount = 255;
 // The roof planes whose surfaces a surface's overlap is measured against.
 constexpr int kOverlapPlaneType = 0;
 // Main type of the trusses whose two heights the pane shows.
@@ -218,7 +214,7 @@ CString OverhangText(const CRTruss& t) {
 CString PieceCountText(const CRTruss& t, const CVogDoc& doc) {
   CString sCounts;
   if (const auto* pBasic = dynamic_cast<const CRBasicTruss*>(&t)) {
-    for (int i = 1; i <= doc.nGetCommonShort(kCommonGroupCount); ++i) {
+    for (int i = 1; i <= doc.nGetCommonShort(kCommonShortGroupCount); ++i) {
       const int nCount = pBasic->nGetGroupCount(i);
       if (nCount > 0) sCounts += CString::Formatted(" %i (%i %s),", i, nCount, Catalogue(kIdsPieces).c_str());
     }
@@ -251,7 +247,7 @@ CString TrussLine(const CRTruss& t, int nLine) {
   switch (nLine) {
     case 0: {
       const auto* pDoc = dynamic_cast<const CVogDoc*>(t.pGetDoc());
-      const int nFactor = pDoc ? pDoc->nGetCommonShort(kCommonQuantityFactor) : 1;
+      const int nFactor = pDoc ? pDoc->nGetCommonShort(kCommonShortQuantityMultiplier) : 1;
       CString s;
       s.Format(kIdsQuantity, (nFactor > 0 ? nFactor : 1) * t.nGetQuantity());
       return s;
@@ -294,7 +290,7 @@ CString TrussLine(const CRTruss& t, int nLine) {
       return Catalogue(kIdsIntJoist) + " " + Number(t.m_dIntJoist, 2);
     case 16: {
       const auto* pDoc = dynamic_cast<const CVogDoc*>(t.pGetDoc());
-      if (!pDoc || pDoc->nGetCommonShort(kCommonGroupsOn) == 0) return CString();
+      if (!pDoc || pDoc->nGetCommonShort(kCommonShortGroupsInUse) == 0) return CString();
       return PieceCountText(t, *pDoc);
     }
     case 17:

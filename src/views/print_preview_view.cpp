@@ -17,6 +17,7 @@
 
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "opengl/detail_3d.h"
 #include "platform/qt/print_target.h"
 #include "platform/resources.h"
@@ -41,8 +42,6 @@ constexpr UINT kIdsPreviewDetailPrompt = 69471;
 constexpr UINT kIdsPreviewPlacePrompt = 69472;
 // A 3-D detail is at least this wide and high (page units).
 constexpr int kPreviewMin3dDetail = 10;
-// The project setting that renders 3-D details in the preview.
-constexpr int kPreviewCommon3dPictures = 183;
 
 // The items of a menu's sub-menu, in order, without separators.
 std::vector<UINT> PreviewMenuCommands(UINT nMenu, int nSubMenu) {
@@ -401,8 +400,8 @@ bool CRPreviewView::bOnCommand(UINT nID) {
       }
       return true;
     case ID_PREVIEW_3D_DETAIL_PICTURES:
-      m_pPlanDoc->vSetCommonShort(kPreviewCommon3dPictures,
-                                  m_pPlanDoc->nGetCommonShort(kPreviewCommon3dPictures) != 0 ? 0 : 1);
+      m_pPlanDoc->vSetCommonShort(kCommonShortDetailsInPreview,
+                                  m_pPlanDoc->nGetCommonShort(kCommonShortDetailsInPreview) != 0 ? 0 : 1);
       m_pPlanDoc->vSetChanged();
       vRender();
       return true;
@@ -423,7 +422,7 @@ void CRPreviewView::vUpdateActions() {
     if (bTool) a->setChecked(m_pCommand && m_pCommand->nGetId() == nID);
     if (nID == ID_PREVIEW_PAGES) a->setChecked(m_bTwoPages);
     if (nID == ID_PREVIEW_3D_DETAIL_PICTURES)
-      a->setChecked(m_pPlanDoc && m_pPlanDoc->nGetCommonShort(kPreviewCommon3dPictures) != 0);
+      a->setChecked(m_pPlanDoc && m_pPlanDoc->nGetCommonShort(kCommonShortDetailsInPreview) != 0);
   }
 }
 

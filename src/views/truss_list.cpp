@@ -26,6 +26,7 @@
 #include "marks/truss_runs.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/qpainter_dc.h"
@@ -47,8 +48,6 @@ constexpr short kTypeGroups = 12;
 // Recalculation kinds after a renaming: the marks, and the links of marks.
 constexpr int kRecalcMarks = 5;
 constexpr int kRecalcLinks = 10;
-// The common text put before a girder's design name.
-constexpr int kGirderPrefixText = 9;
 // The view setting that shows counts behind the list's items.
 constexpr short kSettingListCounts = 30;
 
@@ -373,7 +372,7 @@ void CRListForm::vAddDesignNames(QTreeWidgetItem* pNode, const CObArray& trusses
 
 QTreeWidgetItem* CRListForm::pAddLeaf(QTreeWidgetItem* pNode, CRTruss* pTruss, const CObArray& trusses) {
   CString sText = pTruss->m_sDesignName;
-  if (pTruss->bIsGirder()) sText = m_pDoc->pGetCommon()->sGetString(kGirderPrefixText) + sText;
+  if (pTruss->bIsGirder()) sText = m_pDoc->pGetCommon()->sGetString(kCommonTextGirderPrefix) + sText;
   auto* pLeaf = new QTreeWidgetItem(pNode, QStringList(qOf(sText)));
   pLeaf->setFlags(pLeaf->flags() | Qt::ItemIsEditable);
   vSetData(pLeaf, std::make_unique<CRTrussTreeData>(trusses));

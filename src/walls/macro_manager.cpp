@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "util/format.h"
@@ -31,15 +32,12 @@ constexpr int kFloorMacroWall133 = 61800;
 constexpr int kFloorMacroWall135 = 61804;
 constexpr int kWallMacroFloor133 = 133;
 constexpr int kWallMacroFloor135 = 135;
-constexpr int kCommonBoolFloorMacroOption = 29;
 // The UK codes' corner valley macro, proposed when setting 147 asks for it.
 constexpr int kUkValleyMacro = 62125;
-constexpr int kCommonUkValleyMacro = 147;
 constexpr int kAreaTypeValley = 3;
 constexpr short kDesignCodeUk = 3;
 constexpr short kDesignCodeUk2 = 102;
 // The project setting that turns the floor macros on, and its value for on.
-constexpr int kCommonFloorMacros = 58;
 constexpr short kFloorMacrosOn = 91;
 // The design code with built-in first choices.
 constexpr short kDesignCodeBuiltIn = 15;
@@ -216,7 +214,7 @@ CRMacroManager* pGetMacroManager() {
 bool bFloorMacroMode(CVogDoc& doc) {
   CRMacroManager* pManager = pGetMacroManager();
   return pManager && pManager->bAnyFloorMacro(nDesignCode(&doc)) &&
-         doc.nGetCommonShort(kCommonFloorMacros) == kFloorMacrosOn;
+         doc.nGetCommonShort(kCommonShortTrussFamily) == kFloorMacrosOn;
 }
 
 int nGetFirstChoice(short nCode, int nAreaType) {
@@ -240,14 +238,14 @@ int nGetDefaultIndex(CVogDoc* pDoc, const int* pWallMacroId, const std::vector<c
   if (pDoc && pWallMacroId && bFloorMacroMode(*pDoc)) {
     for (size_t i = 0; i < candidates.size(); ++i) {
       const int nId = candidates[i] ? candidates[i]->nGetNameId() : -1;
-      if ((nId == kFloorMacroByOption && pDoc->bGetCommonBool(kCommonBoolFloorMacroOption)) ||
+      if ((nId == kFloorMacroByOption && pDoc->bGetCommonBool(kCommonBoolFloorMacroAreaSteps)) ||
           (nId == kFloorMacroWall133 && *pWallMacroId == kWallMacroFloor133) ||
           (nId == kFloorMacroWall135 && *pWallMacroId == kWallMacroFloor135))
         return static_cast<int>(i);
     }
   }
   if ((nCode == kDesignCodeUk || nCode == kDesignCodeUk2) && nAreaType == kAreaTypeValley && pDoc &&
-      pDoc->nGetCommonShort(kCommonUkValleyMacro) != 0)
+      pDoc->nGetCommonShort(kCommonShortAtticTrusses) != 0)
     d = kUkValleyMacro;
   return std::max(0, nIndexOfId(candidates, d));
 }

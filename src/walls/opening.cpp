@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "walls/stored_io.h"
 #include "walls/wall_services.h"
@@ -19,11 +20,9 @@ namespace {
 // The project's last choices of the opening dialog.
 constexpr int kCommonOpeningMethod = 127;
 constexpr int kCommonOpeningSide = 128;
-constexpr int kCommonOpeningInfillLoad = 129;
 constexpr int kCommonOpeningVariant = 130;
 constexpr int kCommonOpeningMoveToEdges = 131;
 constexpr int kCommonOpeningTrimmers = 134;
-constexpr int kCommonFloorOpeningVariant = 325;
 
 // A floor opening stores its variant plus this from kVerFloorOpeningLoads on.
 constexpr int kFloorVariantMark = 10;
@@ -39,7 +38,7 @@ CROpening::CROpening(CVogDoc* pDoc, const CGPoint& pntInsert, double dAngle) {
   if (pDoc) {
     m_nMethod = pDoc->nGetCommonShort(kCommonOpeningMethod);
     m_nSide = pDoc->nGetCommonShort(kCommonOpeningSide);
-    m_bInfillLoad = pDoc->nGetCommonShort(kCommonOpeningInfillLoad) != 0;
+    m_bInfillLoad = pDoc->nGetCommonShort(kCommonShortOpeningInfillLoad) != 0;
     m_nVariant = pDoc->nGetCommonShort(kCommonOpeningVariant);
     m_bMoveToEdges = pDoc->nGetCommonShort(kCommonOpeningMoveToEdges) != 0;
     m_bTrimmers = pDoc->nGetCommonShort(kCommonOpeningTrimmers) != 0;
@@ -138,7 +137,7 @@ CRFloorOpening::CRFloorOpening() { vSetFloorDefaults(); }
 CRFloorOpening::CRFloorOpening(CVogDoc* pDoc, const CGPoint& pntInsert, double dAngle)
     : CROpening(pDoc, pntInsert, dAngle) {
   vSetFloorDefaults();
-  if (pDoc) m_nVariant = pDoc->nGetCommonShort(kCommonFloorOpeningVariant);
+  if (pDoc) m_nVariant = pDoc->nGetCommonShort(kCommonShortFloorOpeningVariant);
 }
 
 void CRFloorOpening::vSetFloorDefaults() {

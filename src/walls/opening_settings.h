@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "model/common_settings.h"
 #include "platform/collections.h"
 
 class CROpening;
@@ -44,7 +45,3 @@ class CROpeningSettings {
  private:
   CObArray m_openings;
 };
-
-// The project's common short setting that keeps the new-marks switch of
-// infilled openings off.
-inline constexpr int kCommonNoNewMarksInfill = 100;

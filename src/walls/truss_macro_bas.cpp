@@ -4,6 +4,7 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/object.h"
 #include "platform/service.h"
 #include "util/stringlist.h"
@@ -15,23 +16,23 @@ void CRTrussMacroBas::vGetCreatedTrusses(CObArray& out) const {
 }
 
 void CRTrussMacroBas::vReadOptions(const CRCommon& common) {
-  m_nOption6 = common.nGetShort(6);
-  m_nOption3 = common.nGetShort(3);
-  m_nOption5 = common.nGetShort(5);
-  m_nOption35 = common.nGetShort(35);
-  m_nOption91 = common.nGetShort(91);
-  m_nOption4 = common.nGetShort(4);
-  m_nOption23 = common.nGetShort(23);
-  m_nOption33 = common.nGetShort(33);
-  m_nOption38 = common.nGetShort(38);
+  m_nOption6 = common.nGetShort(kCommonShortTrussMacroOption6);
+  m_nOption3 = common.nGetShort(kCommonShortTrussMacroOption3);
+  m_nOption5 = common.nGetShort(kCommonShortTrussMacroOption5);
+  m_nOption35 = common.nGetShort(kCommonShortTrussMacroOption35);
+  m_nOption91 = common.nGetShort(kCommonShortTrussMacroOption91);
+  m_nOption4 = common.nGetShort(kCommonShortTrussMacroOption4);
+  m_nOption23 = common.nGetShort(kCommonShortTrussMacroFlag);
+  m_nOption33 = common.nGetShort(kCommonShortTrussMacroOption33);
+  m_nOption38 = common.nGetShort(kCommonShortTrussMacroOption38);
   vReadKeepOptions();
 }
 
 void CRTrussMacroBas::vReadKeepOptions() {
   if (!m_pDoc) return;
-  m_nOption43 = m_pDoc->nGetCommonShort(43);
-  m_nOption68 = m_pDoc->nGetCommonShort(68);
-  m_nOption67 = m_pDoc->nGetCommonShort(67);
+  m_nOption43 = m_pDoc->nGetCommonShort(kCommonShortTrussMacroOption43);
+  m_nOption68 = m_pDoc->nGetCommonShort(kCommonShortTrussMacroOption68);
+  m_nOption67 = m_pDoc->nGetCommonShort(kCommonShortTrussMacroOption67);
 }
 
 int CRTrussMacroBas::nFindValue(const CString& sName) const {

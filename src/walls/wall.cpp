@@ -5,6 +5,7 @@
 #include "document/version_table.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/document_link.h"
 #include "model/version_gates.h"
 #include "platform/archive.h"
@@ -149,11 +150,11 @@ void CRWall::vSetDefaults(CVogDoc* pDoc) {
   vSetDoc(pDoc);
   bOpen = 0;
   m_pWallType = pDoc ? static_cast<CRWallType*>(pDoc->m_pWallType) : nullptr;
-  nDir = pDoc ? pDoc->nGetCommonShort(2) : 0;
-  nRef = pDoc ? pDoc->nGetCommonShort(1) : 0;
+  nDir = pDoc ? pDoc->nGetCommonShort(kCommonShortWallDirection) : 0;
+  nRef = pDoc ? pDoc->nGetCommonShort(kCommonShortWallReference) : 0;
   for (int e = 0; e < 2; ++e) {
-    m_dHeight[e][0] = pDoc ? pDoc->dGetCommonDouble(3) : 0.0;
-    m_dHeight[e][1] = pDoc ? pDoc->dGetCommonDouble(2) : 0.0;
+    m_dHeight[e][0] = pDoc ? pDoc->dGetCommonDouble(kCommonRealWallBase) : 0.0;
+    m_dHeight[e][1] = pDoc ? pDoc->dGetCommonDouble(kCommonRealWallHeight) : 0.0;
     vClearLink(e);
     m_nEndOption[e] = 1;
     m_bAbsEndAngle[e] = 0;
@@ -163,8 +164,8 @@ void CRWall::vSetDefaults(CVogDoc* pDoc) {
   m_pWallTypeCopy = nullptr;
   m_bCornersValid = 0;
   m_bMoving = 0;
-  m_dRefOffset = pDoc ? pDoc->dGetCommonDouble(30) : 0.0;
-  m_dCavityZdif = pDoc ? pDoc->dGetCommonDouble(31) : 0.0;
+  m_dRefOffset = pDoc ? pDoc->dGetCommonDouble(kCommonRealWallOffset) : 0.0;
+  m_dCavityZdif = pDoc ? pDoc->dGetCommonDouble(kCommonRealWallCavity) : 0.0;
   m_bSupport = 1;
 }
 

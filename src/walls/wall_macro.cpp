@@ -7,6 +7,7 @@
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
 #include "geometry/polar_point.h"
+#include "model/common_settings.h"
 #include "model/draw_context.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kVerMacro3NewOrder = 408;
 constexpr int kCommonAnnexOption = 63;
-constexpr int kCommonOutlineOnFaces = 169;
-constexpr int kCommonBearingStart = 168;
 
 bool bFloorMode(CVogDoc* pDoc) {
   CRWallFloorServices* pFloors = TRService<CRWallFloorServices>::Get();
@@ -98,7 +97,7 @@ void CRWallMacroBas::vSetWallSettings(const CRDoubleAr& values, WORD nRef, short
 }
 
 void CRWallMacroBas::pntToReference(CGPoint& out, CVogDoc* pDoc, const CGPoint& p, double dAngle) const {
-  if (!pDoc || pDoc->nGetCommonShort(kCommonBearingStart) == 0 || m_nRef == 3) {
+  if (!pDoc || pDoc->nGetCommonShort(kCommonShortRoofWallReference) == 0 || m_nRef == 3) {
     out = p;
     return;
   }
@@ -250,7 +249,8 @@ void CRWallMacroBas::vGetOutlineSigned(CVogDoc* pDoc, CGPointArray& out, const i
     p.z = k.z;
     out.Add(p);
   }
-  if (nSigns != m_aKeyPoints.GetSize() || m_nRef == 3 || !pDoc || pDoc->nGetCommonShort(kCommonOutlineOnFaces) != 1)
+  if (nSigns != m_aKeyPoints.GetSize() || m_nRef == 3 || !pDoc ||
+      pDoc->nGetCommonShort(kCommonShortEavesOffsetByWallType) != 1)
     return;
   const double a = dRefShift(pDoc);
   for (int i = 0; i < nSigns; ++i) {
@@ -269,9 +269,9 @@ void CRWallMacroBas::vGetFaceOutline(CVogDoc* pDoc, CGPointArray& out) const {
   struct CHeld {
     CVogDoc& doc;
     short nOld;
-    ~CHeld() { doc.vSetCommonShort(kCommonOutlineOnFaces, nOld); }
-  } held{*pDoc, pDoc->nGetCommonShort(kCommonOutlineOnFaces)};
-  pDoc->vSetCommonShort(kCommonOutlineOnFaces, 1);
+    ~CHeld() { doc.vSetCommonShort(kCommonShortEavesOffsetByWallType, nOld); }
+  } held{*pDoc, pDoc->nGetCommonShort(kCommonShortEavesOffsetByWallType)};
+  pDoc->vSetCommonShort(kCommonShortEavesOffsetByWallType, 1);
   vGetOutline(pDoc, out);
 }
 
@@ -572,7 +572,7 @@ void CRWallMacro4::vSetOption(int n) {
 int CRWallMacro4::nGetOption() const { return m_pDoc ? m_pDoc->nGetCommonShort(kCommonAnnexOption) : 0; }
 
 void CRWallMacro4::pntToReference(CGPoint& out, CVogDoc* pDoc, const CGPoint& p, double dAngle) const {
-  if (!pDoc || pDoc->nGetCommonShort(kCommonBearingStart) == 0 || m_nRef == 3) {
+  if (!pDoc || pDoc->nGetCommonShort(kCommonShortRoofWallReference) == 0 || m_nRef == 3) {
     out = p;
     return;
   }

@@ -1,16 +1,10 @@
 #include "walls/wall_queries.h"
 
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
-
-namespace {
-
-// Common real: the wall height of new walls.
-constexpr int kWallQueriesWallHeight = 2;
-
-}  // namespace
 
 bool bIsWallTypeUsed(CVogDoc& doc, const CRWallType* pType) {
   const CRWallAr* pWalls = doc.pGetWallAr();
@@ -26,5 +20,5 @@ double dGetWallHeightAt(CVogDoc& doc, const CGPoint& pnt) {
       const int nEnd = pnt.dDist2D(w->pntGetEnd(0)) < pnt.dDist2D(w->pntGetEnd(1)) ? 0 : 1;
       return w->dGetEndHeight(nEnd, 1);
     }
-  return doc.dGetCommonDouble(kWallQueriesWallHeight);
+  return doc.dGetCommonDouble(kCommonRealWallHeight);
 }

@@ -6,6 +6,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "model/document_link.h"
 #include "model/truss_main_types.h"
 #include "walls/wall.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-// The project's switch for strap counting, and for profiles over all planes.
-constexpr int kCommonCountStraps = 239;
-constexpr int kCommonAllPlanes = 161;
-// The strap spacings: gable straps, wall-plate straps.
-constexpr int kCommonGableSpacing = 78;
-constexpr int kCommonWallplateSpacing = 79;
 // Stored top heights that differ by this much or more make the wall a sloping one.
 constexpr double kSlopingTop = 4.0;
 // A truss this close to the wall's axis counts as beside it.
@@ -113,29 +108,31 @@ double CRWall::dGetTopLength(CVogDoc& doc) const {
   if (std::fabs(d) >= kSlopingTop) return std::sqrt(L * L + d * d);
   std::vector<CGLine> pieces;
   if (CRWallRoofServices* p = TRService<CRWallRoofServices>::Get())
-    p->vGetRoofPieces(doc, nGetLayer(), doc.nGetCommonShort(kCommonAllPlanes) != 0, PntStart, PntEnd, pieces);
+    p->vGetRoofPieces(doc, nGetLayer(), doc.nGetCommonShort(kCommonShortAllRoofPlanesForTruss) != 0, PntStart, PntEnd,
+                      pieces);
   return dLongestRoofRun(PntStart, PntEnd, pieces);
 }
 
 int CRWall::nGableStrapsLength(CVogDoc& doc) const {
-  if (doc.nGetCommonShort(kCommonCountStraps) == 0) return 0;
+  if (doc.nGetCommonShort(kCommonShortCountStraps) == 0) return 0;
   if (bGetStrapSet(1)) return nGetStrapCount(1);
   return nParallelTrussSides(doc) *
-         nCountBySpacing(PntStart.dDist2D(PntEnd), doc.dGetCommonDouble(kCommonGableSpacing));
+         nCountBySpacing(PntStart.dDist2D(PntEnd), doc.dGetCommonDouble(kCommonRealGableStrapSpacing));
 }
 
 int CRWall::nGableStrapsTop(CVogDoc& doc) const {
-  if (doc.nGetCommonShort(kCommonCountStraps) == 0) return 0;
+  if (doc.nGetCommonShort(kCommonShortCountStraps) == 0) return 0;
   if (bGetStrapSet(2)) return nGetStrapCount(2);
-  return nParallelTrussSides(doc) * nCountBySpacing(dGetTopLength(doc), doc.dGetCommonDouble(kCommonGableSpacing));
+  return nParallelTrussSides(doc) *
+         nCountBySpacing(dGetTopLength(doc), doc.dGetCommonDouble(kCommonRealGableStrapSpacing));
 }
 
 int CRWall::nWallplateStraps(CVogDoc& doc) const {
-  if (doc.nGetCommonShort(kCommonCountStraps) == 0) return 0;
+  if (doc.nGetCommonShort(kCommonShortCountStraps) == 0) return 0;
   if (bGetStrapSet(3)) return nGetStrapCount(3);
   const int nKind = m_pWallType ? m_pWallType->nGetKind() : 0;
   if (nKind != 0 || !m_bSupport) return 0;
-  return nCountBySpacing(dGetTopLength(doc), doc.dGetCommonDouble(kCommonWallplateSpacing));
+  return nCountBySpacing(dGetTopLength(doc), doc.dGetCommonDouble(kCommonRealWallplateStrapSpacing));
 }
 
 int CRWall::nRefreshStraps(int nKind) {

@@ -13,6 +13,7 @@
 
 #include "document/common.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/resources.h"
@@ -120,17 +121,17 @@ void CRChamferWarningDlg::DoDataExchange(CDataExchange* pDX) { DDX_Check(pDX, kI
 
 void CRKbpImpSettings::vLoad() {
   if (CVogDoc* pDoc = m_pDoc) {
-    m_nA = pDoc->nGetCommonShort(273);
-    m_nB = pDoc->nGetCommonShort(274);
-    m_nC = pDoc->nGetCommonShort(275);
+    m_nA = pDoc->nGetCommonShort(kCommonShortKeepFileMarks);
+    m_nB = pDoc->nGetCommonShort(kCommonShortKeepSecondList);
+    m_nC = pDoc->nGetCommonShort(kCommonShortDoNotAsk);
   }
 }
 
 void CRKbpImpSettings::vStore() const {
   if (CVogDoc* pDoc = m_pDoc) {
-    pDoc->vSetCommonShort(273, m_nA);
-    pDoc->vSetCommonShort(274, m_nB);
-    pDoc->vSetCommonShort(275, m_nC);
+    pDoc->vSetCommonShort(kCommonShortKeepFileMarks, m_nA);
+    pDoc->vSetCommonShort(kCommonShortKeepSecondList, m_nB);
+    pDoc->vSetCommonShort(kCommonShortDoNotAsk, m_nC);
   }
 }
 
@@ -484,9 +485,9 @@ BOOL CRSmallSpanDlg::OnInitDialog() {
   CRDialog::OnInitDialog();
   m_pFirst->bSubclassEdit(kIdFirst, this, PS_REAL);
   m_pSecond->bSubclassEdit(kIdSecond, this, PS_REAL);
-  m_pFirst->vSetValue(m_pCommon->dGetDouble(96), 1);
-  m_pSecond->vSetValue(m_pCommon->dGetDouble(97), 1);
-  m_pCheck->setChecked(m_pCommon->nGetShort(263) == 1);
+  m_pFirst->vSetValue(m_pCommon->dGetDouble(kCommonRealSmallSpanFirst), 1);
+  m_pSecond->vSetValue(m_pCommon->dGetDouble(kCommonRealSmallSpanSecond), 1);
+  m_pCheck->setChecked(m_pCommon->nGetShort(kCommonShortSmallDialogCheck) == 1);
   vUpdateEnabled();
   return TRUE;
 }
@@ -505,8 +506,8 @@ BOOL CRSmallSpanDlg::OnCommand(int nId) {
 }
 
 void CRSmallSpanDlg::OnOK() {
-  m_pCommon->vSetShort(263, m_pCheck->isChecked() ? 1 : 0);
-  m_pCommon->vSetDouble(96, m_pFirst->dGetValue());
-  m_pCommon->vSetDouble(97, m_pSecond->dGetValue());
+  m_pCommon->vSetShort(kCommonShortSmallDialogCheck, m_pCheck->isChecked() ? 1 : 0);
+  m_pCommon->vSetDouble(kCommonRealSmallSpanFirst, m_pFirst->dGetValue());
+  m_pCommon->vSetDouble(kCommonRealSmallSpanSecond, m_pSecond->dGetValue());
   EndDialog(IDOK);
 }

@@ -8,6 +8,7 @@
 #include "exchange/design_job.h"
 #include "loads/transfer_tree.h"
 #include "marks/link_marks.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -233,7 +234,7 @@ int nGetLoadTransOk(CVogDoc& doc, const CRTruss& truss) {
 
 void vGetDesignOrder(CVogDoc& doc, std::vector<CRTruss*>& trusses, CStringArray& order, CStringArray& repeat) {
   if (trusses.empty()) return;
-  if (CRTrussLinks* pLinks = doc.pGetTrussLinks(); pLinks && doc.nGetCommonShort(100) != 0) {
+  if (CRTrussLinks* pLinks = doc.pGetTrussLinks(); pLinks && doc.nGetCommonShort(kCommonShortSharedMarks) != 0) {
     const std::vector<CRTruss*> asked = trusses;
     for (CRTruss* t : asked) {
       CObArray variants;

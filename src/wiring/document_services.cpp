@@ -21,6 +21,7 @@
 #include "document/trace_dump.h"
 #include "document/vogdoc.h"
 #include "loads/hoist_line.h"
+#include "model/common_settings.h"
 #include "model/units.h"
 #include "opengl/drawing_object_3d.h"
 #include "platform/stdio_file.h"
@@ -77,7 +78,7 @@ class CRRoofForDocument : public CRDocRoofServices {
     int nLastRoofType = 0;
     // The walls are written first: the reader then holds the top of the last
     // wall's end as its wall height.
-    double dWallHeight = doc.dGetCommonDouble(2);
+    double dWallHeight = doc.dGetCommonDouble(kCommonRealWallHeight);
     if (const CRWallAr* pWalls = doc.pGetWallAr())
       for (CObject* o : *pWalls)
         if (o) dWallHeight = static_cast<CRWall*>(o)->dGetHeight(1, 1);

@@ -21,6 +21,7 @@
 #include "loads/metal_work.h"
 #include "marks/roof_queries.h"
 #include "marks/side_distance.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "opengl/drawing_object_3d.h"
 #include "platform/ini.h"
@@ -143,7 +144,7 @@ double CRTrussExchangeForTrusses::dGetHipSupportPos(CVogDoc& doc, const CRTruss&
   double d1 = 0;
   double d0 = 0;
   if (nSub == 1 || nSub == 5) {
-    const int n25 = doc.nGetCommonShort(25);
+    const int n25 = doc.nGetCommonShort(kCommonShortHipType);
     if (n25 != 2 && n25 != 3) return dPos;
     const bool b1 = ::bGetSideDistance(doc, t, 1, d1);
     const bool b0 = ::bGetSideDistance(doc, t, 0, d0);
@@ -158,21 +159,17 @@ double CRTrussExchangeForTrusses::dGetHipSupportPos(CVogDoc& doc, const CRTruss&
     const double h = bGetHighestRoofPoint(doc, a, b, top) ? a.dDist2D(CGLine(a, b).vGetFoot(top)) : a.dDist2D(b) / 2;
     return dPos <= h ? d0 : d1;
   }
-  if ((nSub == 3 || nSub == 8) && doc.nGetCommonShort(55) != 0 && ::bGetSideDistance(doc, t, 0, d0))
+  if ((nSub == 3 || nSub == 8) && doc.nGetCommonShort(kCommonShortGirderSideDistance) != 0 &&
+      ::bGetSideDistance(doc, t, 0, d0))
     return std::min(dPos, d0);
   return dPos;
 }
-
-namespace {
-// The project's switch that quantities are kept per mark group.
-constexpr int kCommonGroupQuantities = 254;
-}  // namespace
 
 // While quantities are kept per mark group, a placed truss does not count in
 // the plan: its mark's quantity comes from the groups.
 bool CRTrussExchangeForTrusses::bCountInPlan(const CRTruss& truss) {
   const CVogDoc* pDoc = pDocOf(truss);
-  return !pDoc || pDoc->nGetCommonShort(kCommonGroupQuantities) == 0;
+  return !pDoc || pDoc->nGetCommonShort(kCommonShortGroupsInUse) == 0;
 }
 
 CRKbpOrder& GetKbpOrder(const CVogDoc& doc) {

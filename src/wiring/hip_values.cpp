@@ -22,15 +22,13 @@
 #include "marks/roof_queries.h"
 #include "marks/truss_geometry_functions.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "platform/service.h"
 #include "roof/roof_surface.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
 
 namespace {
-
-// The project's text naming the hip definition of the design program's hip files.
-constexpr int kTextHipDefinition = 1;
 
 // An angle brought into (-90, 90] by steps of 360 and 180.
 double dNormAngle90(double d) {
@@ -172,7 +170,7 @@ void vGetHipValues(CVogDoc& doc, const CRTruss& truss, CRHipValues& out) {
     out.sHipDescriptor = pPolicy->sGetHipDescriptor(t, all);
   }
   out.bCentre = bTakesCentre(doc, truss) && bGetRidgePosition(doc, truss, out.sCentre);
-  const CString sName = doc.sGetCommonString(kTextHipDefinition);
+  const CString sName = doc.sGetCommonString(kCommonTextHipDefinition);
   if (!sName.IsEmpty())
     out.sDefinition = sGetHipDefinitionItem(sName, nGetHipDefinitionItemCount(sName, truss.nGetRowIndex()));
   out.dRafterAngle = dGetRafterAngle(doc, truss);

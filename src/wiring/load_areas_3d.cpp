@@ -2,6 +2,7 @@
 
 #include "document/vogdoc.h"
 #include "loads/load_area.h"
+#include "model/common_settings.h"
 #include "model/document_link.h"
 #include "opengl/load_area_3d.h"
 #include "opengl/renderer.h"
@@ -19,7 +20,7 @@ void CRLoadAreasIn3D::vDrawLoadAreas(CRRenderer& r, int) {
     CRLoadRelief relief;
     relief.polygon = pArea->m_aVertices;
     relief.dHeight = pArea->m_dHeight;
-    relief.dScale = pDoc->dGetCommonDouble(140);
+    relief.dScale = pDoc->dGetCommonDouble(kCommonRealLoadAreaScale);
     relief.fnTotalLoad = [pArea](const CGPoint& p) { return pArea->dGetTotalLoadAt(p); };
     vRenderLoadRelief(relief);
   }

@@ -8,15 +8,12 @@
 #include "marks/design_files.h"
 #include "marks/rename_marks.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "truss/truss.h"
 #include "walls/truss_macro_bas.h"
 
 namespace {
-
-// The project switch held off during the run, and the one that matches the new trusses.
-constexpr int kCommonHeldDuringRun = 151;
-constexpr int kCommonMatchNewTrusses = 152;
 
 // The area's chosen truss macro, when it has one, makes its trusses on the
 // area's surface; they join the step's trusses.
@@ -125,8 +122,8 @@ void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
   if (!pDoc) return;
   CVogDoc& doc = *pDoc;
   doc.vAddUndo(ID_CMD_CANCEL_ROOF_AREAS);
-  const short nHeld = doc.nGetCommonShort(kCommonHeldDuringRun);
-  doc.vSetCommonShort(kCommonHeldDuringRun, 0);
+  const short nHeld = doc.nGetCommonShort(kCommonShortHoistLoadsUpdate);
+  doc.vSetCommonShort(kCommonShortHoistLoadsUpdate, 0);
   int nLast = m_nStartMode;
   std::array<CRTrussAreaList, kStepCount> saved;
   std::array<CObArray, kStepCount> stepTrusses;
@@ -165,7 +162,7 @@ void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
     saved[static_cast<size_t>(b)] = std::move(list);
     ++b;
   }
-  doc.vSetCommonShort(kCommonHeldDuringRun, nHeld);
+  doc.vSetCommonShort(kCommonShortHoistLoadsUpdate, nHeld);
   if (m_nAreaTotal != 0) {
     if (nLast == kFinish) vRefreshDocViews(pDoc);
     for (const CRTrussAreaList& areas : saved) vTellAreas(areas, false);
@@ -176,7 +173,7 @@ void CRTrussAreaRun::vRun(CVogDoc* pDoc) {
     for (int i = made.GetSize() - 1; i >= 0; --i)
       if (!pTrusses || pTrusses->Find(made[i]) < 0) made.RemoveAt(i);
     if (made.GetSize() > 0) {
-      if (doc.nGetCommonShort(kCommonMatchNewTrusses) != 0 && pTrusses) {
+      if (doc.nGetCommonShort(kCommonShortMatchNewTrusses) != 0 && pTrusses) {
         doc.vRecalc(kRecalcLoads);
         CObArray all;
         all.Append(*pTrusses);

@@ -6,6 +6,7 @@
 
 #include "annotation/wall_dims.h"
 #include "annotation_support.h"
+#include "model/common_settings.h"
 #include "walls/wall.h"
 #include "walls/wall_type.h"
 
@@ -17,10 +18,10 @@ class WallDims : public ::testing::Test {
   void SetUp() override {
     m_pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
     Doc().pGetWallTypeAr()->Add(m_pType);
-    Doc().vSetCommonDouble(kCommonWallDimDistance, 1000);
-    Doc().vSetCommonDouble(kCommonWallDimRunTolerance, 10);
-    Doc().vSetCommonShort(kCommonWallDimRuns, 1);
-    Doc().vSetCommonBool(kCommonWallDimAtEnds, 1);
+    Doc().vSetCommonDouble(kCommonRealWallDimDistance, 1000);
+    Doc().vSetCommonDouble(kCommonRealWallDimRunTolerance, 10);
+    Doc().vSetCommonShort(kCommonShortWallDimRuns, 1);
+    Doc().vSetCommonBool(kCommonBoolWallDimAtEnds, 1);
   }
   void TearDown() override {
     for (CObject* p : m_lines) delete p;
@@ -63,7 +64,7 @@ class WallDims : public ::testing::Test {
 using Pts = std::vector<std::pair<double, double>>;
 
 TEST_F(WallDims, WithoutRunsEveryWallGetsALineOfItsTwoEnds) {
-  Doc().vSetCommonShort(kCommonWallDimRuns, 0);
+  Doc().vSetCommonShort(kCommonShortWallDimRuns, 0);
   Dimension({Wall(CGPoint(0, 0), CGPoint(3000, 0)), Wall(CGPoint(3000, 0), CGPoint(5000, 0))});
   ASSERT_EQ(m_lines.GetSize(), 2);
   EXPECT_EQ(Points(Line(0)), (Pts{{0, 0}, {3000, 0}}));

@@ -21,6 +21,7 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/layers.h"
 #include "model/obarray.h"
@@ -302,7 +303,7 @@ namespace {
 // sheet's undo step; the loads option is offered only with its gate on.
 TEST_F(LayersTest, TheProjectOptionsOfThePageAreTheProjectsSettings) {
   m_pDoc->vSetCommonShort(164, 0);
-  m_pDoc->vSetCommonShort(CRLayerPage::kSettingFirstOptionGate, 0);
+  m_pDoc->vSetCommonShort(kCommonShortLoadTransfer, 0);
   Sheet(0, [](CRLayerDlg& sheet) {
     sheet.SetActivePage(0);
     CRLayerPage& page = *sheet.pGetLayerPage();
@@ -317,7 +318,7 @@ TEST_F(LayersTest, TheProjectOptionsOfThePageAreTheProjectsSettings) {
   m_pFrame->vOnCommand(ID_EDIT_UNDO);
   EXPECT_EQ(m_pDoc->nGetCommonShort(164), 0);
 
-  m_pDoc->vSetCommonShort(CRLayerPage::kSettingFirstOptionGate, 1);
+  m_pDoc->vSetCommonShort(kCommonShortLoadTransfer, 1);
   Sheet(0, [](CRLayerDlg& sheet) {
     sheet.SetActivePage(0);
     EXPECT_TRUE(sheet.pGetLayerPage()->GetDlgItem(1558)->isEnabled());

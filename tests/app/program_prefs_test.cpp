@@ -14,6 +14,7 @@
 #include "dialogs/wall_sheet.h"
 #include "document/numbered_settings.h"
 #include "document/project_data.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/qt/dialog.h"
@@ -127,7 +128,7 @@ TEST_F(SampleProgramTest, TheSharedPagesOfThePreferencesReachTheProject) {
   });
   m_pFrame->vOnCommand(ID_TRUSS_PREFS);
   GetCommandEngine().nProcessPosted();
-  EXPECT_DOUBLE_EQ(m_pDoc->dGetCommonDouble(CRTrussLoad::kRealCC), 585);
+  EXPECT_DOUBLE_EQ(m_pDoc->dGetCommonDouble(kCommonRealTrussSpacing), 585);
   EXPECT_TRUE(m_pDoc->IsModified());
 
   m_pDoc->SetModifiedFlag(false);
@@ -141,7 +142,7 @@ TEST_F(SampleProgramTest, TheSharedPagesOfThePreferencesReachTheProject) {
   });
   m_pFrame->vOnCommand(ID_PROGRAM_PREFS);
   GetCommandEngine().nProcessPosted();
-  EXPECT_DOUBLE_EQ(m_pDoc->dGetCommonDouble(CRWallProp1::kRealTop), 2600);
+  EXPECT_DOUBLE_EQ(m_pDoc->dGetCommonDouble(kCommonRealWallHeight), 2600);
   EXPECT_TRUE(m_pDoc->IsModified());
 }
 

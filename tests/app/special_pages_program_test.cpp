@@ -11,6 +11,7 @@
 #include "document/vogdoc.h"
 #include "model/class_codes.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/qt/dialog.h"
 #include "platform/qt/property_sheet.h"
 #include "truss/truss.h"
@@ -68,7 +69,7 @@ TEST_F(SpecialPagesProgramTest, AWallPanelEditedThroughPropertiesIsOneUndoStep) 
 }
 
 TEST_F(SpecialPagesProgramTest, WallPanelPreferencesOpenOnTheirPage) {
-  const double dBefore = m_pDoc->dGetCommonDouble(CRTrussWallPanel::kCommonHeight);
+  const double dBefore = m_pDoc->dGetCommonDouble(kCommonRealLastPanelHeight);
   struct Case {
     int nButton;
     double dAfter;
@@ -86,7 +87,7 @@ TEST_F(SpecialPagesProgramTest, WallPanelPreferencesOpenOnTheirPage) {
     const bool bModifiedBefore = m_pDoc->IsModified();
     m_pFrame->vOnCommand(ID_TRUSS_PREFS_WALL_PANEL);
     EXPECT_TRUE(bOnPage);
-    EXPECT_EQ(m_pDoc->dGetCommonDouble(CRTrussWallPanel::kCommonHeight), c.dAfter);
+    EXPECT_EQ(m_pDoc->dGetCommonDouble(kCommonRealLastPanelHeight), c.dAfter);
     // Only a sheet not cancelled changes the project.
     EXPECT_EQ(m_pDoc->IsModified(), bModifiedBefore || c.nButton == IDOK);
   }

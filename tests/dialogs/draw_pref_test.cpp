@@ -21,6 +21,7 @@
 #include "document/project_data.h"
 #include "document/undo.h"
 #include "loads/hoist_line.h"
+#include "model/common_settings.h"
 #include "opengl/drawing_object_3d.h"
 #include "pref_support.h"
 #include "shell/current_doc.h"
@@ -215,10 +216,10 @@ namespace {
 // The text and line pages show the project's settings for new texts and
 // lines; OK writes what the user chose, Cancel nothing.
 TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
-  m_doc.vSetCommonDouble(CRDrawPrefText::kCommonTextHeight, 2.5);
-  m_doc.vSetCommonString(CRDrawPrefText::kCommonFont, "No such font");
-  m_doc.vSetCommonShort(CRDrawPrefLine::kCommonLineType, 0);
-  m_doc.vSetCommonShort(CRDrawPrefLine::kCommonThickness, 2);
+  m_doc.vSetCommonDouble(kCommonRealTextHeight, 2.5);
+  m_doc.vSetCommonString(kCommonTextTextFont, "No such font");
+  m_doc.vSetCommonShort(kCommonShortLineType, 0);
+  m_doc.vSetCommonShort(kCommonShortLineThickness, 2);
   CString sChosenFont;
   const std::vector<BYTE> before = preftest::ProjectBytes(m_doc);
   for (const int nButton : {IDCANCEL, IDOK}) {
@@ -237,8 +238,8 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
         nButton);
     if (nButton == IDCANCEL) EXPECT_EQ(preftest::ProjectBytes(m_doc), before) << "Cancel leaves the project's file";
   }
-  EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(CRDrawPrefText::kCommonTextHeight), 3.5);
-  if (!sChosenFont.IsEmpty()) EXPECT_EQ(m_doc.sGetCommonString(CRDrawPrefText::kCommonFont), sChosenFont);
+  EXPECT_DOUBLE_EQ(m_doc.dGetCommonDouble(kCommonRealTextHeight), 3.5);
+  if (!sChosenFont.IsEmpty()) EXPECT_EQ(m_doc.sGetCommonString(kCommonTextTextFont), sChosenFont);
 
   // Opened from the truss load page the sheet starts on the line page.
   for (const int nButton : {IDCANCEL, IDOK}) {
@@ -259,8 +260,8 @@ TEST_F(DrawPrefTest, TheTextAndLinePagesEditTheProjectsCommonSettings) {
         nButton);
     CRDrawPref sheet(m_doc, CString("Drawing preferences"));
     EXPECT_EQ(sheet.nDoModal(1), nButton);
-    EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonThickness), nButton == IDOK ? 4 : 2);
-    EXPECT_EQ(m_doc.nGetCommonShort(CRDrawPrefLine::kCommonLineType), nButton == IDOK ? 1 : 0);
+    EXPECT_EQ(m_doc.nGetCommonShort(kCommonShortLineThickness), nButton == IDOK ? 4 : 2);
+    EXPECT_EQ(m_doc.nGetCommonShort(kCommonShortLineType), nButton == IDOK ? 1 : 0);
   }
 }
 

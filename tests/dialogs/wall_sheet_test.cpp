@@ -9,6 +9,7 @@
 #include "dialogs/wall_sheet.h"
 #include "dialogs/wall_sheet_edit.h"
 #include "dialogs_support.h"
+#include "model/common_settings.h"
 #include "walls/wall.h"
 #include "walls/wall_services.h"
 #include "walls/wall_type.h"
@@ -185,7 +186,7 @@ TEST_F(WallSheetTest, TheCountsPageNeedsItsProjectSetting) {
   CRWall* a = pWall({0, 0}, {5000, 0});
   CObArray sel = Sel({a});
   for (short nSetting : {0, 1}) {
-    m_doc.vSetCommonShort(CRWallSheet::kCountsSetting, nSetting);
+    m_doc.vSetCommonShort(kCommonShortCountStraps, nSetting);
     int nPages = -1;
     vThen([&nPages](CDialog& dlg) { nPages = static_cast<CPropertySheet&>(dlg).GetPageCount(); }, IDCANCEL);
     EXPECT_FALSE(a->nProperties(&sel));

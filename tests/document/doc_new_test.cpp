@@ -14,6 +14,7 @@
 #include "document/project_folders.h"
 #include "document/version_table.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "support/temp_folder.h"
 #include "util/host.h"
@@ -96,7 +97,7 @@ TEST_F(NewProjectTest, OkMakesTheProjectFileFromTheTemplateNamedAndLocked) {
   EXPECT_EQ(doc.sGetProjectText(6), "Order Hall 2041 (2041)");
   EXPECT_EQ(doc.m_pData->m_sTemplateName, "standard");
   EXPECT_EQ(doc.m_nVerLoaded, kCurrentFileVersion);
-  EXPECT_EQ(doc.nGetCommonShort(kCommonDesignStatusCurrent), 1);
+  EXPECT_EQ(doc.nGetCommonShort(kCommonShortDesignStatusCurrent), 1);
   CString sLastTemplate;
   vGetSettingString(SETTING_FOLDERS, 5, sLastTemplate);
   EXPECT_EQ(sLastTemplate, CString(sTemplate.c_str()));

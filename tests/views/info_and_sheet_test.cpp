@@ -8,6 +8,7 @@
 
 #include "document/vogdoc.h"
 #include "model/colors.h"
+#include "model/common_settings.h"
 #include "model/grid.h"
 #include "model/pick_snap.h"
 #include "opengl/light_settings.h"
@@ -252,7 +253,7 @@ TEST_F(ViewDialogTest, ThreeDSheetStoresItsPageOnOkOnly) {
   for (const int nButton : {IDCANCEL, IDOK}) {
     SCOPED_TRACE(nButton);
     CVogDoc doc;
-    doc.vSetCommonDouble(CRShow3DPage::kCommonScale, 0.25);
+    doc.vSetCommonDouble(kCommonRealLoadAreaScale, 0.25);
     CRShowMode show;
     CR3DDisplayValues values;
     values.nPause = 750;
@@ -269,7 +270,7 @@ TEST_F(ViewDialogTest, ThreeDSheetStoresItsPageOnOkOnly) {
       s.OnCommand(nButton);
     });
     EXPECT_EQ(bEdit3DDisplaySettings(show, &doc, values, {}), nButton == IDOK);
-    EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(CRShow3DPage::kCommonScale), nButton == IDOK ? 10.0 : 0.25);
+    EXPECT_DOUBLE_EQ(doc.dGetCommonDouble(kCommonRealLoadAreaScale), nButton == IDOK ? 10.0 : 0.25);
     EXPECT_EQ(show.nGetValue(37), nButton == IDOK ? 1 : 0);
     EXPECT_EQ(values.nPause, nButton == IDOK ? 740 : 750);
     EXPECT_EQ(values.bChanged, nButton == IDOK);
@@ -282,7 +283,7 @@ TEST_F(ViewDialogTest, ThreeDSheetStoresItsPageOnOkOnly) {
 TEST_F(ViewDialogTest, TexturePageAppliesLiveAndCancelRestores) {
   CVogDoc doc;
   doc.vSetCommonString(7, "roof_red");
-  doc.vSetCommonShort(CRShowTexture::kCommonTransparency, 30);
+  doc.vSetCommonShort(kCommonShortTransparency, 30);
   doc.vSetCommonShort(CRShowTexture::kCommonColour1On, 0);
   const COLORREF crRoof = doc.m_clrTexture2;
   CRShowMode show;
@@ -301,7 +302,7 @@ TEST_F(ViewDialogTest, TexturePageAppliesLiveAndCancelRestores) {
     EXPECT_TRUE(doc.sGetCommonString(7).IsEmpty()) << "no picture";
     EXPECT_TRUE(page.bChanged);
     page.vOnTransparency(80);
-    EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonTransparency), 80);
+    EXPECT_EQ(doc.nGetCommonShort(kCommonShortTransparency), 80);
     static_cast<CColorBtn*>(page.GetDlgItem(CRShowTexture::kIdColour1))->m_color = RGB(9, 8, 7);
     vCheck(&page, CRShowTexture::kIdColour1Rule, true);
     page.vOnColour(1);
@@ -312,7 +313,7 @@ TEST_F(ViewDialogTest, TexturePageAppliesLiveAndCancelRestores) {
   });
   EXPECT_FALSE(bEdit3DDisplaySettings(show, &doc, values, [&]() { ++nRefreshed; }));
   EXPECT_EQ(doc.sGetCommonString(7), CString("roof_red"));
-  EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonTransparency), 30);
+  EXPECT_EQ(doc.nGetCommonShort(kCommonShortTransparency), 30);
   EXPECT_EQ(doc.m_clrTexture2, crRoof);
   EXPECT_EQ(doc.nGetCommonShort(CRShowTexture::kCommonColour1On), 0);
   // The light page, when the sheet showed it too, puts its light back as well.

@@ -5,6 +5,7 @@
 #include "document/vogdoc.h"
 #include "exchange/kbi_exchange.h"
 #include "marks/kbp_import.h"
+#include "model/common_settings.h"
 #include "truss/truss_kind.h"
 #include "util/fileexists.h"
 
@@ -99,7 +100,7 @@ double dGetMinPlateTolerance(const CVogDoc* pDoc) {
 
 double dGetDefaultFormatValue(const CVogDoc* pDoc) {
   if (pDoc && bIsUkShort(pDoc->m_nDesignCode)) return 35;
-  return pDoc ? pDoc->dGetCommonDouble(28) : 0;
+  return pDoc ? pDoc->dGetCommonDouble(kCommonRealInfillWidth) : 0;
 }
 
 int nGetDefaultFormatMode(const CVogDoc* pDoc, int nEntry) {

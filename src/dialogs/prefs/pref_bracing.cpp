@@ -15,6 +15,7 @@
 #include "dialogs/bracing_types_dlg.h"
 #include "dialogs/prefs/page_helpers.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "truss/truss_kind.h"
@@ -26,13 +27,7 @@ namespace {
 
 // Project settings of the pages.
 enum : int {
-  kRealMetalSize = 59,
   kShortMetalSwitch1 = 115,  // .. 117
-  kShortWallSwitch = 239,
-  kRealWallDistance1 = 78,
-  kRealWallDistance2 = 79,
-  kShortUkDesign = 173,
-  kBoolIntStab = 3,
 };
 // The design code whose types 2 and 5 carry names of their own.
 constexpr int kSaCode = 15;
@@ -81,12 +76,12 @@ CRPrefMetalwork::CRPrefMetalwork(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc
 
 BOOL CRPrefMetalwork::OnInitDialog() {
   CRPropPage::OnInitDialog();
-  m_pSize->setText(QText(CString::Formatted("%f", m_doc.dGetCommonDouble(kRealMetalSize))));
+  m_pSize->setText(QText(CString::Formatted("%f", m_doc.dGetCommonDouble(kCommonRealMetalMarkTextHeight))));
   m_pSize->vFormatText(0, 1, 1);
   for (int i = 0; i < 3; ++i) m_apSwitch[i]->setChecked(m_doc.nGetCommonShort(kShortMetalSwitch1 + i) != 0);
-  m_pWallSwitch->setChecked(m_doc.nGetCommonShort(kShortWallSwitch) != 0);
-  m_pWallDistance1->vSetValue(m_doc.dGetCommonDouble(kRealWallDistance1), 1);
-  m_pWallDistance2->vSetValue(m_doc.dGetCommonDouble(kRealWallDistance2), 1);
+  m_pWallSwitch->setChecked(m_doc.nGetCommonShort(kCommonShortCountStraps) != 0);
+  m_pWallDistance1->vSetValue(m_doc.dGetCommonDouble(kCommonRealGableStrapSpacing), 1);
+  m_pWallDistance2->vSetValue(m_doc.dGetCommonDouble(kCommonRealWallplateStrapSpacing), 1);
   vUpdateEnabling();
   m_bInitialised = true;
   return TRUE;
@@ -100,11 +95,11 @@ void CRPrefMetalwork::vUpdateEnabling() {
 void CRPrefMetalwork::OnOK() {
   if (!m_bInitialised) return;
   m_pSize->vUnformatText(1);
-  m_doc.vSetCommonDouble(kRealMetalSize, dFieldValue(m_pSize));
+  m_doc.vSetCommonDouble(kCommonRealMetalMarkTextHeight, dFieldValue(m_pSize));
   for (int i = 0; i < 3; ++i) m_doc.vSetCommonShort(kShortMetalSwitch1 + i, m_apSwitch[i]->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShortWallSwitch, m_pWallSwitch->isChecked() ? 1 : 0);
-  m_doc.vSetCommonDouble(kRealWallDistance1, m_pWallDistance1->dGetValue());
-  m_doc.vSetCommonDouble(kRealWallDistance2, m_pWallDistance2->dGetValue());
+  m_doc.vSetCommonShort(kCommonShortCountStraps, m_pWallSwitch->isChecked() ? 1 : 0);
+  m_doc.vSetCommonDouble(kCommonRealGableStrapSpacing, m_pWallDistance1->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealWallplateStrapSpacing, m_pWallDistance2->dGetValue());
   CRPropPage::OnOK();
 }
 
@@ -212,8 +207,8 @@ BOOL CRPrefBracing::OnInitDialog() {
     vShowReal(m_pExtraPct, s.m_dExtraPct, 3);
   }
   m_pUkFlag->setChecked(s.m_bUkFlag);
-  m_pUkDesign->setChecked(m_doc.nGetCommonShort(kShortUkDesign) != 0);
-  m_pIntStab->setChecked(m_doc.bGetCommonBool(kBoolIntStab) != 0);
+  m_pUkDesign->setChecked(m_doc.nGetCommonShort(kCommonShortUkDesign) != 0);
+  m_pIntStab->setChecked(m_doc.bGetCommonBool(kCommonBoolIntermediateStability) != 0);
   const CString sCodeFile = m_doc.sGetCodeFilePath();
   m_pIntStab->setVisible(!sCodeFile.IsEmpty() && nGetIniInt("Bracing", "IntStab", 0, sCodeFile.c_str()) != 0);
   m_pEditType->setEnabled(false);
@@ -272,10 +267,10 @@ void CRPrefBracing::OnOK() {
     s.vSetAltBraceStep(std::atoi(CText(m_pUkStep1->text()).c_str()));
     s.vSetChevronBraceStep(std::atoi(CText(m_pUkStep2->text()).c_str()));
     s.m_bUkFlag = m_pUkFlag->isChecked();
-    m_doc.vSetCommonShort(kShortUkDesign, m_pUkDesign->isChecked() ? 1 : 0);
+    m_doc.vSetCommonShort(kCommonShortUkDesign, m_pUkDesign->isChecked() ? 1 : 0);
   }
   m_pList->vStore(s);
-  m_doc.vSetCommonBool(kBoolIntStab, m_pIntStab->isChecked() ? 1 : 0);
+  m_doc.vSetCommonBool(kCommonBoolIntermediateStability, m_pIntStab->isChecked() ? 1 : 0);
   CRPropPage::OnOK();
 }
 

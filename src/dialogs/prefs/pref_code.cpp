@@ -17,6 +17,7 @@
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "loads/wind_settings.h"
+#include "model/common_settings.h"
 #include "model/units.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -43,12 +44,10 @@ enum : int {
   kShortChoiceA = 15,
   kShortChoiceB = 16,
   kShortCodeLoads = 17,
-  kShortUkOption = 80,
   kShortLastSystem = 178,
   kShortAltitude = 179,
   kShortRegion = 198,
   kShortExposure = 199,
-  kShortAutoTCLive = 223,
   kShortSnowLineA = 229,
   kShortSnowZone = 267,
   kShortSnowLineB = 276,
@@ -60,17 +59,6 @@ enum : int {
   kShortPlateModel = 316,
   kShortSnowDuration = 320,
   kShortWindDuration = 321,
-  kRealSnow = 13,
-  kRealWind = 14,
-  kRealListValue = 15,
-  kRealMoist = 71,
-  kRealBuildingHeight = 106,
-  kRealBuildingWidth = 107,
-  kRealBuildingLength = 108,
-  kRealInsideWind = 125,
-  kRealPlateTolerance = 139,
-  kBoolD6Option = 7,
-  kBoolNsOption = 23,
 };
 
 // The loads are converted by the project's load converter.
@@ -353,17 +341,17 @@ BOOL CRPrefCode::OnInitDialog() {
   const CRUnit* pUnit = p->pGetUnit();
   m_nDecimals = pUnit && pUnit->nGetUnit(kLoadConverter) == 1 ? 0 : 3;
   vFillCodeCombo();
-  m_pUkOption->setChecked(p->nGetCommonShort(kShortUkOption) != 0);
-  m_pD6Option->setChecked(p->bGetCommonBool(kBoolD6Option) != 0);
-  m_pNsOption->setChecked(p->bGetCommonBool(kBoolNsOption) != 0);
+  m_pUkOption->setChecked(p->nGetCommonShort(kCommonShortUkOption) != 0);
+  m_pD6Option->setChecked(p->bGetCommonBool(kCommonBoolSecondBuildingTypes) != 0);
+  m_pNsOption->setChecked(p->bGetCommonBool(kCommonBoolNsOption) != 0);
   if (m_bPreference) {
-    m_pAutoTCLive->setChecked(p->nGetCommonShort(kShortAutoTCLive) != 0);
+    m_pAutoTCLive->setChecked(p->nGetCommonShort(kCommonShortAutoTCLive) != 0);
   } else {
     dlgutil::vShowShared(m_pAutoTCLive, PrefCodeAgreed(m_aRecords, &CRCodeData::bAutoTCLive));
   }
   m_nInitialCode = p->m_nDesignCode;
-  m_bInitial7 = p->bGetCommonBool(kBoolD6Option);
-  m_bInitial23 = p->bGetCommonBool(kBoolNsOption);
+  m_bInitial7 = p->bGetCommonBool(kCommonBoolSecondBuildingTypes);
+  m_bInitial23 = p->bGetCommonBool(kCommonBoolNsOption);
   vFillComboFromStrings(IDS_CODE_MAN_LOADS, m_pManLoad, true, false, false);
   vFillComboFromStrings(IDS_CODE_PLATE_MODELS, m_pPlateModel, true, false, false);
   m_pSnowDuration->clear();
@@ -400,15 +388,15 @@ void CRPrefCode::vSetFromCommon() {
   vPrefCodeSelectData(m_pChoiceB, sh(kShortChoiceB));
   vPrefCodeSelectData(m_pRegion, sh(kShortRegion));
   vPrefCodeSelectData(m_pExposure, sh(kShortExposure));
-  const double dList = d.dGetCommonDouble(kRealListValue);
+  const double dList = d.dGetCommonDouble(kCommonRealCodeListValue);
   for (int i = 0; i < m_pValueList->count(); ++i)
     if (std::fabs(std::atof(FromQ(m_pValueList->itemText(i)).c_str()) - dList) <= 0.01)
       m_pValueList->setCurrentIndex(i);
-  m_pMoist->vSetValue(d.dGetCommonDouble(kRealMoist), 3);
-  vShowLoad(m_pSnow, d.dGetCommonDouble(kRealSnow));
-  vShowLoad(m_pWind, d.dGetCommonDouble(kRealWind));
-  vShowLoad(m_pInsideWind, d.dGetCommonDouble(kRealInsideWind));
-  const double dTolerance = d.dGetCommonDouble(kRealPlateTolerance);
+  m_pMoist->vSetValue(d.dGetCommonDouble(kCommonRealMoisture), 3);
+  vShowLoad(m_pSnow, d.dGetCommonDouble(kCommonRealSnow));
+  vShowLoad(m_pWind, d.dGetCommonDouble(kCommonRealWind));
+  vShowLoad(m_pInsideWind, d.dGetCommonDouble(kCommonRealInsideWind));
+  const double dTolerance = d.dGetCommonDouble(kCommonRealPlateTolerance);
   if (dTolerance == kNoPlateTolerance)
     m_pPlateTolerance->vSetText(CString(), m_nDecimals);
   else
@@ -417,9 +405,9 @@ void CRPrefCode::vSetFromCommon() {
   vPrefCodeShowSwitch(m_pSnowLineA, sh(kShortSnowLineA));
   vPrefCodeShowSwitch(m_pSnowLineB, sh(kShortSnowLineB));
   m_pAltitude->vSetValue(sh(kShortAltitude), 0);
-  m_pBuildingHeight->vSetValue(d.dGetCommonDouble(kRealBuildingHeight), 2);
-  m_pBuildingWidth->vSetValue(d.dGetCommonDouble(kRealBuildingWidth), 2);
-  m_pBuildingLength->vSetValue(d.dGetCommonDouble(kRealBuildingLength), 2);
+  m_pBuildingHeight->vSetValue(d.dGetCommonDouble(kCommonRealBuildingHeight), 2);
+  m_pBuildingWidth->vSetValue(d.dGetCommonDouble(kCommonRealBuildingWidth), 2);
+  m_pBuildingLength->vSetValue(d.dGetCommonDouble(kCommonRealBuildingLength), 2);
   m_pHeightOutside->setChecked(sh(kShortHeightOutside) != 0);
   vPrefCodeShowSwitch(m_pLoadPartDuo, sh(kShortLoadPartDuo));
   vPrefCodeShowSwitch(m_pInsideWindSwitch, sh(kShortInsideWind));
@@ -549,8 +537,8 @@ void CRPrefCode::vApplyCodeLayout(bool bNotify) {
   vPrefCodeShow(m_pD6Option, nCode == kCodeD6);
   vPrefCodeShow(m_pNsOption, nCode == kCodeNS);
   if (m_bPreference) {
-    p->vSetCommonBool(kBoolD6Option, m_pD6Option->isChecked() ? 1 : 0);
-    p->vSetCommonBool(kBoolNsOption, m_pNsOption->isChecked() ? 1 : 0);
+    p->vSetCommonBool(kCommonBoolSecondBuildingTypes, m_pD6Option->isChecked() ? 1 : 0);
+    p->vSetCommonBool(kCommonBoolNsOption, m_pNsOption->isChecked() ? 1 : 0);
   }
   vPrefCodeShow(m_pUkOption, nCode == kCodeUK);
 
@@ -833,25 +821,25 @@ void CRPrefCode::vWriteCommon(const CRValues& v, bool& bProjectChanged) {
     if (value && *value != d.nGetCommonShort(n)) bProjectChanged = true;
     sh(n, value);
   };
-  sh(kShortAutoTCLive, v.autoTCLive);
+  sh(kCommonShortAutoTCLive, v.autoTCLive);
   sh(kShortCodeLoads, v.codeLoads);
   sh(kShortChoiceA, v.choiceA);
   sh(kShortChoiceB, v.choiceB);
   sh(kShortRegion, v.region);
   sh(kShortExposure, v.exposure);
-  real(kRealListValue, v.listValue);
-  real(kRealMoist, v.moist);
-  real(kRealSnow, v.snow);
+  real(kCommonRealCodeListValue, v.listValue);
+  real(kCommonRealMoisture, v.moist);
+  real(kCommonRealSnow, v.snow);
   sh(kShortSnowZone, v.snowZone);
-  real(kRealWind, v.wind);
-  real(kRealInsideWind, v.insideWind);
+  real(kCommonRealWind, v.wind);
+  real(kCommonRealInsideWind, v.insideWind);
   flagged(kShortLastSystem, v.lastSystem);
   flagged(kShortSnowLineB, v.snowLineB);
   flagged(kShortSnowLineA, v.snowLineA);
   sh(kShortAltitude, v.altitude);
-  real(kRealBuildingHeight, v.buildingHeight);
-  real(kRealBuildingWidth, v.buildingWidth);
-  real(kRealBuildingLength, v.buildingLength);
+  real(kCommonRealBuildingHeight, v.buildingHeight);
+  real(kCommonRealBuildingWidth, v.buildingWidth);
+  real(kCommonRealBuildingLength, v.buildingLength);
   sh(kShortHeightOutside, v.heightOutside);
   sh(kShortLoadPartDuo, v.loadPartDuo);
   sh(kShortInsideWind, v.insideWindSwitch);
@@ -865,9 +853,9 @@ void CRPrefCode::vWriteCommon(const CRValues& v, bool& bProjectChanged) {
   double dTolerance = v.bPlateToleranceEmpty || !v.plateTolerance ? kNoPlateTolerance : *v.plateTolerance;
   if (dTolerance != kNoPlateTolerance && dTolerance < dGetMinPlateTolerance(pDoc()))
     dTolerance = dGetMinPlateTolerance(pDoc());
-  const double dOld = d.dGetCommonDouble(kRealPlateTolerance);
+  const double dOld = d.dGetCommonDouble(kCommonRealPlateTolerance);
   if (std::fabs(dTolerance - dOld) > 0.01) {
-    d.vSetCommonDouble(kRealPlateTolerance, dTolerance);
+    d.vSetCommonDouble(kCommonRealPlateTolerance, dTolerance);
     if (dTolerance != kNoPlateTolerance && dOld != kNoPlateTolerance) bProjectChanged = true;
   }
 }
@@ -952,15 +940,15 @@ void CRPrefCode::OnOK() {
       if (nSelectedCode() != m_nInitialCode) bProject = true;
     }
     const int nUk = m_pUkOption->isChecked() ? 1 : 0;
-    if (nUk != p->nGetCommonShort(kShortUkOption)) bProject = true;
-    p->vSetCommonShort(kShortUkOption, nUk);
+    if (nUk != p->nGetCommonShort(kCommonShortUkOption)) bProject = true;
+    p->vSetCommonShort(kCommonShortUkOption, nUk);
     // The layout stored the two editions already; what counts is the change
     // since the page opened.
     const BYTE b7 = m_pD6Option->isChecked() ? 1 : 0;
     const BYTE b23 = m_pNsOption->isChecked() ? 1 : 0;
     if (b7 != m_bInitial7 || b23 != m_bInitial23) bProject = true;
-    p->vSetCommonBool(kBoolD6Option, b7);
-    p->vSetCommonBool(kBoolNsOption, b23);
+    p->vSetCommonBool(kCommonBoolSecondBuildingTypes, b7);
+    p->vSetCommonBool(kCommonBoolNsOption, b23);
     vWriteCommon(v, bProject);
   } else {
     for (size_t i = 0; i < m_aRecords.size(); ++i)
@@ -981,8 +969,8 @@ void CRPrefCode::OnCancel() {
   CVogDoc* p = pDoc();
   if (p && m_bInitialised && m_bPreference) {
     p->vSetDesignCode(m_nInitialCode);
-    p->vSetCommonBool(kBoolD6Option, m_bInitial7);
-    p->vSetCommonBool(kBoolNsOption, m_bInitial23);
+    p->vSetCommonBool(kCommonBoolSecondBuildingTypes, m_bInitial7);
+    p->vSetCommonBool(kCommonBoolNsOption, m_bInitial23);
   }
   CRPropPage::OnCancel();
 }

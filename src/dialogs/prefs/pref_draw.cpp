@@ -18,6 +18,7 @@
 #include "document/doc_frames.h"
 #include "document/vogdoc.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/service.h"
 #include "truss/basic_truss.h"
@@ -28,12 +29,6 @@ using namespace prefpage;
 
 namespace {
 
-// Project settings of the page.
-enum : int {
-  kShortMultiplier = 155,
-  kShortSetsOn = 254,
-  kShortSetCount = 255,
-};
 constexpr int kTextIds[CRPrefDraw::kTextCount] = {1000, 1001, 1002, 1003, 1147, 1148, 1149};
 constexpr short kMinSets = 2;
 constexpr const char* kCellSeparator = "||";
@@ -56,8 +51,8 @@ CRTruss* pTruss(CObject* p) { return dynamic_cast<CRTruss*>(p); }
 void vUpdateSetQuantities(CVogDoc& doc, const CObArray& trusses) {
   CStringArray marks;
   vGetMarks(trusses, marks);
-  const bool bSetsOn = doc.nGetCommonShort(kShortSetsOn) != 0;
-  const int nSets = doc.nGetCommonShort(kShortSetCount);
+  const bool bSetsOn = doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
+  const int nSets = doc.nGetCommonShort(kCommonShortGroupCount);
   for (int m = 0; m < marks.GetSize(); ++m) {
     CObArray ofMark;
     vGetTrussesByMark(trusses, marks[m], ofMark);
@@ -124,9 +119,9 @@ bool CRPrefDraw::eventFilter(QObject* pWatched, QEvent* pEvent) {
 BOOL CRPrefDraw::OnInitDialog() {
   CRPropPage::OnInitDialog();
   for (int i = 0; i < kTextCount; ++i) m_apText[i]->setText(QText(m_doc.sGetProjectText(i)));
-  m_pMultiplier->setText(QText(CString::Formatted("%d", m_doc.nGetCommonShort(kShortMultiplier))));
-  m_pSetsOn->setChecked(m_doc.nGetCommonShort(kShortSetsOn) != 0);
-  m_pSetCount->setText(QText(CString::Formatted("%d", m_doc.nGetCommonShort(kShortSetCount))));
+  m_pMultiplier->setText(QText(CString::Formatted("%d", m_doc.nGetCommonShort(kCommonShortQuantityMultiplier))));
+  m_pSetsOn->setChecked(m_doc.nGetCommonShort(kCommonShortGroupsInUse) != 0);
+  m_pSetCount->setText(QText(CString::Formatted("%d", m_doc.nGetCommonShort(kCommonShortGroupCount))));
 
   static const CGSpreadCol cols[3] = {
       {0.58f, kSpreadEditLeft, 256}, {0.13f, kSpreadEditLeft, 10}, {0.2f, kSpreadEditLeft, 10}};
@@ -184,10 +179,10 @@ BOOL CRPrefDraw::bCanClose() {
   }
   OnSetCountLeft();
   m_bMoveTrusses = 0;
-  m_nOldSets = m_doc.nGetCommonShort(kShortSetCount);
+  m_nOldSets = m_doc.nGetCommonShort(kCommonShortGroupCount);
   m_nNewSets = static_cast<short>(atoi(m_pSetCount->sGetText().c_str()));
   m_bIntoLastSet = 1;
-  if (!m_pSetsOn->isChecked() && m_doc.nGetCommonShort(kShortSetsOn) != 0) {
+  if (!m_pSetsOn->isChecked() && m_doc.nGetCommonShort(kCommonShortGroupsInUse) != 0) {
     m_bIntoLastSet = 0;
     m_nNewSets = 1;
   }
@@ -264,11 +259,11 @@ void CRPrefDraw::vMoveTrussesOfRemovedSets() {
 void CRPrefDraw::OnOK() {
   if (!m_bInitialised) return;
   for (int i = 0; i < kTextCount; ++i) m_doc.vSetProjectText(i, CText(m_apText[i]->text()));
-  m_doc.vSetCommonShort(kShortMultiplier, static_cast<short>(atoi(CText(m_pMultiplier->text()).c_str())));
-  const bool bWasOn = m_doc.nGetCommonShort(kShortSetsOn) != 0;
+  m_doc.vSetCommonShort(kCommonShortQuantityMultiplier, static_cast<short>(atoi(CText(m_pMultiplier->text()).c_str())));
+  const bool bWasOn = m_doc.nGetCommonShort(kCommonShortGroupsInUse) != 0;
   const bool bOn = m_pSetsOn->isChecked();
-  m_doc.vSetCommonShort(kShortSetsOn, bOn ? 1 : 0);
-  m_doc.vSetCommonShort(kShortSetCount,
+  m_doc.vSetCommonShort(kCommonShortGroupsInUse, bOn ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortGroupCount,
                         static_cast<short>(std::max<int>(kMinSets, atoi(m_pSetCount->sGetText().c_str()))));
   if (!bWasOn && bOn)
     if (CRTrussAr* pTrusses = m_doc.pGetTrussAr()) vUpdateSetQuantities(m_doc, *pTrusses);

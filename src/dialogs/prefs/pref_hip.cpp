@@ -14,6 +14,7 @@
 #include "dialogs/prefs/page_helpers.h"
 #include "document/vogdoc.h"
 #include "marks/design_data_files.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "truss/truss_kind.h"
 #include "util/kbwenv.h"
@@ -24,24 +25,11 @@ using namespace prefpage;
 namespace {
 
 enum : int {
-  kShortReference = 24,
-  kShortPerpendicular = 240,
-  kShortType = 25,
-  kRealTypeDim = 32,
-  kRealDim = 18,
-  kShortHipCutLength = 36,
-  kShortShort2Ply = 62,
-  kShort60 = 60,
-  kShortSmart = 142,
   kShortUseTcl = 89,
   kShortReverse = 150,
   kShortTcMatch = 86,
-  kShortUk = 65,
-  kTextSeries = 1,
-  kShortAuto = 54,
   kRealFixed = 23,
   kRealBay = 33,
-  kShortOpenLimits = 90,
   kRealLimit1 = 43,  // .. 45
   kRealCutSet = 67,
   kShortCutSetA = 166,
@@ -106,26 +94,27 @@ BOOL CRPrefHip::OnInitDialog() {
   m_pReference->clear();
   vFillComboFromStrings(IDS_HIP_REFERENCES, m_pReference, true, false, false);
   for (UINT n : {IDS_HIP_REFERENCE_4, IDS_HIP_REFERENCE_5}) m_pReference->addItem(QText(sLoadString(n)));
-  const int nReference = m_doc.nGetCommonShort(kShortReference);
+  const int nReference = m_doc.nGetCommonShort(kCommonShortHipReference);
   m_pReference->setCurrentIndex(nReference >= 0 && nReference < m_pReference->count() ? nReference : -1);
   m_pCutLength->clear();
   vFillComboFromStrings(IDS_HIP_CUT_LENGTHS, m_pCutLength, true, false, false);
   for (int i = 0; i < m_pCutLength->count() && i < 5; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
-  m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortHipCutLength))));
+  m_pCutLength->setCurrentIndex(
+      m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kCommonShortHipCutLength))));
   m_pType->clear();
   vFillComboFromStrings(IDS_HIP_TYPES, m_pType, true, false, false);
-  const int nType = m_doc.nGetCommonShort(kShortType);
+  const int nType = m_doc.nGetCommonShort(kCommonShortHipType);
   m_pType->setCurrentIndex(nType >= 0 && nType < m_pType->count() ? nType : -1);
-  m_pTypeDim->vSetValue(m_doc.dGetCommonDouble(kRealTypeDim), 2);
-  m_pDim->vSetValue(m_doc.dGetCommonDouble(kRealDim), 2);
-  m_pPerpendicular->setChecked(m_doc.nGetCommonShort(kShortPerpendicular) != 0);
-  m_pShort2Ply->setChecked(m_doc.nGetCommonShort(kShortShort2Ply) != 0);
-  m_pCheck60->setChecked(m_doc.nGetCommonShort(kShort60) != 0);
-  m_pSmart->setChecked(m_doc.nGetCommonShort(kShortSmart) != 0);
+  m_pTypeDim->vSetValue(m_doc.dGetCommonDouble(kCommonRealHipTypeDim), 2);
+  m_pDim->vSetValue(m_doc.dGetCommonDouble(kCommonRealHipRiseAllowance), 2);
+  m_pPerpendicular->setChecked(m_doc.nGetCommonShort(kCommonShortHipPerpendicular) != 0);
+  m_pShort2Ply->setChecked(m_doc.nGetCommonShort(kCommonShortShort2Ply) != 0);
+  m_pCheck60->setChecked(m_doc.nGetCommonShort(kCommonShortHip60) != 0);
+  m_pSmart->setChecked(m_doc.nGetCommonShort(kCommonShortMastersSmart) != 0);
   m_pUseTcl->setChecked(m_doc.nGetCommonShort(kShortUseTcl) != 0);
   m_pReverse->setChecked(m_doc.nGetCommonShort(kShortReverse) != 0);
   m_pTcMatch->setChecked(m_doc.nGetCommonShort(kShortTcMatch) != 0);
-  m_pUkCheck->setChecked(m_doc.nGetCommonShort(kShortUk) != 0);
+  m_pUkCheck->setChecked(m_doc.nGetCommonShort(kCommonShortUkHip) != 0);
   vOnCodeChanged(m_doc.m_nDesignCode);
   vApplyRules();
   m_bInitialised = true;
@@ -149,17 +138,18 @@ BOOL CRPrefHip::OnKillActive() {
 
 void CRPrefHip::OnOK() {
   if (!m_bInitialised) return;
-  if (m_pReference->currentIndex() >= 0) m_doc.vSetCommonShort(kShortReference, m_pReference->currentIndex());
-  if (m_pType->currentIndex() >= 0) m_doc.vSetCommonShort(kShortType, m_pType->currentIndex());
-  m_doc.vSetCommonDouble(kRealTypeDim, dFieldValue(m_pTypeDim));
-  if (m_pCutLength->currentIndex() >= 0) m_doc.vSetCommonShort(kShortHipCutLength, m_pCutLength->currentData().toInt());
-  m_doc.vSetCommonDouble(kRealDim, dFieldValue(m_pDim));
-  if (!m_pUkCheck->isHidden()) m_doc.vSetCommonShort(kShortUk, m_pUkCheck->isChecked() ? 1 : 0);
+  if (m_pReference->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortHipReference, m_pReference->currentIndex());
+  if (m_pType->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortHipType, m_pType->currentIndex());
+  m_doc.vSetCommonDouble(kCommonRealHipTypeDim, dFieldValue(m_pTypeDim));
+  if (m_pCutLength->currentIndex() >= 0)
+    m_doc.vSetCommonShort(kCommonShortHipCutLength, m_pCutLength->currentData().toInt());
+  m_doc.vSetCommonDouble(kCommonRealHipRiseAllowance, dFieldValue(m_pDim));
+  if (!m_pUkCheck->isHidden()) m_doc.vSetCommonShort(kCommonShortUkHip, m_pUkCheck->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShortTcMatch, m_pTcMatch->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShortPerpendicular, m_pPerpendicular->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShortShort2Ply, m_pShort2Ply->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShort60, m_pCheck60->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShortSmart, m_pSmart->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortHipPerpendicular, m_pPerpendicular->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortShort2Ply, m_pShort2Ply->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortHip60, m_pCheck60->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortMastersSmart, m_pSmart->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShortUseTcl, m_pUseTcl->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShortReverse, m_pReverse->isChecked() ? 1 : 0);
   CRPrefNoApply::OnOK();
@@ -236,7 +226,7 @@ BOOL CRPrefHip2::OnInitDialog() {
     if (names.GetSize() > 0) {
       m_pSeries->addItem(QText(sLoadString(IDS_HIP_NO_SERIES)));
       for (int i = 0; i < names.GetSize(); ++i) m_pSeries->addItem(QText(names[i]));
-      const QString sStored = QText(m_doc.sGetCommonString(kTextSeries));
+      const QString sStored = QText(m_doc.sGetCommonString(kCommonTextHipDefinition));
       int nSel = 0;
       for (int i = 1; i < m_pSeries->count(); ++i)
         if (m_pSeries->itemText(i).compare(sStored, Qt::CaseInsensitive) == 0) nSel = i;
@@ -246,10 +236,10 @@ BOOL CRPrefHip2::OnInitDialog() {
   OnSeriesChanged();
   m_pFixed->vSetValue(m_doc.dGetCommonDouble(kRealFixed), 2);
   OnFixedLeft();
-  m_pAuto->setChecked(m_doc.nGetCommonShort(kShortAuto) != 0);
+  m_pAuto->setChecked(m_doc.nGetCommonShort(kCommonShortHipOpenByGeometry) != 0);
   m_pBay->vSetValue(m_doc.dGetCommonDouble(kRealBay), 2);
   OnAutoClicked();
-  m_pOpenLimits->setChecked(m_doc.nGetCommonShort(kShortOpenLimits) != 0);
+  m_pOpenLimits->setChecked(m_doc.nGetCommonShort(kCommonShortHipOpenOn) != 0);
   for (int i = 0; i < 3; ++i) m_apLimit[i]->vSetValue(m_doc.dGetCommonDouble(kRealLimit1 + i), 2);
   m_pCutSet->vSetValue(m_doc.dGetCommonDouble(kRealCutSet), 2);
   m_apCutSetA[m_doc.nGetCommonShort(kShortCutSetA) != 0 ? 1 : 0]->setChecked(true);
@@ -335,11 +325,12 @@ void CRPrefHip2::OnOpenLimitsClicked() {
 
 void CRPrefHip2::OnOK() {
   if (!m_bInitialised) return;
-  m_doc.vSetCommonString(kTextSeries, m_pSeries->currentIndex() > 0 ? CText(m_pSeries->currentText()) : CString());
-  m_doc.vSetCommonShort(kShortAuto, m_pAuto->isChecked() ? 1 : 0);
+  m_doc.vSetCommonString(kCommonTextHipDefinition,
+                         m_pSeries->currentIndex() > 0 ? CText(m_pSeries->currentText()) : CString());
+  m_doc.vSetCommonShort(kCommonShortHipOpenByGeometry, m_pAuto->isChecked() ? 1 : 0);
   m_doc.vSetCommonDouble(kRealFixed, dFieldValue(m_pFixed));
   m_doc.vSetCommonDouble(kRealBay, dFieldValue(m_pBay));
-  m_doc.vSetCommonShort(kShortOpenLimits, m_pOpenLimits->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortHipOpenOn, m_pOpenLimits->isChecked() ? 1 : 0);
   for (int i = 0; i < 3; ++i) m_doc.vSetCommonDouble(kRealLimit1 + i, dFieldValue(m_apLimit[i]));
   m_doc.vSetCommonDouble(kRealCutSet, dFieldValue(m_pCutSet));
   m_doc.vSetCommonShort(kShortCutSetA, m_apCutSetA[1]->isChecked() ? 1 : 0);

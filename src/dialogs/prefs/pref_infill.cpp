@@ -11,6 +11,7 @@
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "model/truss_main_types.h"
 #include "widgets/control_utils.h"
 #include "widgets/spread.h"
@@ -21,9 +22,7 @@ namespace {
 
 enum : int {
   kRealDim1 = 36,  // .. 38
-  kRealValue66 = 66,
   kRealValue73 = 73,
-  kShortSplice = 66,
   kShortInfillCutLength = 145,
   kBoolSplice2 = 8,
   kBoolSpliceOther = 9,
@@ -80,14 +79,14 @@ BOOL CRPrefInfill::OnInitDialog() {
   CRPrefNoApply::OnInitDialog();
   m_pSplice->clear();
   vFillComboFromStrings(IDS_INFILL_SPLICES, m_pSplice, true, false, false);
-  const int nSplice = m_doc.nGetCommonShort(kShortSplice) - 1;
+  const int nSplice = m_doc.nGetCommonShort(kCommonShortSplice) - 1;
   m_pSplice->setCurrentIndex(nSplice >= 0 && nSplice < m_pSplice->count() ? nSplice : -1);
   m_pCutLength->clear();
   vFillComboFromStrings(IDS_INFILL_CUT_LENGTHS, m_pCutLength, true, false, false);
   for (int i = 0; i < m_pCutLength->count() && i < 4; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
   m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortInfillCutLength))));
   for (int i = 0; i < 3; ++i) m_apDim[i]->vSetValue(m_doc.dGetCommonDouble(kRealDim1 + i), 3);
-  m_pValue66->vSetValue(m_doc.dGetCommonDouble(kRealValue66), 3);
+  m_pValue66->vSetValue(m_doc.dGetCommonDouble(kCommonRealLongestFiller), 3);
   m_pValue73->vSetValue(m_doc.dGetCommonDouble(kRealValue73), 3);
 
   static const CGSpreadCol cols[3] = {{0.35f, 1, 40}, {0.2f, kSpreadNumEditLeft, 20}, {0.45f, kSpreadCombo, 4}};
@@ -152,10 +151,10 @@ BOOL CRPrefInfill::OnKillActive() {
 void CRPrefInfill::OnOK() {
   if (!m_bInitialised) return;
   for (int i = 0; i < 3; ++i) m_doc.vSetCommonDouble(kRealDim1 + i, std::atof(m_apDim[i]->sGetText().c_str()));
-  m_doc.vSetCommonDouble(kRealValue66, std::atof(m_pValue66->sGetText().c_str()));
+  m_doc.vSetCommonDouble(kCommonRealLongestFiller, std::atof(m_pValue66->sGetText().c_str()));
   m_doc.vSetCommonDouble(kRealValue73, std::atof(m_pValue73->sGetText().c_str()));
   if (m_pSplice->currentIndex() >= 0)
-    m_doc.vSetCommonShort(kShortSplice, static_cast<short>(m_pSplice->currentIndex() + 1));
+    m_doc.vSetCommonShort(kCommonShortSplice, static_cast<short>(m_pSplice->currentIndex() + 1));
   // A stored cut length of no entry is kept while no entry is chosen.
   if (m_pCutLength->currentIndex() >= 0) {
     const short nCode = static_cast<short>(m_pCutLength->currentData().toInt());

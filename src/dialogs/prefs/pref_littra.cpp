@@ -22,6 +22,7 @@
 #include "marks/truss_searches.h"
 #include "model/colors.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "truss/steel_beam_plate.h"
 #include "truss/truss.h"
 #include "widgets/spread.h"
@@ -30,19 +31,6 @@ using namespace prefpage;
 
 namespace {
 
-enum : int {
-  kShortAlong = 0,
-  kShortAcross = 10,
-  kRealLabelSize = 4,
-  kShortGroupMarks = 70,
-  kShortGroupMarkCount = 71,
-  kRealGroupMarkDistance = 39,
-  kTextPrefix = 9,
-  kShortLinkMatching = 100,
-  kShort69 = 69,
-  kShort152 = 152,
-  kRealInfillWidth = 28,
-};
 // The extra values of groups 3, 4 and 10.
 constexpr int kExtraGroups[3] = {3, 4, 10};
 constexpr int kExtraReals[3] = {21, 27, 98};
@@ -188,16 +176,16 @@ BOOL CRPrefLittra::OnInitDialog() {
   m_pGroup->setCurrentIndex(m_pGroup->count() > 0 ? 0 : -1);
   OnGroupChanged();
 
-  m_pAlong->setCurrentIndex(m_doc.nGetCommonShort(kShortAlong));
-  m_pAcross->setCurrentIndex(m_doc.nGetCommonShort(kShortAcross));
-  m_pLabelSize->vSetValue(m_doc.dGetCommonDouble(kRealLabelSize), 1);
-  m_pGroupMarks->setChecked(m_doc.nGetCommonShort(kShortGroupMarks) != 0);
-  m_pGroupMarkCount->setText(QText(CString::Formatted("%d", m_doc.nGetCommonShort(kShortGroupMarkCount))));
-  m_pGroupMarkDistance->vSetValue(m_doc.dGetCommonDouble(kRealGroupMarkDistance), 1);
-  m_pPrefix->setText(QText(m_doc.sGetCommonString(kTextPrefix)));
-  m_pLinkMatching->setChecked(m_doc.nGetCommonShort(kShortLinkMatching) != 0);
-  m_pCheck69->setChecked(m_doc.nGetCommonShort(kShort69) != 0);
-  m_pCheck152->setChecked(m_doc.nGetCommonShort(kShort152) != 0);
+  m_pAlong->setCurrentIndex(m_doc.nGetCommonShort(kCommonShortMarkAlong));
+  m_pAcross->setCurrentIndex(m_doc.nGetCommonShort(kCommonShortMarkAcross));
+  m_pLabelSize->vSetValue(m_doc.dGetCommonDouble(kCommonRealMarkTextHeight), 1);
+  m_pGroupMarks->setChecked(m_doc.nGetCommonShort(kCommonShortGroupMarksOn) != 0);
+  m_pGroupMarkCount->setText(QText(CString::Formatted("%d", m_doc.nGetCommonShort(kCommonShortGroupMarkCount))));
+  m_pGroupMarkDistance->vSetValue(m_doc.dGetCommonDouble(kCommonRealGroupMarkReach), 1);
+  m_pPrefix->setText(QText(m_doc.sGetCommonString(kCommonTextGirderPrefix)));
+  m_pLinkMatching->setChecked(m_doc.nGetCommonShort(kCommonShortSharedMarks) != 0);
+  m_pCheck69->setChecked(m_doc.nGetCommonShort(kCommonShortCapitalSuffixes) != 0);
+  m_pCheck152->setChecked(m_doc.nGetCommonShort(kCommonShortMatchNewTrusses) != 0);
   m_bInitialised = true;
   vTakeInfillWidth();
   OnGroupMarks();
@@ -481,9 +469,9 @@ void CRPrefLittra::OnOK() {
   }
   pFormats->vWriteActive(sGetProgramIni());
 
-  if (m_pAlong->currentIndex() >= 0) m_doc.vSetCommonShort(kShortAlong, m_pAlong->currentIndex());
-  if (m_pAcross->currentIndex() >= 0) m_doc.vSetCommonShort(kShortAcross, m_pAcross->currentIndex());
-  m_doc.vSetCommonDouble(kRealLabelSize, m_pLabelSize->dGetValue());
+  if (m_pAlong->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortMarkAlong, m_pAlong->currentIndex());
+  if (m_pAcross->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortMarkAcross, m_pAcross->currentIndex());
+  m_doc.vSetCommonDouble(kCommonRealMarkTextHeight, m_pLabelSize->dGetValue());
   if (!m_pWidth->sGetText().IsEmpty()) {
     m_adWidth[m_nGroup] = std::atof(m_pWidth->sGetText().c_str());
     if (m_nGroup == kInfillGroup) m_bInfillMixed = false;
@@ -491,7 +479,7 @@ void CRPrefLittra::OnOK() {
   for (int g = 0; g < kGroups; ++g)
     if (g != kInfillGroup) m_doc.vSetCommonDouble(CRFormats::nGetRealSetting(g), m_adWidth[g]);
   if (!m_bInfillMixed) {
-    m_doc.vSetCommonDouble(kRealInfillWidth, m_adWidth[kInfillGroup]);
+    m_doc.vSetCommonDouble(kCommonRealInfillWidth, m_adWidth[kInfillGroup]);
     for (int e = 0; e < pFormats->nGetGroupSize(kInfillGroup); ++e)
       pFormats->vSetReal(static_cast<short>(e), m_adWidth[kInfillGroup]);
     if (m_setMarkPageWidth) m_setMarkPageWidth(true, m_adWidth[kInfillGroup]);
@@ -501,30 +489,30 @@ void CRPrefLittra::OnOK() {
   if (const int i = nExtraSlot(m_nGroup); i >= 0) m_adExtra[i] = std::atof(m_pExtra->sGetText().c_str());
   for (int i = 0; i < 3; ++i) m_doc.vSetCommonDouble(kExtraReals[i], m_adExtra[i]);
 
-  const short nOldGroupMarks = m_doc.nGetCommonShort(kShortGroupMarks);
-  const short nOldCount = m_doc.nGetCommonShort(kShortGroupMarkCount);
-  const double dOldDistance = m_doc.dGetCommonDouble(kRealGroupMarkDistance);
-  m_doc.vSetCommonShort(kShortGroupMarks, m_pGroupMarks->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShortGroupMarkCount,
+  const short nOldGroupMarks = m_doc.nGetCommonShort(kCommonShortGroupMarksOn);
+  const short nOldCount = m_doc.nGetCommonShort(kCommonShortGroupMarkCount);
+  const double dOldDistance = m_doc.dGetCommonDouble(kCommonRealGroupMarkReach);
+  m_doc.vSetCommonShort(kCommonShortGroupMarksOn, m_pGroupMarks->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortGroupMarkCount,
                         std::max(kMinGroupMarkCount, std::atoi(m_pGroupMarkCount->sGetText().c_str())));
-  m_doc.vSetCommonDouble(kRealGroupMarkDistance, m_pGroupMarkDistance->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealGroupMarkReach, m_pGroupMarkDistance->dGetValue());
   const CString sPrefix = CText(m_pPrefix->text());
-  const bool bPrefixChanged = sPrefix != m_doc.sGetCommonString(kTextPrefix);
-  m_doc.vSetCommonString(kTextPrefix, sPrefix);
-  m_doc.vSetCommonShort(kShort69, m_pCheck69->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShort152, m_pCheck152->isChecked() ? 1 : 0);
+  const bool bPrefixChanged = sPrefix != m_doc.sGetCommonString(kCommonTextGirderPrefix);
+  m_doc.vSetCommonString(kCommonTextGirderPrefix, sPrefix);
+  m_doc.vSetCommonShort(kCommonShortCapitalSuffixes, m_pCheck69->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortMatchNewTrusses, m_pCheck152->isChecked() ? 1 : 0);
 
   const short nMatching = m_pLinkMatching->isChecked() ? 1 : 0;
-  if (nMatching != m_doc.nGetCommonShort(kShortLinkMatching)) {
-    m_doc.vSetCommonShort(kShortLinkMatching, nMatching);
+  if (nMatching != m_doc.nGetCommonShort(kCommonShortSharedMarks)) {
+    m_doc.vSetCommonShort(kCommonShortSharedMarks, nMatching);
     vRebuildTrussLinks(m_doc);
     m_bViewsChanged = true;
     if (nMatching == 0 && bMarksDisagreeFixed()) m_doc.vRecalc(kRecalcLoads);
   }
   if (bShownChanged || m_bColoursChanged || bPrefixChanged) m_bViewsChanged = true;
-  if (nOldGroupMarks != m_doc.nGetCommonShort(kShortGroupMarks) ||
-      nOldCount != m_doc.nGetCommonShort(kShortGroupMarkCount) ||
-      std::fabs(dOldDistance - m_doc.dGetCommonDouble(kRealGroupMarkDistance)) > kGroupMarkTolerance) {
+  if (nOldGroupMarks != m_doc.nGetCommonShort(kCommonShortGroupMarksOn) ||
+      nOldCount != m_doc.nGetCommonShort(kCommonShortGroupMarkCount) ||
+      std::fabs(dOldDistance - m_doc.dGetCommonDouble(kCommonRealGroupMarkReach)) > kGroupMarkTolerance) {
     m_doc.vRecalc(kRecalcGroupmarks);
     m_bViewsChanged = true;
   }

@@ -10,6 +10,7 @@
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -28,33 +29,8 @@ namespace {
 // The common settings the page edits.
 enum : int {
   kShort57 = 57,
-  kShortCantilever = 73,
-  kShortStubbed = 74,
-  kShortFamily = 58,
-  kShort102 = 102,
-  kShort101 = 101,
-  kShortIntSup1 = 103,
   kShortIntSup2 = 105,
   kRealIntSup = 49,
-  kRealCeilingLevel = 60,
-  kRealCeilingPitch = 70,
-  kShortRoomActive = 146,
-  kShortRoomByStrut = 213,
-  kRealRoomWidth = 62,
-  kRealRoomStrut = 72,
-  kRealRoomHeight = 63,
-  kShortAttic = 147,
-  kShortIntLayout = 196,
-  kShort151 = 151,
-  kShortOverhang = 124,
-  kRealOverhangDim = 74,
-  kShortHeel = 163,
-  kRealHeelDim1 = 137,
-  kRealHeelDim2 = 138,
-  kShortSpliceMethod = 180,
-  kShortSplicePin = 212,
-  kShortMainLinkMatching = 100,
-  kBoolFamily91 = 29,
 };
 constexpr int kEventAttic = 11;
 constexpr UINT kBitmapOverhangFirst = 911;
@@ -191,50 +167,50 @@ CRPrefMain::CRPrefMain(CVogDoc& doc, std::vector<Observer>* pObservers)
 
 BOOL CRPrefMain::OnInitDialog() {
   CRPrefNoApply::OnInitDialog();
-  m_pIntLayout->setChecked(m_doc.nGetCommonShort(kShortIntLayout) != 0);
-  m_pCheck151->setChecked(m_doc.nGetCommonShort(kShort151) != 0);
+  m_pIntLayout->setChecked(m_doc.nGetCommonShort(kCommonShortInterJoists) != 0);
+  m_pCheck151->setChecked(m_doc.nGetCommonShort(kCommonShortHoistLoadsUpdate) != 0);
   m_pCheck57->setChecked(m_doc.nGetCommonShort(kShort57) != 0);
-  m_pCantilever->setChecked(m_doc.nGetCommonShort(kShortCantilever) != 0);
-  m_pStubbed->setChecked(m_doc.nGetCommonShort(kShortStubbed) != 0);
+  m_pCantilever->setChecked(m_doc.nGetCommonShort(kCommonShortCantilever) != 0);
+  m_pStubbed->setChecked(m_doc.nGetCommonShort(kCommonShortStubbed) != 0);
   vFillFamilies(true);
-  m_pCheck102->setChecked(m_doc.nGetCommonShort(kShort102) != 0);
-  m_pCheck101->setChecked(m_doc.nGetCommonShort(kShort101) != 0);
-  m_pIntSup1->setChecked(m_doc.nGetCommonShort(kShortIntSup1) != 0);
+  m_pCheck102->setChecked(m_doc.nGetCommonShort(kCommonShortShort102) != 0);
+  m_pCheck101->setChecked(m_doc.nGetCommonShort(kCommonShortOverhangCutoff) != 0);
+  m_pIntSup1->setChecked(m_doc.nGetCommonShort(kCommonShortIntSup1) != 0);
   m_pIntSup2->setChecked(m_doc.nGetCommonShort(kShortIntSup2) != 0);
-  m_pAttic->setChecked(m_doc.nGetCommonShort(kShortAttic) != 0);
-  m_pFamily91Switch->setChecked(m_doc.bGetCommonBool(kBoolFamily91) != 0);
+  m_pAttic->setChecked(m_doc.nGetCommonShort(kCommonShortAtticTrusses) != 0);
+  m_pFamily91Switch->setChecked(m_doc.bGetCommonBool(kCommonBoolFloorMacroAreaSteps) != 0);
   vShowReal(m_pIntSupValue, m_doc.dGetCommonDouble(kRealIntSup));
-  vShowReal(m_pCeilingLevel, m_doc.dGetCommonDouble(kRealCeilingLevel));
-  vShowReal(m_pCeilingPitch, m_doc.dGetCommonDouble(kRealCeilingPitch));
-  m_pRoomActive->setChecked(m_doc.nGetCommonShort(kShortRoomActive) != 0);
-  m_pRoomByStrut->setChecked(m_doc.nGetCommonShort(kShortRoomByStrut) != 0);
-  vShowReal(m_pRoomWidth, m_doc.dGetCommonDouble(kRealRoomWidth));
-  vShowReal(m_pRoomStrut, m_doc.dGetCommonDouble(kRealRoomStrut));
-  vShowReal(m_pRoomHeight, m_doc.dGetCommonDouble(kRealRoomHeight));
+  vShowReal(m_pCeilingLevel, m_doc.dGetCommonDouble(kCommonRealCeilingLevel));
+  vShowReal(m_pCeilingPitch, m_doc.dGetCommonDouble(kCommonRealCeilingPitch));
+  m_pRoomActive->setChecked(m_doc.nGetCommonShort(kCommonShortRoomActive) != 0);
+  m_pRoomByStrut->setChecked(m_doc.nGetCommonShort(kCommonShortRoomByStrut) != 0);
+  vShowReal(m_pRoomWidth, m_doc.dGetCommonDouble(kCommonRealRoomWidth));
+  vShowReal(m_pRoomStrut, m_doc.dGetCommonDouble(kCommonRealRoomStrut));
+  vShowReal(m_pRoomHeight, m_doc.dGetCommonDouble(kCommonRealRoomHeight));
 
   {
     const QSignalBlocker block(m_pOverhang);
     m_pOverhang->clear();
     m_pOverhang->addItem(QMain(sLoadString(IDS_MAIN_NO_OVERHANG)));
     vFillComboFromStrings(IDS_MAIN_OVERHANG_TYPES, m_pOverhang, false, false, false);
-    const int n = m_doc.nGetCommonShort(kShortOverhang);
+    const int n = m_doc.nGetCommonShort(kCommonShortOverhang);
     m_pOverhang->setCurrentIndex(n >= 0 && n < m_pOverhang->count() ? n : -1);
   }
-  vShowReal(m_pOverhangDim, m_doc.dGetCommonDouble(kRealOverhangDim));
+  vShowReal(m_pOverhangDim, m_doc.dGetCommonDouble(kCommonRealOverhangDim));
   {
     const QSignalBlocker block(m_pHeel);
     m_pHeel->clear();
     vFillComboFromStrings(IDS_MAIN_HEEL_TYPES, m_pHeel, true, false, false);
-    const int n = m_doc.nGetCommonShort(kShortHeel);
+    const int n = m_doc.nGetCommonShort(kCommonShortEndSupport);
     m_pHeel->setCurrentIndex(n >= 0 && n < m_pHeel->count() ? n : -1);
   }
-  vShowReal(m_pHeelDim1, m_doc.dGetCommonDouble(kRealHeelDim1));
-  vShowReal(m_pHeelDim2, m_doc.dGetCommonDouble(kRealHeelDim2));
+  vShowReal(m_pHeelDim1, m_doc.dGetCommonDouble(kCommonRealHeelDim1));
+  vShowReal(m_pHeelDim2, m_doc.dGetCommonDouble(kCommonRealHeelDim2));
 
   m_pSpliceMethod->clear();
   m_pSpliceMethod->addItem(QMain(sLoadString(IDS_MAIN_NO_SPLICE)));
   vFillComboFromStrings(IDS_MAIN_SPLICE_METHODS, m_pSpliceMethod, false, false, false);
-  const int nMethod = m_doc.nGetCommonShort(kShortSpliceMethod) + 1;
+  const int nMethod = m_doc.nGetCommonShort(kCommonShortSpliceMethod) + 1;
   m_pSpliceMethod->setCurrentIndex(nMethod >= 0 && nMethod < m_pSpliceMethod->count() ? nMethod : 0);
 
   vApplyRules();
@@ -260,7 +236,7 @@ void CRPrefMain::vFillFamilies(bool bOpening) {
     m_pFamily->addItem(QMain(CString(sLine.substr(0, 2) + " - " + sLine.substr(3))), nFamily);
   }
   if (!bOpening) return;
-  const int nAt = m_pFamily->findData(static_cast<int>(m_doc.nGetCommonShort(kShortFamily)));
+  const int nAt = m_pFamily->findData(static_cast<int>(m_doc.nGetCommonShort(kCommonShortTrussFamily)));
   m_pFamily->setCurrentIndex(nAt >= 0 ? nAt : 0);
 }
 
@@ -270,7 +246,7 @@ void CRPrefMain::vFillSpliceTypes(bool bOpening) {
   m_pSplicePin->setVisible(types.GetSize() > 0);
   m_pSplicePinLabel->setVisible(types.GetSize() > 0);
   if (types.GetSize() == 0) return;
-  const int nKeep = bOpening ? m_doc.nGetCommonShort(kShortSplicePin)
+  const int nKeep = bOpening ? m_doc.nGetCommonShort(kCommonShortSplicePin)
                              : (m_pSplicePin->currentIndex() >= 0 ? m_pSplicePin->currentData().toInt() : 0);
   m_pSplicePin->clear();
   m_pSplicePin->addItem(QMain(sLoadString(IDS_MAIN_NO_SPLICE)), 0);
@@ -344,37 +320,38 @@ void CRPrefMain::OnOK() {
   CRPrefNoApply::OnOK();
   auto vCheck = [this](int n, const QCheckBox* p) { m_doc.vSetCommonShort(n, p->isChecked() ? 1 : 0); };
   vCheck(kShort57, m_pCheck57);
-  vCheck(kShortCantilever, m_pCantilever);
-  vCheck(kShortStubbed, m_pStubbed);
-  vCheck(kShortAttic, m_pAttic);
-  if (m_pFamily->currentIndex() >= 0) m_doc.vSetCommonShort(kShortFamily, m_pFamily->currentData().toInt());
-  vCheck(kShort102, m_pCheck102);
-  vCheck(kShort101, m_pCheck101);
-  const bool bSupChanged = (m_doc.nGetCommonShort(kShortIntSup1) != 0) != m_pIntSup1->isChecked();
-  vCheck(kShortIntSup1, m_pIntSup1);
+  vCheck(kCommonShortCantilever, m_pCantilever);
+  vCheck(kCommonShortStubbed, m_pStubbed);
+  vCheck(kCommonShortAtticTrusses, m_pAttic);
+  if (m_pFamily->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortTrussFamily, m_pFamily->currentData().toInt());
+  vCheck(kCommonShortShort102, m_pCheck102);
+  vCheck(kCommonShortOverhangCutoff, m_pCheck101);
+  const bool bSupChanged = (m_doc.nGetCommonShort(kCommonShortIntSup1) != 0) != m_pIntSup1->isChecked();
+  vCheck(kCommonShortIntSup1, m_pIntSup1);
   vCheck(kShortIntSup2, m_pIntSup2);
   // The shown, rounded value is the one stored.
   m_doc.vSetCommonDouble(kRealIntSup, dShown(m_pIntSupValue));
-  m_doc.vSetCommonDouble(kRealCeilingLevel, dShown(m_pCeilingLevel));
-  m_doc.vSetCommonDouble(kRealCeilingPitch, dShown(m_pCeilingPitch));
-  vCheck(kShortRoomActive, m_pRoomActive);
-  vCheck(kShortRoomByStrut, m_pRoomByStrut);
-  m_doc.vSetCommonDouble(kRealRoomStrut, dShown(m_pRoomStrut));
-  m_doc.vSetCommonDouble(kRealRoomWidth, dShown(m_pRoomWidth));
-  m_doc.vSetCommonDouble(kRealRoomHeight, dShown(m_pRoomHeight));
-  if (m_pOverhang->currentIndex() >= 0) m_doc.vSetCommonShort(kShortOverhang, m_pOverhang->currentIndex());
-  m_doc.vSetCommonDouble(kRealOverhangDim, dShown(m_pOverhangDim));
-  if (m_pHeel->currentIndex() >= 0) m_doc.vSetCommonShort(kShortHeel, m_pHeel->currentIndex());
-  m_doc.vSetCommonDouble(kRealHeelDim1, dShown(m_pHeelDim1));
-  m_doc.vSetCommonDouble(kRealHeelDim2, dShown(m_pHeelDim2));
-  m_doc.vSetCommonShort(kShortSpliceMethod, m_pSpliceMethod->currentIndex() - 1);
+  m_doc.vSetCommonDouble(kCommonRealCeilingLevel, dShown(m_pCeilingLevel));
+  m_doc.vSetCommonDouble(kCommonRealCeilingPitch, dShown(m_pCeilingPitch));
+  vCheck(kCommonShortRoomActive, m_pRoomActive);
+  vCheck(kCommonShortRoomByStrut, m_pRoomByStrut);
+  m_doc.vSetCommonDouble(kCommonRealRoomStrut, dShown(m_pRoomStrut));
+  m_doc.vSetCommonDouble(kCommonRealRoomWidth, dShown(m_pRoomWidth));
+  m_doc.vSetCommonDouble(kCommonRealRoomHeight, dShown(m_pRoomHeight));
+  if (m_pOverhang->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortOverhang, m_pOverhang->currentIndex());
+  m_doc.vSetCommonDouble(kCommonRealOverhangDim, dShown(m_pOverhangDim));
+  if (m_pHeel->currentIndex() >= 0) m_doc.vSetCommonShort(kCommonShortEndSupport, m_pHeel->currentIndex());
+  m_doc.vSetCommonDouble(kCommonRealHeelDim1, dShown(m_pHeelDim1));
+  m_doc.vSetCommonDouble(kCommonRealHeelDim2, dShown(m_pHeelDim2));
+  m_doc.vSetCommonShort(kCommonShortSpliceMethod, m_pSpliceMethod->currentIndex() - 1);
   // A code without splice-pin types has no selection: -1, as in a new project.
-  m_doc.vSetCommonShort(kShortSplicePin, m_pSplicePin->currentIndex() >= 0 ? m_pSplicePin->currentData().toInt() : -1);
-  vCheck(kShortIntLayout, m_pIntLayout);
-  vCheck(kShort151, m_pCheck151);
-  if (bSupChanged && m_doc.nGetCommonShort(kShortMainLinkMatching) != 0) {
+  m_doc.vSetCommonShort(kCommonShortSplicePin,
+                        m_pSplicePin->currentIndex() >= 0 ? m_pSplicePin->currentData().toInt() : -1);
+  vCheck(kCommonShortInterJoists, m_pIntLayout);
+  vCheck(kCommonShortHoistLoadsUpdate, m_pCheck151);
+  if (bSupChanged && m_doc.nGetCommonShort(kCommonShortSharedMarks) != 0) {
     m_doc.vRecalc(kRecalcAll);
     m_bViewsChanged = true;
   }
-  m_doc.vSetCommonBool(kBoolFamily91, m_pFamily91Switch->isChecked() ? 1 : 0);
+  m_doc.vSetCommonBool(kCommonBoolFloorMacroAreaSteps, m_pFamily91Switch->isChecked() ? 1 : 0);
 }

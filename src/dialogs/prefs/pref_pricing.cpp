@@ -17,6 +17,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "model/command_ids.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/string_ids.h"
@@ -28,12 +29,6 @@
 using namespace prefpage;
 
 namespace {
-
-// The project's settings the page edits or reads (16-bit, then real).
-constexpr int kPricingTransportOn = 140;
-constexpr int kPricingDefaultTreatment = 174;
-constexpr int kPricingDesignConfig = 79;
-constexpr int kPricingTransportCost = 61;
 
 constexpr UINT kIdsPricingFirstChoice = IDS_UNTREATED;  // treatment number -1
 constexpr UINT kIdsPricingSecondChoice = 64382;         // treatment number 0
@@ -199,8 +194,8 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
   }
 
   if (m_bDefaults) {
-    m_pTransportOn->setChecked(m_doc.nGetCommonShort(kPricingTransportOn) != 0);
-    m_pTransportCost->vSetValue(m_doc.dGetCommonDouble(kPricingTransportCost), 2);
+    m_pTransportOn->setChecked(m_doc.nGetCommonShort(kCommonShortPricingTransportOn) != 0);
+    m_pTransportCost->vSetValue(m_doc.dGetCommonDouble(kCommonRealPricingTransportCost), 2);
     vUpdateTransport();
     for (int nId : {int(kIdRedPressLabel), int(kIdRedPressUnit), int(kIdRedPressOn), int(kIdRedPress)})
       if (QWidget* p = GetDlgItem(nId)) p->setVisible(false);
@@ -214,7 +209,7 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
   int nTreat = -1;
   bool bKnown = true;
   if (m_bDefaults) {
-    nTreat = m_doc.nGetCommonShort(kPricingDefaultTreatment);
+    nTreat = m_doc.nGetCommonShort(kCommonShortDefaultTreatment);
   } else {
     const auto& v = m_arEditedTrusses;
     m_bTreatmentsAgree = !v.empty() && std::all_of(v.begin(), v.end(), [&v](const CRTruss* t) {
@@ -225,7 +220,7 @@ BOOL CRTrussPricingDlg::OnInitDialog() {
     m_nFirstTreatment = static_cast<short>(nTreat);
   }
   vBuildTreatments(m_bDefaults && m_getDesignConfig ? m_getDesignConfig()
-                                                    : m_doc.nGetCommonShort(kPricingDesignConfig));
+                                                    : m_doc.nGetCommonShort(kCommonShortClientConfig));
   vSelectTreatment(bKnown, nTreat);
 
   if (!m_bDefaults) {
@@ -281,7 +276,7 @@ void CRTrussPricingDlg::vBuildTreatments(int nConfig) {
     vSelectTreatment(true, nChosen);
   } else if (bHadNote) {
     // A stored number the old list lacked: the new list may hold it.
-    vSelectTreatment(true, m_bDefaults ? m_doc.nGetCommonShort(kPricingDefaultTreatment) : m_nFirstTreatment);
+    vSelectTreatment(true, m_bDefaults ? m_doc.nGetCommonShort(kCommonShortDefaultTreatment) : m_nFirstTreatment);
   } else {
     m_pTreatment->setCurrentIndex(-1);
   }
@@ -357,9 +352,9 @@ void CRTrussPricingDlg::OnOK() {
   std::vector<CRPricing*> list;
   std::vector<CRTruss*> marked;  // property mode: every truss of an edited mark
   if (m_bDefaults) {
-    m_doc.vSetCommonShort(kPricingTransportOn, m_pTransportOn->isChecked() ? 1 : 0);
+    m_doc.vSetCommonShort(kCommonShortPricingTransportOn, m_pTransportOn->isChecked() ? 1 : 0);
     double d = 0;
-    m_doc.vSetCommonDouble(kPricingTransportCost, m_pTransportCost->bGetValue(d) ? d : 0);
+    m_doc.vSetCommonDouble(kCommonRealPricingTransportCost, m_pTransportCost->bGetValue(d) ? d : 0);
     list = m_arEntries;
   } else {
     std::vector<CString> marks;
@@ -399,7 +394,7 @@ void CRTrussPricingDlg::OnOK() {
   short nTreat = 0;
   if (bChosenTreatment(nTreat)) {
     if (m_bDefaults) {
-      m_doc.vSetCommonShort(kPricingDefaultTreatment, nTreat);
+      m_doc.vSetCommonShort(kCommonShortDefaultTreatment, nTreat);
     } else {
       for (CRTruss* t : m_arEditedTrusses) t->m_nTreat = nTreat;
       if (m_pSameMark)

@@ -11,6 +11,7 @@
 #include "document/doc_frames.h"
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/units.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
@@ -25,27 +26,6 @@ using prefpage::pNewControl;
 using prefpage::pNewField;
 using prefpage::QText;
 
-// Numbered project settings the pages edit.
-enum : int {
-  kRealPlaneAngle = 7,
-  kRealBaseHeight = 8,
-  kRealSurface17 = 17,
-  kRealSurface48 = 48,
-  kRealSurface20 = 20,
-  kShortSurfaceChoice = 27,
-  kShortFixedHeight = 114,
-  kShortPointSwitch = 253,
-  kShortWallChoiceA = 168,
-  kShortWallChoiceB = 169,
-  kRealDimTextHeight = 5,
-  kRealDimLegLength = 6,
-  kRealAutoDistance = 51,
-  kRealParallelDistance = 52,
-  kRealSymbolSize = 109,
-  kShortAutoDimension = 112,
-  kBoolOwnOutline = 21,
-  kShortWallLine = 313,
-};
 // The workstation switch of the miscellaneous page (numbered setting 2/21).
 constexpr short kMiscSwitchNumber = 21;
 // The length converter of the project's units.
@@ -120,18 +100,18 @@ CRPrefRoof::CRPrefRoof(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc(doc) {
 
 BOOL CRPrefRoof::OnInitDialog() {
   CRPropPage::OnInitDialog();
-  m_pPointSwitch->setChecked(m_doc.nGetCommonShort(kShortPointSwitch) != 0);
-  m_pAngle->vSetValue(m_doc.dGetCommonDouble(kRealPlaneAngle), 1);
-  m_pBaseHeight->vSetValue(m_doc.dGetCommonDouble(kRealBaseHeight), 1);
-  m_pValue17->vSetValue(m_doc.dGetCommonDouble(kRealSurface17), 1);
-  m_pValue48->vSetValue(m_doc.dGetCommonDouble(kRealSurface48), 1);
-  m_pValue20->vSetValue(m_doc.dGetCommonDouble(kRealSurface20), 1);
+  m_pPointSwitch->setChecked(m_doc.nGetCommonShort(kCommonShortAutoInput) != 0);
+  m_pAngle->vSetValue(m_doc.dGetCommonDouble(kCommonRealRoofPitch), 1);
+  m_pBaseHeight->vSetValue(m_doc.dGetCommonDouble(kCommonRealRoofHeight), 1);
+  m_pValue17->vSetValue(m_doc.dGetCommonDouble(kCommonRealSurface17), 1);
+  m_pValue48->vSetValue(m_doc.dGetCommonDouble(kCommonRealSurface48), 1);
+  m_pValue20->vSetValue(m_doc.dGetCommonDouble(kCommonRealSurface20), 1);
   // A stored choice outside the buttons checks none, and OK then keeps it.
-  const int nChoice = m_doc.nGetCommonShort(kShortSurfaceChoice);
+  const int nChoice = m_doc.nGetCommonShort(kCommonShortSurfaceChoice);
   for (int i = 0; i < 3; ++i) m_apChoice[i]->setChecked(i == nChoice);
-  m_pFixedHeight->setChecked(m_doc.nGetCommonShort(kShortFixedHeight) != 0);
-  m_mapWallA.vSetChecked(this, m_doc.nGetCommonShort(kShortWallChoiceA));
-  m_mapWallB.vSetChecked(this, m_doc.nGetCommonShort(kShortWallChoiceB));
+  m_pFixedHeight->setChecked(m_doc.nGetCommonShort(kCommonShortFixedHeight) != 0);
+  m_mapWallA.vSetChecked(this, m_doc.nGetCommonShort(kCommonShortRoofWallReference));
+  m_mapWallB.vSetChecked(this, m_doc.nGetCommonShort(kCommonShortEavesOffsetByWallType));
   vUpdateEnabling();
   return TRUE;
 }
@@ -143,7 +123,7 @@ void CRPrefRoof::vUpdateEnabling() {
 
 void CRPrefRoof::OnOK() {
   const double dAngle = m_pAngle->dGetValue();
-  if (std::fabs(dAngle - m_doc.dGetCommonDouble(kRealPlaneAngle)) > kAngleTolerance) {
+  if (std::fabs(dAngle - m_doc.dGetCommonDouble(kCommonRealRoofPitch)) > kAngleTolerance) {
     // Every roof-plane macro of the project starts from the new angle.
     CObArray macros;
     CRPlaneMacroValues::vCreateMacros(&m_doc, macros);
@@ -158,21 +138,21 @@ void CRPrefRoof::OnOK() {
       delete pMacro;
     }
   }
-  m_doc.vSetCommonDouble(kRealPlaneAngle, dAngle);
-  m_doc.vSetCommonDouble(kRealBaseHeight, m_pBaseHeight->dGetValue());
-  m_doc.vSetCommonDouble(kRealSurface17, m_pValue17->dGetValue());
-  m_doc.vSetCommonDouble(kRealSurface48, m_pValue48->dGetValue());
-  m_doc.vSetCommonDouble(kRealSurface20, m_pValue20->dGetValue());
-  m_doc.vSetCommonShort(kShortFixedHeight, m_pFixedHeight->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShortPointSwitch, m_pPointSwitch->isChecked() ? 1 : 0);
+  m_doc.vSetCommonDouble(kCommonRealRoofPitch, dAngle);
+  m_doc.vSetCommonDouble(kCommonRealRoofHeight, m_pBaseHeight->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealSurface17, m_pValue17->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealSurface48, m_pValue48->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealSurface20, m_pValue20->dGetValue());
+  m_doc.vSetCommonShort(kCommonShortFixedHeight, m_pFixedHeight->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortAutoInput, m_pPointSwitch->isChecked() ? 1 : 0);
   for (int i = 0; i < 3; ++i)
     if (m_apChoice[i]->isChecked()) {
-      m_doc.vSetCommonShort(kShortSurfaceChoice, i);
+      m_doc.vSetCommonShort(kCommonShortSurfaceChoice, i);
       break;
     }
   int nValue = 0;
-  if (m_mapWallA.bGetChecked(this, nValue)) m_doc.vSetCommonShort(kShortWallChoiceA, nValue);
-  if (m_mapWallB.bGetChecked(this, nValue)) m_doc.vSetCommonShort(kShortWallChoiceB, nValue);
+  if (m_mapWallA.bGetChecked(this, nValue)) m_doc.vSetCommonShort(kCommonShortRoofWallReference, nValue);
+  if (m_mapWallB.bGetChecked(this, nValue)) m_doc.vSetCommonShort(kCommonShortEavesOffsetByWallType, nValue);
   CRPropPage::OnOK();
 }
 
@@ -222,14 +202,14 @@ CRPrefMisc::CRPrefMisc(CVogDoc& doc) : CRPropPage(kTemplate, 0), m_doc(doc) {
 
 BOOL CRPrefMisc::OnInitDialog() {
   CRPropPage::OnInitDialog();
-  m_pTextHeight->vSetValue(m_doc.dGetCommonDouble(kRealDimTextHeight), 1);
+  m_pTextHeight->vSetValue(m_doc.dGetCommonDouble(kCommonRealDimTextHeight), 1);
   m_pTextHeight->vFormatText(0, 1, 1);
-  m_pLegLength->vSetValue(m_doc.dGetCommonDouble(kRealDimLegLength), 1);
+  m_pLegLength->vSetValue(m_doc.dGetCommonDouble(kCommonRealDimLegLength), 1);
   m_pLegLength->vFormatText(0, 1, 1);
-  m_pAutoDistance->vSetValue(m_doc.dGetCommonDouble(kRealAutoDistance), 1);
-  m_pParallelDistance->vSetValue(m_doc.dGetCommonDouble(kRealParallelDistance), 1);
-  m_pSymbolSize->vSetValue(m_doc.dGetCommonDouble(kRealSymbolSize), 1);
-  m_pAutoDimension->setChecked(m_doc.nGetCommonShort(kShortAutoDimension) != 0);
+  m_pAutoDistance->vSetValue(m_doc.dGetCommonDouble(kCommonRealWallDimDistance), 1);
+  m_pParallelDistance->vSetValue(m_doc.dGetCommonDouble(kCommonRealWallDimRunTolerance), 1);
+  m_pSymbolSize->vSetValue(m_doc.dGetCommonDouble(kCommonRealLeaderOffset), 1);
+  m_pAutoDimension->setChecked(m_doc.nGetCommonShort(kCommonShortWallDimRuns) != 0);
 
   m_pDimUnit->clear();
   m_pDimUnit->addItem(QText(sLoadString(IDS_DIM_UNIT_MILLIMETRES)), kUnitMillimetres);
@@ -246,10 +226,10 @@ BOOL CRPrefMisc::OnInitDialog() {
   m_pWorkstationSwitch->setChecked(nGetSetting(SETTING_MISC, kMiscSwitchNumber) != 0);
 
   // 0 and 1 both show the first wall line; a value past the four shows none.
-  const int nLine = m_doc.nGetCommonShort(kShortWallLine);
+  const int nLine = m_doc.nGetCommonShort(kCommonShortWallDimReference);
   const int nButton = nLine <= 1 ? 0 : nLine - 1;
   for (int i = 0; i < 4; ++i) m_apWallLine[i]->setChecked(i == nButton);
-  m_pOwnOutline->setChecked(m_doc.bGetCommonBool(kBoolOwnOutline) != 0);
+  m_pOwnOutline->setChecked(m_doc.bGetCommonBool(kCommonBoolWallDimAtEnds) != 0);
   vUpdateEnabling();
   return TRUE;
 }
@@ -260,8 +240,8 @@ void CRPrefMisc::vUpdateEnabling() {
 }
 
 void CRPrefMisc::OnOK() {
-  m_doc.vSetCommonDouble(kRealDimTextHeight, m_pTextHeight->dGetValue());
-  m_doc.vSetCommonDouble(kRealDimLegLength, m_pLegLength->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealDimTextHeight, m_pTextHeight->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealDimLegLength, m_pLegLength->dGetValue());
   if (m_pDimUnit->currentIndex() >= 0) {
     const short nUnit = static_cast<short>(m_pDimUnit->currentData().toInt());
     if (nUnit != m_doc.m_nDisplayFactor) {
@@ -272,22 +252,22 @@ void CRPrefMisc::OnOK() {
   }
   if (CRUnit* pUnit = m_doc.pGetUnit(); pUnit && m_pLengthUnit->currentIndex() >= 0)
     pUnit->vSetUnit(kLengthConverter, m_pLengthUnit->currentIndex());
-  m_doc.vSetCommonDouble(kRealAutoDistance, m_pAutoDistance->dGetValue());
-  m_doc.vSetCommonDouble(kRealParallelDistance, m_pParallelDistance->dGetValue());
-  m_doc.vSetCommonDouble(kRealSymbolSize, m_pSymbolSize->dGetValue());
-  m_doc.vSetCommonShort(kShortAutoDimension, m_pAutoDimension->isChecked() ? 1 : 0);
+  m_doc.vSetCommonDouble(kCommonRealWallDimDistance, m_pAutoDistance->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealWallDimRunTolerance, m_pParallelDistance->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealLeaderOffset, m_pSymbolSize->dGetValue());
+  m_doc.vSetCommonShort(kCommonShortWallDimRuns, m_pAutoDimension->isChecked() ? 1 : 0);
   // The same numbered setting holds the load-area command's width: a box
   // the user left as it was leaves the number as it is.
   const bool bSwitch = m_pWorkstationSwitch->isChecked();
   if (bSwitch != (nGetSetting(SETTING_MISC, kMiscSwitchNumber) != 0))
     vSetSetting(SETTING_MISC, kMiscSwitchNumber, bSwitch ? 1 : 0);
-  m_doc.vSetCommonBool(kBoolOwnOutline, m_pOwnOutline->isChecked() ? 1 : 0);
+  m_doc.vSetCommonBool(kCommonBoolWallDimAtEnds, m_pOwnOutline->isChecked() ? 1 : 0);
   int nLine = 1;
   for (int i = 0; i < 4; ++i)
     if (m_apWallLine[i]->isChecked()) {
       nLine = i + 1;
       break;
     }
-  m_doc.vSetCommonShort(kShortWallLine, nLine);
+  m_doc.vSetCommonShort(kCommonShortWallDimReference, nLine);
   CRPropPage::OnOK();
 }

@@ -8,6 +8,7 @@
 #include "dialogs/prefs/page_helpers.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "truss/truss.h"
 #include "widgets/control_utils.h"
 
@@ -21,11 +22,8 @@ enum : int {
   kShortEnd1 = 98,
   kShortEnd2 = 99,
   kShortStubCutLength = 97,
-  kShortSupportType = 126,
   kShortReduction = 234,
   kRealTolerance = 80,
-  kShortRaisedSupport = 235,
-  kRealWedgeLength = 81,
 };
 
 // The list's entries from a string block, the stored index selected (none when outside).
@@ -79,10 +77,10 @@ BOOL CRPrefStub::OnInitDialog() {
   for (int i = 0; i < m_pCutLength->count() && i < 4; ++i) m_pCutLength->setItemData(i, kCutLengthCodes[i]);
   // A stored code of no entry selects nothing, and OK then keeps it.
   m_pCutLength->setCurrentIndex(m_pCutLength->findData(static_cast<int>(m_doc.nGetCommonShort(kShortStubCutLength))));
-  vFillIndexCombo(m_pSupportType, IDS_END_SUPPORT_TYPES, m_doc.nGetCommonShort(kShortSupportType));
-  vFillIndexCombo(m_pRaisedSupport, IDS_RAISED_TIE_SUPPORTS, m_doc.nGetCommonShort(kShortRaisedSupport));
+  vFillIndexCombo(m_pSupportType, IDS_END_SUPPORT_TYPES, m_doc.nGetCommonShort(kCommonShortSupportType));
+  vFillIndexCombo(m_pRaisedSupport, IDS_RAISED_TIE_SUPPORTS, m_doc.nGetCommonShort(kCommonShortRaisedSupport));
   m_pTolerance->vSetValue(m_doc.dGetCommonDouble(kRealTolerance), 1);
-  m_pWedgeLength->vSetValue(m_doc.dGetCommonDouble(kRealWedgeLength), 1);
+  m_pWedgeLength->vSetValue(m_doc.dGetCommonDouble(kCommonRealWedgeLength), 1);
   vApplyRules();
   m_bInitialised = true;
   return TRUE;
@@ -110,7 +108,7 @@ void CRPrefStub::OnOK() {
   if (m_pEnd1->currentIndex() >= 0) m_doc.vSetCommonShort(kShortEnd1, static_cast<short>(m_pEnd1->currentIndex()));
   if (m_pEnd2->currentIndex() >= 0) m_doc.vSetCommonShort(kShortEnd2, static_cast<short>(m_pEnd2->currentIndex()));
   if (m_pSupportType->currentIndex() >= 0)
-    m_doc.vSetCommonShort(kShortSupportType, static_cast<short>(m_pSupportType->currentIndex()));
+    m_doc.vSetCommonShort(kCommonShortSupportType, static_cast<short>(m_pSupportType->currentIndex()));
   if (m_pCutLength->currentIndex() >= 0) {
     const short nCode = static_cast<short>(m_pCutLength->currentData().toInt());
     if (nCode != m_doc.nGetCommonShort(kShortStubCutLength)) {
@@ -120,9 +118,9 @@ void CRPrefStub::OnOK() {
     }
   }
   if (m_pRaisedSupport->currentIndex() >= 0)
-    m_doc.vSetCommonShort(kShortRaisedSupport, static_cast<short>(m_pRaisedSupport->currentIndex()));
+    m_doc.vSetCommonShort(kCommonShortRaisedSupport, static_cast<short>(m_pRaisedSupport->currentIndex()));
   m_doc.vSetCommonShort(kShortReduction, m_pReduction->isChecked() ? 1 : 0);
   m_doc.vSetCommonDouble(kRealTolerance, m_pTolerance->dGetValue());
-  m_doc.vSetCommonDouble(kRealWedgeLength, m_pWedgeLength->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealWedgeLength, m_pWedgeLength->dGetValue());
   CRPrefNoApply::OnOK();
 }

@@ -9,6 +9,7 @@
 #include "dialogs/prefs/page_helpers.h"
 #include "document/recalc.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "truss/truss_kind.h"
 #include "widgets/control_utils.h"
 
@@ -17,9 +18,6 @@ using namespace prefpage;
 namespace {
 
 enum : int {
-  kShortReference = 28,
-  kShortType = 29,
-  kRealTypeDim = 22,
   kShortChamfer = 64,
   kShortValleyWeb = 110,
   kRealValleySpacing = 53,
@@ -28,22 +26,10 @@ enum : int {
   kShortIntSup1 = 104,
   kShortIntSup2 = 106,
   kRealIntSupValue = 50,
-  kRealLimit = 24,
-  kRealHorn = 25,
-  kShortFlying = 55,
   kShortSquareCut = 251,
   kShort56 = 56,
-  kShort182 = 182,
-  kShortDiagonal = 37,
-  kShort230 = 230,
   kShort87 = 87,
-  kShort119 = 119,
-  kShort61 = 61,
   kShort181 = 181,
-  kShort143 = 143,
-  kShort170 = 170,
-  kShort214 = 214,
-  kShort72 = 72,
 };
 // The reference list starts two items below reference 0.
 constexpr int kReferenceOffset = 2;
@@ -124,11 +110,11 @@ BOOL CRPrefOnTop::OnInitDialog() {
     const QSignalBlocker blockReference(m_pReference);
     const QSignalBlocker blockType(m_pType);
     vFill(m_pReference, IDS_VALLEY_REFERENCES);
-    vSelect(m_pReference, m_doc.nGetCommonShort(kShortReference) + kReferenceOffset);
+    vSelect(m_pReference, m_doc.nGetCommonShort(kCommonShortValleyReference) + kReferenceOffset);
     vFill(m_pType, IDS_VALLEY_TYPES);
-    vSelect(m_pType, m_doc.nGetCommonShort(kShortType));
+    vSelect(m_pType, m_doc.nGetCommonShort(kCommonShortValleyType));
   }
-  m_pTypeDim->vSetValue(m_doc.dGetCommonDouble(kRealTypeDim), 2);
+  m_pTypeDim->vSetValue(m_doc.dGetCommonDouble(kCommonRealValleyTypeDim), 2);
   m_pChamfer->setChecked(m_doc.nGetCommonShort(kShortChamfer) != 0);
   m_pIntSup1->setChecked(m_doc.nGetCommonShort(kShortIntSup1) != 0);
   m_pIntSup2->setChecked(m_doc.nGetCommonShort(kShortIntSup2) != 0);
@@ -164,15 +150,17 @@ void CRPrefOnTop::OnOK() {
   if (!m_bInitialised) return;
   OnValleySpacingLeft();
   if (m_pReference->currentIndex() >= 0)
-    m_doc.vSetCommonShort(kShortReference, static_cast<short>(m_pReference->currentIndex() - kReferenceOffset));
-  if (m_pType->currentIndex() >= 0) m_doc.vSetCommonShort(kShortType, static_cast<short>(m_pType->currentIndex()));
+    m_doc.vSetCommonShort(kCommonShortValleyReference,
+                          static_cast<short>(m_pReference->currentIndex() - kReferenceOffset));
+  if (m_pType->currentIndex() >= 0)
+    m_doc.vSetCommonShort(kCommonShortValleyType, static_cast<short>(m_pType->currentIndex()));
   m_doc.vSetCommonShort(kShortValleyWeb, static_cast<short>(m_pValleyWeb->currentIndex()));
   m_doc.vSetCommonShort(
       kShortSpandrelWeb,
       static_cast<short>(m_pSpandrelWeb->currentIndex() >= 0 ? m_pSpandrelWeb->currentData().toInt() : -1));
   m_doc.vSetCommonDouble(kRealValleySpacing, m_pValleySpacing->dGetValue());
   m_doc.vSetCommonDouble(kRealSpandrelSpacing, std::atof(m_pSpandrelSpacing->sGetText().c_str()));
-  m_doc.vSetCommonDouble(kRealTypeDim, m_pTypeDim->dGetValue());
+  m_doc.vSetCommonDouble(kCommonRealValleyTypeDim, m_pTypeDim->dGetValue());
   m_doc.vSetCommonShort(kShortChamfer, m_pChamfer->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShortIntSup1, m_pIntSup1->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShortIntSup2, m_pIntSup2->isChecked() ? 1 : 0);
@@ -220,8 +208,8 @@ CRPrefHipRaft::CRPrefHipRaft(CVogDoc& doc) : CRPrefNoApply(kTemplate), m_doc(doc
 
 BOOL CRPrefHipRaft::OnInitDialog() {
   CRPrefNoApply::OnInitDialog();
-  m_pLimit->vSetValue(m_doc.dGetCommonDouble(kRealLimit), 2);
-  m_pHorn->vSetValue(m_doc.dGetCommonDouble(kRealHorn), 2);
+  m_pLimit->vSetValue(m_doc.dGetCommonDouble(kCommonRealValleyLimit), 2);
+  m_pHorn->vSetValue(m_doc.dGetCommonDouble(kCommonRealValleyHorn), 2);
   vFill(m_pSingle, IDS_CUT_LENGTHS);
   for (int i = 0; i < m_pSingle->count() && i < 4; ++i) m_pSingle->setItemData(i, kSingleCodes[i]);
   vFill(m_pDouble, IDS_HIPRAFT_DOUBLE);
@@ -237,24 +225,24 @@ BOOL CRPrefHipRaft::OnInitDialog() {
     m_pCase->setCurrentIndex(m_pCase->count() > 0 ? 0 : -1);
   }
   OnCaseChanged();
-  m_pFlying->setChecked(m_doc.nGetCommonShort(kShortFlying) != 0);
+  m_pFlying->setChecked(m_doc.nGetCommonShort(kCommonShortGirderSideDistance) != 0);
   m_pSquareCut->setChecked(m_doc.nGetCommonShort(kShortSquareCut) != 0);
   m_pCheck56->setChecked(m_doc.nGetCommonShort(kShort56) != 0);
-  m_n182AtOpen = m_doc.nGetCommonShort(kShort182);
+  m_n182AtOpen = m_doc.nGetCommonShort(kCommonShortSecondWeb);
   m_pCheck182->setChecked(m_n182AtOpen != 0);
   vFill(m_pDiagonal, IDS_HIPRAFT_DIAGONAL);
-  vSelect(m_pDiagonal, m_doc.nGetCommonShort(kShortDiagonal) + 1);
+  vSelect(m_pDiagonal, m_doc.nGetCommonShort(kCommonShortValleyDiagonal) + 1);
   vFill(m_pChoice230, IDS_HIPRAFT_CHOICE230);
-  vSelect(m_pChoice230, m_doc.nGetCommonShort(kShort230));
+  vSelect(m_pChoice230, m_doc.nGetCommonShort(kCommonShortValley230));
   m_pCheck87->setChecked(m_doc.nGetCommonShort(kShort87) != 0);
-  m_pCheck119->setChecked(m_doc.nGetCommonShort(kShort119) != 0);
-  m_pCheck61->setChecked(m_doc.nGetCommonShort(kShort61) != 0);
+  m_pCheck119->setChecked(m_doc.nGetCommonShort(kCommonShortValley119) != 0);
+  m_pCheck61->setChecked(m_doc.nGetCommonShort(kCommonShortValley61) != 0);
   m_pCheck181->setChecked(m_doc.nGetCommonShort(kShort181) != 0);
-  m_pCheck143->setChecked(m_doc.nGetCommonShort(kShort143) != 0);
-  m_pCheck170->setChecked(m_doc.nGetCommonShort(kShort170) != 0);
-  m_pCheck214->setChecked(m_doc.nGetCommonShort(kShort214) != 0);
+  m_pCheck143->setChecked(m_doc.nGetCommonShort(kCommonShortMastersStrict) != 0);
+  m_pCheck170->setChecked(m_doc.nGetCommonShort(kCommonShortNoGirderCheck) != 0);
+  m_pCheck214->setChecked(m_doc.nGetCommonShort(kCommonShortValley214) != 0);
   m_b170AtOpen = m_pCheck170->isChecked();
-  m_pCheck170->setEnabled(m_doc.nGetCommonShort(kShort72) != 0);
+  m_pCheck170->setEnabled(m_doc.nGetCommonShort(kCommonShortLoadTransfer) != 0);
   vApplyRules();
   m_bInitialised = true;
   return TRUE;
@@ -279,12 +267,12 @@ void CRPrefHipRaft::OnCaseChanged() {
 }
 
 void CRPrefHipRaft::OnCheck182Clicked() {
-  m_doc.vSetCommonShort(kShort182, m_pCheck182->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortSecondWeb, m_pCheck182->isChecked() ? 1 : 0);
   if (m_onCheck182) m_onCheck182();
 }
 
 void CRPrefHipRaft::OnCancel() {
-  if (m_bInitialised) m_doc.vSetCommonShort(kShort182, m_n182AtOpen);
+  if (m_bInitialised) m_doc.vSetCommonShort(kCommonShortSecondWeb, m_n182AtOpen);
 }
 
 void CRPrefHipRaft::OnOK() {
@@ -298,24 +286,24 @@ void CRPrefHipRaft::OnOK() {
     m_doc.vSetCommonShort(kDoubleSettings[c], static_cast<short>(m_anDouble[c]));
   }
   const short nFlying = m_pFlying->isChecked() ? 1 : 0;
-  if (nFlying != m_doc.nGetCommonShort(kShortFlying)) m_bViewsChanged = true;
-  m_doc.vSetCommonShort(kShortFlying, nFlying);
+  if (nFlying != m_doc.nGetCommonShort(kCommonShortGirderSideDistance)) m_bViewsChanged = true;
+  m_doc.vSetCommonShort(kCommonShortGirderSideDistance, nFlying);
   m_doc.vSetCommonShort(kShortSquareCut, m_pSquareCut->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShort56, m_pCheck56->isChecked() ? 1 : 0);
   if (m_pDiagonal->currentIndex() >= 0)
-    m_doc.vSetCommonShort(kShortDiagonal, static_cast<short>(m_pDiagonal->currentIndex() - 1));
+    m_doc.vSetCommonShort(kCommonShortValleyDiagonal, static_cast<short>(m_pDiagonal->currentIndex() - 1));
   if (m_pChoice230->currentIndex() >= 0)
-    m_doc.vSetCommonShort(kShort230, static_cast<short>(m_pChoice230->currentIndex()));
-  m_doc.vSetCommonDouble(kRealHorn, std::atof(m_pHorn->sGetText().c_str()));
-  m_doc.vSetCommonDouble(kRealLimit, std::atof(m_pLimit->sGetText().c_str()));
+    m_doc.vSetCommonShort(kCommonShortValley230, static_cast<short>(m_pChoice230->currentIndex()));
+  m_doc.vSetCommonDouble(kCommonRealValleyHorn, std::atof(m_pHorn->sGetText().c_str()));
+  m_doc.vSetCommonDouble(kCommonRealValleyLimit, std::atof(m_pLimit->sGetText().c_str()));
   m_doc.vSetCommonShort(kShort87, m_pCheck87->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShort119, m_pCheck119->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShort61, m_pCheck61->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortValley119, m_pCheck119->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortValley61, m_pCheck61->isChecked() ? 1 : 0);
   m_doc.vSetCommonShort(kShort181, m_pCheck181->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShort143, m_pCheck143->isChecked() ? 1 : 0);
-  m_doc.vSetCommonShort(kShort214, m_pCheck214->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortMastersStrict, m_pCheck143->isChecked() ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortValley214, m_pCheck214->isChecked() ? 1 : 0);
   const bool b170 = m_pCheck170->isChecked();
-  m_doc.vSetCommonShort(kShort170, b170 ? 1 : 0);
+  m_doc.vSetCommonShort(kCommonShortNoGirderCheck, b170 ? 1 : 0);
   if (b170 != m_b170AtOpen || bChanged) {
     m_doc.vRecalc(kRecalcLoads);
     m_bViewsChanged = true;

@@ -9,6 +9,7 @@
 #include "document/pending_names.h"
 #include "document/vogdoc.h"
 #include "exchange/formats.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/service.h"
 #include "printing/records/pricing.h"
@@ -54,7 +55,7 @@ CRTrussPref::CRTrussPref(CVogDoc& doc, const CString& sCaption, QWidget* pParent
   vSetLastPageVariable(&s_nTrussPrefLastPage);
   vSetRememberOnCancel(true);
   m_pageCode.vSetPreferenceMode(true);
-  m_bHipSmart = doc.nGetCommonShort(142) != 0;
+  m_bHipSmart = doc.nGetCommonShort(kCommonShortMastersSmart) != 0;
 }
 
 CRTrussPref::~CRTrussPref() = default;

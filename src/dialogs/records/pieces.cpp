@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "exchange/kbi_names.h"
+#include "model/common_settings.h"
 #include "platform/archive.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -38,11 +39,6 @@ void CRSepPiece::Serialize(CArchive& ar) {
 
 namespace {
 
-// The roof quantity, and whether the pieces' counts are multiplied by it
-// (16-bit settings: the project keeps only 30 on/off values).
-constexpr int kPieceRoofQuantity = 155;
-constexpr int kPieceCountTimesRoof = 175;
-
 // Section and key names: words the design program reads.
 constexpr UINT kIdsPieceSectionFormat = 64149;  // "...%d": the section of piece n
 constexpr UINT kIdsPieceNameKey = 64151;
@@ -66,7 +62,8 @@ CString sPiecesCountKey() { return sLoadString(IDS_PIECES_COUNT_KEY, "Pieces"); 
 }  // namespace
 
 void CRSepPiece::vWriteKbi(const CVogDoc& doc, const CString& sSection, const CString& sPath) const {
-  const int nFactor = doc.nGetCommonShort(kPieceCountTimesRoof) != 0 ? doc.nGetCommonShort(kPieceRoofQuantity) : 1;
+  const int nFactor =
+      doc.nGetCommonShort(kCommonShortPiecesMultiplied) != 0 ? doc.nGetCommonShort(kCommonShortQuantityMultiplier) : 1;
   const std::vector<std::pair<CString, CString>> values = {
       {sLoadString(kIdsPieceNameKey, "Name"), m_sName},
       {sLoadString(kIdsPieceKindKey, "Kind"), CString::Formatted("%d", m_nKind >= 0 ? m_nKind + 1 : 0)},

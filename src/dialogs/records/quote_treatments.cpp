@@ -4,6 +4,7 @@
 
 #include "document/doc_services.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "util/format.h"
 #include "util/kbwenv.h"
@@ -11,15 +12,13 @@
 
 namespace {
 
-// The project keeps its quote file in its own folder.
-constexpr int kCommonOwnQuoteFile = 227;
 // No treatment list is longer: a damaged count must not start a long loop.
 constexpr int kMaxQuoteTreatments = 999;
 
 }  // namespace
 
 CString sGetQuoteFilePath(CVogDoc& doc, int nConfig) {
-  if (doc.nGetCommonShort(kCommonOwnQuoteFile) != 0) return sCombinePath(doc.sGetProjectDir(), "QUOT.dat");
+  if (doc.nGetCommonShort(kCommonShortNoLocalFiles) != 0) return sCombinePath(doc.sGetProjectDir(), "QUOT.dat");
   const CString sCode = sDocCodeName(doc.m_nDesignCode);
   const CString sSection = nConfig < 1 ? CString::Formatted("FILES_%s", sCode.c_str())
                                        : CString::Formatted("FILES_%s_%i", sCode.c_str(), nConfig);

@@ -17,6 +17,7 @@
 #include "dialogs/dlg_util.h"
 #include "dialogs/prefs/pref_code.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/file.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -128,9 +129,9 @@ BOOL CRTrussDraw::OnInitDialog() {
     CVogDoc& doc = Doc();
     for (int i = 0; i < kDrawProjectTexts; ++i)
       m_start.texts[static_cast<size_t>(i)] = doc.sGetProjectText(kFirstProjectText + i);
-    m_start.texts[kDrawTextLines] = doc.sGetCommonString(kTextProdDate);
-    m_start.bDrawTexts = doc.nGetCommonShort(kShortDrawTexts) != 0;
-    m_nClientConfig = doc.nGetCommonShort(kShortClientConfig);
+    m_start.texts[kDrawTextLines] = doc.sGetCommonString(kCommonTextProdDate);
+    m_start.bDrawTexts = doc.nGetCommonShort(kCommonShortDrawTexts) != 0;
+    m_nClientConfig = doc.nGetCommonShort(kCommonShortClientConfig);
     m_nTextSource = doc.nGetCommonShort(kShortTextSource);
   } else {
     m_start = DrawTextsOf(Trusses());
@@ -151,8 +152,8 @@ BOOL CRTrussDraw::OnInitDialog() {
     m_pTextSourceBox->setChecked(doc.bGetCommonBool(kBoolTextSource) != 0);
     m_pTextSourceBox->setEnabled(!m_pTextSource[1]->isChecked());
     vFillClientConfigs(doc.m_nDesignCode);
-    m_pConfigOn->setChecked(doc.nGetCommonShort(kShortConfigOn) != 0);
-    m_pConfig2->setChecked(doc.nGetCommonShort(kShortConfig2) != 0);
+    m_pConfigOn->setChecked(doc.nGetCommonShort(kCommonShortConfigOn) != 0);
+    m_pConfig2->setChecked(doc.nGetCommonShort(kCommonShortNoLocalFiles) != 0);
     m_pClientConfig->setEnabled(m_pConfigOn->isChecked());
     m_pDeleteFiles->setEnabled(bHasLocalDataFiles());
   }
@@ -205,7 +206,7 @@ void CRTrussDraw::vFillClientConfigs(int nCode) {
 void CRTrussDraw::vFillLanguages() {
   if (!pData()) return;
   CString sCurrent = m_pLanguage->currentIndex() >= 0 ? dlgutil::FromQ(m_pLanguage->currentText()) : CString();
-  if (sCurrent.IsEmpty()) sCurrent = Doc().sGetCommonString(kTextLanguage);
+  if (sCurrent.IsEmpty()) sCurrent = Doc().sGetCommonString(kCommonTextLanguage);
   CString sFolder;
   bGetCodeDataPath(&Doc(), sFolder);
   const CString sFile = sCombinePath(sFolder, "LANG.INI");
@@ -318,16 +319,17 @@ void CRTrussDraw::OnOK() {
     if (now.texts[static_cast<size_t>(i)] != m_start.texts[static_cast<size_t>(i)])
       doc.vSetProjectText(kFirstProjectText + i, now.texts[static_cast<size_t>(i)]);
   if (now.texts[kDrawTextLines] != m_start.texts[kDrawTextLines])
-    doc.vSetCommonString(kTextProdDate, now.texts[kDrawTextLines]);
-  if (now.bDrawTexts) doc.vSetCommonShort(kShortDrawTexts, *now.bDrawTexts ? 1 : 0);
-  doc.vSetCommonShort(kShortConfigOn, m_pConfigOn->isChecked() ? 1 : 0);
-  doc.vSetCommonShort(kShortConfig2, m_pConfig2->isChecked() ? 1 : 0);
-  doc.vSetCommonShort(kShortClientConfig, m_pClientConfig->currentData().toInt());
+    doc.vSetCommonString(kCommonTextProdDate, now.texts[kDrawTextLines]);
+  if (now.bDrawTexts) doc.vSetCommonShort(kCommonShortDrawTexts, *now.bDrawTexts ? 1 : 0);
+  doc.vSetCommonShort(kCommonShortConfigOn, m_pConfigOn->isChecked() ? 1 : 0);
+  doc.vSetCommonShort(kCommonShortNoLocalFiles, m_pConfig2->isChecked() ? 1 : 0);
+  doc.vSetCommonShort(kCommonShortClientConfig, m_pClientConfig->currentData().toInt());
   for (size_t i = 0; i < m_pTextSource.size(); ++i)
     if (m_pTextSource[i]->isChecked()) m_nTextSource = static_cast<short>(i);
   doc.vSetCommonShort(kShortTextSource, m_nTextSource);
   doc.vSetCommonBool(kBoolTextSource, m_pTextSourceBox->isChecked() ? 1 : 0);
-  doc.vSetCommonString(
-      kTextLanguage, m_pLanguage->currentData().toInt() == 0 ? CString() : dlgutil::FromQ(m_pLanguage->currentText()));
+  doc.vSetCommonString(kCommonTextLanguage, m_pLanguage->currentData().toInt() == 0
+                                                ? CString()
+                                                : dlgutil::FromQ(m_pLanguage->currentText()));
   CRTrussPage::OnOK();
 }

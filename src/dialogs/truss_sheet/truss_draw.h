@@ -17,6 +17,7 @@
 
 #include "dialogs/records/truss_draw_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "model/common_settings.h"
 
 class CRInsButton;
 class QCheckBox;
@@ -48,13 +49,7 @@ class CRTrussDraw : public CRTrussPage, public CRTrussDefaultsPage {
   static constexpr int kIdFillFromProject = 1729;
   static constexpr int kIdInsertVariable = 1730;
   // The project settings of the preference mode.
-  static constexpr int kShortDrawTexts = 11;
-  static constexpr int kShortConfigOn = 78;
-  static constexpr int kShortClientConfig = 79;
-  static constexpr int kShortConfig2 = 227;
   static constexpr int kShortTextSource = 323;
-  static constexpr int kTextProdDate = 22;
-  static constexpr int kTextLanguage = 25;
   static constexpr int kBoolTextSource = 27;
   static constexpr int kFirstProjectText = 7;
   // The design program's data files the project folder may hold copies of.

@@ -11,6 +11,7 @@
 #include "dialogs/dlg_util.h"
 #include "dialogs/records/truss_sheet_values.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
@@ -146,10 +147,10 @@ BOOL CRTrussKronfelt::OnInitDialog() {
       const int nRafter = pDoc->nGetCommonShort(kCommonRafterEnd[e]);
       m_pRafterEnd[e]->setCurrentIndex(nRafter >= 0 && nRafter < m_pRafterEnd[e]->count() ? nRafter : -1);
     }
-    dlgutil::vShowShared(m_pFlagsOn, pDoc->nGetCommonShort(kCommonFlagsOn) != 0);
+    dlgutil::vShowShared(m_pFlagsOn, pDoc->nGetCommonShort(kCommonShortKronfeltFlagsOn) != 0);
     vFillJoistCombo(m_pEndNum, kEndNumTexts, {"None|0", "Left|1", "Right|2"}, true);
-    m_pEndNum->setCurrentIndex(m_pEndNum->findData(pDoc->nGetCommonShort(kCommonEndNum)));
-    m_pDepth->setCurrentIndex(m_pDepth->findData(pDoc->nGetCommonShort(kCommonDepth)));
+    m_pEndNum->setCurrentIndex(m_pEndNum->findData(pDoc->nGetCommonShort(kCommonShortKronfeltEndNum)));
+    m_pDepth->setCurrentIndex(m_pDepth->findData(pDoc->nGetCommonShort(kCommonShortKronfeltDepth)));
     const auto showInt = [this](int nId, int n) { SetDlgItemText(nId, CString::Formatted("%d", n)); };
     showInt(kIdValue252, pDoc->nGetCommonShort(kCommon252));
     showInt(kIdValue256, pDoc->nGetCommonShort(kCommon256));
@@ -167,9 +168,9 @@ BOOL CRTrussKronfelt::OnInitDialog() {
       vShowReal(kIdReals141[i], pDoc->dGetCommonDouble(kCommonReals141[i]), 1);
     }
     m_pSwitch->setChecked(pDoc->nGetCommonShort(kCommonSwitch) != 0);
-    m_pFlag310->setChecked(pDoc->nGetCommonShort(kCommonFlag310) != 0);
-    m_pFlag318->setChecked(pDoc->nGetCommonShort(kCommonFlag318) != 0);
-    m_pText23->setText(dlgutil::ToQ(pDoc->sGetCommonString(kCommonText23)));
+    m_pFlag310->setChecked(pDoc->nGetCommonShort(kCommonShortKronfeltFlag310) != 0);
+    m_pFlag318->setChecked(pDoc->nGetCommonShort(kCommonShortKronfeltFlag318) != 0);
+    m_pText23->setText(dlgutil::ToQ(pDoc->sGetCommonString(kCommonTextCassetteName)));
     vApplyEndTypeRule();
   } else {
     const std::vector<CRTruss*>& trusses = Trusses();
@@ -305,9 +306,9 @@ void CRTrussKronfelt::OnOK() {
         pDoc->vSetCommonShort(kCommonEndCode[e], nEndTypeCode(*n));
     for (int e : {1, 0})
       if (const auto n = EditedIndex(kIdRafterEnd[e])) pDoc->vSetCommonShort(kCommonRafterEnd[e], *n);
-    if (const auto b = EditedCheck(kIdFlagsOn)) pDoc->vSetCommonShort(kCommonFlagsOn, *b ? 1 : 0);
-    if (const auto n = EditedData(kIdEndNum)) pDoc->vSetCommonShort(kCommonEndNum, *n);
-    if (const auto n = EditedData(kIdDepth)) pDoc->vSetCommonShort(kCommonDepth, *n);
+    if (const auto b = EditedCheck(kIdFlagsOn)) pDoc->vSetCommonShort(kCommonShortKronfeltFlagsOn, *b ? 1 : 0);
+    if (const auto n = EditedData(kIdEndNum)) pDoc->vSetCommonShort(kCommonShortKronfeltEndNum, *n);
+    if (const auto n = EditedData(kIdDepth)) pDoc->vSetCommonShort(kCommonShortKronfeltDepth, *n);
     if (const auto d = EditedNumber(kIdValue252); d && *d > 0) pDoc->vSetCommonShort(kCommon252, static_cast<int>(*d));
     if (const auto d = EditedNumber(kIdValue256); d && *d > 0) pDoc->vSetCommonShort(kCommon256, static_cast<int>(*d));
     if (const auto d = EditedNumber(kIdListValue))
@@ -323,11 +324,11 @@ void CRTrussKronfelt::OnOK() {
     if (const auto d = EditedNumber(kIdMax150, 0.0)) pDoc->vSetCommonDouble(kCommonMax150, *d);
     for (int i = 0; i < 3; ++i)
       if (const auto d = EditedNumber(kIdReals128[i], 0.0)) pDoc->vSetCommonDouble(kCommonReals128[i], *d);
-    if (const auto b = EditedCheck(kIdFlag310)) pDoc->vSetCommonShort(kCommonFlag310, *b ? 1 : 0);
+    if (const auto b = EditedCheck(kIdFlag310)) pDoc->vSetCommonShort(kCommonShortKronfeltFlag310, *b ? 1 : 0);
     for (int i = 0; i < 3; ++i)
       if (const auto d = EditedNumber(kIdReals141[i], 0.0)) pDoc->vSetCommonDouble(kCommonReals141[i], *d);
-    if (const auto b = EditedCheck(kIdFlag318)) pDoc->vSetCommonShort(kCommonFlag318, *b ? 1 : 0);
-    if (bEdited(kIdText23)) pDoc->vSetCommonString(kCommonText23, dlgutil::FromQ(m_pText23->text()));
+    if (const auto b = EditedCheck(kIdFlag318)) pDoc->vSetCommonShort(kCommonShortKronfeltFlag318, *b ? 1 : 0);
+    if (bEdited(kIdText23)) pDoc->vSetCommonString(kCommonTextCassetteName, dlgutil::FromQ(m_pText23->text()));
     return;
   }
   const std::optional<int> nDepth = EditedData(kIdDepth);

@@ -14,6 +14,7 @@
 
 #include "dialogs/prefs/truss_pref_pages.h"
 #include "dialogs/truss_sheet/special_page.h"
+#include "model/common_settings.h"
 
 class QLineEdit;
 class QPushButton;
@@ -53,9 +54,6 @@ class CRTrussKronfelt : public CRSpecialKindPage, public CRTrussDefaultsPage {
   // Project values of the defaults.
   static constexpr int kCommonEndCode[2] = {243, 244};
   static constexpr int kCommonRafterEnd[2] = {270, 269};
-  static constexpr int kCommonFlagsOn = 250;
-  static constexpr int kCommonDepth = 231;
-  static constexpr int kCommonEndNum = 264;
   static constexpr int kCommon252 = 252;
   static constexpr int kCommon256 = 256;
   static constexpr int kCommonSwitch = 319;
@@ -64,10 +62,7 @@ class CRTrussKronfelt : public CRSpecialKindPage, public CRTrussDefaultsPage {
   static constexpr int kCommonMax4000 = 322;
   static constexpr int kCommonMax150 = 105;
   static constexpr int kCommonReals128[3] = {128, 129, 130};
-  static constexpr int kCommonFlag310 = 310;
-  static constexpr int kCommonFlag318 = 318;
   static constexpr int kCommonReals141[3] = {141, 142, 143};
-  static constexpr int kCommonText23 = 23;
   static constexpr int kRealList = 57;
   static constexpr int kRealListElement = 6;
 

@@ -18,6 +18,7 @@
 #include "exchange/kbi_loads.h"
 #include "exchange/load_records.h"
 #include "marks/new_marks.h"
+#include "model/common_settings.h"
 #include "model/units.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -34,9 +35,6 @@
 namespace {
 
 constexpr int kLoadConverter = 0;
-constexpr int kLoadPageMarksWithSuffixes = 100;
-constexpr int kCommonLoadTransfer = 72;
-constexpr int kBoolSecondBuildingTypes = 7;
 constexpr double kNoChange = 0.1;
 // Live-load factors are finer: a change above this sends the truss back.
 constexpr double kLiveFactorNoChange = 0.01;
@@ -384,7 +382,7 @@ void CRTrussLoad::vFillGrids() {
   m_pLive->vShowCol(
       kLiveFactor,
       nGetIniInt(sLiveSection.c_str(), sCodeFileName(IDS_CODE_LIVE_SWITCH1_KEY).c_str(), 0, sCodeFile) != 0 &&
-          !(Doc().m_nDesignCode == 14 && Doc().bGetCommonBool(kBoolSecondBuildingTypes) != 0));
+          !(Doc().m_nDesignCode == 14 && Doc().bGetCommonBool(kCommonBoolSecondBuildingTypes) != 0));
   vLockLiveRows();
 }
 
@@ -466,19 +464,19 @@ void CRTrussLoad::vInitDefaults() {
   const CRDeadLoad* pDead = doc.pGetDeadLoad();
   dlgutil::vShowShared(m_pSelfWeight, pDead ? std::optional<bool>(pDead->bIsActive()) : std::nullopt);
   vApplyGridSwitch(m_pSelfWeight, m_pDead, kDeadValue);
-  dlgutil::vShowShared(m_pConstruction, doc.nGetCommonShort(kShortConstruction) != 0);
-  dlgutil::vShowShared(m_pCCBox, doc.nGetCommonShort(kShortUseCC) != 0);
-  m_pCC->setText(CString::Formatted("%.2f", doc.dGetCommonDouble(kRealCC)).c_str());
+  dlgutil::vShowShared(m_pConstruction, doc.nGetCommonShort(kCommonShortUpliftMode) != 0);
+  dlgutil::vShowShared(m_pCCBox, doc.nGetCommonShort(kCommonShortUseCC) != 0);
+  m_pCC->setText(CString::Formatted("%.2f", doc.dGetCommonDouble(kCommonRealTrussSpacing)).c_str());
   m_pCC->setEnabled(m_pCCBox->isChecked());
   m_pCC->vFormatText(0, 1, 0);
-  vFillUplift(doc.nGetCommonShort(kShortDeadUplift) != 0, doc.dGetCommonDouble(kRealUplift1),
-              doc.dGetCommonDouble(kRealUplift2));
-  dlgutil::vShowShared(m_pPlasterBox, doc.nGetCommonShort(kShortPlasterBoard) != 0);
-  m_pPlaster->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kRealPlasterBoard))).c_str());
+  vFillUplift(doc.nGetCommonShort(kCommonShortDeadUplift) != 0, doc.dGetCommonDouble(kCommonRealUplift1),
+              doc.dGetCommonDouble(kCommonRealUplift2));
+  dlgutil::vShowShared(m_pPlasterBox, doc.nGetCommonShort(kCommonShortPlasterBoard) != 0);
+  m_pPlaster->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kCommonRealPlasterBoard))).c_str());
   m_pPlaster->setEnabled(m_pPlasterBox->isChecked());
   m_pPlaster->vFormatText(0, 1, 0);
   if (bIsUkCode(doc.m_nDesignCode)) {
-    m_pTank->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kRealTank))).c_str());
+    m_pTank->setText(CString::Formatted("%f", dShown(doc.dGetCommonDouble(kCommonRealTank))).c_str());
     m_pTank->vFormatText(0, 1, 0);
   }
   vShowLoadUnitLabels(doc, *m_pPlasterLabel, *m_pTankLabel);
@@ -488,19 +486,19 @@ void CRTrussLoad::vInitDefaults() {
   m_pHoist->hide();
   m_pGableWind->hide();
   for (QWidget* p : {static_cast<QWidget*>(m_pIntJoist), static_cast<QWidget*>(m_pIntJoistLabel)}) p->hide();
-  dlgutil::vShowShared(m_pLoadTransfer, doc.nGetCommonShort(kShortLoadTransfer) != 0);
-  dlgutil::vShowShared(m_pSmallBuilding, doc.nGetCommonShort(kShortSmallBuilding) != 0);
+  dlgutil::vShowShared(m_pLoadTransfer, doc.nGetCommonShort(kCommonShortLoadTransfer) != 0);
+  dlgutil::vShowShared(m_pSmallBuilding, doc.nGetCommonShort(kCommonShortSmallBuilding) != 0);
   m_nInitCode = doc.m_nDesignCode;
   m_nInitBuildingType = -1;
   if (bShowBuildingType(&doc)) {
     vFillBuildingTypes();
-    short nType = doc.nGetCommonShort(kShortBuildingType);
+    short nType = doc.nGetCommonShort(kCommonShortBuildingType);
     if (nType == -1) nType = nGetDefaultBuildingType(&doc);
     m_pBuildingType->setCurrentIndex(nType >= 0 && nType < m_pBuildingType->count() ? nType : -1);
     m_nInitBuildingType = static_cast<short>(m_pBuildingType->currentIndex());
     if (nGetIniInt("BuildingType", "UpdateLiveLoad", 0, sCodeFileOf(&doc)) != 0) vApplyBuildingType(true);
   }
-  dlgutil::vShowShared(m_pTimeCases, doc.bGetCommonBool(kBoolTimeCases) != 0);
+  dlgutil::vShowShared(m_pTimeCases, doc.bGetCommonBool(kCommonBoolTimeCases) != 0);
   vShowForCode(false, false);
 }
 
@@ -553,13 +551,14 @@ void CRTrussLoad::vInitTrusses() {
   {
     bool bAttic = true;
     for (CRTruss* t : Trusses()) bAttic = bAttic && t->bIsAtticTruss();
-    const bool bShow = bAttic && (doc.dGetCommonDouble(kRealCC) >= 601 || doc.nGetCommonShort(196) == 1);
+    const bool bShow = bAttic && (doc.dGetCommonDouble(kCommonRealTrussSpacing) >= 601 ||
+                                  doc.nGetCommonShort(kCommonShortInterJoists) == 1);
     for (QWidget* p : {static_cast<QWidget*>(m_pIntJoist), static_cast<QWidget*>(m_pIntJoistLabel)})
       p->setVisible(bShow);
     if (bShow) {
       const bool bAgree = bAllSame([](const CRTruss& t) { return t.m_dIntJoist; }, 0.049);
       if (bAgree && first.m_dIntJoist >= 0) m_pIntJoist->setText(CString::Formatted("%.2f", first.m_dIntJoist).c_str());
-      bool bLocked = doc.nGetCommonShort(196) == 0;
+      bool bLocked = doc.nGetCommonShort(kCommonShortInterJoists) == 0;
       for (CRTruss* t : Trusses()) bLocked = bLocked || t->bIsBasic();
       m_pIntJoist->setEnabled(!bLocked);
       m_pIntJoist->vFormatText(0, 2, 0);
@@ -584,7 +583,7 @@ void CRTrussLoad::vInitTrusses() {
   showBox(m_pGableWind, bAllSame([](const CRTruss& t) { return t.m_nGableWind; }), first.m_nGableWind != 0);
 
   // Load transfer.
-  const bool bTransfer = doc.nGetCommonShort(kCommonLoadTransfer) != 0;
+  const bool bTransfer = doc.nGetCommonShort(kCommonShortLoadTransfer) != 0;
   showBox(m_pReceiver, bAllSame([](const CRTruss& t) { return t.m_bActLTReceiver; }), first.m_bActLTReceiver != 0);
   m_pReceiver->setEnabled(bTransfer);
   m_ltSources.clear();
@@ -665,7 +664,7 @@ void CRTrussLoad::vShowForCode(bool bRefillBuildingType, bool bApplyBuildingType
 
 void CRTrussLoad::vApplyBuildingType(bool bLabelOnly) {
   const int nType = m_pBuildingType->currentIndex();
-  const bool bSecond = Doc().bGetCommonBool(kBoolSecondBuildingTypes) != 0;
+  const bool bSecond = Doc().bGetCommonBool(kCommonBoolSecondBuildingTypes) != 0;
   if (!bSecond)
     m_pPsi2->setVisible(true);
   else
@@ -740,7 +739,7 @@ void CRTrussLoad::vOnDefaultsOK() {
   bool bSeparate = false;
   if (const std::optional<bool> b = dlgutil::Determined(m_pSelfWeight); b && pDead) pDead->vSetActive(*b);
   if (const std::optional<bool> b = dlgutil::Determined(m_pConstruction))
-    doc.vSetCommonShort(kShortConstruction, *b ? 1 : 0);
+    doc.vSetCommonShort(kCommonShortUpliftMode, *b ? 1 : 0);
   for (int r = 1; r <= m_pDead->Model().nGetMaxRows() && pDead; ++r) {
     const CString sKind = m_pDead->sGetCellText(kDeadKind, r);
     const int nKind = sKind.IsEmpty() ? 999 : std::atoi(sKind.c_str());
@@ -761,34 +760,37 @@ void CRTrussLoad::vOnDefaultsOK() {
   }
   if (bDeadUplift(&doc)) {
     if (const std::optional<bool> b = dlgutil::Determined(m_pUpliftBox))
-      doc.vSetCommonShort(kShortDeadUplift, *b ? 1 : 0);
-    if (const std::optional<double> d = CellNumber(m_pUplift, 2, 1)) doc.vSetCommonDouble(kRealUplift1, dStored(*d));
-    if (const std::optional<double> d = CellNumber(m_pUplift, 2, 2)) doc.vSetCommonDouble(kRealUplift2, dStored(*d));
+      doc.vSetCommonShort(kCommonShortDeadUplift, *b ? 1 : 0);
+    if (const std::optional<double> d = CellNumber(m_pUplift, 2, 1))
+      doc.vSetCommonDouble(kCommonRealUplift1, dStored(*d));
+    if (const std::optional<double> d = CellNumber(m_pUplift, 2, 2))
+      doc.vSetCommonDouble(kCommonRealUplift2, dStored(*d));
   }
-  if (const std::optional<bool> b = dlgutil::Determined(m_pCCBox)) doc.vSetCommonShort(kShortUseCC, *b ? 1 : 0);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pCCBox)) doc.vSetCommonShort(kCommonShortUseCC, *b ? 1 : 0);
   const bool bUk = bIsUkCode(doc.m_nDesignCode);
   if (const std::optional<bool> b = dlgutil::Determined(m_pPlasterBox); b && bUk)
-    doc.vSetCommonShort(kShortPlasterBoard, *b ? 1 : 0);
-  if (const std::optional<double> cc = GetNumber(kIdCC)) doc.vSetCommonDouble(kRealCC, *cc);
+    doc.vSetCommonShort(kCommonShortPlasterBoard, *b ? 1 : 0);
+  if (const std::optional<double> cc = GetNumber(kIdCC)) doc.vSetCommonDouble(kCommonRealTrussSpacing, *cc);
   if (bUk) {
-    if (const std::optional<double> tank = GetNumber(kIdTank)) doc.vSetCommonDouble(kRealTank, dStored(*tank));
+    if (const std::optional<double> tank = GetNumber(kIdTank)) doc.vSetCommonDouble(kCommonRealTank, dStored(*tank));
     if (const std::optional<double> plaster = GetNumber(kIdPlaster))
-      doc.vSetCommonDouble(kRealPlasterBoard, dStored(*plaster));
+      doc.vSetCommonDouble(kCommonRealPlasterBoard, dStored(*plaster));
   }
   if (const std::optional<bool> b = dlgutil::Determined(m_pLoadTransfer);
-      b && *b != (doc.nGetCommonShort(kShortLoadTransfer) != 0)) {
+      b && *b != (doc.nGetCommonShort(kCommonShortLoadTransfer) != 0)) {
     // Every design was made with the other rule: none of them stands.
     if (CRTrussAr* pAll = doc.pGetAllTrusses())
       for (CObject* o : *pAll)
         if (auto* t = dynamic_cast<CRTruss*>(o)) t->vResetDesignStatus();
     m_bViewsChanged = true;
-    doc.vSetCommonShort(kShortLoadTransfer, *b ? 1 : 0);
+    doc.vSetCommonShort(kCommonShortLoadTransfer, *b ? 1 : 0);
     bSeparate = !*b;
   }
   if (const std::optional<bool> b = dlgutil::Determined(m_pSmallBuilding))
-    doc.vSetCommonShort(kShortSmallBuilding, *b ? 1 : 0);
-  if (const std::optional<bool> b = dlgutil::Determined(m_pTimeCases)) doc.vSetCommonBool(kBoolTimeCases, *b ? 1 : 0);
-  if (bShowBuildingType(&doc)) doc.vSetCommonShort(kShortBuildingType, m_pBuildingType->currentIndex());
+    doc.vSetCommonShort(kCommonShortSmallBuilding, *b ? 1 : 0);
+  if (const std::optional<bool> b = dlgutil::Determined(m_pTimeCases))
+    doc.vSetCommonBool(kCommonBoolTimeCases, *b ? 1 : 0);
+  if (bShowBuildingType(&doc)) doc.vSetCommonShort(kCommonShortBuildingType, m_pBuildingType->currentIndex());
   // Without load transfer a truss can no longer be computed by another
   // mark's design: each such truss gets a mark and design files of its own,
   // and the group marks are made again.
@@ -856,7 +858,7 @@ void CRTrussLoad::OnOK() {
   const std::vector<CRTruss*>& edited = Trusses();
   const std::vector<CRTruss*> writeSet = WriteSet();
   const std::vector<CRTruss*> loadTrusses = LoadTrusses(true);
-  const bool bSuffixes = doc.nGetCommonShort(kLoadPageMarksWithSuffixes) != 0;
+  const bool bSuffixes = doc.nGetCommonShort(kCommonShortSharedMarks) != 0;
 
   // Dead loads.
   for (int r = 1; r <= m_pDead->Model().nGetMaxRows(); ++r) {

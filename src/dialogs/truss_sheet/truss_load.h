@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "dialogs/truss_sheet/truss_page.h"
+#include "model/common_settings.h"
 #include "platform/string_ids.h"
 
 class CGSpread;
@@ -91,22 +92,6 @@ class CRTrussLoad : public CRTrussPage, public CRMarkChangeObserver, public CRTr
     kIdIntJoistLabel = 1709,
     kIdIntJoistUnit = 1710,
     kIdDrawPrefs = 2003,
-  };
-  // Common settings of the project the page edits in defaults mode.
-  enum : int {
-    kShortUseCC = 14,
-    kShortLoadTransfer = 72,
-    kShortSmallBuilding = 125,
-    kShortDeadUplift = 158,
-    kShortConstruction = 162,
-    kShortPlasterBoard = 171,
-    kShortBuildingType = 205,
-    kRealCC = 9,
-    kRealUplift1 = 64,
-    kRealUplift2 = 65,
-    kRealPlasterBoard = 68,
-    kRealTank = 89,
-    kBoolTimeCases = 5,
   };
   // Live-load grid columns.
   enum : int { kLiveName = 1, kLiveValue = 2, kLiveFactor = 3, kLiveFlag = 4, kLiveNumber = 5 };

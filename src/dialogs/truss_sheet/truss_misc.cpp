@@ -9,6 +9,7 @@
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
 #include "marks/layout_policies.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "platform/resources.h"
 #include "truss/truss.h"
@@ -171,7 +172,7 @@ BOOL CRTrussMisc::OnInitDialog() {
   for (int n = 0; n < kOuterSupportChoices; ++n)
     m_pOuterSupport->addItem(dlgutil::Text(kOuterSupportTexts + static_cast<UINT>(n), "Support"), n);
   vSelectMiscData(m_pOuterSupport, v.nOuterSupport);
-  m_pOuterSupport->setEnabled(!pDoc || pDoc->nGetCommonShort(kSettingOuterSupport) != 0);
+  m_pOuterSupport->setEnabled(!pDoc || pDoc->nGetCommonShort(kCommonShortHoistLoadsUpdate) != 0);
 
   vShowMiscInt(m_pParts, v.nParts);
   dlgutil::vShowShared(m_pSarking, v.bSarking);
@@ -205,7 +206,7 @@ BOOL CRTrussMisc::OnInitDialog() {
   dlgutil::vShowShared(m_pMatchCheck, v.bMatchCheck);
 
   dlgutil::vShowShared(m_pMarkFlag, v.bMarkFlag);
-  m_pMarkFlag->setEnabled(bMarksUniquePerGroup(trusses, pDoc ? pDoc->nGetCommonShort(kSettingQuantityGroups) : 0));
+  m_pMarkFlag->setEnabled(bMarksUniquePerGroup(trusses, pDoc ? pDoc->nGetCommonShort(kCommonShortGroupsInUse) : 0));
 
   for (int e = 0; e < 2; ++e) {
     m_pAtticEnd[e]->clear();
@@ -241,7 +242,7 @@ void CRTrussMisc::vShowByContext() {
     bAtticTruss = bAtticTruss || (t->m_nMainType == kMainTypeCommon && t->bIsAtticTruss());
     bWindBrace = bWindBrace || (t->m_nMainType == kMainTypeWindBrace && t->m_nSubType == 1);
   }
-  const bool bMatching = !pData() || Doc().nGetCommonShort(kSettingMatching) != 0;
+  const bool bMatching = !pData() || Doc().nGetCommonShort(kCommonShortSharedMarks) != 0;
   for (QWidget* p : std::initializer_list<QWidget*>{m_pMatchCheck, m_pMatchGroup, GetDlgItem(kIdMatchGroupLabel)})
     if (p) p->setVisible(bMatching && !bAnyBasic);
   m_pOuterSupport->setVisible(!bAnyBasic);
@@ -339,7 +340,7 @@ void CRTrussMisc::OnOK() {
     CRMiscProject project;
     if (pData()) {
       project.allTrusses = MiscAllTrusses(&Doc());
-      project.bGroupsInUse = Doc().nGetCommonShort(kSettingQuantityGroups) > 0;
+      project.bGroupsInUse = Doc().nGetCommonShort(kCommonShortGroupsInUse) > 0;
     }
     vApplyMiscValues(EditedValues(), Trusses(), SameMark(), project);
   }

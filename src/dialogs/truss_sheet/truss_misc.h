@@ -11,6 +11,7 @@
 
 #include "dialogs/records/truss_misc_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "model/common_settings.h"
 #include "platform/string_ids.h"
 
 class CParsedEdit;
@@ -62,11 +63,6 @@ class CRTrussMisc : public CRTrussPage, public CGPageObserver {
   static constexpr int kIdAtticEnd[2] = {1628, 1629};
   static constexpr int kIdHorWeb = 1630;
   static constexpr int kIdHorWebLabel = 1631;
-
-  // Project settings the page reads.
-  static constexpr int kSettingOuterSupport = 151;
-  static constexpr int kSettingMatching = 100;
-  static constexpr int kSettingQuantityGroups = 254;
 
   CRTrussMisc();
 

@@ -20,6 +20,7 @@
 #include "marks/change_set.h"
 #include "marks/quantities.h"
 #include "model/colors.h"
+#include "model/common_settings.h"
 #include "model/print_color.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
@@ -34,9 +35,6 @@
 
 namespace {
 
-constexpr int kCommonMarksWithSuffixes = 100;
-constexpr int kCommonGroupQuantities = 254;
-constexpr int kCommonGroupCount = 255;
 constexpr int kRealPanelThickness = 87;
 
 CParsedEdit* PlanNumberField(QWidget* pPage, int nId) { return dlgutil::pNumberField(pPage, nId, PS_REAL); }
@@ -192,11 +190,11 @@ CRTrussPlan::CRTrussPlan()
 }
 
 bool CRTrussPlan::bGroupGridInUse() const {
-  return pData() && Doc().nGetCommonShort(kCommonGroupQuantities) != 0 && bAllBasic();
+  return pData() && Doc().nGetCommonShort(kCommonShortGroupsInUse) != 0 && bAllBasic();
 }
 
 void CRTrussPlan::vSetupGroupGrid() {
-  const int nGroups = std::max<int>(0, Doc().nGetCommonShort(kCommonGroupCount));
+  const int nGroups = std::max<int>(0, Doc().nGetCommonShort(kCommonShortGroupCount));
   m_bBalancing = true;
   m_pGroupGrid->vSetMaxCols(2);
   m_pGroupGrid->vSetMaxRows(nGroups);
@@ -428,10 +426,10 @@ BOOL CRTrussPlan::OnInitDialog() {
   }
 
   // Groups: only with quantities per mark group and plan trusses alone.
-  const bool bGroups = doc.nGetCommonShort(kCommonGroupQuantities) != 0 && !bAnyBasic();
+  const bool bGroups = doc.nGetCommonShort(kCommonShortGroupsInUse) != 0 && !bAnyBasic();
   m_pGroup->clear();
   if (bGroups) {
-    for (int i = 1; i <= doc.nGetCommonShort(kCommonGroupCount); ++i) m_pGroup->addItem(QString::number(i), i);
+    for (int i = 1; i <= doc.nGetCommonShort(kCommonShortGroupCount); ++i) m_pGroup->addItem(QString::number(i), i);
     vShowCombo(kIdGroup, bAllSame([](const CRTruss& t) { return t.m_nGroup; }), first.m_nGroup);
   }
   m_pGroup->setVisible(bGroups);
@@ -539,7 +537,7 @@ void CRTrussPlan::OnOK() {
   const std::vector<CRTruss*>& edited = Trusses();
   const std::vector<CRTruss*>& same = SameMark();
   const std::vector<CRTruss*> editedAndSame = WriteSet();
-  const bool bSuffixes = doc.nGetCommonShort(kCommonMarksWithSuffixes) != 0;
+  const bool bSuffixes = doc.nGetCommonShort(kCommonShortSharedMarks) != 0;
 
   // Type.
   if (const std::optional<int> type = GetCombo(kIdType))

@@ -14,6 +14,7 @@
 #include "dialogs/truss_sheet/truss_draw_wnd.h"
 #include "document/vogdoc.h"
 #include "exchange/kbw_geometry.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "platform/service.h"
 #include "truss/truss.h"
@@ -32,9 +33,6 @@ enum : int {
   kSectionModeTilt = 79,
   kSectionModeOffset = 80,
 };
-// A girder's preview text starts with common text 9 while 16-bit setting 100 is on.
-constexpr int kSectionGirderPrefixOn = 100;
-constexpr int kSectionGirderPrefixText = 9;
 // Values within this of each other agree; a change beyond it makes a design stale.
 constexpr double kSectionTolerance = 0.01;
 // The main type whose trusses have one height only.
@@ -203,8 +201,8 @@ void CRTrussSection::vShowTruss(CRTruss& truss) {
     }
   }
   w.m_sText = truss.sGetDesignName();
-  if (truss.bIsGirder() && doc.nGetCommonShort(kSectionGirderPrefixOn) != 0)
-    w.m_sText = doc.sGetCommonString(kSectionGirderPrefixText) + w.m_sText;
+  if (truss.bIsGirder() && doc.nGetCommonShort(kCommonShortSharedMarks) != 0)
+    w.m_sText = doc.sGetCommonString(kCommonTextGirderPrefix) + w.m_sText;
 }
 
 BOOL CRTrussSection::bCanClose() {

@@ -12,6 +12,7 @@
 #include "exchange/bracing_records.h"
 #include "exchange/dimensions.h"
 #include "exchange/formats.h"
+#include "model/common_settings.h"
 #include "platform/messages.h"
 #include "platform/qt/ddx.h"
 #include "truss/truss.h"
@@ -71,8 +72,8 @@ bool bTimbDefaultRowShown(const CVogDoc& doc, int nKind) {
   const bool bFloor = doc.bIsFloorMode();
   if (nKind == 38) return bFloor;
   if (bFloor && nKind != 26 && nKind != 41 && nKind != 42 && nKind != 30 && nKind != 14) return false;
-  if (nKind == 39 && doc.nGetCommonShort(257) < 2) return false;
-  if (nKind == 40 && doc.nGetCommonShort(306) < 2) return false;
+  if (nKind == 39 && doc.nGetCommonShort(kCommonShortWallPanelTopChords) < 2) return false;
+  if (nKind == 40 && doc.nGetCommonShort(kCommonShortWallPanelBottomChords) < 2) return false;
   return true;
 }
 
@@ -166,14 +167,14 @@ BOOL CRTrussTimb::OnInitDialog() {
   const bool bSeveral = !bDefaults() && Trusses().size() > 1;
   if (bDefaults()) {
     CVogDoc& doc = Doc();
-    if (m_nAttic == -1) m_nAttic = doc.nGetCommonShort(kShortAttic);
+    if (m_nAttic == -1) m_nAttic = doc.nGetCommonShort(kCommonShortAtticTrusses);
     std::vector<CRBracing*> bracings;
     std::vector<CRDimensions*> dims;
     if (CRBracing* p = doc.pGetBracing()) bracings.push_back(p);
     if (CRDimensions* p = doc.pGetDimensions()) dims.push_back(p);
     m_shown = TimberValuesOfLists(bracings, dims, true);
     m_shown.bMixedDims = false;  // the project's own list: rows by the defaults' rule
-    m_shown.bWedgeGrade = doc.nGetCommonShort(kShortWedgeGrade) != 0;
+    m_shown.bWedgeGrade = doc.nGetCommonShort(kCommonShortWedgeGrade) != 0;
     m_pSmallSpan->setText("<a href=\"#\">" + dlgutil::Text(0, "Small spans").toHtmlEscaped() + "</a>");
   } else {
     if (m_nAttic == -1 && pData()) m_nAttic = pData()->nGetSharedAttic();
@@ -300,7 +301,7 @@ void CRTrussTimb::vApplyToAllTrusses() {
   values.bWedgeGrade.reset();  // the wedge grade stays each truss's own
   vApplyTimberValues(values, targets);
   // With the second web dimension in use, common trusses of sub-type 2 take kind 25's value for kind 0.
-  if (doc.nGetCommonShort(kShortSecondWeb) != 0)
+  if (doc.nGetCommonShort(kCommonShortSecondWeb) != 0)
     for (CRTruss* t : targets)
       if (t->m_nMainType == kMainTypeCommon && t->m_nSubType == 2)
         if (CRDimensions* p = pDimensionsOf(*t)) t->vSetDimension(0, p->nGetValue(25));
@@ -423,7 +424,7 @@ void CRTrussTimb::OnOK() {
     if (bDefaults()) {
       CVogDoc& doc = Doc();
       const CRTimberValues values = EditedValues();
-      if (values.bWedgeGrade) doc.vSetCommonShort(kShortWedgeGrade, *values.bWedgeGrade ? 1 : 0);
+      if (values.bWedgeGrade) doc.vSetCommonShort(kCommonShortWedgeGrade, *values.bWedgeGrade ? 1 : 0);
       vApplyTimberValuesToLists(values, doc.pGetBracing(), doc.pGetDimensions());
     } else {
       vApplyTimberValues(EditedValues(), LoadTrusses());

@@ -19,6 +19,7 @@
 
 #include "dialogs/records/truss_timb_values.h"
 #include "dialogs/truss_sheet/truss_page.h"
+#include "model/common_settings.h"
 #include "platform/string_ids.h"
 
 class CGSpread;
@@ -44,10 +45,6 @@ class CRTrussTimb : public CRTrussPage, public CRMarkChangeObserver, public CRTr
   static constexpr int kIdBracingActive = 1178;
   static constexpr int kIdWedgeGrade = 2024;
   static constexpr int kIdSmallSpan = 1938;
-  // Common settings of the project the page edits in defaults mode.
-  static constexpr int kShortAttic = 147;
-  static constexpr int kShortWedgeGrade = 291;
-  static constexpr int kShortSecondWeb = 182;
 
   // Columns of the bracing grid.
   enum { kBracKind = 1, kBracName, kBracValue, kBracReal1, kBracReal2, kBracOption, kBracType, kBracCols = kBracType };

@@ -8,6 +8,7 @@
 
 #include "dialogs/dlg_util.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "truss/truss.h"
 #include "truss/truss_pair.h"
@@ -53,9 +54,9 @@ BOOL CRTrussTopHat::OnInitDialog() {
   std::optional<double> dims[4], dComputed;
   if (m_bDefaults) {
     if (CVogDoc* pDoc = pProject()) {
-      nKind = pDoc->nGetCommonShort(kCommonKind) == 0 ? 0 : 1;
+      nKind = pDoc->nGetCommonShort(kCommonShortTopHatKind) == 0 ? 0 : 1;
       for (int i = 0; i < 4; ++i) dims[i] = pDoc->dGetCommonDouble(kCommonDims[i]);
-      dComputed = pDoc->dGetCommonDouble(kCommonComputed);
+      dComputed = pDoc->dGetCommonDouble(kCommonRealPartnerHeightLimit);
     }
   } else if (pData()) {
     const std::vector<CRTrussPair*>& pairs = pData()->m_arPairs;
@@ -92,10 +93,10 @@ void CRTrussTopHat::OnOK() {
     CVogDoc* pDoc = pProject();
     if (!pDoc) return;
     // An emptied field stores 0.
-    if (const auto d = EditedNumber(kIdComputed, 0.0)) pDoc->vSetCommonDouble(kCommonComputed, *d);
+    if (const auto d = EditedNumber(kIdComputed, 0.0)) pDoc->vSetCommonDouble(kCommonRealPartnerHeightLimit, *d);
     for (int i = 0; i < 4; ++i)
       if (const auto d = EditedNumber(kTopHatDimFields[i], 0.0)) pDoc->vSetCommonDouble(kCommonDims[i], *d);
-    if (nRadio) pDoc->vSetCommonShort(kCommonKind, *nRadio == kIdKind0 ? 0 : 1);
+    if (nRadio) pDoc->vSetCommonShort(kCommonShortTopHatKind, *nRadio == kIdKind0 ? 0 : 1);
     return;
   }
   if (!pData()) return;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "dialogs/truss_sheet/special_page.h"
+#include "model/common_settings.h"
 
 class CGPicture;
 class QRadioButton;
@@ -30,9 +31,7 @@ class CRTrussTopHat : public CRSpecialKindPage {
   static constexpr UINT kPictureKind1 = 434;
   static constexpr UINT kPictureNoKind = 435;
   // Project values of the defaults: the kind, the dimensions 1 to 4, the computed value.
-  static constexpr int kCommonKind = 113;
   static constexpr int kCommonDims[4] = {54, 55, 56, 57};
-  static constexpr int kCommonComputed = 58;
   // Pairs agree on a dimension within this.
   static constexpr double kTolerance = 0.5;
 

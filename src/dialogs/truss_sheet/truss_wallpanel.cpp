@@ -11,6 +11,7 @@
 #include "dialogs/dlg_util.h"
 #include "dialogs/records/truss_sheet_values.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/qt/ddx.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -188,27 +189,27 @@ BOOL CRTrussWallPanel::OnInitDialog() {
   if (m_bDefaults) {
     CVogDoc* pDoc = pProject();
     if (!pDoc) return TRUE;
-    vShowReal(kIdHeight, pDoc->dGetCommonDouble(kCommonHeight));
+    vShowReal(kIdHeight, pDoc->dGetCommonDouble(kCommonRealLastPanelHeight));
     vShowReal(kIdEndHeight, pDoc->dGetCommonDouble(kCommonEndHeight));
-    vSelectPanelIndex(m_pAutoWeb, pDoc->nGetCommonShort(kCommonAutoWeb) - 1);
+    vSelectPanelIndex(m_pAutoWeb, pDoc->nGetCommonShort(kCommonShortWallPanelAutoWeb) - 1);
     for (int r = 0; r < kPanelLevelRows; ++r)
       m_pLevels->setItem(r, 0, new QTableWidgetItem(PanelLevelText(pDoc->dGetCommonDouble(kCommonLevels + r))));
-    vShowReal(kIdSpacing, pDoc->dGetCommonDouble(kCommonSpacing));
-    vSelectPanelData(m_pNumTC,
-                     nPanelTopChordItem(pDoc->nGetCommonShort(kCommonNumTC), pDoc->bGetCommonBool(kCommonOvlTC) != 0));
-    dlgutil::vShowShared(m_pRedTC, pDoc->bGetCommonBool(kCommonRedTC) != 0);
-    vSelectPanelData(m_pNumBC, pDoc->nGetCommonShort(kCommonNumBC));
-    dlgutil::vShowShared(m_pTreatBC, pDoc->nGetCommonShort(kCommonTreatBC) != 0);
-    vShowReal(kIdStudsOverlap, pDoc->dGetCommonDouble(kCommonStudsOverlap));
-    vShowReal(kIdStudsOverlapSloping, pDoc->dGetCommonDouble(kCommonStudsOverlapSloping));
-    dlgutil::vShowShared(m_pRotTC, pDoc->nGetCommonShort(kCommonRotTC) != 0);
-    vSelectPanelData(m_pRotTopLayer, pDoc->nGetCommonShort(kCommonRotTopLayer));
-    vSelectPanelData(m_pLintelLayer, pDoc->nGetCommonShort(kCommonLintelLayer));
-    dlgutil::vShowShared(m_pHorSpacing, pDoc->nGetCommonShort(kCommonHorSpacing) != 0);
+    vShowReal(kIdSpacing, pDoc->dGetCommonDouble(kCommonRealWallPanelSpacing));
+    vSelectPanelData(m_pNumTC, nPanelTopChordItem(pDoc->nGetCommonShort(kCommonShortWallPanelTopChords),
+                                                  pDoc->bGetCommonBool(kCommonBoolWallPanelOverlapTopChord) != 0));
+    dlgutil::vShowShared(m_pRedTC, pDoc->bGetCommonBool(kCommonBoolWallPanelReducedTopChord) != 0);
+    vSelectPanelData(m_pNumBC, pDoc->nGetCommonShort(kCommonShortWallPanelBottomChords));
+    dlgutil::vShowShared(m_pTreatBC, pDoc->nGetCommonShort(kCommonShortWallPanelTreatBottomChord) != 0);
+    vShowReal(kIdStudsOverlap, pDoc->dGetCommonDouble(kCommonRealStudsOverlap));
+    vShowReal(kIdStudsOverlapSloping, pDoc->dGetCommonDouble(kCommonRealStudsOverlapSloping));
+    dlgutil::vShowShared(m_pRotTC, pDoc->nGetCommonShort(kCommonShortWallPanelRotTopChord) != 0);
+    vSelectPanelData(m_pRotTopLayer, pDoc->nGetCommonShort(kCommonShortWallPanelRotTopLayer));
+    vSelectPanelData(m_pLintelLayer, pDoc->nGetCommonShort(kCommonShortWallPanelLintelLayer));
+    dlgutil::vShowShared(m_pHorSpacing, pDoc->nGetCommonShort(kCommonShortWallPanelHorSpacing) != 0);
     for (int i = 0; i < 2; ++i) vShowReal(kIdHorSpacingValue[i], pDoc->dGetCommonDouble(kCommonHorSpacingValue[i]));
-    vShowReal(kIdDefaultTolerance, pDoc->dGetCommonDouble(kCommonTolerance));
-    vSelectPanelIndex(m_pDefaultCorner, pDoc->nGetCommonShort(kCommonCorner));
-    vShowReal(kIdDefaultCornerSize, pDoc->dGetCommonDouble(kCommonCornerSize));
+    vShowReal(kIdDefaultTolerance, pDoc->dGetCommonDouble(kCommonRealWallPanelTolerance));
+    vSelectPanelIndex(m_pDefaultCorner, pDoc->nGetCommonShort(kCommonShortWallPanelCorner));
+    vShowReal(kIdDefaultCornerSize, pDoc->dGetCommonDouble(kCommonRealWallPanelCornerSize));
   } else {
     // Height only where no panel is of sub-type 1; sub-type 1 panels have no reduced top chord.
     vShowControl(kIdHeight, !m_bAnySub1);
@@ -282,8 +283,8 @@ void CRTrussWallPanel::vOnLinkKindChanged(int nEnd) {
   if (m_bDefaults) return;
   CVogDoc* pDoc = pProject();
   const int nKind = m_pLinkType[nEnd]->currentData().toInt();
-  vShowReal(kIdTolerance[nEnd], nKind == 2 && pDoc ? pDoc->dGetCommonDouble(kCommonTolerance) : 0.0);
-  const short nCorner = pDoc ? pDoc->nGetCommonShort(kCommonCorner) : short{0};
+  vShowReal(kIdTolerance[nEnd], nKind == 2 && pDoc ? pDoc->dGetCommonDouble(kCommonRealWallPanelTolerance) : 0.0);
+  const short nCorner = pDoc ? pDoc->nGetCommonShort(kCommonShortWallPanelCorner) : short{0};
   for (int e = 0; e < 2; ++e)
     if (m_pLinkType[e]->currentIndex() >= 0)
       m_pCorner[e]->setCurrentIndex(m_pLinkType[e]->currentData().toInt() == 3 ? nCorner : 0);
@@ -306,32 +307,34 @@ void CRTrussWallPanel::OnOK() {
   if (m_bDefaults) {
     CVogDoc* pDoc = pProject();
     if (!pDoc) return;
-    if (const auto d = positive(kIdHeight)) pDoc->vSetCommonDouble(kCommonHeight, *d);
+    if (const auto d = positive(kIdHeight)) pDoc->vSetCommonDouble(kCommonRealLastPanelHeight, *d);
     if (const auto d = EditedNumber(kIdEndHeight, 0.0)) pDoc->vSetCommonDouble(kCommonEndHeight, *d);
-    if (const auto n = EditedIndex(kIdAutoWeb)) pDoc->vSetCommonShort(kCommonAutoWeb, *n + 1);
+    if (const auto n = EditedIndex(kIdAutoWeb)) pDoc->vSetCommonShort(kCommonShortWallPanelAutoWeb, *n + 1);
     if (bLevelsEdited())
       for (int r = 0; r < kPanelLevelRows; ++r)
         pDoc->vSetCommonDouble(kCommonLevels + r, dPanelLevelRow(m_pLevels->item(r, 0)));
-    if (const auto d = positive(kIdSpacing)) pDoc->vSetCommonDouble(kCommonSpacing, *d);
+    if (const auto d = positive(kIdSpacing)) pDoc->vSetCommonDouble(kCommonRealWallPanelSpacing, *d);
     if (const auto n = EditedData(kIdNumTC)) {
-      pDoc->vSetCommonShort(kCommonNumTC, *n == 3 ? 2 : *n);
-      pDoc->vSetCommonBool(kCommonOvlTC, *n == 3 ? 1 : 0);
+      pDoc->vSetCommonShort(kCommonShortWallPanelTopChords, *n == 3 ? 2 : *n);
+      pDoc->vSetCommonBool(kCommonBoolWallPanelOverlapTopChord, *n == 3 ? 1 : 0);
     }
-    if (const auto b = EditedCheck(kIdRedTC)) pDoc->vSetCommonBool(kCommonRedTC, *b ? 1 : 0);
-    if (const auto d = EditedNumber(kIdStudsOverlap, 0.0)) pDoc->vSetCommonDouble(kCommonStudsOverlap, *d);
+    if (const auto b = EditedCheck(kIdRedTC)) pDoc->vSetCommonBool(kCommonBoolWallPanelReducedTopChord, *b ? 1 : 0);
+    if (const auto d = EditedNumber(kIdStudsOverlap, 0.0)) pDoc->vSetCommonDouble(kCommonRealStudsOverlap, *d);
     if (const auto d = EditedNumber(kIdStudsOverlapSloping, 0.0))
-      pDoc->vSetCommonDouble(kCommonStudsOverlapSloping, *d);
-    if (const auto b = EditedCheck(kIdRotTC)) pDoc->vSetCommonShort(kCommonRotTC, *b ? 1 : 0);
-    if (const auto n = EditedData(kIdRotTopLayer)) pDoc->vSetCommonShort(kCommonRotTopLayer, *n);
-    if (const auto n = EditedData(kIdLintelLayer)) pDoc->vSetCommonShort(kCommonLintelLayer, *n);
-    if (const auto b = EditedCheck(kIdHorSpacing)) pDoc->vSetCommonShort(kCommonHorSpacing, *b ? 1 : 0);
+      pDoc->vSetCommonDouble(kCommonRealStudsOverlapSloping, *d);
+    if (const auto b = EditedCheck(kIdRotTC)) pDoc->vSetCommonShort(kCommonShortWallPanelRotTopChord, *b ? 1 : 0);
+    if (const auto n = EditedData(kIdRotTopLayer)) pDoc->vSetCommonShort(kCommonShortWallPanelRotTopLayer, *n);
+    if (const auto n = EditedData(kIdLintelLayer)) pDoc->vSetCommonShort(kCommonShortWallPanelLintelLayer, *n);
+    if (const auto b = EditedCheck(kIdHorSpacing)) pDoc->vSetCommonShort(kCommonShortWallPanelHorSpacing, *b ? 1 : 0);
     for (int i = 0; i < 2; ++i)
       if (const auto d = positive(kIdHorSpacingValue[i])) pDoc->vSetCommonDouble(kCommonHorSpacingValue[i], *d);
-    if (const auto d = EditedNumber(kIdDefaultTolerance)) pDoc->vSetCommonDouble(kCommonTolerance, *d);
-    if (const auto n = EditedData(kIdNumBC)) pDoc->vSetCommonShort(kCommonNumBC, *n);
-    if (const auto b = EditedCheck(kIdTreatBC)) pDoc->vSetCommonShort(kCommonTreatBC, *b ? 1 : 0);
-    if (const auto d = EditedNumber(kIdDefaultCornerSize, 0.0)) pDoc->vSetCommonDouble(kCommonCornerSize, *d);
-    if (const auto n = EditedIndex(kIdDefaultCorner)) pDoc->vSetCommonShort(kCommonCorner, *n);
+    if (const auto d = EditedNumber(kIdDefaultTolerance)) pDoc->vSetCommonDouble(kCommonRealWallPanelTolerance, *d);
+    if (const auto n = EditedData(kIdNumBC)) pDoc->vSetCommonShort(kCommonShortWallPanelBottomChords, *n);
+    if (const auto b = EditedCheck(kIdTreatBC))
+      pDoc->vSetCommonShort(kCommonShortWallPanelTreatBottomChord, *b ? 1 : 0);
+    if (const auto d = EditedNumber(kIdDefaultCornerSize, 0.0))
+      pDoc->vSetCommonDouble(kCommonRealWallPanelCornerSize, *d);
+    if (const auto n = EditedIndex(kIdDefaultCorner)) pDoc->vSetCommonShort(kCommonShortWallPanelCorner, *n);
     return;
   }
   // Set A: the edited trusses; set B: with those sharing their marks; set C:

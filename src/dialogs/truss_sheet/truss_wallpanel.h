@@ -13,6 +13,7 @@
 #pragma once
 
 #include "dialogs/truss_sheet/special_page.h"
+#include "model/common_settings.h"
 #include "platform/string_ids.h"
 
 class CGPicture;
@@ -63,26 +64,9 @@ class CRTrussWallPanel : public CRSpecialKindPage {
   static constexpr int kIdPictures[2] = {1205, 1206};
 
   // Project values of the defaults.
-  static constexpr int kCommonHeight = 88;
   static constexpr int kCommonEndHeight = 90;
-  static constexpr int kCommonAutoWeb = 265;
   static constexpr int kCommonLevels = 100;  // reals 100 to 104
-  static constexpr int kCommonSpacing = 91;
-  static constexpr int kCommonNumTC = 257;
-  static constexpr int kCommonOvlTC = 18;  // on/off
-  static constexpr int kCommonRedTC = 17;  // on/off
-  static constexpr int kCommonNumBC = 306;
-  static constexpr int kCommonTreatBC = 307;
-  static constexpr int kCommonStudsOverlap = 127;
-  static constexpr int kCommonStudsOverlapSloping = 136;
-  static constexpr int kCommonRotTC = 258;
-  static constexpr int kCommonRotTopLayer = 260;
-  static constexpr int kCommonLintelLayer = 261;
-  static constexpr int kCommonHorSpacing = 262;
   static constexpr int kCommonHorSpacingValue[2] = {92, 93};
-  static constexpr int kCommonTolerance = 94;
-  static constexpr int kCommonCorner = 292;
-  static constexpr int kCommonCornerSize = 110;
 
   static constexpr double kTolerance = 0.1;
   static constexpr double kLevelTolerance = 0.01;

@@ -15,6 +15,7 @@
 #include "exchange/load_records.h"
 #include "loads/metal_work_lists.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "model/obarray.h"
 #include "model/units.h"
@@ -43,19 +44,13 @@ constexpr int kFieldTaggedTexts = 4;
 // The catalogue string naming the date format's caption key.
 constexpr UINT kIdsFrameDateKey = 62965;
 // Common settings and reals of the project fields.
-constexpr int kCommonProjectNumber = 179;
 constexpr int kCommonKK = 15;
 constexpr int kCommonSK = 16;
-constexpr int kCommonBuildingType = 205;
-constexpr int kCommonTreatment = 174;
 // The numbering modes of the entry list (codes 126 to 129).
 constexpr int kEntriesUnnumbered = 0;
 constexpr int kEntriesLettered = 2;
 constexpr int kRealSpanA = 13;
 constexpr int kRealSpanB = 14;
-constexpr int kRealPitch = 9;
-// The number of floors (16-bit setting), named after a floor printout's floor.
-constexpr int kCommonFloors = 255;
 // The kind of the first bracing record whose value the frame shows.
 constexpr int kBracingKindShown = 2;
 // The currency sign stands for the current layer's name in project texts.
@@ -208,7 +203,7 @@ CString CRFrameForm::sFieldValue(const CString& sCode) {
       // A floor printout names its floor and the number of floors.
       if (m_bFloor)
         s += CString::Formatted(" %i(%i)", static_cast<int>(m_pDoc->m_nPrintFloor),
-                                static_cast<int>(m_pDoc->nGetCommonShort(kCommonFloors)));
+                                static_cast<int>(m_pDoc->nGetCommonShort(kCommonShortGroupCount)));
       return s;
     }
     case 20:
@@ -305,7 +300,7 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
     return true;
   }
   if (is("230")) {
-    sCode = sFrameNumber(pCommon ? pCommon->dGetDouble(kRealPitch) : 0.0, 3, 0);
+    sCode = sFrameNumber(pCommon ? pCommon->dGetDouble(kCommonRealTrussSpacing) : 0.0, 3, 0);
     return true;
   }
   if (is("250")) {
@@ -321,7 +316,7 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
     return true;
   }
   if (sCode == "300") {
-    sCode = CString::Formatted("%i", pCommon ? pCommon->nGetShort(kCommonProjectNumber) : 0);
+    sCode = CString::Formatted("%i", pCommon ? pCommon->nGetShort(kCommonShortProjectNumber) : 0);
     return true;
   }
   if (sCode == "310" || sCode == "311" || sCode == "312") {
@@ -332,7 +327,8 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
         sCode.Empty();
         return true;
       }
-      const CString sKey = CString::Formatted("Text_%i", (pCommon ? pCommon->nGetShort(kCommonBuildingType) : 0) + 1);
+      const CString sKey =
+          CString::Formatted("Text_%i", (pCommon ? pCommon->nGetShort(kCommonShortBuildingType) : 0) + 1);
       sCode = sGetIniString("BuildingType", sKey.c_str(), "", psz).Left(255);
       return true;
     }
@@ -347,7 +343,7 @@ bool CRFrameForm::bGetProjectField(CString& sCode) {
   if (is("260")) {
     // The treatment's name from the price file of the project's design code;
     // a number the price file does not know prints empty.
-    if (!bGetTreatmentName(&doc, pCommon ? pCommon->nGetShort(kCommonTreatment) : 0, sCode)) sCode.Empty();
+    if (!bGetTreatmentName(&doc, pCommon ? pCommon->nGetShort(kCommonShortDefaultTreatment) : 0, sCode)) sCode.Empty();
     return true;
   }
   if (is("271")) {

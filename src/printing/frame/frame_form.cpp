@@ -12,6 +12,7 @@
 #include "document/numbered_settings.h"
 #include "document/vogdoc.h"
 #include "exchange/page_frame_ops.h"
+#include "model/common_settings.h"
 #include "platform/dc.h"
 #include "platform/image_object.h"
 #include "platform/ini.h"
@@ -31,8 +32,6 @@ namespace {
 // The variables every run starts with, in this order.
 constexpr const char* kFrameFixedVariables[] = {"$WIDTH",    "$HEIGHT",      "$NOTES_WIDTH", "$MARG_LEFT",
                                                 "$MARG_TOP", "$MARG_BOTTOM", "$MARG_RIGHT"};
-// Common setting: the width of the notes column, in millimetres.
-constexpr int kCommonNotesWidth = 216;
 // Numbered setting (1, 16): whether gated logos print.
 constexpr short kSettingPrintLogo = 16;
 // Quotation instruction defaults of the MULTICOLUMN condition.
@@ -203,13 +202,14 @@ void CRFrameForm::vRunText(std::string_view text, const CRFramePage& page, int n
   m_aLines = FrameTemplateLines(text);
   m_nNextLine = 0;
   m_nLinesLeft = kMaxFrameLines;
-  const int anFixed[] = {static_cast<int>(nWidth / m_dFact),
-                         static_cast<int>(nHeight / m_dFact),
-                         m_pDoc && m_pDoc->pGetCommon() ? m_pDoc->pGetCommon()->nGetShort(kCommonNotesWidth) * 10 : 0,
-                         static_cast<int>(nOffX / m_dFact),
-                         static_cast<int>(nOffY / m_dFact),
-                         static_cast<int>(nOffY / m_dFact),
-                         static_cast<int>(nOffX / m_dFact)};
+  const int anFixed[] = {
+      static_cast<int>(nWidth / m_dFact),
+      static_cast<int>(nHeight / m_dFact),
+      m_pDoc && m_pDoc->pGetCommon() ? m_pDoc->pGetCommon()->nGetShort(kCommonShortNotesWidth) * 10 : 0,
+      static_cast<int>(nOffX / m_dFact),
+      static_cast<int>(nOffY / m_dFact),
+      static_cast<int>(nOffY / m_dFact),
+      static_cast<int>(nOffX / m_dFact)};
   for (size_t i = 0; i < std::size(kFrameFixedVariables); ++i) vSetVariable(kFrameFixedVariables[i], anFixed[i]);
   m_PointStart = CPoint(-nOffX, -(nHeight - nOffY));
   m_PointOrigo = m_PointStart;

@@ -9,6 +9,7 @@
 
 #include "dialogs/records/pieces.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/string_ids.h"
 #include "printing/frame/frame_form.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr const char* kListLineEnd = "\r\n";
-// The project's page-frame text size (16-bit setting) and font (text setting).
-constexpr int kListFrameTextSize = 215;
-constexpr int kListFrameFont = 17;
-// The quantity multiplier (16-bit setting), and whether separate pieces take it.
-constexpr int kListQuantityFactor = 155;
-constexpr int kListPiecesMultiplied = 175;
 // Numbering styles of the note table: none, capital letters, else numbers.
 constexpr int kNotesUnnumbered = 0;
 constexpr int kNotesLettered = 2;
@@ -38,8 +33,8 @@ constexpr int kPieceKinds = 15;
 
 // The head line of a page-frame column: the frame's own font and size.
 CString sFrameFontLine(const CVogDoc& doc) {
-  return CString::Formatted("[%s,%i]", doc.sGetCommonString(kListFrameFont).c_str(),
-                            doc.nGetCommonShort(kListFrameTextSize)) +
+  return CString::Formatted("[%s,%i]", doc.sGetCommonString(kCommonTextFrameFont).c_str(),
+                            doc.nGetCommonShort(kCommonShortFrameTextSize)) +
          kListLineEnd;
 }
 
@@ -89,7 +84,7 @@ CString sGetPlateList(CVogDoc& doc, const CStringArray& marks, bool bFixedFont) 
   std::vector<CListedPlate> listed;
   CObArray all;
   if (CObArray* pAll = doc.pRefillAllTrusses()) all.Append(*pAll);
-  const int nFactor = doc.nGetCommonShort(kListQuantityFactor);
+  const int nFactor = doc.nGetCommonShort(kCommonShortQuantityMultiplier);
   for (int m = 0; m < marks.GetSize(); ++m) {
     const CRTruss* pTruss = nullptr;
     for (int i = 0; i < all.GetSize() && !pTruss; ++i)
@@ -140,7 +135,8 @@ CString sGetPlateList(CVogDoc& doc, const CStringArray& marks, bool bFixedFont) 
 }
 
 CString sGetPieceList(CVogDoc& doc) {
-  const int nFactor = doc.nGetCommonShort(kListPiecesMultiplied) != 0 ? doc.nGetCommonShort(kListQuantityFactor) : 1;
+  const int nFactor =
+      doc.nGetCommonShort(kCommonShortPiecesMultiplied) != 0 ? doc.nGetCommonShort(kCommonShortQuantityMultiplier) : 1;
   CString sUnit;
   bGetFrameCaptionEx("QFT_COUNT", doc.sGetLanguageFilePath(), sUnit);
   CString sText;

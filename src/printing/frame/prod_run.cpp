@@ -10,6 +10,7 @@
 #include "marks/mark_lookup.h"
 #include "marks/truss_runs.h"
 #include "marks/truss_searches.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -35,8 +36,6 @@ CString sWithoutSlash(CString s) {
   return s;
 }
 
-// The project's multiplier of quantities.
-constexpr int kProdMultiplierSetting = 155;
 // Writing modes of the exchange files.
 constexpr int kProdModeByGroup = 65;
 constexpr int kProdModeHiddenLayers = 4;
@@ -119,7 +118,7 @@ bool bProcessProdEntry(CRProdState& st, const CString& sEntry, CString& sOut) {
                      ? static_cast<int>(kept.size())
                      : nProdCountPieces(kept, st.job.bByGroup ? st.job.nGroup : 0);
     nCount += nExtra;
-    nCount *= std::max<int>(1, st.doc.nGetCommonShort(kProdMultiplierSetting));
+    nCount *= std::max<int>(1, st.doc.nGetCommonShort(kCommonShortQuantityMultiplier));
     parts[i] = nCount >= 2 ? CString::Formatted("%s:%i", sDesign.c_str(), nCount) : sDesign;
   }
   if (bValley) {

@@ -11,6 +11,7 @@
 #include "exchange/formats.h"
 #include "exchange/joist_data.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "platform/string_ids.h"
 #include "printing/frame/frame_form.h"
@@ -24,9 +25,6 @@
 namespace {
 
 constexpr const char* kTrussListLineEnd = "\r\n";
-// The project's page-frame text size (16-bit setting) and font (text setting).
-constexpr int kTrussListFrameTextSize = 215;
-constexpr int kTrussListFrameFont = 17;
 // Exchange-file section and keys of the design results.
 constexpr const char* kTrussListGeoSection = "GEO_KBW";
 constexpr int kTrussListKbiText = 80;
@@ -106,9 +104,9 @@ CString sListColumn(const char* pszTemplate, int nWidth) { return CString::Forma
 
 // The head and tail that switch a page-frame field to a fixed-pitch face and back.
 CString sListForFrame(const CVogDoc& doc, const CString& sBody) {
-  const int nSize = doc.nGetCommonShort(kTrussListFrameTextSize);
+  const int nSize = doc.nGetCommonShort(kCommonShortFrameTextSize);
   return CString::Formatted("[Courier New,%i]", nSize) + kTrussListLineEnd + sBody + kTrussListLineEnd +
-         CString::Formatted("[%s,%i]", doc.sGetCommonString(kTrussListFrameFont).c_str(), nSize);
+         CString::Formatted("[%s,%i]", doc.sGetCommonString(kCommonTextFrameFont).c_str(), nSize);
 }
 
 // "4800, 4800, 6000" as "2x4800,6000".

@@ -3,6 +3,7 @@
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "roof/roof_measure.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_provides.h"
@@ -96,7 +97,7 @@ int nCountJoistShoes(CVogDoc& doc) {
 
 }  // namespace
 
-int nGetQuoMultiplier(CVogDoc& doc) { return static_cast<short>(doc.nGetCommonShort(155)); }
+int nGetQuoMultiplier(CVogDoc& doc) { return static_cast<short>(doc.nGetCommonShort(kCommonShortQuantityMultiplier)); }
 
 double dMeasureQuoKind(CVogDoc& doc, int nKind) {
   switch (nKind) {

@@ -15,6 +15,7 @@
 #include "document/vogdoc.h"
 #include "loads/metal_work_lists.h"
 #include "marks/mark_lookup.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "platform/ini.h"
 #include "platform/registry.h"
@@ -118,8 +119,10 @@ bool CRQuoteWriter::bWrite(const CObArray& trusses) {
   texts.emplace_back("JobNo", m_doc.sGetProjectText(4));
   texts.emplace_back("CodeNo", m_doc.sGetProjectText(5));
   texts.emplace_back("DrawNo", m_doc.sGetProjectText(6));
-  texts.emplace_back("TransCost", m_doc.nGetCommonShort(140) != 0 ? CString::Formatted("%f", m_doc.dGetCommonDouble(61))
-                                                                  : CString("-1"));
+  texts.emplace_back("TransCost",
+                     m_doc.nGetCommonShort(kCommonShortPricingTransportOn) != 0
+                         ? CString::Formatted("%f", m_doc.dGetCommonDouble(kCommonRealPricingTransportCost))
+                         : CString("-1"));
   write(sMain, texts);
 
   // Roof quantities.

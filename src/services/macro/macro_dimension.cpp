@@ -12,6 +12,7 @@
 #include "annotation/rectangle.h"
 #include "document/vogdoc.h"
 #include "geometry/line.h"
+#include "model/common_settings.h"
 #include "model/meas_obj.h"
 #include "roof/roof_surface.h"
 #include "services/macro/macro_reader.h"
@@ -87,8 +88,8 @@ bool bIsOfDimensionKind(const CObject* pObj, int nKind) {
 
 CRDimensionParser::CRDimensionParser(CVogDoc* pDoc, int nKind) : m_pDoc(pDoc), m_nKind(nKind) {
   if (m_pDoc) {
-    m_dTextHeight = m_pDoc->dGetCommonDouble(5);
-    m_dStrutLength = m_pDoc->dGetCommonDouble(6);
+    m_dTextHeight = m_pDoc->dGetCommonDouble(kCommonRealDimTextHeight);
+    m_dStrutLength = m_pDoc->dGetCommonDouble(kCommonRealDimLegLength);
   }
   m_reals.vAdd("Scale", &m_dScale);
   m_reals.vAdd("ParallelAngle", &m_dParallelAngle);

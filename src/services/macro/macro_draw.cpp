@@ -10,6 +10,7 @@
 #include "annotation/rectangle.h"
 #include "annotation/text.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/layers.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run_state.h"
@@ -212,7 +213,7 @@ void CRMacroReader::vSetFont(const CString& sArgs) {
   const CRMacroArgs args(sArgs);
   if (args.nCount() > 1) throw CRMacroLineError("expects at most one font name");
   CString sFont = args.nCount() == 1 ? args.sAt(0) : CString();
-  if (sFont.IsEmpty()) sFont = m_pDoc->sGetCommonString(12);
+  if (sFont.IsEmpty()) sFont = m_pDoc->sGetCommonString(kCommonTextTextFont);
   m_pRun->sFont = sFont;
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "roof/plane_macro.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run_state.h"
@@ -204,23 +205,23 @@ void CRMacroReader::vSetJobData(const CString& sArgs) {
     return;
   }
   if (sItem.CompareNoCase("FIXEDZ") == 0) {
-    doc.vSetCommonShort(114, nValueShort(sValue) != 0 ? 1 : 0);
+    doc.vSetCommonShort(kCommonShortFixedHeight, nValueShort(sValue) != 0 ? 1 : 0);
     return;
   }
   if (sItem.CompareNoCase("PRODSET") == 0) {
     const short n = nValueShort(sValue);
-    doc.vSetCommonShort(254, n != 0 ? 1 : 0);
-    doc.vSetCommonShort(255, n > 1 ? n : 2);
+    doc.vSetCommonShort(kCommonShortGroupsInUse, n != 0 ? 1 : 0);
+    doc.vSetCommonShort(kCommonShortGroupCount, n > 1 ? n : 2);
     return;
   }
   if (sItem.CompareNoCase("CLIENTFILESNUMBER") == 0) {
-    doc.vSetCommonShort(79, nValueShort(sValue));
-    doc.vSetCommonShort(78, 1);
+    doc.vSetCommonShort(kCommonShortClientConfig, nValueShort(sValue));
+    doc.vSetCommonShort(kCommonShortConfigOn, 1);
     return;
   }
   if (sItem.CompareNoCase("PITCH") == 0) {
     const double dPitch = dValueReal(sValue);
-    doc.vSetCommonDouble(7, dPitch);
+    doc.vSetCommonDouble(kCommonRealRoofPitch, dPitch);
     CRPlaneMacroValues::vSetPitchOfAll(&doc, dPitch);
     return;
   }
@@ -318,8 +319,8 @@ void CRMacroReader::vSetJobData(const CString& sArgs) {
       vWarn("SET CLIENTFILESNAME: no client-file configuration is called " + sValue);
       return;
     }
-    doc.vSetCommonShort(79, n);
-    doc.vSetCommonShort(78, 1);
+    doc.vSetCommonShort(kCommonShortClientConfig, n);
+    doc.vSetCommonShort(kCommonShortConfigOn, 1);
     return;
   }
   if (sItem.CompareNoCase("LooseTimber") == 0) {

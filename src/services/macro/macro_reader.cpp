@@ -13,6 +13,7 @@
 #include "annotation/mline.h"
 #include "annotation/text.h"
 #include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/obarray.h"
 #include "platform/exceptions.h"
@@ -219,7 +220,7 @@ void CRMacroReader::vRunLines(const std::string& text, CObArray& objects, CRTrus
   if (run.text.starts_with("\xEF\xBB\xBF")) run.nPos = 3;
   if (auto* pShell = TRService<CRMacroShellServices>::Get()) m_nLayer = pShell->nCurrentLayer(*m_pDoc);
   run.nStartLayer = m_nLayer;
-  run.dWallHeight = m_pDoc->dGetCommonDouble(2);
+  run.dWallHeight = m_pDoc->dGetCommonDouble(kCommonRealWallHeight);
   try {
     CString sLine;
     while (bNextLine(sLine)) {

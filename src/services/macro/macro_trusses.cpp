@@ -8,6 +8,7 @@
 #include "document/vogdoc.h"
 #include "geometry/line.h"
 #include "loads/outer_support.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run_state.h"
@@ -236,7 +237,7 @@ void CRMacroReader::vReadBasicTruss(int nStartLine, CObArray& objects) {
     p->vReadKbi(m_pDoc, true, 0);
   };
   vDesignFiles(pTruss);
-  if (v.bQtySingle && m_pDoc->nGetCommonShort(100) != 0) {
+  if (v.bQtySingle && m_pDoc->nGetCommonShort(kCommonShortSharedMarks) != 0) {
     pTruss->vSetCountOverride(pTruss->m_nQuantity);
     pTruss->m_nQuantity = v.nQtySingle + pTruss->m_nQuantity;
     auto* pSingle = static_cast<CRTruss*>(pTruss->pCopy(nullptr, nullptr, nullptr));

@@ -5,6 +5,7 @@
 
 #include "document/vogdoc.h"
 #include "geometry/plane.h"
+#include "model/common_settings.h"
 #include "services/macro/macro_reader.h"
 #include "services/macro/macro_run_state.h"
 #include "services/macro/macro_syntax.h"
@@ -46,7 +47,7 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
   } else if (bWallsIs(sKeyword, "SetWallRef")) {
     const int n = nWholeInt(sArgs);
     if (n >= 0 && n <= 4)
-      m_pDoc->vSetCommonShort(1, n);
+      m_pDoc->vSetCommonShort(kCommonShortWallReference, n);
     else
       vWarn(CString::Formatted("reference line %d does not exist; nothing changed", n));
   } else if (bWallsIs(sKeyword, "SetWallDir")) {
@@ -57,7 +58,7 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
       // Before the first wall it is the project's default for new walls;
       // after it, it changes nothing: a file written by walls repeats it
       // before every wall, and only the first wall's direction counts.
-      m_pDoc->vSetCommonShort(2, n);
+      m_pDoc->vSetCommonShort(kCommonShortWallDirection, n);
     }
   } else if (bWallsIs(sKeyword, "SetWallRefOffset")) {
     // Walls write their offset from the reference line before their start;
@@ -69,7 +70,7 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     // following walls' own value after it.
     const double d = dWholeReal(sArgs);
     if (run.walls.empty()) {
-      m_pDoc->vSetCommonDouble(31, d);
+      m_pDoc->vSetCommonDouble(kCommonRealWallCavity, d);
       run.bCavity = false;
     } else {
       run.dCavity = d;
@@ -83,8 +84,8 @@ bool CRMacroReader::bWallKeyword(const CString& sKeyword, const CString& sArgs) 
     const int nLower = args.nInt(0);
     const int nUpper = args.nInt(1);
     if (run.walls.empty()) {
-      m_pDoc->vSetCommonDouble(3, nLower);
-      m_pDoc->vSetCommonDouble(2, nUpper);
+      m_pDoc->vSetCommonDouble(kCommonRealWallBase, nLower);
+      m_pDoc->vSetCommonDouble(kCommonRealWallHeight, nUpper);
       // The walls that follow stand that high: roof levels count from it.
       run.dWallHeight = nUpper;
     } else {

@@ -26,6 +26,7 @@
 #include "marks/rename_marks.h"
 #include "marks/roof_queries.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "model/layers.h"
 #include "model/obarray.h"
@@ -63,8 +64,6 @@ constexpr int kDesignValueChars = 1024;
 constexpr int kRegressionMacroList = 122;
 // The primitive kind trusses are drawn with in a plan view's point buffer.
 constexpr WORD kRegressionTrussKind = 10;
-// The project switch that fits and matches the trusses a macro makes.
-constexpr int kCommonMatchMacroTrusses = 152;
 // The "autoframe" test's answers to the adjust and support questions.
 constexpr int kAutoframeAdjust = 2;
 constexpr int kAutoframeSupport = 1;
@@ -685,7 +684,7 @@ void CRTestRun::vMacroTest(CVogDoc& doc) {
     }
     CObArray made;
     pMacro->vGetCreatedTrusses(made);
-    if (doc.nGetCommonShort(kCommonMatchMacroTrusses) != 0 && pMacro->m_bFitToLinks) {
+    if (doc.nGetCommonShort(kCommonShortMatchNewTrusses) != 0 && pMacro->m_bFitToLinks) {
       for (CObject* o : made)
         if (auto* t = dynamic_cast<CRTruss*>(o)) t->vFitToLinks(&doc);
       CObArray all;

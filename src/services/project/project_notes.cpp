@@ -1,6 +1,7 @@
 #include "services/project/project_notes.h"
 
 #include "document/common.h"
+#include "model/common_settings.h"
 #include "platform/ini.h"
 #include "platform/resources.h"
 
@@ -81,11 +82,12 @@ bool bFindPredefinedNote(const CString& sTitle, CRNotes& note, const CString& sU
 
 CString sGetNotesText(const CRNotesAr& notes, const CRCommon& common, const CString& sCaption,
                       const FResolveNoteField& resolve) {
-  CString sResult = CString::Formatted("[%s,%i]\r\n", common.sGetString(17).c_str(), common.nGetShort(215));
-  if (common.nGetShort(217) != 0) sResult += sCaption + "\r\n\r\n";
+  CString sResult = CString::Formatted("[%s,%i]\r\n", common.sGetString(kCommonTextFrameFont).c_str(),
+                                       common.nGetShort(kCommonShortFrameTextSize));
+  if (common.nGetShort(kCommonShortNotesCaption) != 0) sResult += sCaption + "\r\n\r\n";
   for (int n = 1; n <= notes.GetSize(); ++n) {
     const CRNotes& note = notes[n - 1];
-    if (common.nGetShort(204) == 1) {
+    if (common.nGetShort(kCommonShortNotesNumbered) == 1) {
       CString sText = note.sText;
       // Each field reference is resolved once; one that cannot be resolved ends the round.
       for (int nGuard = 0; nGuard < 1000 && resolve; ++nGuard) {

@@ -19,6 +19,7 @@
 #include "marks/truss_order.h"
 #include "marks/truss_runs.h"
 #include "model/class_codes.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
 #include "truss/truss_small_ops.h"
@@ -30,9 +31,6 @@ CMainFrame* pMenuQueriesMainFrame() {
   CVogApp* pApp = pGetVogApp();
   return pApp ? pApp->pGetMainFrame() : nullptr;
 }
-
-// The common real setting of the height above which trusses get partners.
-constexpr int kCommonPartnerHeightLimit = 58;
 
 void vFill(CRTrussAr& a, const std::vector<CRTruss*>& trusses) {
   for (CRTruss* t : trusses) a.Add(t);
@@ -140,7 +138,7 @@ void vInstallMenuQueries() {
     if (!p || !pDoc) return false;
     CObArray one;
     one.Add(p);
-    return CMainFrame::bNeedsPartners(one, pDoc->dGetCommonDouble(kCommonPartnerHeightLimit));
+    return CMainFrame::bNeedsPartners(one, pDoc->dGetCommonDouble(kCommonRealPartnerHeightLimit));
   };
   // The marks from the truss's number up can move down by one: its number is
   // not the first, and no other mark is in the way.

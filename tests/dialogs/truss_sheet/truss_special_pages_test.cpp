@@ -14,6 +14,7 @@
 #include "dialogs/truss_sheet/truss_kronfelt.h"
 #include "dialogs/truss_sheet/truss_tophat.h"
 #include "dialogs/truss_sheet/truss_wallpanel.h"
+#include "model/common_settings.h"
 #include "model/obarray.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -131,7 +132,7 @@ TEST_F(SpecialPagesTest, TopHatPairsOfTwoKindsCheckNoRadioUntilOneIsClicked) {
 }
 
 TEST_F(SpecialPagesTest, TopHatDefaultsReadChangeAndReadAgain) {
-  m_doc.vSetCommonShort(CRTrussTopHat::kCommonKind, 1);
+  m_doc.vSetCommonShort(kCommonShortTopHatKind, 1);
   m_doc.vSetCommonDouble(55, 2500);
   m_doc.vSetCommonDouble(54, 47);
   {
@@ -146,7 +147,7 @@ TEST_F(SpecialPagesTest, TopHatDefaultsReadChangeAndReadAgain) {
   }
   EXPECT_EQ(m_doc.dGetCommonDouble(55), 2650.5);
   EXPECT_EQ(m_doc.dGetCommonDouble(54), 0);
-  EXPECT_EQ(m_doc.nGetCommonShort(CRTrussTopHat::kCommonKind), 0);
+  EXPECT_EQ(m_doc.nGetCommonShort(kCommonShortTopHatKind), 0);
   auto again = OpenDefaults(std::make_unique<CRTrussTopHat>());
   EXPECT_EQ(FieldText(*again, CRTrussTopHat::kIdSecond), "2650.50");
   EXPECT_TRUE(again->m_pKind[0]->isChecked());
@@ -204,7 +205,7 @@ TEST_F(SpecialPagesTest, JoistsOfSubTypeOneOfferThreeEndTypesAndTheRafterEnds) {
 TEST_F(SpecialPagesTest, JoistDefaultsConvertCodesClampAndRefuse) {
   m_doc.vSetCommonShort(CRTrussKronfelt::kCommonEndCode[0], 4);
   m_doc.vSetCommonShort(CRTrussKronfelt::kCommonEndCode[1], 3);
-  m_doc.vSetCommonShort(CRTrussKronfelt::kCommonDepth, 8);
+  m_doc.vSetCommonShort(kCommonShortKronfeltDepth, 8);
   auto page = OpenDefaults(std::make_unique<CRTrussKronfelt>());
   EXPECT_EQ(page->m_pEndType[0]->currentIndex(), 2);  // code 4 shows index 2
   EXPECT_TRUE(page->m_pEndFlag[0]->isHidden());
@@ -227,7 +228,7 @@ TEST_F(SpecialPagesTest, JoistDefaultsConvertCodesClampAndRefuse) {
   EXPECT_EQ(m_doc.nGetCommonShort(CRTrussKronfelt::kCommonMax4000), 4000);
   EXPECT_EQ(m_doc.nGetCommonShort(CRTrussKronfelt::kCommonSwitch), 1);
   EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussKronfelt::kCommonMax150), 150);
-  EXPECT_EQ(m_doc.sGetCommonString(CRTrussKronfelt::kCommonText23), "Box %");
+  EXPECT_EQ(m_doc.sGetCommonString(kCommonTextCassetteName), "Box %");
   auto again = OpenDefaults(std::make_unique<CRTrussKronfelt>());
   EXPECT_EQ(again->m_pEndType[1]->currentIndex(), 3);
   EXPECT_TRUE(again->m_pSwitch->isChecked());
@@ -369,8 +370,8 @@ TEST_F(SpecialPagesTest, WallPanelLevelOfSubTypeOnePanels) {
 }
 
 TEST_F(SpecialPagesTest, WallPanelLinkKindsSetToleranceAndCorner) {
-  m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonTolerance, 12.5);
-  m_doc.vSetCommonShort(CRTrussWallPanel::kCommonCorner, 3);
+  m_doc.vSetCommonDouble(kCommonRealWallPanelTolerance, 12.5);
+  m_doc.vSetCommonShort(kCommonShortWallPanelCorner, 3);
   CRTruss* a = AddTruss("W", kMainTypeWallPanel);
   auto page = Open(std::make_unique<CRTrussWallPanel>(), {a});
   page->m_pLinkType[0]->setCurrentIndex(page->m_pLinkType[0]->findData(2));
@@ -391,8 +392,8 @@ TEST_F(SpecialPagesTest, WallPanelLinkKindsSetToleranceAndCorner) {
 }
 
 TEST_F(SpecialPagesTest, WallPanelLinkKindReachesTheLinkedPanelMirrored) {
-  m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonTolerance, 8);
-  m_doc.vSetCommonShort(CRTrussWallPanel::kCommonCorner, 2);
+  m_doc.vSetCommonDouble(kCommonRealWallPanelTolerance, 8);
+  m_doc.vSetCommonShort(kCommonShortWallPanelCorner, 2);
   CRTruss* a = AddTruss("W", kMainTypeWallPanel);
   CRTruss* b = AddTruss("V", kMainTypeWallPanel);
   a->m_pntEnd[0] = CGPoint(0, 0, 0);
@@ -435,10 +436,10 @@ TEST_F(SpecialPagesTest, WallPanelHorizontalSpacingIndeterminateKeepsEachFlag) {
 }
 
 TEST_F(SpecialPagesTest, WallPanelDefaultsReadChangeAndReadAgain) {
-  m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonHeight, 2400);
-  m_doc.vSetCommonShort(CRTrussWallPanel::kCommonNumTC, 2);
-  m_doc.vSetCommonBool(CRTrussWallPanel::kCommonOvlTC, 1);
-  m_doc.vSetCommonShort(CRTrussWallPanel::kCommonAutoWeb, 2);
+  m_doc.vSetCommonDouble(kCommonRealLastPanelHeight, 2400);
+  m_doc.vSetCommonShort(kCommonShortWallPanelTopChords, 2);
+  m_doc.vSetCommonBool(kCommonBoolWallPanelOverlapTopChord, 1);
+  m_doc.vSetCommonShort(kCommonShortWallPanelAutoWeb, 2);
   m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonLevels + 4, 812.34567);
   {
     auto page = OpenDefaults(std::make_unique<CRTrussWallPanel>());
@@ -462,9 +463,9 @@ TEST_F(SpecialPagesTest, WallPanelDefaultsReadChangeAndReadAgain) {
   EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussWallPanel::kCommonLevels + 1), 0);
   EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussWallPanel::kCommonLevels + 2), 0);
   EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussWallPanel::kCommonLevels + 3), 300);
-  EXPECT_EQ(m_doc.nGetCommonShort(CRTrussWallPanel::kCommonNumTC), 1);
-  EXPECT_EQ(m_doc.bGetCommonBool(CRTrussWallPanel::kCommonOvlTC), 0);
-  EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussWallPanel::kCommonHeight), 2400);
+  EXPECT_EQ(m_doc.nGetCommonShort(kCommonShortWallPanelTopChords), 1);
+  EXPECT_EQ(m_doc.bGetCommonBool(kCommonBoolWallPanelOverlapTopChord), 0);
+  EXPECT_EQ(m_doc.dGetCommonDouble(kCommonRealLastPanelHeight), 2400);
   EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussWallPanel::kCommonEndHeight), 0);
   auto again = OpenDefaults(std::make_unique<CRTrussWallPanel>());
   EXPECT_EQ(again->m_pNumTC->currentData().toInt(), 1);

@@ -19,6 +19,7 @@
 #include "dialogs/truss_sheet/truss_tophat.h"
 #include "dialogs/truss_sheet/truss_wallpanel.h"
 #include "exchange/formats.h"
+#include "model/common_settings.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
@@ -155,7 +156,7 @@ TEST_F(SpecialSheetsTest, CancelAfterTheDepthButtonLeavesTheSavedProjectAsItWas)
 }
 
 TEST_F(SpecialSheetsTest, ThePreferenceSheetOpensOnTheWallPanelPageForItsKey) {
-  m_doc.vSetCommonDouble(CRTrussWallPanel::kCommonHeight, 2400);
+  m_doc.vSetCommonDouble(kCommonRealLastPanelHeight, 2400);
   bool bOnPanel = false, bDefaults = false, bJoistPage = false;
   vThen([&](CDialog& d) {
     auto& sheet = static_cast<CRTrussPref&>(d);
@@ -173,7 +174,7 @@ TEST_F(SpecialSheetsTest, ThePreferenceSheetOpensOnTheWallPanelPageForItsKey) {
   EXPECT_TRUE(bOnPanel);
   EXPECT_TRUE(bDefaults);
   EXPECT_TRUE(bJoistPage);
-  EXPECT_EQ(m_doc.dGetCommonDouble(CRTrussWallPanel::kCommonHeight), 2550);
+  EXPECT_EQ(m_doc.dGetCommonDouble(kCommonRealLastPanelHeight), 2550);
 }
 
 TEST_F(SpecialSheetsTest, ThePreferenceSheetsCancelLeavesTheSavedProjectAsItWas) {
