@@ -395,7 +395,7 @@ BOOL CRWhitespaceMenu::bFillMenu() {
     removeIds({ID_SELECT_BACKGROUND, ID_DELETE_BACKGROUND, ID_TAKE_OVER_BACKGROUND, ID_TOGGLE_BACKGROUND,
                ID_LAYER_DIALOG_PAGE_1});
   const CRMenuQueries& q = GetMenuQueries();
-  // The time cases wait for the loads library; until then the project has none.
+  // The time-case steps only where the project's loads have time cases.
   if (!pDoc || !q.nTimeCases || q.nTimeCases(pDoc) == 0)
     removeIds({ID_TIME_CASE_NEXT, ID_TIME_CASE_PREVIOUS, ID_TIME_CASE_NONE, ID_TIME_CASE_LAST});
   vGreyInertItems(this);
