@@ -71,6 +71,21 @@
 // given back at the page's end (the painter's restore writes the pen and
 // brush into the finished page), and the event loop's turn at most every
 // 20 ms make up the rest.
+//
+// Measured again later (same heap settings on both sides, one core, load
+// 3): printout 393 / 114 / 106 µs a page against raw 365 / 103 / 73 at
+// 10 / 100 / 1,000 pages, 1.08 / 1.10 / 1.44. The compressor's time is the
+// same on both sides (the same bytes), and measured against it (perf, 1,000
+// pages, time by library) the printout's extra 42% of the raw page is a
+// third heap and string copies (14%), a quarter the platform library's INI
+// service (10%: the kept texts' and the read scope's tables, the per-path
+// read counters growing with every file, the index built for each file) and
+// an eighth the members' parsing (5%). The painter's restore at the page's end is
+// under 1% of the printout's time, and the text layouts little more.
+// Reading the section's keys in one pass (the values of the section copied
+// out, then looked up in a table of their own) instead of some fifteen
+// lookups by name was tried and measured no faster: the copying costs what
+// the lookups cost.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
