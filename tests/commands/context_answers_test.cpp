@@ -380,7 +380,8 @@ TEST_F(ContextAnswersTest, APerKindItemAsksTheKindOfItsCode) {
 
 // The truss submenu of a mixed selection offers the design commands by the
 // selected trusses' design statuses, marks and kinds and the project's
-// design code; the answers were recorded while one switch still gave them.
+// design code; the answers were recorded while one switch still gave them
+// (the design jobs, which that switch never offered, were added since).
 TEST_F(ContextAnswersTest, TheTrussSubmenuOffersTheDesignCommandsItDidBefore) {
   const CRNamedCommand kTrussItems[] = {
       {ID_SEND_TRUSS, "send"},
@@ -415,7 +416,7 @@ TEST_F(ContextAnswersTest, TheTrussSubmenuOffersTheDesignCommandsItDidBefore) {
     short nDesignCode;
     const char* pszOffered;
   } cases[] = {
-      {"one truss not designed", {truss(0, "A")}, 2, "send"},
+      {"one truss not designed", {truss(0, "A")}, 2, "send new-job design-job"},
       {"one designed truss",
        {truss(1, "A")},
        2,
@@ -427,11 +428,12 @@ TEST_F(ContextAnswersTest, TheTrussSubmenuOffersTheDesignCommandsItDidBefore) {
       {"two marks, one designed",
        {truss(0, "A"), truss(3, "B")},
        2,
-       "copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+       "copy-to-mark design new-job design-job marks-in-scope names status-names designed print delete-results"},
       {"one mark, the first not designed",
        {truss(0, "A"), truss(2, "A")},
        2,
-       "send send-selected copy-to-mark design marks-in-scope names status-names designed print delete-results"},
+       "send send-selected copy-to-mark design new-job design-job marks-in-scope names status-names designed print "
+       "delete-results"},
       {"two designed of one mark",
        {truss(2, "A"), truss(2, "A")},
        2,
@@ -471,6 +473,43 @@ TEST_F(ContextAnswersTest, TheTrussSubmenuOffersTheDesignCommandsItDidBefore) {
         if (!pAction->isSeparator() && nGetActionCommand(pAction) == static_cast<int>(item.nID))
           sOffered += (sOffered.empty() ? "" : " ") + std::string(item.pszName);
     EXPECT_EQ(sOffered, c.pszOffered);
+  }
+}
+
+// A design job is offered while some selected truss is not designed and the
+// design program takes its kind: by the settings, or as a kind it designs
+// from a master whatever the settings say.
+TEST_F(ContextAnswersTest, ADesignJobIsOfferedForATrussTheDesignProgramTakes) {
+  GetMenuQueries().nTrussDesignStatus = [](CRTruss* p) { return int{p->m_nDesignStatus}; };
+  CRCommon* pCommon = m_pDoc->pGetCommon();
+  ASSERT_NE(pCommon, nullptr);
+  const struct {
+    const char* pszWhy;
+    short nMain, nSub, nStatus;
+    bool bOffered;
+  } cases[] = {
+      {"a common truss not designed", kMainTypeCommon, 0, 0, true},
+      {"a designed common truss", kMainTypeCommon, 0, 2, false},
+      {"a hip truss with the masters' settings off", kMainTypeCommon, 2, 0, true},
+      {"a rafter is not designed by the program", kMainTypeRafter, 0, 0, false},
+      {"an unset kind", -1, -1, 0, false},
+      {"an infill truss", kMainTypeInfill, 3, 0, true},
+      {"a beam of sub-type 2", kMainTypeBeam, 2, 0, true},
+      {"a metal-web joist", kMainTypeJoist, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhy);
+    CRTruss* p = pTruss(c.nMain, c.nSub);
+    p->m_nDesignStatus = c.nStatus;
+    Sel().RemoveAll();
+    Sel().Add(p);
+    const std::vector<CRTruss*> trusses{p};
+    for (UINT nCmd : {UINT{ID_AUTO_NEW_JOB}, UINT{ID_AUTO_DESIGN_JOB}}) {
+      const CRMenuContext ctx{nCmd, kClassTruss, Sel(), trusses, m_pDoc.get(), GetMenuQueries()};
+      const FnMenuRule* pRule = GetTrussItemRules().pFind(nCmd);
+      ASSERT_NE(pRule, nullptr);
+      EXPECT_EQ((*pRule)(ctx), c.bOffered) << nCmd;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "wiring/program/object_menu_rules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "annotation/mline.h"
@@ -182,9 +183,24 @@ void vAddDesignItemRules(CRMenuRules& rules) {
       return nStatus >= 1 && nStatus <= 3;
     });
   });
-  // Wait for the truss design data: the kinds enabled by the settings and the
-  // nearest designed truss; not offered until then.
-  rules.vAdd({ID_AUTO_NEW_JOB, ID_AUTO_DESIGN_JOB}, [](const CRMenuContext&) { return false; });
+  // A job is offered while some selected truss is not designed yet and the
+  // design program takes its kind: by the settings, or as a kind it always
+  // designs from a master (hip trusses, beams of sub-type 2, joists). The
+  // settings' answer already holds every other kind the program designs, so
+  // looking for a nearest designed truss would add none.
+  rules.vAdd({ID_AUTO_NEW_JOB, ID_AUTO_DESIGN_JOB}, [](const CRMenuContext& ctx) {
+    const CRCommon* pCommon = ctx.pDoc ? ctx.pDoc->pGetCommon() : nullptr;
+    if (!pCommon) return false;
+    return std::any_of(ctx.trusses.begin(), ctx.trusses.end(), [&](CRTruss* p) {
+      if (nMenuDesignStatus(ctx, p) > 0) return false;
+      const CRTrussKind kind(p);
+      if (!kind.bCanDesign(*pCommon, false)) return false;
+      const short m = kind.nGetMain(), s = kind.nGetSub();
+      const bool bFromMaster = (m == kMainTypeBeam && s == 2) || m == kMainTypeJoist ||
+                               (m == kMainTypeCommon && s >= 1 && s <= 8 && s != 4 && s != 6 && s != 7);
+      return kind.bCanDesign(*pCommon, true) || bFromMaster;
+    });
+  });
   // The design program copies plates only from a designed truss whose exchange file has them.
   rules.vAdd(ID_COPY_PLATE, [](const CRMenuContext& ctx) {
     return nDesignedTrusses(ctx) == 1 && nMenuDesignStatus(ctx, ctx.trusses.front()) > 1 &&
