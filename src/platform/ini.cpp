@@ -54,8 +54,23 @@ struct CIniScopeHeld {
     bool bParsed = true;
   };
   std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
+  // The entry the last look-up found: the keys of one file are read in a
+  // row, and comparing the name costs less than hashing it. Entries stay
+  // where they are until the table is cleared (a rehash moves no node).
+  std::pair<const std::string, CHeld>* pLast = nullptr;
 
-  void vClear() { held.clear(); }
+  void vClear() {
+    held.clear();
+    pLast = nullptr;
+  }
+  // The entry held under the name; null when none is.
+  CHeld* pFind(std::string_view file) {
+    if (pLast && pLast->first == file) return &pLast->second;
+    const auto it = held.find(file);
+    if (it == held.end()) return nullptr;
+    pLast = &*it;
+    return &it->second;
+  }
   // Whether the held texts still stand: nothing written since they were taken.
   bool bCurrent() {
     if (nWrites == nGetProfileWriteCount()) return true;
@@ -83,8 +98,8 @@ const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& hel
 std::shared_ptr<const CGProfileText> HeldText(const char* file) {
   CIniScopeHeld& scope = ThreadScope();
   if (scope.nDepth == 0 || scope.nWrites != nGetProfileWriteCount()) return nullptr;
-  const auto it = scope.held.find(std::string_view(file));
-  return it == scope.held.end() ? nullptr : HeldTextOf(it->second);
+  CIniScopeHeld::CHeld* pHeld = scope.pFind(file);
+  return pHeld ? HeldTextOf(*pHeld) : nullptr;
 }
 
 // The file's text as kept since its last change; null for a missing or refused file.
@@ -106,8 +121,7 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   CIniScopeHeld& scope = ThreadScope();
   if (scope.nDepth == 0) return ReadFromDisk(file);
   scope.bCurrent();  // something written since the texts were taken: they may be stale
-  const auto it = scope.held.find(std::string_view(file));
-  if (it != scope.held.end()) return HeldTextOf(it->second);
+  if (CIniScopeHeld::CHeld* pHeld = scope.pFind(file)) return HeldTextOf(*pHeld);
   auto text = ReadFromDisk(file);
   scope.held.emplace(file, CIniScopeHeld::CHeld{text, nullptr, CString(), {}, true});
   return text;
@@ -372,8 +386,8 @@ bool bInIniReadScope() { return ThreadScope().nDepth > 0; }
 std::shared_ptr<const std::string> pHeldIniBytes(const char* file) {
   CIniScopeHeld& scope = ThreadScope();
   if (scope.nDepth == 0 || !file || !*file || !scope.bCurrent()) return nullptr;
-  const auto it = scope.held.find(std::string_view(file));
-  return it == scope.held.end() ? nullptr : it->second.bytes;
+  const CIniScopeHeld::CHeld* pHeld = scope.pFind(file);
+  return pHeld ? pHeld->bytes : nullptr;
 }
 
 CIniReadScope::CIniReadScope() {

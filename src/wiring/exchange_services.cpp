@@ -2,8 +2,9 @@
 
 #include "wiring/exchange_records.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
@@ -90,30 +91,64 @@ bool bMayListKbwOpenings(const CString& sPath) {
   return sGetIniString(sKbiTrussSection(), "Open_no", kNoCount, sPath) != kNoCount;
 }
 
-// The openings of the exchange file last asked about, read again when the file changes.
+// The openings of the exchange file last asked about, read again when the
+// file changes. Within a read scope holding the file's bytes (the operation
+// that reads the truss back has checked them) the openings are of those
+// bytes: neither the disk nor the file's times are asked again. Outside one,
+// the file's status tells a change: its identity, size and both times (a
+// file replaced by a rename is another file; a rewrite in the same clock
+// tick still changes the change time's nanoseconds or the size).
+struct CKbwOpeningsKept {
+  CString sPath;
+  std::shared_ptr<const std::string> pBytes;  // the held bytes read; null: read from the disk
+  struct stat status {};
+  bool bStatus = false;
+  std::vector<CRKbwOpening> openings;
+
+  void vDrop() {
+    sPath = CString();
+    pBytes.reset();
+    bStatus = false;
+    openings.clear();
+  }
+};
+
+bool bSameKbwStatus(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
 const std::vector<CRKbwOpening>& KbwOpeningsOf(const CString& sPath) {
-  static CString s_sPath;
-  static std::filesystem::file_time_type s_time;
-  static std::vector<CRKbwOpening> s_openings;
+  static CKbwOpeningsKept kept;
   if (!bMayListKbwOpenings(sPath)) {
-    s_sPath = CString();
-    s_openings.clear();
-    return s_openings;
+    kept.vDrop();
+    return kept.openings;
   }
-  std::error_code ec;
-  const auto time = std::filesystem::last_write_time(std::filesystem::path(sPath.str()), ec);
-  if (ec) {
-    s_sPath = CString();
-    s_openings.clear();
-    return s_openings;
+  if (std::shared_ptr<const std::string> pHeld = pHeldIniBytes(sPath.c_str())) {
+    // The kept bytes stay alive with the answer: another file's bytes never
+    // take their address while they are compared.
+    if (kept.sPath != sPath || kept.pBytes != pHeld) {
+      kept.vDrop();
+      vReadKbwOpenings(sPath, kept.openings);
+      kept.sPath = sPath;
+      kept.pBytes = std::move(pHeld);
+    }
+    return kept.openings;
   }
-  if (s_sPath != sPath || s_time != time) {
-    s_openings.clear();
-    vReadKbwOpenings(sPath, s_openings);
-    s_sPath = sPath;
-    s_time = time;
+  struct stat st {};
+  if (::stat(sPath.c_str(), &st) != 0) {
+    kept.vDrop();
+    return kept.openings;
   }
-  return s_openings;
+  if (kept.sPath != sPath || kept.pBytes || !kept.bStatus || !bSameKbwStatus(kept.status, st)) {
+    kept.vDrop();
+    vReadKbwOpenings(sPath, kept.openings);
+    kept.sPath = sPath;
+    kept.status = st;
+    kept.bStatus = true;
+  }
+  return kept.openings;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Openings the design program leaves in a designed truss: the record read
 // from its key, the members it applies to, the cut of member outlines and the
 // point test for plates; and the designed outlines read as plain polygons.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +14,9 @@
 #include "exchange/kbw_geometry.h"
 #include "exchange/kbw_opening.h"
 #include "kbi_file_fixture.h"
+#include "platform/ini.h"
 #include "truss/chord.h"
+#include "wiring/exchange_services.h"
 
 namespace {
 
@@ -243,6 +248,50 @@ TEST_F(KbwGeometryRead, AHostileFileGivesNothing) {
   std::vector<CRKbwOpening> none;
   vReadKbwOpenings(CString((m_folder.Path() / "missing.kbi").string().c_str()), none);
   EXPECT_TRUE(none.empty());
+}
+
+// The service the members' and plates' readers ask keeps the openings of the
+// file asked last. A file rewritten in place within one tick of the clock
+// that stamps modification times (or with its time set back) is another
+// file all the same: its change time and identity tell.
+TEST_F(KbwGeometryRead, TheOpeningsServiceSeesAFileRewrittenWithItsOldTime) {
+  const CString path = File("[Geo_Kbw]\nOpen_no=1\nOpen_1=300,1000,500,2000\n");
+  CRTrussExchangeForTrusses service;
+  const CGPoint inFirst(400, 0, 1500);
+  const CGPoint inSecond(1400, 0, 1500);
+  ASSERT_TRUE(service.bPlateInOpening(path, inFirst));
+  EXPECT_FALSE(service.bPlateInOpening(path, inSecond));
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  // The same length, written over the same file, its modification time set back.
+  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  const std::string moved = "[Geo_Kbw]\nOpen_no=1\nOpen_1=1300,1000,1500,2000\n";
+  ASSERT_EQ(std::fwrite(moved.data(), 1, moved.size(), f), moved.size());
+  std::fclose(f);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_FALSE(service.bPlateInOpening(path, inFirst));
+  EXPECT_TRUE(service.bPlateInOpening(path, inSecond));
+}
+
+// Within the read scope of the operation reading a truss back, the service
+// answers from the bytes the fitness check took: a change of the file on the
+// disk meanwhile is seen by the next operation, not halfway through this one.
+TEST_F(KbwGeometryRead, TheOpeningsServiceTakesTheBytesTheOperationHolds) {
+  const CString path = File("[Geo_Kbw]\nOpen_no=1\nOpen_1=300,1000,500,2000\n");
+  CRTrussExchangeForTrusses service;
+  const CGPoint inFirst(400, 0, 1500);
+  {
+    const CIniReadScope read;
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bLoad(path, why)) << why.str();
+    ASSERT_NE(pHeldIniBytes(path.c_str()), nullptr);
+    m_folder.Write("r.kbi", "[Geo_Kbw]\nOpen_no=0\n");
+    EXPECT_TRUE(service.bPlateInOpening(path, inFirst));
+  }
+  EXPECT_FALSE(service.bPlateInOpening(path, inFirst));
 }
 
 }  // namespace
