@@ -40,12 +40,6 @@ bool bWholeNumber(const std::string& text, long& n) {
 
 namespace {
 
-size_t nKbiNameHash(std::string_view s) {
-  size_t h = 14695981039346656037ull;
-  for (const char c : s) h = (h ^ static_cast<unsigned char>(cKbiFolded(c))) * 1099511628211ull;
-  return h ^ (h >> 29);
-}
-
 bool bKbiSameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -87,19 +81,30 @@ struct CRKbiText::CIndex {
   std::vector<uint32_t> sectionSlots;
   std::vector<CEntry> entries;
   std::vector<uint32_t> keySlots;
+  // The lines, sections and keys as the INI service takes them, handed over
+  // to it so that it neither splits nor parses the file again to index it;
+  // only when it names every section and key of the lines as the index
+  // does: no byte beyond ASCII (it would read code page 1252 and fold
+  // names beyond ASCII), no carriage return but at a line's end (it keeps
+  // the others in names and values) and no key before the first header (it
+  // puts those in no section).
+  // They go over once (moved: the service keeps what it makes of them).
+  mutable CProfileLines iniLines;
+  mutable bool bLinesHanded = false;
+  bool bPlain = false;
 
-  static uint32_t nKeyHash(size_t nSection, std::string_view sKey) {
-    return static_cast<uint32_t>(nKbiNameHash(sKey) * 31 + nSection * 0x9E3779B97F4A7C15ull);
+  static uint32_t nKeyHash(size_t nSection, uint64_t nNameHash) {
+    return static_cast<uint32_t>(nNameHash * 31 + nSection * 0x9E3779B97F4A7C15ull);
   }
 
   // The section's number, or npos; bAdd adds it when missing (*pbNew: it was).
-  size_t nSection(std::string_view sName, bool bAdd, bool* pbNew = nullptr) {
+  size_t nSection(std::string_view sName, uint64_t nNameHash, bool bAdd, bool* pbNew = nullptr) {
     if (bAdd) vKbiGrowSlots(sectionSlots, sections.size(), [this](size_t n) { return sectionHashes[n]; });
-    return nFindSection(sName, bAdd, pbNew);
+    return nFindSection(sName, nNameHash, bAdd, pbNew);
   }
-  size_t nFindSection(std::string_view sName, bool bAdd = false, bool* pbNew = nullptr) const {
+  size_t nFindSection(std::string_view sName, uint64_t nNameHash, bool bAdd = false, bool* pbNew = nullptr) const {
     if (sectionSlots.empty()) return std::string_view::npos;
-    const uint32_t h = static_cast<uint32_t>(nKbiNameHash(sName));
+    const uint32_t h = static_cast<uint32_t>(nNameHash);
     const size_t mask = sectionSlots.size() - 1;
     size_t slot = h & mask;
     for (; sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
@@ -120,7 +125,7 @@ struct CRKbiText::CIndex {
   // The key's entry in the section; null when missing.
   const CEntry* pFind(size_t nSectionNo, std::string_view sKey) const {
     if (keySlots.empty()) return nullptr;
-    const uint32_t h = nKeyHash(nSectionNo, sKey);
+    const uint32_t h = nKeyHash(nSectionNo, nIniAsciiFoldedHash(sKey));
     const size_t mask = keySlots.size() - 1;
     for (size_t slot = h & mask; keySlots[slot] != 0; slot = (slot + 1) & mask) {
       const CEntry& e = entries[keySlots[slot] - 1];
@@ -129,9 +134,9 @@ struct CRKbiText::CIndex {
     return nullptr;
   }
   // Adds the key with its value; false when the section has it already.
-  bool bAdd(size_t nSectionNo, std::string_view sKey, std::string_view sValue) {
+  bool bAdd(size_t nSectionNo, std::string_view sKey, uint64_t nNameHash, std::string_view sValue) {
     vKbiGrowSlots(keySlots, entries.size(), [this](size_t n) { return entries[n].nHash; });
-    const uint32_t h = nKeyHash(nSectionNo, sKey);
+    const uint32_t h = nKeyHash(nSectionNo, nNameHash);
     const size_t mask = keySlots.size() - 1;
     size_t slot = h & mask;
     for (; keySlots[slot] != 0; slot = (slot + 1) & mask) {
@@ -196,16 +201,25 @@ bool CRKbiText::CIndex::bParse(CString& why) {
   }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
   // Room for the keys of a design file made at once.
-  entries.reserve(std::min<size_t>(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, 4096));
+  const size_t nLineFeeds = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  entries.reserve(std::min<size_t>(nLineFeeds + 1, 4096));
+  std::vector<uint32_t>& lineStarts = iniLines.starts;
+  lineStarts.reserve(nLineFeeds + 2);
+  lineStarts.push_back(0);
+  iniLines.keys.reserve(std::min<size_t>(nLineFeeds + 1, 4096));
   size_t nSection = kNoSection;
   size_t nLine = 0;
   size_t start = 0;
+  bool bBeyondAscii = false;
+  bool bStrayReturn = false;
+  bool bKeyBeforeHeader = false;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
     ++nLine;
     const std::string_view raw = bytes.substr(start, end - start);
     start = end + 1;
+    lineStarts.push_back(static_cast<uint32_t>(start));
     if (raw.size() > nMaxLine) {
       why = CString::Formatted("line %d is longer than %d characters", static_cast<int>(nLine),
                                static_cast<int>(nMaxLine));
@@ -214,14 +228,20 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     // The whole line at once, without a branch a byte (the compiler can use
     // vector instructions), before anything of it is looked at.
     bool bBinary = false;
+    bool bHigh = false;
+    size_t nReturns = 0;
     for (const char c : raw) {
       const unsigned char u = static_cast<unsigned char>(c);
       bBinary |= (u < 32 && u != '\t' && u != '\r') | (u == 127);
+      bHigh |= u >= 0x80;
+      nReturns += u == '\r';
     }
     if (bBinary) {
       why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
       return false;
     }
+    bBeyondAscii |= bHigh;
+    bStrayReturn |= nReturns > 1 || (nReturns == 1 && raw.back() != '\r');
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
@@ -231,25 +251,36 @@ bool CRKbiText::CIndex::bParse(CString& why) {
         return false;
       }
       bool bNew = false;
-      const size_t n = this->nSection(Trim(line.substr(1, close - 1)), true, &bNew);
+      const std::string_view sName = Trim(line.substr(1, close - 1));
+      const uint64_t nHash = nIniAsciiFoldedHash(sName);
+      const size_t n = this->nSection(sName, nHash, true, &bNew);
       if (!bNew) {
         why = CString::Formatted("section [%s] appears twice", std::string(line.substr(1, close - 1)));
         return false;
       }
+      iniLines.sections.push_back(CProfileLines::CSection{static_cast<uint32_t>(nLine - 1), nHash});
       nSection = n;
       continue;
     }
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;  // the INI service skips such lines, and so do we
     // Keys before the first header belong to the nameless section.
-    if (nSection == kNoSection) nSection = this->nSection(std::string_view(), true);
+    if (nSection == kNoSection) {
+      nSection = this->nSection(std::string_view(), nIniAsciiFoldedHash(std::string_view()), true);
+      bKeyBeforeHeader = true;
+    }
     std::string_view value = Trim(line.substr(eq + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (!bAdd(nSection, Trim(line.substr(0, eq)), value)) {
-      why = CString::Formatted("key %s appears twice in a section", std::string(Trim(line.substr(0, eq))));
+    const std::string_view sKey = Trim(line.substr(0, eq));
+    const uint64_t nHash = nIniAsciiFoldedHash(sKey);
+    if (!bAdd(nSection, sKey, nHash, value)) {
+      why = CString::Formatted("key %s appears twice in a section", std::string(sKey));
       return false;
     }
+    iniLines.keys.push_back(
+        CProfileLines::CKey{static_cast<uint32_t>(nLine - 1), static_cast<uint32_t>(nSection), nHash});
   }
+  bPlain = !bBeyondAscii && !bStrayReturn && !bKeyBeforeHeader;
   return true;
 }
 
@@ -257,8 +288,11 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
   m_pIndex.reset();
   m_bMissing = false;
   // Bytes the operation's read scope holds of the file: read once for it.
-  if (std::shared_ptr<const std::string> pHeld = pHeldIniBytes(sPath.c_str()))
-    return bIndex(std::move(pHeld), true, why, limits);
+  if (std::shared_ptr<const std::string> pHeld = pHeldIniBytes(sPath.c_str())) {
+    const bool bFit = bIndex(pHeld, true, why, limits);
+    vHandLines(sPath, pHeld);
+    return bFit;
+  }
   // A file where its path says is examined once; only a name that is not
   // there is looked for without regard to case (a bare name in the settings
   // folder as the INI service finds it).
@@ -313,17 +347,28 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
   // The operation's INI readers take the file from these bytes.
   // (Only what the INI service itself would read: larger files it refuses.)
   const bool bHeld = nHave == static_cast<size_t>(opened.st_size) && nHave <= kMaxProfileBytes && bInIniReadScope();
-  if (bHeld) vHandIniBytes(sPath.c_str(), sFile, pBytes, opened);
-  return bIndex(std::move(pBytes), bHeld, why, limits);
+  if (!bHeld) return bIndex(std::move(pBytes), false, why, limits);
+  vHandIniBytes(sPath.c_str(), sFile, pBytes, opened);
+  const bool bFit = bIndex(pBytes, true, why, limits);
+  vHandLines(sPath, pBytes);
+  return bFit;
+}
+
+void CRKbiText::vHandLines(const CString& sPath, const std::shared_ptr<const std::string>& pBytes) const {
+  // Only the lines of the bytes the scope holds, found fit and read alike by both.
+  if (!m_pIndex || !m_pIndex->bFit || !m_pIndex->bPlain || m_pIndex->bLinesHanded || m_pIndex->pBytes != pBytes) return;
+  m_pIndex->bLinesHanded = true;
+  vHandIniLines(sPath.c_str(), pBytes, std::move(m_pIndex->iniLines));
 }
 
 bool CRKbiText::bHasSection(const CString& sSection) const {
-  return m_pIndex && m_pIndex->nFindSection(sSection.str()) != std::string_view::npos;
+  return m_pIndex &&
+         m_pIndex->nFindSection(sSection.str(), nIniAsciiFoldedHash(sSection.str())) != std::string_view::npos;
 }
 
 const std::string_view* CRKbiText::pGet(const CString& sSection, const CString& sKey) const {
   if (!m_pIndex) return nullptr;
-  const size_t n = m_pIndex->nFindSection(sSection.str());
+  const size_t n = m_pIndex->nFindSection(sSection.str(), nIniAsciiFoldedHash(sSection.str()));
   if (n == std::string_view::npos) return nullptr;
   const CIndex::CEntry* e = m_pIndex->pFind(n, sKey.str());
   return e ? &e->sValue : nullptr;

@@ -60,6 +60,9 @@ class CRKbiText {
   // Parses the bytes (the index of bytes an INI read scope holds is made
   // once for the operation); false with the reason.
   bool bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CString& why, const CRKbiLimits& limits);
+  // Hands the index over to the INI read scope holding the bytes as its
+  // table of their lines, when both read the file alike.
+  void vHandLines(const CString& sPath, const std::shared_ptr<const std::string>& pBytes) const;
 
   std::shared_ptr<const CIndex> m_pIndex;
   bool m_bMissing = false;

@@ -52,6 +52,9 @@ struct CIniScopeHeld {
     CString nativePath;
     struct stat status {};
     bool bParsed = true;
+    // How the reader that handed the bytes over split them, when it told.
+    CProfileLines lines;
+    bool bLines = false;
   };
   std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
   // The entry the last look-up found: the keys of one file are read in a
@@ -88,7 +91,12 @@ CIniScopeHeld& ThreadScope() {
 // The text of a held file, parsed from the bytes handed over at its first key.
 const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& held) {
   if (!held.bParsed) {
-    held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status);
+    if (held.bLines)
+      held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status, held.lines);
+    else
+      held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status);
+    held.lines = CProfileLines();
+    held.bLines = false;
     held.bParsed = true;
   }
   return held.text;
@@ -123,7 +131,7 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   scope.bCurrent();  // something written since the texts were taken: they may be stale
   if (CIniScopeHeld::CHeld* pHeld = scope.pFind(file)) return HeldTextOf(*pHeld);
   auto text = ReadFromDisk(file);
-  scope.held.emplace(file, CIniScopeHeld::CHeld{text, nullptr, CString(), {}, true});
+  scope.held.emplace(file, CIniScopeHeld::CHeld{text, nullptr, CString(), {}, true, CProfileLines(), false});
   return text;
 }
 
@@ -379,6 +387,17 @@ void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<
   held.nativePath = nativePath;
   held.status = status;
   held.bParsed = false;
+  held.lines = CProfileLines();
+  held.bLines = false;
+}
+
+void vHandIniLines(const char* file, const std::shared_ptr<const std::string>& bytes, CProfileLines lines) {
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0 || !file || !*file || !bytes || !scope.bCurrent()) return;
+  CIniScopeHeld::CHeld* pHeld = scope.pFind(file);
+  if (!pHeld || pHeld->bParsed || pHeld->bytes != bytes) return;
+  pHeld->lines = std::move(lines);
+  pHeld->bLines = true;
 }
 
 bool bInIniReadScope() { return ThreadScope().nDepth > 0; }

@@ -27,6 +27,7 @@
 #include "platform/tstring.h"
 
 struct stat;
+struct CProfileLines;
 
 // The folder for INI names without a folder: $TEGVALD_HOME when set, else
 // $XDG_CONFIG_HOME/tegvald, else ~/.config/tegvald; with a trailing '/'.
@@ -95,6 +96,12 @@ class CIniReadScope {
 // already keeps what it took. Outside a scope nothing is kept.
 void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<const std::string> bytes,
                    const struct stat& status);
+// Within a read scope: how the reader that handed over `bytes` for the name
+// split them and the sections and keys it found (platform/profile.h,
+// CProfileLines), so that the scope's text of them is neither split nor
+// parsed again to index them. Only for the very bytes the scope holds of the
+// name, before any key of it is read.
+void vHandIniLines(const char* file, const std::shared_ptr<const std::string>& bytes, CProfileLines lines);
 // Whether a read scope lives on this thread.
 bool bInIniReadScope();
 // Within a read scope: the bytes handed over for the name; null when none are.

@@ -20,6 +20,26 @@
 #include "platform/reports.h"
 
 namespace {
+// Texts made of another reader's lines.
+std::atomic<unsigned long long> g_nLinesTaken{0};
+}  // namespace
+
+uint64_t nIniAsciiFoldedHash(std::string_view name) {
+  // FNV-1a over the folded bytes, then mixed.
+  uint64_t h = 14695981039346656037ull;
+  for (const char c : name) {
+    const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    h = (h ^ static_cast<unsigned char>(folded)) * 1099511628211ull;
+  }
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 33;
+  return h;
+}
+
+namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
@@ -109,9 +129,7 @@ uint64_t FoldedBytesHash(std::string_view folded) {
 
 uint64_t FoldedHash(std::string_view name) {
   if (!IsAsciiName(name)) return FoldedBytesHash(FoldedName(name));
-  uint64_t h = kHashBasis;
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * kHashPrime;
-  return Mixed(h);
+  return nIniAsciiFoldedHash(name);
 }
 
 // A key's hash within the section of that number.
@@ -202,6 +220,30 @@ CGProfileText::CGProfileText(std::string utf8) {
     pos = lf + 1;
   }
   if (!m_bSplit) m_buffer = std::move(utf8);
+}
+
+CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines) {
+  const std::vector<uint32_t>& starts = lines.starts;
+  // The starts must be those of the bytes' lines: from the beginning, in
+  // order, to the end (one past a final line feed, or past the end without one).
+  const bool bFits =
+      ascii.size() < std::numeric_limits<uint32_t>::max() - 1 && !starts.empty() && starts.front() == 0 &&
+      std::is_sorted(starts.begin(), starts.end()) &&
+      (starts.back() == ascii.size() + 1 || (starts.back() == ascii.size() && (ascii.empty() || ascii.back() == '\n')));
+  if (bFits) {
+    const size_t firstLf = ascii.find('\n');
+    if (firstLf != std::string::npos) m_eol = firstLf > 0 && ascii[firstLf - 1] == '\r' ? "\r\n" : "\n";
+    m_starts = starts;
+    m_buffer = std::move(ascii);
+    if (bIndexFrom(lines)) {
+      ++g_nLinesTaken;
+      return;
+    }
+    ascii = std::move(m_buffer);
+    *this = CGProfileText();
+  }
+  *this = CGProfileText(std::move(ascii));
+  vBuildIndex();
 }
 
 std::string_view CGProfileText::Line(size_t i) const {
@@ -304,6 +346,45 @@ void CGProfileText::vBuildIndex() {
   if (open >= 0) vIndexKeys(open);
   index->sections.shrink_to_fit();
   m_pIndex = std::move(index);
+}
+
+bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
+  const size_t count = LineCount();
+  // The same index vBuildIndex makes of these lines: every section (no name
+  // comes twice), and the keys of the sections long enough to be indexed,
+  // the tables sized alike.
+  size_t nKeys = 0;
+  for (size_t n = 0; n < lines.sections.size(); ++n) {
+    const size_t header = lines.sections[n].header;
+    const size_t end = n + 1 < lines.sections.size() ? lines.sections[n + 1].header : count;
+    if (header >= end || end > count) return false;
+    if (end - header > kIndexedSectionLines) nKeys += end - header - 1;
+  }
+  auto index = std::make_shared<Index>();
+  index->sections.reserve(lines.sections.size());
+  index->sectionSlots.assign(SlotCount(lines.sections.size()), 0);
+  index->keySlots.assign(SlotCount(nKeys), 0);
+  const size_t sectionMask = index->sectionSlots.size() - 1;
+  const size_t keyMask = index->keySlots.size() - 1;
+  for (size_t n = 0; n < lines.sections.size(); ++n) {
+    const uint32_t header = lines.sections[n].header;
+    const uint32_t end = n + 1 < lines.sections.size() ? lines.sections[n + 1].header : static_cast<uint32_t>(count);
+    size_t slot = lines.sections[n].hash & sectionMask;
+    while (index->sectionSlots[slot] != 0) slot = (slot + 1) & sectionMask;
+    index->sectionSlots[slot] = static_cast<uint32_t>(n) + 1;
+    index->sections.push_back(Index::Section{header, end});
+  }
+  for (const CProfileLines::CKey& key : lines.keys) {
+    if (key.section >= index->sections.size()) return false;
+    const Index::Section section = index->sections[key.section];
+    if (key.line <= section.header || key.line >= section.end) return false;
+    if (section.end - section.header <= kIndexedSectionLines) continue;
+    size_t slot = KeyHash(key.hash, static_cast<int>(key.section)) & keyMask;
+    while (index->keySlots[slot] != 0) slot = (slot + 1) & keyMask;
+    index->keySlots[slot] = key.line + 1;
+  }
+  m_pIndex = std::move(index);
+  return true;
 }
 
 CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
@@ -733,8 +814,10 @@ CEncodings& Encodings() {
   return encodings;
 }
 
-// The text of the bytes under the encoding rules of bReadProfile.
-std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes) {
+// The text of the bytes under the encoding rules of bReadProfile; with the
+// lines another reader split them into, unless they are more than ASCII.
+std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes,
+                                     const CProfileLines* pLines = nullptr) {
   ParseCounts().vCount(nativePath.str());
   const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
   const bool bAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
@@ -748,6 +831,13 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string byte
     e = EIniEncoding::cp1252;
   } else if (!bAscii && eKept == EIniEncoding::undecided) {
     e = EIniEncoding::utf8;
+  }
+  // ASCII reads the same in every encoding: the reader's lines are the text's.
+  if (pLines && bAscii) {
+    auto text = std::make_shared<CGProfileText>(std::move(bytes), *pLines);
+    text->vSetEncoding(e);
+    Encodings().vKeep(nativePath, e);
+    return text;
   }
   auto text =
       std::make_shared<CGProfileText>(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : std::move(bytes));
@@ -776,13 +866,15 @@ class CKeptTexts {
     return text;
   }
   // Bytes another reader has just read from the file (stamp of the open file).
-  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::string bytes, const struct stat& status) {
+  // pLines: how that reader split them, or null.
+  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::string bytes, const struct stat& status,
+                                             const CProfileLines* pLines = nullptr) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
     DiskReads().vCount(nativePath.str());
     std::lock_guard lock(m_mutex);
-    return pKeepRead(nativePath, std::move(bytes), CFileStamp::Of(status), now);
+    return pKeepRead(nativePath, std::move(bytes), CFileStamp::Of(status), now, pLines);
   }
   void vForget(const std::string& path) {
     std::lock_guard lock(m_mutex);
@@ -877,7 +969,7 @@ class CKeptTexts {
   // The text of bytes just read from the file, parsed unless the kept text
   // is of the same bytes, and kept with the file's stamp.
   std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::string bytes, const CFileStamp& stamp,
-                                                 const timespec& now) {
+                                                 const timespec& now, const CProfileLines* pLines = nullptr) {
     const std::string& path = nativePath.str();
     const auto it = m_map.find(path);
     CKept* pKept = it == m_map.end() ? nullptr : &it->second;
@@ -889,7 +981,7 @@ class CKeptTexts {
         (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))
       text = pKept->text;
     else
-      text = Parse(nativePath, std::move(bytes));
+      text = Parse(nativePath, std::move(bytes), pLines);
     CKept& kept = vKeep(path);
     kept.stamp = stamp;
     kept.bRecent = bRecent;
@@ -971,6 +1063,12 @@ std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath
   return KeptTexts().pTake(nativePath, std::move(bytes), status);
 }
 
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+                                                       const struct stat& status, const CProfileLines& lines) {
+  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
+  return KeptTexts().pTake(nativePath, std::move(bytes), status, &lines);
+}
+
 bool bReadProfile(const CString& nativePath, CGProfileText& text) {
   const std::shared_ptr<const CGProfileText> shared = pReadProfileShared(nativePath);
   if (!shared) return false;
@@ -1014,5 +1112,7 @@ unsigned long long nGetProfileParseCount(const CString& nativePath) { return Par
 unsigned long long nGetProfileReadCount(const CString& nativePath) { return DiskReads().nGet(nativePath.str()); }
 
 unsigned long long nGetProfileWriteCount() { return g_nProfileWrites.load(); }
+
+unsigned long long nGetProfileLinesTaken() { return g_nLinesTaken.load(); }
 
 void vSetProfileClockLead(std::chrono::seconds lead) { g_nClockLeadSeconds = lead.count(); }

@@ -53,11 +53,47 @@ using CIniValues = std::vector<std::pair<CString, CString>>;
 // truss's design file well under a megabyte; 8 MiB is far above any real one.
 inline constexpr size_t kMaxProfileBytes = size_t{8} << 20;
 
+// The hash of a name with its ASCII letters folded to lower case (every
+// other byte as it stands): the hash the texts' index takes of a section or
+// key name of nothing but ASCII.
+uint64_t nIniAsciiFoldedHash(std::string_view name);
+
+// The lines of a file's bytes and their sections and keys as another reader
+// found them in its own pass over the same bytes (the exchange files'
+// fitness check splits and indexes each file anyway), so that a text of the
+// bytes is neither split nor parsed again to index them. The reader vouches
+// for what the text's own parse would find: the same lines (split at every
+// line feed), every line whose first character but blanks is "[" a header,
+// no section name twice and no key name twice in a section, no key before
+// the first header, names hashed by nIniAsciiFoldedHash as they stand trimmed of
+// blanks, and nothing in the bytes that the text reads otherwise (no byte
+// above 0x7F, no carriage return but at the end of a line).
+struct CProfileLines {
+  // Where each line starts and, after the last, one past its line feed (the
+  // length plus one without a final line feed).
+  std::vector<uint32_t> starts;
+  struct CSection {
+    uint32_t header;  // the header's line, from 0
+    uint64_t hash;    // of the name
+  };
+  std::vector<CSection> sections;  // in file order
+  struct CKey {
+    uint32_t line;
+    uint32_t section;  // its number in sections
+    uint64_t hash;     // of the key
+  };
+  std::vector<CKey> keys;  // in file order
+};
+
 class CGProfileText {
  public:
   CGProfileText() = default;
   // UTF-8 text (a leading byte-order mark is kept aside and written back).
   explicit CGProfileText(std::string utf8);
+  // ASCII text as another reader split it (CProfileLines), its index made of
+  // what that reader found. Lines that do not fit the bytes are left aside:
+  // the text is then split and indexed as the constructor above does.
+  CGProfileText(std::string ascii, const CProfileLines& lines);
 
   // Reading. Each answers false when the section (or the key) is missing.
   bool bGetValue(const CString& section, const CString& key, CString& value) const;
@@ -113,6 +149,9 @@ class CGProfileText {
   void vAppendSection(const CString& section);
   // Before an edit: the lines become strings of their own and the index goes.
   void vEdited();
+  // The index of another reader's lines; false (and nothing made) when they
+  // do not fit the text's lines.
+  bool bIndexFrom(const CProfileLines& lines);
 
   // The lines. As read, they lie in the text's own bytes, with the start of
   // each beside them (and, after the last, one past its line feed); the first
@@ -151,6 +190,11 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 // kMaxProfileBytes, or not of a regular file). Counts as a reading.
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
                                                        const struct stat& status);
+// The same with the lines the reader split the bytes into and the sections
+// and keys it found: bytes of nothing but ASCII are neither split nor parsed
+// again (any other bytes are parsed as above).
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+                                                       const struct stat& status, const CProfileLines& lines);
 // Writes the file atomically in its encoding (unless its bytes did not change:
 // then the file, and the text kept of it, stay as they are) and keeps the
 // encoding written with the path.
@@ -170,6 +214,9 @@ unsigned long long nGetProfileReadCount(const CString& nativePath = CString());
 // How many times this program wrote an INI file (or forgot the kept texts)
 // since the start: texts held beyond the kept ones are stale once it moves.
 unsigned long long nGetProfileWriteCount();
+// How many texts were made of lines another reader handed over
+// (CProfileLines) since the start, without splitting their bytes again.
+unsigned long long nGetProfileLinesTaken();
 // For tests only: readings take the clock this much later, so that a file
 // just written counts as changed long ago (its later changes must then show
 // in its size or times).

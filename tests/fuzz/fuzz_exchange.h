@@ -21,6 +21,7 @@
 #include "exchange/kbw_geometry.h"
 #include "exchange/load_records.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/ini.h"
 #include "platform/profile.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
@@ -43,6 +44,30 @@ inline int nFuzzExchange(const uint8_t* data, size_t size) {
   CString why;
   const bool bFit = text.bParse(bytes, why) && bCheckDesignResults(text, why);
   if (!bWriteScratch(path, data, size)) return 0;
+
+  // The INI service answers alike whether the check handed its lines over
+  // (within a read scope, after the check) or it parsed the file itself.
+  {
+    const CString sPath(path.c_str());
+    const auto answers = [&sPath] {
+      std::vector<std::string> out;
+      char buffer[2048];
+      const int n = nGetIniString(nullptr, nullptr, "", buffer, static_cast<int>(sizeof buffer), sPath);
+      out.emplace_back(buffer, static_cast<size_t>(n));
+      for (const char* section : {"Geo_Kbw", "Result", "Load_Trans", "General", "", "geo_kbw"})
+        for (const char* key : {"Member_no", "Member_1", "Status", "Sup_No", "Sup_1", "Plate_no", "Open_1", ""})
+          out.push_back(sGetIniString(section, key, "\x01", sPath).str());
+      return out;
+    };
+    const std::vector<std::string> own = answers();
+    vForgetProfileEncodings();
+    const CIniReadScope read;
+    CRKbiText checked;
+    CString whyChecked;
+    checked.bLoad(sPath, whyChecked);
+    if (answers() != own) std::abort();
+    vForgetProfileEncodings();
+  }
 
   CVogDoc doc;
   doc.m_pData->m_sProjectDir = CString(folder.c_str());
