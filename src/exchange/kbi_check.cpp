@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -60,6 +61,51 @@ void vKbiGrowSlots(std::vector<uint32_t>& slots, size_t nUsed, HashOf hashOf) {
     grown[slot] = static_cast<uint32_t>(n + 1);
   }
   slots.swap(grown);
+}
+
+// The line feeds of the bytes, counted by the C library's search.
+size_t nKbiLineFeeds(std::string_view bytes) {
+  size_t n = 0;
+  if (bytes.empty()) return 0;
+  for (const char* p = bytes.data(); const void* lf = std::memchr(p, '\n', bytes.data() + bytes.size() - p); ++n)
+    p = static_cast<const char*>(lf) + 1;
+  return n;
+}
+
+// What a line's bytes hold: binary ones (a control byte but tab and carriage
+// return, or 127), bytes beyond ASCII, carriage returns.
+struct CKbiLineBytes {
+  bool bBinary = false;
+  bool bHigh = false;
+  size_t nReturns = 0;
+
+  void vAdd(unsigned char u) {
+    bBinary |= (u < 32 && u != '\t' && u != '\r') || u == 127;
+    bHigh |= u >= 0x80;
+    nReturns += u == '\r';
+  }
+};
+
+CKbiLineBytes KbiLineBytes(std::string_view raw) {
+  // Eight bytes at a time: a word of plain printable ASCII (the bulk of any
+  // text) is told by a few operations on the whole word; any other word is
+  // looked at byte by byte. For a byte b below 0x80, (b + 0x60) reaches 0x80
+  // exactly when b is printable (0x20 on) and (b + 0x01) exactly when b is
+  // 0x7F; neither carries into the next byte.
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  CKbiLineBytes kinds;
+  size_t i = 0;
+  for (; i + 8 <= raw.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, raw.data() + i, 8);
+    const uint64_t printable = (w & kLow7) + 0x6060606060606060ull;
+    const uint64_t del = (w & kLow7) + 0x0101010101010101ull;
+    if (((w | ~printable | del) & kHigh) == 0) continue;
+    for (size_t j = i; j < i + 8; ++j) kinds.vAdd(static_cast<unsigned char>(raw[j]));
+  }
+  for (; i < raw.size(); ++i) kinds.vAdd(static_cast<unsigned char>(raw[i]));
+  return kinds;
 }
 
 }  // namespace
@@ -201,7 +247,7 @@ bool CRKbiText::CIndex::bParse(CString& why) {
   }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
   // Room for the keys of a design file made at once.
-  const size_t nLineFeeds = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  const size_t nLineFeeds = nKbiLineFeeds(bytes);
   entries.reserve(std::min<size_t>(nLineFeeds + 1, 4096));
   std::vector<uint32_t>& lineStarts = iniLines.starts;
   lineStarts.reserve(nLineFeeds + 2);
@@ -227,15 +273,10 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     }
     // The whole line at once, without a branch a byte (the compiler can use
     // vector instructions), before anything of it is looked at.
-    bool bBinary = false;
-    bool bHigh = false;
-    size_t nReturns = 0;
-    for (const char c : raw) {
-      const unsigned char u = static_cast<unsigned char>(c);
-      bBinary |= (u < 32 && u != '\t' && u != '\r') | (u == 127);
-      bHigh |= u >= 0x80;
-      nReturns += u == '\r';
-    }
+    const CKbiLineBytes kinds = KbiLineBytes(raw);
+    const bool bBinary = kinds.bBinary;
+    const bool bHigh = kinds.bHigh;
+    const size_t nReturns = kinds.nReturns;
     if (bBinary) {
       why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
       return false;

@@ -185,6 +185,8 @@ struct CGProfileText::Index {
   std::vector<Section> sections;       // in file order; their numbers are their places
   std::vector<uint32_t> sectionSlots;  // section number + 1
   std::vector<uint32_t> keySlots;      // line + 1, by section number and key
+  // The keys of every section are in keySlots, not only those of long ones.
+  bool bAllKeys = false;
 
   Range RangeOf(size_t n) const {
     return Range{static_cast<int>(sections[n].header), static_cast<int>(sections[n].end), static_cast<int>(n)};
@@ -350,9 +352,11 @@ void CGProfileText::vBuildIndex() {
 
 bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
   const size_t count = LineCount();
-  // The same index vBuildIndex makes of these lines: every section (no name
-  // comes twice), and the keys of the sections long enough to be indexed,
-  // the tables sized alike.
+  // The index vBuildIndex makes of these lines: every section (no name comes
+  // twice), and the keys of the sections long enough to be indexed, the
+  // tables sized alike. The keys of every section too, when their slots take
+  // no more than the text's bytes (a design file's keys: a look-up then
+  // passes over no line): the reader has hashed them already.
   size_t nKeys = 0;
   for (size_t n = 0; n < lines.sections.size(); ++n) {
     const size_t header = lines.sections[n].header;
@@ -360,7 +364,10 @@ bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
     if (header >= end || end > count) return false;
     if (end - header > kIndexedSectionLines) nKeys += end - header - 1;
   }
+  const bool bAllKeys = SlotCount(lines.keys.size()) * sizeof(uint32_t) <= m_buffer.size();
+  if (bAllKeys) nKeys = std::max(nKeys, lines.keys.size());
   auto index = std::make_shared<Index>();
+  index->bAllKeys = bAllKeys;
   index->sections.reserve(lines.sections.size());
   index->sectionSlots.assign(SlotCount(lines.sections.size()), 0);
   index->keySlots.assign(SlotCount(nKeys), 0);
@@ -378,7 +385,7 @@ bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
     if (key.section >= index->sections.size()) return false;
     const Index::Section section = index->sections[key.section];
     if (key.line <= section.header || key.line >= section.end) return false;
-    if (section.end - section.header <= kIndexedSectionLines) continue;
+    if (!bAllKeys && section.end - section.header <= kIndexedSectionLines) continue;
     size_t slot = KeyHash(key.hash, static_cast<int>(key.section)) & keyMask;
     while (index->keySlots[slot] != 0) slot = (slot + 1) & keyMask;
     index->keySlots[slot] = key.line + 1;
@@ -415,7 +422,8 @@ CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
 }
 
 int CGProfileText::FindKey(const Range& r, std::string_view want) const {
-  if (m_pIndex && r.section >= 0 && r.end - r.header > static_cast<int>(kIndexedSectionLines)) {
+  if (m_pIndex && r.section >= 0 &&
+      (m_pIndex->bAllKeys || r.end - r.header > static_cast<int>(kIndexedSectionLines))) {
     // The index knows the keys of the first section of each name, the only one looked in.
     const size_t mask = m_pIndex->keySlots.size() - 1;
     for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->keySlots[slot] != 0;

@@ -227,11 +227,19 @@ namespace {
 // name, and for a name that is a path rather than a file name.
 CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
   if (!pDoc || sName.IsEmpty()) return CString();
-  CString sDir = pDoc->sGetProjectDir();
+  const CString sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty()) return CString();
   if (!bIsPlainName(sName)) return CString();
-  if (sDir.Right(1) != "\\" && sDir.Right(1) != "/") sDir += "/";
-  return sDir + sName + ".kbi";
+  // Made in one string: every read of a truss's file asks for its path.
+  const std::string& dir = sDir.str();
+  const bool bSeparator = dir.back() == '\\' || dir.back() == '/';
+  std::string path;
+  path.reserve(dir.size() + 1 + sName.str().size() + 4);
+  path += dir;
+  if (!bSeparator) path += '/';
+  path += sName.str();
+  path += ".kbi";
+  return CString(std::move(path));
 }
 
 }  // namespace

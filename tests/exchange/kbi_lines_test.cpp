@@ -187,6 +187,43 @@ TEST_F(KbiLinesTest, TheCheckAndTheIniServiceKeepTheirAnswersWhetherTheLinesGoOv
   }
 }
 
+// Each byte of a line is looked at, wherever it stands in it (the check
+// looks at whole words of plain text at once): a control byte but tab and
+// carriage return, or 127, makes the file binary; a byte beyond ASCII or a
+// carriage return within a line keeps the file fit but its lines its own.
+TEST_F(KbiLinesTest, EveryByteOfALineIsLookedAtWhereverItStands) {
+  struct Byte {
+    char c;
+    bool bFit;
+    bool bHanded;
+  } bytes[] = {{'\0', false, false}, {'\x01', false, false}, {'\x1F', false, false}, {'\x7F', false, false},
+               {'\x80', true, false}, {'\xFF', true, false},  {'\t', true, true},     {'\r', true, false},
+               {' ', true, true},      {'~', true, true}};
+  const std::string line = "value=abcdefghijklmnopq";  // three words and a tail
+  int nFile = 0;
+  for (const Byte& b : bytes)
+    for (size_t at = 6; at <= line.size(); ++at) {
+      std::string value = line;
+      value.insert(at, 1, b.c);
+      SCOPED_TRACE(testing::Message() << "byte " << static_cast<int>(static_cast<unsigned char>(b.c)) << " at " << at);
+      const std::string file = "[A]\n" + value + "\n";
+      CRKbiText parsed;
+      CString why;
+      EXPECT_EQ(parsed.bParse(file, why), b.bFit) << why.str();
+      if (!b.bFit) EXPECT_EQ(why.str(), "line 2 holds binary bytes");
+      // A carriage return ending the line is a line end, not a stray one.
+      const bool bHanded = b.bHanded || (b.c == '\r' && at == line.size());
+      const CString path(m_folder.Write("byte" + std::to_string(++nFile) + ".kbi", file).c_str());
+      vForgetProfileEncodings();
+      const CIniReadScope read;
+      CRKbiText loaded;
+      loaded.bLoad(path, why);
+      const unsigned long long nBefore = nGetProfileLinesTaken();
+      sGetIniString("A", "value", "", path);
+      EXPECT_EQ(nGetProfileLinesTaken() - nBefore, bHanded ? 1u : 0u);
+    }
+}
+
 // Lines that are not those of the bytes are never taken: the text splits and
 // indexes the bytes itself and answers as its own parse does.
 TEST(ProfileLines, LinesThatDoNotFitTheBytesAreLeftAside) {
