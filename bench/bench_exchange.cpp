@@ -23,7 +23,10 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <cstdio>
 #include <filesystem>
@@ -205,10 +208,30 @@ void BM_WriteRawSafeEach(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
+// Waits, untimed, until every file of the project folder was last changed
+// longer ago than the INI service's clock step (2 s). Its rule reads a file
+// changed within the step again at each reading, and rightly: a change within
+// the step may leave the file's stamps as they were, so only its bytes tell.
+// A read-back comes after the design program has run on the files, seconds
+// after our side wrote them; a read straight after the setup (or the write
+// benchmark) would pay for "general.kbi" again with every truss.
+void vWaitPastClockStep(const CProject& p) {
+  for (const auto& entry : std::filesystem::directory_iterator(p.folder)) {
+    struct stat st {};
+    if (::stat(entry.path().c_str(), &st) != 0) continue;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double dAge = static_cast<double>(now.tv_sec - st.st_ctim.tv_sec) +
+                        static_cast<double>(now.tv_nsec - st.st_ctim.tv_nsec) * 1e-9;
+    if (dAge < 2.1) usleep(static_cast<useconds_t>((2.1 - dAge) * 1e6));
+  }
+}
+
 // Every truss's exchange file and results read back, each truss as one
 // operation; with bOneScope, within one INI read scope over the whole batch.
 void vReadBackAll(benchmark::State& state, bool bOneScope) {
   CProject& p = Project(state);
+  vWaitPastClockStep(p);
   const unsigned long long nReadsBefore = nFolderReads();
   const unsigned long long nParsesBefore = nGetProfileParseCount();
   const unsigned long long nDiskBefore = nGetProfileReadCount();

@@ -78,6 +78,19 @@ bool ParseKey(std::string_view line, std::string_view& key, std::string_view& va
   return true;
 }
 
+// Whether no byte is beyond ASCII, eight at a time.
+bool bAllAscii(std::string_view bytes) {
+  uint64_t any = 0;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, bytes.data() + i, 8);
+    any |= w;
+  }
+  for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return (any & 0x8080808080808080ull) == 0;
+}
+
 bool IsAsciiName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
 }
@@ -824,14 +837,14 @@ CEncodings& Encodings() {
 
 // The text of the bytes under the encoding rules of bReadProfile; with the
 // lines another reader split them into, unless they are more than ASCII.
-std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes,
-                                     const CProfileLines* pLines = nullptr) {
+// eKept: the encoding kept for the path; eAfter receives the one kept after.
+std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes, EIniEncoding eKept,
+                                     EIniEncoding& eAfter, const CProfileLines* pLines = nullptr) {
   ParseCounts().vCount(nativePath.str());
   const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
-  const bool bAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  const bool bAscii = bAllAscii(bytes);
   // Valid UTF-8 comes back unchanged.
   const bool bUtf8 = bAscii || CString::FromExternal(bytes).str() == bytes;
-  const EIniEncoding eKept = Encodings().eGet(nativePath);
   EIniEncoding e = eKept;
   if (bBom) {
     e = EIniEncoding::utf8;
@@ -840,6 +853,8 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string byte
   } else if (!bAscii && eKept == EIniEncoding::undecided) {
     e = EIniEncoding::utf8;
   }
+  // What Encodings().vKeep below leaves kept for the path.
+  eAfter = e == EIniEncoding::undecided ? eKept : e;
   // ASCII reads the same in every encoding: the reader's lines are the text's.
   if (pLines && bAscii) {
     auto text = std::make_shared<CGProfileText>(std::move(bytes), *pLines);
@@ -988,13 +1003,13 @@ class CKeptTexts {
     if (pKept && pKept->text && pKept->eKept == eKept && pKept->stamp.size == stamp.size &&
         (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))
       text = pKept->text;
-    else
-      text = Parse(nativePath, std::move(bytes), pLines);
+    EIniEncoding eAfter = eKept;
+    if (!text) text = Parse(nativePath, std::move(bytes), eKept, eAfter, pLines);
     CKept& kept = vKeep(path);
     kept.stamp = stamp;
     kept.bRecent = bRecent;
     kept.bytes = std::move(compared);
-    kept.eKept = Encodings().eGet(nativePath);
+    kept.eKept = eAfter;
     kept.text = text;
     kept.sWhy.Empty();
     vSetMemory(kept, text->nMemoryBytes() + kept.bytes.capacity() + path.size());
