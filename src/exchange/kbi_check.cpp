@@ -63,15 +63,6 @@ void vKbiGrowSlots(std::vector<uint32_t>& slots, size_t nUsed, HashOf hashOf) {
   slots.swap(grown);
 }
 
-// The line feeds of the bytes, counted by the C library's search.
-size_t nKbiLineFeeds(std::string_view bytes) {
-  size_t n = 0;
-  if (bytes.empty()) return 0;
-  for (const char* p = bytes.data(); const void* lf = std::memchr(p, '\n', bytes.data() + bytes.size() - p); ++n)
-    p = static_cast<const char*>(lf) + 1;
-  return n;
-}
-
 // What a line's bytes hold: binary ones (a control byte but tab and carriage
 // return, or 127), bytes beyond ASCII, carriage returns.
 struct CKbiLineBytes {
@@ -246,13 +237,15 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     return false;
   }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
-  // Room for the keys of a design file made at once.
-  const size_t nLineFeeds = nKbiLineFeeds(bytes);
-  entries.reserve(std::min<size_t>(nLineFeeds + 1, 4096));
+  // Room for the lines and keys of a design file made at once (its lines
+  // take some twenty bytes each), without counting them first.
+  const size_t nLinesAbout = std::min<size_t>(bytes.size() / 16 + 16, 4096);
+  entries.reserve(nLinesAbout);
   std::vector<uint32_t>& lineStarts = iniLines.starts;
-  lineStarts.reserve(nLineFeeds + 2);
+  lineStarts.reserve(nLinesAbout + 1);
   lineStarts.push_back(0);
-  iniLines.keys.reserve(std::min<size_t>(nLineFeeds + 1, 4096));
+  iniLines.keys.reserve(nLinesAbout);
+  iniLines.sections.reserve(32);
   size_t nSection = kNoSection;
   size_t nLine = 0;
   size_t start = 0;

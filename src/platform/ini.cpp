@@ -67,9 +67,11 @@ struct CIniScopeHeld {
     pLast = nullptr;
   }
   // The entry held under the name; null when none is.
-  CHeld* pFind(std::string_view file) {
-    if (pLast && pLast->first == file) return &pLast->second;
-    const auto it = held.find(file);
+  CHeld* pFind(const char* file) {
+    // Compared as it is measured: the name is passed over once (the names
+    // held were made of such texts, so none holds a zero byte).
+    if (pLast && std::strcmp(pLast->first.c_str(), file) == 0) return &pLast->second;
+    const auto it = held.find(std::string_view(file));
     if (it == held.end()) return nullptr;
     pLast = &*it;
     return &it->second;
