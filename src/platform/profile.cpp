@@ -113,11 +113,19 @@ std::string FoldedName(std::string_view name) {
 // not cut short there, so the writer never replaces a line the reader would
 // not find. Two names as they stand in lines: the same without regard to case.
 bool SameLineName(std::string_view a, std::string_view b) {
+  // Two ASCII names of a length are compared in one pass; a byte beyond
+  // ASCII in either sends both to the full folding.
+  if (a.size() == b.size()) {
+    bool bSame = true;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (((a[i] | b[i]) & 0x80) != 0) return FoldedName(a) == FoldedName(b);
+      bSame &= AsciiLower(a[i]) == AsciiLower(b[i]);
+      if (!bSame) break;
+    }
+    if (bSame) return true;
+  }
   if (!IsAsciiName(a) || !IsAsciiName(b)) return FoldedName(a) == FoldedName(b);
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
+  return false;
 }
 
 // The hash of a folded name's bytes; FoldedHash gives the same for the name
@@ -141,8 +149,13 @@ uint64_t FoldedBytesHash(std::string_view folded) {
 }
 
 uint64_t FoldedHash(std::string_view name) {
-  if (!IsAsciiName(name)) return FoldedBytesHash(FoldedName(name));
-  return nIniAsciiFoldedHash(name);
+  // ASCII names (all but a few) are hashed in the pass that tells them.
+  uint64_t h = kHashBasis;
+  for (const char c : name) {
+    if ((c & 0x80) != 0) return FoldedBytesHash(FoldedName(name));
+    h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * kHashPrime;
+  }
+  return Mixed(h);
 }
 
 // A key's hash within the section of that number.
