@@ -103,8 +103,8 @@ CKbiLineBytes KbiLineBytes(std::string_view raw) {
 
 struct CRKbiText::CIndex {
   struct CEntry {
-    uint32_t nSection;
-    uint32_t nHash;
+    uint32_t nSection = 0;
+    uint32_t nHash = 0;
     std::string_view sKey;
     std::string_view sValue;
   };
@@ -171,7 +171,9 @@ struct CRKbiText::CIndex {
     return nullptr;
   }
   // Adds the key with its value; false when the section has it already.
-  bool bAdd(size_t nSectionNo, std::string_view sKey, uint64_t nNameHash, std::string_view sValue) {
+  // The entry is filled field by field: a whole entry built aside and
+  // copied in costs a stall of the store buffer per key.
+  bool bAdd(size_t nSectionNo, const std::string_view& sKey, uint64_t nNameHash, const std::string_view& sValue) {
     vKbiGrowSlots(keySlots, entries.size(), [this](size_t n) { return entries[n].nHash; });
     const uint32_t h = nKeyHash(nSectionNo, nNameHash);
     const size_t mask = keySlots.size() - 1;
@@ -180,7 +182,11 @@ struct CRKbiText::CIndex {
       const CEntry& e = entries[keySlots[slot] - 1];
       if (e.nHash == h && e.nSection == nSectionNo && bKbiSameName(e.sKey, sKey)) return false;
     }
-    entries.push_back(CEntry{static_cast<uint32_t>(nSectionNo), h, sKey, sValue});
+    CEntry& e = entries.emplace_back();
+    e.nSection = static_cast<uint32_t>(nSectionNo);
+    e.nHash = h;
+    e.sKey = sKey;
+    e.sValue = sValue;
     keySlots[slot] = static_cast<uint32_t>(entries.size());
     return true;
   }
@@ -292,7 +298,9 @@ bool CRKbiText::CIndex::bParse(CString& why) {
         why = CString::Formatted("section [%s] appears twice", std::string(line.substr(1, close - 1)));
         return false;
       }
-      iniLines.sections.push_back(CProfileLines::CSection{static_cast<uint32_t>(nLine - 1), nHash});
+      CProfileLines::CSection& section = iniLines.sections.emplace_back();
+      section.header = static_cast<uint32_t>(nLine - 1);
+      section.hash = nHash;
       nSection = n;
       continue;
     }
@@ -311,8 +319,10 @@ bool CRKbiText::CIndex::bParse(CString& why) {
       why = CString::Formatted("key %s appears twice in a section", std::string(sKey));
       return false;
     }
-    iniLines.keys.push_back(
-        CProfileLines::CKey{static_cast<uint32_t>(nLine - 1), static_cast<uint32_t>(nSection), nHash});
+    CProfileLines::CKey& key = iniLines.keys.emplace_back();
+    key.line = static_cast<uint32_t>(nLine - 1);
+    key.section = static_cast<uint32_t>(nSection);
+    key.hash = nHash;
   }
   bPlain = !bBeyondAscii && !bStrayReturn && !bKeyBeforeHeader;
   return true;

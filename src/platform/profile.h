@@ -73,14 +73,14 @@ struct CProfileLines {
   // length plus one without a final line feed).
   std::vector<uint32_t> starts;
   struct CSection {
-    uint32_t header;  // the header's line, from 0
-    uint64_t hash;    // of the name
+    uint32_t header = 0;  // the header's line, from 0
+    uint64_t hash = 0;    // of the name
   };
   std::vector<CSection> sections;  // in file order
   struct CKey {
-    uint32_t line;
-    uint32_t section;  // its number in sections
-    uint64_t hash;     // of the key
+    uint32_t line = 0;
+    uint32_t section = 0;  // its number in sections
+    uint64_t hash = 0;     // of the key
   };
   std::vector<CKey> keys;  // in file order
 };
