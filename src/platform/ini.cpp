@@ -137,6 +137,26 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   return text;
 }
 
+// The key's value in the text. The section found last on this thread is
+// remembered with its text (held, so that no other text takes its place
+// meanwhile): a reader takes the keys of one section in a row, and the
+// section is then not looked for again. Texts read are never edited.
+bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, const char* section, const char* key,
+                 CString& value) {
+  struct CLastSection {
+    std::shared_ptr<const CGProfileText> text;
+    std::string section;
+    CGProfileText::CSectionAt at;
+  };
+  thread_local CLastSection last;
+  if (last.text != text || std::strcmp(last.section.c_str(), section) != 0) {
+    last.text = text;
+    last.section = section;
+    text->bFindSection(section, last.at);
+  }
+  return text->bGetValueIn(last.at, key, value);
+}
+
 // Copies at most nSize-1 bytes, never splitting a character, and terminates.
 int CopyText(std::string_view s, char* buffer, int nSize) {
   size_t n = std::min(s.size(), static_cast<size_t>(nSize - 1));
@@ -242,7 +262,7 @@ CString sResolveIniPath(const CString& file) {
 int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
   CString value;
   const auto text = section && key ? ReadIni(file) : nullptr;
-  if (!text || !text->bGetValueOf(section, key, value) || value.IsEmpty()) return nDefault;
+  if (!text || !bIniValueOf(text, section, key, value) || value.IsEmpty()) return nDefault;
   const long n = lTextToLong(value);
   return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
@@ -266,7 +286,7 @@ int nGetIniText(const char* section, const char* key, const char* def, CString& 
   if (section && key) {
     // The value as it stands when the buffer below would hold it whole.
     const auto text = ReadIni(file);
-    if (!text || !text->bGetValueOf(section, key, value)) value = def ? def : "";
+    if (!text || !bIniValueOf(text, section, key, value)) value = def ? def : "";
     const std::string& s = value.str();
     if (s.size() < kTextBuffer && s.find('\0') == std::string::npos) return value.GetLength();
   }

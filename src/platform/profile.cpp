@@ -482,6 +482,22 @@ bool CGProfileText::bGetValue(const CString& section, const CString& key, CStrin
   return bGetValueOf(section.str(), key.str(), value);
 }
 
+bool CGProfileText::bFindSection(std::string_view section, CSectionAt& at) const {
+  const Range r = FindSection(section);
+  at = CSectionAt{r.header, r.end, r.section};
+  return r.header >= 0;
+}
+
+bool CGProfileText::bGetValueIn(const CSectionAt& at, std::string_view key, CString& value) const {
+  if (at.header < 0) return false;
+  const int line = FindKey(Range{at.header, at.end, at.section}, key);
+  if (line < 0) return false;
+  std::string_view k, v;
+  ParseKey(Line(static_cast<size_t>(line)), k, v);
+  value = CString(Unquoted(v));
+  return true;
+}
+
 bool CGProfileText::bGetValueOf(std::string_view section, std::string_view key, CString& value) const {
   const Range r = FindSection(section);
   if (r.header < 0) return false;

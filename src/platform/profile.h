@@ -99,6 +99,17 @@ class CGProfileText {
   bool bGetValue(const CString& section, const CString& key, CString& value) const;
   // The same for names as they stand: a look-up makes no text of them.
   bool bGetValueOf(std::string_view section, std::string_view key, CString& value) const;
+  // A section found, so that several keys of it are read without finding it
+  // again: it stands for this text only, and only while it is not edited.
+  struct CSectionAt {
+    int header = -1;
+    int end = -1;
+    int section = -1;
+  };
+  // The section of the name; false when missing (then at stands for none).
+  bool bFindSection(std::string_view section, CSectionAt& at) const;
+  // The key's value in the section found; false when it (or the section) is missing.
+  bool bGetValueIn(const CSectionAt& at, std::string_view key, CString& value) const;
   std::vector<CString> SectionNames() const;  // each name once, in file order
   bool bGetKeyNames(const CString& section, std::vector<CString>& keys) const;
   // The "key=value" lines of the section, values as they stand.

@@ -155,4 +155,36 @@ TEST_F(IniReadsTest, AReadScopeKeepsEveryFileItRead) {
   EXPECT_EQ(nGetProfileReadCount(), nAll);
 }
 
+// Keys read in a row from one section find the section once; any other
+// section, file or text of the file (changed meanwhile) is looked for anew,
+// and the first section of a name still counts.
+TEST_F(IniReadsTest, KeysReadInARowAnswerAsEachReadAlone) {
+  const std::string other = m_dir.Write("other.ini", "[S]\r\nK=elsewhere\r\n");
+  const std::string twice =
+      m_dir.Write("twice.ini", "[T]\nK=t\n[S]\nK=first\nM=m\n[s]\nK=second\nN=n\n[Empty]\n");
+  const CClockLead lead(std::chrono::hours(1));
+  struct CRead {
+    const std::string* path;
+    const char* section;
+    const char* key;
+    const char* value;
+  } reads[] = {
+      {&m_path, "S", "K", "one"},         {&m_path, "S", "L", "two"},        {&other, "S", "K", "elsewhere"},
+      {&m_path, "S", "K", "one"},         {&twice, "S", "K", "first"},       {&twice, "s", "M", "m"},
+      {&twice, "S", "N", "-"},            {&twice, "T", "K", "t"},           {&twice, "Empty", "K", "-"},
+      {&twice, "Missing", "K", "-"},      {&twice, "S", "M", "m"},           {&m_path, "Missing", "K", "-"},
+      {&m_path, "S", "L", "two"},
+  };
+  for (const CRead& r : reads)
+    EXPECT_EQ(sGetIniString(r.section, r.key, "-", r.path->c_str()), CString(r.value))
+        << *r.path << " [" << r.section << "] " << r.key;
+  // The file's text changes (another length, the section elsewhere): the
+  // key read next comes from the new text.
+  EXPECT_EQ(sValue("L"), "two");
+  vRewriteInPlace(m_path, "[X]\r\nL=x\r\n[S]\r\nK=new\r\nL=three\r\n");
+  EXPECT_EQ(sValue("L"), "three");
+  EXPECT_EQ(sValue("K"), "new");
+  EXPECT_EQ(sGetIniString("X", "L", "-", m_path.c_str()), "x");
+}
+
 }  // namespace
