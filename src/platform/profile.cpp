@@ -24,12 +24,36 @@ namespace {
 std::atomic<unsigned long long> g_nLinesTaken{0};
 }  // namespace
 
-uint64_t nIniAsciiFoldedHash(std::string_view name) {
-  // FNV-1a over the folded bytes, then mixed.
-  uint64_t h = 14695981039346656037ull;
-  for (const char c : name) {
-    const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-    h = (h ^ static_cast<unsigned char>(folded)) * 1099511628211ull;
+namespace {
+
+// A name's bytes hashed eight at a time, ASCII letters folded to lower case
+// when bFold (every other byte as it stands, so that folding a folded name
+// changes nothing): a name of a few words costs a few multiplications, not
+// one a byte. The length goes in first, so that a name and the same name
+// with zero bytes after it differ.
+uint64_t WordsHash(std::string_view name, bool bFold) {
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  // For a byte b below 0x80, b + 0x3F reaches 0x80 exactly from "A" on and
+  // b + 0x25 exactly from "[" (after "Z") on; neither carries into the next byte.
+  const auto folded = [bFold](uint64_t w) {
+    if (!bFold) return w;
+    const uint64_t low = w & kLow7;
+    const uint64_t upper = (low + 0x3F3F3F3F3F3F3F3Full) & ~(low + 0x2525252525252525ull) & ~w & kHigh;
+    return w | (upper >> 2);
+  };
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+  size_t i = 0;
+  for (; i + 8 <= name.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, name.data() + i, 8);
+    h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  if (i < name.size()) {
+    uint64_t w = 0;
+    std::memcpy(&w, name.data() + i, name.size() - i);
+    h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
   }
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;
@@ -38,6 +62,10 @@ uint64_t nIniAsciiFoldedHash(std::string_view name) {
   h ^= h >> 33;
   return h;
 }
+
+}  // namespace
+
+uint64_t nIniAsciiFoldedHash(std::string_view name) { return WordsHash(name, true); }
 
 namespace {
 
@@ -130,9 +158,6 @@ bool SameLineName(std::string_view a, std::string_view b) {
 
 // The hash of a folded name's bytes; FoldedHash gives the same for the name
 // as it stands, without making the folded text when it is ASCII.
-constexpr uint64_t kHashBasis = 14695981039346656037ull;
-constexpr uint64_t kHashPrime = 1099511628211ull;
-
 uint64_t Mixed(uint64_t h) {
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;
@@ -142,20 +167,11 @@ uint64_t Mixed(uint64_t h) {
   return h;
 }
 
-uint64_t FoldedBytesHash(std::string_view folded) {
-  uint64_t h = kHashBasis;
-  for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * kHashPrime;
-  return Mixed(h);
-}
+uint64_t FoldedBytesHash(std::string_view folded) { return WordsHash(folded, false); }
 
 uint64_t FoldedHash(std::string_view name) {
-  // ASCII names (all but a few) are hashed in the pass that tells them.
-  uint64_t h = kHashBasis;
-  for (const char c : name) {
-    if ((c & 0x80) != 0) return FoldedBytesHash(FoldedName(name));
-    h = (h ^ static_cast<unsigned char>(AsciiLower(c))) * kHashPrime;
-  }
-  return Mixed(h);
+  if (!IsAsciiName(name)) return FoldedBytesHash(FoldedName(name));
+  return WordsHash(name, true);
 }
 
 // A key's hash within the section of that number.
