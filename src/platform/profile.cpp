@@ -51,8 +51,9 @@ uint64_t WordsHash(std::string_view name, bool bFold) {
     h ^= h >> 32;
   }
   if (i < name.size()) {
+    // The last bytes in the same order as a word read whole would hold them.
     uint64_t w = 0;
-    std::memcpy(&w, name.data() + i, name.size() - i);
+    for (size_t k = name.size(); k > i; --k) w = (w << 8) | static_cast<unsigned char>(name[k - 1]);
     h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
   }
   h ^= h >> 33;
