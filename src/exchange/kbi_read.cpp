@@ -36,8 +36,7 @@ CRKbiReadScope::CRKbiReadScope([[maybe_unused]] const CString& sPath) {}
 
 bool bKbiReadValue(const CString& sPath, const CString& sSection, const CString& sKey, CString& value) {
   // Within a read scope the INI service answers from the text it holds.
-  value = sGetIniString(sSection, sKey, "", sPath);
-  return !value.IsEmpty();
+  return bGetIniValue(sSection, sKey, value, sPath);
 }
 
 CString sKbiReadText(const CString& sPath, const CString& sSection, const CString& sKey, int nMax) {

@@ -22,6 +22,10 @@
 
 namespace {
 
+// The buffer nGetIniText reads a value through: values of this many bytes on
+// are cut to fit it.
+constexpr size_t kIniTextBuffer = 4096;
+
 // Read-modify-write of a file must not interleave within the process.
 std::mutex g_writeMutex;
 
@@ -71,7 +75,15 @@ struct CIniScopeHeld {
     // Compared as it is measured: the name is passed over once (the names
     // held were made of such texts, so none holds a zero byte).
     if (pLast && std::strcmp(pLast->first.c_str(), file) == 0) return &pLast->second;
-    const auto it = held.find(std::string_view(file));
+    return pFindAnew(file);
+  }
+  // The same for a name whose length is known.
+  CHeld* pFind(std::string_view file) {
+    if (pLast && pLast->first == file) return &pLast->second;
+    return pFindAnew(file);
+  }
+  CHeld* pFindAnew(std::string_view file) {
+    const auto it = held.find(file);
     if (it == held.end()) return nullptr;
     pLast = &*it;
     return &it->second;
@@ -141,7 +153,7 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
 // remembered with its text (held, so that no other text takes its place
 // meanwhile): a reader takes the keys of one section in a row, and the
 // section is then not looked for again. Texts read are never edited.
-bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, const char* section, const char* key,
+bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, std::string_view section, std::string_view key,
                  CString& value) {
   struct CLastSection {
     std::shared_ptr<const CGProfileText> text;
@@ -149,7 +161,7 @@ bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, const char* s
     CGProfileText::CSectionAt at;
   };
   thread_local CLastSection last;
-  if (last.text != text || std::strcmp(last.section.c_str(), section) != 0) {
+  if (last.text != text || last.section != section) {
     last.text = text;
     last.section = section;
     text->bFindSection(section, last.at);
@@ -282,7 +294,7 @@ int nGetIniString(const char* section, const char* key, const char* def, char* b
 }
 
 int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file) {
-  constexpr size_t kTextBuffer = 4096;
+  constexpr size_t kTextBuffer = kIniTextBuffer;
   if (section && key) {
     // The value as it stands when the buffer below would hold it whole.
     const auto text = ReadIni(file);
@@ -294,6 +306,26 @@ int nGetIniText(const char* section, const char* key, const char* def, CString& 
   nGetIniString(section, key, def, buffer, static_cast<int>(sizeof buffer), file);
   value = buffer;
   return value.GetLength();
+}
+
+bool bGetIniValue(const CString& section, const CString& key, CString& value, const CString& file) {
+  // Within a read scope holding the file, its text answers straight away;
+  // anything else (no scope, a file not held yet, names or values the
+  // buffer of nGetIniText would cut) goes the way of nGetIniText.
+  CIniScopeHeld& scope = ThreadScope();
+  const std::string& sFile = file.str();
+  if (scope.nDepth > 0 && !sFile.empty() && sFile.find('\0') == std::string::npos &&
+      section.str().find('\0') == std::string::npos && key.str().find('\0') == std::string::npos) {
+    scope.bCurrent();
+    if (CIniScopeHeld::CHeld* pHeld = scope.pFind(std::string_view(sFile))) {
+      const std::shared_ptr<const CGProfileText>& text = HeldTextOf(*pHeld);
+      if (!text || !bIniValueOf(text, section.str(), key.str(), value)) value = CString();
+      const std::string& s = value.str();
+      if (s.size() < kIniTextBuffer && s.find('\0') == std::string::npos) return !value.IsEmpty();
+    }
+  }
+  nGetIniText(section, key, "", value, file);
+  return !value.IsEmpty();
 }
 
 CString sGetIniString(const char* section, const char* key, const char* def, const char* file) {

@@ -46,6 +46,10 @@ int nGetIniInt(const char* section, const char* key, int nDefault, const char* f
 // and still ended by two zeros. A value in a pair of quotes loses them.
 int nGetIniString(const char* section, const char* key, const char* def, char* buffer, int nSize, const char* file);
 int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file);
+// The key's value as nGetIniText gives it with an empty default, for names
+// whose lengths the caller knows (none is measured again); false when the
+// value is empty or missing.
+bool bGetIniValue(const CString& section, const CString& key, CString& value, const CString& file);
 CString sGetIniString(const char* section, const char* key, const char* def, const char* file);
 double dGetIniReal(const char* section, const char* key, double dDefault, const char* file);
 // The section as "key=value" texts, each ended by a zero, the list by a second zero.

@@ -465,8 +465,7 @@ CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
 }
 
 int CGProfileText::FindKey(const Range& r, std::string_view want) const {
-  if (m_pIndex && r.section >= 0 &&
-      (m_pIndex->bAllKeys || r.end - r.header > static_cast<int>(kIndexedSectionLines))) {
+  if (m_pIndex && r.section >= 0 && (m_pIndex->bAllKeys || r.end - r.header > static_cast<int>(kIndexedSectionLines))) {
     // The index knows the keys of the first section of each name, the only one looked in.
     const size_t mask = m_pIndex->keySlots.size() - 1;
     for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->keySlots[slot] != 0;

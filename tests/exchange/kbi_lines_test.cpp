@@ -196,9 +196,9 @@ TEST_F(KbiLinesTest, EveryByteOfALineIsLookedAtWhereverItStands) {
     char c;
     bool bFit;
     bool bHanded;
-  } bytes[] = {{'\0', false, false}, {'\x01', false, false}, {'\x1F', false, false}, {'\x7F', false, false},
+  } bytes[] = {{'\0', false, false},  {'\x01', false, false}, {'\x1F', false, false}, {'\x7F', false, false},
                {'\x80', true, false}, {'\xFF', true, false},  {'\t', true, true},     {'\r', true, false},
-               {' ', true, true},      {'~', true, true}};
+               {' ', true, true},     {'~', true, true}};
   const std::string line = "value=abcdefghijklmnopq";  // three words and a tail
   int nFile = 0;
   for (const Byte& b : bytes)

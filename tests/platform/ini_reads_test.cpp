@@ -160,8 +160,7 @@ TEST_F(IniReadsTest, AReadScopeKeepsEveryFileItRead) {
 // and the first section of a name still counts.
 TEST_F(IniReadsTest, KeysReadInARowAnswerAsEachReadAlone) {
   const std::string other = m_dir.Write("other.ini", "[S]\r\nK=elsewhere\r\n");
-  const std::string twice =
-      m_dir.Write("twice.ini", "[T]\nK=t\n[S]\nK=first\nM=m\n[s]\nK=second\nN=n\n[Empty]\n");
+  const std::string twice = m_dir.Write("twice.ini", "[T]\nK=t\n[S]\nK=first\nM=m\n[s]\nK=second\nN=n\n[Empty]\n");
   const CClockLead lead(std::chrono::hours(1));
   struct CRead {
     const std::string* path;
@@ -169,10 +168,10 @@ TEST_F(IniReadsTest, KeysReadInARowAnswerAsEachReadAlone) {
     const char* key;
     const char* value;
   } reads[] = {
-      {&m_path, "S", "K", "one"},         {&m_path, "S", "L", "two"},        {&other, "S", "K", "elsewhere"},
-      {&m_path, "S", "K", "one"},         {&twice, "S", "K", "first"},       {&twice, "s", "M", "m"},
-      {&twice, "S", "N", "-"},            {&twice, "T", "K", "t"},           {&twice, "Empty", "K", "-"},
-      {&twice, "Missing", "K", "-"},      {&twice, "S", "M", "m"},           {&m_path, "Missing", "K", "-"},
+      {&m_path, "S", "K", "one"},    {&m_path, "S", "L", "two"},  {&other, "S", "K", "elsewhere"},
+      {&m_path, "S", "K", "one"},    {&twice, "S", "K", "first"}, {&twice, "s", "M", "m"},
+      {&twice, "S", "N", "-"},       {&twice, "T", "K", "t"},     {&twice, "Empty", "K", "-"},
+      {&twice, "Missing", "K", "-"}, {&twice, "S", "M", "m"},     {&m_path, "Missing", "K", "-"},
       {&m_path, "S", "L", "two"},
   };
   for (const CRead& r : reads)
@@ -185,6 +184,55 @@ TEST_F(IniReadsTest, KeysReadInARowAnswerAsEachReadAlone) {
   EXPECT_EQ(sValue("L"), "three");
   EXPECT_EQ(sValue("K"), "new");
   EXPECT_EQ(sGetIniString("X", "L", "-", m_path.c_str()), "x");
+}
+
+// A value asked for with names of known length answers as the same key read
+// with an empty default does: in and out of a read scope, held or not, a
+// value cut by the reading buffer (4,095 bytes at most, no zero byte) as well.
+TEST_F(IniReadsTest, AValueOfNamesOfKnownLengthAnswersAsTheTextRead) {
+  std::string bytes = "[S]\nK=one\nEmpty=\nQuoted=\"q\"\nLong=" + std::string(5000, 'x') + "\nZero=a";
+  bytes += '\0';
+  bytes += "b\n";
+  const std::string path = m_dir.Write("names.ini", bytes);
+  const CString file(path.c_str());
+  const std::vector<std::pair<CString, CString>> names = {{"S", "K"},
+                                                          {"s", "k"},
+                                                          {"S", "Empty"},
+                                                          {"S", "Quoted"},
+                                                          {"S", "Long"},
+                                                          {"S", "Zero"},
+                                                          {"S", "Missing"},
+                                                          {"T", "K"},
+                                                          {CString(std::string("S\0T", 3)), "K"},
+                                                          {"S", CString(std::string("K\0X", 3))}};
+  const auto vCompare = [&](const char* pszWhere) {
+    for (const auto& [section, key] : names) {
+      CString value = "stale";
+      const bool bFound = bGetIniValue(section, key, value, file);
+      const CString expected = sGetIniString(section, key, "", file);
+      EXPECT_EQ(value, expected) << pszWhere << " [" << section.str() << "] " << key.str();
+      EXPECT_EQ(bFound, !expected.IsEmpty()) << pszWhere << " [" << section.str() << "] " << key.str();
+    }
+  };
+  vCompare("outside a scope");
+  {
+    const CIniReadScope read;
+    vCompare("in a scope, first");
+    vCompare("in a scope, held");
+  }
+  // The values themselves, written by hand.
+  CString value;
+  EXPECT_TRUE(bGetIniValue("S", "K", value, file));
+  EXPECT_EQ(value, "one");
+  EXPECT_FALSE(bGetIniValue("S", "Empty", value, file));
+  EXPECT_EQ(value, "");
+  const CIniReadScope read;
+  EXPECT_TRUE(bGetIniValue("S", "Long", value, file));
+  EXPECT_EQ(value.str(), std::string(4095, 'x'));
+  EXPECT_TRUE(bGetIniValue("S", "Zero", value, file));
+  EXPECT_EQ(value.str(), "a");
+  EXPECT_TRUE(bGetIniValue("s", "QUOTED", value, file));
+  EXPECT_EQ(value, "q");
 }
 
 }  // namespace
