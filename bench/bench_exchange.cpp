@@ -15,11 +15,22 @@
 // raw write (open, write, close, beside the files) is for information: it
 // also leaves out every flush and the rename, which a file the design program
 // reads must have (never found half written after a crash). The raw read
-// leaves out the fitness check of each file and its index, the INI text and
-// index the sections are read through, "general.kbi" beside the files (taken
-// again while it counts as just written), the look-ups of files that are not
-// there under their exact names (the design code's own file) and applying the
-// values to the truss.
+// reads the same files' bytes, open to end, one truss after another; it
+// leaves out the stat that keeps anything but a regular file from being
+// opened, the fitness check of each file and the index its one split makes
+// (which the INI text the sections are read through is made of), "general.kbi"
+// beside the files, the look-ups of files that are not there under their
+// exact names (the design code's own file) and applying the values to the
+// truss. The read-back starts once the files are older than the INI
+// service's clock step, as after a design program's run (see
+// vWaitPastClockStep): read at once after the setup, "general.kbi" is taken
+// from the disk again for every truss, rightly.
+//
+// Reading back, one core, 100 / 1,000 / 10,000 trusses, medians of three
+// runs (load @LOAD@):
+//   before: @BEFORE@
+//   now:    @NOW@
+// Where the time goes now (1,000 trusses): @SHARES@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -26,6 +26,16 @@ std::atomic<unsigned long long> g_nLinesTaken{0};
 
 namespace {
 
+// The bits of a hash spread over all of it (the finish of MurmurHash3).
+uint64_t Mixed(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 33;
+  return h;
+}
+
 // A name's bytes hashed eight at a time, ASCII letters folded to lower case
 // when bFold (every other byte as it stands, so that folding a folded name
 // changes nothing): a name of a few words costs a few multiplications, not
@@ -56,12 +66,7 @@ uint64_t WordsHash(std::string_view name, bool bFold) {
     for (size_t k = name.size(); k > i; --k) w = (w << 8) | static_cast<unsigned char>(name[k - 1]);
     h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
   }
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdull;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ull;
-  h ^= h >> 33;
-  return h;
+  return Mixed(h);
 }
 
 }  // namespace
@@ -159,15 +164,6 @@ bool SameLineName(std::string_view a, std::string_view b) {
 
 // The hash of a folded name's bytes; FoldedHash gives the same for the name
 // as it stands, without making the folded text when it is ASCII.
-uint64_t Mixed(uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdull;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ull;
-  h ^= h >> 33;
-  return h;
-}
-
 uint64_t FoldedBytesHash(std::string_view folded) { return WordsHash(folded, false); }
 
 uint64_t FoldedHash(std::string_view name) {

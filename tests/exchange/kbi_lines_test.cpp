@@ -271,12 +271,32 @@ TEST(ProfileLines, LinesThatDoNotFitTheBytesAreLeftAside) {
   }
 }
 
-// The hash the check gives the service is the one the service's index takes.
+// The hash the check gives the service is the one the service's index
+// takes: ASCII letters fold, in every word of a long name and its last
+// bytes; nothing else does (not the bytes beyond ASCII whose low seven bits
+// are a letter, nor the signs beside the letters).
 TEST(ProfileLines, TheAsciiFoldedHashIgnoresTheCaseOfLettersOnly) {
-  EXPECT_EQ(nIniAsciiFoldedHash("Member_No"), nIniAsciiFoldedHash("member_no"));
-  EXPECT_NE(nIniAsciiFoldedHash("a"), nIniAsciiFoldedHash("b"));
-  EXPECT_NE(nIniAsciiFoldedHash("@"), nIniAsciiFoldedHash("`"));  // not letters: not folded
-  EXPECT_NE(nIniAsciiFoldedHash(std::string_view("a\0b", 3)), nIniAsciiFoldedHash("a"));
+  struct Pair {
+    std::string_view a;
+    std::string_view b;
+    bool bSame;
+  } pairs[] = {
+      {"Member_No", "member_no", true},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", true},
+      {"OpenPoly_12", "openpoly_12", true},
+      {"a", "b", false},
+      {"@", "`", false},
+      {"[", "{", false},
+      {"Z", "z", true},
+      {"\xC1", "\xE1", false},  // 0x41 and 0x61 with the top bit set
+      {"longer_name_Here", "longer_name_here", true},
+      {"longer_name_Here", "longer_name_hera", false},
+      {std::string_view("a\0b", 3), "a", false},
+      {std::string_view("a\0", 2), "a", false},
+      {"", std::string_view("\0", 1), false},
+  };
+  for (const Pair& p : pairs)
+    EXPECT_EQ(nIniAsciiFoldedHash(p.a) == nIniAsciiFoldedHash(p.b), p.bSame) << p.a << " / " << p.b;
 }
 
 }  // namespace
