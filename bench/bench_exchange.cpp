@@ -37,6 +37,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include <cstdio>
@@ -226,15 +227,20 @@ void BM_WriteRawSafeEach(benchmark::State& state) {
 // A read-back comes after the design program has run on the files, seconds
 // after our side wrote them; a read straight after the setup (or the write
 // benchmark) would pay for "general.kbi" again with every truss.
+// The wait spins rather than sleeps, so that the timing starts on a core as
+// busy as the raw side's (a core woken from sleep runs slower for a while).
 void vWaitPastClockStep(const CProject& p) {
+  double dNewest = 0;
   for (const auto& entry : std::filesystem::directory_iterator(p.folder)) {
     struct stat st {};
-    if (::stat(entry.path().c_str(), &st) != 0) continue;
+    if (::stat(entry.path().c_str(), &st) == 0)
+      dNewest =
+          std::max(dNewest, static_cast<double>(st.st_ctim.tv_sec) + static_cast<double>(st.st_ctim.tv_nsec) * 1e-9);
+  }
+  for (;;) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const double dAge = static_cast<double>(now.tv_sec - st.st_ctim.tv_sec) +
-                        static_cast<double>(now.tv_nsec - st.st_ctim.tv_nsec) * 1e-9;
-    if (dAge < 2.1) usleep(static_cast<useconds_t>((2.1 - dAge) * 1e6));
+    if (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 > dNewest + 2.1) break;
   }
 }
 
