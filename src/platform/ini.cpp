@@ -314,8 +314,9 @@ bool bGetIniValue(const CString& section, const CString& key, CString& value, co
   // buffer of nGetIniText would cut) goes the way of nGetIniText.
   CIniScopeHeld& scope = ThreadScope();
   const std::string& sFile = file.str();
-  if (scope.nDepth > 0 && !sFile.empty() && sFile.find('\0') == std::string::npos &&
-      section.str().find('\0') == std::string::npos && key.str().find('\0') == std::string::npos) {
+  // (A file name holding a zero byte matches no name held: those are C texts.)
+  if (scope.nDepth > 0 && !sFile.empty() && section.str().find('\0') == std::string::npos &&
+      key.str().find('\0') == std::string::npos) {
     scope.bCurrent();
     if (CIniScopeHeld::CHeld* pHeld = scope.pFind(std::string_view(sFile))) {
       const std::shared_ptr<const CGProfileText>& text = HeldTextOf(*pHeld);

@@ -219,6 +219,10 @@ TEST_F(IniReadsTest, AValueOfNamesOfKnownLengthAnswersAsTheTextRead) {
     const CIniReadScope read;
     vCompare("in a scope, first");
     vCompare("in a scope, held");
+    // A file name cut short by a zero byte names the file before it, as a C text does.
+    CString value;
+    EXPECT_TRUE(bGetIniValue("S", "K", value, CString(path + std::string(1, '\0') + "x")));
+    EXPECT_EQ(value, "one");
   }
   // The values themselves, written by hand.
   CString value;
