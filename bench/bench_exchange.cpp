@@ -26,11 +26,22 @@
 // vWaitPastClockStep): read at once after the setup, "general.kbi" is taken
 // from the disk again for every truss, rightly.
 //
-// Reading back, one core, 100 / 1,000 / 10,000 trusses, medians of three
-// runs (load @LOAD@):
-//   before: @BEFORE@
-//   now:    @NOW@
-// Where the time goes now (1,000 trusses): @SHARES@
+// Reading back, one core (taskset), 100 / 1,000 / 10,000 trusses, each run
+// beside its raw side; medians of three runs, load 3-5 on eight cores:
+//   read back, each truss one operation: 5.6 / 47 / 496 ms, raw 1.08 / 10.3 /
+//     102: 5.2 / 4.5 / 4.7 times (before the one split: 7.7 / 73.5 / 770
+//     against 0.90 / 10.7 / 98: 8.8 / 6.3 / 7.9 times);
+//   with one scope over the batch: 4.2 / 47 / 540 ms: 3.9 / 4.7 / 5.3 times
+//     (before: 5.6 / 66.5 / 729: 6.2 / 6.2 / 7.3 times).
+// The first pass at 100 trusses pays for fresh memory (page faults) more
+// than the larger runs; repeated, it reads 100 trusses in 3.8-3.9 ms. With
+// one scope over 10,000 trusses the scope holds every file's bytes and text
+// to its end: the growing memory costs more than the files beside them save.
+// Where the time of a read-back goes now (1,000 trusses): the one split and
+// index of each file by the fitness check 17%, the file's own system calls
+// 11%, the INI text made of the check's lines and kept 9%, look-ups 15%,
+// applying the values 45% (members, plates and supports 18%, the design
+// code's settings 12%, the truss's own sections the rest).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
