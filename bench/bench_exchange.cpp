@@ -34,9 +34,11 @@
 //   with one scope over the batch: 4.2 / 47 / 540 ms: 3.9 / 4.7 / 5.3 times
 //     (before: 5.6 / 66.5 / 729: 6.2 / 6.2 / 7.3 times).
 // The first pass at 100 trusses pays for fresh memory (page faults) more
-// than the larger runs; repeated, it reads 100 trusses in 3.8-3.9 ms. With
-// one scope over 10,000 trusses the scope holds every file's bytes and text
-// to its end: the growing memory costs more than the files beside them save.
+// than the larger runs; repeated in the same process it takes 3.8-3.9 ms
+// (memory reused, and the INI texts of all 100 files kept from the first
+// pass, where 1,000 files outgrow the 256 texts kept). With one scope over
+// 10,000 trusses the scope holds every file's bytes and text to its end: the
+// growing memory costs more than the files beside them save.
 // Where the time of a read-back goes now (1,000 trusses): the one split and
 // index of each file by the fitness check 17%, the file's own system calls
 // 11%, the INI text made of the check's lines and kept 9%, look-ups 15%,
