@@ -261,8 +261,11 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   }
 }
 
-void CPainterSide::vPaint(const CPaintChunk& chunk) {
-  for (const CPaintOp& op : chunk.ops) vPaint(op, chunk);
+void CPainterSide::vPaint(const CPaintChunk& chunk, const std::atomic<bool>* pStop) {
+  for (const CPaintOp& op : chunk.ops) {
+    if (pStop && pStop->load(std::memory_order_relaxed)) return;
+    vPaint(op, chunk);
+  }
 }
 
 void CPainterSide::vPaint(const CPaintOp& op, const CPaintChunk& chunk) {

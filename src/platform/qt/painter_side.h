@@ -19,6 +19,7 @@
 #include <QtGui/QPen>
 #include <QtGui/QStaticText>
 #include <QtGui/QTransform>
+#include <atomic>
 #include <list>
 #include <memory>
 #include <optional>
@@ -160,7 +161,8 @@ class CPainterSide {
   // deviceRect: its edge, where no clip is needed.
   CPainterSide(QPainter& painter, bool bRasterOps, const CRect& deviceRect);
 
-  void vPaint(const CPaintChunk& chunk);
+  // Paints the chunk's calls in order; with pStop, no further call once it is set.
+  void vPaint(const CPaintChunk& chunk, const std::atomic<bool>* pStop = nullptr);
   bool bRasterOps() const { return m_bRasterOps; }
   // Whether texts are drawn from the kept layouts (CTextLayoutCache): on
   // paint engines that lay static texts out at each drawing (paper).

@@ -349,12 +349,15 @@ void CQPainterDC::PaintChunk(std::unique_ptr<CPaintChunk>& pSlot) {
   // the context drains: every later chunk goes there too, in order.
   CPaintChunk* pChunk = pSlot.release();
   m_nTicket = m_pThread->nPost([this, pChunk] {
-    if (!m_bDropPending.load(std::memory_order_relaxed)) m_side.vPaint(*pChunk);
+    m_side.vPaint(*pChunk, &m_bDropPending);
     pChunk->vClear();
     std::lock_guard lock(m_freeMutex);
     m_free.emplace_back(pChunk);
   });
-  if (m_nTicket > kChunksAhead) m_pThread->vWaitFor(m_nTicket - kChunksAhead);
+  // While a speculated frame repeats the last one the drawing does not wait
+  // for the painting: most likely none of it will be needed (the chunks
+  // held are those of one frame, as when holding).
+  if (m_nTicket > kChunksAhead && !(m_pCheck && m_bRepeating)) m_pThread->vWaitFor(m_nTicket - kChunksAhead);
   pSlot = FreeChunk();
 }
 
