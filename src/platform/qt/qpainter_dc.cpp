@@ -475,11 +475,22 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
     const CRect clip = GetDeviceClip();
     // The edges are taken off the points before they are gathered: gathering
     // may hand the chunk, points and all, to the painter.
+    // An edge of no length (two corners on one pixel, half the edges of a
+    // zoomed-out plan) is left out: its pixel is the end of an edge of some
+    // length before or after it, which the painter draws anyway, as the
+    // polygon's points are not all on one pixel.
     std::vector<QLine> edges;
     edges.reserve(static_cast<size_t>(nCount));
-    for (int i = 0; i < nCount; ++i)
-      edges.emplace_back(c.points[static_cast<size_t>(nFirst + i)],
-                         c.points[static_cast<size_t>(nFirst + (i + 1) % nCount)]);
+    for (int i = 0; i < nCount; ++i) {
+      const QPoint& a = c.points[static_cast<size_t>(nFirst + i)];
+      const QPoint& b = c.points[static_cast<size_t>(nFirst + (i + 1) % nCount)];
+      if (a == b) continue;
+      // An edge going back over one drawn before it: the painter's one-pixel
+      // lines cover the same pixels in either direction (clipped or not), so
+      // a member squeezed to a line draws that line once.
+      if (std::find(edges.begin(), edges.end(), QLine(b, a)) != edges.end()) continue;
+      edges.emplace_back(a, b);
+    }
     c.points.resize(static_cast<size_t>(nFirst));
     for (const QLine& edge : edges) GatherLine(key, clip, edge);
     return;
