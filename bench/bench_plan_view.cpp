@@ -295,34 +295,18 @@ void BM_PlanViewTrussesChangedUnchecked(benchmark::State& state) { vPlanViewFram
 void BM_PlanViewTrussesChangedUncheckedOneThread(benchmark::State& state) {
   vPlanViewFrames(state, false, false, true);
 }
-BENCHMARK(BM_PlanViewTrusses)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesOneThread)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesPainted)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesPaintedOneThread)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesChanged)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesChangedOneThread)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesChangedUnchecked)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// The sizes of the frames, timed by the wall clock (the paint thread's time included).
+void vFrameSizes(benchmark::internal::Benchmark* pBenchmark) {
+  pBenchmark->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_PlanViewTrusses)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesPainted)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesPaintedOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChanged)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChangedOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChangedUnchecked)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.

@@ -30,6 +30,14 @@ void vLinesFan(CDC& dc, int nFrom, int nCount, COLORREF colour) {
   }
 }
 
+// 100 units a pixel: corners closer than that land on one pixel, members
+// 45 wide and 8000 long are far out of zoom.
+void vHundredUnitsAPixel(CDC& dc) {
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(1000, 1000);
+  dc.SetViewportExt(10, 10);
+}
+
 QImage LinesOnPicture(const std::function<void(CDC&)>& draw) {
   QImage image(kLinesSize, kLinesSize, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -152,10 +160,7 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
        }},
       {"polygons squeezed onto one line of pixels, under and over filled ones",
        [](CDC& dc) {
-         // 100 units a pixel: members 45 wide and 8000 long, far out of zoom.
-         dc.SetMapMode(MM_ANISOTROPIC);
-         dc.SetWindowExt(1000, 1000);
-         dc.SetViewportExt(10, 10);
+         vHundredUnitsAPixel(dc);
          dc.SelectObject(CBrush(RGB(0, 160, 0)));
          for (int i = 0; i < 40; ++i) {
            dc.SelectObject(CPen(PS_SOLID, 1, i % 3 ? RGB(0, 0, 0) : RGB(200, 0, 0)));
@@ -187,10 +192,7 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
        }},
       {"squeezed polygons whose corners share pixels, in every direction and order",
        [](CDC& dc) {
-         // 100 units a pixel: corners closer than that land on one pixel.
-         dc.SetMapMode(MM_ANISOTROPIC);
-         dc.SetWindowExt(1000, 1000);
-         dc.SetViewportExt(10, 10);
+         vHundredUnitsAPixel(dc);
          dc.SelectObject(CBrush(RGB(0, 160, 0)));
          for (int i = 0; i < 30; ++i) {
            dc.SelectObject(CPen(PS_SOLID, 1, RGB(i * 8, 0, 255 - i * 8)));

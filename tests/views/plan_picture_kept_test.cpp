@@ -32,20 +32,8 @@ constexpr int kKeptHeight = 300;
 
 // Three designed trusses side by side, a line of the plan and a wall beside
 // them, the same each time the project is made.
-struct CKeptPictureProject {
-  explicit CKeptPictureProject(const CTempFolder& folder) {
-    doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
-    for (int i = 0; i < 3; ++i) {
-      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
-      t->iSetMark(CString::Formatted("T%d", i + 1));
-      t->m_pntEnd[0] = CGPoint(1000 + 1200.0 * i, 1000);
-      t->m_pntEnd[1] = CGPoint(1000 + 1200.0 * i, 7000);
-      t->m_dPlyThickness = 45;
-      t->m_nPlies = 1;
-      t->m_sDesignName = "D1";
-      doc.pGetTrussAr()->Add(t);
-      t->iReadDesignStatus(&doc);
-    }
+struct CKeptPictureProject : plantest::CThreeTrussProject {
+  explicit CKeptPictureProject(const CTempFolder& folder) : CThreeTrussProject(folder) {
     pLine = new CRLine(CGPoint(0, 8000), CGPoint(4000, 8000));
     pLine->vAdd(&doc);
     auto* pType = new CRWallType("T300", 300.0, 45.0, 10.0, CRWallType::kOuter);
@@ -56,29 +44,14 @@ struct CKeptPictureProject {
     pWall->vSetEnd(1, CGPoint(-500, 7500));
     pWall->vAdd(&doc);
   }
-  CRTruss& Truss(int i) { return *static_cast<CRTruss*>(doc.pGetTrussAr()->GetAt(i)); }
-  CVogDoc doc;
   CRLine* pLine = nullptr;
   CRWall* pWall = nullptr;
 };
 
-// A plan view of the project, sized and shown off the screen (a resize takes
-// effect only on a shown view): trusses with marks and supports, the plan's
-// lines and the walls' axes.
+// The view of the trusses with the plan's lines and the walls' axes, shown
+// off the screen (a resize takes effect only on a shown view).
 std::unique_ptr<CVogView> KeptPictureView(CVogDoc& doc) {
-  auto view = std::make_unique<CVogView>(&doc);
-  view->m_Transform.nScrollMode = SCROLL_FREE;
-  const auto vShow = [&] {
-    view->m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view->m_ShowMode.vSetValue(SHOW_TRUSS_MARKS, 1);
-    view->m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view->m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
-    view->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
-    view->m_ShowMode.vSetValue(SHOW_WALL_REFERENCE, 1);
-  };
-  vShow();
-  view->OnInitialUpdate();
-  vShow();
+  auto view = plantest::TrussMarksView(doc, {SHOW_DRAWING_OBJECTS, SHOW_WALL_REFERENCE});
   view->setAttribute(Qt::WA_DontShowOnScreen);
   view->resize(kKeptWidth, kKeptHeight);
   view->show();
@@ -96,6 +69,15 @@ void vPaintTimes(CVogView& view, int nTimes) {
     view.vRedraw();
     view.GetPicture();
   }
+}
+
+// The view of the project fitted to it and painted three times (the third
+// replays the truss passes and keeps the picture): a plan looked at.
+std::unique_ptr<CVogView> LookedAtView(CVogDoc& doc) {
+  auto view = KeptPictureView(doc);
+  view->vFitToExtents(true);
+  vPaintTimes(*view, 3);
+  return view;
 }
 
 class PlanPictureKeptTest : public plantest::PlanPictureTest, public testing::WithParamInterface<bool> {
@@ -130,9 +112,7 @@ class PlanPictureKeptTest : public plantest::PlanPictureTest, public testing::Wi
 // change that changes no drawing (its count of changes raised) keeps it too.
 TEST_P(PlanPictureKeptTest, APlanLookedAtKeepsItsPicture) {
   CKeptPictureProject project(m_folder);
-  auto view = KeptPictureView(project.doc);
-  view->vFitToExtents(true);
-  vPaintTimes(*view, 3);
+  auto view = LookedAtView(project.doc);
   const QImage looked = view->GetPicture().copy();
   EXPECT_EQ(looked, FreshPicture(project, *view));
   for (const char* pszPaint : {"replaying the trusses", "the project told of a change"}) {
@@ -178,9 +158,7 @@ TEST_P(PlanPictureKeptTest, EveryChangeOfTheDrawingPaintsThePictureAfresh) {
     SCOPED_TRACE(edit.pszWhat);
     CKeptPictureProject kept(m_folder);
     if (edit.before) edit.before(kept);
-    auto view = KeptPictureView(kept.doc);
-    view->vFitToExtents(true);
-    vPaintTimes(*view, 3);
+    auto view = LookedAtView(kept.doc);
     const QImage before = view->GetPicture().copy();
     vPlantPixel(*view);
 
@@ -210,24 +188,20 @@ TEST_P(PlanPictureKeptTest, EveryChangeOfTheDrawingPaintsThePictureAfresh) {
 // shows in the next picture, that of a view painting with the new colours.
 TEST_P(PlanPictureKeptTest, AChangedColourSettingPaintsThePictureAfresh) {
   CKeptPictureProject kept(m_folder);
-  auto view = KeptPictureView(kept.doc);
-  view->vFitToExtents(true);
-  vPaintTimes(*view, 3);
+  auto view = LookedAtView(kept.doc);
   const QImage before = view->GetPicture().copy();
   vPlantPixel(*view);
-  CRColorTable* pTable = pGetColorTable();
-  ASSERT_NE(pTable, nullptr);
-  COLORREF saved[kColorCount + 1] = {};
-  for (int n = 1; n <= kColorCount; ++n) {
-    saved[n] = pTable->nGetCurrent(n, false);
-    pTable->vSetColor(n, RGB(1, 2, 3));
+  bool bPlanted = true;
+  QImage after, freshPicture;
+  {
+    const plantest::CAllColoursChanged colours(RGB(1, 2, 3));
+    ASSERT_TRUE(colours.bChanged());
+    vPaintTimes(*view, 1);
+    bPlanted = bPlantedPixelStays(*view);
+    after = view->GetPicture().copy();
+    CKeptPictureProject fresh(m_folder);
+    freshPicture = FreshPicture(fresh, *view);
   }
-  vPaintTimes(*view, 1);
-  const bool bPlanted = bPlantedPixelStays(*view);
-  const QImage after = view->GetPicture().copy();
-  CKeptPictureProject fresh(m_folder);
-  const QImage freshPicture = FreshPicture(fresh, *view);
-  for (int n = 1; n <= kColorCount; ++n) pTable->vSetColor(n, saved[n]);
   EXPECT_FALSE(bPlanted);
   EXPECT_NE(after, before);
   EXPECT_EQ(after, freshPicture);
