@@ -160,14 +160,36 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // its raster 4.2, 16.4 and 115 ms. At 5,000 the raster of the picture was
 // most of it: the passes are 3.5 ms. The profile of that frame (perf, one
 // core) put 56% in Qt's raster (the one-pixel line stroker and drawLines)
-// and the rest in the replay, the fingerprints and the context's mapping;
-// the raster is handed one drawLines call per run of lines of one pen, whole
-// polygons, and pens and brushes only when they change, so it does less than
-// the raw side's one drawLine of floating points per segment: nothing there
-// was left to take away without changing pixels.
+// and most of the rest in the replay, the fingerprints and the context's
+// mapping. The raster is handed one drawLines call per run of lines of one
+// pen, whole polygons, and pens and brushes only when they change, so per
+// segment it does less than the raw side's drawLine of floating points. What
+// it did twice: a member squeezed onto one line of pixels (most of a
+// zoomed-out plan) was drawn as its four edges, two of them of no length and
+// one going back over another; it now hands each of its pixels' lines once
+// (the same pixels, compared byte for byte at all three sizes): painted
+// one-thread frames 18.0 -> 15.1-16.3 ms at 5,000, 153 -> 126 ms at 50,000.
 //
-// With the check, one core (taskset -c 6), load FIGURES_LOAD, medians of
-// three: FIGURES_KEPT
+// With the check, load 2 to 3.4, medians of three; one thread on one core
+// (taskset -c 6), then with the paint thread on two (taskset -c 6,7), at
+// 500 / 5,000 / 50,000 trusses:
+//   looked at, one thread      0.75 / 4.7 / 75 ms  (before 7.1 / 19.2 / 155,
+//                                                    the same machine and load)
+//   looked at, paint thread    0.97 / 5.7 / 78 ms  (before - / 16.8 / -)
+//   painted, one thread        5.6 / 15.1 / 126 ms
+//   painted, paint thread      5.8 / 13.5 / 100 ms
+//   changed, one thread        6.5 / 27.9 / 262 ms (unchecked 6.6 / 27.4 / 272)
+//   changed, paint thread      6.1 / 18.5 / 225 ms (unchecked 6.3 / 21.3 / 244)
+//   raw with its raster        3.4 / 16.0 / 114 ms
+// The check's cost on a frame that differs is within the noise of these runs
+// (10% from run to run); the profile gives hashing the calls 0.8% of the
+// changed one-thread frame at 5,000, about 0.25 ms. The looked-at frame left
+// is the replay of the kept truss passes through the context (mapping and
+// clipping every record) and the fingerprints (41 ms of the 75 at 50,000).
+// The raw side leaves out everything but the raster of the member and
+// support outlines: the passes, the other objects, the labels, clipping, the
+// point buffer and its snapping entries, any check of what changed, and so
+// also keeping the picture; it paints every frame.
 void vPlanViewFrames(benchmark::State& state, bool bPaintThread, bool bCheck, bool bChange) {
   CPaintThread::vSetEnabled(bPaintThread);
   CPaintFrameCheck::vSetEnabled(bCheck);
