@@ -4,10 +4,13 @@
 // layouts, and screens and pictures keep their own layouts.
 #include <gtest/gtest.h>
 
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QStaticText>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,72 @@ TEST(PaperTexts, AKeptLayoutStandsWhereThePaintersStaticTextStood) {
   const std::vector<QImage> pages = RenderedPages(folder, path, 2);
   ASSERT_FALSE(pages[0].isNull());
   EXPECT_TRUE(pages[0] == pages[1]);
+}
+
+// The drawing commands of a PDF file written by Qt: its compressed streams
+// inflated and put one after the other.
+std::string PdfDrawingCommands(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  std::string commands;
+  // Past each "endstream" before looking for the next stream.
+  for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 10)) {
+    const qsizetype start = at + 7;
+    const qsizetype end = bytes.indexOf("endstream", start);
+    if (end < 0) break;
+    // Only the compressed ones: the font's own tables are stored as they are.
+    const qsizetype dict = bytes.lastIndexOf("obj", at);
+    if (dict < 0 || bytes.mid(dict, at - dict).indexOf("/FlateDecode") < 0) {
+      at = end;
+      continue;
+    }
+    // qUncompress takes the expected size first, big-endian; it grows its
+    // buffer when the stream is larger.
+    QByteArray packed(4, '\0');
+    const qsizetype n = (end - start) * 4;
+    for (int i = 0; i < 4; ++i) packed[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xff);
+    packed += bytes.mid(start, end - start);
+    const QByteArray plain = qUncompress(packed);
+    commands.append(plain.constData(), static_cast<size_t>(plain.size()));
+    at = end;
+  }
+  return commands;
+}
+
+size_t nPenRecords(const std::string& commands) {
+  size_t n = 0;
+  for (size_t at = commands.find(" SCN\n"); at != std::string::npos; at = commands.find(" SCN\n", at + 1)) ++n;
+  return n;
+}
+
+// Labels drawn after a stroke of another pen record their black once, not
+// the stroke's pen and their own again for every label.
+TEST(PaperTexts, LabelsAfterAStrokeRecordTheirPenOnce) {
+  TestQtApp();
+  CTempFolder folder;
+  const std::string path = folder / "pens.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    CQPainterDC dc(painter);
+    CPen pen;
+    pen.m_color = RGB(200, 0, 0);
+    dc.SelectObject(pen);
+    const CPoint corners[] = {{100, 1000}, {900, 1000}, {500, 1400}};
+    dc.Polygon(corners, 3);
+    dc.SelectObject(Arial(60));
+    dc.SetBkMode(TRANSPARENT);
+    for (int i = 0; i < 6; ++i) dc.TextOut(100, 100 + 100 * i, CString::Formatted("Label %d", i + 1));
+    dc.Polygon(corners, 3);
+  }
+  const std::string commands = PdfDrawingCommands(path);
+  ASSERT_NE(commands.find(" Tj"), std::string::npos) << "no text found: the streams were not read";
+  // The stroke's pen, the labels' black, the stroke's pen again and the
+  // painter's own given back when the context ends.
+  EXPECT_LE(nPenRecords(commands), 4u) << commands;
+  EXPECT_EQ(pdftest::PageText(path, 1).find("Label 6") != std::string::npos, true);
 }
 
 TEST(PaperTexts, TheKeptLayoutsAreBounded) {

@@ -223,8 +223,7 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   // painter is told only what differs from what it holds. Comparing with the
   // painter itself (not with what this side last set) stays right when the
   // painter was ended and begun again, or changed by someone else.
-  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
-  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
+  vApplyCompositionAndClip(rop, clip);
   if (!(penKey == m_penKey)) {
     m_penKey = penKey;
     m_qpen = QPen(Qt::NoPen);
@@ -248,6 +247,11 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   }
   if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
   if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
+}
+
+void CPainterSide::vApplyCompositionAndClip(int rop, const CRect& clip) {
+  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
+  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
   if (clip == m_deviceRect) {
     // A clip of the whole device is the device's own edge: the painter draws
     // the same pixels without one, and a clip rectangle costs its rasterizer
@@ -342,9 +346,11 @@ const QStaticText& CPainterSide::LaidOutText(const std::string& text) {
 
 void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk) {
   const QFont& qfont = QtFont(chunk.fonts[static_cast<size_t>(text.nFont)]);
-  // The composition and clip of the op; the pen and brush stay as they are
-  // (the text sets the pen it needs below).
-  vApply(op.nRop, m_penKey, m_brushKey, op.clip);
+  // The composition and clip of the op; the pen and brush stay as the
+  // painter holds them (the text sets the pen it needs below). Setting the
+  // strokes' pen back here, between two labels, would make a PDF page record
+  // the pen twice for every label.
+  vApplyCompositionAndClip(op.nRop, op.clip);
   // The label's frame is set and taken back by itself: saving and restoring
   // the whole painter for each of a plan's thousands of labels cost more than
   // drawing them. The pen and font it leaves are set again by the next

@@ -171,6 +171,8 @@ class CPainterSide {
   void vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk);
   // Sets the painter's composition, pen, brush and clip to these.
   void vApply(int nRop, const CPaintPen& pen, const CPaintBrush& brush, const CRect& clip);
+  // Only the composition and clip of these.
+  void vApplyCompositionAndClip(int nRop, const CRect& clip);
   const QFont& QtFont(const CPaintFont& font);
   const QStaticText& LaidOutText(const std::string& text);
 
