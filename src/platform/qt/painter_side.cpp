@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -11,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -158,6 +160,35 @@ CTextLayoutCache::~CTextLayoutCache() = default;
 void CTextLayoutCache::vClear() {
   m_map.clear();
   m_order.clear();
+  m_drawnOnce.clear();
+  m_drawnOnceOrder.clear();
+}
+
+bool bDrawsWithoutLayout(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+const QTextLayout* CTextLayoutCache::pRepeatedLayout(const QFont& font, const std::string& fontKey,
+                                                     const std::string& text) {
+  const size_t nHash = std::hash<std::string_view>()(fontKey) * 31 + std::hash<std::string_view>()(text);
+  if (m_drawnOnce.erase(nHash) == 0) {
+    std::string key = fontKey + text;
+    const auto it = m_map.find(key);
+    if (it != m_map.end()) {
+      m_order.splice(m_order.begin(), m_order, it->second->order);
+      return &it->second->layout;
+    }
+    m_drawnOnce.insert(nHash);
+    m_drawnOnceOrder.push_back(nHash);
+    while (m_drawnOnceOrder.size() > kCapacity) {
+      m_drawnOnce.erase(m_drawnOnceOrder.front());
+      m_drawnOnceOrder.pop_front();
+    }
+    return nullptr;
+  }
+  // Its hash stays in the order until it comes out at the front; erasing a
+  // hash that is no longer remembered then does nothing.
+  return &Layout(font, fontKey, text);
 }
 
 std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
@@ -329,6 +360,7 @@ const QFont& CPainterSide::QtFont(const CPaintFont& font) {
     m_fontKey = font;
     m_laidOut.clear();
     m_sLayoutFontKey.clear();
+    m_dAscent.reset();
   }
   return m_qfont;
 }
@@ -393,9 +425,18 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
         const QPaintDevice* pDevice = m_painter.device();
         m_sLayoutFontKey = CTextLayoutCache::sFontKey(*m_fontKey, pDevice ? pDevice->logicalDpiY() : 0);
       }
-      CTextLayoutCache::ForThisThread()
-          .Layout(m_painter.font(), m_sLayoutFontKey, text.text)
-          .draw(&m_painter, offset + QPointF(text.x, text.yTop));
+      CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
+      if (!bDrawsWithoutLayout(text.text)) {
+        cache.Layout(m_painter.font(), m_sLayoutFontKey, text.text)
+            .draw(&m_painter, offset + QPointF(text.x, text.yTop));
+      } else if (const QTextLayout* pLayout = cache.pRepeatedLayout(m_painter.font(), m_sLayoutFontKey, text.text)) {
+        pLayout->draw(&m_painter, offset + QPointF(text.x, text.yTop));
+      } else {
+        // Drawn once: shaped and drawn on its baseline, where its layout
+        // would draw it, without the layout's line breaking.
+        if (!m_dAscent) m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
+        m_painter.drawText(offset + QPointF(text.x, text.yTop + *m_dAscent), QString::fromUtf8(text.text.c_str()));
+      }
     } else {
       m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
     }

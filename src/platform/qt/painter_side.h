@@ -19,11 +19,13 @@
 #include <QtGui/QPen>
 #include <QtGui/QStaticText>
 #include <QtGui/QTransform>
+#include <deque>
 #include <list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/dc.h"
@@ -36,9 +38,12 @@ struct CPaintFont;
 // on paper Qt lays a static text out again at every drawing, so a printout
 // whose pages repeat their texts (a heading, a group, a configuration) and
 // whose context lives one page would shape every text of every page anew.
-// Each text is laid out once per font and resolution and drawn from its
-// layout, exactly as the painter draws a static text there. The least
-// recently drawn go once kCapacity are kept, so a printout of thousands of
+// A text that repeats is laid out once per font and resolution and drawn
+// from its layout, exactly as the painter draws a static text there. A text
+// drawn for the first time (a page number, a truss's mark) is only
+// remembered: keeping its layout would cost more than shaping it once, as
+// most such texts are not drawn again. The least recently drawn go once
+// kCapacity are kept (and as many remembered), so a printout of thousands of
 // pages of different texts keeps its memory flat. One cache per thread: Qt's
 // fonts belong to the thread that made them.
 class CTextLayoutCache {
@@ -52,6 +57,9 @@ class CTextLayoutCache {
   // The layout of the text in the painter's font (named by sFontKey), made
   // when it is not kept.
   const QTextLayout& Layout(const QFont& font, const std::string& fontKey, const std::string& text);
+  // The same for a text drawn before in that font; null the first time,
+  // when the text is remembered and drawn by the caller without a layout.
+  const QTextLayout* pRepeatedLayout(const QFont& font, const std::string& fontKey, const std::string& text);
   size_t nKept() const { return m_map.size(); }
   // How many layouts were made (not found kept) since the thread began.
   unsigned long long nMade() const { return m_nMade; }
@@ -62,8 +70,16 @@ class CTextLayoutCache {
   std::unordered_map<std::string, std::unique_ptr<CEntry>> m_map;
   // The keys, the most recently drawn first.
   std::list<std::string> m_order;
+  // The texts drawn once and not kept, by their key's hash (a text whose
+  // hash meets another's is only laid out one drawing early), oldest first.
+  std::unordered_set<size_t> m_drawnOnce;
+  std::deque<size_t> m_drawnOnceOrder;
   unsigned long long m_nMade = 0;
 };
+
+// Whether a text draws the same straight from the painter as from its
+// layout: one line of plain ASCII, nothing to break, reorder or replace.
+bool bDrawsWithoutLayout(const std::string& text);
 
 // A pen as the painter draws it: whether it draws at all, the context's pen,
 // the raster operation and its width in pixels.
@@ -199,4 +215,7 @@ class CPainterSide {
   std::unordered_map<std::string, QStaticText> m_laidOut;
   // The kept layouts' name of the painter's font (empty: not named yet).
   std::string m_sLayoutFontKey;
+  // The font's ascent on the device, where a text drawn without a layout
+  // stands on its baseline (unset: not measured yet).
+  std::optional<qreal> m_dAscent;
 };
