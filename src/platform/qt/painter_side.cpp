@@ -133,7 +133,13 @@ void CPaintChunk::vClear() {
 
 struct CTextLayoutCache::CEntry {
   QTextLayout layout;
-  std::list<std::string>::iterator order;
+  // The font's key and the text, to tell the text from another of the same hash.
+  std::string key;
+  std::list<size_t>::iterator order;
+  bool bIs(const std::string& fontKey, const std::string& text) const {
+    return key.size() == fontKey.size() + text.size() && key.compare(0, fontKey.size(), fontKey) == 0 &&
+           key.compare(fontKey.size(), std::string::npos, text) == 0;
+  }
 };
 
 namespace {
@@ -160,6 +166,7 @@ CTextLayoutCache::~CTextLayoutCache() = default;
 void CTextLayoutCache::vClear() {
   m_map.clear();
   m_order.clear();
+  m_sAscentFontKey.clear();
   m_drawnOnce.clear();
   m_drawnOnceOrder.clear();
 }
@@ -168,16 +175,22 @@ bool bDrawsWithoutLayout(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
 }
 
+size_t CTextLayoutCache::nKeyHash(const std::string& fontKey, const std::string& text) {
+  return std::hash<std::string_view>()(fontKey) * 31 + std::hash<std::string_view>()(text);
+}
+
+const QTextLayout* CTextLayoutCache::pKept(size_t nHash, const std::string& fontKey, const std::string& text) {
+  const auto it = m_map.find(nHash);
+  if (it == m_map.end() || !it->second->bIs(fontKey, text)) return nullptr;
+  m_order.splice(m_order.begin(), m_order, it->second->order);
+  return &it->second->layout;
+}
+
 const QTextLayout* CTextLayoutCache::pRepeatedLayout(const QFont& font, const std::string& fontKey,
                                                      const std::string& text) {
-  const size_t nHash = std::hash<std::string_view>()(fontKey) * 31 + std::hash<std::string_view>()(text);
+  const size_t nHash = nKeyHash(fontKey, text);
+  if (const QTextLayout* pLayout = pKept(nHash, fontKey, text)) return pLayout;
   if (m_drawnOnce.erase(nHash) == 0) {
-    std::string key = fontKey + text;
-    const auto it = m_map.find(key);
-    if (it != m_map.end()) {
-      m_order.splice(m_order.begin(), m_order, it->second->order);
-      return &it->second->layout;
-    }
     m_drawnOnce.insert(nHash);
     m_drawnOnceOrder.push_back(nHash);
     while (m_drawnOnceOrder.size() > kCapacity) {
@@ -188,7 +201,15 @@ const QTextLayout* CTextLayoutCache::pRepeatedLayout(const QFont& font, const st
   }
   // Its hash stays in the order until it comes out at the front; erasing a
   // hash that is no longer remembered then does nothing.
-  return &Layout(font, fontKey, text);
+  return &Made(font, nHash, fontKey, text);
+}
+
+qreal CTextLayoutCache::dAscent(const QFont& font, const std::string& fontKey, const QPaintDevice* pDevice) {
+  if (fontKey != m_sAscentFontKey) {
+    m_dAscent = QFontMetricsF(font, pDevice).ascent();
+    m_sAscentFontKey = fontKey;
+  }
+  return m_dAscent;
 }
 
 std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
@@ -201,11 +222,17 @@ std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
 }
 
 const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string& fontKey, const std::string& text) {
-  std::string key = fontKey + text;
-  const auto it = m_map.find(key);
-  if (it != m_map.end()) {
-    m_order.splice(m_order.begin(), m_order, it->second->order);
-    return it->second->layout;
+  const size_t nHash = nKeyHash(fontKey, text);
+  if (const QTextLayout* pLayout = pKept(nHash, fontKey, text)) return *pLayout;
+  return Made(font, nHash, fontKey, text);
+}
+
+const QTextLayout& CTextLayoutCache::Made(const QFont& font, size_t nHash, const std::string& fontKey,
+                                          const std::string& text) {
+  // Another text of the same hash gives way.
+  if (const auto it = m_map.find(nHash); it != m_map.end()) {
+    m_order.erase(it->second->order);
+    m_map.erase(it);
   }
   auto entry = std::make_unique<CEntry>();
   // Laid out as the painter lays out a plain static text for paper: one
@@ -229,10 +256,11 @@ const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string
   }
   layout.endLayout();
   ++m_nMade;
-  m_order.push_front(key);
+  entry->key = fontKey + text;
+  m_order.push_front(nHash);
   entry->order = m_order.begin();
   const QTextLayout& made = entry->layout;
-  m_map.emplace(std::move(key), std::move(entry));
+  m_map.emplace(nHash, std::move(entry));
   while (m_map.size() > kCapacity) {
     m_map.erase(m_order.back());
     m_order.pop_back();
@@ -360,7 +388,6 @@ const QFont& CPainterSide::QtFont(const CPaintFont& font) {
     m_fontKey = font;
     m_laidOut.clear();
     m_sLayoutFontKey.clear();
-    m_dAscent.reset();
   }
   return m_qfont;
 }
@@ -434,8 +461,8 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
       } else {
         // Drawn once: shaped and drawn on its baseline, where its layout
         // would draw it, without the layout's line breaking.
-        if (!m_dAscent) m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
-        m_painter.drawText(offset + QPointF(text.x, text.yTop + *m_dAscent), QString::fromUtf8(text.text.c_str()));
+        const qreal dAscent = cache.dAscent(m_painter.font(), m_sLayoutFontKey, m_painter.device());
+        m_painter.drawText(offset + QPointF(text.x, text.yTop + dAscent), QString::fromUtf8(text.text.c_str()));
       }
     } else {
       m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));

@@ -30,6 +30,7 @@
 
 #include "platform/dc.h"
 
+class QPaintDevice;
 class QPainter;
 class QTextLayout;
 struct CPaintFont;
@@ -60,6 +61,9 @@ class CTextLayoutCache {
   // The same for a text drawn before in that font; null the first time,
   // when the text is remembered and drawn by the caller without a layout.
   const QTextLayout* pRepeatedLayout(const QFont& font, const std::string& fontKey, const std::string& text);
+  // The font's ascent on the device, where a text drawn without a layout
+  // stands on its baseline (measured once while the font stays the same).
+  qreal dAscent(const QFont& font, const std::string& fontKey, const QPaintDevice* pDevice);
   size_t nKept() const { return m_map.size(); }
   // How many layouts were made (not found kept) since the thread began.
   unsigned long long nMade() const { return m_nMade; }
@@ -67,9 +71,16 @@ class CTextLayoutCache {
 
  private:
   struct CEntry;
-  std::unordered_map<std::string, std::unique_ptr<CEntry>> m_map;
-  // The keys, the most recently drawn first.
-  std::list<std::string> m_order;
+  static size_t nKeyHash(const std::string& fontKey, const std::string& text);
+  const QTextLayout* pKept(size_t nHash, const std::string& fontKey, const std::string& text);
+  const QTextLayout& Made(const QFont& font, size_t nHash, const std::string& fontKey, const std::string& text);
+
+  // By the hash of the font's key and the text; each entry holds both.
+  std::unordered_map<size_t, std::unique_ptr<CEntry>> m_map;
+  // The hashes, the most recently drawn first.
+  std::list<size_t> m_order;
+  std::string m_sAscentFontKey;
+  qreal m_dAscent = 0;
   // The texts drawn once and not kept, by their key's hash (a text whose
   // hash meets another's is only laid out one drawing early), oldest first.
   std::unordered_set<size_t> m_drawnOnce;
@@ -215,7 +226,4 @@ class CPainterSide {
   std::unordered_map<std::string, QStaticText> m_laidOut;
   // The kept layouts' name of the painter's font (empty: not named yet).
   std::string m_sLayoutFontKey;
-  // The font's ascent on the device, where a text drawn without a layout
-  // stands on its baseline (unset: not measured yet).
-  std::optional<qreal> m_dAscent;
 };
