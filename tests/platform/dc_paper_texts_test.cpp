@@ -6,6 +6,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -293,6 +294,34 @@ TEST(PaperTexts, TheKeptLayoutsAreBounded) {
   dc.TextOut(10, 10, CString::Formatted("once %zu", CTextLayoutCache::kCapacity + 20));
   dc.GetPainter();
   EXPECT_EQ(cache.nMade(), nMade + 2);
+}
+
+// A font measured by one page's context is measured again on a device of
+// another resolution: the sizes are each device's own.
+TEST(PaperTexts, EachResolutionMeasuresItsOwnFont) {
+  TestQtApp();
+  CTempFolder folder;
+  QPdfWriter fine(QString::fromStdString(folder / "fine.pdf"));
+  fine.setResolution(1200);
+  QImage coarse(400, 200, QImage::Format_RGB32);
+  coarse.setDotsPerMeterX(3780);  // 96 dpi
+  coarse.setDotsPerMeterY(3780);
+  const struct {
+    QPaintDevice* pDevice;
+    int nPixels;  // the device's default font: 12 points
+  } devices[] = {{&fine, 200}, {&coarse, 16}, {&fine, 200}, {&coarse, 16}};
+  for (const auto& d : devices) {
+    QPainter painter(d.pDevice);
+    CQPainterDC dc(painter);
+    CFont font = Arial(0);
+    dc.SelectObject(font);
+    const CSize size = dc.GetTextExtent("Truss T1");
+    QFont qfont("Arial");
+    qfont.setPixelSize(d.nPixels);
+    const QFontMetrics metrics(qfont, d.pDevice);
+    EXPECT_EQ(size.cy, metrics.height()) << d.pDevice->logicalDpiY();
+    EXPECT_EQ(size.cx, metrics.horizontalAdvance("Truss T1")) << d.pDevice->logicalDpiY();
+  }
 }
 
 TEST(PaperTexts, PicturesKeepTheirOwnLayouts) {

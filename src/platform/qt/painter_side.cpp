@@ -191,12 +191,21 @@ const QTextLayout* CTextLayoutCache::pRepeatedLayout(const QFont& font, const st
   const size_t nHash = nKeyHash(fontKey, text);
   if (const QTextLayout* pLayout = pKept(nHash, fontKey, text)) return pLayout;
   if (m_drawnOnce.erase(nHash) == 0) {
-    m_drawnOnce.insert(nHash);
-    m_drawnOnceOrder.push_back(nHash);
-    while (m_drawnOnceOrder.size() > kCapacity) {
-      m_drawnOnce.erase(m_drawnOnceOrder.front());
+    // The oldest remembered go first; the node of one of them takes the
+    // new hash, so remembering a page's new texts allocates nothing.
+    decltype(m_drawnOnce)::node_type spare;
+    while (m_drawnOnceOrder.size() >= kCapacity) {
+      auto node = m_drawnOnce.extract(m_drawnOnceOrder.front());
+      if (!node.empty()) spare = std::move(node);
       m_drawnOnceOrder.pop_front();
     }
+    if (spare.empty()) {
+      m_drawnOnce.insert(nHash);
+    } else {
+      spare.value() = nHash;
+      m_drawnOnce.insert(std::move(spare));
+    }
+    m_drawnOnceOrder.push_back(nHash);
     return nullptr;
   }
   // Its hash stays in the order until it comes out at the front; erasing a
