@@ -145,7 +145,8 @@ TEST(PaperTexts, WhichTextsDrawWithoutALayout) {
   for (const auto& c : cases) EXPECT_EQ(bDrawsWithoutLayout(c.pszText), c.bWithout) << c.pszText;
 }
 
-// A text that is no plain line is laid out at its first drawing, as before.
+// A text that is no plain line is laid out at its first drawing, as before;
+// so is every text on a painter writing from the right.
 TEST(PaperTexts, ATextOfOtherCharactersIsLaidOutAtOnce) {
   TestQtApp();
   CTempFolder folder;
@@ -153,6 +154,16 @@ TEST(PaperTexts, ATextOfOtherCharactersIsLaidOutAtOnce) {
   cache.vClear();
   QPdfWriter writer(QString::fromStdString(folder / "other.pdf"));
   QPainter painter(&writer);
+  {
+    painter.setLayoutDirection(Qt::RightToLeft);
+    CQPainterDC dc(painter);
+    dc.SelectObject(Arial(20));
+    const unsigned long long nMade = cache.nMade();
+    dc.TextOut(10, 10, "(12 / 1000)");
+    dc.GetPainter();  // everything drawn
+    EXPECT_EQ(cache.nMade(), nMade + 1);
+    painter.setLayoutDirection(Qt::LeftToRight);
+  }
   CQPainterDC dc(painter);
   dc.SelectObject(Arial(20));
   const unsigned long long nMade = cache.nMade();

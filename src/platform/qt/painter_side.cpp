@@ -462,7 +462,9 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
         m_sLayoutFontKey = CTextLayoutCache::sFontKey(*m_fontKey, pDevice ? pDevice->logicalDpiY() : 0);
       }
       CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
-      if (!bDrawsWithoutLayout(text.text)) {
+      // A painter that writes from the right would set the line's
+      // direction, where a layout finds it in the text.
+      if (!bDrawsWithoutLayout(text.text) || m_painter.layoutDirection() == Qt::RightToLeft) {
         cache.Layout(m_painter.font(), m_sLayoutFontKey, text.text)
             .draw(&m_painter, offset + QPointF(text.x, text.yTop));
       } else if (const QTextLayout* pLayout = cache.pRepeatedLayout(m_painter.font(), m_sLayoutFontKey, text.text)) {
