@@ -129,8 +129,9 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   std::map<int, CString> profiles;
   int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_%d", false, cambers);
   nMissing += iReadNumberedList(sSection, sPath, "Prof_No", "Prof_%d", true, profiles);
+  const CRKbiNumberedKeys memberKeys = KbiMemberKeys();
   for (int j = 1; j <= n; ++j) {
-    const CString sLine = sReadItem(sSection, sKbiMemberKey(j), sPath, kMaxMemberText);
+    const CString sLine = sReadItem(sSection, memberKeys.sKey(j), sPath, kMaxMemberText);
     if (sLine.IsEmpty()) {
       ++nMissing;
       continue;
