@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -459,7 +460,12 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
     if (m_bKeptLayouts) {
       if (m_sLayoutFontKey.empty()) {
         const QPaintDevice* pDevice = m_painter.device();
-        m_sLayoutFontKey = CTextLayoutCache::sFontKey(*m_fontKey, pDevice ? pDevice->logicalDpiY() : 0);
+        const int nDpi = pDevice ? pDevice->logicalDpiY() : 0;
+        // Named once per font and resolution on this thread, not once per page.
+        thread_local std::optional<std::tuple<CPaintFont, int, std::string>> lastNamed;
+        if (!lastNamed || !(std::get<0>(*lastNamed) == *m_fontKey) || std::get<1>(*lastNamed) != nDpi)
+          lastNamed.emplace(*m_fontKey, nDpi, CTextLayoutCache::sFontKey(*m_fontKey, nDpi));
+        m_sLayoutFontKey = std::get<2>(*lastNamed);
       }
       CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
       // A painter that writes from the right would set the line's
