@@ -227,11 +227,19 @@ namespace {
 // name, and for a name that is a path rather than a file name.
 CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
   if (!pDoc || sName.IsEmpty()) return CString();
-  CString sDir = pDoc->sGetProjectDir();
+  const CString& sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty()) return CString();
   if (!bIsPlainName(sName)) return CString();
-  if (sDir.Right(1) != "\\" && sDir.Right(1) != "/") sDir += "/";
-  return sDir + sName + ".kbi";
+  // Built in one piece: a printout asks for a design file on every page.
+  // (A separator is one byte that no longer character ends in.)
+  const std::string& dir = sDir.str();
+  std::string path;
+  path.reserve(dir.size() + sName.str().size() + 5);
+  path = dir;
+  if (dir.back() != '\\' && dir.back() != '/') path += '/';
+  path += sName.str();
+  path += ".kbi";
+  return CString(std::move(path));
 }
 
 }  // namespace

@@ -538,8 +538,24 @@ CPaintFont CQPainterDC::FontKey(const CFont& font) const {
 const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
   CPaintFont key = FontKey(font);
   if (!m_fontKey || !(*m_fontKey == key)) {
-    m_metrics.emplace(QtFontOf(key), m_pDevice);
-    m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
+    // The last font measured on this thread on a device of the same
+    // resolution: a printout's context lives one page, and every page
+    // measures the same font.
+    struct CMeasured {
+      CPaintFont key;
+      int nDpi = 0;
+      CFontSizes sizes;
+    };
+    thread_local std::optional<CMeasured> lastMeasured;
+    const int nDpi = m_pDevice ? m_pDevice->logicalDpiY() : 0;
+    m_metrics.reset();
+    if (m_pDevice && lastMeasured && lastMeasured->nDpi == nDpi && lastMeasured->key == key) {
+      m_sizes = lastMeasured->sizes;
+    } else {
+      m_metrics.emplace(QtFontOf(key), m_pDevice);
+      m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
+      if (m_pDevice) lastMeasured = CMeasured{key, nDpi, m_sizes};
+    }
     m_fontKey = std::move(key);
     m_widths.clear();
   }
@@ -548,8 +564,11 @@ const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
 
 int CQPainterDC::TextWidth(const CString& text) const {
   auto it = m_widths.find(text.str());
-  if (it == m_widths.end())
+  if (it == m_widths.end()) {
+    // The metrics are made when a width is first asked for in the font.
+    if (!m_metrics) m_metrics.emplace(QtFontOf(*m_fontKey), m_pDevice);
     it = m_widths.emplace(text.str(), m_metrics->horizontalAdvance(QString::fromUtf8(text.c_str()))).first;
+  }
   return it->second;
 }
 
