@@ -147,7 +147,12 @@ class CPaintStreamHash {
   std::uint64_t m_nHash;
 };
 
-// Every value of a chunk the painter's side paints from.
+// Every value of a chunk the painter's side paints from. A value added to a
+// call must be added to its hash too, or a frame differing only in it would
+// keep the last picture: the sizes below stop the build until it is.
+static_assert(sizeof(CPaintChunk) == 144 && sizeof(CPaintOp) == 108 && sizeof(CPaintText) == 168 &&
+                  sizeof(CPaintFont) == 64,
+              "every field of a painter's call is hashed by nHashOfPaintChunk");
 std::uint64_t nHashOfPaintChunk(std::uint64_t nSeed, const CPaintChunk& chunk) {
   CPaintStreamHash hash(nSeed);
   hash.vAdd(static_cast<std::uint64_t>(chunk.ops.size()));
