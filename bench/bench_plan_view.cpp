@@ -181,7 +181,10 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 //   changed, one thread        6.5 / 27.9 / 262 ms (unchecked 6.6 / 27.4 / 272)
 //   changed, paint thread      6.1 / 18.5 / 225 ms (unchecked 6.3 / 21.3 / 244)
 //   raw with its raster        3.4 / 16.0 / 114 ms
-// The check's cost on a frame that differs is within the noise of these runs
+// Every picture of these frames (kept or painted, one thread or two, at the
+// three sizes) was saved and compared byte for byte with the picture of the
+// program before the check: the same. The check's cost on a frame that
+// differs is within the noise of these runs
 // (10% from run to run); the profile gives hashing the calls 0.8% of the
 // changed one-thread frame at 5,000, about 0.25 ms. The looked-at frame left
 // is the replay of the kept truss passes through the context (mapping and
