@@ -21,8 +21,10 @@
 #include "model/plan_passes.h"
 #include "platform/dc_record.h"
 #include "platform/qt/paint_thread.h"
+#include "platform/qt/qpainter_dc.h"
 #include "program_main.h"
 #include "shell/current_doc.h"
+#include "truss/truss.h"
 #include "views/plan_pass_replay.h"
 #include "views/vogview.h"
 
@@ -137,25 +139,77 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // picture: the member rectangles of one side with their ply lines, the
 // supports and the outlines, through the truss passes, drawing context,
 // clipping and point buffer. The picture's raster runs on the paint thread
-// beside the passes, so the time is the wall clock's; the second run paints
-// on the one thread, as a machine of one processor does. Nothing changes
-// between the frames, so the truss passes are replayed (the frame that keeps
-// them is painted before the timing): the frame of a plan looked at.
+// beside the passes, so the time is the wall clock's; the runs named
+// OneThread paint on the one thread, as a machine of one processor does.
 //
-// One core (taskset -c 5), load 9 to 12, medians of three, one thread: 6.6,
-// 20.3 and 158 ms at 500, 5,000 and 50,000 trusses (25.5 and 228 ms at
-// 5,000 and 50,000 when every frame walked the trusses); raw with its
-// raster 4.2, 16.4 and 115 ms. At 5,000 the raster of the picture is most
-// of it: the passes are 3.5 ms.
-void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
+// Looked at (BM_PlanViewTrusses, BM_PlanViewTrussesOneThread): nothing changes
+// between the frames, so the truss passes are replayed (the frame that keeps
+// them is painted before the timing), and the frame's calls to the painter,
+// hashed as they are made, are those of the frame before: the picture is
+// kept, not painted. Painted (...Painted): the same frames with the pictures'
+// frame check off, each painted whole, as every frame was before the check.
+// Changed (...Changed): one truss moved 30 m back and forth between frames, the
+// project not told: every frame walks the trusses (a changed fingerprint)
+// and is painted, with the check on; the same with the check off is
+// ...ChangedUnchecked, so the two differ by what the check costs a frame that
+// differs (hashing the calls, holding them while they repeat the last frame's).
+//
+// Before the check, one core (taskset -c 5), load 9 to 12, medians of three,
+// one thread: 6.6, 20.3 and 158 ms at 500, 5,000 and 50,000 trusses (25.5 and
+// 228 ms at 5,000 and 50,000 when every frame walked the trusses); raw with
+// its raster 4.2, 16.4 and 115 ms. At 5,000 the raster of the picture was
+// most of it: the passes are 3.5 ms. The profile of that frame (perf, one
+// core) put 56% in Qt's raster (the one-pixel line stroker and drawLines)
+// and most of the rest in the replay, the fingerprints and the context's
+// mapping. The raster is handed one drawLines call per run of lines of one
+// pen, whole polygons, and pens and brushes only when they change, so per
+// segment it does less than the raw side's drawLine of floating points. What
+// it did twice: a member squeezed onto one line of pixels (most of a
+// zoomed-out plan) was drawn as its four edges, two of them of no length and
+// one going back over another; it now hands each of its pixels' lines once
+// (the same pixels, compared byte for byte at all three sizes): painted
+// one-thread frames 18.0 -> 15.1-16.3 ms at 5,000, 153 -> 126 ms at 50,000.
+//
+// With the check, load 2 to 3.4, medians of three; one thread on one core
+// (taskset -c 6), then with the paint thread on two (taskset -c 6,7), at
+// 500 / 5,000 / 50,000 trusses:
+//   looked at, one thread      0.75 / 4.7 / 75 ms  (before 7.1 / 19.2 / 155,
+//                                                    the same machine and load)
+//   looked at, paint thread    0.97 / 5.7 / 78 ms  (before - / 16.8 / -)
+//   painted, one thread        5.6 / 15.1 / 126 ms
+//   painted, paint thread      5.8 / 13.5 / 100 ms
+//   changed, one thread        6.5 / 27.9 / 262 ms (unchecked 6.6 / 27.4 / 272)
+//   changed, paint thread      6.1 / 18.5 / 225 ms (unchecked 6.3 / 21.3 / 244)
+//   raw with its raster        3.4 / 16.0 / 114 ms
+// Every picture of these frames (kept or painted, one thread or two, at the
+// three sizes) was saved and compared byte for byte with the picture of the
+// program before the check: the same. The check's cost on a frame that
+// differs is within the noise of these runs
+// (10% from run to run); the profile gives hashing the calls 0.8% of the
+// changed one-thread frame at 5,000, about 0.25 ms. The looked-at frame left
+// is the replay of the kept truss passes through the context (mapping and
+// clipping every record) and the fingerprints (41 ms of the 75 at 50,000).
+// The raw side leaves out everything but the raster of the member and
+// support outlines: the passes, the other objects, the labels, clipping, the
+// point buffer and its snapping entries, any check of what changed, and so
+// also keeping the picture; it paints every frame.
+void vPlanViewFrames(benchmark::State& state, bool bPaintThread, bool bCheck, bool bChange) {
   CPaintThread::vSetEnabled(bPaintThread);
+  CPaintFrameCheck::vSetEnabled(bCheck);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   vShowDesignedTrusses(view);
   view.vRedraw();
   view.GetPicture();
+  auto* pMoved = static_cast<CRTruss*>(project.doc.pGetTrussAr()->GetAt(0));
+  // Half a row of trusses over: some pixels at every size measured.
+  double dStep = 30000;
   for (auto _ : state) {
+    if (bChange) {
+      pMoved->vMove(dStep, 0);
+      dStep = -dStep;
+    }
     view.vRedraw();
     benchmark::DoNotOptimize(view.GetPicture().constBits());
   }
@@ -163,90 +217,8 @@ void vPlanViewTrusses(benchmark::State& state, bool bPaintThread) {
   // How the last frame drew the truss passes (0 walked, 1 kept, 2 replayed).
   state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
   CPaintThread::vSetEnabled(true);
+  CPaintFrameCheck::vSetEnabled(true);
 }
-// The passes alone: the same 5,000 designed trusses drawn by the plan view's
-// passes into a device that paints nothing (a screen of the picture's size),
-// so the time is that of the passes, the drawing context, clipping and the
-// point buffer, with the replay of kept passes off: the walk every first
-// frame after a change makes. The goal is 6 ms on one core (taskset -c 0)
-// for the frame as the program paints it, which replays (below). Measured on a
-// loaded shared machine, medians of three, alternating the truss library
-// with and without the truss keeping its angle: 15.0-19.5 ms against
-// 18.9-28.7 ms before; the profile then shows no arctangent. What remains
-// is spread over every pass touching every truss: the plan key made once a
-// paint (a fifth), the member rectangles, the support symbols, the mark
-// label and the point buffer's records (a tenth each).
-//
-// Sizes 500, 5,000 and 50,000 show how that grows (one core, loaded
-// machine, medians of three): 0.77 ms, 13 ms, 208 ms, that is 1.5, 2.6 and
-// 4.2 microseconds a truss. The raw side (BM_RawQPainterTrusses: the same
-// member rectangles and support boxes made once, no passes, no point buffer,
-// no clipping, no mark labels) grows linearly: 3.2, 15.8, 122 ms with its
-// raster. The time a truss takes rises with the count because the passes are
-// bound by memory, not by arithmetic: a truss is 2,944 bytes (46 cache
-// lines) and each of the ten truss passes reads several of its lines, its
-// kept plan key (some hundreds of bytes, compared once a paint) and its kept
-// shapes, and writes 96 bytes a primitive into the point buffer. At 500
-// trusses that stays in the caches, at 5,000 it does not. BM_PlanTrussPass
-// gives each pass apart (5,000 trusses: outline 2.4 ms with the plan key,
-// supports 2.3 ms with the plan key, marks 1.7 ms, centre lines 0.65 ms,
-// detail, ladders and markers 0.2-0.3 ms each though they draw nothing
-// here); together in one paint they took about half as long again, each
-// pass pushing the trusses the last one read out of the caches.
-//
-// Since then the outline pass lists, for the centre-line, detail, ladder
-// and marker passes, the trusses that draw anything in them, and those
-// passes visit only these (BM_PlanTrussPass still walks every truss, as
-// the passes did). Same machine, medians of three: 0.66 ms, 9.0-9.5 ms,
-// 132 ms against 0.77, 13.0-13.4 and 208 ms; the one-thread paint
-// (BM_PlanViewTrussesOneThread) 25.5 ms and 228 ms against 28.0 and 298 ms
-// at 5,000 and 50,000. What is left is the outline, mark and support passes,
-// which draw for every truss, and the plan key each truss checks once a
-// paint; going below that needs a truss to tell its changes (a count or a
-// flag every change raises), so that what it drew could be kept from one
-// paint to the next.
-void BM_PlanPassesNullDevice(benchmark::State& state) {
-  // The passes walking the trusses at every paint, as a frame after a change does.
-  CRPlanPassReplay::vSetEnabled(false);
-  CDesignedProject project(static_cast<int>(state.range(0)));
-  CRCurrentDocScope scope(&project.doc);
-  CVogView view(&project.doc);
-  vShowDesignedTrusses(view);
-  const CDeviceInfo screen = ScreenOf(view);
-  for (auto _ : state) {
-    CNullDC dc(screen);
-    view.OnPrepareDC(dc);
-    view.OnDraw(dc);
-  }
-  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
-  CRPlanPassReplay::vSetEnabled(true);
-}
-BENCHMARK(BM_PlanPassesNullDevice)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
-// The same paint with the truss passes kept and replayed, as the program
-// paints. BM_PlanPassesReplayed measures a replayed frame: no truss's
-// fingerprint (every value of it the passes read) changed since the last
-// paint, nor the project's generation, so the truss passes draw their
-// records again (every pen and primitive mapped and clipped by the device)
-// and add their snapping entries instead of walking the trusses; the other
-// passes, the selection and the grid run as always. The fingerprints are
-// made at every paint, and their cost is inside it (BM_PlanTrussFingerprints
-// gives it apart). BM_PlanPassesRecording measures the frame that keeps (the
-// second after a change; the first after it draws as BM_PlanPassesNullDevice
-// does, and while something changes at every paint, as in a drag, every
-// frame is such a first one): the passes walk the trusses into a recording
-// device and the records are drawn, the cost of keeping them included.
-// The raw side is BM_RawQPainterTrusses as for the passes above: it draws
-// the same member rectangles and support boxes made once, with its raster,
-// and leaves out the passes, the other objects, the point buffer and its
-// snapping entries, clipping, the mark labels and any check that a truss
-// changed.
-//
-// One core (taskset -c 5), loaded shared machine (load 6 to 12), medians of
-// three, at 500, 5,000 and 50,000 trusses: walking (BM_PlanPassesNullDevice)
-// 0.83, 12.6 and 159 ms; replayed 0.47, 3.5 and 71 ms, of which the
-// fingerprints 0.09, 1.8 and 41 ms; the keeping frame 3.4, 31 and 446 ms
-// (more than twice the walk: every record holds its points, pens and font);
 // raw with its raster 4.2, 15.7 and 124 ms. The fingerprints grow faster
 // than the count: a truss is about 3 KB and each fingerprint reads a few of
 // its lines and its outline, members and supports, from memory once the
@@ -338,10 +310,28 @@ BENCHMARK(BM_PlanTrussPass)
                    {500, 5000}})
     ->Unit(benchmark::kMillisecond);
 
-void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewTrusses(state, true); }
-void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewTrusses(state, false); }
-BENCHMARK(BM_PlanViewTrusses)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlanViewTrussesOneThread)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PlanViewTrusses(benchmark::State& state) { vPlanViewFrames(state, true, true, false); }
+void BM_PlanViewTrussesOneThread(benchmark::State& state) { vPlanViewFrames(state, false, true, false); }
+void BM_PlanViewTrussesPainted(benchmark::State& state) { vPlanViewFrames(state, true, false, false); }
+void BM_PlanViewTrussesPaintedOneThread(benchmark::State& state) { vPlanViewFrames(state, false, false, false); }
+void BM_PlanViewTrussesChanged(benchmark::State& state) { vPlanViewFrames(state, true, true, true); }
+void BM_PlanViewTrussesChangedOneThread(benchmark::State& state) { vPlanViewFrames(state, false, true, true); }
+void BM_PlanViewTrussesChangedUnchecked(benchmark::State& state) { vPlanViewFrames(state, true, false, true); }
+void BM_PlanViewTrussesChangedUncheckedOneThread(benchmark::State& state) {
+  vPlanViewFrames(state, false, false, true);
+}
+// The sizes of the frames, timed by the wall clock (the paint thread's time included).
+void vFrameSizes(benchmark::internal::Benchmark* pBenchmark) {
+  pBenchmark->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_PlanViewTrusses)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesPainted)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesPaintedOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChanged)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChangedOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChangedUnchecked)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.

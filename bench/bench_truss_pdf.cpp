@@ -19,9 +19,14 @@
 // page's design file, splits it into keys and reads its members' numbers,
 // the least any drawing of them does. It leaves out: the truss lookup,
 // building the members from their numbers and fitting them to the page (done
-// once before timing), the context's state and its gathering of painter
-// operations, the print job's page loop (abort check, saving and restoring
-// the context per page), and the printout's heap settings: while a print
+// once before timing), the keys a drawing of the members reads besides their
+// numbers (origin, chamfers, housings, cambers, profiles, holes: absent in
+// these files, each still looked up), the INI service's own work (the file's
+// status, the kept texts and the read scope's tables, the index of each
+// file), the context's state and its gathering of painter operations, the
+// print job's page loop (abort check, a context made for each page and
+// ended with it, its state saved and given back, the painter's state given
+// back at the page's end), and the printout's heap settings: while a print
 // document is open the print target lets the heap serve and keep the PDF
 // writer's page buffers (two of 16 MB, mostly untouched, and the
 // compressor's state), which the raw side takes afresh from the system for
@@ -33,55 +38,73 @@
 // "maxrss_MB" is getrusage's RU_MAXRSS after the run. A rise that does not
 // grow with the pages shows the pages are streamed into the file, not held.
 //
-// Three runs of three interleaved repetitions each (taskset to one core,
-// --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
-// --benchmark_min_time=1), medians; Release -O1, offscreen, CPU time, on a
-// machine shared with other builds (load 10 to 13 on 8 cores, every core
-// busy; one side alone moves by a third from run to run). Per-page figures
-// at 10 pages carry each document's own cost (fonts, tail) over few pages.
+// Three runs of three interleaved repetitions each (taskset to one idle
+// core, --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// --benchmark_min_time=1), the median of each run; Release -O1, offscreen,
+// CPU time, on a machine shared with other builds (load 2.4 to 3.5 on 8
+// cores; one side alone moves by a tenth from run to run, by a quarter when
+// a neighbour's job fills the shared cache). Per-page figures at 10 pages
+// carry each document's own cost (fonts, tail) over few pages. At 100 pages
+// the printout's design files and repeated texts of one repetition are still
+// kept for the next one (256 files, 512 layouts); at 1,000 they are not.
+// Like for like: the same heap settings on both sides
+// (MALLOC_MMAP_THRESHOLD_=33554432 MALLOC_TRIM_THRESHOLD_=67108864 in the
+// environment; the print target then leaves the heap as the user set it):
 //   pages  printout µs/page   raw µs/page       ratio (runs)         peak rise MB printout / raw
-//     10   474 / 511 / 551    441 / 462 / 562   1.07 / 1.11 / 0.98   0.25-0.40 / 0.39-0.50
-//    100   134 / 142 / 174    157 / 151 / 208   0.85 / 0.94 / 0.84   0.37-0.40 / 0.41-0.47
-//   1000   106 / 123 / 144    144 / 139 / 150   0.74 / 0.88 / 0.96   0.49-0.52 / 0.44-0.45
-// With the same heap settings on both sides (MALLOC_MMAP_THRESHOLD_=33554432
-// MALLOC_TRIM_THRESHOLD_=67108864 in the environment; the print target then
-// leaves the heap as the user set it), what is left is the printout's own
-// work per page:
-//     10   484 / 424 / 405    498 / 391 / 398   0.97 / 1.09 / 1.02
-//    100   131 / 117 / 136    140 / 103 / 110   0.93 / 1.13 / 1.24
-//   1000   142 / 114 / 119     83 /  74 /  80   1.71 / 1.55 / 1.49
-// PDF bytes: 19.6k / 19.5k, 116k / 115k, 1.09M / 1.08M. The pages are
-// streamed: the rise stays about half a megabyte from 10 to 1,000 pages on
-// both sides (RU_MAXRSS 42 to 56 MB, mostly the project of 1,000 trusses).
+//     10   391 / 397 / 418    373 / 385 / 403   1.05 / 1.03 / 1.04   0.47-0.49 / 0.45-0.47
+//    100   110 / 120 / 109    104 / 119 / 104   1.06 / 1.01 / 1.05   0.50-0.57 / 0.41-0.49
+//   1000    93 /  93 /  97     77 /  78 /  80   1.21 / 1.19 / 1.21   1.57-2.54 / 0.50-0.57
+// Another set of runs a few minutes before: 1.05 / 1.02 / 1.25 (1,000 pages:
+// 92 / 96 / 93 against 73 / 74 / 79).
+// The default heap (the printout's heap settings on, the raw side taking its
+// page buffers afresh from the system for every page):
+//     10   429 / 454 / 433    430 / 409 / 395   1.00 / 1.11 / 1.10   0.30-0.38 / 0.27-0.46
+//    100   121 / 124 / 110    129 / 136 / 129   0.93 / 0.91 / 0.85   0.32-0.39 / 0.37-0.46
+//   1000    90 /  95 /  90     97 / 104 / 100   0.93 / 0.92 / 0.90   1.74-2.00 / 0.44-0.48
+// Before the changes listed below, like for like: 1.09 / 1.12 / 1.51 (1,000
+// pages: 113 / 106 / 115 against 75 / 74 / 76); default heap 1.11 / 0.93 /
+// 1.00. PDF bytes: 19.6k / 19.5k, 116k / 115k, 1.09M / 1.08M.
+// The peak rise at 1,000 pages is the read scope of the run (CIniReadScope)
+// holding every design file it read until the run ends, about 1.7 kB a
+// truss; the pages themselves are streamed (the rise stays half a megabyte
+// from 10 to 100 pages on both sides; RU_MAXRSS 42 to 56 MB, mostly the
+// project of 1,000 trusses). It showed as 0.5 MB before only because the
+// layouts the printout then kept of every text (512 of them, one dropped for
+// each new one) gave back as much memory as the held files took.
 // Earlier: 1,000 pages 3.1x (302 against 98 µs), then 1.45x with the raw
 // side's texts in the members' colour (a pen change a page it skipped) and
 // no member numbers read.
 //
-// Where a printout page's time goes now (perf, 1,000 pages, both sides with
-// the same heap settings, counted in the raw side's page-writing time): the
-// PDF engine writing the page costs both sides the same (about a third of
-// the raw page). The four texts cost the printout a quarter more than the
-// raw side's drawText: two of them are new on each page and laid out whole
-// (QTextLayout) before they are kept, the other two come from the kept
-// layouts. Reading the design file costs it twice the raw side's reading
-// and splitting: the INI service's reading (a status check, the kept texts
-// of 256 files dropping their oldest) as much as the raw side's, the rest
-// the lookups of some fifteen keys, six of them absent, and the members'
-// parsing. The page's context (one per page, given by the run), its state
-// given back at the page's end (the painter's restore writes the pen and
-// brush into the finished page), and the event loop's turn at most every
-// 20 ms make up the rest.
+// What brought the printout from 1.51 to 1.2 at 1,000 pages (each change
+// checked against the PDF: pdftotext identical, the 10-page case rendered
+// at 100 dpi byte-identical):
+// - A label on paper leaves the painter's pen as it is: the strokes' pen
+//   was set back before every label and the label's own again, and a PDF
+//   page recorded the pen twice for every label.
+// - A text drawn for the first time is shaped and drawn straight on its
+//   baseline; only a text drawn again is laid out and kept. The page number
+//   and the truss's mark are new on every page, and laying each out whole
+//   (line breaking included) and keeping it cost twice their drawing.
+// - Kept layouts are found by one hash of font and text, the ascent and the
+//   font's name for the layouts are made once per font, and a page's context
+//   takes the sizes of the font the last page measured.
+// - The INI layer no longer counts each file's parses and reads under a
+//   lock (only where the tests ask for it); member keys are formatted from
+//   the catalogue's format once per file; a design file's path is built in
+//   one piece; the picture draws its members through one buffer of pixels.
 //
-// Measured again later (same heap settings on both sides, one core, load
-// 3): printout 393 / 114 / 106 µs a page against raw 365 / 103 / 73 at
-// 10 / 100 / 1,000 pages, 1.08 / 1.10 / 1.44. The compressor's time is the
-// same on both sides (the same bytes), and measured against it (perf, 1,000
-// pages, time by library) the printout's extra 42% of the raw page is a
-// third heap and string copies (14%), a quarter the platform library's INI
-// service (10%: the kept texts' and the read scope's tables, the per-path
-// read counters growing with every file, the index built for each file) and
-// an eighth the members' parsing (5%). The painter's restore at the page's end is
-// under 1% of the printout's time, and the text layouts little more.
+// Where a page's time goes now (perf, 1,000 pages, like for like, with
+// zlib's time as the yardstick: the same bytes are compressed on both
+// sides), the printout costs about a fifth more than a raw page: writing
+// and compressing the page, drawing the texts and the PDF engine's
+// polygons cost both sides the same; the page loop's own work (a context
+// made and ended for each page, the painter's state given back at the page's
+// end, the read scope let go) is about a tenth of a raw page, reading the
+// design file about a twentieth more than the raw side's reading and
+// splitting (the INI service's reading and its some fifteen look-ups, six
+// of them of absent keys, against the raw side's plain split; then the
+// members built from their numbers), and the picture's own side of the
+// polygons (fitting and handing them through the context) a fiftieth.
 // Reading the section's keys in one pass (the values of the section copied
 // out, then looked up in a table of their own) instead of some fifteen
 // lookups by name was tried and measured no faster: the copying costs what

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -724,24 +725,38 @@ constexpr std::chrono::seconds kClockStep{2};  // coarser than any file system's
 constexpr size_t kKeptBudget = size_t{256} << 20;
 constexpr size_t kKeptFiles = 256;
 
-// How often something was done with each file: its bytes parsed, or read from the disk.
+// How often something was done with each file: its bytes parsed, or read
+// from the disk. The total is always counted; each file's own count only
+// where the environment asks for it (TEGVALD_COUNT_INI_FILES, which the
+// tests' environment sets): hashing the whole path under a lock at every
+// parse and read is a cost that a printout reading a thousand design files
+// should not pay for counts that nobody reads.
 class CPathCounts {
  public:
   void vCount(const std::string& path) {
+    m_nTotal.fetch_add(1, std::memory_order_relaxed);
+    if (!bCountingFiles()) return;
     std::lock_guard lock(m_mutex);
-    ++m_nTotal;
     ++m_byPath[path];
   }
+  // The file's count (0 where files are not counted), the total for an empty path.
   unsigned long long nGet(const std::string& path) {
+    if (path.empty()) return m_nTotal.load(std::memory_order_relaxed);
     std::lock_guard lock(m_mutex);
-    if (path.empty()) return m_nTotal;
     const auto it = m_byPath.find(path);
     return it == m_byPath.end() ? 0 : it->second;
   }
+  static bool bCountingFiles() {
+    static const bool bCounting = [] {
+      const char* psz = std::getenv("TEGVALD_COUNT_INI_FILES");
+      return psz && *psz && std::strcmp(psz, "0") != 0;
+    }();
+    return bCounting;
+  }
 
  private:
+  std::atomic<unsigned long long> m_nTotal{0};
   std::mutex m_mutex;
-  unsigned long long m_nTotal = 0;
   std::unordered_map<std::string, unsigned long long> m_byPath;
 };
 

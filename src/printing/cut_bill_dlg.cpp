@@ -71,8 +71,6 @@ constexpr CRCutBoxText kCutBoxTexts[] = {
 // The boxes whose change runs the enabling rules.
 constexpr int kCutRuleBoxes[] = {1200, 1201, 1258, 1259, 1918, 1714, 1510, 1806, kIdStepSaveOnly};
 
-constexpr int kCutNameRole = Qt::UserRole;
-
 CString sWithoutTrailingBackslash(CString s) {
   while (!s.IsEmpty() && (s.Right(1) == "\\" || s.Right(1) == "/")) s = s.Left(s.GetLength() - 1);
   return s;

@@ -1,6 +1,7 @@
 #include "truss/kbi_file.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -121,24 +122,32 @@ CString sKbiStatusKey() { return sCatalogueName(IDS_KBI_STATUS_KEY, "Status"); }
 CString sKbiTrussSection() { return sCatalogueName(IDS_KBI_TRUSS_SECTION, "Geo_Kbw"); }
 CString sKbiCheckKey() { return sCatalogueName(IDS_KBI_PLATE_COUNT_KEY, "Plate_no"); }
 CString sKbiMemberCountKey() { return sCatalogueName(IDS_KBI_MEMBER_COUNT_KEY, "Member_no"); }
-namespace {
-
-// A key format of the catalogue, used only when it holds one "%d" and no
-// other conversion: a damaged catalogue must not steer the formatting.
-CString sNumberedKey(UINT nId, const char* pszFallback, int n) {
+CRKbiNumberedKeys::CRKbiNumberedKeys(UINT nId, const char* pszFallback) {
+  // The catalogue's format, used only when it holds one "%d" and no other
+  // conversion: a damaged catalogue must not steer the formatting.
   const CString sFormat = sCatalogueName(nId, pszFallback);
   const std::string& f = sFormat.str();
   const size_t at = f.find('%');
   const bool bSafe = at != std::string::npos && f.compare(at, 2, "%d") == 0 && f.find('%', at + 1) == std::string::npos;
-  const std::string& use = bSafe ? f : std::string(pszFallback);
+  const std::string use = bSafe ? f : std::string(pszFallback);
   const size_t k = use.find("%d");
-  return CString(use.substr(0, k) + std::to_string(n) + use.substr(k + 2));
+  m_sBefore = use.substr(0, k);
+  m_sAfter = use.substr(k + 2);
 }
 
-}  // namespace
+CString CRKbiNumberedKeys::sKey(int n) const {
+  char digits[16];
+  const auto [pEnd, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  std::string key;
+  key.reserve(m_sBefore.size() + static_cast<size_t>(pEnd - digits) + m_sAfter.size());
+  key.append(m_sBefore).append(digits, pEnd).append(m_sAfter);
+  return CString(std::move(key));
+}
 
-CString sKbiMemberKey(int n) { return sNumberedKey(IDS_KBI_MEMBER_KEY_FORMAT, "Member_%d", n); }
-CString sKbiPlateKey(int n) { return sNumberedKey(IDS_KBI_PLATE_KEY_FORMAT, "Plate_%d", n); }
+CRKbiNumberedKeys KbiMemberKeys() { return CRKbiNumberedKeys(IDS_KBI_MEMBER_KEY_FORMAT, "Member_%d"); }
+
+CString sKbiMemberKey(int n) { return KbiMemberKeys().sKey(n); }
+CString sKbiPlateKey(int n) { return CRKbiNumberedKeys(IDS_KBI_PLATE_KEY_FORMAT, "Plate_%d").sKey(n); }
 
 void vReadLadderValues(const CString& sKbiPath, const CString& sKbwIni, CRLadderValues& values) {
   const CRKbiFile kbi(sKbiPath);

@@ -9,6 +9,8 @@
 // default. Nothing here throws.
 #pragma once
 
+#include <string>
+
 #include "platform/tstring.h"
 
 class CRKbiFile {
@@ -46,6 +48,18 @@ CString sKbiCheckKey();
 CString sKbiMemberCountKey();
 CString sKbiMemberKey(int n);
 CString sKbiPlateKey(int n);
+// The keys of a numbered list in turn ("Member_1", "Member_2", ...), the
+// catalogue's format read and checked once for all of them.
+class CRKbiNumberedKeys {
+ public:
+  CRKbiNumberedKeys(UINT nId, const char* pszFallback);
+  CString sKey(int n) const;
+
+ private:
+  std::string m_sBefore;
+  std::string m_sAfter;
+};
+CRKbiNumberedKeys KbiMemberKeys();
 
 // The ladder settings of one design name: section "Ladder" of its exchange
 // file, else the "Gable_Ladder" defaults of the design program's settings

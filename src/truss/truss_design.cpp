@@ -227,16 +227,16 @@ namespace {
 // name, and for a name that is a path rather than a file name.
 CString sKbiPathOf(const CVogDoc* pDoc, const CString& sName) {
   if (!pDoc || sName.IsEmpty()) return CString();
-  const CString sDir = pDoc->sGetProjectDir();
+  const CString& sDir = pDoc->sGetProjectDir();
   if (sDir.IsEmpty()) return CString();
   if (!bIsPlainName(sName)) return CString();
-  // Made in one string: every read of a truss's file asks for its path.
+  // Built in one piece: a printout asks for a design file on every page.
+  // (A separator is one byte that no longer character ends in.)
   const std::string& dir = sDir.str();
-  const bool bSeparator = dir.back() == '\\' || dir.back() == '/';
   std::string path;
-  path.reserve(dir.size() + 1 + sName.str().size() + 4);
-  path += dir;
-  if (!bSeparator) path += '/';
+  path.reserve(dir.size() + sName.str().size() + 5);
+  path = dir;
+  if (dir.back() != '\\' && dir.back() != '/') path += '/';
   path += sName.str();
   path += ".kbi";
   return CString(std::move(path));

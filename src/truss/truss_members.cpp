@@ -45,7 +45,10 @@ int nReadCount(const CString& sSection, const CString& sKey, const CString& sPat
 
 CString sReadItem(const CString& sSection, const CString& sKey, const CString& sPath, int nMax) {
   CString s = sGetIniString(sSection, sKey, "", sPath);
-  return s.GetLength() > nMax ? s.Left(nMax) : s;
+  // A text of no more bytes than the limit has no more characters either:
+  // counting its characters is left to the long ones.
+  if (s.str().size() <= static_cast<size_t>(std::max(nMax, 0)) || s.GetLength() <= nMax) return s;
+  return s.Left(nMax);
 }
 
 // A numbered list of the section: the count under sCount, the items under
@@ -126,8 +129,9 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   std::map<int, CString> profiles;
   int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_%d", false, cambers);
   nMissing += iReadNumberedList(sSection, sPath, "Prof_No", "Prof_%d", true, profiles);
+  const CRKbiNumberedKeys memberKeys = KbiMemberKeys();
   for (int j = 1; j <= n; ++j) {
-    const CString sLine = sReadItem(sSection, sKbiMemberKey(j), sPath, kMaxMemberText);
+    const CString sLine = sReadItem(sSection, memberKeys.sKey(j), sPath, kMaxMemberText);
     if (sLine.IsEmpty()) {
       ++nMissing;
       continue;
@@ -160,9 +164,12 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   if (CRTrussExchangeServices* pExchange = TRService<CRTrussExchangeServices>::Get())
     pExchange->vCutMembersByOpenings(sPath, m_aChords);
   for (auto& c : m_aChords) c->vApplyCutOuts();
+  m_aPolygons.reserve(m_aChords.size());
   for (auto& c : m_aChords) {
+    const auto& points = c->m_polyDesign.Points();
     auto pOutline = std::make_unique<CGPointArray>();
-    for (const CGPoint& p : c->m_polyDesign.Points()) pOutline->Add(p);
+    pOutline->SetSize(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) pOutline->ElementAt(static_cast<int>(i)) = points[i];
     m_aPolygons.push_back(std::move(pOutline));
   }
   return std::max(0, n - nMissing);

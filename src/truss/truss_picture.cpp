@@ -164,15 +164,20 @@ void CRTrussPicture::vDraw(CDC* pDC, int nLeft, int nTop, int nRight, int nBotto
   const CBrush oldBrush = pDC->SelectObject(CBrush(RGB(255, 255, 128)));
   const CPen oldPen = pDC->SelectObject(CPen(PS_SOLID, 1, RGB(128, 128, 0)));
   const bool bShowHidden = m_pDoc && m_pDoc->nGetCommonShort(kCommonShortHipType) != 0;
+  // One buffer of pixels for all the members: a page draws its members
+  // without a copy of their points each.
+  std::vector<CPoint> pixels;
   for (const auto& m : m_aMembers) {
     if (m_bDetails && !bShowHidden && !m->m_bShown) continue;
-    CGPointArray pnts;
-    for (const CGPoint& q : m->m_polyShape.Points()) pnts.Add(q);
-    if (m->m_nType == 15 && pnts.GetSize() > 0) {
-      const double dDrop = kRowDrop * (nRowOf(rows, pnts[0].x) + 1);
-      for (int i = 0; i < pnts.GetSize(); ++i) pnts[i].z -= dDrop;
+    const auto& points = m->m_polyShape.Points();
+    pixels.clear();
+    if (m->m_nType == 15 && !points.empty()) {
+      const double dDrop = kRowDrop * (nRowOf(rows, points.front().x) + 1);
+      for (const CGPoint& q : points) pixels.push_back(ptToPixel(CGPoint(q.x, q.y, q.z - dDrop)));
+    } else {
+      for (const CGPoint& q : points) pixels.push_back(ptToPixel(q));
     }
-    vDrawPolygon(pDC, pnts);
+    if (!pixels.empty()) pDC->Polygon(pixels.data(), static_cast<int>(pixels.size()));
   }
   if (m_bDetails) {
     vDrawBracing(pDC);

@@ -31,6 +31,7 @@
 #include "platform/dc_record.h"
 #include "platform/event_history.h"
 #include "platform/keys.h"
+#include "platform/qt/paint_thread.h"
 #include "platform/qt/qpainter_dc.h"
 #include "widgets/status_bar.h"
 #include "widgets/window_utils.h"
@@ -316,14 +317,28 @@ void CVogView::OnDraw(CDC& dc) {
 
 void CVogView::vRender() {
   const QSize size = viewport()->size().expandedTo(QSize(1, 1));
-  if (m_image.size() != size) m_image = QImage(size, QImage::Format_RGB32);
+  // With the paint thread the frame is painted beside its drawing into the
+  // second picture, so a frame that differs late costs no more than before;
+  // without it, the calls are held while they repeat the last frame's and
+  // the picture is painted only when one differs. A frame on the screen
+  // starts by filling the whole picture, so what the second picture held
+  // before does not show.
+  const bool bSpeculate = m_bScreen && m_frameCheck.bHasLast() && CPaintThread::pGet() != nullptr;
+  m_frameCheck.vSetSpeculating(bSpeculate);
+  QImage& target = bSpeculate ? m_nextImage : m_image;
+  if (target.size() != size) target = QImage(size, QImage::Format_RGB32);
   const int nDotsPerMetre = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
-  m_image.setDotsPerMeterX(nDotsPerMetre);
-  m_image.setDotsPerMeterY(nDotsPerMetre);
-  QPainter painter(&m_image);
-  CQPainterDC dc(painter);
-  OnPrepareDC(dc);
-  OnDraw(dc);
+  target.setDotsPerMeterX(nDotsPerMetre);
+  target.setDotsPerMeterY(nDotsPerMetre);
+  bool bSame = false;
+  {
+    QPainter painter(&target);
+    CQPainterDC dc(painter, &m_frameCheck);
+    OnPrepareDC(dc);
+    OnDraw(dc);
+    bSame = dc.bEndFrame();
+  }
+  if (bSpeculate && !bSame) std::swap(m_image, m_nextImage);
   m_bPictureValid = true;
 }
 
@@ -350,6 +365,8 @@ void CVogView::vWithClientDC(const std::function<void(CDC& dc)>& fn) {
 
 QImage& CVogView::vBeginClientDraw() {
   GetPicture();
+  // The picture is drawn on apart from a frame: the next frame paints it whole.
+  m_frameCheck.vForget();
   return m_image;
 }
 

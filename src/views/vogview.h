@@ -23,6 +23,7 @@
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
+#include "platform/qt/qpainter_dc.h"
 #include "platform/tstring.h"
 #include "views/plan_pass_replay.h"
 
@@ -192,6 +193,12 @@ class CVogView : public QAbstractScrollArea {
   const int* m_pFrameLayer = nullptr;
   QImage m_image;
   bool m_bPictureValid = false;
+  // What the picture's last frame drew: a frame drawing the same keeps the
+  // picture instead of painting it again. Where the paint thread paints
+  // beside the drawing, a frame is painted into the second picture while it
+  // is compared, and the two change places when it differs.
+  CPaintFrameCheck m_frameCheck;
+  QImage m_nextImage;
   CRPlanPassReplay m_replay;
 };
 

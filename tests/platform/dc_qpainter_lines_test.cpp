@@ -30,6 +30,14 @@ void vLinesFan(CDC& dc, int nFrom, int nCount, COLORREF colour) {
   }
 }
 
+// 100 units a pixel: corners closer than that land on one pixel, members
+// 45 wide and 8000 long are far out of zoom.
+void vHundredUnitsAPixel(CDC& dc) {
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(1000, 1000);
+  dc.SetViewportExt(10, 10);
+}
+
 QImage LinesOnPicture(const std::function<void(CDC&)>& draw) {
   QImage image(kLinesSize, kLinesSize, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -152,10 +160,7 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
        }},
       {"polygons squeezed onto one line of pixels, under and over filled ones",
        [](CDC& dc) {
-         // 100 units a pixel: members 45 wide and 8000 long, far out of zoom.
-         dc.SetMapMode(MM_ANISOTROPIC);
-         dc.SetWindowExt(1000, 1000);
-         dc.SetViewportExt(10, 10);
+         vHundredUnitsAPixel(dc);
          dc.SelectObject(CBrush(RGB(0, 160, 0)));
          for (int i = 0; i < 40; ++i) {
            dc.SelectObject(CPen(PS_SOLID, 1, i % 3 ? RGB(0, 0, 0) : RGB(200, 0, 0)));
@@ -184,6 +189,29 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
          dc.SelectObject(CPen(PS_SOLID, 300, RGB(0, 0, 255)));  // 3 pixels
          const CPoint wide[4] = {CPoint(13000, 500), CPoint(13040, 500), CPoint(13040, 15000), CPoint(13000, 15000)};
          dc.Polygon(wide, 4);
+       }},
+      {"squeezed polygons whose corners share pixels, in every direction and order",
+       [](CDC& dc) {
+         vHundredUnitsAPixel(dc);
+         dc.SelectObject(CBrush(RGB(0, 160, 0)));
+         for (int i = 0; i < 30; ++i) {
+           dc.SelectObject(CPen(PS_SOLID, 1, RGB(i * 8, 0, 255 - i * 8)));
+           const int x = 250 + i * 500, y = 300 + (i * 977) % 12000;
+           const int dx = 1000 + (i * 613) % 3000, dy = (i % 5 - 2) * 900;
+           // Two corners on each end's pixel, listed from either end.
+           const CPoint thin[4] = {CPoint(x, y), CPoint(x + 20, y + 10), CPoint(x + dx + 20, y + dy + 10),
+                                   CPoint(x + dx, y + dy)};
+           const CPoint back[4] = {CPoint(x + dx, y + dy + 4000), CPoint(x + dx + 30, y + dy + 4000),
+                                   CPoint(x + 30, y + 4000), CPoint(x, y + 4000)};
+           dc.Polygon(i % 2 ? thin : back, 4);
+           // A run of corners on one pixel, and a corner repeated exactly.
+           const CPoint run[5] = {CPoint(x, 14000), CPoint(x + 10, 14005), CPoint(x + 5, 14010),
+                                  CPoint(x + 2000, 14000 - dy), CPoint(x + 2000, 14000 - dy)};
+           dc.Polygon(run, 5);
+           // Along a slope, the middle corner on an end's pixel.
+           const CPoint slope[3] = {CPoint(x, 9000), CPoint(x + 1500, 9000 + dy), CPoint(x + 20, 9010)};
+           dc.Polygon(slope, 3);
+         }
        }},
   };
   for (const CLinesCase& c : cases) {

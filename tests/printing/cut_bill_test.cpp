@@ -291,6 +291,14 @@ class CRecordingCutFrame : public CRCutbillFrame {
   void vCloseProject(CVogDoc& doc) override { closed.push_back(doc.GetPathName()); }
   void vSetCurrentFloor(short nFloor) override { nCurrentFloor = nFloor; }
   short nCurrentFloor = -1;
+  // The writing flag as set, the marks written, and the user abandoning the
+  // batch once nCancelAt marks are written (never when negative).
+  std::vector<std::pair<bool, int>> writing;
+  int nWritten = 0;
+  int nCancelAt = -1;
+  void vSetWriting(bool bWriting, int nMarks) override { writing.emplace_back(bWriting, nMarks); }
+  void vStepWriting() override { ++nWritten; }
+  bool bCancelled() const override { return nCancelAt >= 0 && nWritten >= nCancelAt; }
   std::vector<int> Codes() const {
     std::vector<int> codes;
     for (const auto& s : sent) codes.push_back(s.first);
@@ -415,6 +423,56 @@ TEST_F(CutBillTest, AMultiProjectRunVisitsEachProjectAndRecordsThemAll) {
             m_folder.Path().filename().string() + "|" + m_doc.GetPathName().str());
   EXPECT_EQ(sGetIniString("MultiCutbill", "3", "", sKbi.c_str()),
             third.Path().filename().string() + "|" + doc3.GetPathName().str());
+}
+
+TEST_F(CutBillTest, ABatchAbandonedWhileItsFilesAreWrittenStopsAtTheNextMarkAndAsksNothing) {
+  Add("T1", 1, DesignFile({kChord6000}));
+  Add("T2", 1, DesignFile({kWeb2400}));
+  Add("T3", 1, DesignFile({kWeb2400}));
+  {
+    CRecordingCutFrame frame;
+    frame.nCancelAt = 1;
+    CRCutbillJob job(frame);
+    job.vStart(m_doc, false, 0, false, false, 3, true, 0);
+    EXPECT_EQ(frame.Codes(), (std::vector<int>{9, 10})) << "the cut list is not asked for";
+    EXPECT_EQ(frame.nWritten, 1) << "the marks after the one being written are left";
+    EXPECT_EQ(frame.writing, (std::vector<std::pair<bool, int>>{{true, 3}, {false, 0}}));
+    EXPECT_TRUE(job.Trusses().empty());
+    EXPECT_FALSE(job.bStep(false));
+  }
+  {
+    CRecordingCutFrame frame;
+    CRCutbillJob job(frame);
+    job.vStart(m_doc, false, 0, false, false, 3, true, 0);
+    EXPECT_EQ(frame.Codes(), (std::vector<int>{9, 10, 18})) << "not abandoned, the run goes on";
+    EXPECT_EQ(frame.nWritten, 3);
+  }
+  // A multi-project run abandoned in a project it opened closes that project
+  // and visits no other.
+  m_doc.SetPathName(CString((m_folder / "P0.vgp").c_str()));
+  CTempFolder second, third;
+  CVogDoc doc2, doc3;
+  for (auto [pDoc, pFolder] : {std::pair{&doc2, &second}, std::pair{&doc3, &third}}) {
+    pDoc->m_pData->m_sProjectDir = CString(pFolder->Path().string().c_str());
+    pDoc->SetPathName(CString((*pFolder / "P.vgp").c_str()));
+    auto* p = new CRTruss(pDoc, CRTrussKind(0, 0));
+    p->iSetMark("W1");
+    p->vDesignNameFromMark();
+    pDoc->pGetTrussAr()->Add(p);
+    pFolder->Write("W1.kbi", DesignFile({kWeb2400}));
+  }
+  CRecordingCutFrame frame;
+  frame.nCancelAt = 4;  // the first project's three marks, then the second's one
+  frame.projects = {{doc2.GetPathName(), &doc2}, {doc3.GetPathName(), &doc3}, {m_doc.GetPathName(), &m_doc}};
+  CRCutbillJob job(frame);
+  CStringArray list;
+  list.Add(doc2.GetPathName());
+  list.Add(doc3.GetPathName());
+  job.vStartMulti(m_doc, list, false, 0, false, false, 1);
+  EXPECT_EQ(frame.Codes(), (std::vector<int>{9, 10, 18}));
+  EXPECT_EQ(frame.closed, (std::vector<CString>{doc2.GetPathName()}));
+  EXPECT_EQ(nGetIniInt("MultiCutbill", "Count", -1, (m_folder / "general.kbi").c_str()), -1)
+      << "an abandoned batch hands no project list over";
 }
 
 TEST_F(CutBillTest, TheCollectingDialogListsProjectFoldersAndChoosesTheirProjectFiles) {

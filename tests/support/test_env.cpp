@@ -34,6 +34,8 @@ struct CTestEnvironment {
     const std::string sRuntime = sHome + "/runtime";
     if (mkdir(sRuntime.c_str(), 0700) == 0) setenv("XDG_RUNTIME_DIR", sRuntime.c_str(), 1);
     setenv("TEGVALD_CATALOGUE", TEGVALD_TEST_CATALOGUE, 1);
+    // The INI layer counts each file's parses and reads for the tests that ask.
+    setenv("TEGVALD_COUNT_INI_FILES", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
   }
 

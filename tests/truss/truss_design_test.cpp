@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/string_ids.h"
 #include "roof/roof_plane.h"
 #include "roof/roof_surface.h"
 #include "support/temp_folder.h"
@@ -90,6 +91,28 @@ class DesignRecordsTest : public TrussTest {
 
   CTempFolder m_folder;
 };
+
+// The numbered keys of an exchange file follow the catalogue's format when
+// it holds one "%d" and nothing else to format; else the design program's own.
+TEST(KbiKeys, NumberedKeysFollowASafeCatalogueFormat) {
+  const struct {
+    UINT nId;
+    const char* pszFallback;
+    int n;
+    const char* pszKey;
+  } cases[] = {
+      {IDS_KBI_MEMBER_KEY_FORMAT, "Member_%d", 1, "Member_1"},
+      {IDS_KBI_MEMBER_KEY_FORMAT, "Member_%d", 1234, "Member_1234"},
+      {IDS_KBI_PLATE_KEY_FORMAT, "Plate_%d", 7, "Plate_7"},
+      {69205, "Web_%d", 3, "Web_3"},             // "Truss %s": not a key format
+      {999999, "Web_%d_end", 12, "Web_12_end"},  // no such text
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CRKbiNumberedKeys(c.nId, c.pszFallback).sKey(c.n), CString(c.pszKey)) << c.nId << " " << c.n;
+  }
+  EXPECT_EQ(sKbiMemberKey(12), CString("Member_12"));
+  EXPECT_EQ(sKbiPlateKey(3), CString("Plate_3"));
+}
 
 TEST_F(DesignRecordsTest, SettersChangeEveryRecordOfTheKindAndResetOnlyBeyondTheTolerance) {
   using F = ERTrussRecordField;

@@ -103,6 +103,26 @@ TEST(TrussPicture, DrawnAloneTheTrussHangsFromTheOffsetAtItsOwnSize) {
   EXPECT_TRUE(none.Records().empty());
 }
 
+// Drawn, the extra pieces stand in their rows below the truss: 400 lower for
+// the first row and 800 for the second, the other members where they are.
+TEST(TrussPicture, ExtraPiecesAreDrawnInTheirRows) {
+  CRTrussPicture picture;
+  picture.m_aMembers.push_back(PictureMember("45,4,0,0,6000,0,6000,200,0,200,0,1"));
+  picture.m_aMembers.push_back(PictureMember("45,4,100,0,300,0,300,50,100,50,0,15"));
+  picture.m_aMembers.push_back(PictureMember("45,4,109,0,300,0,300,50,109,50,0,15"));
+  CRecordingDC dc;
+  picture.vDrawAlone(&dc, CPoint(0, 0));
+  const std::vector<CDCRecord> polygons = dc.RecordsOf(CDCRecord::kPolygon);
+  ASSERT_EQ(polygons.size(), 3u);
+  // At its own size the top (200) stands at the offset.
+  EXPECT_EQ(polygons[0].m_points,
+            (std::vector<CPoint>{CPoint(0, -200), CPoint(6000, -200), CPoint(6000, 0), CPoint(0, 0)}));
+  EXPECT_EQ(polygons[1].m_points,
+            (std::vector<CPoint>{CPoint(100, -600), CPoint(300, -600), CPoint(300, -550), CPoint(100, -550)}));
+  EXPECT_EQ(polygons[2].m_points,
+            (std::vector<CPoint>{CPoint(109, -1000), CPoint(300, -1000), CPoint(300, -950), CPoint(109, -950)}));
+}
+
 // The members are filled with a solid light yellow inside an olive outline
 // one pixel wide; with details, the plates are circled by a black pen three
 // pixels wide around no fill, and pen and brush are given back afterwards.

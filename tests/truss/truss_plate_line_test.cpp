@@ -186,6 +186,25 @@ TEST_F(TrussTest, ListEntriesAnswerForThemselves) {
   EXPECT_EQ(a->m_pLink[0], b);
 }
 
+// The folder and the file are joined by one separator, whichever the folder ends in.
+TEST_F(TrussTest, TheExchangeFileJoinsTheFolderOnce) {
+  const struct {
+    const char* pszFolder;
+    const char* pszPath;
+  } cases[] = {
+      {"/projects/house", "/projects/house/T1-2.kbi"},
+      {"/projects/house/", "/projects/house/T1-2.kbi"},
+      {"C:\\projects\\", "C:\\projects\\T1-2.kbi"},
+      {"/H\xc3\xa4user", "/H\xc3\xa4user/T1-2.kbi"},
+  };
+  CRTruss* t = Add(0, 0, "T1");
+  t->vSetDesignName("T1-2");
+  for (const auto& c : cases) {
+    Doc().m_pData->m_sProjectDir = c.pszFolder;
+    EXPECT_EQ(t->sGetKbiPath(&Doc()), c.pszPath) << c.pszFolder;
+  }
+}
+
 TEST_F(TrussTest, TheMarksExchangeFileStaysInTheProjectFolder) {
   Doc().m_pData->m_sProjectDir = "/projects/house";
   CRTruss* t = Add(0, 0, "T1");

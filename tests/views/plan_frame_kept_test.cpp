@@ -26,43 +26,9 @@
 
 namespace {
 
-// A project of three designed trusses side by side, the same each time it is made.
-struct CKeptFrameProject {
-  explicit CKeptFrameProject(const CTempFolder& folder) {
-    doc.m_pData->m_sProjectDir = CString(folder.Path().string().c_str());
-    for (int i = 0; i < 3; ++i) {
-      auto* t = new CRTruss(&doc, CRTrussKind(0, 0));
-      t->iSetMark(CString::Formatted("T%d", i + 1));
-      t->m_pntEnd[0] = CGPoint(1000 + 1200.0 * i, 1000);
-      t->m_pntEnd[1] = CGPoint(1000 + 1200.0 * i, 7000);
-      t->m_dPlyThickness = 45;
-      t->m_nPlies = 1;
-      t->m_sDesignName = "D1";
-      doc.pGetTrussAr()->Add(t);
-      t->iReadDesignStatus(&doc);
-    }
-  }
-  CRTruss& Truss(int i) { return *static_cast<CRTruss*>(doc.pGetTrussAr()->GetAt(i)); }
-  CVogDoc doc;
-};
+using CKeptFrameProject = plantest::CThreeTrussProject;
 
-// A plan view of the project showing trusses with their marks and supports,
-// one side of the members.
-std::unique_ptr<CVogView> KeptFrameView(CVogDoc& doc) {
-  auto view = std::make_unique<CVogView>(&doc);
-  view->m_Transform.nScrollMode = SCROLL_FREE;
-  view->resize(400, 300);
-  const auto vShow = [&] {
-    view->m_ShowMode.vSetValue(SHOW_TRUSSES, 1);
-    view->m_ShowMode.vSetValue(SHOW_TRUSS_MARKS, 1);
-    view->m_ShowMode.vSetValue(SHOW_SUPPORT_MARKS, 1);
-    view->m_ShowMode.vSetValue(SHOW_VIEW_LEVEL, 2);
-  };
-  vShow();
-  view->OnInitialUpdate();
-  vShow();
-  return view;
-}
+std::unique_ptr<CVogView> KeptFrameView(CVogDoc& doc) { return plantest::TrussMarksView(doc); }
 
 using PlanFrameKeptTest = plantest::PlanPictureTest;
 
@@ -127,24 +93,21 @@ void vCheckAChangedColourShows(const CTempFolder& folder) {
   const QImage before = keptView->GetPicture().copy();
   keptView->vRedraw();
   ASSERT_EQ(keptView->GetPicture(), before);
-  CRColorTable* pTable = pGetColorTable();
-  ASSERT_NE(pTable, nullptr);
-  COLORREF saved[kColorCount + 1] = {};
-  for (int n = 1; n <= kColorCount; ++n) {
-    saved[n] = pTable->nGetCurrent(n, false);
-    pTable->vSetColor(n, RGB(1, 2, 3));
+  QImage after, freshPicture;
+  {
+    const plantest::CAllColoursChanged colours(RGB(1, 2, 3));
+    ASSERT_TRUE(colours.bChanged());
+    keptView->vRedraw();
+    after = keptView->GetPicture().copy();
+    const bool bReplay = CRPlanPassReplay::bEnabled();
+    CRPlanPassReplay::vSetEnabled(false);
+    CKeptFrameProject fresh(folder);
+    auto freshView = KeptFrameView(fresh.doc);
+    freshView->m_Transform = keptView->m_Transform;
+    freshView->vRedraw();
+    freshPicture = freshView->GetPicture().copy();
+    CRPlanPassReplay::vSetEnabled(bReplay);
   }
-  keptView->vRedraw();
-  const QImage after = keptView->GetPicture().copy();
-  const bool bReplay = CRPlanPassReplay::bEnabled();
-  CRPlanPassReplay::vSetEnabled(false);
-  CKeptFrameProject fresh(folder);
-  auto freshView = KeptFrameView(fresh.doc);
-  freshView->m_Transform = keptView->m_Transform;
-  freshView->vRedraw();
-  const QImage freshPicture = freshView->GetPicture().copy();
-  CRPlanPassReplay::vSetEnabled(bReplay);
-  for (int n = 1; n <= kColorCount; ++n) pTable->vSetColor(n, saved[n]);
   EXPECT_NE(after, before) << "the colours show";
   EXPECT_EQ(after, freshPicture);
 }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -11,6 +12,8 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -131,7 +134,13 @@ void CPaintChunk::vClear() {
 
 struct CTextLayoutCache::CEntry {
   QTextLayout layout;
-  std::list<std::string>::iterator order;
+  // The font's key and the text, to tell the text from another of the same hash.
+  std::string key;
+  std::list<size_t>::iterator order;
+  bool bIs(const std::string& fontKey, const std::string& text) const {
+    return key.size() == fontKey.size() + text.size() && key.compare(0, fontKey.size(), fontKey) == 0 &&
+           key.compare(fontKey.size(), std::string::npos, text) == 0;
+  }
 };
 
 namespace {
@@ -158,6 +167,59 @@ CTextLayoutCache::~CTextLayoutCache() = default;
 void CTextLayoutCache::vClear() {
   m_map.clear();
   m_order.clear();
+  m_sAscentFontKey.clear();
+  m_drawnOnce.clear();
+  m_drawnOnceOrder.clear();
+}
+
+bool bDrawsWithoutLayout(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+size_t CTextLayoutCache::nKeyHash(const std::string& fontKey, const std::string& text) {
+  return std::hash<std::string_view>()(fontKey) * 31 + std::hash<std::string_view>()(text);
+}
+
+const QTextLayout* CTextLayoutCache::pKept(size_t nHash, const std::string& fontKey, const std::string& text) {
+  const auto it = m_map.find(nHash);
+  if (it == m_map.end() || !it->second->bIs(fontKey, text)) return nullptr;
+  m_order.splice(m_order.begin(), m_order, it->second->order);
+  return &it->second->layout;
+}
+
+const QTextLayout* CTextLayoutCache::pRepeatedLayout(const QFont& font, const std::string& fontKey,
+                                                     const std::string& text) {
+  const size_t nHash = nKeyHash(fontKey, text);
+  if (const QTextLayout* pLayout = pKept(nHash, fontKey, text)) return pLayout;
+  if (m_drawnOnce.erase(nHash) == 0) {
+    // The oldest remembered go first; the node of one of them takes the
+    // new hash, so remembering a page's new texts allocates nothing.
+    decltype(m_drawnOnce)::node_type spare;
+    while (m_drawnOnceOrder.size() >= kCapacity) {
+      auto node = m_drawnOnce.extract(m_drawnOnceOrder.front());
+      if (!node.empty()) spare = std::move(node);
+      m_drawnOnceOrder.pop_front();
+    }
+    if (spare.empty()) {
+      m_drawnOnce.insert(nHash);
+    } else {
+      spare.value() = nHash;
+      m_drawnOnce.insert(std::move(spare));
+    }
+    m_drawnOnceOrder.push_back(nHash);
+    return nullptr;
+  }
+  // Its hash stays in the order until it comes out at the front; erasing a
+  // hash that is no longer remembered then does nothing.
+  return &Made(font, nHash, fontKey, text);
+}
+
+qreal CTextLayoutCache::dAscent(const QFont& font, const std::string& fontKey, const QPaintDevice* pDevice) {
+  if (fontKey != m_sAscentFontKey) {
+    m_dAscent = QFontMetricsF(font, pDevice).ascent();
+    m_sAscentFontKey = fontKey;
+  }
+  return m_dAscent;
 }
 
 std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
@@ -170,11 +232,17 @@ std::string CTextLayoutCache::sFontKey(const CPaintFont& font, int nDpi) {
 }
 
 const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string& fontKey, const std::string& text) {
-  std::string key = fontKey + text;
-  const auto it = m_map.find(key);
-  if (it != m_map.end()) {
-    m_order.splice(m_order.begin(), m_order, it->second->order);
-    return it->second->layout;
+  const size_t nHash = nKeyHash(fontKey, text);
+  if (const QTextLayout* pLayout = pKept(nHash, fontKey, text)) return *pLayout;
+  return Made(font, nHash, fontKey, text);
+}
+
+const QTextLayout& CTextLayoutCache::Made(const QFont& font, size_t nHash, const std::string& fontKey,
+                                          const std::string& text) {
+  // Another text of the same hash gives way.
+  if (const auto it = m_map.find(nHash); it != m_map.end()) {
+    m_order.erase(it->second->order);
+    m_map.erase(it);
   }
   auto entry = std::make_unique<CEntry>();
   // Laid out as the painter lays out a plain static text for paper: one
@@ -198,10 +266,11 @@ const QTextLayout& CTextLayoutCache::Layout(const QFont& font, const std::string
   }
   layout.endLayout();
   ++m_nMade;
-  m_order.push_front(key);
+  entry->key = fontKey + text;
+  m_order.push_front(nHash);
   entry->order = m_order.begin();
   const QTextLayout& made = entry->layout;
-  m_map.emplace(std::move(key), std::move(entry));
+  m_map.emplace(nHash, std::move(entry));
   while (m_map.size() > kCapacity) {
     m_map.erase(m_order.back());
     m_order.pop_back();
@@ -223,8 +292,7 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   // painter is told only what differs from what it holds. Comparing with the
   // painter itself (not with what this side last set) stays right when the
   // painter was ended and begun again, or changed by someone else.
-  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
-  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
+  vApplyCompositionAndClip(rop, clip);
   if (!(penKey == m_penKey)) {
     m_penKey = penKey;
     m_qpen = QPen(Qt::NoPen);
@@ -248,6 +316,11 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   }
   if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
   if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
+}
+
+void CPainterSide::vApplyCompositionAndClip(int rop, const CRect& clip) {
+  const auto composition = m_bRasterOps ? QtComposition(rop) : QPainter::CompositionMode_SourceOver;
+  if (m_painter.compositionMode() != composition) m_painter.setCompositionMode(composition);
   if (clip == m_deviceRect) {
     // A clip of the whole device is the device's own edge: the painter draws
     // the same pixels without one, and a clip rectangle costs its rasterizer
@@ -261,8 +334,11 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   }
 }
 
-void CPainterSide::vPaint(const CPaintChunk& chunk) {
-  for (const CPaintOp& op : chunk.ops) vPaint(op, chunk);
+void CPainterSide::vPaint(const CPaintChunk& chunk, const std::atomic<bool>* pStop) {
+  for (const CPaintOp& op : chunk.ops) {
+    if (pStop && pStop->load(std::memory_order_relaxed)) return;
+    vPaint(op, chunk);
+  }
 }
 
 void CPainterSide::vPaint(const CPaintOp& op, const CPaintChunk& chunk) {
@@ -342,9 +418,11 @@ const QStaticText& CPainterSide::LaidOutText(const std::string& text) {
 
 void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk) {
   const QFont& qfont = QtFont(chunk.fonts[static_cast<size_t>(text.nFont)]);
-  // The composition and clip of the op; the pen and brush stay as they are
-  // (the text sets the pen it needs below).
-  vApply(op.nRop, m_penKey, m_brushKey, op.clip);
+  // The composition and clip of the op; the pen and brush stay as the
+  // painter holds them (the text sets the pen it needs below). Setting the
+  // strokes' pen back here, between two labels, would make a PDF page record
+  // the pen twice for every label.
+  vApplyCompositionAndClip(op.nRop, op.clip);
   // The label's frame is set and taken back by itself: saving and restoring
   // the whole painter for each of a plan's thousands of labels cost more than
   // drawing them. The pen and font it leaves are set again by the next
@@ -385,11 +463,27 @@ void CPainterSide::vPaintText(const CPaintOp& op, const CPaintText& text, const 
     if (m_bKeptLayouts) {
       if (m_sLayoutFontKey.empty()) {
         const QPaintDevice* pDevice = m_painter.device();
-        m_sLayoutFontKey = CTextLayoutCache::sFontKey(*m_fontKey, pDevice ? pDevice->logicalDpiY() : 0);
+        const int nDpi = pDevice ? pDevice->logicalDpiY() : 0;
+        // Named once per font and resolution on this thread, not once per page.
+        thread_local std::optional<std::tuple<CPaintFont, int, std::string>> lastNamed;
+        if (!lastNamed || !(std::get<0>(*lastNamed) == *m_fontKey) || std::get<1>(*lastNamed) != nDpi)
+          lastNamed.emplace(*m_fontKey, nDpi, CTextLayoutCache::sFontKey(*m_fontKey, nDpi));
+        m_sLayoutFontKey = std::get<2>(*lastNamed);
       }
-      CTextLayoutCache::ForThisThread()
-          .Layout(m_painter.font(), m_sLayoutFontKey, text.text)
-          .draw(&m_painter, offset + QPointF(text.x, text.yTop));
+      CTextLayoutCache& cache = CTextLayoutCache::ForThisThread();
+      // A painter that writes from the right would set the line's
+      // direction, where a layout finds it in the text.
+      if (!bDrawsWithoutLayout(text.text) || m_painter.layoutDirection() == Qt::RightToLeft) {
+        cache.Layout(m_painter.font(), m_sLayoutFontKey, text.text)
+            .draw(&m_painter, offset + QPointF(text.x, text.yTop));
+      } else if (const QTextLayout* pLayout = cache.pRepeatedLayout(m_painter.font(), m_sLayoutFontKey, text.text)) {
+        pLayout->draw(&m_painter, offset + QPointF(text.x, text.yTop));
+      } else {
+        // Drawn once: shaped and drawn on its baseline, where its layout
+        // would draw it, without the layout's line breaking.
+        const qreal dAscent = cache.dAscent(m_painter.font(), m_sLayoutFontKey, m_painter.device());
+        m_painter.drawText(offset + QPointF(text.x, text.yTop + dAscent), QString::fromUtf8(text.text.c_str()));
+      }
     } else {
       m_painter.drawStaticText(QPointF(text.x, text.yTop), LaidOutText(text.text));
     }

@@ -19,15 +19,19 @@
 #include <QtGui/QPen>
 #include <QtGui/QStaticText>
 #include <QtGui/QTransform>
+#include <atomic>
+#include <deque>
 #include <list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/dc.h"
 
+class QPaintDevice;
 class QPainter;
 class QTextLayout;
 struct CPaintFont;
@@ -36,9 +40,12 @@ struct CPaintFont;
 // on paper Qt lays a static text out again at every drawing, so a printout
 // whose pages repeat their texts (a heading, a group, a configuration) and
 // whose context lives one page would shape every text of every page anew.
-// Each text is laid out once per font and resolution and drawn from its
-// layout, exactly as the painter draws a static text there. The least
-// recently drawn go once kCapacity are kept, so a printout of thousands of
+// A text that repeats is laid out once per font and resolution and drawn
+// from its layout, exactly as the painter draws a static text there. A text
+// drawn for the first time (a page number, a truss's mark) is only
+// remembered: keeping its layout would cost more than shaping it once, as
+// most such texts are not drawn again. The least recently drawn go once
+// kCapacity are kept (and as many remembered), so a printout of thousands of
 // pages of different texts keeps its memory flat. One cache per thread: Qt's
 // fonts belong to the thread that made them.
 class CTextLayoutCache {
@@ -52,6 +59,12 @@ class CTextLayoutCache {
   // The layout of the text in the painter's font (named by sFontKey), made
   // when it is not kept.
   const QTextLayout& Layout(const QFont& font, const std::string& fontKey, const std::string& text);
+  // The same for a text drawn before in that font; null the first time,
+  // when the text is remembered and drawn by the caller without a layout.
+  const QTextLayout* pRepeatedLayout(const QFont& font, const std::string& fontKey, const std::string& text);
+  // The font's ascent on the device, where a text drawn without a layout
+  // stands on its baseline (measured once while the font stays the same).
+  qreal dAscent(const QFont& font, const std::string& fontKey, const QPaintDevice* pDevice);
   size_t nKept() const { return m_map.size(); }
   // How many layouts were made (not found kept) since the thread began.
   unsigned long long nMade() const { return m_nMade; }
@@ -59,11 +72,26 @@ class CTextLayoutCache {
 
  private:
   struct CEntry;
-  std::unordered_map<std::string, std::unique_ptr<CEntry>> m_map;
-  // The keys, the most recently drawn first.
-  std::list<std::string> m_order;
+  static size_t nKeyHash(const std::string& fontKey, const std::string& text);
+  const QTextLayout* pKept(size_t nHash, const std::string& fontKey, const std::string& text);
+  const QTextLayout& Made(const QFont& font, size_t nHash, const std::string& fontKey, const std::string& text);
+
+  // By the hash of the font's key and the text; each entry holds both.
+  std::unordered_map<size_t, std::unique_ptr<CEntry>> m_map;
+  // The hashes, the most recently drawn first.
+  std::list<size_t> m_order;
+  std::string m_sAscentFontKey;
+  qreal m_dAscent = 0;
+  // The texts drawn once and not kept, by their key's hash (a text whose
+  // hash meets another's is only laid out one drawing early), oldest first.
+  std::unordered_set<size_t> m_drawnOnce;
+  std::deque<size_t> m_drawnOnceOrder;
   unsigned long long m_nMade = 0;
 };
+
+// Whether a text draws the same straight from the painter as from its
+// layout: one line of plain ASCII, nothing to break, reorder or replace.
+bool bDrawsWithoutLayout(const std::string& text);
 
 // A pen as the painter draws it: whether it draws at all, the context's pen,
 // the raster operation and its width in pixels.
@@ -160,7 +188,8 @@ class CPainterSide {
   // deviceRect: its edge, where no clip is needed.
   CPainterSide(QPainter& painter, bool bRasterOps, const CRect& deviceRect);
 
-  void vPaint(const CPaintChunk& chunk);
+  // Paints the chunk's calls in order; with pStop, no further call once it is set.
+  void vPaint(const CPaintChunk& chunk, const std::atomic<bool>* pStop = nullptr);
   bool bRasterOps() const { return m_bRasterOps; }
   // Whether texts are drawn from the kept layouts (CTextLayoutCache): on
   // paint engines that lay static texts out at each drawing (paper).
@@ -171,6 +200,8 @@ class CPainterSide {
   void vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk);
   // Sets the painter's composition, pen, brush and clip to these.
   void vApply(int nRop, const CPaintPen& pen, const CPaintBrush& brush, const CRect& clip);
+  // Only the composition and clip of these.
+  void vApplyCompositionAndClip(int nRop, const CRect& clip);
   const QFont& QtFont(const CPaintFont& font);
   const QStaticText& LaidOutText(const std::string& text);
 

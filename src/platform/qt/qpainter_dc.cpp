@@ -10,6 +10,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/qt/paint_thread.h"
@@ -70,9 +71,146 @@ constexpr size_t kChunkPoints = 8192;
 // paint thread: the memory held stays bounded when drawing outruns painting.
 constexpr unsigned long long kChunksAhead = 16;
 
+std::atomic<bool> g_bFrameChecks{true};
+
+// The hash of a frame's stream of calls, grown value by value: each value is
+// mixed into what came before it, so the same values in another order differ.
+class CPaintStreamHash {
+ public:
+  explicit CPaintStreamHash(std::uint64_t nSeed) : m_nHash(nSeed) {}
+  void vAdd(std::uint64_t n) {
+    m_nHash = (m_nHash ^ n) * 0x9E3779B97F4A7C15ull;
+    m_nHash ^= m_nHash >> 31;
+  }
+  void vAdd2(std::int32_t a, std::int32_t b) {
+    vAdd(static_cast<std::uint32_t>(a) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 32);
+  }
+  void vAdd(double d) {
+    std::uint64_t n = 0;
+    std::memcpy(&n, &d, sizeof n);
+    vAdd(n);
+  }
+  // Bytes with their count; two lanes, so that the multiplications of long
+  // runs (a frame's points and lines) overlap.
+  void vAddBytes(const void* pData, std::size_t nCount) {
+    vAdd(static_cast<std::uint64_t>(nCount));
+    const auto* p = static_cast<const unsigned char*>(pData);
+    // The second lane starts from a constant: mixed into the first at the
+    // end, a lane made from the state itself could cancel it.
+    std::uint64_t h1 = m_nHash, h2 = 0x2545F4914F6CDD1Dull;
+    std::size_t i = 0;
+    for (; i + 16 <= nCount; i += 16) {
+      std::uint64_t a = 0, b = 0;
+      std::memcpy(&a, p + i, 8);
+      std::memcpy(&b, p + i + 8, 8);
+      h1 = (h1 ^ a) * 0x9E3779B97F4A7C15ull;
+      h2 = (h2 ^ b) * 0xC2B2AE3D27D4EB4Full;
+      h1 ^= h1 >> 31;
+      h2 ^= h2 >> 29;
+    }
+    m_nHash = h1;
+    if (i > 0) vAdd(h2);
+    for (; i < nCount; i += 8) {
+      std::uint64_t n = 0;
+      std::memcpy(&n, p + i, std::min<std::size_t>(8, nCount - i));
+      vAdd(n);
+    }
+  }
+  void vAdd(const CPen& pen) {
+    vAdd2(pen.m_nStyle, pen.m_nWidth);
+    vAdd(static_cast<std::uint64_t>(pen.m_color));
+  }
+  void vAdd(const CPaintPen& pen) {
+    vAdd2(pen.bDrawn, pen.nRop);
+    vAdd(static_cast<std::uint64_t>(pen.nWidth));
+    vAdd(pen.pen);
+  }
+  void vAdd(const CPaintBrush& brush) {
+    vAdd2(brush.bDrawn, brush.nRop);
+    vAdd2(brush.brush.m_nStyle, brush.brush.m_nHatch);
+    vAdd(static_cast<std::uint64_t>(brush.brush.m_color));
+  }
+  void vAdd(const CPaintFont& key) {
+    const CFont& f = key.font;
+    vAdd2(key.nPixels, f.m_nHeight);
+    vAdd2(f.m_nWidth, f.m_nEscapement);
+    vAdd2(f.m_nOrientation, f.m_nWeight);
+    vAdd2(f.m_bItalic | f.m_bUnderline << 1 | f.m_bStrikeOut << 2, 0);
+    vAddBytes(f.m_sFaceName.c_str(), f.m_sFaceName.str().size());
+  }
+  void vAdd(const QTransform& t) {
+    for (const double d : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()}) vAdd(d);
+  }
+  std::uint64_t nGet() const { return m_nHash; }
+
+ private:
+  std::uint64_t m_nHash;
+};
+
+// Every value of a chunk the painter's side paints from. A value added to a
+// call must be added to its hash too, or a frame differing only in it would
+// keep the last picture: the sizes below stop the build until it is.
+static_assert(sizeof(CPaintChunk) == 144 && sizeof(CPaintOp) == 108 && sizeof(CPaintText) == 168 &&
+                  sizeof(CPaintFont) == 64,
+              "every field of a painter's call is hashed by nHashOfPaintChunk");
+std::uint64_t nHashOfPaintChunk(std::uint64_t nSeed, const CPaintChunk& chunk) {
+  CPaintStreamHash hash(nSeed);
+  hash.vAdd(static_cast<std::uint64_t>(chunk.ops.size()));
+  for (const CPaintOp& op : chunk.ops) {
+    hash.vAdd2(static_cast<int>(op.eKind), op.nRop);
+    hash.vAdd(op.pen);
+    hash.vAdd(op.brush);
+    hash.vAdd2(op.clip.left, op.clip.top);
+    hash.vAdd2(op.clip.right, op.clip.bottom);
+    hash.vAdd2(op.nFirst, op.nCount);
+    hash.vAdd2(op.rect.x(), op.rect.y());
+    hash.vAdd2(op.rect.width(), op.rect.height());
+    hash.vAdd2(op.nAngle, op.nSpan);
+    hash.vAdd2(static_cast<std::int32_t>(op.colour), op.bMirror);
+  }
+  static_assert(sizeof(QPoint) == 2 * sizeof(int) && sizeof(QLine) == 4 * sizeof(int), "points without padding");
+  hash.vAddBytes(chunk.points.data(), chunk.points.size() * sizeof(QPoint));
+  hash.vAddBytes(chunk.lines.data(), chunk.lines.size() * sizeof(QLine));
+  hash.vAdd(static_cast<std::uint64_t>(chunk.texts.size()));
+  for (const CPaintText& text : chunk.texts) {
+    hash.vAddBytes(text.text.data(), text.text.size());
+    hash.vAdd2(text.nFont, text.x);
+    hash.vAdd(text.frame);
+    hash.vAdd2(text.yTop, text.nWidth);
+    hash.vAdd2(text.nHeight, text.bOpaque | text.bSmudge << 1);
+    hash.vAdd2(static_cast<std::int32_t>(text.background), static_cast<std::int32_t>(text.colour));
+    hash.vAdd2(text.smudge.x1(), text.smudge.y1());
+    hash.vAdd2(text.smudge.x2(), text.smudge.y2());
+  }
+  hash.vAdd(static_cast<std::uint64_t>(chunk.fonts.size()));
+  for (const CPaintFont& font : chunk.fonts) hash.vAdd(font);
+  hash.vAdd(static_cast<std::uint64_t>(chunk.images.size()));
+  for (const QImage& image : chunk.images) {
+    hash.vAdd2(image.width(), image.height());
+    hash.vAdd2(static_cast<int>(image.format()), static_cast<int>(image.bytesPerLine()));
+    hash.vAddBytes(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+  }
+  return hash.nGet();
+}
+
+// The seed of a frame's hash: the picture's size, format and resolution.
+std::uint64_t nHashOfPicture(const QPaintDevice* pDevice) {
+  CPaintStreamHash hash(0xCBF29CE484222325ull);
+  if (pDevice == nullptr) return hash.nGet();
+  hash.vAdd2(pDevice->width(), pDevice->height());
+  hash.vAdd2(pDevice->logicalDpiX(), pDevice->logicalDpiY());
+  hash.vAdd(pDevice->devicePixelRatio());
+  if (pDevice->devType() == QInternal::Image)
+    hash.vAdd(static_cast<std::uint64_t>(static_cast<const QImage*>(pDevice)->format()));
+  return hash.nGet();
+}
+
 }  // namespace
 
-CQPainterDC::CQPainterDC(QPainter& painter)
+bool CPaintFrameCheck::bEnabled() { return g_bFrameChecks.load(std::memory_order_relaxed); }
+void CPaintFrameCheck::vSetEnabled(bool bEnabled) { g_bFrameChecks.store(bEnabled, std::memory_order_relaxed); }
+
+CQPainterDC::CQPainterDC(QPainter& painter, CPaintFrameCheck* pCheck)
     : CDC(DeviceInfoOf(painter)),
       m_painter(painter),
       m_pDevice(painter.device()),
@@ -85,14 +223,53 @@ CQPainterDC::CQPainterDC(QPainter& painter)
   m_painter.resetTransform();
   m_bHold = bRasterOpsOf(painter, IsPrinting()) && m_pDevice != nullptr && m_pDevice->devType() == QInternal::Image;
   if (m_bHold) m_pThread = CPaintThread::pGet();
+  // Frames are compared on pictures only, where nothing but this context draws.
+  if (pCheck && m_bHold && CPaintFrameCheck::bEnabled()) {
+    m_pCheck = pCheck;
+    m_nFrameHash = nHashOfPicture(m_pDevice);
+  } else if (pCheck) {
+    pCheck->vForget();
+  }
 }
 
 CQPainterDC::~CQPainterDC() {
+  StopComparing();
   Drain();
   m_painter.restore();
 }
 
+bool CQPainterDC::bEndFrame() {
+  Hand();
+  bool bSame = false;
+  if (m_pCheck) {
+    bSame = m_bSelfContained && m_bRepeating && m_frame.size() == m_pCheck->m_last.size();
+    if (bSame) {
+      for (auto& pChunk : m_held) pChunk->vClear();
+      m_held.clear();
+      m_bDropPending.store(true);
+    }
+    if (m_bSelfContained)
+      m_pCheck->m_last = std::move(m_frame);
+    else
+      m_pCheck->vForget();
+    m_pCheck = nullptr;
+  }
+  PaintHeld();
+  Drain();
+  m_bDropPending.store(false);
+  return bSame;
+}
+
+void CQPainterDC::StopComparing() {
+  if (!m_pCheck) return;
+  m_pCheck->vForget();
+  m_pCheck = nullptr;
+  PaintHeld();
+}
+
 QPainter& CQPainterDC::GetPainter() {
+  // Whoever takes the painter draws what no call shows: the frame is not kept.
+  StopComparing();
   Drain();
   m_bHold = false;
   m_pThread = nullptr;
@@ -121,28 +298,72 @@ void CQPainterDC::Submit() {
 void CQPainterDC::Hand() {
   if (m_pChunk->bEmpty()) return;
   m_nChunkFont = -1;
+  if (m_pCheck && bChunkRepeats(*m_pChunk) && !m_pCheck->bSpeculating()) {
+    // Held until a later chunk differs, or dropped when none does.
+    m_held.push_back(std::move(m_pChunk));
+    m_pChunk = FreeChunk();
+    return;
+  }
+  PaintHeld();
+  PaintChunk(m_pChunk);
+}
+
+bool CQPainterDC::bChunkRepeats(const CPaintChunk& chunk) {
+  if (m_frame.empty()) {
+    // The pixels follow from the calls alone when the first fills the whole
+    // picture with an opaque colour, over whatever it held.
+    const CPaintOp& first = chunk.ops.front();
+    const CRect device(0, 0, GetDeviceInfo().m_nWidth, GetDeviceInfo().m_nHeight);
+    m_bSelfContained = first.eKind == EPaintOp::kFillRect && first.clip == device &&
+                       first.rect.contains(QRect(0, 0, device.Width(), device.Height()));
+  }
+  m_nFrameHash = nHashOfPaintChunk(m_nFrameHash, chunk);
+  const std::vector<std::uint64_t>& last = m_pCheck->m_last;
+  m_bRepeating =
+      m_bRepeating && m_bSelfContained && m_frame.size() < last.size() && last[m_frame.size()] == m_nFrameHash;
+  m_frame.push_back(m_nFrameHash);
+  return m_bRepeating;
+}
+
+void CQPainterDC::PaintHeld() {
+  for (auto& pChunk : m_held) {
+    PaintChunk(pChunk);
+    if (pChunk) {
+      std::lock_guard lock(m_freeMutex);
+      m_free.push_back(std::move(pChunk));
+    }
+  }
+  m_held.clear();
+}
+
+std::unique_ptr<CPaintChunk> CQPainterDC::FreeChunk() {
+  std::lock_guard lock(m_freeMutex);
+  if (m_free.empty()) return std::make_unique<CPaintChunk>();
+  std::unique_ptr<CPaintChunk> pChunk = std::move(m_free.back());
+  m_free.pop_back();
+  return pChunk;
+}
+
+void CQPainterDC::PaintChunk(std::unique_ptr<CPaintChunk>& pSlot) {
   if (!m_pThread) {
-    m_side.vPaint(*m_pChunk);
-    m_pChunk->vClear();
+    m_side.vPaint(*pSlot);
+    pSlot->vClear();
     return;
   }
   // The painter is the paint thread's from the first chunk handed over until
   // the context drains: every later chunk goes there too, in order.
-  CPaintChunk* pChunk = m_pChunk.release();
+  CPaintChunk* pChunk = pSlot.release();
   m_nTicket = m_pThread->nPost([this, pChunk] {
-    m_side.vPaint(*pChunk);
+    m_side.vPaint(*pChunk, &m_bDropPending);
     pChunk->vClear();
     std::lock_guard lock(m_freeMutex);
     m_free.emplace_back(pChunk);
   });
-  if (m_nTicket > kChunksAhead) m_pThread->vWaitFor(m_nTicket - kChunksAhead);
-  std::lock_guard lock(m_freeMutex);
-  if (!m_free.empty()) {
-    m_pChunk = std::move(m_free.back());
-    m_free.pop_back();
-  } else {
-    m_pChunk = std::make_unique<CPaintChunk>();
-  }
+  // While a speculated frame repeats the last one the drawing does not wait
+  // for the painting: most likely none of it will be needed (the chunks
+  // held are those of one frame, as when holding).
+  if (m_nTicket > kChunksAhead && !(m_pCheck && m_bRepeating)) m_pThread->vWaitFor(m_nTicket - kChunksAhead);
+  pSlot = FreeChunk();
 }
 
 void CQPainterDC::Drain() {
@@ -259,11 +480,22 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
     const CRect clip = GetDeviceClip();
     // The edges are taken off the points before they are gathered: gathering
     // may hand the chunk, points and all, to the painter.
+    // An edge of no length (two corners on one pixel, half the edges of a
+    // zoomed-out plan) is left out: its pixel is the end of an edge of some
+    // length before or after it, which the painter draws anyway, as the
+    // polygon's points are not all on one pixel.
     std::vector<QLine> edges;
     edges.reserve(static_cast<size_t>(nCount));
-    for (int i = 0; i < nCount; ++i)
-      edges.emplace_back(c.points[static_cast<size_t>(nFirst + i)],
-                         c.points[static_cast<size_t>(nFirst + (i + 1) % nCount)]);
+    for (int i = 0; i < nCount; ++i) {
+      const QPoint& a = c.points[static_cast<size_t>(nFirst + i)];
+      const QPoint& b = c.points[static_cast<size_t>(nFirst + (i + 1) % nCount)];
+      if (a == b) continue;
+      // An edge going back over one drawn before it: the painter's one-pixel
+      // lines cover the same pixels in either direction (clipped or not), so
+      // a member squeezed to a line draws that line once.
+      if (std::find(edges.begin(), edges.end(), QLine(b, a)) != edges.end()) continue;
+      edges.emplace_back(a, b);
+    }
     c.points.resize(static_cast<size_t>(nFirst));
     for (const QLine& edge : edges) GatherLine(key, clip, edge);
     return;
@@ -311,8 +543,24 @@ CPaintFont CQPainterDC::FontKey(const CFont& font) const {
 const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
   CPaintFont key = FontKey(font);
   if (!m_fontKey || !(*m_fontKey == key)) {
-    m_metrics.emplace(QtFontOf(key), m_pDevice);
-    m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
+    // The last font measured on this thread on a device of the same
+    // resolution: a printout's context lives one page, and every page
+    // measures the same font.
+    struct CMeasured {
+      CPaintFont key;
+      int nDpi = 0;
+      CFontSizes sizes;
+    };
+    thread_local std::optional<CMeasured> lastMeasured;
+    const int nDpi = m_pDevice ? m_pDevice->logicalDpiY() : 0;
+    m_metrics.reset();
+    if (m_pDevice && lastMeasured && lastMeasured->nDpi == nDpi && lastMeasured->key == key) {
+      m_sizes = lastMeasured->sizes;
+    } else {
+      m_metrics.emplace(QtFontOf(key), m_pDevice);
+      m_sizes = CFontSizes{m_metrics->ascent(), m_metrics->descent(), m_metrics->height()};
+      if (m_pDevice) lastMeasured = CMeasured{key, nDpi, m_sizes};
+    }
     m_fontKey = std::move(key);
     m_widths.clear();
   }
@@ -321,8 +569,11 @@ const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
 
 int CQPainterDC::TextWidth(const CString& text) const {
   auto it = m_widths.find(text.str());
-  if (it == m_widths.end())
+  if (it == m_widths.end()) {
+    // The metrics are made when a width is first asked for in the font.
+    if (!m_metrics) m_metrics.emplace(QtFontOf(*m_fontKey), m_pDevice);
     it = m_widths.emplace(text.str(), m_metrics->horizontalAdvance(QString::fromUtf8(text.c_str()))).first;
+  }
   return it->second;
 }
 

@@ -20,9 +20,16 @@
 // Either way the calls are painted in the order they came, with the pixels
 // of painting each alone, and all of them are painted when the painter is
 // handed out and when the context ends.
+//
+// A picture painted again and again (a plan looked at) may be given a frame
+// check (CPaintFrameCheck): the context then hashes every call it hands to
+// the painter, and when a frame's whole stream of calls equals the last
+// one's, the picture is left as it is instead of being painted again.
 #pragma once
 
 #include <QtGui/QFontMetrics>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,12 +45,53 @@ class CPaintThread;
 class QPainter;
 class QPaintDevice;
 
+// What a picture's last frame handed to its painter, kept from one frame to
+// the next: a 64-bit hash of the stream of calls so far after each chunk
+// (every pen, brush, font, clip, raster operation, primitive with its
+// points, text and image, in order), seeded with the picture's size, format
+// and resolution. Only a frame whose first call fills the whole picture
+// opaquely is kept: its pixels then follow from its calls alone, so a frame
+// of the same calls is the same picture by construction.
+class CPaintFrameCheck {
+ public:
+  // Whether pictures compare their frames (on by default).
+  static bool bEnabled();
+  static void vSetEnabled(bool bEnabled);
+
+  // The picture was drawn on apart from a frame (or replaced): the next
+  // frame is painted whole.
+  void vForget() { m_last.clear(); }
+  // Whether a frame was kept to compare the next one with.
+  bool bHasLast() const { return !m_last.empty(); }
+  // How a frame is painted while it repeats the last one. Holding: its calls
+  // are held back and painted only once one differs (nothing at all when none
+  // does); the picture must be the one the last frame painted. Speculating:
+  // each call is painted at once (on the paint thread, beside the drawing)
+  // into another picture, and what is not painted yet is dropped when the
+  // whole frame turns out the same; that picture is thrown away then.
+  void vSetSpeculating(bool bSpeculating) { m_bSpeculating = bSpeculating; }
+  bool bSpeculating() const { return m_bSpeculating; }
+
+ private:
+  friend class CQPainterDC;
+  std::vector<std::uint64_t> m_last;
+  bool m_bSpeculating = false;
+};
+
 class CQPainterDC : public CDC {
  public:
   // The painter must be active; its device gives the size, resolution and
-  // whether it prints (printers and PDF writers do).
-  explicit CQPainterDC(QPainter& painter);
+  // whether it prints (printers and PDF writers do). With a frame check (on
+  // pictures only) the context compares its calls with the last frame's.
+  explicit CQPainterDC(QPainter& painter, CPaintFrameCheck* pCheck = nullptr);
   ~CQPainterDC() override;
+
+  // Ends a frame given a check: true when its calls were the same as the
+  // last frame's, and so the picture the last frame painted is this frame's
+  // (holding, the picture was not touched; speculating, the other picture
+  // holds an unfinished frame and must be thrown away). False otherwise,
+  // with every call painted. Later calls are painted as without a check.
+  bool bEndFrame();
 
   // On the screen a text whose font is fewer pixels high than this shows as
   // a line where it stands instead of its glyphs; printers draw every text.
@@ -81,7 +129,20 @@ class CQPainterDC : public CDC {
   // Hands the chunk over when it is full, or, where calls are not held, at once.
   void Submit();
   // Paints the chunk: on the paint thread once anything went there, else here.
+  // With a frame check the chunk is first compared, and held while the frame
+  // repeats the last one.
   void Hand();
+  // Paints a chunk (recycled when painted here, else handed over and the
+  // slot given a free chunk).
+  void PaintChunk(std::unique_ptr<CPaintChunk>& pChunk);
+  std::unique_ptr<CPaintChunk> FreeChunk();
+  // Adds the chunk to the frame's hash; whether the frame still repeats the
+  // last one's.
+  bool bChunkRepeats(const CPaintChunk& chunk);
+  // Paints the held chunks, in order.
+  void PaintHeld();
+  // Stops comparing: the held chunks are painted, the last frame forgotten.
+  void StopComparing();
   // Paints every call made so far, and waits until they are painted.
   void Drain();
   // Whether a polygon of these device points encloses no pixel and shows
@@ -107,6 +168,20 @@ class CQPainterDC : public CDC {
   unsigned long long m_nTicket = 0;
   // The chunk's font for texts, while the font stays the same (-1: none yet).
   int m_nChunkFont = -1;
+
+  // The frame check (null: none, or no longer comparing), the hash of the
+  // calls so far, the hash after each chunk of this frame, whether every
+  // chunk so far repeated the last frame's, whether the frame's pixels
+  // follow from its calls alone, and the chunks held back meanwhile.
+  CPaintFrameCheck* m_pCheck = nullptr;
+  std::uint64_t m_nFrameHash = 0;
+  std::vector<std::uint64_t> m_frame;
+  bool m_bRepeating = true;
+  bool m_bSelfContained = false;
+  std::vector<std::unique_ptr<CPaintChunk>> m_held;
+  // Set when a speculated frame turned out the same: chunks handed over and
+  // not yet painted are dropped.
+  std::atomic<bool> m_bDropPending{false};
 
   // The metrics of the context's font, made when the font changes: a plan of
   // many labels in one font resolves the font once, not twice per label. The

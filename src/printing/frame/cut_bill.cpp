@@ -29,11 +29,6 @@
 #include "util/pathutil.h"
 #include "util/stringlist.h"
 
-// The main frame's cancel flag for a cut-bill batch: nothing says what raises
-// it and no window offers to abandon the batch, so the frame's answer is that
-// the run goes on.
-TEGVALD_HOLLOW("cut bill <- main frame", "bCancelled", "a way for the user to abandon a cut-bill batch", nullptr)
-
 namespace {
 
 // The class code of trusses in the selection.
@@ -319,6 +314,18 @@ void CRCutbillJob::vStart(CVogDoc& doc, bool bSelected, short nFloor, bool bVisi
   vRest();
 }
 
+void CRCutbillJob::vAbandon() {
+  // A project a multi-project run opened is closed again; the user's own
+  // stays as it is.
+  if (m_bOpened && m_pDoc) {
+    m_frame.vCloseProject(*m_pDoc);
+    m_pDoc = nullptr;
+  }
+  m_bOpened = false;
+  m_projects.RemoveAll();
+  vRest();
+}
+
 void CRCutbillJob::vRest() {
   // The run keeps no truss once it is over: an undo may take them away.
   m_trusses.clear();
@@ -377,21 +384,25 @@ bool CRCutbillJob::bStep(bool bFirst) {
         break;
       }
     }
-    m_frame.vSetWriting(true);
-    for (int i = 0; i < marks.GetSize(); ++i) {
+    m_frame.vSetWriting(true, static_cast<int>(marks.GetSize()));
+    // Abandoned, the run stops at the next mark: every file written so far
+    // is whole, and the design program is asked for nothing.
+    for (int i = 0; i < marks.GetSize() && !m_frame.bCancelled(); ++i) {
       CRTruss* pFirst = nullptr;
       for (CRTruss* t : pass)
         if (t->m_sMark.CompareNoCase(marks[i]) == 0) {
           pFirst = t;
           break;
         }
-      if (!pFirst) continue;
-      vWriteFiles(*m_pDoc, pFirst, true, nMode, false);
-      marks[i] = pFirst->sGetDesignName();
+      if (pFirst) {
+        vWriteFiles(*m_pDoc, pFirst, true, nMode, false);
+        marks[i] = pFirst->sGetDesignName();
+      }
+      m_frame.vStepWriting();
     }
-    m_frame.vSetWriting(false);
+    m_frame.vSetWriting(false, 0);
     if (m_frame.bCancelled()) {
-      m_bEnded = true;
+      vAbandon();
       return false;
     }
     if (m_bPerGroup) {

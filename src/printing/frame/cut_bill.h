@@ -126,10 +126,13 @@ class CRCutbillFrame {
   virtual void vSendToKbw(int nCode, const CString& sText) = 0;
   // Yes, No or Cancel to the message.
   virtual int nAsk(UINT nMessage) = 0;
-  // The main frame's writing flag, and its cancel flag. Nothing in the
-  // program raises the cancel flag (no window offers to abandon the batch),
-  // so a frame without one answers that the run goes on.
-  virtual void vSetWriting(bool /*bWriting*/) {}
+  // The main frame's writing flag, set while the design files of nMarks
+  // marks are written, one step a mark written, and its cancel flag: raised
+  // when the user abandons the batch while its files are written (Escape in
+  // the program). A frame that offers no way to abandon answers that the run
+  // goes on.
+  virtual void vSetWriting(bool /*bWriting*/, int /*nMarks*/) {}
+  virtual void vStepWriting() {}
   virtual bool bCancelled() const { return false; }
   // A multi-project run: the project of the path opened (bWasOpen: it was
   // open already); null when it cannot be opened. Closing one the run opened.
@@ -148,6 +151,8 @@ class CRCutbillFrame {
 // Messages of the run.
 inline constexpr UINT kIdsCutMarkPartlyShown = IDS_MARK_ON_HIDDEN_LAYERS;
 inline constexpr UINT kIdsCutMarkSeveralGroups = 69361;
+// The status text while a run writes its design files.
+inline constexpr UINT kIdsCutWritingFiles = 69376;
 
 class CRCutbillJob {
  public:
@@ -178,6 +183,8 @@ class CRCutbillJob {
   void vNextProject();
   void vRecordPair(CVogDoc& doc);
   void vRest();
+  // The user abandoned the batch: the run ends here.
+  void vAbandon();
 
   CRCutbillFrame& m_frame;
   CVogDoc* m_pDoc = nullptr;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProcess>
+#include <algorithm>
+#include <memory>
 
 #include "app/kbw_link.h"
 #include "app/mainfrm.h"
@@ -16,6 +18,7 @@
 #include "model/command_ids.h"
 #include "model/draw_view.h"
 #include "platform/paths.h"
+#include "platform/progress.h"
 #include "platform/qt/desktop.h"
 #include "platform/service.h"
 #include "printing/cut_bill_print.h"
@@ -29,6 +32,7 @@
 #include "printing/records/print_records.h"
 #include "printing/truss_printout.h"
 #include "shell/current_doc.h"
+#include "util/format.h"
 #include "views/view3d.h"
 #include "views/vogview.h"
 #include "widgets/menus.h"
@@ -70,9 +74,28 @@ class CRFrameCutbillLink final : public CRCutbillFrame {
   void vSetCurrentFloor(short nFloor) override {
     if (m_pFrame) m_pFrame->vSetCurrentGroup(nFloor);
   }
+  // While the files are written the status bar shows how far, and Escape
+  // raises the cancel flag; it stays raised until the next writing starts.
+  void vSetWriting(bool bWriting, int nMarks) override {
+    if (bWriting) {
+      m_bCancelled = false;
+      m_pWriting = std::make_unique<CRProgress>(sLoadString(kIdsCutWritingFiles), std::max(1, nMarks), true);
+      return;
+    }
+    if (m_pWriting && m_pWriting->bIsCancelled()) m_bCancelled = true;
+    m_pWriting.reset();
+  }
+  void vStepWriting() override {
+    if (!m_pWriting) return;
+    m_pWriting->vStepIt();
+    if (m_pWriting->bIsCancelled()) m_bCancelled = true;
+  }
+  bool bCancelled() const override { return m_bCancelled; }
 
  private:
   std::unique_ptr<CRKbwWindow> m_pWindow;
+  std::unique_ptr<CRProgress> m_pWriting;
+  bool m_bCancelled = false;
 };
 
 // The production lists' way to the design program: the main frame's.
