@@ -2,9 +2,12 @@
 // file on first use: members, connector plates and supports; the design
 // program's frame on the plan; overhangs cut at girders.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/vogdoc.h"
@@ -43,13 +46,31 @@ int nReadCount(const CString& sSection, const CString& sKey, const CString& sPat
   return 0;
 }
 
-CString sReadItem(const CString& sSection, const CString& sKey, const CString& sPath, int nMax) {
-  CString s = sGetIniString(sSection, sKey, "", sPath);
+CString sReadItem(const CString& sSection, const char* pszKey, const CString& sPath, int nMax) {
+  CString s = sGetIniString(sSection, pszKey, "", sPath);
   // A text of no more bytes than the limit has no more characters either:
   // counting its characters is left to the long ones.
   if (s.str().size() <= static_cast<size_t>(std::max(nMax, 0)) || s.GetLength() <= nMax) return s;
   return s.Left(nMax);
 }
+
+// The keys of a numbered list ("Camb_1", "Camb_2", ...), made in one buffer:
+// a list of many items builds no text of its own for each key.
+class CListItemKeys {
+ public:
+  explicit CListItemKeys(const char* pszPrefix) : m_sKey(pszPrefix), m_nPrefix(m_sKey.size()) {}
+  const char* pszKey(int n) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    m_sKey.resize(m_nPrefix);
+    m_sKey.append(digits, ec == std::errc() ? end : digits);
+    return m_sKey.c_str();
+  }
+
+ private:
+  std::string m_sKey;
+  size_t m_nPrefix;
+};
 
 // A numbered list of the section: the count under sCount, the items under
 // sItem with the number; each item split at its first comma into its number
@@ -58,25 +79,34 @@ int iReadNumberedList(const CString& sSection, const CString& sPath, const char*
                       bool bWhole, std::map<int, CString>& out) {
   const int n = nReadCount(sSection, pszCount, sPath);
   int nMissing = 0;
+  CListItemKeys keys(pszItem);
   for (int i = 1; i <= n; ++i) {
-    const CString s = sReadItem(sSection, CString::Formatted(pszItem, i), sPath, kMaxMemberText);
+    CString s = sReadItem(sSection, keys.pszKey(i), sPath, kMaxMemberText);
     if (s.IsEmpty()) {
       ++nMissing;
       continue;
     }
-    const int k = s.Find(',');
-    const int nKey = std::atoi((k < 0 ? s : s.Left(k)).str().c_str());
-    out[nKey] = bWhole ? s : (k < 0 ? CString() : s.Mid(k + 1));
+    // The number before the first comma: atoi stops there by itself.
+    const int nKey = std::atoi(s.c_str());
+    if (bWhole) {
+      out[nKey] = std::move(s);
+    } else {
+      const int k = s.Find(',');
+      out[nKey] = k < 0 ? CString() : s.Mid(k + 1);
+    }
   }
   return nMissing;
 }
 
-// A list read the usual way: count under name + "_no", items under name + "_%d".
+// A list read the usual way: count under name + "_no", items under name + "_1", "_2", ...
 std::vector<CString> ReadStringList(const CString& sSection, const CString& sPath, const char* pszName) {
   std::vector<CString> out;
-  const int n = nReadCount(sSection, CString::Formatted("%s_no", pszName), sPath);
+  const std::string sName(pszName);
+  const int n = nReadCount(sSection, CString(sName + "_no"), sPath);
+  out.reserve(static_cast<size_t>(n));
+  CListItemKeys keys((sName + "_").c_str());
   for (int i = 1; i <= n; ++i) {
-    CString s = sReadItem(sSection, CString::Formatted("%s_%d", pszName, i), sPath, 1024);
+    CString s = sReadItem(sSection, keys.pszKey(i), sPath, 1024);
     if (!s.IsEmpty()) out.push_back(std::move(s));
   }
   return out;
@@ -127,11 +157,12 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   vGetMemberClipOutline(pDoc, outline);
   std::map<int, CString> cambers;
   std::map<int, CString> profiles;
-  int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_%d", false, cambers);
-  nMissing += iReadNumberedList(sSection, sPath, "Prof_No", "Prof_%d", true, profiles);
+  int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_", false, cambers);
+  nMissing += iReadNumberedList(sSection, sPath, "Prof_No", "Prof_", true, profiles);
   const CRKbiNumberedKeys memberKeys = KbiMemberKeys();
+  m_aChords.reserve(static_cast<size_t>(n));
   for (int j = 1; j <= n; ++j) {
-    const CString sLine = sReadItem(sSection, memberKeys.sKey(j), sPath, kMaxMemberText);
+    const CString sLine = sReadItem(sSection, memberKeys.sKey(j).c_str(), sPath, kMaxMemberText);
     if (sLine.IsEmpty()) {
       ++nMissing;
       continue;
@@ -152,9 +183,11 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   }
   // Holes: member, x, height, radius; members outside the list have none.
   const int nHoles = nReadCount(sSection, "Hole_no", sPath);
+  CListItemKeys holeKeys("Hole_");
+  std::vector<std::string_view> f;
   for (int i = 1; i <= nHoles; ++i) {
-    const CString s = sReadItem(sSection, CString::Formatted("Hole_%d", i), sPath, 128);
-    std::vector<std::string_view> f;
+    const CString s = sReadItem(sSection, holeKeys.pszKey(i), sPath, 128);
+    f.clear();
     vSplitFields(s.str(), ',', f);
     if (f.size() != 4) continue;
     const int m = nFieldInt(f[0]);
@@ -181,12 +214,13 @@ int CRTruss::iReadPlates(const CString& sPath) const {
   const CString sSection = sKbiTrussSection();
   const int n = nReadCount(sSection, sKbiCheckKey(), sPath);
   if (n <= 0) return 0;
+  m_aPlates.reserve(static_cast<size_t>(n));
   const bool bCamber = bUseCamber(pDocOf(*this));
   std::map<int, CString> cambers;
-  iReadNumberedList(sSection, sPath, "PlCamb_No", "PlCamb_%d", false, cambers);
+  iReadNumberedList(sSection, sPath, "PlCamb_No", "PlCamb_", false, cambers);
   int nMissing = 0;
   for (int i = 1; i <= n; ++i) {
-    const CString sLine = sReadItem(sSection, sKbiPlateKey(i), sPath, kMaxPlateText);
+    const CString sLine = sReadItem(sSection, sKbiPlateKey(i).c_str(), sPath, kMaxPlateText);
     if (sLine.IsEmpty()) continue;
     auto pPlate = std::make_unique<CRPlate>();
     const auto it = cambers.find(i);
@@ -536,12 +570,16 @@ const std::vector<CRSupportResult>& CRTruss::GetSupportResults(const CVogDoc* pD
   m_aSupports.clear();
   const CString sPath = sGetKbiPath(pDoc);
   if (sPath.IsEmpty() || !bFileExists(sPath)) return m_aSupports;
-  const int n = nReadCount("Load_Trans", "Sup_No", sPath);
+  const CString sSection("Load_Trans");
+  const int n = nReadCount(sSection, "Sup_No", sPath);
+  m_aSupports.reserve(static_cast<size_t>(n));
+  CListItemKeys lineKeys("Sup_");
+  CListItemKeys sideKeys("SupV_");
   for (int i = 1; i <= n; ++i) {
     CRSupportResult r;
-    const CString sLine = sReadItem("Load_Trans", CString::Formatted("Sup_%d", i), sPath, kMaxPlateText);
+    const CString sLine = sReadItem(sSection, lineKeys.pszKey(i), sPath, kMaxPlateText);
     // A record that does not parse keeps its place as one to skip, so indices stay those of the file.
-    if (!r.bParse(sLine, nGetIniInt("Load_Trans", CString::Formatted("SupV_%d", i), -1, sPath))) r.m_nType = -1;
+    if (!r.bParse(sLine, nGetIniInt(sSection, sideKeys.pszKey(i), -1, sPath))) r.m_nType = -1;
     m_aSupports.push_back(r);
   }
   return m_aSupports;
