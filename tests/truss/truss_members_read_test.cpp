@@ -102,6 +102,40 @@ TEST_F(MembersReadTest, MembersMissingOrUnreadableAreCountedAndTheRestKept) {
   EXPECT_TRUE(t->m_aPolygons.empty());
 }
 
+// Items of the numbered lists are found by their numbers beyond 9 too, and
+// each camber and profile goes to the member its text names, not to the
+// member of its place in the list.
+TEST_F(MembersReadTest, ListItemsBeyondNineGoToTheMembersTheyName) {
+  std::string text = "[Geo_Kbw]\nMember_no=12\n";
+  for (int i = 1; i <= 12; ++i) text += "Member_" + std::to_string(i) + "=45,4,0,0,1000,0,1000,97,0,97\n";
+  text +=
+      "Camb_No=12\nCamb_1=11,3,0,0,1000,10,1000,130\nCamb_12= 2,3,0,0,900,10,900,120\n"
+      "Prof_No=11\nProf_11=10,7,5\n"
+      "Hole_no=12\nHole_1=9,500,48,20\nHole_12=12,300,48,10\n"
+      "[Load_Trans]\nSup_No=11\nSup_10=2,75,10,150,2\nSup_11=2,5925,0,150,2\nSupV_11=4\n";
+  const std::string path = Kbi(text);
+  CRTruss* t = Along();
+  // Missing: 11 camber items, 10 profile items.
+  EXPECT_EQ(t->iReadMembers(&Doc(), CString(path.c_str())), 0);
+  ASSERT_EQ(t->m_aChords.size(), 12u);
+  for (const auto& c : t->m_aChords) {
+    SCOPED_TRACE(c->m_nNumber);
+    const bool bCambered = c->m_nNumber == 11 || c->m_nNumber == 2;
+    EXPECT_EQ(c->m_sCamberLine != c->m_sLine, bCambered);
+    EXPECT_EQ(c->m_sProfile.IsEmpty(), c->m_nNumber != 10);
+    EXPECT_EQ(c->m_aHoles.size(), c->m_nNumber == 9 || c->m_nNumber == 12 ? 1u : 0u);
+  }
+  EXPECT_EQ(t->m_aChords[10]->m_sCamberLine, CString("45,3,0,0,1000,10,1000,130"));
+  EXPECT_EQ(t->m_aChords[1]->m_sCamberLine, CString("45,3,0,0,900,10,900,120"));
+  EXPECT_EQ(t->m_aChords[9]->m_sProfile, CString("10,7,5"));
+  EXPECT_EQ(t->m_aChords[11]->m_aHoles[0]->dZ, 48);
+  const std::vector<CRSupportResult>& sups = t->GetSupportResults(&Doc());
+  ASSERT_EQ(sups.size(), 11u);
+  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(sups[i].m_nType, -1) << i;
+  EXPECT_NEAR(sups[9].m_pntPos.x, 75, 1e-9);
+  EXPECT_NEAR(sups[10].m_pntPos.x, 5925, 1e-9);
+}
+
 TEST_F(MembersReadTest, PlatesMissingAreSkippedAndPlatesThatFailAreCounted) {
   const std::string path =
       Kbi("[Geo_Kbw]\nPlate_no=5\n"
