@@ -33,6 +33,12 @@
 //     against 0.90 / 10.7 / 98: 8.8 / 6.3 / 7.9 times);
 //   with one scope over the batch: 4.2 / 47 / 540 ms: 3.9 / 4.7 / 5.3 times
 //     (before: 5.6 / 66.5 / 729: 6.2 / 6.2 / 7.3 times).
+// Again after the members' keys were made in one buffer, on a quieter
+// machine (taskset -c 5, load 2.5-3.4, medians of three): each truss one
+// operation 5.43 / 52.4 / 552 ms against raw 0.872 / 10.0 / 103, 6.2 / 5.2
+// / 5.4 times; one scope 4.42 / 52.1 / 532 ms, 5.1 / 5.2 / 5.2 times. Single
+// runs at 1,000 trusses range from 44 to 86 ms on the same build, the raw
+// side from 9.8 to 10.5: the goal of 5 times is not met reliably.
 // The first pass at 100 trusses pays for fresh memory (page faults) more
 // than the larger runs; repeated in the same process it takes 3.8-3.9 ms
 // (memory reused, and the INI texts of all 100 files kept from the first
