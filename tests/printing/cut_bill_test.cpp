@@ -386,6 +386,15 @@ TEST_F(CutBillTest, TheFloorScopeSetsTheCurrentFloorOfTheMainFrame) {
   }
 }
 
+// Another project of a multi-project run: one truss W1 with its design file.
+void vAddDesignedWeb(CVogDoc& doc, CTempFolder& folder) {
+  auto* p = new CRTruss(&doc, CRTrussKind(0, 0));
+  p->iSetMark("W1");
+  p->vDesignNameFromMark();
+  doc.pGetTrussAr()->Add(p);
+  folder.Write("W1.kbi", DesignFile({kWeb2400}));
+}
+
 TEST_F(CutBillTest, AMultiProjectRunVisitsEachProjectAndRecordsThemAll) {
   Add("T1", 1, DesignFile({kChord6000}));
   m_doc.SetPathName(CString((m_folder / "P0.vgp").c_str()));
@@ -395,13 +404,8 @@ TEST_F(CutBillTest, AMultiProjectRunVisitsEachProjectAndRecordsThemAll) {
   doc3.m_pData->m_sProjectDir = CString(third.Path().string().c_str());
   doc2.SetPathName(CString((second / "P2.vgp").c_str()));
   doc3.SetPathName(CString((third / "P3.vgp").c_str()));
-  for (auto [pDoc, pFolder] : {std::pair{&doc2, &second}, std::pair{&doc3, &third}}) {
-    auto* p = new CRTruss(pDoc, CRTrussKind(0, 0));
-    p->iSetMark("W1");
-    p->vDesignNameFromMark();
-    pDoc->pGetTrussAr()->Add(p);
-    pFolder->Write("W1.kbi", DesignFile({kWeb2400}));
-  }
+  vAddDesignedWeb(doc2, second);
+  vAddDesignedWeb(doc3, third);
   CRecordingCutFrame frame;
   frame.projects = {
       {doc2.GetPathName(), &doc2}, {"gone.vgp", nullptr}, {doc3.GetPathName(), &doc3}, {m_doc.GetPathName(), &m_doc}};
@@ -455,11 +459,7 @@ TEST_F(CutBillTest, ABatchAbandonedWhileItsFilesAreWrittenStopsAtTheNextMarkAndA
   for (auto [pDoc, pFolder] : {std::pair{&doc2, &second}, std::pair{&doc3, &third}}) {
     pDoc->m_pData->m_sProjectDir = CString(pFolder->Path().string().c_str());
     pDoc->SetPathName(CString((*pFolder / "P.vgp").c_str()));
-    auto* p = new CRTruss(pDoc, CRTrussKind(0, 0));
-    p->iSetMark("W1");
-    p->vDesignNameFromMark();
-    pDoc->pGetTrussAr()->Add(p);
-    pFolder->Write("W1.kbi", DesignFile({kWeb2400}));
+    vAddDesignedWeb(*pDoc, *pFolder);
   }
   CRecordingCutFrame frame;
   frame.nCancelAt = 4;  // the first project's three marks, then the second's one
