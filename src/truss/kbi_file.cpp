@@ -135,19 +135,18 @@ CRKbiNumberedKeys::CRKbiNumberedKeys(UINT nId, const char* pszFallback) {
   m_sAfter = use.substr(k + 2);
 }
 
-CString CRKbiNumberedKeys::sKey(int n) const {
+const char* CRKbiNumberedKeys::pszKey(int n) {
   char digits[16];
   const auto [pEnd, ec] = std::to_chars(digits, digits + sizeof digits, n);
-  std::string key;
-  key.reserve(m_sBefore.size() + static_cast<size_t>(pEnd - digits) + m_sAfter.size());
-  key.append(m_sBefore).append(digits, pEnd).append(m_sAfter);
-  return CString(std::move(key));
+  m_sKey.assign(m_sBefore).append(digits, ec == std::errc() ? pEnd : digits).append(m_sAfter);
+  return m_sKey.c_str();
 }
 
 CRKbiNumberedKeys KbiMemberKeys() { return CRKbiNumberedKeys(IDS_KBI_MEMBER_KEY_FORMAT, "Member_%d"); }
 
 CString sKbiMemberKey(int n) { return KbiMemberKeys().sKey(n); }
-CString sKbiPlateKey(int n) { return CRKbiNumberedKeys(IDS_KBI_PLATE_KEY_FORMAT, "Plate_%d").sKey(n); }
+CRKbiNumberedKeys KbiPlateKeys() { return CRKbiNumberedKeys(IDS_KBI_PLATE_KEY_FORMAT, "Plate_%d"); }
+CString sKbiPlateKey(int n) { return KbiPlateKeys().sKey(n); }
 
 void vReadLadderValues(const CString& sKbiPath, const CString& sKbwIni, CRLadderValues& values) {
   const CRKbiFile kbi(sKbiPath);

@@ -48,18 +48,24 @@ CString sKbiCheckKey();
 CString sKbiMemberCountKey();
 CString sKbiMemberKey(int n);
 CString sKbiPlateKey(int n);
-// The keys of a numbered list in turn ("Member_1", "Member_2", ...), the
-// catalogue's format read and checked once for all of them.
+// The keys of a numbered list in turn ("Member_1", "Member_2", ...), made
+// in one buffer: the catalogue's format read and checked once for all of
+// them, or a plain prefix the number follows.
 class CRKbiNumberedKeys {
  public:
   CRKbiNumberedKeys(UINT nId, const char* pszFallback);
-  CString sKey(int n) const;
+  explicit CRKbiNumberedKeys(std::string sPrefix) : m_sBefore(std::move(sPrefix)) {}
+  // The key of item n, valid until the next call.
+  const char* pszKey(int n);
+  CString sKey(int n) { return CString(pszKey(n)); }
 
  private:
   std::string m_sBefore;
   std::string m_sAfter;
+  std::string m_sKey;
 };
 CRKbiNumberedKeys KbiMemberKeys();
+CRKbiNumberedKeys KbiPlateKeys();
 
 // The ladder settings of one design name: section "Ladder" of its exchange
 // file, else the "Gable_Ladder" defaults of the design program's settings

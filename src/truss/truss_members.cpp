@@ -2,7 +2,6 @@
 // file on first use: members, connector plates and supports; the design
 // program's frame on the plan; overhangs cut at girders.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -54,24 +53,6 @@ CString sReadItem(const CString& sSection, const char* pszKey, const CString& sP
   return s.Left(nMax);
 }
 
-// The keys of a numbered list ("Camb_1", "Camb_2", ...), made in one buffer:
-// a list of many items builds no text of its own for each key.
-class CListItemKeys {
- public:
-  explicit CListItemKeys(const char* pszPrefix) : m_sKey(pszPrefix), m_nPrefix(m_sKey.size()) {}
-  const char* pszKey(int n) {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
-    m_sKey.resize(m_nPrefix);
-    m_sKey.append(digits, ec == std::errc() ? end : digits);
-    return m_sKey.c_str();
-  }
-
- private:
-  std::string m_sKey;
-  size_t m_nPrefix;
-};
-
 // A numbered list of the section: the count under sCount, the items under
 // sItem with the number; each item split at its first comma into its number
 // and the rest (or kept whole). Answers the listed items that are missing.
@@ -79,7 +60,7 @@ int iReadNumberedList(const CString& sSection, const CString& sPath, const char*
                       bool bWhole, std::map<int, CString>& out) {
   const int n = nReadCount(sSection, pszCount, sPath);
   int nMissing = 0;
-  CListItemKeys keys(pszItem);
+  CRKbiNumberedKeys keys(pszItem);
   for (int i = 1; i <= n; ++i) {
     CString s = sReadItem(sSection, keys.pszKey(i), sPath, kMaxMemberText);
     if (s.IsEmpty()) {
@@ -104,7 +85,7 @@ std::vector<CString> ReadStringList(const CString& sSection, const CString& sPat
   const std::string sName(pszName);
   const int n = nReadCount(sSection, CString(sName + "_no"), sPath);
   out.reserve(static_cast<size_t>(n));
-  CListItemKeys keys((sName + "_").c_str());
+  CRKbiNumberedKeys keys(sName + "_");
   for (int i = 1; i <= n; ++i) {
     CString s = sReadItem(sSection, keys.pszKey(i), sPath, 1024);
     if (!s.IsEmpty()) out.push_back(std::move(s));
@@ -159,10 +140,10 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   std::map<int, CString> profiles;
   int nMissing = iReadNumberedList(sSection, sPath, "Camb_No", "Camb_", false, cambers);
   nMissing += iReadNumberedList(sSection, sPath, "Prof_No", "Prof_", true, profiles);
-  const CRKbiNumberedKeys memberKeys = KbiMemberKeys();
+  CRKbiNumberedKeys memberKeys = KbiMemberKeys();
   m_aChords.reserve(static_cast<size_t>(n));
   for (int j = 1; j <= n; ++j) {
-    const CString sLine = sReadItem(sSection, memberKeys.sKey(j).c_str(), sPath, kMaxMemberText);
+    const CString sLine = sReadItem(sSection, memberKeys.pszKey(j), sPath, kMaxMemberText);
     if (sLine.IsEmpty()) {
       ++nMissing;
       continue;
@@ -183,7 +164,7 @@ int CRTruss::iReadMembers(CVogDoc* pDoc, const CString& sPath) const {
   }
   // Holes: member, x, height, radius; members outside the list have none.
   const int nHoles = nReadCount(sSection, "Hole_no", sPath);
-  CListItemKeys holeKeys("Hole_");
+  CRKbiNumberedKeys holeKeys("Hole_");
   std::vector<std::string_view> f;
   for (int i = 1; i <= nHoles; ++i) {
     const CString s = sReadItem(sSection, holeKeys.pszKey(i), sPath, 128);
@@ -219,8 +200,9 @@ int CRTruss::iReadPlates(const CString& sPath) const {
   std::map<int, CString> cambers;
   iReadNumberedList(sSection, sPath, "PlCamb_No", "PlCamb_", false, cambers);
   int nMissing = 0;
+  CRKbiNumberedKeys plateKeys = KbiPlateKeys();
   for (int i = 1; i <= n; ++i) {
-    const CString sLine = sReadItem(sSection, sKbiPlateKey(i).c_str(), sPath, kMaxPlateText);
+    const CString sLine = sReadItem(sSection, plateKeys.pszKey(i), sPath, kMaxPlateText);
     if (sLine.IsEmpty()) continue;
     auto pPlate = std::make_unique<CRPlate>();
     const auto it = cambers.find(i);
@@ -573,8 +555,8 @@ const std::vector<CRSupportResult>& CRTruss::GetSupportResults(const CVogDoc* pD
   const CString sSection("Load_Trans");
   const int n = nReadCount(sSection, "Sup_No", sPath);
   m_aSupports.reserve(static_cast<size_t>(n));
-  CListItemKeys lineKeys("Sup_");
-  CListItemKeys sideKeys("SupV_");
+  CRKbiNumberedKeys lineKeys("Sup_");
+  CRKbiNumberedKeys sideKeys("SupV_");
   for (int i = 1; i <= n; ++i) {
     CRSupportResult r;
     const CString sLine = sReadItem(sSection, lineKeys.pszKey(i), sPath, kMaxPlateText);
