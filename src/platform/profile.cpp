@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/file_stamp.h"
 #include "platform/paths.h"
 #include "platform/reports.h"
 
@@ -776,31 +777,6 @@ std::atomic<unsigned long long> g_nProfileWrites{0};
 // Tests only: how much later than the clock a reading takes its time.
 std::atomic<long long> g_nClockLeadSeconds{0};
 
-// A file as the reader saw it: a change of content shows in one of these.
-struct CFileStamp {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t size = 0;
-  timespec mtime{};
-  timespec ctime{};
-
-  static CFileStamp Of(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
-  bool bSame(const CFileStamp& o) const {
-    return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
-  }
-  // Changed so recently, against the clock of the reading, that a further
-  // change could still carry the same time stamps. Every change of the
-  // content sets the change time to the clock, and nobody can set it back
-  // (unlike the modification time), so it alone tells.
-  bool bRecent(const timespec& now) const {
-    const auto at = [](const timespec& t) {
-      return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-    };
-    return at(ctime) + kClockStep > at(now);
-  }
-};
-
 enum class ERead { ok, missing, refused };
 
 // The status of the path and, for a regular file of at most the limit, its
@@ -1054,7 +1030,7 @@ class CKeptTexts {
     CKept* pKept = it == m_map.end() ? nullptr : &it->second;
     const EIniEncoding eKept = Encodings().eGet(nativePath);
     std::shared_ptr<const CGProfileText> text;
-    const bool bRecent = stamp.bRecent(now);
+    const bool bRecent = stamp.bRecent(now, kClockStep);
     std::string compared = bRecent ? bytes : std::string();
     if (pKept && pKept->text && pKept->eKept == eKept && pKept->stamp.size == stamp.size &&
         (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))

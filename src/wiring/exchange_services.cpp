@@ -25,6 +25,7 @@
 #include "model/common_settings.h"
 #include "model/draw_utils.h"
 #include "opengl/drawing_object_3d.h"
+#include "platform/file_stamp.h"
 #include "platform/ini.h"
 #include "platform/service.h"
 #include "truss/chord.h"
@@ -101,23 +102,17 @@ bool bMayListKbwOpenings(const CString& sPath) {
 struct CKbwOpeningsKept {
   CString sPath;
   std::shared_ptr<const std::string> pBytes;  // the held bytes read; null: read from the disk
-  struct stat status {};
-  bool bStatus = false;
+  CFileStamp stamp;
+  bool bStamp = false;
   std::vector<CRKbwOpening> openings;
 
   void vDrop() {
     sPath = CString();
     pBytes.reset();
-    bStatus = false;
+    bStamp = false;
     openings.clear();
   }
 };
-
-bool bSameKbwStatus(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
 
 const std::vector<CRKbwOpening>& KbwOpeningsOf(const CString& sPath) {
   static CKbwOpeningsKept kept;
@@ -141,12 +136,13 @@ const std::vector<CRKbwOpening>& KbwOpeningsOf(const CString& sPath) {
     kept.vDrop();
     return kept.openings;
   }
-  if (kept.sPath != sPath || kept.pBytes || !kept.bStatus || !bSameKbwStatus(kept.status, st)) {
+  const CFileStamp stamp = CFileStamp::Of(st);
+  if (kept.sPath != sPath || kept.pBytes || !kept.bStamp || !kept.stamp.bSame(stamp)) {
     kept.vDrop();
     vReadKbwOpenings(sPath, kept.openings);
     kept.sPath = sPath;
-    kept.status = st;
-    kept.bStatus = true;
+    kept.stamp = stamp;
+    kept.bStamp = true;
   }
   return kept.openings;
 }
