@@ -958,11 +958,26 @@ CRTransferSweep::CBox CRTransferSweep::BoxOf(const CRTruss& t) {
   return {b.x0 - r, b.y0 - r, b.x1 + r, b.y1 + r};
 }
 
+namespace {
+
+// The cell of a coordinate, kept within a range whose spans and products
+// cannot overflow: a box reaching beyond it (a truss read with absurd
+// coordinates), or not a number, spans so many cells that it is tested
+// against every truss instead of being put into cells.
+long long nTransferCellOf(double d, double dCell, bool bHigh) {
+  constexpr double kCellLimit = 1 << 30;
+  const double c = std::floor(d / dCell);
+  if (std::isnan(c)) return static_cast<long long>(bHigh ? kCellLimit : -kCellLimit);
+  return static_cast<long long>(std::clamp(c, -kCellLimit, kCellLimit));
+}
+
+}  // namespace
+
 void CRTransferSweep::vCellRange(const CBox& b, long long& i0, long long& j0, long long& i1, long long& j1) const {
-  i0 = static_cast<long long>(std::floor(b.x0 / m_dCell));
-  j0 = static_cast<long long>(std::floor(b.y0 / m_dCell));
-  i1 = static_cast<long long>(std::floor(b.x1 / m_dCell));
-  j1 = static_cast<long long>(std::floor(b.y1 / m_dCell));
+  i0 = nTransferCellOf(b.x0, m_dCell, false);
+  j0 = nTransferCellOf(b.y0, m_dCell, false);
+  i1 = nTransferCellOf(b.x1, m_dCell, true);
+  j1 = nTransferCellOf(b.y1, m_dCell, true);
 }
 
 bool CRTransferSweep::bContains(const CRTruss* p) const { return m_order.count(p) != 0; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,20 @@ TEST_F(TransferSweepTest, AJackHandsItsSupportToTheGirderItCrosses) {
   const CRTransferIndex index(*m_doc.pGetTrussAr(), CRTransferTargets::InTrusses());
   ASSERT_EQ(index.GetSources(G).size(), 1u);
   EXPECT_EQ(index.GetSources(G)[0], T);
+}
+
+// A truss read with absurd coordinates (far beyond any cell, or not a
+// number) is tested against every truss; the others still find each other.
+TEST_F(TransferSweepTest, ATrussFarBeyondAnyCellLeavesTheOthersTheirTransfers) {
+  CRTruss* T = Add(0, 3, CGPoint(0, 0, 0), CGPoint(3000, 0, 0), "J1");
+  CRTruss* G = Add(0, 0, CGPoint(3000, -2000, 0), CGPoint(3000, 2000, 0), "G1");
+  const char* pszMarks[] = {"X1", "X2", "X3"};
+  int i = 0;
+  for (const double dFar : {1.78e28, -1.78e28, std::numeric_limits<double>::quiet_NaN()})
+    Add(0, 0, CGPoint(dFar, 0, 0), CGPoint(dFar, 4000, 0), pszMarks[i++]);
+  vDesign(T, {Support(0), Support(2990)});
+  vRecalc();
+  EXPECT_EQ(nCountTransfersBetween(T, G), 1);
 }
 
 // An index built for one truss array must not serve another of the same
