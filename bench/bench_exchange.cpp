@@ -239,6 +239,22 @@ void BM_WriteRawSafeEach(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.nTrusses);
 }
 
+// Every file of the project as the design program leaves it: not read since
+// it was written. The file system (relatime) then stamps the first reading's
+// access time, which dirties the file's inode; a file read since is not
+// stamped again. Each read side starts from here, so that neither pays for
+// the other's first reading (the setup reads each file at once after its last
+// write, within the same clock tick, which leaves it as if unread).
+void vMarkUnread(const CProject& p) {
+  for (const std::string& path : p.paths) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) continue;
+    timespec times[2] = {st.st_mtim, {0, UTIME_OMIT}};
+    times[0].tv_sec -= 1;
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+  }
+}
+
 // Waits, untimed, until every file of the project folder was last changed
 // longer ago than the INI service's clock step (2 s). Its rule reads a file
 // changed within the step again at each reading, and rightly: a change within
@@ -267,6 +283,7 @@ void vWaitPastClockStep(const CProject& p) {
 // operation; with bOneScope, within one INI read scope over the whole batch.
 void vReadBackAll(benchmark::State& state, bool bOneScope) {
   CProject& p = Project(state);
+  vMarkUnread(p);
   vWaitPastClockStep(p);
   const unsigned long long nReadsBefore = nFolderReads();
   const unsigned long long nParsesBefore = nGetProfileParseCount();
@@ -325,6 +342,7 @@ void BM_ReadDesignedGeometry(benchmark::State& state) {
 // The same bytes read raw.
 void BM_ReadRawBytes(benchmark::State& state) {
   CProject& p = Project(state);
+  vMarkUnread(p);
   for (auto _ : state)
     for (const std::string& path : p.paths) {
       std::ifstream in(path, std::ios::binary);
