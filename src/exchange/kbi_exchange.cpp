@@ -261,6 +261,8 @@ bool CRKbiBatch::bRecalled(const CString& sWhat, int& nValue) {
   return true;
 }
 
+bool CRKbiBatch::bRuns() { return g_pBatch != nullptr; }
+
 void CRKbiBatch::vRemember(const CString& sWhat, int nValue) {
   if (g_pBatch) g_pBatch->m_values[sWhat.str()] = nValue;
 }

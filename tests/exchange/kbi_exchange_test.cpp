@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1218,6 +1219,45 @@ TEST_F(KbiExchangeTest, TheUpliftKeysFollowTheDesignCodeAndTheirSwitch) {
     EXPECT_DOUBLE_EQ(t.pGetLoads()->m_adUplift[0], c.d1);
     EXPECT_DOUBLE_EQ(t.pGetLoads()->m_adUplift[1], c.d2);
     EXPECT_EQ(t.m_nDesignStatus == 2, c.bKeepsDesign) << "a new design is asked for by status 1";
+  }
+}
+
+// The gable wind comes back only while the project's code file switches it
+// on ([WindLoad] GableWind), read alike inside and outside a batch (which
+// recalls the switch for its later trusses), and not at all without the file.
+TEST_F(KbiExchangeTest, TheGableWindIsReadOnlyUnderTheCodeFilesSwitch) {
+  m_doc.m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
+  m_folder.Write("code_GW.int", "[windload]\r\ngablewind=1\r\n[Code]\r\nDeadUplift=0\r\n");
+  m_folder.Write("code_NG.int", "[WindLoad]\r\nGableWind=0\r\n");
+  m_folder.Write("code_XG.int", "[WindLoad]\r\nGableWind=x\r\n");
+  struct Case {
+    const char* pszCode;
+    bool bBatch;
+    const char* pszFile;
+    int nGableWind;
+  };
+  const Case cases[] = {
+      {"GW", false, "[Loads]\r\nGableWind=3\r\n", 3},      {"GW", true, "[Loads]\r\nGableWind=3\r\n", 3},
+      {"GW", false, "[Loads]\r\nGableWind=\r\n", 0},    // empty: the default
+      {"GW", false, "[Loads]\r\nGableWind=2x\r\n", 7},  // damaged: kept
+      {"NG", false, "[Loads]\r\nGableWind=3\r\n", 7},      {"NG", true, "[Loads]\r\nGableWind=3\r\n", 7},
+      {"XG", false, "[Loads]\r\nGableWind=3\r\n", 7},  // a switch that is no number is off
+      {"missing", false, "[Loads]\r\nGableWind=3\r\n", 7}, {"missing", true, "[Loads]\r\nGableWind=3\r\n", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pszCode) + (c.bBatch ? " in a batch " : " ") + c.pszFile);
+    CCodeFileAt codes(CString(c.pszCode));
+    const TRServiceScope<CRDocDesignCodeServices> scope(&codes);
+    std::optional<CRKbiBatch> batch;
+    if (c.bBatch) batch.emplace();
+    CRTruss& t = Truss(0, 0, "G1");
+    m_folder.Write("G1.kbi", c.pszFile);
+    // Twice: a batch answers its second truss from what it recalls.
+    for (int i = 0; i < 2; ++i) {
+      t.m_nGableWind = 7;
+      vExchangeLoads(t, &m_doc, nullptr, t.sGetKbiPath(&m_doc));
+      EXPECT_EQ(t.m_nGableWind, c.nGableWind);
+    }
   }
 }
 
