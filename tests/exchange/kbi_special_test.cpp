@@ -7,12 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
 #include "kbi_file_fixture.h"
 #include "printing/records/pricing.h"
@@ -554,6 +556,10 @@ TEST_F(KbiSpecialTest, ProfitReadsCompleteValuesAndAnythingButTwoNumbersAsNoPres
       {"[Profit]\r\nRedPress=1,2,3\r\n", true, 4, 0, 0},  // three fields
       {"[Profit]\r\nRedPress=x,2\r\n", true, 4, 0, 0},    // no number
       {"[Profit]\r\nGeneral=2,abc\r\n", true, 4, 0, 0},   // damaged amount: the entry stays
+      // Fields are trimmed; the switch is off only for a field of exactly "0".
+      {"[Profit]\r\nGeneral= 0 ,\t7.5 \r\nRedPress= 4 ,\t1.5\r\n", false, 7.5, 4, 1.5},
+      {"[Profit]\r\nGeneral=,5\r\nRedPress=,\r\n", true, 5, 0, 0},
+      {"[Profit]\r\nGeneral=00,1,x\r\nRedPress=2,\r\n", true, 1, 0, 0},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(c.pszFile);
@@ -602,6 +608,33 @@ TEST_F(KbiSpecialTest, TheBracingTimbersAreListedOnceWithTheCodesStandardTimbers
             "Bracing_3=38.000000,76.000000\r\nBracing_4=25.000000,150.000000\r\n");
   for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) delete m_doc.pGetBraceAr()->GetAt(i);
   m_doc.pGetBraceAr()->RemoveAll();
+}
+
+
+// A comma list's fields, each trimmed: empty fields kept, one for an empty text.
+TEST(KbiFieldsTest, SplitsAtEveryCommaAndTrimsEachField) {
+  struct Case {
+    const char* pszText;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {",", {"", ""}},
+      {"a", {"a"}},
+      {" a , b ", {"a", "b"}},
+      {"a,,b", {"a", "", "b"}},
+      {"\t1\t,2 ,", {"1", "2", ""}},
+      {"  ,  ", {"", ""}},
+      {"x y, z", {"x y", "z"}},
+      {"\xc3\xa9 ,\xc3\xa9", {"\xc3\xa9", "\xc3\xa9"}},
+      {"12345678901234567890 , 2", {"12345678901234567890", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszText);
+    std::vector<std::string> got;
+    for (const CString& f : KbiFields(CString(c.pszText))) got.emplace_back(f.c_str());
+    EXPECT_EQ(got, c.fields);
+  }
 }
 
 }  // namespace kbi_special_test
