@@ -14,6 +14,7 @@
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_names.h"
 #include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
 #include "kbi_file_fixture.h"
@@ -610,7 +611,6 @@ TEST_F(KbiSpecialTest, TheBracingTimbersAreListedOnceWithTheCodesStandardTimbers
   m_doc.pGetBraceAr()->RemoveAll();
 }
 
-
 // A comma list's fields, each trimmed: empty fields kept, one for an empty text.
 TEST(KbiFieldsTest, SplitsAtEveryCommaAndTrimsEachField) {
   struct Case {
@@ -634,6 +634,34 @@ TEST(KbiFieldsTest, SplitsAtEveryCommaAndTrimsEachField) {
     std::vector<std::string> got;
     for (const CString& f : KbiFields(CString(c.pszText))) got.emplace_back(f.c_str());
     EXPECT_EQ(got, c.fields);
+  }
+}
+
+// A name of the exchange file: the catalogue's text where it has one, else
+// this program's own, found by its number at either end of the numbers and
+// between them; a number that names nothing gives an empty name.
+TEST(KbiNameTest, EveryNumberFindsItsOwnName) {
+  struct Case {
+    UINT nId;
+    const char* pszName;
+  };
+  const Case cases[] = {
+      {IDS_KBI_LIVE_DEFAULT_KEY, "Live1"},
+      {IDS_KBI_LIVE_DEFAULT_KEY + 2, "Live3"},
+      {IDS_KBI_SUPPORT_COUNT_KEY, "TrussSup_No"},
+      {IDS_KBI_CROSSING_COUNT_KEY, "WallCross_No"},
+      {IDS_KBI_GROUP_QUANTITY_KEY, "QtyGroup"},
+      {IDS_KBI_PRODUCTION_SECTION, "Production"},
+      {IDS_KBI_CHAMFER_WALL_KEY, "EdgeWall"},
+      {IDS_KBI_STATUS_KEY, "Status"},
+      {IDS_KBI_LIVE_DEFAULT_KEY - 1, "0"},  // the catalogue's text of a number next to them
+      {IDS_KBI_GROUP_QUANTITY_KEY + 1, ""},
+      {IDS_KBI_LIVE_DEFAULT_KEY - 2, ""},
+      {0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nId);
+    EXPECT_STREQ(sKbiName(c.nId), c.pszName);
   }
 }
 
