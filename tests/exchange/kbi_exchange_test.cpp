@@ -956,6 +956,41 @@ TEST_F(KbiExchangeTest, ALongProductionTextIsCutTo79Characters) {
   EXPECT_EQ(t.m_sProdText[0].GetLength(), 79);
 }
 
+// Production texts keep at most 79 characters, counted as characters (a
+// two-byte letter is one); the ladder width changes only for a number.
+TEST_F(KbiExchangeTest, TextsAreCutByCharactersAndTheLadderWidthTakesOnlyANumber) {
+  const std::string e = "\xc3\xa9";  // one character, two bytes
+  std::string e50, e79, e80;
+  for (int i = 0; i < 80; ++i) (i < 50 ? e50 : i < 79 ? e79 : e80) += e;
+  e79 = e50 + e79;
+  e80 = e79 + e80;
+  struct Case {
+    std::string sText;
+    std::string sKept;
+    const char* pszWidth;  // null: no key
+    double dWidth;
+  };
+  const Case cases[] = {
+      {std::string(79, 'x'), std::string(79, 'x'), "512.5", 512.5},
+      {std::string(80, 'x'), std::string(79, 'x'), nullptr, 450},
+      {e50, e50, "", 450},
+      {e79, e79, "x", 450},
+      {e80, e79, " 7 ", 7},
+      {"a" + e79, "a" + e79.substr(0, 78 * 2), "-1e3", -1000},
+      {"", "", "1,5", 450},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sText.size());
+    CRTruss& t = Truss(0, 0, "A1");
+    t.m_dLadderWidth = 450;
+    m_folder.Write("A1.kbi", "[Production]\r\nProdText1=" + c.sText + "\r\n[Ladder]\r\n" +
+                                 (c.pszWidth ? std::string("Width=") + c.pszWidth + "\r\n" : std::string()));
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(std::string(t.m_sProdText[0].c_str()), c.sKept);
+    EXPECT_DOUBLE_EQ(t.m_dLadderWidth, c.dWidth);
+  }
+}
+
 TEST_F(KbiExchangeTest, ADamagedNumberKeepsItsFieldAndTheOthersAreRead) {
   CRTruss& t = Truss(0, 0, "A1");
   t.m_nLadderCount = 2;
