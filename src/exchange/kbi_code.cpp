@@ -48,6 +48,7 @@ void vSayCodeChange(const CString& sText) {
 }  // namespace
 
 void vRefreshListMarks(CVogDoc* pDoc, CStringArray& marks) {
+  if (marks.GetSize() == 0) return;  // nothing reset (most readings): the list is not looked at
   CStringArray once;
   for (int i = 0; i < marks.GetSize(); ++i) {
     bool bMet = false;

@@ -577,6 +577,26 @@ TEST_F(KbiSpecialTest, ProfitReadsCompleteValuesAndAnythingButTwoNumbersAsNoPres
     EXPECT_EQ(t.m_nRedPress, c.nRed);
     EXPECT_DOUBLE_EQ(t.m_dRedPress, c.dRed);
   }
+  // The press reduction's text counts its first 256 characters only.
+  struct CLongCase {
+    std::string sValue;
+    int nRed;
+    double dRed;
+  };
+  const CLongCase longCases[] = {
+      {"3," + std::string(253, ' ') + "12", 3, 1},
+      {"3," + std::string(252, ' ') + "12", 3, 12},
+      {"3,12" + std::string(300, ' '), 3, 12},
+      {"3,1" + std::string(260, 'x'), 0, 0},
+  };
+  for (const CLongCase& c : longCases) {
+    SCOPED_TRACE(c.sValue.size());
+    CRTruss& t = Truss(0, 0);
+    t.m_nRedPress = 9;
+    vExchangeProfit(t, nullptr, File("[Profit]\r\nRedPress=" + c.sValue + "\r\n"));
+    EXPECT_EQ(t.m_nRedPress, c.nRed);
+    EXPECT_DOUBLE_EQ(t.m_dRedPress, c.dRed);
+  }
 }
 
 // ------------------------------------------------------------------ bracing timbers in general.kbi
