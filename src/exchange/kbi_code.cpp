@@ -48,6 +48,7 @@ void vSayCodeChange(const CString& sText) {
 }  // namespace
 
 void vRefreshListMarks(CVogDoc* pDoc, CStringArray& marks) {
+  if (marks.GetSize() == 0) return;  // nothing reset (most readings): the list is not looked at
   CStringArray once;
   for (int i = 0; i < marks.GetSize(); ++i) {
     bool bMet = false;
@@ -122,8 +123,11 @@ void vExchangeCode(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStrin
       if (std::fabs(dWind - t.m_adInsideWind[0]) > 1) bChanged = true;
       t.m_adInsideWind[0] = dWind;
     }
-    if (pCodes && pCodes->bShowBuildingType(*pDoc) && bIntNotDefault(sPath, sCode, "D6_NytLstTyp", n) && n >= -32768 &&
-        n < 32768)
+    // The building type counts only where the code file shows it; a file
+    // without the key (most) need not ask the code file.
+    CString sType;
+    if (bKbiReadValue(sPath, sCode, "D6_NytLstTyp", sType) && pCodes && pCodes->bShowBuildingType(*pDoc) &&
+        bIntNotDefault(sPath, sCode, "D6_NytLstTyp", n) && n >= -32768 && n < 32768)
       t.m_nBuildingType = static_cast<short>(n);
     if (nCode == 9 && bPresentInt(sPath, sCode, "Belgium", n) && n == 1) {
       vSayCodeChange("Subcode Belgium");

@@ -56,7 +56,8 @@ CString sReadText(const CString& sPath, const CString& sSection, const CString& 
                   int nMax) {
   CString s;
   if (!bKbiReadValue(sPath, sSection, sKey, s)) s = pszDefault;
-  if (s.GetLength() > nMax) s = s.Left(nMax);
+  // A text of no more bytes than nMax has no more characters (most): not counted.
+  if (s.str().size() > static_cast<size_t>(std::max(nMax, 0)) && s.GetLength() > nMax) s = s.Left(nMax);
   return s;
 }
 
@@ -68,10 +69,9 @@ void vReadInt(const CString& sPath, const CString& sSection, const CString& sKey
   if (bKbiReadInt(sPath, sSection, sKey, nDefault, n)) field = static_cast<T>(n);
 }
 
-// A real: only a present value changes the field.
+// A real: only a present value changes the field (a damaged one is logged
+// by the reader and keeps it).
 void vReadReal(const CString& sPath, const CString& sSection, const CString& sKey, double& field) {
-  CString s;
-  if (!bKbiReadValue(sPath, sSection, sKey, s)) return;
   double d = field;
   if (bKbiReadReal(sPath, sSection, sKey, field, d)) field = d;
 }
@@ -260,6 +260,8 @@ bool CRKbiBatch::bRecalled(const CString& sWhat, int& nValue) {
   nValue = it->second;
   return true;
 }
+
+bool CRKbiBatch::bRuns() { return g_pBatch != nullptr; }
 
 void CRKbiBatch::vRemember(const CString& sWhat, int nValue) {
   if (g_pBatch) g_pBatch->m_values[sWhat.str()] = nValue;

@@ -122,6 +122,8 @@ class CRKbiBatch {
   // the value is not known yet.
   static bool bRecalled(const CString& sWhat, int& nValue);
   static void vRemember(const CString& sWhat, int nValue);
+  // Whether a batch runs (what it would recall need not be named otherwise).
+  static bool bRuns();
   // The supports search kept open over the project while the running batch
   // lives (opened the first time a truss of the project is written); nothing
   // without a batch.

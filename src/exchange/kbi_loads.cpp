@@ -48,12 +48,12 @@ int nReadCount(const CString& sPath, const CString& sSection, UINT nId) {
   return n;
 }
 
-// A key of the design code's file; a batch of exchange files reads it once
-// (looking for a file that is not there reads the whole folder).
-int nCodeInt(const CVogDoc* pDoc, const char* pszSection, const char* pszKey) {
-  if (!pDoc) return 0;
-  const CString sFile = pDoc->sGetCodeFilePath();
+// A key of the design code's file (sFile, the project's); a batch of
+// exchange files reads it once (looking for a file that is not there reads
+// the whole folder).
+int nLoadSwitchOfCodeFile(const CString& sFile, const char* pszSection, const char* pszKey) {
   if (sFile.IsEmpty()) return 0;
+  if (!CRKbiBatch::bRuns()) return nGetIniInt(pszSection, pszKey, 0, sFile);
   const CString sWhat = sFile + "|" + pszSection + "|" + pszKey;
   int n = 0;
   if (CRKbiBatch::bRecalled(sWhat, n)) return n;
@@ -62,11 +62,18 @@ int nCodeInt(const CVogDoc* pDoc, const char* pszSection, const char* pszKey) {
   return n;
 }
 
+// The code file's load switches, by the code file's name.
+bool bDeadFactorKeyIn(const CString& sFile) { return nLoadSwitchOfCodeFile(sFile, "Dead", "Factor") == 1; }
+bool bDeadUpliftIn(const CString& sFile) { return nLoadSwitchOfCodeFile(sFile, "Code", "DeadUplift") != 0; }
+bool bGableWindIn(const CString& sFile) { return nLoadSwitchOfCodeFile(sFile, "WindLoad", "GableWind") != 0; }
+
+CString sLoadCodeFileOf(const CVogDoc* pDoc) { return pDoc ? pDoc->sGetCodeFilePath() : CString(); }
+
 }  // namespace
 
-bool bDeadFactorKey(const CVogDoc* pDoc) { return nCodeInt(pDoc, "Dead", "Factor") == 1; }
-bool bDeadUplift(const CVogDoc* pDoc) { return nCodeInt(pDoc, "Code", "DeadUplift") != 0; }
-bool bGableWind(const CVogDoc* pDoc) { return nCodeInt(pDoc, "WindLoad", "GableWind") != 0; }
+bool bDeadFactorKey(const CVogDoc* pDoc) { return bDeadFactorKeyIn(sLoadCodeFileOf(pDoc)); }
+bool bDeadUplift(const CVogDoc* pDoc) { return bDeadUpliftIn(sLoadCodeFileOf(pDoc)); }
+bool bGableWind(const CVogDoc* pDoc) { return bGableWindIn(sLoadCodeFileOf(pDoc)); }
 
 void vExchangeDeadLoads(CRDeadLoad& list, bool bFactorKey, CRKbiSession* pWrite, const CString& sPath) {
   const CString s = sKbiName(IDS_KBI_LOADS_SECTION);
@@ -199,6 +206,9 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
     }
     return;
   }
+  // The project's code file, named once for the switches below (reading
+  // the loads leaves the project's code as it is).
+  const CString sCodeFile = sLoadCodeFileOf(pDoc);
   int n = 0;
   if (bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LOAD_SWITCH_KEY), 1, n)) t.m_nLoadCase = n != 0 ? 1 : 0;
   double d = 0;
@@ -210,7 +220,7 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
   // Only -1, 0 and 1 are choices; anything else keeps the truss's.
   if (bKbiReadInt(sPath, s, "Dead_Constr", -1, n)) t.vSetUpliftMode(n);
   if (pDead && bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LOAD_SWITCH2_KEY), 1, n)) pDead->vSetActive(n != 0);
-  if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKey(pDoc), nullptr, sPath);
+  if (pDead) vExchangeDeadLoads(*pDead, bDeadFactorKeyIn(sCodeFile), nullptr, sPath);
   int nOldFlag = -1;
   if (!bKbiReadInt(sPath, s, sKbiName(IDS_KBI_LIVE_FLAG_KEY), -1, nOldFlag)) nOldFlag = -1;
   if (pLive) vExchangeLiveLoads(*pLive, nOldFlag, nullptr, sPath);
@@ -219,12 +229,12 @@ void vExchangeLoads(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
   } else {
     t.m_dIntJoist = 0;
   }
-  if (bGableWind(pDoc)) {
+  if (bGableWindIn(sCodeFile)) {
     int n = 0;
     if (bKbiReadInt(sPath, s, "GableWind", 0, n)) t.m_nGableWind = n;
   }
   // The uplift values the design program gives; a changed one asks for a new design.
-  if (CRTrussLoads* pLoads = t.pGetLoads(); pLoads && bDeadUplift(pDoc)) {
+  if (CRTrussLoads* pLoads = t.pGetLoads(); pLoads && bDeadUpliftIn(sCodeFile)) {
     if (bKbiReadInt(sPath, s, sKbiName(IDS_KBI_UPLIFT_KEY), pLoads->m_bUplift, n)) pLoads->m_bUplift = n != 0 ? 1 : 0;
     if (pLoads->m_bUplift) {
       const UINT keys[2] = {IDS_KBI_UPLIFT_VALUE1_KEY, IDS_KBI_UPLIFT_VALUE2_KEY};

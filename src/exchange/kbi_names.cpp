@@ -1,5 +1,9 @@
 #include "exchange/kbi_names.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "platform/resources.h"
 
 namespace {
@@ -115,12 +119,25 @@ constexpr CRKbiName kNames[] = {
     {IDS_KBI_CHAMFER_WALL_KEY, "EdgeWall"},
 };
 
+// The names by number, so that a name the catalogue lacks (most) is found
+// without passing over the others; each number is there once.
+constexpr auto kNamesByNumber = [] {
+  std::array<CRKbiName, std::size(kNames)> sorted{};
+  std::copy(std::begin(kNames), std::end(kNames), sorted.begin());
+  std::sort(sorted.begin(), sorted.end(), [](const CRKbiName& a, const CRKbiName& b) { return a.nId < b.nId; });
+  return sorted;
+}();
+static_assert(std::adjacent_find(kNamesByNumber.begin(), kNamesByNumber.end(),
+                                 [](const CRKbiName& a, const CRKbiName& b) { return a.nId == b.nId; }) ==
+                  kNamesByNumber.end(),
+              "a number names one key");
+
 }  // namespace
 
 CString sKbiName(UINT nId) {
   const char* psz = pszGetCatalogueText(nId);
   if (psz && *psz) return CString(psz);
-  for (const CRKbiName& name : kNames)
-    if (name.nId == nId) return CString(name.pszName);
-  return CString();
+  const auto it = std::lower_bound(kNamesByNumber.begin(), kNamesByNumber.end(), nId,
+                                   [](const CRKbiName& name, UINT n) { return name.nId < n; });
+  return it != kNamesByNumber.end() && it->nId == nId ? CString(it->pszName) : CString();
 }

@@ -1,6 +1,8 @@
 #include "exchange/kbi_read.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/ini.h"
 #include "truss/kbi_file.h"
@@ -58,16 +60,13 @@ bool bKbiReadReal(const CString& sPath, const CString& sSection, const CString& 
 }
 
 std::vector<CString> KbiFields(const CString& s) {
+  const std::string_view text = s.str();
   std::vector<CString> out;
-  std::string cur;
-  for (const char c : s.str()) {
-    if (c == ',') {
-      out.emplace_back(CString(cur).Trim());
-      cur.clear();
-    } else {
-      cur += c;
-    }
+  out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(',', start);
+    out.emplace_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start)).Trim();
+    if (comma == std::string_view::npos) return out;
+    start = comma + 1;
   }
-  out.emplace_back(CString(cur).Trim());
-  return out;
 }

@@ -27,22 +27,6 @@
 
 namespace {
 
-// The pieces of a comma list (empty pieces kept).
-std::vector<CString> Pieces(const CString& s) {
-  std::vector<CString> out;
-  std::string cur;
-  for (const char c : s.str()) {
-    if (c == ',') {
-      out.emplace_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.emplace_back(cur);
-  return out;
-}
-
 bool bKbiSpecialInt(const CString& s, int& n) { return bParseKbiInt(s, n); }
 bool bKbiSpecialReal(const CString& s, double& d) { return bParseKbiReal(s, d); }
 
@@ -279,10 +263,10 @@ void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
           pWrite->vSet("Profit", e.sKey, CString::Formatted("%d,%.3f", e.bOn ? 1 : 0, e.dValue));
           continue;
         }
-        const std::vector<CString> f = Pieces(sKbiReadText(sPath, "Profit", e.sKey, 80));
+        const std::vector<CString> f = KbiFields(sKbiReadText(sPath, "Profit", e.sKey, 80));
         double d = 0;
-        if (f.size() >= 2 && bKbiSpecialReal(CString(f[1]).Trim(), d)) {
-          e.bOn = CString(f[0]).Trim() != "0";
+        if (f.size() >= 2 && bKbiSpecialReal(f[1], d)) {
+          e.bOn = f[0] != "0";
           e.dValue = d;
           bChanged = true;
         }
@@ -296,10 +280,11 @@ void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
   }
   CString s;
   if (!bKbiReadValue(sPath, "Profit", "RedPress", s)) s = "0,0";
-  const std::vector<CString> f = Pieces(s.Left(256));
+  // At most 256 characters; a text of fewer bytes is not counted.
+  const std::vector<CString> f = KbiFields(s.str().size() > 256 ? s.Left(256) : s);
   int n = 0;
   double d = 0;
-  if (f.size() == 2 && bKbiSpecialInt(CString(f[0]).Trim(), n) && bKbiSpecialReal(CString(f[1]).Trim(), d)) {
+  if (f.size() == 2 && bKbiSpecialInt(f[0], n) && bKbiSpecialReal(f[1], d)) {
     t.m_nRedPress = n;
     t.m_dRedPress = d;
   } else {
@@ -338,12 +323,11 @@ void vExchangeWallPanel(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const C
     if (bKbiReadInt(sPath, s, "AutoWeb", 0, n) && n >= -32768 && n < 32768) t.m_nAutoWeb = static_cast<short>(n);
     const CString sSpacing = sKbiReadText(sPath, s, "HorSpacing", 100);
     if (sSpacing.IsEmpty()) return;
-    const std::vector<CString> f = Pieces(sSpacing);
+    const std::vector<CString> f = KbiFields(sSpacing);
     int nOn = 0;
     double d1 = 0;
     double d2 = 0;
-    if (f.size() >= 3 && bKbiSpecialInt(CString(f[0]).Trim(), nOn) && bKbiSpecialReal(CString(f[1]).Trim(), d1) &&
-        bKbiSpecialReal(CString(f[2]).Trim(), d2)) {
+    if (f.size() >= 3 && bKbiSpecialInt(f[0], nOn) && bKbiSpecialReal(f[1], d1) && bKbiSpecialReal(f[2], d2)) {
       t.m_bHorSpacing = nOn != 0;
       t.m_dHorSpacing[0] = d1;
       t.m_dHorSpacing[1] = d2;
@@ -422,13 +406,12 @@ void vExchangeJoist(CRTruss& t, CVogDoc* pDoc, CRKbiSession* pWrite, const CStri
   int n = t.m_nJoistHeight;
   if (bKbiReadInt(sPath, s, "Height", pDoc->nGetCommonShort(kCommonShortKronfeltDepth), n)) t.m_nJoistHeight = n;
   const auto pair = [&](const char* pszKey, int(&field)[2]) {
-    const std::vector<CString> f = Pieces(sKbiReadText(sPath, s, pszKey, 100));
+    const std::vector<CString> f = KbiFields(sKbiReadText(sPath, s, pszKey, 100));
     int a = 0;
     int b = 0;
     // End types are small numbers; anything else is damage (and would overflow).
     const auto bType = [](int n) { return n >= -32768 && n <= 32767; };
-    if (f.size() >= 2 && bKbiSpecialInt(CString(f[0]).Trim(), a) && bKbiSpecialInt(CString(f[1]).Trim(), b) &&
-        bType(a) && bType(b)) {
+    if (f.size() >= 2 && bKbiSpecialInt(f[0], a) && bKbiSpecialInt(f[1], b) && bType(a) && bType(b)) {
       field[0] = a - 1;
       field[1] = b - 1;
     }

@@ -290,4 +290,44 @@ TEST_F(KbiCodeTest, TheBuildingValuesComeBack) {
   EXPECT_FALSE(t.m_bOvhCutoff);
 }
 
+// The code services as far as the building type needs them: whether the
+// code file shows building types.
+class CBuildingTypeCodes final : public CRExchangeCodeServices {
+ public:
+  bool bWindCalcMatches(CVogDoc&, const CRTruss&) override { return false; }
+  bool bProjectWindCalcMatches(CVogDoc&) override { return false; }
+  void vGetWindInput(CVogDoc&, CRKbiWindInput&) override {}
+  bool bShowBuildingType(CVogDoc&) override { return m_bShow; }
+  void vWriteLoadSettings(CVogDoc&, const CRTruss&, CRKbiSession&, const CString&) override {}
+  bool bReadLoadSettings(CVogDoc&, CRTruss&, const CString&, const CString&) override { return false; }
+  bool m_bShow = false;
+};
+
+// The building type comes back only where the code shows building types, and
+// only as a number other than -1 that fits a short; anything else keeps it.
+TEST_F(KbiCodeTest, TheBuildingTypeComesBackOnlyWhereTheCodeShowsIt) {
+  m_doc.m_nDesignCode = 7;
+  CBuildingTypeCodes codes;
+  const TRServiceScope<CRExchangeCodeServices> scope(&codes);
+  struct Case {
+    bool bShow;
+    const char* pszKey;  // null: no key
+    short nType;
+  };
+  const Case cases[] = {
+      {true, "3", 3},   {true, "0", 0},     {true, "-1", 5},    {true, "x", 5},
+      {true, "", 5},    {true, nullptr, 5}, {true, "40000", 5}, {true, "-32768", -32768},
+      {true, " 4 ", 4}, {false, "3", 5},    {false, "x", 5},    {false, nullptr, 5},
+  };
+  CRTruss& t = Truss(0, 0, "B1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bShow ? "shown " : "not shown ") + (c.pszKey ? c.pszKey : "(none)"));
+    codes.m_bShow = c.bShow;
+    t.m_nBuildingType = 5;
+    vRead(t, std::string("[Code]\r\nInsideWindVal=30.5\r\n") +
+                 (c.pszKey ? std::string("D6_NytLstTyp=") + c.pszKey + "\r\n" : std::string()));
+    EXPECT_EQ(t.m_nBuildingType, c.nType);
+  }
+}
+
 }  // namespace kbi_code_test

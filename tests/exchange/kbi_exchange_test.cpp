@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -955,6 +956,41 @@ TEST_F(KbiExchangeTest, ALongProductionTextIsCutTo79Characters) {
   EXPECT_EQ(t.m_sProdText[0].GetLength(), 79);
 }
 
+// Production texts keep at most 79 characters, counted as characters (a
+// two-byte letter is one); the ladder width changes only for a number.
+TEST_F(KbiExchangeTest, TextsAreCutByCharactersAndTheLadderWidthTakesOnlyANumber) {
+  const std::string e = "\xc3\xa9";  // one character, two bytes
+  std::string e50, e79, e80;
+  for (int i = 0; i < 80; ++i) (i < 50 ? e50 : i < 79 ? e79 : e80) += e;
+  e79 = e50 + e79;
+  e80 = e79 + e80;
+  struct Case {
+    std::string sText;
+    std::string sKept;
+    const char* pszWidth;  // null: no key
+    double dWidth;
+  };
+  const Case cases[] = {
+      {std::string(79, 'x'), std::string(79, 'x'), "512.5", 512.5},
+      {std::string(80, 'x'), std::string(79, 'x'), nullptr, 450},
+      {e50, e50, "", 450},
+      {e79, e79, "x", 450},
+      {e80, e79, " 7 ", 7},
+      {"a" + e79, "a" + e79.substr(0, 78 * 2), "-1e3", -1000},
+      {"", "", "1,5", 450},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sText.size());
+    CRTruss& t = Truss(0, 0, "A1");
+    t.m_dLadderWidth = 450;
+    m_folder.Write("A1.kbi", "[Production]\r\nProdText1=" + c.sText + "\r\n[Ladder]\r\n" +
+                                 (c.pszWidth ? std::string("Width=") + c.pszWidth + "\r\n" : std::string()));
+    vExchangeKbi(t, &m_doc, false, 0, false);
+    EXPECT_EQ(std::string(t.m_sProdText[0].c_str()), c.sKept);
+    EXPECT_DOUBLE_EQ(t.m_dLadderWidth, c.dWidth);
+  }
+}
+
 TEST_F(KbiExchangeTest, ADamagedNumberKeepsItsFieldAndTheOthersAreRead) {
   CRTruss& t = Truss(0, 0, "A1");
   t.m_nLadderCount = 2;
@@ -1218,6 +1254,45 @@ TEST_F(KbiExchangeTest, TheUpliftKeysFollowTheDesignCodeAndTheirSwitch) {
     EXPECT_DOUBLE_EQ(t.pGetLoads()->m_adUplift[0], c.d1);
     EXPECT_DOUBLE_EQ(t.pGetLoads()->m_adUplift[1], c.d2);
     EXPECT_EQ(t.m_nDesignStatus == 2, c.bKeepsDesign) << "a new design is asked for by status 1";
+  }
+}
+
+// The gable wind comes back only while the project's code file switches it
+// on ([WindLoad] GableWind), read alike inside and outside a batch (which
+// recalls the switch for its later trusses), and not at all without the file.
+TEST_F(KbiExchangeTest, TheGableWindIsReadOnlyUnderTheCodeFilesSwitch) {
+  m_doc.m_pData->m_sProjectDir = CString((m_folder.Path().string() + "/").c_str());
+  m_folder.Write("code_GW.int", "[windload]\r\ngablewind=1\r\n[Code]\r\nDeadUplift=0\r\n");
+  m_folder.Write("code_NG.int", "[WindLoad]\r\nGableWind=0\r\n");
+  m_folder.Write("code_XG.int", "[WindLoad]\r\nGableWind=x\r\n");
+  struct Case {
+    const char* pszCode;
+    bool bBatch;
+    const char* pszFile;
+    int nGableWind;
+  };
+  const Case cases[] = {
+      {"GW", false, "[Loads]\r\nGableWind=3\r\n", 3},      {"GW", true, "[Loads]\r\nGableWind=3\r\n", 3},
+      {"GW", false, "[Loads]\r\nGableWind=\r\n", 0},    // empty: the default
+      {"GW", false, "[Loads]\r\nGableWind=2x\r\n", 7},  // damaged: kept
+      {"NG", false, "[Loads]\r\nGableWind=3\r\n", 7},      {"NG", true, "[Loads]\r\nGableWind=3\r\n", 7},
+      {"XG", false, "[Loads]\r\nGableWind=3\r\n", 7},  // a switch that is no number is off
+      {"missing", false, "[Loads]\r\nGableWind=3\r\n", 7}, {"missing", true, "[Loads]\r\nGableWind=3\r\n", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pszCode) + (c.bBatch ? " in a batch " : " ") + c.pszFile);
+    CCodeFileAt codes(CString(c.pszCode));
+    const TRServiceScope<CRDocDesignCodeServices> scope(&codes);
+    std::optional<CRKbiBatch> batch;
+    if (c.bBatch) batch.emplace();
+    CRTruss& t = Truss(0, 0, "G1");
+    m_folder.Write("G1.kbi", c.pszFile);
+    // Twice: a batch answers its second truss from what it recalls.
+    for (int i = 0; i < 2; ++i) {
+      t.m_nGableWind = 7;
+      vExchangeLoads(t, &m_doc, nullptr, t.sGetKbiPath(&m_doc));
+      EXPECT_EQ(t.m_nGableWind, c.nGableWind);
+    }
   }
 }
 

@@ -7,12 +7,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bracing/brace.h"
 #include "bracing/brace_settings.h"
 #include "document/vogdoc.h"
 #include "exchange/dimensions.h"
 #include "exchange/kbi_exchange.h"
+#include "exchange/kbi_names.h"
+#include "exchange/kbi_read.h"
 #include "exchange/kbi_special.h"
 #include "kbi_file_fixture.h"
 #include "printing/records/pricing.h"
@@ -554,6 +557,10 @@ TEST_F(KbiSpecialTest, ProfitReadsCompleteValuesAndAnythingButTwoNumbersAsNoPres
       {"[Profit]\r\nRedPress=1,2,3\r\n", true, 4, 0, 0},  // three fields
       {"[Profit]\r\nRedPress=x,2\r\n", true, 4, 0, 0},    // no number
       {"[Profit]\r\nGeneral=2,abc\r\n", true, 4, 0, 0},   // damaged amount: the entry stays
+      // Fields are trimmed; the switch is off only for a field of exactly "0".
+      {"[Profit]\r\nGeneral= 0 ,\t7.5 \r\nRedPress= 4 ,\t1.5\r\n", false, 7.5, 4, 1.5},
+      {"[Profit]\r\nGeneral=,5\r\nRedPress=,\r\n", true, 5, 0, 0},
+      {"[Profit]\r\nGeneral=00,1,x\r\nRedPress=2,\r\n", true, 1, 0, 0},
   };
   for (const CCase& c : cases) {
     SCOPED_TRACE(c.pszFile);
@@ -567,6 +574,26 @@ TEST_F(KbiSpecialTest, ProfitReadsCompleteValuesAndAnythingButTwoNumbersAsNoPres
     vExchangeProfit(t, nullptr, File(c.pszFile));
     EXPECT_EQ(pTable->m_aEntries[0].bOn, c.bGeneralOn);
     EXPECT_DOUBLE_EQ(pTable->m_aEntries[0].dValue, c.dGeneral);
+    EXPECT_EQ(t.m_nRedPress, c.nRed);
+    EXPECT_DOUBLE_EQ(t.m_dRedPress, c.dRed);
+  }
+  // The press reduction's text counts its first 256 characters only.
+  struct CLongCase {
+    std::string sValue;
+    int nRed;
+    double dRed;
+  };
+  const CLongCase longCases[] = {
+      {"3," + std::string(253, ' ') + "12", 3, 1},
+      {"3," + std::string(252, ' ') + "12", 3, 12},
+      {"3,12" + std::string(300, ' '), 3, 12},
+      {"3,1" + std::string(260, 'x'), 0, 0},
+  };
+  for (const CLongCase& c : longCases) {
+    SCOPED_TRACE(c.sValue.size());
+    CRTruss& t = Truss(0, 0);
+    t.m_nRedPress = 9;
+    vExchangeProfit(t, nullptr, File("[Profit]\r\nRedPress=" + c.sValue + "\r\n"));
     EXPECT_EQ(t.m_nRedPress, c.nRed);
     EXPECT_DOUBLE_EQ(t.m_dRedPress, c.dRed);
   }
@@ -602,6 +629,60 @@ TEST_F(KbiSpecialTest, TheBracingTimbersAreListedOnceWithTheCodesStandardTimbers
             "Bracing_3=38.000000,76.000000\r\nBracing_4=25.000000,150.000000\r\n");
   for (int i = 0; i < m_doc.pGetBraceAr()->GetSize(); ++i) delete m_doc.pGetBraceAr()->GetAt(i);
   m_doc.pGetBraceAr()->RemoveAll();
+}
+
+// A comma list's fields, each trimmed: empty fields kept, one for an empty text.
+TEST(KbiFieldsTest, SplitsAtEveryCommaAndTrimsEachField) {
+  struct Case {
+    const char* pszText;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {",", {"", ""}},
+      {"a", {"a"}},
+      {" a , b ", {"a", "b"}},
+      {"a,,b", {"a", "", "b"}},
+      {"\t1\t,2 ,", {"1", "2", ""}},
+      {"  ,  ", {"", ""}},
+      {"x y, z", {"x y", "z"}},
+      {"\xc3\xa9 ,\xc3\xa9", {"\xc3\xa9", "\xc3\xa9"}},
+      {"12345678901234567890 , 2", {"12345678901234567890", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszText);
+    std::vector<std::string> got;
+    for (const CString& f : KbiFields(CString(c.pszText))) got.emplace_back(f.c_str());
+    EXPECT_EQ(got, c.fields);
+  }
+}
+
+// A name of the exchange file: the catalogue's text where it has one, else
+// this program's own, found by its number at either end of the numbers and
+// between them; a number that names nothing gives an empty name.
+TEST(KbiNameTest, EveryNumberFindsItsOwnName) {
+  struct Case {
+    UINT nId;
+    const char* pszName;
+  };
+  const Case cases[] = {
+      {IDS_KBI_LIVE_DEFAULT_KEY, "Live1"},
+      {IDS_KBI_LIVE_DEFAULT_KEY + 2, "Live3"},
+      {IDS_KBI_SUPPORT_COUNT_KEY, "TrussSup_No"},
+      {IDS_KBI_CROSSING_COUNT_KEY, "WallCross_No"},
+      {IDS_KBI_GROUP_QUANTITY_KEY, "QtyGroup"},
+      {IDS_KBI_PRODUCTION_SECTION, "Production"},
+      {IDS_KBI_CHAMFER_WALL_KEY, "EdgeWall"},
+      {IDS_KBI_STATUS_KEY, "Status"},
+      {IDS_KBI_LIVE_DEFAULT_KEY - 1, "0"},  // the catalogue's text of a number next to them
+      {IDS_KBI_GROUP_QUANTITY_KEY + 1, ""},
+      {IDS_KBI_LIVE_DEFAULT_KEY - 2, ""},
+      {0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nId);
+    EXPECT_STREQ(sKbiName(c.nId), c.pszName);
+  }
 }
 
 }  // namespace kbi_special_test

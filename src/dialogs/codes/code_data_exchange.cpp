@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "dialogs/codes/code_files.h"
 #include "dialogs/codes/design_codes.h"
@@ -16,7 +17,6 @@
 #include "truss/code_data.h"
 #include "truss/truss.h"
 #include "util/format.h"
-#include "util/stringlist.h"
 
 namespace {
 
@@ -47,22 +47,33 @@ bool bCodeSectionShows(const CString& sCodePath, const CString& sSection, const 
 bool CRCodeData::bExchange(const CVogDoc& doc, CRKbiSession* pWrite, const CString& sPath, const CString& sSection) {
   const short nCode = doc.m_nDesignCode;
   const CString sCodePath = doc.sGetCodeFilePath();
-  const CString sShow = sCodeFileName(IDS_CODE_SHOW_KEY);
   const bool bPlateModel = bCodeFileSwitch(sCodePath, "Code", "PlateStaticModel");
-  const bool bChoiceA = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_A_SECTION), sShow);
-  const bool bChoiceB = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_B_SECTION), sShow);
-  const bool bRegion = bCodeSectionShows(sCodePath, "REGION", "SHOW");
-  const bool bExposure = bCodeSectionShows(sCodePath, "EXPOSURE", "SHOW");
-  const bool bValueList = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_VALUE_LIST_SECTION), sShow);
-  const bool bBuilding = bShowBuildingDimensionsIn(sCodePath);
-  const bool bWidth = bHasBuildingWidthIn(sCodePath);
-  const bool bOvh = bCodeFileSwitch(sCodePath, "Code", "WindOnOverhangActive");
-  const bool bMan = bCodeFileSwitch(sCodePath, "Code", "ManLoadActive");
-  const bool bDurations = bCodeFileSwitch(sCodePath, "Durations", "Active");
+  // The code file's other switches; a reading needs them only when the
+  // truss uses the code's loads, and then reads them as a writing does.
+  struct CSwitches {
+    bool bChoiceA, bChoiceB, bRegion, bExposure, bValueList, bBuilding, bWidth, bOvh, bMan, bDurations;
+  };
+  const auto switches = [&sCodePath] {
+    const CString sShow = sCodeFileName(IDS_CODE_SHOW_KEY);
+    CSwitches w{};
+    w.bChoiceA = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_A_SECTION), sShow);
+    w.bChoiceB = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_CHOICE_B_SECTION), sShow);
+    w.bRegion = bCodeSectionShows(sCodePath, "REGION", "SHOW");
+    w.bExposure = bCodeSectionShows(sCodePath, "EXPOSURE", "SHOW");
+    w.bValueList = bCodeSectionShows(sCodePath, sCodeFileName(IDS_CODE_VALUE_LIST_SECTION), sShow);
+    w.bBuilding = bShowBuildingDimensionsIn(sCodePath);
+    w.bWidth = bHasBuildingWidthIn(sCodePath);
+    w.bOvh = bCodeFileSwitch(sCodePath, "Code", "WindOnOverhangActive");
+    w.bMan = bCodeFileSwitch(sCodePath, "Code", "ManLoadActive");
+    w.bDurations = bCodeFileSwitch(sCodePath, "Durations", "Active");
+    return w;
+  };
   const CString sInsideWindKey = nCode == kCodeD6 ? "InsideWindD6" : "InsideWind";
   const CString& s = sSection;
 
   if (pWrite) {
+    const auto [bChoiceA, bChoiceB, bRegion, bExposure, bValueList, bBuilding, bWidth, bOvh, bMan, bDurations] =
+        switches();
     CRKbiSession& w = *pWrite;
     w.vSet(s, sKbiName(IDS_KBI_CODE_LOADS_KEY), bUseCodeLoads ? "1" : "0");
     w.vSet(s, "NS_Altitude", CString::Formatted("%d", m_anValues[2]));
@@ -105,16 +116,17 @@ bool CRCodeData::bExchange(const CVogDoc& doc, CRKbiSession* pWrite, const CStri
   nLastSystem = nCodeDataInt(sPath, s, "NS_LastSystem", -1);
   CString sLine;
   if (!bKbiReadValue(sPath, s, "NS_SnowLine", sLine)) sLine = "-1";
-  CStringArray pieces;
-  vSplitString(sLine, ",", pieces);
-  if (pieces.GetSize() >= 1) {
-    const int nA = std::atoi(pieces[0].c_str());
-    const int nB = std::atoi(pieces[pieces.GetSize() >= 2 ? 1 : 0].c_str());
-    if (nA >= 0) m_anValues[0] = nA;
-    if (nB >= 0) m_anValues[1] = nB;
-  }
+  // Snow lines A and B: the number each of the first two comma fields
+  // begins with (atoi stops at the comma); one field stands for both.
+  const size_t nComma = sLine.str().find(',');
+  const int nA = std::atoi(sLine.c_str());
+  const int nB = nComma == std::string::npos ? nA : std::atoi(sLine.c_str() + nComma + 1);
+  if (nA >= 0) m_anValues[0] = nA;
+  if (nB >= 0) m_anValues[1] = nB;
   if (bPlateModel) nPlateModel = static_cast<short>(nCodeDataInt(sPath, s, "PlateModel", -1));
   if (!bUseCodeLoads) return false;
+  const auto [bChoiceA, bChoiceB, bRegion, bExposure, bValueList, bBuilding, bWidth, bOvh, bMan, bDurations] =
+      switches();
   if (nCode == kCodeSA)
     if (const int n = nCodeDataInt(sPath, s, "SA_AutoTCLive", -1); n != -1) bAutoTCLive = n != 0;
   const auto real = [&](const CString& sKey) {

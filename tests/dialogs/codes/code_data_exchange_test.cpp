@@ -137,4 +137,119 @@ TEST_F(CodeDataExchangeTest, TheSectionFollowsTheCodeOfTheProjectWrittenFor) {
   EXPECT_EQ(written(m_doc, "ns.kbi").find("MoistDiff="), std::string::npos);
 }
 
+// A code file that switches every optional key on, read with a file whose
+// keys are present, empty, missing or damaged: each field gets the value
+// written by hand below; with the code loads off none past the first keys is
+// read, whatever the code file switches on.
+TEST_F(CodeDataExchangeTest, EveryKeyTheCodeFileSwitchesOnIsReadByItsOwnRule) {
+  vCodeFile("NS",
+            "[KBW]\nCodeNr=2\n[Code]\nPlateStaticModel=1\nWindOnOverhangActive=1\nManLoadActive=1\n"
+            "[ChoiceA]\nShow=1\n[choiceb]\nshow=1\n[REGION]\nSHOW=1\n[Exposure]\nShow=1\n[ValueList]\nShow=1\n"
+            "[BuildingDimensions]\nShow=1\nType=1\n[Durations]\nActive=1\n");
+  const std::string sRest =
+      "NS_SnowLine=7,x\nNS_Altitude=250\nNS_LastSystem=3\nPlateModel=2\nSnowLoad=1500.7\nWindLoad=abc\n"
+      "Choice1=4\nChoice2=oops\nFR_Region=\nFR_Expose=5\nListValue=0.25\nBuildingHeight=3200\n"
+      "BuildingWidth=9000\nBuildingHeightOutsideSup=1\nLoadPartDuo=1\nInsideWind=2\nWindOvh=3\nManLoad=x\n"
+      "SnowDuration=-1\nWindDuration=6\n";
+  struct Expected {
+    bool bUse, bChanged;
+    int nPlateModel, nChoiceA, nChoiceB, nRegion, nExposure;
+    double dSnow, dWind, dList, dHeight, dWidth, dLength;
+    bool bOutside;
+    short nDuo, nInside, nOvh, nMan;
+    int nSnowDuration, nWindDuration;
+  };
+  struct Case {
+    const char* pszProd;
+    Expected e;
+  };
+  const Case cases[] = {
+      {"Prod=1\n", {true, true, 2, 4, 2, 9, 5, 1500.7, 0, 0.25, 3200, 9000, 777, true, 1, 2, 3, -1, 8, 6}},
+      // Code loads off: the first keys only.
+      {"Prod=0\n", {false, false, 2, 11, 12, 9, 13, 1000, 500, 0.5, 100, 200, 777, false, 21, 22, 23, 24, 8, 26}},
+      // A missing switch reads as off; a damaged one too (the reader logs it).
+      {"", {false, false, 2, 11, 12, 9, 13, 1000, 500, 0.5, 100, 200, 777, false, 21, 22, 23, 24, 8, 26}},
+      {"Prod=on\n", {false, false, 2, 11, 12, 9, 13, 1000, 500, 0.5, 100, 200, 777, false, 21, 22, 23, 24, 8, 26}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszProd);
+    m_record = CRCodeData();
+    m_record.dSnowLoad = 1000;
+    m_record.dWindLoad = 500;
+    m_record.nChoiceA = 11;
+    m_record.nChoiceB = 12;
+    m_record.nRegion = 9;
+    m_record.nExposure = 13;
+    m_record.dListValue = 0.5;
+    m_record.dBuildingHeight = 100;
+    m_record.dBuildingWidth = 200;
+    m_record.dBuildingLength = 777;
+    m_record.nLoadPartDuo = 21;
+    m_record.nInsideWind = 22;
+    m_record.nWindOvh = 23;
+    m_record.nManLoad = 24;
+    m_record.nSnowDuration = 8;
+    m_record.nWindDuration = 26;
+    const Expected& e = c.e;
+    EXPECT_EQ(bRead(std::string("[Code]\n") + c.pszProd + sRest), e.bChanged);
+    EXPECT_EQ(m_record.bUseCodeLoads, e.bUse);
+    // Read whatever the switch: the snow line, the altitude, the last system, the plate model.
+    EXPECT_EQ(m_record.nGetValue(0), 7);
+    EXPECT_EQ(m_record.nGetValue(1), 0);
+    EXPECT_EQ(m_record.nGetValue(2), 250);
+    EXPECT_EQ(m_record.nLastSystem, 3);
+    EXPECT_EQ(m_record.nPlateModel, e.nPlateModel);
+    EXPECT_EQ(m_record.nChoiceA, e.nChoiceA);
+    EXPECT_EQ(m_record.nChoiceB, e.nChoiceB);
+    EXPECT_EQ(m_record.nRegion, e.nRegion);
+    EXPECT_EQ(m_record.nExposure, e.nExposure);
+    EXPECT_DOUBLE_EQ(m_record.dSnowLoad, e.dSnow);
+    EXPECT_DOUBLE_EQ(m_record.dWindLoad, e.dWind);
+    EXPECT_DOUBLE_EQ(m_record.dListValue, e.dList);
+    EXPECT_DOUBLE_EQ(m_record.dBuildingHeight, e.dHeight);
+    EXPECT_DOUBLE_EQ(m_record.dBuildingWidth, e.dWidth);
+    EXPECT_DOUBLE_EQ(m_record.dBuildingLength, e.dLength);
+    EXPECT_TRUE(m_record.bHasDimensions);
+    EXPECT_EQ(m_record.bHeightOutsideSup, e.bOutside);
+    EXPECT_EQ(m_record.nLoadPartDuo, e.nDuo);
+    EXPECT_EQ(m_record.nInsideWind, e.nInside);
+    EXPECT_EQ(m_record.nWindOvh, e.nOvh);
+    EXPECT_EQ(m_record.nManLoad, e.nMan);
+    EXPECT_EQ(m_record.nSnowDuration, e.nSnowDuration);
+    EXPECT_EQ(m_record.nWindDuration, e.nWindDuration);
+  }
+  // Building type 2 has no width; a height of -1 means no dimensions.
+  vCodeFile("NS", "[KBW]\nCodeNr=2\n[BuildingDimensions]\nShow=1\nType=2\n");
+  m_record.dBuildingWidth = 200;
+  bRead("[Code]\nProd=1\nBuildingHeight=3000\nBuildingWidth=9000\nBuildingLength=12000\n");
+  EXPECT_TRUE(m_record.bHasDimensions);
+  EXPECT_DOUBLE_EQ(m_record.dBuildingWidth, 200);
+  EXPECT_DOUBLE_EQ(m_record.dBuildingLength, 12000);
+  bRead("[Code]\nProd=1\nBuildingHeight=-1\nBuildingLength=5\n");
+  EXPECT_FALSE(m_record.bHasDimensions);
+  EXPECT_DOUBLE_EQ(m_record.dBuildingLength, 12000);
+}
+
+// The snow lines take the number each of the first two comma fields begins
+// with; one field stands for both, a negative number or an empty key keeps
+// the line.
+TEST_F(CodeDataExchangeTest, SnowLinesTakeTheNumbersTheirFieldsBeginWith) {
+  struct Case {
+    const char* pszLine;  // null: no key
+    int nA, nB;
+  };
+  const Case cases[] = {
+      {"7,,3", 7, 0}, {"8,", 8, 0}, {" 4, 9 ", 4, 9}, {"12x,5y,6", 12, 5}, {"-2,-3", 1, 1}, {"", 1, 1},
+      {",6", 0, 6},   {"9", 9, 9},  {nullptr, 1, 1},  {"+3,\t7", 3, 7},    {"abc", 0, 0},   {"5,-1", 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszLine ? c.pszLine : "(none)");
+    m_record.vSetValue(0, 1);
+    m_record.vSetValue(1, 1);
+    bRead(std::string("[Code]\nProd=0\n") + (c.pszLine ? std::string("NS_SnowLine=") + c.pszLine + "\n" : ""));
+    EXPECT_EQ(m_record.nGetValue(0), c.nA);
+    EXPECT_EQ(m_record.nGetValue(1), c.nB);
+  }
+}
+
 }  // namespace
