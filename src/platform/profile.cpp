@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -843,6 +842,10 @@ ERead ReadBytes(const std::string& path, std::string& bytes, CFileStamp& stamp, 
 class CEncodings {
  public:
   EIniEncoding eGet(const CString& path) {
+    // Most files are plain ASCII and leave their encoding undecided: while
+    // no file has one, nothing is looked up. (A file whose encoding is being
+    // kept on another thread meanwhile reads as it would just before.)
+    if (!m_bAny.load(std::memory_order_acquire)) return EIniEncoding::undecided;
     std::lock_guard lock(m_mutex);
     const auto it = m_map.find(path.str());
     return it == m_map.end() ? EIniEncoding::undecided : it->second;
@@ -851,15 +854,18 @@ class CEncodings {
     if (e == EIniEncoding::undecided) return;
     std::lock_guard lock(m_mutex);
     m_map[path.str()] = e;
+    m_bAny.store(true, std::memory_order_release);
   }
   void vForget() {
     std::lock_guard lock(m_mutex);
     m_map.clear();
+    m_bAny.store(false, std::memory_order_release);
   }
 
  private:
   std::mutex m_mutex;
   std::unordered_map<std::string, EIniEncoding> m_map;
+  std::atomic<bool> m_bAny{false};  // whether m_map holds anything
 };
 
 CEncodings& Encodings() {
@@ -933,12 +939,13 @@ class CKeptTexts {
   }
   void vForget(const std::string& path) {
     std::lock_guard lock(m_mutex);
-    vErase(path);
+    if (const auto it = m_map.find(path); it != m_map.end()) vErase(it->second);
   }
   void vForgetAll() {
     std::lock_guard lock(m_mutex);
     m_map.clear();
-    m_order.clear();
+    m_pNewest = m_pOldest = nullptr;
+    m_nOrdered = 0;
     m_traced.clear();
     m_nBytes = 0;
   }
@@ -948,7 +955,7 @@ class CKeptTexts {
     const auto it = m_map.find(path);
     if (it == m_map.end() || it->second.bTraced) return;
     CKept& kept = it->second;
-    m_order.erase(kept.order);
+    vUnlink(kept);
     m_nBytes -= kept.nMemory;
     kept.bTraced = true;
   }
@@ -961,12 +968,11 @@ class CKeptTexts {
       if (it == m_map.end() || !it->second.bTraced) continue;
       CKept& kept = it->second;
       kept.bTraced = false;
-      m_order.push_front(it->first);
-      kept.order = m_order.begin();
+      vLinkNewest(kept);
       m_nBytes += kept.nMemory;
     }
     m_traced.clear();
-    vTrim(std::string());
+    vTrim(nullptr);
   }
 
  private:
@@ -979,7 +985,12 @@ class CKeptTexts {
     CString sWhy;
     size_t nMemory = 0;    // what the entry takes, text and bytes
     bool bTraced = false;  // listed in the INI trace: outside the order and the budget
-    std::list<std::string>::iterator order;
+    // The entry's own path (its key in the table), and its neighbours in the
+    // order of reading while it is outside the trace: an entry moves and
+    // goes without its path being copied or looked for in a list.
+    const std::string* pPath = nullptr;
+    CKept* pNewer = nullptr;
+    CKept* pOlder = nullptr;
   };
 
   std::shared_ptr<const CGProfileText> pReadLocked(const CString& nativePath, CString& sTell,
@@ -990,13 +1001,12 @@ class CKeptTexts {
     now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
     const auto it = m_map.find(path);
     CKept* pKept = it == m_map.end() ? nullptr : &it->second;
-    const EIniEncoding eKept = Encodings().eGet(nativePath);
-    if (pKept && !pKept->bRecent && pKept->eKept == eKept) {
+    if (pKept && !pKept->bRecent && pKept->eKept == Encodings().eGet(nativePath)) {
       // The file unchanged since a reading long enough ago: no need to read it.
       struct stat st;
       if (pStatus) st = *pStatus;
       if ((pStatus || stat(path.c_str(), &st) == 0) && CFileStamp::Of(st).bSame(pKept->stamp)) {
-        if (!pKept->bTraced) m_order.splice(m_order.begin(), m_order, pKept->order);
+        if (!pKept->bTraced) vMakeNewest(*pKept);
         return pKept->text;
       }
     }
@@ -1006,7 +1016,7 @@ class CKeptTexts {
     const ERead read = ReadBytes(path, bytes, stamp, sWhy);
     if (read == ERead::ok) return pKeepRead(nativePath, std::move(bytes), stamp, now);
     if (read == ERead::missing) {
-      vErase(path);
+      if (pKept) vErase(*pKept);
       return nullptr;
     }
     if (!pKept || pKept->text || pKept->sWhy != sWhy)
@@ -1026,18 +1036,17 @@ class CKeptTexts {
   std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::string bytes, const CFileStamp& stamp,
                                                  const timespec& now, const CProfileLines* pLines = nullptr) {
     const std::string& path = nativePath.str();
-    const auto it = m_map.find(path);
-    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
+    // The entry is made (or found) once: a new one holds no text to compare.
+    CKept& kept = vKeep(path);
     const EIniEncoding eKept = Encodings().eGet(nativePath);
     std::shared_ptr<const CGProfileText> text;
     const bool bRecent = stamp.bRecent(now, kClockStep);
     std::string compared = bRecent ? bytes : std::string();
-    if (pKept && pKept->text && pKept->eKept == eKept && pKept->stamp.size == stamp.size &&
-        (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))
-      text = pKept->text;
+    if (kept.text && kept.eKept == eKept && kept.stamp.size == stamp.size &&
+        (kept.bRecent ? kept.bytes == bytes : kept.stamp.bSame(stamp)))
+      text = kept.text;
     EIniEncoding eAfter = eKept;
     if (!text) text = Parse(nativePath, std::move(bytes), eKept, eAfter, pLines);
-    CKept& kept = vKeep(path);
     kept.stamp = stamp;
     kept.bRecent = bRecent;
     kept.bytes = std::move(compared);
@@ -1045,7 +1054,7 @@ class CKeptTexts {
     kept.text = text;
     kept.sWhy.Empty();
     vSetMemory(kept, text->nMemoryBytes() + kept.bytes.capacity() + path.size());
-    vTrim(path);
+    vTrim(&kept);
     return text;
   }
 
@@ -1054,13 +1063,11 @@ class CKeptTexts {
     auto [it, bNew] = m_map.try_emplace(path);
     CKept& kept = it->second;
     if (bNew) {
-      kept.bTraced = m_traced.count(path) != 0;
-      if (!kept.bTraced) {
-        m_order.push_front(path);
-        kept.order = m_order.begin();
-      }
+      kept.pPath = &it->first;
+      kept.bTraced = !m_traced.empty() && m_traced.count(path) != 0;
+      if (!kept.bTraced) vLinkNewest(kept);
     } else if (!kept.bTraced) {
-      m_order.splice(m_order.begin(), m_order, kept.order);
+      vMakeNewest(kept);
     }
     return kept;
   }
@@ -1070,29 +1077,51 @@ class CKeptTexts {
     kept.nMemory = nMemory;
   }
 
-  // The least recently read go until the rest is within the budget; the file
-  // just read stays.
-  void vTrim(const std::string& keep) {
-    while (!m_order.empty() && (m_order.size() > kKeptFiles || m_nBytes > kKeptBudget)) {
-      const std::string oldest = m_order.back();
-      if (oldest == keep) break;
-      vErase(oldest);
+  // The least recently read go until the rest is within the budget; the
+  // entry pKeep (just read) stays.
+  void vTrim(const CKept* pKeep) {
+    while (m_pOldest && (m_nOrdered > kKeptFiles || m_nBytes > kKeptBudget)) {
+      if (m_pOldest == pKeep) break;
+      vErase(*m_pOldest);
     }
   }
 
-  void vErase(const std::string& path) {
-    const auto it = m_map.find(path);
-    if (it == m_map.end()) return;
-    if (!it->second.bTraced) {
-      m_nBytes -= it->second.nMemory;
-      m_order.erase(it->second.order);
+  void vErase(CKept& kept) {
+    if (!kept.bTraced) {
+      m_nBytes -= kept.nMemory;
+      vUnlink(kept);
     }
-    m_map.erase(it);
+    m_map.erase(m_map.find(*kept.pPath));
+  }
+
+  // The order of reading, the most recently read first.
+  void vLinkNewest(CKept& kept) {
+    kept.pOlder = m_pNewest;
+    kept.pNewer = nullptr;
+    if (m_pNewest) m_pNewest->pNewer = &kept;
+    m_pNewest = &kept;
+    if (!m_pOldest) m_pOldest = &kept;
+    ++m_nOrdered;
+  }
+  void vUnlink(CKept& kept) {
+    (kept.pNewer ? kept.pNewer->pOlder : m_pNewest) = kept.pOlder;
+    (kept.pOlder ? kept.pOlder->pNewer : m_pOldest) = kept.pNewer;
+    kept.pNewer = kept.pOlder = nullptr;
+    --m_nOrdered;
+  }
+  void vMakeNewest(CKept& kept) {
+    if (m_pNewest == &kept) return;
+    vUnlink(kept);
+    vLinkNewest(kept);
   }
 
   std::mutex m_mutex;
+  // The entries by path. Their places never move (a table's growth moves
+  // no entry), so the order links them by their addresses.
   std::unordered_map<std::string, CKept> m_map;
-  std::list<std::string> m_order;  // the entries outside the trace, the most recently read first
+  CKept* m_pNewest = nullptr;  // the order of the entries outside the trace
+  CKept* m_pOldest = nullptr;
+  size_t m_nOrdered = 0;
   std::unordered_set<std::string> m_traced;
   size_t m_nBytes = 0;  // what the entries outside the trace take
 };

@@ -5,6 +5,8 @@
 // all its trusses so, listing them in the INI trace).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,96 @@ TEST(KeptProfiles, LargeDesignFilesReadInTurnAreParsedOnce) {
                 s * 7 + static_cast<int>(i));
     }
   for (const std::string& file : files) EXPECT_EQ(nGetProfileParseCount(CString(file)), 1u) << file;
+  vForgetProfileEncodings();
+}
+
+// The kept texts go least recently read first once there are more than 256
+// of them: which file a further reading parses anew tells the order. Files
+// the INI trace lists stand outside the order until it ends (then they are
+// the most recently read), and a file found missing leaves its place.
+TEST(KeptProfiles, TheLeastRecentlyReadTextGoesFirst) {
+  constexpr int kKept = 256;
+  CTempFolder dir;
+  std::vector<std::string> files;
+  for (int i = 0; i < kKept + 3; ++i)
+    files.push_back(dir.Write("E" + std::to_string(i) + ".kbi", "[S]\r\nK=" + std::to_string(i) + "\r\n"));
+  enum class EStep { read, readRange, trace, endTrace, remove };
+  struct CStep {
+    EStep e;
+    int nFirst;
+    int nLast = 0;  // readRange: nFirst to nLast
+  };
+  struct CCase {
+    const char* pszName;
+    std::vector<CStep> steps;
+    int nProbe;        // the file read last
+    bool bParsedAnew;  // whether that reading parses it again
+  };
+  const CCase cases[] = {
+      {"the oldest goes", {{EStep::readRange, 0, kKept}}, 0, true},
+      {"the next oldest stays", {{EStep::readRange, 0, kKept}}, 1, false},
+      {"the newest stays", {{EStep::readRange, 0, kKept}}, kKept, false},
+      {"all stay within the count", {{EStep::readRange, 0, kKept - 1}}, 0, false},
+      {"a text read again is the newest",
+       {{EStep::readRange, 0, kKept - 1}, {EStep::read, 0}, {EStep::read, kKept}},
+       0,
+       false},
+      {"the one after it goes instead",
+       {{EStep::readRange, 0, kKept - 1}, {EStep::read, 0}, {EStep::read, kKept}},
+       1,
+       true},
+      {"two beyond the count: the two oldest go", {{EStep::readRange, 0, kKept + 1}}, 1, true},
+      {"two beyond the count: the third stays", {{EStep::readRange, 0, kKept + 1}}, 2, false},
+      {"a traced text is outside the count", {{EStep::trace, 0}, {EStep::readRange, 0, kKept}}, 1, false},
+      {"a trace's end makes its texts the newest",
+       {{EStep::trace, 0}, {EStep::readRange, 0, kKept}, {EStep::endTrace, 0}},
+       0,
+       false},
+      {"a trace's end trims the oldest",
+       {{EStep::trace, 0}, {EStep::readRange, 0, kKept}, {EStep::endTrace, 0}},
+       1,
+       true},
+      {"a missing file leaves its place",
+       {{EStep::readRange, 0, kKept - 1}, {EStep::remove, 5}, {EStep::read, 5}, {EStep::read, kKept}},
+       0,
+       false},
+  };
+  const auto read = [&](int i) { return nGetIniInt("S", "K", -1, files[static_cast<size_t>(i)].c_str()); };
+  vSetProfileClockLead(std::chrono::seconds(10));
+  for (const CCase& c : cases) {
+    SCOPED_TRACE(c.pszName);
+    vForgetProfileEncodings();
+    bool bRemoved = false;
+    int nTraces = 0;
+    for (const CStep& step : c.steps) {
+      switch (step.e) {
+        case EStep::read:
+          read(step.nFirst);
+          break;
+        case EStep::readRange:
+          for (int i = step.nFirst; i <= step.nLast; ++i) ASSERT_EQ(read(i), i);
+          break;
+        case EStep::trace:
+          vInitIniTrace(files[static_cast<size_t>(step.nFirst)].c_str());
+          ++nTraces;
+          break;
+        case EStep::endTrace:
+          vEndIniTrace();
+          --nTraces;
+          break;
+        case EStep::remove:
+          std::filesystem::rename(files[static_cast<size_t>(step.nFirst)], dir / "aside");
+          bRemoved = true;
+          break;
+      }
+    }
+    const unsigned long long nBefore = nGetProfileParseCount(CString(files[static_cast<size_t>(c.nProbe)]));
+    EXPECT_EQ(read(c.nProbe), c.nProbe);
+    EXPECT_EQ(nGetProfileParseCount(CString(files[static_cast<size_t>(c.nProbe)])) - nBefore, c.bParsedAnew ? 1u : 0u);
+    for (; nTraces > 0; --nTraces) vEndIniTrace();
+    if (bRemoved) std::filesystem::rename(dir / "aside", files[5]);
+  }
+  vSetProfileClockLead(std::chrono::seconds(0));
   vForgetProfileEncodings();
 }
 
