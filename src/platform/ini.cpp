@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -25,6 +26,22 @@ namespace {
 // The buffer nGetIniText reads a value through: values of this many bytes on
 // are cut to fit it.
 constexpr size_t kIniTextBuffer = 4096;
+
+// Whether a text holds a zero byte, eight bytes at a time: names and values
+// are a few words long, where a call to the library's search costs more than
+// the search itself.
+bool bIniTextHoldsZero(std::string_view s) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, 8);
+    // A byte borrows from its high bit only when it is zero (or a lower byte borrowed).
+    if (((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0) return true;
+  }
+  for (; i < s.size(); ++i)
+    if (s[i] == '\0') return true;
+  return false;
+}
 
 // Read-modify-write of a file must not interleave within the process.
 std::mutex g_writeMutex;
@@ -300,7 +317,7 @@ int nGetIniText(const char* section, const char* key, const char* def, CString& 
     const auto text = ReadIni(file);
     if (!text || !bIniValueOf(text, section, key, value)) value = def ? def : "";
     const std::string& s = value.str();
-    if (s.size() < kTextBuffer && s.find('\0') == std::string::npos) return value.GetLength();
+    if (s.size() < kTextBuffer && !bIniTextHoldsZero(s)) return value.GetLength();
   }
   char buffer[kTextBuffer];
   nGetIniString(section, key, def, buffer, static_cast<int>(sizeof buffer), file);
@@ -315,14 +332,13 @@ bool bGetIniValue(const CString& section, const CString& key, CString& value, co
   CIniScopeHeld& scope = ThreadScope();
   const std::string& sFile = file.str();
   // (A file name holding a zero byte matches no name held: those are C texts.)
-  if (scope.nDepth > 0 && !sFile.empty() && section.str().find('\0') == std::string::npos &&
-      key.str().find('\0') == std::string::npos) {
+  if (scope.nDepth > 0 && !sFile.empty() && !bIniTextHoldsZero(section.str()) && !bIniTextHoldsZero(key.str())) {
     scope.bCurrent();
     if (CIniScopeHeld::CHeld* pHeld = scope.pFind(std::string_view(sFile))) {
       const std::shared_ptr<const CGProfileText>& text = HeldTextOf(*pHeld);
       if (!text || !bIniValueOf(text, section.str(), key.str(), value)) value = CString();
       const std::string& s = value.str();
-      if (s.size() < kIniTextBuffer && s.find('\0') == std::string::npos) return !value.IsEmpty();
+      if (s.size() < kIniTextBuffer && !bIniTextHoldsZero(s)) return !value.IsEmpty();
     }
   }
   nGetIniText(section, key, "", value, file);

@@ -42,31 +42,44 @@ uint64_t Mixed(uint64_t h) {
 // changes nothing): a name of a few words costs a few multiplications, not
 // one a byte. The length goes in first, so that a name and the same name
 // with zero bytes after it differ.
-uint64_t WordsHash(std::string_view name, bool bFold) {
-  constexpr uint64_t kHigh = 0x8080808080808080ull;
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  // For a byte b below 0x80, b + 0x3F reaches 0x80 exactly from "A" on and
-  // b + 0x25 exactly from "[" (after "Z") on; neither carries into the next byte.
-  const auto folded = [bFold](uint64_t w) {
-    if (!bFold) return w;
-    const uint64_t low = w & kLow7;
-    const uint64_t upper = (low + 0x3F3F3F3F3F3F3F3Full) & ~(low + 0x2525252525252525ull) & ~w & kHigh;
-    return w | (upper >> 2);
-  };
+constexpr uint64_t kIniWordHigh = 0x8080808080808080ull;
+
+// Eight bytes with their ASCII capitals in lower case, every other byte as
+// it stands. For a byte b below 0x80, b + 0x3F reaches 0x80 exactly from "A"
+// on and b + 0x25 exactly from "[" (after "Z") on; neither carries into the
+// next byte.
+uint64_t AsciiFoldedWord(uint64_t w) {
+  const uint64_t low = w & 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t upper = (low + 0x3F3F3F3F3F3F3F3Full) & ~(low + 0x2525252525252525ull) & ~w & kIniWordHigh;
+  return w | (upper >> 2);
+}
+
+// The last bytes of a text (fewer than eight, from i) in the order a word
+// read whole would hold them.
+uint64_t TailWord(std::string_view s, size_t i) {
+  uint64_t w = 0;
+  for (size_t k = s.size(); k > i; --k) w = (w << 8) | static_cast<unsigned char>(s[k - 1]);
+  return w;
+}
+
+uint64_t WordsHash(std::string_view name, bool bFold, bool* pBeyondAscii = nullptr) {
+  const auto folded = [bFold](uint64_t w) { return bFold ? AsciiFoldedWord(w) : w; };
   uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+  uint64_t any = 0;  // every byte's high bit
   size_t i = 0;
   for (; i + 8 <= name.size(); i += 8) {
     uint64_t w = 0;
     std::memcpy(&w, name.data() + i, 8);
+    any |= w;
     h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
     h ^= h >> 32;
   }
   if (i < name.size()) {
-    // The last bytes in the same order as a word read whole would hold them.
-    uint64_t w = 0;
-    for (size_t k = name.size(); k > i; --k) w = (w << 8) | static_cast<unsigned char>(name[k - 1]);
+    const uint64_t w = TailWord(name, i);
+    any |= w;
     h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
   }
+  if (pBeyondAscii) *pBeyondAscii = (any & kIniWordHigh) != 0;
   return Mixed(h);
 }
 
@@ -148,14 +161,22 @@ std::string FoldedName(std::string_view name) {
 // not cut short there, so the writer never replaces a line the reader would
 // not find. Two names as they stand in lines: the same without regard to case.
 bool SameLineName(std::string_view a, std::string_view b) {
-  // Two ASCII names of a length are compared in one pass; a byte beyond
-  // ASCII in either sends both to the full folding.
+  // Two ASCII names of a length are compared in one pass, eight bytes at a
+  // time; a byte beyond ASCII in either sends both to the full folding.
   if (a.size() == b.size()) {
     bool bSame = true;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (((a[i] | b[i]) & 0x80) != 0) return FoldedName(a) == FoldedName(b);
-      bSame &= AsciiLower(a[i]) == AsciiLower(b[i]);
-      if (!bSame) break;
+    size_t i = 0;
+    for (; bSame && i + 8 <= a.size(); i += 8) {
+      uint64_t wa = 0, wb = 0;
+      std::memcpy(&wa, a.data() + i, 8);
+      std::memcpy(&wb, b.data() + i, 8);
+      if (((wa | wb) & kIniWordHigh) != 0) return FoldedName(a) == FoldedName(b);
+      bSame = AsciiFoldedWord(wa) == AsciiFoldedWord(wb);
+    }
+    if (bSame && i < a.size()) {
+      const uint64_t wa = TailWord(a, i), wb = TailWord(b, i);
+      if (((wa | wb) & kIniWordHigh) != 0) return FoldedName(a) == FoldedName(b);
+      bSame = AsciiFoldedWord(wa) == AsciiFoldedWord(wb);
     }
     if (bSame) return true;
   }
@@ -168,8 +189,10 @@ bool SameLineName(std::string_view a, std::string_view b) {
 uint64_t FoldedBytesHash(std::string_view folded) { return WordsHash(folded, false); }
 
 uint64_t FoldedHash(std::string_view name) {
-  if (!IsAsciiName(name)) return FoldedBytesHash(FoldedName(name));
-  return WordsHash(name, true);
+  // An ASCII name is hashed as it stands, in the pass that finds it is ASCII.
+  bool bBeyondAscii = false;
+  const uint64_t h = WordsHash(name, true, &bBeyondAscii);
+  return bBeyondAscii ? FoldedBytesHash(FoldedName(name)) : h;
 }
 
 // A key's hash within the section of that number.
@@ -461,7 +484,7 @@ CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
   return r;
 }
 
-int CGProfileText::FindKey(const Range& r, std::string_view want) const {
+int CGProfileText::FindKey(const Range& r, std::string_view want, std::string_view* pValue) const {
   if (m_pIndex && r.section >= 0 && (m_pIndex->bAllKeys || r.end - r.header > static_cast<int>(kIndexedSectionLines))) {
     // The index knows the keys of the first section of each name, the only one looked in.
     const size_t mask = m_pIndex->keySlots.size() - 1;
@@ -469,8 +492,10 @@ int CGProfileText::FindKey(const Range& r, std::string_view want) const {
          slot = (slot + 1) & mask) {
       const int line = static_cast<int>(m_pIndex->keySlots[slot] - 1);
       std::string_view k, v;
-      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want))
+      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want)) {
+        if (pValue) *pValue = v;
         return line;
+      }
     }
     return -1;
   }
@@ -486,7 +511,10 @@ int CGProfileText::FindKey(const Range& r, std::string_view want) const {
       if ((line[at] & 0x80) == 0 && AsciiLower(line[at]) != AsciiLower(first)) continue;
     }
     std::string_view k, v;
-    if (ParseKey(line, k, v) && SameLineName(k, want)) return i;
+    if (ParseKey(line, k, v) && SameLineName(k, want)) {
+      if (pValue) *pValue = v;
+      return i;
+    }
   }
   return -1;
 }
@@ -503,22 +531,20 @@ bool CGProfileText::bFindSection(std::string_view section, CSectionAt& at) const
 
 bool CGProfileText::bGetValueIn(const CSectionAt& at, std::string_view key, CString& value) const {
   if (at.header < 0) return false;
-  const int line = FindKey(Range{at.header, at.end, at.section}, key);
-  if (line < 0) return false;
-  std::string_view k, v;
-  ParseKey(Line(static_cast<size_t>(line)), k, v);
-  value = CString(Unquoted(v));
+  std::string_view v;
+  if (FindKey(Range{at.header, at.end, at.section}, key, &v) < 0) return false;
+  const std::string_view unquoted = Unquoted(v);
+  value.str().assign(unquoted.data(), unquoted.size());
   return true;
 }
 
 bool CGProfileText::bGetValueOf(std::string_view section, std::string_view key, CString& value) const {
   const Range r = FindSection(section);
   if (r.header < 0) return false;
-  const int line = FindKey(r, key);
-  if (line < 0) return false;
-  std::string_view k, v;
-  ParseKey(Line(static_cast<size_t>(line)), k, v);
-  value = CString(Unquoted(v));
+  std::string_view v;
+  if (FindKey(r, key, &v) < 0) return false;
+  const std::string_view unquoted = Unquoted(v);
+  value.str().assign(unquoted.data(), unquoted.size());
   return true;
 }
 

@@ -156,7 +156,8 @@ class CGProfileText {
   size_t LineCount() const { return m_bSplit ? m_lines.size() : m_starts.size() - 1; }
   std::string_view Line(size_t i) const;
   Range FindSection(std::string_view section) const;
-  int FindKey(const Range& r, std::string_view key) const;
+  // The key's line in the section, -1 when missing; pValue receives its value as it stands.
+  int FindKey(const Range& r, std::string_view key, std::string_view* pValue = nullptr) const;
   void vAppendSection(const CString& section);
   // Before an edit: the lines become strings of their own and the index goes.
   void vEdited();

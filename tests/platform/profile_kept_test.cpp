@@ -310,4 +310,89 @@ TEST(KeptProfiles, TheLeastRecentlyReadTextGoesFirst) {
   vForgetProfileEncodings();
 }
 
+// Names are compared and hashed eight bytes at a time: names of a word's
+// length and around it, differing in the last byte of a word or of the rest,
+// the bytes next to the capitals ("@" and "[" fold to nothing), and a byte
+// beyond ASCII after the first word. Each is looked for in a short section
+// (searched line by line) and a long one (its keys indexed), in a text as
+// read and indexed, and through the file helpers in a read scope, where a
+// name or a value holding a zero byte goes the way of a C text (cut there).
+TEST(KeptProfiles, NamesOfEveryLengthAreFoundWithoutRegardToCase) {
+  std::string body =
+      "Key7Abc=seven\r\nKEY8ABCD=eight\r\nKey9Abcde=nine\r\nSixteenCharsKey1=sixteen\r\n"
+      "SeventeenCharKey1=seventeen\r\nAt@Key=at\r\nBr[Key=bracket\r\nAbcdefghÄ=umlaut\r\n";
+  body += std::string("Nul7=abcdefg\0hij\r\nNul8=abcdefgh\0ij\r\n", 36);
+  std::string text = "[Case Names]\r\n" + body + "[Long Case Names]\r\n" + body;
+  for (int i = 0; i < 10; ++i) text += "Filler" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  struct CName {
+    const char* pszKey;
+    const char* pszValue;  // null: missing
+  };
+  const CName names[] = {
+      {"key7abc", "seven"},
+      {"KEY7ABC", "seven"},
+      {"key7ab", nullptr},
+      {"key8abcd", "eight"},
+      {"KEY8ABCE", nullptr},
+      {"kEY9ABCDE", "nine"},
+      {"Key9Abcdf", nullptr},
+      {"sixteencharskey1", "sixteen"},
+      {"SIXTEENCHARSKEY2", nullptr},
+      {"SEVENTEENCHARKEY1", "seventeen"},
+      {"seventeencharkey2", nullptr},
+      {"at@key", "at"},
+      {"AT`KEY", nullptr},
+      {"br[key", "bracket"},
+      {"BR{KEY", nullptr},
+      {"ABCDEFGHä", "umlaut"},
+      {"abcdefghö", nullptr},
+      {"filler9", nullptr},  // only in the long section (checked below)
+  };
+  CGProfileText read(text);
+  CGProfileText indexed(text);
+  indexed.vBuildIndex();
+  for (const char* pszSection : {"case names", "LONG CASE NAMES"}) {
+    for (const CName& n : names) {
+      SCOPED_TRACE(std::string(pszSection) + "/" + n.pszKey);
+      const bool bLong = pszSection[0] == 'L';
+      const char* pszWant = std::string(n.pszKey) == "filler9" && bLong ? "9" : n.pszValue;
+      for (const CGProfileText* pText : {&read, &indexed}) {
+        CString value;
+        EXPECT_EQ(pText->bGetValue(pszSection, n.pszKey, value), pszWant != nullptr);
+        if (pszWant) EXPECT_EQ(value, CString(pszWant));
+      }
+    }
+  }
+  CGProfileText::CSectionAt at;
+  EXPECT_TRUE(indexed.bFindSection("LONG CASE NAMEs", at));
+  EXPECT_FALSE(indexed.bFindSection("LONG CASE NAME", at));
+  EXPECT_FALSE(indexed.bFindSection("LONG CASE NAMEt", at));
+
+  CTempFolder dir;
+  const CString file(dir.Write("names.ini", text).c_str());
+  struct CRaw {
+    std::string section, key;
+    const char* pszValue;
+  };
+  const CRaw raws[] = {
+      {"CASE NAMES", "seventeencharkey1", "seventeen"},
+      {"Case Names", std::string("Key7Abc\0zz", 10), "seven"},
+      {"Case Names", std::string("KEY8ABCD\0", 9), "eight"},
+      {std::string("Case Names\0x", 12), "key9abcde", "nine"},
+      {std::string("Case Nam\0es", 11), "key9abcde", nullptr},
+      {"Case Names", "nul7", "abcdefg"},
+      {"long case names", "NUL8", "abcdefgh"},
+      {"long case names", "missing", nullptr},
+  };
+  for (int round = 0; round < 2; ++round) {
+    const CIniReadScope scope;
+    for (const CRaw& r : raws) {
+      SCOPED_TRACE(r.section + "/" + r.key);
+      CString value("<untouched>");
+      EXPECT_EQ(bGetIniValue(CString(r.section), CString(r.key), value, file), r.pszValue != nullptr);
+      EXPECT_EQ(value, CString(r.pszValue ? r.pszValue : ""));
+    }
+  }
+}
+
 }  // namespace
