@@ -123,9 +123,9 @@ CIniScopeHeld& ThreadScope() {
 const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& held) {
   if (!held.bParsed) {
     if (held.bLines)
-      held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status, held.lines);
+      held.text = pProfileFromBytes(held.nativePath, held.bytes, held.status, std::move(held.lines));
     else
-      held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status);
+      held.text = pProfileFromBytes(held.nativePath, held.bytes, held.status);
     held.lines = CProfileLines();
     held.bLines = false;
     held.bParsed = true;

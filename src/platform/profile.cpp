@@ -239,28 +239,58 @@ size_t SlotCount(size_t n) {
 // The first section of each name and the first key of each name within it.
 // Both tables hold numbers (plus one; zero is free) in slots found by the
 // folded name's hash; a slot's name is read back from its line, so the index
-// holds no text of its own.
+// holds no text of its own. The sections and both tables lie in one block:
+// a text's index is made and freed at once.
 struct CGProfileText::Index {
   struct Section {
     uint32_t header;  // line of the header
     uint32_t end;     // one past the section's last line
   };
-  std::vector<Section> sections;       // in file order; their numbers are their places
-  std::vector<uint32_t> sectionSlots;  // section number + 1
-  std::vector<uint32_t> keySlots;      // line + 1, by section number and key
-  // The keys of every section are in keySlots, not only those of long ones.
+  // Room for nMaxSections sections, and the slots of both tables (powers of two).
+  Index(size_t nMaxSections, size_t nSectionSlots, size_t nKeySlots)
+      : block(2 * nMaxSections + nSectionSlots + nKeySlots, 0),
+        nSectionSlotsAt(2 * nMaxSections),
+        nKeySlotsAt(2 * nMaxSections + nSectionSlots),
+        sectionMask(nSectionSlots - 1),
+        keyMask(nKeySlots - 1) {}
+  Index(const Index&) = delete;
+  Index& operator=(const Index&) = delete;
+
+  // The sections in file order (their numbers are their places), then the
+  // section slots (section number + 1), then the key slots (line + 1, by
+  // section number and key).
+  std::vector<uint32_t> block;
+  size_t nSectionSlotsAt;
+  size_t nKeySlotsAt;
+  size_t sectionMask;
+  size_t keyMask;
+  size_t nSections = 0;
+  // The keys of every section are in the key slots, not only those of long ones.
   bool bAllKeys = false;
 
+  Section SectionAt(size_t n) const { return Section{block[2 * n], block[2 * n + 1]}; }
+  void vAddSection(uint32_t header, uint32_t end) {
+    block[2 * nSections] = header;
+    block[2 * nSections + 1] = end;
+    ++nSections;
+  }
+  void vSetEnd(size_t n, uint32_t end) { block[2 * n + 1] = end; }
+  uint32_t& SectionSlot(size_t slot) { return block[nSectionSlotsAt + slot]; }
+  uint32_t SectionSlot(size_t slot) const { return block[nSectionSlotsAt + slot]; }
+  uint32_t& KeySlot(size_t slot) { return block[nKeySlotsAt + slot]; }
+  uint32_t KeySlot(size_t slot) const { return block[nKeySlotsAt + slot]; }
+
   Range RangeOf(size_t n) const {
-    return Range{static_cast<int>(sections[n].header), static_cast<int>(sections[n].end), static_cast<int>(n)};
+    return Range{static_cast<int>(block[2 * n]), static_cast<int>(block[2 * n + 1]), static_cast<int>(n)};
   }
-  size_t nMemoryBytes() const {
-    return sizeof(*this) + sections.capacity() * sizeof(Section) +
-           (sectionSlots.capacity() + keySlots.capacity()) * sizeof(uint32_t);
-  }
+  size_t nMemoryBytes() const { return sizeof(*this) + block.capacity() * sizeof(uint32_t); }
 };
 
-CGProfileText::CGProfileText(std::string utf8) {
+CGProfileText::CGProfileText(std::string utf8) : CGProfileText(std::make_shared<const std::string>(std::move(utf8))) {}
+
+CGProfileText::CGProfileText(std::shared_ptr<const std::string> pUtf8) {
+  if (!pUtf8) return;
+  const std::string& utf8 = *pUtf8;
   size_t pos = 0;
   if (std::string_view(utf8).substr(0, kBom.size()) == kBom) {
     m_bBom = true;
@@ -284,10 +314,18 @@ CGProfileText::CGProfileText(std::string utf8) {
     }
     pos = lf + 1;
   }
-  if (!m_bSplit) m_buffer = std::move(utf8);
+  if (!m_bSplit) {
+    m_pBytes = std::move(pUtf8);
+    m_bytes = *m_pBytes;
+  }
 }
 
-CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines) {
+CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines)
+    : CGProfileText(std::make_shared<const std::string>(std::move(ascii)), lines) {}
+
+CGProfileText::CGProfileText(std::shared_ptr<const std::string> pAscii, CProfileLines lines) {
+  if (!pAscii) return;
+  const std::string& ascii = *pAscii;
   const std::vector<uint32_t>& starts = lines.starts;
   // The starts must be those of the bytes' lines: from the beginning, in
   // order, to the end (one past a final line feed, or past the end without one).
@@ -298,16 +336,17 @@ CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines) {
   if (bFits) {
     const size_t firstLf = ascii.find('\n');
     if (firstLf != std::string::npos) m_eol = firstLf > 0 && ascii[firstLf - 1] == '\r' ? "\r\n" : "\n";
-    m_starts = starts;
-    m_buffer = std::move(ascii);
+    // The reader's starts become the text's own: they are not copied.
+    m_starts = std::move(lines.starts);
+    m_pBytes = pAscii;
+    m_bytes = *m_pBytes;
     if (bIndexFrom(lines)) {
       ++g_nLinesTaken;
       return;
     }
-    ascii = std::move(m_buffer);
     *this = CGProfileText();
   }
-  *this = CGProfileText(std::move(ascii));
+  *this = CGProfileText(std::move(pAscii));
   vBuildIndex();
 }
 
@@ -316,8 +355,8 @@ std::string_view CGProfileText::Line(size_t i) const {
   // From the line's start to its line feed (or the end), less a carriage return.
   const size_t start = m_starts[i];
   size_t end = m_starts[i + 1] - 1;
-  if (end > start && m_buffer[end - 1] == '\r') --end;
-  return std::string_view(m_buffer).substr(start, end - start);
+  if (end > start && m_bytes[end - 1] == '\r') --end;
+  return m_bytes.substr(start, end - start);
 }
 
 void CGProfileText::vEdited() {
@@ -327,13 +366,14 @@ void CGProfileText::vEdited() {
   lines.reserve(LineCount());
   for (size_t i = 0; i < LineCount(); ++i) lines.emplace_back(Line(i));
   m_lines = std::move(lines);
-  m_buffer = std::string();
+  m_pBytes.reset();
+  m_bytes = std::string_view();
   m_starts = std::vector<uint32_t>{0};
   m_bSplit = true;
 }
 
 size_t CGProfileText::nMemoryBytes() const {
-  size_t n = sizeof(*this) + m_buffer.capacity() + m_starts.capacity() * sizeof(uint32_t) +
+  size_t n = sizeof(*this) + (m_pBytes ? m_pBytes->capacity() : 0) + m_starts.capacity() * sizeof(uint32_t) +
              m_lines.capacity() * sizeof(std::string);
   for (const std::string& line : m_lines) n += line.capacity() > 15 ? line.capacity() + 1 : 0;
   return n + (m_pIndex ? m_pIndex->nMemoryBytes() : 0);
@@ -358,23 +398,20 @@ void CGProfileText::vBuildIndex() {
     ++nHeaders;
     nHeader = i;
   }
-  auto index = std::make_shared<Index>();
-  index->sections.reserve(nHeaders);
-  index->sectionSlots.assign(SlotCount(nHeaders), 0);
-  index->keySlots.assign(SlotCount(nKeys), 0);
-  const size_t sectionMask = index->sectionSlots.size() - 1;
-  const size_t keyMask = index->keySlots.size() - 1;
+  auto index = std::make_shared<Index>(nHeaders, SlotCount(nHeaders), SlotCount(nKeys));
+  const size_t sectionMask = index->sectionMask;
+  const size_t keyMask = index->keyMask;
   // The first key of each name of a long section, once the section's end is known.
   const auto vIndexKeys = [&](int n) {
-    const Index::Section section = index->sections[static_cast<size_t>(n)];
+    const Index::Section section = index->SectionAt(static_cast<size_t>(n));
     if (section.end - section.header <= kIndexedSectionLines) return;
     for (size_t i = section.header + 1; i < section.end; ++i) {
       std::string_view key, value;
       if (!ParseKey(Line(i), key, value)) continue;
       size_t slot = KeyHash(FoldedHash(key), n) & keyMask;
       bool bKnown = false;
-      for (; index->keySlots[slot] != 0; slot = (slot + 1) & keyMask) {
-        const size_t known = index->keySlots[slot] - 1;
+      for (; index->KeySlot(slot) != 0; slot = (slot + 1) & keyMask) {
+        const size_t known = index->KeySlot(slot) - 1;
         std::string_view knownKey, knownValue;
         // Keys of other sections share the table: this section's lie after its header.
         if (known > section.header && ParseKey(Line(known), knownKey, knownValue) && SameLineName(knownKey, key)) {
@@ -382,7 +419,7 @@ void CGProfileText::vBuildIndex() {
           break;
         }
       }
-      if (!bKnown) index->keySlots[slot] = static_cast<uint32_t>(i) + 1;
+      if (!bKnown) index->KeySlot(slot) = static_cast<uint32_t>(i) + 1;
     }
   };
   int open = -1;  // the first section of its name, being read; -1 in a later one
@@ -390,26 +427,25 @@ void CGProfileText::vBuildIndex() {
     std::string_view name;
     if (!ParseHeader(Line(i), name)) continue;
     if (open >= 0) {
-      index->sections[static_cast<size_t>(open)].end = static_cast<uint32_t>(i);
+      index->vSetEnd(static_cast<size_t>(open), static_cast<uint32_t>(i));
       vIndexKeys(open);
     }
-    open = static_cast<int>(index->sections.size());
+    open = static_cast<int>(index->nSections);
     size_t slot = FoldedHash(name) & sectionMask;
-    for (; index->sectionSlots[slot] != 0; slot = (slot + 1) & sectionMask) {
+    for (; index->SectionSlot(slot) != 0; slot = (slot + 1) & sectionMask) {
       std::string_view known;
-      ParseHeader(Line(index->sections[index->sectionSlots[slot] - 1].header), known);
+      ParseHeader(Line(index->SectionAt(index->SectionSlot(slot) - 1).header), known);
       if (SameLineName(known, name)) {
         open = -1;  // a later section of a name already there
         break;
       }
     }
     if (open >= 0) {
-      index->sectionSlots[slot] = static_cast<uint32_t>(open) + 1;
-      index->sections.push_back(Index::Section{static_cast<uint32_t>(i), static_cast<uint32_t>(count)});
+      index->SectionSlot(slot) = static_cast<uint32_t>(open) + 1;
+      index->vAddSection(static_cast<uint32_t>(i), static_cast<uint32_t>(count));
     }
   }
   if (open >= 0) vIndexKeys(open);
-  index->sections.shrink_to_fit();
   m_pIndex = std::move(index);
 }
 
@@ -427,31 +463,28 @@ bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
     if (header >= end || end > count) return false;
     if (end - header > kIndexedSectionLines) nKeys += end - header - 1;
   }
-  const bool bAllKeys = SlotCount(lines.keys.size()) * sizeof(uint32_t) <= m_buffer.size();
+  const bool bAllKeys = SlotCount(lines.keys.size()) * sizeof(uint32_t) <= m_bytes.size();
   if (bAllKeys) nKeys = std::max(nKeys, lines.keys.size());
-  auto index = std::make_shared<Index>();
+  auto index = std::make_shared<Index>(lines.sections.size(), SlotCount(lines.sections.size()), SlotCount(nKeys));
   index->bAllKeys = bAllKeys;
-  index->sections.reserve(lines.sections.size());
-  index->sectionSlots.assign(SlotCount(lines.sections.size()), 0);
-  index->keySlots.assign(SlotCount(nKeys), 0);
-  const size_t sectionMask = index->sectionSlots.size() - 1;
-  const size_t keyMask = index->keySlots.size() - 1;
+  const size_t sectionMask = index->sectionMask;
+  const size_t keyMask = index->keyMask;
   for (size_t n = 0; n < lines.sections.size(); ++n) {
     const uint32_t header = lines.sections[n].header;
     const uint32_t end = n + 1 < lines.sections.size() ? lines.sections[n + 1].header : static_cast<uint32_t>(count);
     size_t slot = lines.sections[n].hash & sectionMask;
-    while (index->sectionSlots[slot] != 0) slot = (slot + 1) & sectionMask;
-    index->sectionSlots[slot] = static_cast<uint32_t>(n) + 1;
-    index->sections.push_back(Index::Section{header, end});
+    while (index->SectionSlot(slot) != 0) slot = (slot + 1) & sectionMask;
+    index->SectionSlot(slot) = static_cast<uint32_t>(n) + 1;
+    index->vAddSection(header, end);
   }
   for (const CProfileLines::CKey& key : lines.keys) {
-    if (key.section >= index->sections.size()) return false;
-    const Index::Section section = index->sections[key.section];
+    if (key.section >= index->nSections) return false;
+    const Index::Section section = index->SectionAt(key.section);
     if (key.line <= section.header || key.line >= section.end) return false;
     if (!bAllKeys && section.end - section.header <= kIndexedSectionLines) continue;
     size_t slot = KeyHash(key.hash, static_cast<int>(key.section)) & keyMask;
-    while (index->keySlots[slot] != 0) slot = (slot + 1) & keyMask;
-    index->keySlots[slot] = key.line + 1;
+    while (index->KeySlot(slot) != 0) slot = (slot + 1) & keyMask;
+    index->KeySlot(slot) = key.line + 1;
   }
   m_pIndex = std::move(index);
   return true;
@@ -460,9 +493,9 @@ bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
 CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
   // The name is compared as it stands, folded as it goes: a look-up copies nothing.
   if (m_pIndex) {
-    const size_t mask = m_pIndex->sectionSlots.size() - 1;
-    for (size_t slot = FoldedHash(want) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
-      const Range r = m_pIndex->RangeOf(m_pIndex->sectionSlots[slot] - 1);
+    const size_t mask = m_pIndex->sectionMask;
+    for (size_t slot = FoldedHash(want) & mask; m_pIndex->SectionSlot(slot) != 0; slot = (slot + 1) & mask) {
+      const Range r = m_pIndex->RangeOf(m_pIndex->SectionSlot(slot) - 1);
       std::string_view name;
       ParseHeader(Line(static_cast<size_t>(r.header)), name);
       if (SameLineName(name, want)) return r;
@@ -487,10 +520,10 @@ CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
 int CGProfileText::FindKey(const Range& r, std::string_view want, std::string_view* pValue) const {
   if (m_pIndex && r.section >= 0 && (m_pIndex->bAllKeys || r.end - r.header > static_cast<int>(kIndexedSectionLines))) {
     // The index knows the keys of the first section of each name, the only one looked in.
-    const size_t mask = m_pIndex->keySlots.size() - 1;
-    for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->keySlots[slot] != 0;
+    const size_t mask = m_pIndex->keyMask;
+    for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->KeySlot(slot) != 0;
          slot = (slot + 1) & mask) {
-      const int line = static_cast<int>(m_pIndex->keySlots[slot] - 1);
+      const int line = static_cast<int>(m_pIndex->KeySlot(slot) - 1);
       std::string_view k, v;
       if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want)) {
         if (pValue) *pValue = v;
@@ -552,10 +585,10 @@ std::vector<CString> CGProfileText::SectionNames() const {
   std::vector<CString> names;
   if (m_pIndex) {
     // The first section of each name, in file order, as the index keeps them.
-    names.reserve(m_pIndex->sections.size());
-    for (const Index::Section& section : m_pIndex->sections) {
+    names.reserve(m_pIndex->nSections);
+    for (size_t n = 0; n < m_pIndex->nSections; ++n) {
       std::string_view name;
-      ParseHeader(Line(section.header), name);
+      ParseHeader(Line(m_pIndex->SectionAt(n).header), name);
       names.emplace_back(name);
     }
     return names;
@@ -902,9 +935,10 @@ CEncodings& Encodings() {
 // The text of the bytes under the encoding rules of bReadProfile; with the
 // lines another reader split them into, unless they are more than ASCII.
 // eKept: the encoding kept for the path; eAfter receives the one kept after.
-std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes, EIniEncoding eKept,
-                                     EIniEncoding& eAfter, const CProfileLines* pLines = nullptr) {
+std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::shared_ptr<const std::string> pBytes,
+                                     EIniEncoding eKept, EIniEncoding& eAfter, CProfileLines* pLines = nullptr) {
   ParseCounts().vCount(nativePath.str());
+  const std::string& bytes = *pBytes;
   const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
   const bool bAscii = bAllAscii(bytes);
   // Valid UTF-8 comes back unchanged.
@@ -921,13 +955,13 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string byte
   eAfter = e == EIniEncoding::undecided ? eKept : e;
   // ASCII reads the same in every encoding: the reader's lines are the text's.
   if (pLines && bAscii) {
-    auto text = std::make_shared<CGProfileText>(std::move(bytes), *pLines);
+    auto text = std::make_shared<CGProfileText>(std::move(pBytes), std::move(*pLines));
     text->vSetEncoding(e);
     Encodings().vKeep(nativePath, e);
     return text;
   }
-  auto text =
-      std::make_shared<CGProfileText>(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : std::move(bytes));
+  auto text = e == EIniEncoding::cp1252 ? std::make_shared<CGProfileText>(CString::FromCp1252(bytes).str())
+                                        : std::make_shared<CGProfileText>(std::move(pBytes));
   text->vSetEncoding(e);
   Encodings().vKeep(nativePath, e);
   text->vBuildIndex();
@@ -954,8 +988,8 @@ class CKeptTexts {
   }
   // Bytes another reader has just read from the file (stamp of the open file).
   // pLines: how that reader split them, or null.
-  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::string bytes, const struct stat& status,
-                                             const CProfileLines* pLines = nullptr) {
+  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::shared_ptr<const std::string> bytes,
+                                             const struct stat& status, CProfileLines* pLines = nullptr) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
@@ -1005,7 +1039,7 @@ class CKeptTexts {
   struct CKept {
     CFileStamp stamp;
     bool bRecent = false;
-    std::string bytes;  // kept while the stamp is recent: a new reading compares them
+    std::shared_ptr<const std::string> bytes;  // kept while the stamp is recent: a new reading compares them
     EIniEncoding eKept = EIniEncoding::undecided;
     std::shared_ptr<const CGProfileText> text;  // null: refused
     CString sWhy;
@@ -1040,7 +1074,8 @@ class CKeptTexts {
     CFileStamp stamp;
     CString sWhy;
     const ERead read = ReadBytes(path, bytes, stamp, sWhy);
-    if (read == ERead::ok) return pKeepRead(nativePath, std::move(bytes), stamp, now);
+    if (read == ERead::ok)
+      return pKeepRead(nativePath, std::make_shared<const std::string>(std::move(bytes)), stamp, now);
     if (read == ERead::missing) {
       if (pKept) vErase(*pKept);
       return nullptr;
@@ -1050,7 +1085,7 @@ class CKeptTexts {
     CKept& kept = vKeep(path);
     kept.stamp = CFileStamp();
     kept.bRecent = true;  // a refusal is looked at again at each reading
-    kept.bytes = std::string();
+    kept.bytes = nullptr;
     kept.text = nullptr;
     kept.sWhy = sWhy;
     vSetMemory(kept, 0);
@@ -1059,17 +1094,19 @@ class CKeptTexts {
 
   // The text of bytes just read from the file, parsed unless the kept text
   // is of the same bytes, and kept with the file's stamp.
-  std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::string bytes, const CFileStamp& stamp,
-                                                 const timespec& now, const CProfileLines* pLines = nullptr) {
+  std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::shared_ptr<const std::string> bytes,
+                                                 const CFileStamp& stamp, const timespec& now,
+                                                 CProfileLines* pLines = nullptr) {
     const std::string& path = nativePath.str();
     // The entry is made (or found) once: a new one holds no text to compare.
     CKept& kept = vKeep(path);
     const EIniEncoding eKept = Encodings().eGet(nativePath);
     std::shared_ptr<const CGProfileText> text;
     const bool bRecent = stamp.bRecent(now, kClockStep);
-    std::string compared = bRecent ? bytes : std::string();
+    // The bytes themselves are kept to compare (shared, not copied).
+    std::shared_ptr<const std::string> compared = bRecent ? bytes : nullptr;
     if (kept.text && kept.eKept == eKept && kept.stamp.size == stamp.size &&
-        (kept.bRecent ? kept.bytes == bytes : kept.stamp.bSame(stamp)))
+        (kept.bRecent ? kept.bytes && *kept.bytes == *bytes : kept.stamp.bSame(stamp)))
       text = kept.text;
     EIniEncoding eAfter = eKept;
     if (!text) text = Parse(nativePath, std::move(bytes), eKept, eAfter, pLines);
@@ -1079,7 +1116,7 @@ class CKeptTexts {
     kept.eKept = eAfter;
     kept.text = text;
     kept.sWhy.Empty();
-    vSetMemory(kept, text->nMemoryBytes() + kept.bytes.capacity() + path.size());
+    vSetMemory(kept, text->nMemoryBytes() + (kept.bytes ? kept.bytes->capacity() : 0) + path.size());
     vTrim(&kept);
     return text;
   }
@@ -1169,13 +1206,25 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
                                                        const struct stat& status) {
-  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
-  return KeptTexts().pTake(nativePath, std::move(bytes), status);
+  return pProfileFromBytes(nativePath, std::make_shared<const std::string>(std::move(bytes)), status);
 }
 
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
-                                                       const struct stat& status, const CProfileLines& lines) {
-  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
+                                                       const struct stat& status, CProfileLines lines) {
+  return pProfileFromBytes(nativePath, std::make_shared<const std::string>(std::move(bytes)), status, std::move(lines));
+}
+
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       const struct stat& status) {
+  if (!bytes || !S_ISREG(status.st_mode) || bytes->size() > kMaxProfileBytes) return nullptr;
+  return KeptTexts().pTake(nativePath, std::move(bytes), status);
+}
+
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       const struct stat& status, CProfileLines lines) {
+  if (!bytes || !S_ISREG(status.st_mode) || bytes->size() > kMaxProfileBytes) return nullptr;
   return KeptTexts().pTake(nativePath, std::move(bytes), status, &lines);
 }
 
