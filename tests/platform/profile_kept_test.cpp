@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,38 @@ TEST(KeptProfiles, NamesOfEveryLengthAreFoundWithoutRegardToCase) {
       EXPECT_EQ(bGetIniValue(CString(r.section), CString(r.key), value, file), r.pszValue != nullptr);
       EXPECT_EQ(value, CString(r.pszValue ? r.pszValue : ""));
     }
+  }
+}
+
+// A text made of bytes shared with their reader (as an exchange file's is)
+// and every copy of it edit only their own lines: the bytes, the text and
+// the other copies read as before.
+TEST(KeptProfiles, AnEditOfASharedTextLeavesItsBytesAndOtherCopies) {
+  const std::string sBytes = "[S]\r\nA=1\r\nB=2\r\n[T]\r\nC=3\r\n";
+  const auto pBytes = std::make_shared<const std::string>(sBytes);
+  struct CEdit {
+    const char* pszName;
+    bool (*edit)(CGProfileText&);
+    const char* pszEdited;  // the edited copy's bytes
+  };
+  const CEdit edits[] = {
+      {"a value set", [](CGProfileText& t) { return t.bSetValue("S", "A", "9"); },
+       "[S]\r\nA=9\r\nB=2\r\n[T]\r\nC=3\r\n"},
+      {"a key deleted", [](CGProfileText& t) { return t.bDeleteKey("s", "b"); }, "[S]\r\nA=1\r\n[T]\r\nC=3\r\n"},
+      {"a section replaced", [](CGProfileText& t) { return t.bReplaceSection("T", {CString("D=4")}); },
+       "[S]\r\nA=1\r\nB=2\r\n[T]\r\nD=4\r\n"},
+  };
+  for (const CEdit& e : edits) {
+    SCOPED_TRACE(e.pszName);
+    const CGProfileText text(pBytes);
+    CGProfileText copy = text;
+    ASSERT_TRUE(e.edit(copy));
+    EXPECT_EQ(copy.Text(), e.pszEdited);
+    EXPECT_EQ(*pBytes, sBytes);
+    EXPECT_EQ(text.Text(), sBytes);
+    CString value;
+    EXPECT_TRUE(text.bGetValue("T", "C", value));
+    EXPECT_EQ(value, CString("3"));
   }
 }
 
