@@ -76,6 +76,11 @@ struct CIniScopeHeld {
     // How the reader that handed the bytes over split them, when it told.
     CProfileLines lines;
     bool bLines = false;
+    // The section of the text read last, found: a reader takes the keys of
+    // one section in a row, and the section is then not looked for again.
+    const CGProfileText* pSectionText = nullptr;  // the text it was found in
+    std::string section;
+    CGProfileText::CSectionAt sectionAt;
   };
   std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
   // The entry the last look-up found: the keys of one file are read in a
@@ -129,6 +134,7 @@ const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& hel
     held.lines = CProfileLines();
     held.bLines = false;
     held.bParsed = true;
+    held.pSectionText = nullptr;
   }
   return held.text;
 }
@@ -155,6 +161,19 @@ std::shared_ptr<const CGProfileText> ReadFromDisk(const char* file) {
   return pReadProfileShared(sResolveIniPath(sFile));
 }
 
+// The key's value in the text a read scope holds. Texts read are never
+// edited, so a section found stands while the entry holds the same text.
+bool bHeldValueOf(CIniScopeHeld::CHeld& held, std::string_view section, std::string_view key, CString& value) {
+  const std::shared_ptr<const CGProfileText>& text = HeldTextOf(held);
+  if (!text) return false;
+  if (held.pSectionText != text.get() || held.section != section) {
+    held.pSectionText = text.get();
+    held.section.assign(section.data(), section.size());
+    text->bFindSection(section, held.sectionAt);
+  }
+  return text->bGetValueIn(held.sectionAt, key, value);
+}
+
 std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   if (!file || !*file) return nullptr;
   CIniScopeHeld& scope = ThreadScope();
@@ -162,7 +181,7 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   scope.bCurrent();  // something written since the texts were taken: they may be stale
   if (CIniScopeHeld::CHeld* pHeld = scope.pFind(file)) return HeldTextOf(*pHeld);
   auto text = ReadFromDisk(file);
-  scope.held.emplace(file, CIniScopeHeld::CHeld{text, nullptr, CString(), {}, true, CProfileLines(), false});
+  scope.held.try_emplace(file).first->second.text = text;
   return text;
 }
 
@@ -184,6 +203,26 @@ bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, std::string_v
     text->bFindSection(section, last.at);
   }
   return text->bGetValueIn(last.at, key, value);
+}
+
+// The key's value as the file's text (ReadIni) gives it; false when the
+// file, the section or the key is missing. Within a read scope the value is
+// taken from the entry that holds the file, without sharing its text again.
+bool bReadIniValue(const char* file, std::string_view section, std::string_view key, CString& value) {
+  if (!file || !*file) return false;
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0) {
+    const auto text = ReadFromDisk(file);
+    return text && bIniValueOf(text, section, key, value);
+  }
+  scope.bCurrent();  // something written since the texts were taken: they may be stale
+  CIniScopeHeld::CHeld* pHeld = scope.pFind(file);
+  if (!pHeld) {
+    auto text = ReadFromDisk(file);
+    pHeld = &scope.held.try_emplace(file).first->second;
+    pHeld->text = std::move(text);
+  }
+  return bHeldValueOf(*pHeld, section, key, value);
 }
 
 // Copies at most nSize-1 bytes, never splitting a character, and terminates.
@@ -290,8 +329,7 @@ CString sResolveIniPath(const CString& file) {
 
 int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
   CString value;
-  const auto text = section && key ? ReadIni(file) : nullptr;
-  if (!text || !bIniValueOf(text, section, key, value) || value.IsEmpty()) return nDefault;
+  if (!section || !key || !bReadIniValue(file, section, key, value) || value.IsEmpty()) return nDefault;
   const long n = lTextToLong(value);
   return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
@@ -314,8 +352,7 @@ int nGetIniText(const char* section, const char* key, const char* def, CString& 
   constexpr size_t kTextBuffer = kIniTextBuffer;
   if (section && key) {
     // The value as it stands when the buffer below would hold it whole.
-    const auto text = ReadIni(file);
-    if (!text || !bIniValueOf(text, section, key, value)) value = def ? def : "";
+    if (!bReadIniValue(file, section, key, value)) value = def ? def : "";
     const std::string& s = value.str();
     if (s.size() < kTextBuffer && !bIniTextHoldsZero(s)) return value.GetLength();
   }
@@ -335,8 +372,7 @@ bool bGetIniValue(const CString& section, const CString& key, CString& value, co
   if (scope.nDepth > 0 && !sFile.empty() && !bIniTextHoldsZero(section.str()) && !bIniTextHoldsZero(key.str())) {
     scope.bCurrent();
     if (CIniScopeHeld::CHeld* pHeld = scope.pFind(std::string_view(sFile))) {
-      const std::shared_ptr<const CGProfileText>& text = HeldTextOf(*pHeld);
-      if (!text || !bIniValueOf(text, section.str(), key.str(), value)) value = CString();
+      if (!bHeldValueOf(*pHeld, section.str(), key.str(), value)) value = CString();
       const std::string& s = value.str();
       if (s.size() < kIniTextBuffer && !bIniTextHoldsZero(s)) return !value.IsEmpty();
     }
@@ -454,6 +490,7 @@ void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<
     return;
   }
   held.text = nullptr;
+  held.pSectionText = nullptr;
   held.bytes = std::move(bytes);
   held.nativePath = nativePath;
   held.status = status;

@@ -428,4 +428,58 @@ TEST(KeptProfiles, AnEditOfASharedTextLeavesItsBytesAndOtherCopies) {
   }
 }
 
+// Keys of two files read in turn, section after section, by every getter,
+// in a read scope and outside one: each file's entry remembers the section
+// it read last, which must never answer for another file, another section
+// or a file written meanwhile.
+TEST(KeptProfiles, KeysOfFilesReadInTurnAnswerFromTheirOwnSections) {
+  CTempFolder dir;
+  const std::string a = dir.Write("a.ini", "[S]\r\nK=11\r\n[T]\r\nK=12\r\n");
+  const std::string b = dir.Write("b.ini", "[S]\r\nK=21\r\nJ=24\r\n[T]\r\nK=22\r\n[S2]\r\nK=23\r\n");
+  enum class EGet { integer, text, value, write };
+  struct CStep {
+    EGet e;
+    const std::string* pFile;
+    const char* pszSection;
+    const char* pszKey;
+    int nWant;  // -1: missing (the default)
+  };
+  const CStep steps[] = {
+      {EGet::integer, &a, "S", "K", 11},    {EGet::integer, &a, "T", "K", 12},  {EGet::value, &b, "S", "K", 21},
+      {EGet::integer, &a, "S", "K", 11},    {EGet::value, &b, "T", "K", 22},    {EGet::text, &b, "s2", "K", 23},
+      {EGet::value, &b, "S2", "K", 23},     {EGet::value, &b, "S", "J", 24},    {EGet::integer, &a, "T", "K", 12},
+      {EGet::text, &a, "Missing", "K", -1}, {EGet::value, &b, "S", "Nope", -1}, {EGet::text, &b, "s", "j", 24},
+      {EGet::write, &b, "S", "K", 31},      {EGet::value, &b, "S", "K", 31},    {EGet::integer, &a, "S", "K", 11},
+      {EGet::integer, &b, "S", "J", 24},    {EGet::value, &a, "T", "K", 12},    {EGet::write, &b, "S", "K", 21},
+      {EGet::text, &b, "S", "K", 21},
+  };
+  for (const bool bScope : {true, false}) {
+    SCOPED_TRACE(bScope ? "in a read scope" : "without one");
+    std::unique_ptr<CIniReadScope> pScope;
+    if (bScope) pScope = std::make_unique<CIniReadScope>();
+    int nStep = 0;
+    for (const CStep& st : steps) {
+      SCOPED_TRACE(nStep++);
+      const char* pszFile = st.pFile->c_str();
+      CString value;
+      switch (st.e) {
+        case EGet::integer:
+          EXPECT_EQ(nGetIniInt(st.pszSection, st.pszKey, -1, pszFile), st.nWant);
+          break;
+        case EGet::text:
+          nGetIniText(st.pszSection, st.pszKey, "-1", value, pszFile);
+          EXPECT_EQ(value, CString(std::to_string(st.nWant)));
+          break;
+        case EGet::value:
+          EXPECT_EQ(bGetIniValue(st.pszSection, st.pszKey, value, CString(pszFile)), st.nWant >= 0);
+          EXPECT_EQ(value, CString(st.nWant >= 0 ? std::to_string(st.nWant) : std::string()));
+          break;
+        case EGet::write:
+          ASSERT_TRUE(bWriteIniInt(st.pszSection, st.pszKey, st.nWant, pszFile));
+          break;
+      }
+    }
+  }
+}
+
 }  // namespace
