@@ -195,9 +195,12 @@ uint64_t FoldedHash(std::string_view name) {
   return bBeyondAscii ? FoldedBytesHash(FoldedName(name)) : h;
 }
 
-// A key's hash within the section of that number.
+// A key's hash within the section of that number. The key's hash is mixed
+// already; an odd multiple of the section's number taken in gives a name
+// a home slot of its own in each section (the multiples of numbers below a
+// table's size differ in its low bits), without mixing the hash again.
 uint64_t KeyHash(uint64_t keyHash, int section) {
-  return Mixed(keyHash ^ (static_cast<uint64_t>(section) + 1) * 0x9E3779B97F4A7C15ull);
+  return keyHash ^ (static_cast<uint64_t>(section) + 1) * 0x9E3779B97F4A7C15ull;
 }
 
 // The value as readers get it: a pair of the same quotes around it is dropped.
