@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -83,31 +84,41 @@ struct CIniScopeHeld {
     CGProfileText::CSectionAt sectionAt;
   };
   std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
-  // The entry the last look-up found: the keys of one file are read in a
-  // row, and comparing the name costs less than hashing it. Entries stay
-  // where they are until the table is cleared (a rehash moves no node).
-  std::pair<const std::string, CHeld>* pLast = nullptr;
+  // The entries the last look-ups found, the latest first: an operation
+  // reads the keys of a few files in turn (its exchange file, the design
+  // code's, the general one), and comparing a name with theirs costs less
+  // than hashing it. Entries stay where they are until the table is cleared
+  // (a rehash moves no node).
+  using CEntry = std::pair<const std::string, CHeld>;
+  static constexpr size_t kRecentNames = 4;
+  CEntry* recent[kRecentNames] = {};
 
   void vClear() {
     held.clear();
-    pLast = nullptr;
+    std::fill(std::begin(recent), std::end(recent), nullptr);
   }
   // The entry held under the name; null when none is.
   CHeld* pFind(const char* file) {
-    // Compared as it is measured: the name is passed over once (the names
-    // held were made of such texts, so none holds a zero byte).
-    if (pLast && std::strcmp(pLast->first.c_str(), file) == 0) return &pLast->second;
-    return pFindAnew(file);
+    // (The names held were made of such texts, so none holds a zero byte.)
+    return pFind(std::string_view(file));
   }
   // The same for a name whose length is known.
   CHeld* pFind(std::string_view file) {
-    if (pLast && pLast->first == file) return &pLast->second;
+    for (size_t i = 0; i < kRecentNames && recent[i]; ++i) {
+      CEntry* p = recent[i];
+      if (p->first.size() != file.size() || std::memcmp(p->first.data(), file.data(), file.size()) != 0) continue;
+      // The latest first: those before it move down one place.
+      std::copy_backward(recent, recent + i, recent + i + 1);
+      recent[0] = p;
+      return &p->second;
+    }
     return pFindAnew(file);
   }
   CHeld* pFindAnew(std::string_view file) {
     const auto it = held.find(file);
     if (it == held.end()) return nullptr;
-    pLast = &*it;
+    std::copy_backward(recent, recent + kRecentNames - 1, recent + kRecentNames);
+    recent[0] = &*it;
     return &it->second;
   }
   // Whether the held texts still stand: nothing written since they were taken.

@@ -482,4 +482,39 @@ TEST(KeptProfiles, KeysOfFilesReadInTurnAnswerFromTheirOwnSections) {
   }
 }
 
+// More files than a read scope remembers by name, read in turn in several
+// orders: names of one length differing in their last byte, a name and the
+// same name with more after it. Each read answers from its own file.
+TEST(KeptProfiles, ManyFilesReadInTurnInAScopeAnswerEachFromItsOwn) {
+  CTempFolder dir;
+  const std::vector<std::string> names = {"f1.ini", "f2.ini", "f3.ini", "f4.ini", "f5.ini", "f1.ini2", "f1.in"};
+  std::vector<std::string> files;
+  for (size_t i = 0; i < names.size(); ++i)
+    files.push_back(dir.Write(names[i], "[S]\r\nK=" + std::to_string(i + 1) + "\r\n"));
+  const std::vector<std::vector<size_t>> orders = {
+      {0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6},
+      {6, 5, 4, 3, 2, 1, 0, 0, 6, 6, 5},
+      {0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 1, 6, 2, 5},
+      {4, 4, 3, 4, 2, 4, 1, 4, 0, 5, 6, 3},
+  };
+  int nOrder = 0;
+  for (const std::vector<size_t>& order : orders) {
+    SCOPED_TRACE(nOrder++);
+    const CIniReadScope scope;
+    bool bByValue = false;
+    for (const size_t i : order) {
+      SCOPED_TRACE(names[i]);
+      const int nWant = static_cast<int>(i) + 1;
+      if (bByValue) {
+        CString value;
+        EXPECT_TRUE(bGetIniValue("S", "K", value, CString(files[i])));
+        EXPECT_EQ(value, CString(std::to_string(nWant)));
+      } else {
+        EXPECT_EQ(nGetIniInt("S", "K", -1, files[i].c_str()), nWant);
+      }
+      bByValue = !bByValue;
+    }
+  }
+}
+
 }  // namespace
