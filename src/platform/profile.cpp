@@ -1002,11 +1002,12 @@ class CKeptTexts {
   }
   void vForget(const std::string& path) {
     std::lock_guard lock(m_mutex);
-    if (const auto it = m_map.find(path); it != m_map.end()) vErase(it->second);
+    if (CKept* pKept = pFind(path)) vErase(*pKept);
   }
   void vForgetAll() {
     std::lock_guard lock(m_mutex);
-    m_map.clear();
+    m_slots.clear();
+    m_nEntries = 0;
     m_pNewest = m_pOldest = nullptr;
     m_nOrdered = 0;
     m_traced.clear();
@@ -1015,9 +1016,9 @@ class CKeptTexts {
   void vTrace(const std::string& path) {
     std::lock_guard lock(m_mutex);
     if (!m_traced.insert(path).second) return;
-    const auto it = m_map.find(path);
-    if (it == m_map.end() || it->second.bTraced) return;
-    CKept& kept = it->second;
+    CKept* pKept = pFind(path);
+    if (!pKept || pKept->bTraced) return;
+    CKept& kept = *pKept;
     vUnlink(kept);
     m_nBytes -= kept.nMemory;
     kept.bTraced = true;
@@ -1027,9 +1028,9 @@ class CKeptTexts {
     // Only the traced files are visited: a trace ends after every exchange,
     // whatever the number of texts kept.
     for (const std::string& path : m_traced) {
-      const auto it = m_map.find(path);
-      if (it == m_map.end() || !it->second.bTraced) continue;
-      CKept& kept = it->second;
+      CKept* pKept = pFind(path);
+      if (!pKept || !pKept->bTraced) continue;
+      CKept& kept = *pKept;
       kept.bTraced = false;
       vLinkNewest(kept);
       m_nBytes += kept.nMemory;
@@ -1048,10 +1049,10 @@ class CKeptTexts {
     CString sWhy;
     size_t nMemory = 0;    // what the entry takes, text and bytes
     bool bTraced = false;  // listed in the INI trace: outside the order and the budget
-    // The entry's own path (its key in the table), and its neighbours in the
-    // order of reading while it is outside the trace: an entry moves and
-    // goes without its path being copied or looked for in a list.
-    const std::string* pPath = nullptr;
+    std::string path;
+    uint64_t hash = 0;  // of the path
+    // Its neighbours in the order of reading while it is outside the trace:
+    // an entry moves and goes without its path being copied or looked for.
     CKept* pNewer = nullptr;
     CKept* pOlder = nullptr;
   };
@@ -1062,8 +1063,7 @@ class CKeptTexts {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
-    const auto it = m_map.find(path);
-    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
+    CKept* pKept = pFind(path);
     if (pKept && !pKept->bRecent && pKept->eKept == Encodings().eGet(nativePath)) {
       // The file unchanged since a reading long enough ago: no need to read it.
       struct stat st;
@@ -1126,10 +1126,12 @@ class CKeptTexts {
 
   // The entry of the path, made the most recently read.
   CKept& vKeep(const std::string& path) {
-    auto [it, bNew] = m_map.try_emplace(path);
-    CKept& kept = it->second;
+    const uint64_t hash = PathHash(path);
+    CKept* pKept = pFind(path, hash);
+    const bool bNew = !pKept;
+    if (bNew) pKept = &Added(path, hash);
+    CKept& kept = *pKept;
     if (bNew) {
-      kept.pPath = &it->first;
       kept.bTraced = !m_traced.empty() && m_traced.count(path) != 0;
       if (!kept.bTraced) vLinkNewest(kept);
     } else if (!kept.bTraced) {
@@ -1157,7 +1159,66 @@ class CKeptTexts {
       m_nBytes -= kept.nMemory;
       vUnlink(kept);
     }
-    m_map.erase(m_map.find(*kept.pPath));
+    vRemove(kept);
+  }
+
+  // The table of the entries: slots of their paths' hashes, a power of two
+  // of them at most half full, an entry in the first free slot from its
+  // hash on. An entry found is compared by its hash before its path, and an
+  // entry going is found by its address: neither hashes nor compares paths.
+  struct CSlot {
+    uint64_t hash = 0;
+    std::unique_ptr<CKept> pKept;  // null: free
+  };
+  static uint64_t PathHash(std::string_view path) { return WordsHash(path, false); }
+  CKept* pFind(const std::string& path) { return pFind(path, PathHash(path)); }
+  CKept* pFind(const std::string& path, uint64_t hash) {
+    if (m_slots.empty()) return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].pKept; i = (i + 1) & mask)
+      if (m_slots[i].hash == hash && m_slots[i].pKept->path == path) return m_slots[i].pKept.get();
+    return nullptr;
+  }
+  // A new entry of the path, outside the order.
+  CKept& Added(const std::string& path, uint64_t hash) {
+    if (2 * (m_nEntries + 1) > m_slots.size()) {
+      // Twice the slots, every entry placed anew.
+      std::vector<CSlot> old = std::move(m_slots);
+      m_slots = std::vector<CSlot>(std::max<size_t>(64, 2 * old.size()));
+      for (CSlot& slot : old)
+        if (slot.pKept) m_slots[FreeSlot(slot.hash)] = std::move(slot);
+    }
+    CSlot& slot = m_slots[FreeSlot(hash)];
+    slot.hash = hash;
+    slot.pKept = std::make_unique<CKept>();
+    slot.pKept->path = path;
+    slot.pKept->hash = hash;
+    ++m_nEntries;
+    return *slot.pKept;
+  }
+  size_t FreeSlot(uint64_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].pKept) i = (i + 1) & mask;
+    return i;
+  }
+  // The entry goes; the entries after it in its run move back to where a
+  // search from their hashes meets them before a free slot.
+  void vRemove(const CKept& kept) {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = kept.hash & mask;
+    while (m_slots[i].pKept.get() != &kept) i = (i + 1) & mask;
+    m_slots[i] = CSlot();
+    for (size_t j = (i + 1) & mask; m_slots[j].pKept; j = (j + 1) & mask) {
+      const size_t home = m_slots[j].hash & mask;
+      // The entry at j may fill the hole at i when its home is not within (i, j] cyclically.
+      const bool bAfterHole = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+      if (bAfterHole) continue;
+      m_slots[i] = std::move(m_slots[j]);
+      m_slots[j] = CSlot();
+      i = j;
+    }
+    --m_nEntries;
   }
 
   // The order of reading, the most recently read first.
@@ -1182,9 +1243,10 @@ class CKeptTexts {
   }
 
   std::mutex m_mutex;
-  // The entries by path. Their places never move (a table's growth moves
-  // no entry), so the order links them by their addresses.
-  std::unordered_map<std::string, CKept> m_map;
+  // The entries by path. Each lies where it was made (the table holds
+  // their addresses), so the order links them by their addresses.
+  std::vector<CSlot> m_slots;
+  size_t m_nEntries = 0;
   CKept* m_pNewest = nullptr;  // the order of the entries outside the trace
   CKept* m_pOldest = nullptr;
   size_t m_nOrdered = 0;

@@ -5,8 +5,10 @@
 // all its trusses so, listing them in the INI trace).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -515,6 +517,76 @@ TEST(KeptProfiles, ManyFilesReadInTurnInAScopeAnswerEachFromItsOwn) {
       bByValue = !bByValue;
     }
   }
+}
+
+// Reads of many files in long sequences of several shapes (in turn, by a
+// stride, at random, a few often among many once), some of them missing for
+// a while: every reading parses a file anew exactly when a list of the 256
+// most recently read would not hold it, and answers the file's own value.
+TEST(KeptProfiles, ReadsInAnyOrderParseAnewWhatTheRecentlyReadListLacks) {
+  constexpr int kFiles = 400;
+  constexpr size_t kKept = 256;
+  CTempFolder dir;
+  std::vector<std::string> files;
+  for (int i = 0; i < kFiles; ++i)
+    files.push_back(dir.Write("R" + std::to_string(i) + ".kbi", "[S]\r\nK=" + std::to_string(i) + "\r\n"));
+  const auto strided = [](int nStride, int nSteps) {
+    std::vector<int> v;
+    for (int k = 0; k < nSteps; ++k) v.push_back(k * nStride % kFiles);
+    return v;
+  };
+  const auto random = [](unsigned nSeed, int nRange, int nSteps) {
+    std::vector<int> v;
+    for (int k = 0; k < nSteps; ++k) {
+      nSeed = nSeed * 1103515245u + 12345u;
+      v.push_back(static_cast<int>((nSeed >> 8) % static_cast<unsigned>(nRange)));
+    }
+    return v;
+  };
+  std::vector<int> hotAndSweep;
+  for (int k = 0; k < 1200; ++k) hotAndSweep.push_back(k % 3 == 0 ? k % 10 : 10 + k % (kFiles - 10));
+  const std::vector<std::pair<const char*, std::vector<int>>> shapes = {
+      {"in turn", strided(1, 2 * kFiles)},  {"by a stride", strided(7, 2000)},
+      {"at random", random(7u, 300, 3000)}, {"at random among all", random(11u, kFiles, 3000)},
+      {"a few often", hotAndSweep},
+  };
+  const std::filesystem::path asideFolder = dir.Path() / "aside";
+  std::filesystem::create_directories(asideFolder);
+  vSetProfileClockLead(std::chrono::seconds(10));
+  for (const auto& [pszShape, order] : shapes) {
+    SCOPED_TRACE(pszShape);
+    vForgetProfileEncodings();
+    std::list<int> recent;  // the model: most recently read first
+    std::vector<bool> aside(kFiles, false);
+    int nStep = 0;
+    for (const int i : order) {
+      ++nStep;
+      const std::string& file = files[static_cast<size_t>(i)];
+      // Every 97th step takes the file away, and brings it back at its next reading after.
+      if (nStep % 97 == 0) {
+        std::filesystem::rename(file, asideFolder / std::to_string(i));
+        aside[static_cast<size_t>(i)] = true;
+      }
+      const unsigned long long nBefore = nGetProfileParseCount(CString(file));
+      const int nRead = nGetIniInt("S", "K", -1, file.c_str());
+      const bool bParsed = nGetProfileParseCount(CString(file)) != nBefore;
+      const auto it = std::find(recent.begin(), recent.end(), i);
+      if (aside[static_cast<size_t>(i)]) {
+        ASSERT_EQ(nRead, -1) << nStep;
+        if (it != recent.end()) recent.erase(it);
+        std::filesystem::rename(asideFolder / std::to_string(i), file);
+        aside[static_cast<size_t>(i)] = false;
+        continue;
+      }
+      ASSERT_EQ(nRead, i) << nStep;
+      ASSERT_EQ(bParsed, it == recent.end()) << nStep;
+      if (it != recent.end()) recent.erase(it);
+      recent.push_front(i);
+      if (recent.size() > kKept) recent.pop_back();
+    }
+  }
+  vSetProfileClockLead(std::chrono::seconds(0));
+  vForgetProfileEncodings();
 }
 
 }  // namespace
