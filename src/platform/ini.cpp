@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +27,22 @@ namespace {
 // The buffer nGetIniText reads a value through: values of this many bytes on
 // are cut to fit it.
 constexpr size_t kIniTextBuffer = 4096;
+
+// Whether a text holds a zero byte, eight bytes at a time: names and values
+// are a few words long, where a call to the library's search costs more than
+// the search itself.
+bool bIniTextHoldsZero(std::string_view s) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, 8);
+    // A byte borrows from its high bit only when it is zero (or a lower byte borrowed).
+    if (((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0) return true;
+  }
+  for (; i < s.size(); ++i)
+    if (s[i] == '\0') return true;
+  return false;
+}
 
 // Read-modify-write of a file must not interleave within the process.
 std::mutex g_writeMutex;
@@ -59,33 +77,48 @@ struct CIniScopeHeld {
     // How the reader that handed the bytes over split them, when it told.
     CProfileLines lines;
     bool bLines = false;
+    // The section of the text read last, found: a reader takes the keys of
+    // one section in a row, and the section is then not looked for again.
+    const CGProfileText* pSectionText = nullptr;  // the text it was found in
+    std::string section;
+    CGProfileText::CSectionAt sectionAt;
   };
   std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
-  // The entry the last look-up found: the keys of one file are read in a
-  // row, and comparing the name costs less than hashing it. Entries stay
-  // where they are until the table is cleared (a rehash moves no node).
-  std::pair<const std::string, CHeld>* pLast = nullptr;
+  // The entries the last look-ups found, the latest first: an operation
+  // reads the keys of a few files in turn (its exchange file, the design
+  // code's, the general one), and comparing a name with theirs costs less
+  // than hashing it. Entries stay where they are until the table is cleared
+  // (a rehash moves no node).
+  using CEntry = std::pair<const std::string, CHeld>;
+  static constexpr size_t kRecentNames = 4;
+  CEntry* recent[kRecentNames] = {};
 
   void vClear() {
     held.clear();
-    pLast = nullptr;
+    std::fill(std::begin(recent), std::end(recent), nullptr);
   }
   // The entry held under the name; null when none is.
   CHeld* pFind(const char* file) {
-    // Compared as it is measured: the name is passed over once (the names
-    // held were made of such texts, so none holds a zero byte).
-    if (pLast && std::strcmp(pLast->first.c_str(), file) == 0) return &pLast->second;
-    return pFindAnew(file);
+    // (The names held were made of such texts, so none holds a zero byte.)
+    return pFind(std::string_view(file));
   }
   // The same for a name whose length is known.
   CHeld* pFind(std::string_view file) {
-    if (pLast && pLast->first == file) return &pLast->second;
+    for (size_t i = 0; i < kRecentNames && recent[i]; ++i) {
+      CEntry* p = recent[i];
+      if (p->first.size() != file.size() || std::memcmp(p->first.data(), file.data(), file.size()) != 0) continue;
+      // The latest first: those before it move down one place.
+      std::copy_backward(recent, recent + i, recent + i + 1);
+      recent[0] = p;
+      return &p->second;
+    }
     return pFindAnew(file);
   }
   CHeld* pFindAnew(std::string_view file) {
     const auto it = held.find(file);
     if (it == held.end()) return nullptr;
-    pLast = &*it;
+    std::copy_backward(recent, recent + kRecentNames - 1, recent + kRecentNames);
+    recent[0] = &*it;
     return &it->second;
   }
   // Whether the held texts still stand: nothing written since they were taken.
@@ -106,12 +139,13 @@ CIniScopeHeld& ThreadScope() {
 const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& held) {
   if (!held.bParsed) {
     if (held.bLines)
-      held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status, held.lines);
+      held.text = pProfileFromBytes(held.nativePath, held.bytes, held.status, std::move(held.lines));
     else
-      held.text = pProfileFromBytes(held.nativePath, *held.bytes, held.status);
+      held.text = pProfileFromBytes(held.nativePath, held.bytes, held.status);
     held.lines = CProfileLines();
     held.bLines = false;
     held.bParsed = true;
+    held.pSectionText = nullptr;
   }
   return held.text;
 }
@@ -138,6 +172,19 @@ std::shared_ptr<const CGProfileText> ReadFromDisk(const char* file) {
   return pReadProfileShared(sResolveIniPath(sFile));
 }
 
+// The key's value in the text a read scope holds. Texts read are never
+// edited, so a section found stands while the entry holds the same text.
+bool bHeldValueOf(CIniScopeHeld::CHeld& held, std::string_view section, std::string_view key, CString& value) {
+  const std::shared_ptr<const CGProfileText>& text = HeldTextOf(held);
+  if (!text) return false;
+  if (held.pSectionText != text.get() || held.section != section) {
+    held.pSectionText = text.get();
+    held.section.assign(section.data(), section.size());
+    text->bFindSection(section, held.sectionAt);
+  }
+  return text->bGetValueIn(held.sectionAt, key, value);
+}
+
 std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   if (!file || !*file) return nullptr;
   CIniScopeHeld& scope = ThreadScope();
@@ -145,7 +192,7 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
   scope.bCurrent();  // something written since the texts were taken: they may be stale
   if (CIniScopeHeld::CHeld* pHeld = scope.pFind(file)) return HeldTextOf(*pHeld);
   auto text = ReadFromDisk(file);
-  scope.held.emplace(file, CIniScopeHeld::CHeld{text, nullptr, CString(), {}, true, CProfileLines(), false});
+  scope.held.try_emplace(file).first->second.text = text;
   return text;
 }
 
@@ -167,6 +214,26 @@ bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, std::string_v
     text->bFindSection(section, last.at);
   }
   return text->bGetValueIn(last.at, key, value);
+}
+
+// The key's value as the file's text (ReadIni) gives it; false when the
+// file, the section or the key is missing. Within a read scope the value is
+// taken from the entry that holds the file, without sharing its text again.
+bool bReadIniValue(const char* file, std::string_view section, std::string_view key, CString& value) {
+  if (!file || !*file) return false;
+  CIniScopeHeld& scope = ThreadScope();
+  if (scope.nDepth == 0) {
+    const auto text = ReadFromDisk(file);
+    return text && bIniValueOf(text, section, key, value);
+  }
+  scope.bCurrent();  // something written since the texts were taken: they may be stale
+  CIniScopeHeld::CHeld* pHeld = scope.pFind(file);
+  if (!pHeld) {
+    auto text = ReadFromDisk(file);
+    pHeld = &scope.held.try_emplace(file).first->second;
+    pHeld->text = std::move(text);
+  }
+  return bHeldValueOf(*pHeld, section, key, value);
 }
 
 // Copies at most nSize-1 bytes, never splitting a character, and terminates.
@@ -273,8 +340,7 @@ CString sResolveIniPath(const CString& file) {
 
 int nGetIniInt(const char* section, const char* key, int nDefault, const char* file) {
   CString value;
-  const auto text = section && key ? ReadIni(file) : nullptr;
-  if (!text || !bIniValueOf(text, section, key, value) || value.IsEmpty()) return nDefault;
+  if (!section || !key || !bReadIniValue(file, section, key, value) || value.IsEmpty()) return nDefault;
   const long n = lTextToLong(value);
   return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
@@ -297,10 +363,9 @@ int nGetIniText(const char* section, const char* key, const char* def, CString& 
   constexpr size_t kTextBuffer = kIniTextBuffer;
   if (section && key) {
     // The value as it stands when the buffer below would hold it whole.
-    const auto text = ReadIni(file);
-    if (!text || !bIniValueOf(text, section, key, value)) value = def ? def : "";
+    if (!bReadIniValue(file, section, key, value)) value = def ? def : "";
     const std::string& s = value.str();
-    if (s.size() < kTextBuffer && s.find('\0') == std::string::npos) return value.GetLength();
+    if (s.size() < kTextBuffer && !bIniTextHoldsZero(s)) return value.GetLength();
   }
   char buffer[kTextBuffer];
   nGetIniString(section, key, def, buffer, static_cast<int>(sizeof buffer), file);
@@ -315,14 +380,12 @@ bool bGetIniValue(const CString& section, const CString& key, CString& value, co
   CIniScopeHeld& scope = ThreadScope();
   const std::string& sFile = file.str();
   // (A file name holding a zero byte matches no name held: those are C texts.)
-  if (scope.nDepth > 0 && !sFile.empty() && section.str().find('\0') == std::string::npos &&
-      key.str().find('\0') == std::string::npos) {
+  if (scope.nDepth > 0 && !sFile.empty() && !bIniTextHoldsZero(section.str()) && !bIniTextHoldsZero(key.str())) {
     scope.bCurrent();
     if (CIniScopeHeld::CHeld* pHeld = scope.pFind(std::string_view(sFile))) {
-      const std::shared_ptr<const CGProfileText>& text = HeldTextOf(*pHeld);
-      if (!text || !bIniValueOf(text, section.str(), key.str(), value)) value = CString();
+      if (!bHeldValueOf(*pHeld, section.str(), key.str(), value)) value = CString();
       const std::string& s = value.str();
-      if (s.size() < kIniTextBuffer && s.find('\0') == std::string::npos) return !value.IsEmpty();
+      if (s.size() < kIniTextBuffer && !bIniTextHoldsZero(s)) return !value.IsEmpty();
     }
   }
   nGetIniText(section, key, "", value, file);
@@ -438,6 +501,7 @@ void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<
     return;
   }
   held.text = nullptr;
+  held.pSectionText = nullptr;
   held.bytes = std::move(bytes);
   held.nativePath = nativePath;
   held.status = status;

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,31 +42,44 @@ uint64_t Mixed(uint64_t h) {
 // changes nothing): a name of a few words costs a few multiplications, not
 // one a byte. The length goes in first, so that a name and the same name
 // with zero bytes after it differ.
-uint64_t WordsHash(std::string_view name, bool bFold) {
-  constexpr uint64_t kHigh = 0x8080808080808080ull;
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  // For a byte b below 0x80, b + 0x3F reaches 0x80 exactly from "A" on and
-  // b + 0x25 exactly from "[" (after "Z") on; neither carries into the next byte.
-  const auto folded = [bFold](uint64_t w) {
-    if (!bFold) return w;
-    const uint64_t low = w & kLow7;
-    const uint64_t upper = (low + 0x3F3F3F3F3F3F3F3Full) & ~(low + 0x2525252525252525ull) & ~w & kHigh;
-    return w | (upper >> 2);
-  };
+constexpr uint64_t kIniWordHigh = 0x8080808080808080ull;
+
+// Eight bytes with their ASCII capitals in lower case, every other byte as
+// it stands. For a byte b below 0x80, b + 0x3F reaches 0x80 exactly from "A"
+// on and b + 0x25 exactly from "[" (after "Z") on; neither carries into the
+// next byte.
+uint64_t AsciiFoldedWord(uint64_t w) {
+  const uint64_t low = w & 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t upper = (low + 0x3F3F3F3F3F3F3F3Full) & ~(low + 0x2525252525252525ull) & ~w & kIniWordHigh;
+  return w | (upper >> 2);
+}
+
+// The last bytes of a text (fewer than eight, from i) in the order a word
+// read whole would hold them.
+uint64_t TailWord(std::string_view s, size_t i) {
+  uint64_t w = 0;
+  for (size_t k = s.size(); k > i; --k) w = (w << 8) | static_cast<unsigned char>(s[k - 1]);
+  return w;
+}
+
+uint64_t WordsHash(std::string_view name, bool bFold, bool* pBeyondAscii = nullptr) {
+  const auto folded = [bFold](uint64_t w) { return bFold ? AsciiFoldedWord(w) : w; };
   uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+  uint64_t any = 0;  // every byte's high bit
   size_t i = 0;
   for (; i + 8 <= name.size(); i += 8) {
     uint64_t w = 0;
     std::memcpy(&w, name.data() + i, 8);
+    any |= w;
     h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
     h ^= h >> 32;
   }
   if (i < name.size()) {
-    // The last bytes in the same order as a word read whole would hold them.
-    uint64_t w = 0;
-    for (size_t k = name.size(); k > i; --k) w = (w << 8) | static_cast<unsigned char>(name[k - 1]);
+    const uint64_t w = TailWord(name, i);
+    any |= w;
     h = (h ^ folded(w)) * 0xff51afd7ed558ccdull;
   }
+  if (pBeyondAscii) *pBeyondAscii = (any & kIniWordHigh) != 0;
   return Mixed(h);
 }
 
@@ -149,14 +161,22 @@ std::string FoldedName(std::string_view name) {
 // not cut short there, so the writer never replaces a line the reader would
 // not find. Two names as they stand in lines: the same without regard to case.
 bool SameLineName(std::string_view a, std::string_view b) {
-  // Two ASCII names of a length are compared in one pass; a byte beyond
-  // ASCII in either sends both to the full folding.
+  // Two ASCII names of a length are compared in one pass, eight bytes at a
+  // time; a byte beyond ASCII in either sends both to the full folding.
   if (a.size() == b.size()) {
     bool bSame = true;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (((a[i] | b[i]) & 0x80) != 0) return FoldedName(a) == FoldedName(b);
-      bSame &= AsciiLower(a[i]) == AsciiLower(b[i]);
-      if (!bSame) break;
+    size_t i = 0;
+    for (; bSame && i + 8 <= a.size(); i += 8) {
+      uint64_t wa = 0, wb = 0;
+      std::memcpy(&wa, a.data() + i, 8);
+      std::memcpy(&wb, b.data() + i, 8);
+      if (((wa | wb) & kIniWordHigh) != 0) return FoldedName(a) == FoldedName(b);
+      bSame = AsciiFoldedWord(wa) == AsciiFoldedWord(wb);
+    }
+    if (bSame && i < a.size()) {
+      const uint64_t wa = TailWord(a, i), wb = TailWord(b, i);
+      if (((wa | wb) & kIniWordHigh) != 0) return FoldedName(a) == FoldedName(b);
+      bSame = AsciiFoldedWord(wa) == AsciiFoldedWord(wb);
     }
     if (bSame) return true;
   }
@@ -169,13 +189,18 @@ bool SameLineName(std::string_view a, std::string_view b) {
 uint64_t FoldedBytesHash(std::string_view folded) { return WordsHash(folded, false); }
 
 uint64_t FoldedHash(std::string_view name) {
-  if (!IsAsciiName(name)) return FoldedBytesHash(FoldedName(name));
-  return WordsHash(name, true);
+  // An ASCII name is hashed as it stands, in the pass that finds it is ASCII.
+  bool bBeyondAscii = false;
+  const uint64_t h = WordsHash(name, true, &bBeyondAscii);
+  return bBeyondAscii ? FoldedBytesHash(FoldedName(name)) : h;
 }
 
-// A key's hash within the section of that number.
+// A key's hash within the section of that number. The key's hash is mixed
+// already; an odd multiple of the section's number taken in gives a name
+// a home slot of its own in each section (the multiples of numbers below a
+// table's size differ in its low bits), without mixing the hash again.
 uint64_t KeyHash(uint64_t keyHash, int section) {
-  return Mixed(keyHash ^ (static_cast<uint64_t>(section) + 1) * 0x9E3779B97F4A7C15ull);
+  return keyHash ^ (static_cast<uint64_t>(section) + 1) * 0x9E3779B97F4A7C15ull;
 }
 
 // The value as readers get it: a pair of the same quotes around it is dropped.
@@ -217,28 +242,58 @@ size_t SlotCount(size_t n) {
 // The first section of each name and the first key of each name within it.
 // Both tables hold numbers (plus one; zero is free) in slots found by the
 // folded name's hash; a slot's name is read back from its line, so the index
-// holds no text of its own.
+// holds no text of its own. The sections and both tables lie in one block:
+// a text's index is made and freed at once.
 struct CGProfileText::Index {
   struct Section {
     uint32_t header;  // line of the header
     uint32_t end;     // one past the section's last line
   };
-  std::vector<Section> sections;       // in file order; their numbers are their places
-  std::vector<uint32_t> sectionSlots;  // section number + 1
-  std::vector<uint32_t> keySlots;      // line + 1, by section number and key
-  // The keys of every section are in keySlots, not only those of long ones.
+  // Room for nMaxSections sections, and the slots of both tables (powers of two).
+  Index(size_t nMaxSections, size_t nSectionSlots, size_t nKeySlots)
+      : block(2 * nMaxSections + nSectionSlots + nKeySlots, 0),
+        nSectionSlotsAt(2 * nMaxSections),
+        nKeySlotsAt(2 * nMaxSections + nSectionSlots),
+        sectionMask(nSectionSlots - 1),
+        keyMask(nKeySlots - 1) {}
+  Index(const Index&) = delete;
+  Index& operator=(const Index&) = delete;
+
+  // The sections in file order (their numbers are their places), then the
+  // section slots (section number + 1), then the key slots (line + 1, by
+  // section number and key).
+  std::vector<uint32_t> block;
+  size_t nSectionSlotsAt;
+  size_t nKeySlotsAt;
+  size_t sectionMask;
+  size_t keyMask;
+  size_t nSections = 0;
+  // The keys of every section are in the key slots, not only those of long ones.
   bool bAllKeys = false;
 
+  Section SectionAt(size_t n) const { return Section{block[2 * n], block[2 * n + 1]}; }
+  void vAddSection(uint32_t header, uint32_t end) {
+    block[2 * nSections] = header;
+    block[2 * nSections + 1] = end;
+    ++nSections;
+  }
+  void vSetEnd(size_t n, uint32_t end) { block[2 * n + 1] = end; }
+  uint32_t& SectionSlot(size_t slot) { return block[nSectionSlotsAt + slot]; }
+  uint32_t SectionSlot(size_t slot) const { return block[nSectionSlotsAt + slot]; }
+  uint32_t& KeySlot(size_t slot) { return block[nKeySlotsAt + slot]; }
+  uint32_t KeySlot(size_t slot) const { return block[nKeySlotsAt + slot]; }
+
   Range RangeOf(size_t n) const {
-    return Range{static_cast<int>(sections[n].header), static_cast<int>(sections[n].end), static_cast<int>(n)};
+    return Range{static_cast<int>(block[2 * n]), static_cast<int>(block[2 * n + 1]), static_cast<int>(n)};
   }
-  size_t nMemoryBytes() const {
-    return sizeof(*this) + sections.capacity() * sizeof(Section) +
-           (sectionSlots.capacity() + keySlots.capacity()) * sizeof(uint32_t);
-  }
+  size_t nMemoryBytes() const { return sizeof(*this) + block.capacity() * sizeof(uint32_t); }
 };
 
-CGProfileText::CGProfileText(std::string utf8) {
+CGProfileText::CGProfileText(std::string utf8) : CGProfileText(std::make_shared<const std::string>(std::move(utf8))) {}
+
+CGProfileText::CGProfileText(std::shared_ptr<const std::string> pUtf8) {
+  if (!pUtf8) return;
+  const std::string& utf8 = *pUtf8;
   size_t pos = 0;
   if (std::string_view(utf8).substr(0, kBom.size()) == kBom) {
     m_bBom = true;
@@ -262,10 +317,18 @@ CGProfileText::CGProfileText(std::string utf8) {
     }
     pos = lf + 1;
   }
-  if (!m_bSplit) m_buffer = std::move(utf8);
+  if (!m_bSplit) {
+    m_pBytes = std::move(pUtf8);
+    m_bytes = *m_pBytes;
+  }
 }
 
-CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines) {
+CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines)
+    : CGProfileText(std::make_shared<const std::string>(std::move(ascii)), lines) {}
+
+CGProfileText::CGProfileText(std::shared_ptr<const std::string> pAscii, CProfileLines lines) {
+  if (!pAscii) return;
+  const std::string& ascii = *pAscii;
   const std::vector<uint32_t>& starts = lines.starts;
   // The starts must be those of the bytes' lines: from the beginning, in
   // order, to the end (one past a final line feed, or past the end without one).
@@ -276,16 +339,17 @@ CGProfileText::CGProfileText(std::string ascii, const CProfileLines& lines) {
   if (bFits) {
     const size_t firstLf = ascii.find('\n');
     if (firstLf != std::string::npos) m_eol = firstLf > 0 && ascii[firstLf - 1] == '\r' ? "\r\n" : "\n";
-    m_starts = starts;
-    m_buffer = std::move(ascii);
+    // The reader's starts become the text's own: they are not copied.
+    m_starts = std::move(lines.starts);
+    m_pBytes = pAscii;
+    m_bytes = *m_pBytes;
     if (bIndexFrom(lines)) {
       ++g_nLinesTaken;
       return;
     }
-    ascii = std::move(m_buffer);
     *this = CGProfileText();
   }
-  *this = CGProfileText(std::move(ascii));
+  *this = CGProfileText(std::move(pAscii));
   vBuildIndex();
 }
 
@@ -294,8 +358,8 @@ std::string_view CGProfileText::Line(size_t i) const {
   // From the line's start to its line feed (or the end), less a carriage return.
   const size_t start = m_starts[i];
   size_t end = m_starts[i + 1] - 1;
-  if (end > start && m_buffer[end - 1] == '\r') --end;
-  return std::string_view(m_buffer).substr(start, end - start);
+  if (end > start && m_bytes[end - 1] == '\r') --end;
+  return m_bytes.substr(start, end - start);
 }
 
 void CGProfileText::vEdited() {
@@ -305,13 +369,14 @@ void CGProfileText::vEdited() {
   lines.reserve(LineCount());
   for (size_t i = 0; i < LineCount(); ++i) lines.emplace_back(Line(i));
   m_lines = std::move(lines);
-  m_buffer = std::string();
+  m_pBytes.reset();
+  m_bytes = std::string_view();
   m_starts = std::vector<uint32_t>{0};
   m_bSplit = true;
 }
 
 size_t CGProfileText::nMemoryBytes() const {
-  size_t n = sizeof(*this) + m_buffer.capacity() + m_starts.capacity() * sizeof(uint32_t) +
+  size_t n = sizeof(*this) + (m_pBytes ? m_pBytes->capacity() : 0) + m_starts.capacity() * sizeof(uint32_t) +
              m_lines.capacity() * sizeof(std::string);
   for (const std::string& line : m_lines) n += line.capacity() > 15 ? line.capacity() + 1 : 0;
   return n + (m_pIndex ? m_pIndex->nMemoryBytes() : 0);
@@ -336,23 +401,20 @@ void CGProfileText::vBuildIndex() {
     ++nHeaders;
     nHeader = i;
   }
-  auto index = std::make_shared<Index>();
-  index->sections.reserve(nHeaders);
-  index->sectionSlots.assign(SlotCount(nHeaders), 0);
-  index->keySlots.assign(SlotCount(nKeys), 0);
-  const size_t sectionMask = index->sectionSlots.size() - 1;
-  const size_t keyMask = index->keySlots.size() - 1;
+  auto index = std::make_shared<Index>(nHeaders, SlotCount(nHeaders), SlotCount(nKeys));
+  const size_t sectionMask = index->sectionMask;
+  const size_t keyMask = index->keyMask;
   // The first key of each name of a long section, once the section's end is known.
   const auto vIndexKeys = [&](int n) {
-    const Index::Section section = index->sections[static_cast<size_t>(n)];
+    const Index::Section section = index->SectionAt(static_cast<size_t>(n));
     if (section.end - section.header <= kIndexedSectionLines) return;
     for (size_t i = section.header + 1; i < section.end; ++i) {
       std::string_view key, value;
       if (!ParseKey(Line(i), key, value)) continue;
       size_t slot = KeyHash(FoldedHash(key), n) & keyMask;
       bool bKnown = false;
-      for (; index->keySlots[slot] != 0; slot = (slot + 1) & keyMask) {
-        const size_t known = index->keySlots[slot] - 1;
+      for (; index->KeySlot(slot) != 0; slot = (slot + 1) & keyMask) {
+        const size_t known = index->KeySlot(slot) - 1;
         std::string_view knownKey, knownValue;
         // Keys of other sections share the table: this section's lie after its header.
         if (known > section.header && ParseKey(Line(known), knownKey, knownValue) && SameLineName(knownKey, key)) {
@@ -360,7 +422,7 @@ void CGProfileText::vBuildIndex() {
           break;
         }
       }
-      if (!bKnown) index->keySlots[slot] = static_cast<uint32_t>(i) + 1;
+      if (!bKnown) index->KeySlot(slot) = static_cast<uint32_t>(i) + 1;
     }
   };
   int open = -1;  // the first section of its name, being read; -1 in a later one
@@ -368,26 +430,25 @@ void CGProfileText::vBuildIndex() {
     std::string_view name;
     if (!ParseHeader(Line(i), name)) continue;
     if (open >= 0) {
-      index->sections[static_cast<size_t>(open)].end = static_cast<uint32_t>(i);
+      index->vSetEnd(static_cast<size_t>(open), static_cast<uint32_t>(i));
       vIndexKeys(open);
     }
-    open = static_cast<int>(index->sections.size());
+    open = static_cast<int>(index->nSections);
     size_t slot = FoldedHash(name) & sectionMask;
-    for (; index->sectionSlots[slot] != 0; slot = (slot + 1) & sectionMask) {
+    for (; index->SectionSlot(slot) != 0; slot = (slot + 1) & sectionMask) {
       std::string_view known;
-      ParseHeader(Line(index->sections[index->sectionSlots[slot] - 1].header), known);
+      ParseHeader(Line(index->SectionAt(index->SectionSlot(slot) - 1).header), known);
       if (SameLineName(known, name)) {
         open = -1;  // a later section of a name already there
         break;
       }
     }
     if (open >= 0) {
-      index->sectionSlots[slot] = static_cast<uint32_t>(open) + 1;
-      index->sections.push_back(Index::Section{static_cast<uint32_t>(i), static_cast<uint32_t>(count)});
+      index->SectionSlot(slot) = static_cast<uint32_t>(open) + 1;
+      index->vAddSection(static_cast<uint32_t>(i), static_cast<uint32_t>(count));
     }
   }
   if (open >= 0) vIndexKeys(open);
-  index->sections.shrink_to_fit();
   m_pIndex = std::move(index);
 }
 
@@ -405,31 +466,28 @@ bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
     if (header >= end || end > count) return false;
     if (end - header > kIndexedSectionLines) nKeys += end - header - 1;
   }
-  const bool bAllKeys = SlotCount(lines.keys.size()) * sizeof(uint32_t) <= m_buffer.size();
+  const bool bAllKeys = SlotCount(lines.keys.size()) * sizeof(uint32_t) <= m_bytes.size();
   if (bAllKeys) nKeys = std::max(nKeys, lines.keys.size());
-  auto index = std::make_shared<Index>();
+  auto index = std::make_shared<Index>(lines.sections.size(), SlotCount(lines.sections.size()), SlotCount(nKeys));
   index->bAllKeys = bAllKeys;
-  index->sections.reserve(lines.sections.size());
-  index->sectionSlots.assign(SlotCount(lines.sections.size()), 0);
-  index->keySlots.assign(SlotCount(nKeys), 0);
-  const size_t sectionMask = index->sectionSlots.size() - 1;
-  const size_t keyMask = index->keySlots.size() - 1;
+  const size_t sectionMask = index->sectionMask;
+  const size_t keyMask = index->keyMask;
   for (size_t n = 0; n < lines.sections.size(); ++n) {
     const uint32_t header = lines.sections[n].header;
     const uint32_t end = n + 1 < lines.sections.size() ? lines.sections[n + 1].header : static_cast<uint32_t>(count);
     size_t slot = lines.sections[n].hash & sectionMask;
-    while (index->sectionSlots[slot] != 0) slot = (slot + 1) & sectionMask;
-    index->sectionSlots[slot] = static_cast<uint32_t>(n) + 1;
-    index->sections.push_back(Index::Section{header, end});
+    while (index->SectionSlot(slot) != 0) slot = (slot + 1) & sectionMask;
+    index->SectionSlot(slot) = static_cast<uint32_t>(n) + 1;
+    index->vAddSection(header, end);
   }
   for (const CProfileLines::CKey& key : lines.keys) {
-    if (key.section >= index->sections.size()) return false;
-    const Index::Section section = index->sections[key.section];
+    if (key.section >= index->nSections) return false;
+    const Index::Section section = index->SectionAt(key.section);
     if (key.line <= section.header || key.line >= section.end) return false;
     if (!bAllKeys && section.end - section.header <= kIndexedSectionLines) continue;
     size_t slot = KeyHash(key.hash, static_cast<int>(key.section)) & keyMask;
-    while (index->keySlots[slot] != 0) slot = (slot + 1) & keyMask;
-    index->keySlots[slot] = key.line + 1;
+    while (index->KeySlot(slot) != 0) slot = (slot + 1) & keyMask;
+    index->KeySlot(slot) = key.line + 1;
   }
   m_pIndex = std::move(index);
   return true;
@@ -438,9 +496,9 @@ bool CGProfileText::bIndexFrom(const CProfileLines& lines) {
 CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
   // The name is compared as it stands, folded as it goes: a look-up copies nothing.
   if (m_pIndex) {
-    const size_t mask = m_pIndex->sectionSlots.size() - 1;
-    for (size_t slot = FoldedHash(want) & mask; m_pIndex->sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
-      const Range r = m_pIndex->RangeOf(m_pIndex->sectionSlots[slot] - 1);
+    const size_t mask = m_pIndex->sectionMask;
+    for (size_t slot = FoldedHash(want) & mask; m_pIndex->SectionSlot(slot) != 0; slot = (slot + 1) & mask) {
+      const Range r = m_pIndex->RangeOf(m_pIndex->SectionSlot(slot) - 1);
       std::string_view name;
       ParseHeader(Line(static_cast<size_t>(r.header)), name);
       if (SameLineName(name, want)) return r;
@@ -462,16 +520,18 @@ CGProfileText::Range CGProfileText::FindSection(std::string_view want) const {
   return r;
 }
 
-int CGProfileText::FindKey(const Range& r, std::string_view want) const {
+int CGProfileText::FindKey(const Range& r, std::string_view want, std::string_view* pValue) const {
   if (m_pIndex && r.section >= 0 && (m_pIndex->bAllKeys || r.end - r.header > static_cast<int>(kIndexedSectionLines))) {
     // The index knows the keys of the first section of each name, the only one looked in.
-    const size_t mask = m_pIndex->keySlots.size() - 1;
-    for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->keySlots[slot] != 0;
+    const size_t mask = m_pIndex->keyMask;
+    for (size_t slot = KeyHash(FoldedHash(want), r.section) & mask; m_pIndex->KeySlot(slot) != 0;
          slot = (slot + 1) & mask) {
-      const int line = static_cast<int>(m_pIndex->keySlots[slot] - 1);
+      const int line = static_cast<int>(m_pIndex->KeySlot(slot) - 1);
       std::string_view k, v;
-      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want))
+      if (line > r.header && line < r.end && ParseKey(Line(static_cast<size_t>(line)), k, v) && SameLineName(k, want)) {
+        if (pValue) *pValue = v;
         return line;
+      }
     }
     return -1;
   }
@@ -487,7 +547,10 @@ int CGProfileText::FindKey(const Range& r, std::string_view want) const {
       if ((line[at] & 0x80) == 0 && AsciiLower(line[at]) != AsciiLower(first)) continue;
     }
     std::string_view k, v;
-    if (ParseKey(line, k, v) && SameLineName(k, want)) return i;
+    if (ParseKey(line, k, v) && SameLineName(k, want)) {
+      if (pValue) *pValue = v;
+      return i;
+    }
   }
   return -1;
 }
@@ -504,22 +567,20 @@ bool CGProfileText::bFindSection(std::string_view section, CSectionAt& at) const
 
 bool CGProfileText::bGetValueIn(const CSectionAt& at, std::string_view key, CString& value) const {
   if (at.header < 0) return false;
-  const int line = FindKey(Range{at.header, at.end, at.section}, key);
-  if (line < 0) return false;
-  std::string_view k, v;
-  ParseKey(Line(static_cast<size_t>(line)), k, v);
-  value = CString(Unquoted(v));
+  std::string_view v;
+  if (FindKey(Range{at.header, at.end, at.section}, key, &v) < 0) return false;
+  const std::string_view unquoted = Unquoted(v);
+  value.str().assign(unquoted.data(), unquoted.size());
   return true;
 }
 
 bool CGProfileText::bGetValueOf(std::string_view section, std::string_view key, CString& value) const {
   const Range r = FindSection(section);
   if (r.header < 0) return false;
-  const int line = FindKey(r, key);
-  if (line < 0) return false;
-  std::string_view k, v;
-  ParseKey(Line(static_cast<size_t>(line)), k, v);
-  value = CString(Unquoted(v));
+  std::string_view v;
+  if (FindKey(r, key, &v) < 0) return false;
+  const std::string_view unquoted = Unquoted(v);
+  value.str().assign(unquoted.data(), unquoted.size());
   return true;
 }
 
@@ -527,10 +588,10 @@ std::vector<CString> CGProfileText::SectionNames() const {
   std::vector<CString> names;
   if (m_pIndex) {
     // The first section of each name, in file order, as the index keeps them.
-    names.reserve(m_pIndex->sections.size());
-    for (const Index::Section& section : m_pIndex->sections) {
+    names.reserve(m_pIndex->nSections);
+    for (size_t n = 0; n < m_pIndex->nSections; ++n) {
       std::string_view name;
-      ParseHeader(Line(section.header), name);
+      ParseHeader(Line(m_pIndex->SectionAt(n).header), name);
       names.emplace_back(name);
     }
     return names;
@@ -843,6 +904,10 @@ ERead ReadBytes(const std::string& path, std::string& bytes, CFileStamp& stamp, 
 class CEncodings {
  public:
   EIniEncoding eGet(const CString& path) {
+    // Most files are plain ASCII and leave their encoding undecided: while
+    // no file has one, nothing is looked up. (A file whose encoding is being
+    // kept on another thread meanwhile reads as it would just before.)
+    if (!m_bAny.load(std::memory_order_acquire)) return EIniEncoding::undecided;
     std::lock_guard lock(m_mutex);
     const auto it = m_map.find(path.str());
     return it == m_map.end() ? EIniEncoding::undecided : it->second;
@@ -851,15 +916,18 @@ class CEncodings {
     if (e == EIniEncoding::undecided) return;
     std::lock_guard lock(m_mutex);
     m_map[path.str()] = e;
+    m_bAny.store(true, std::memory_order_release);
   }
   void vForget() {
     std::lock_guard lock(m_mutex);
     m_map.clear();
+    m_bAny.store(false, std::memory_order_release);
   }
 
  private:
   std::mutex m_mutex;
   std::unordered_map<std::string, EIniEncoding> m_map;
+  std::atomic<bool> m_bAny{false};  // whether m_map holds anything
 };
 
 CEncodings& Encodings() {
@@ -870,9 +938,10 @@ CEncodings& Encodings() {
 // The text of the bytes under the encoding rules of bReadProfile; with the
 // lines another reader split them into, unless they are more than ASCII.
 // eKept: the encoding kept for the path; eAfter receives the one kept after.
-std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string bytes, EIniEncoding eKept,
-                                     EIniEncoding& eAfter, const CProfileLines* pLines = nullptr) {
+std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::shared_ptr<const std::string> pBytes,
+                                     EIniEncoding eKept, EIniEncoding& eAfter, CProfileLines* pLines = nullptr) {
   ParseCounts().vCount(nativePath.str());
+  const std::string& bytes = *pBytes;
   const bool bBom = std::string_view(bytes).substr(0, kBom.size()) == kBom;
   const bool bAscii = bAllAscii(bytes);
   // Valid UTF-8 comes back unchanged.
@@ -889,13 +958,13 @@ std::shared_ptr<CGProfileText> Parse(const CString& nativePath, std::string byte
   eAfter = e == EIniEncoding::undecided ? eKept : e;
   // ASCII reads the same in every encoding: the reader's lines are the text's.
   if (pLines && bAscii) {
-    auto text = std::make_shared<CGProfileText>(std::move(bytes), *pLines);
+    auto text = std::make_shared<CGProfileText>(std::move(pBytes), std::move(*pLines));
     text->vSetEncoding(e);
     Encodings().vKeep(nativePath, e);
     return text;
   }
-  auto text =
-      std::make_shared<CGProfileText>(e == EIniEncoding::cp1252 ? CString::FromCp1252(bytes).str() : std::move(bytes));
+  auto text = e == EIniEncoding::cp1252 ? std::make_shared<CGProfileText>(CString::FromCp1252(bytes).str())
+                                        : std::make_shared<CGProfileText>(std::move(pBytes));
   text->vSetEncoding(e);
   Encodings().vKeep(nativePath, e);
   text->vBuildIndex();
@@ -922,8 +991,8 @@ class CKeptTexts {
   }
   // Bytes another reader has just read from the file (stamp of the open file).
   // pLines: how that reader split them, or null.
-  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::string bytes, const struct stat& status,
-                                             const CProfileLines* pLines = nullptr) {
+  std::shared_ptr<const CGProfileText> pTake(const CString& nativePath, std::shared_ptr<const std::string> bytes,
+                                             const struct stat& status, CProfileLines* pLines = nullptr) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
@@ -933,22 +1002,24 @@ class CKeptTexts {
   }
   void vForget(const std::string& path) {
     std::lock_guard lock(m_mutex);
-    vErase(path);
+    if (CKept* pKept = pFind(path)) vErase(*pKept);
   }
   void vForgetAll() {
     std::lock_guard lock(m_mutex);
-    m_map.clear();
-    m_order.clear();
+    m_slots.clear();
+    m_nEntries = 0;
+    m_pNewest = m_pOldest = nullptr;
+    m_nOrdered = 0;
     m_traced.clear();
     m_nBytes = 0;
   }
   void vTrace(const std::string& path) {
     std::lock_guard lock(m_mutex);
     if (!m_traced.insert(path).second) return;
-    const auto it = m_map.find(path);
-    if (it == m_map.end() || it->second.bTraced) return;
-    CKept& kept = it->second;
-    m_order.erase(kept.order);
+    CKept* pKept = pFind(path);
+    if (!pKept || pKept->bTraced) return;
+    CKept& kept = *pKept;
+    vUnlink(kept);
     m_nBytes -= kept.nMemory;
     kept.bTraced = true;
   }
@@ -957,29 +1028,33 @@ class CKeptTexts {
     // Only the traced files are visited: a trace ends after every exchange,
     // whatever the number of texts kept.
     for (const std::string& path : m_traced) {
-      const auto it = m_map.find(path);
-      if (it == m_map.end() || !it->second.bTraced) continue;
-      CKept& kept = it->second;
+      CKept* pKept = pFind(path);
+      if (!pKept || !pKept->bTraced) continue;
+      CKept& kept = *pKept;
       kept.bTraced = false;
-      m_order.push_front(it->first);
-      kept.order = m_order.begin();
+      vLinkNewest(kept);
       m_nBytes += kept.nMemory;
     }
     m_traced.clear();
-    vTrim(std::string());
+    vTrim(nullptr);
   }
 
  private:
   struct CKept {
     CFileStamp stamp;
     bool bRecent = false;
-    std::string bytes;  // kept while the stamp is recent: a new reading compares them
+    std::shared_ptr<const std::string> bytes;  // kept while the stamp is recent: a new reading compares them
     EIniEncoding eKept = EIniEncoding::undecided;
     std::shared_ptr<const CGProfileText> text;  // null: refused
     CString sWhy;
     size_t nMemory = 0;    // what the entry takes, text and bytes
     bool bTraced = false;  // listed in the INI trace: outside the order and the budget
-    std::list<std::string>::iterator order;
+    std::string path;
+    uint64_t hash = 0;  // of the path
+    // Its neighbours in the order of reading while it is outside the trace:
+    // an entry moves and goes without its path being copied or looked for.
+    CKept* pNewer = nullptr;
+    CKept* pOlder = nullptr;
   };
 
   std::shared_ptr<const CGProfileText> pReadLocked(const CString& nativePath, CString& sTell,
@@ -988,15 +1063,13 @@ class CKeptTexts {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     now.tv_sec += static_cast<time_t>(g_nClockLeadSeconds.load());
-    const auto it = m_map.find(path);
-    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
-    const EIniEncoding eKept = Encodings().eGet(nativePath);
-    if (pKept && !pKept->bRecent && pKept->eKept == eKept) {
+    CKept* pKept = pFind(path);
+    if (pKept && !pKept->bRecent && pKept->eKept == Encodings().eGet(nativePath)) {
       // The file unchanged since a reading long enough ago: no need to read it.
       struct stat st;
       if (pStatus) st = *pStatus;
       if ((pStatus || stat(path.c_str(), &st) == 0) && CFileStamp::Of(st).bSame(pKept->stamp)) {
-        if (!pKept->bTraced) m_order.splice(m_order.begin(), m_order, pKept->order);
+        if (!pKept->bTraced) vMakeNewest(*pKept);
         return pKept->text;
       }
     }
@@ -1004,9 +1077,10 @@ class CKeptTexts {
     CFileStamp stamp;
     CString sWhy;
     const ERead read = ReadBytes(path, bytes, stamp, sWhy);
-    if (read == ERead::ok) return pKeepRead(nativePath, std::move(bytes), stamp, now);
+    if (read == ERead::ok)
+      return pKeepRead(nativePath, std::make_shared<const std::string>(std::move(bytes)), stamp, now);
     if (read == ERead::missing) {
-      vErase(path);
+      if (pKept) vErase(*pKept);
       return nullptr;
     }
     if (!pKept || pKept->text || pKept->sWhy != sWhy)
@@ -1014,7 +1088,7 @@ class CKeptTexts {
     CKept& kept = vKeep(path);
     kept.stamp = CFileStamp();
     kept.bRecent = true;  // a refusal is looked at again at each reading
-    kept.bytes = std::string();
+    kept.bytes = nullptr;
     kept.text = nullptr;
     kept.sWhy = sWhy;
     vSetMemory(kept, 0);
@@ -1023,44 +1097,45 @@ class CKeptTexts {
 
   // The text of bytes just read from the file, parsed unless the kept text
   // is of the same bytes, and kept with the file's stamp.
-  std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::string bytes, const CFileStamp& stamp,
-                                                 const timespec& now, const CProfileLines* pLines = nullptr) {
+  std::shared_ptr<const CGProfileText> pKeepRead(const CString& nativePath, std::shared_ptr<const std::string> bytes,
+                                                 const CFileStamp& stamp, const timespec& now,
+                                                 CProfileLines* pLines = nullptr) {
     const std::string& path = nativePath.str();
-    const auto it = m_map.find(path);
-    CKept* pKept = it == m_map.end() ? nullptr : &it->second;
+    // The entry is made (or found) once: a new one holds no text to compare.
+    CKept& kept = vKeep(path);
     const EIniEncoding eKept = Encodings().eGet(nativePath);
     std::shared_ptr<const CGProfileText> text;
     const bool bRecent = stamp.bRecent(now, kClockStep);
-    std::string compared = bRecent ? bytes : std::string();
-    if (pKept && pKept->text && pKept->eKept == eKept && pKept->stamp.size == stamp.size &&
-        (pKept->bRecent ? pKept->bytes == bytes : pKept->stamp.bSame(stamp)))
-      text = pKept->text;
+    // The bytes themselves are kept to compare (shared, not copied).
+    std::shared_ptr<const std::string> compared = bRecent ? bytes : nullptr;
+    if (kept.text && kept.eKept == eKept && kept.stamp.size == stamp.size &&
+        (kept.bRecent ? kept.bytes && *kept.bytes == *bytes : kept.stamp.bSame(stamp)))
+      text = kept.text;
     EIniEncoding eAfter = eKept;
     if (!text) text = Parse(nativePath, std::move(bytes), eKept, eAfter, pLines);
-    CKept& kept = vKeep(path);
     kept.stamp = stamp;
     kept.bRecent = bRecent;
     kept.bytes = std::move(compared);
     kept.eKept = eAfter;
     kept.text = text;
     kept.sWhy.Empty();
-    vSetMemory(kept, text->nMemoryBytes() + kept.bytes.capacity() + path.size());
-    vTrim(path);
+    vSetMemory(kept, text->nMemoryBytes() + (kept.bytes ? kept.bytes->capacity() : 0) + path.size());
+    vTrim(&kept);
     return text;
   }
 
   // The entry of the path, made the most recently read.
   CKept& vKeep(const std::string& path) {
-    auto [it, bNew] = m_map.try_emplace(path);
-    CKept& kept = it->second;
+    const uint64_t hash = PathHash(path);
+    CKept* pKept = pFind(path, hash);
+    const bool bNew = !pKept;
+    if (bNew) pKept = &Added(path, hash);
+    CKept& kept = *pKept;
     if (bNew) {
-      kept.bTraced = m_traced.count(path) != 0;
-      if (!kept.bTraced) {
-        m_order.push_front(path);
-        kept.order = m_order.begin();
-      }
+      kept.bTraced = !m_traced.empty() && m_traced.count(path) != 0;
+      if (!kept.bTraced) vLinkNewest(kept);
     } else if (!kept.bTraced) {
-      m_order.splice(m_order.begin(), m_order, kept.order);
+      vMakeNewest(kept);
     }
     return kept;
   }
@@ -1070,29 +1145,111 @@ class CKeptTexts {
     kept.nMemory = nMemory;
   }
 
-  // The least recently read go until the rest is within the budget; the file
-  // just read stays.
-  void vTrim(const std::string& keep) {
-    while (!m_order.empty() && (m_order.size() > kKeptFiles || m_nBytes > kKeptBudget)) {
-      const std::string oldest = m_order.back();
-      if (oldest == keep) break;
-      vErase(oldest);
+  // The least recently read go until the rest is within the budget; the
+  // entry pKeep (just read) stays.
+  void vTrim(const CKept* pKeep) {
+    while (m_pOldest && (m_nOrdered > kKeptFiles || m_nBytes > kKeptBudget)) {
+      if (m_pOldest == pKeep) break;
+      vErase(*m_pOldest);
     }
   }
 
-  void vErase(const std::string& path) {
-    const auto it = m_map.find(path);
-    if (it == m_map.end()) return;
-    if (!it->second.bTraced) {
-      m_nBytes -= it->second.nMemory;
-      m_order.erase(it->second.order);
+  void vErase(CKept& kept) {
+    if (!kept.bTraced) {
+      m_nBytes -= kept.nMemory;
+      vUnlink(kept);
     }
-    m_map.erase(it);
+    vRemove(kept);
+  }
+
+  // The table of the entries: slots of their paths' hashes, a power of two
+  // of them at most half full, an entry in the first free slot from its
+  // hash on. An entry found is compared by its hash before its path, and an
+  // entry going is found by its address: neither hashes nor compares paths.
+  struct CSlot {
+    uint64_t hash = 0;
+    std::unique_ptr<CKept> pKept;  // null: free
+  };
+  static uint64_t PathHash(std::string_view path) { return WordsHash(path, false); }
+  CKept* pFind(const std::string& path) { return pFind(path, PathHash(path)); }
+  CKept* pFind(const std::string& path, uint64_t hash) {
+    if (m_slots.empty()) return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].pKept; i = (i + 1) & mask)
+      if (m_slots[i].hash == hash && m_slots[i].pKept->path == path) return m_slots[i].pKept.get();
+    return nullptr;
+  }
+  // A new entry of the path, outside the order.
+  CKept& Added(const std::string& path, uint64_t hash) {
+    if (2 * (m_nEntries + 1) > m_slots.size()) {
+      // Twice the slots, every entry placed anew.
+      std::vector<CSlot> old = std::move(m_slots);
+      m_slots = std::vector<CSlot>(std::max<size_t>(64, 2 * old.size()));
+      for (CSlot& slot : old)
+        if (slot.pKept) m_slots[FreeSlot(slot.hash)] = std::move(slot);
+    }
+    CSlot& slot = m_slots[FreeSlot(hash)];
+    slot.hash = hash;
+    slot.pKept = std::make_unique<CKept>();
+    slot.pKept->path = path;
+    slot.pKept->hash = hash;
+    ++m_nEntries;
+    return *slot.pKept;
+  }
+  size_t FreeSlot(uint64_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].pKept) i = (i + 1) & mask;
+    return i;
+  }
+  // The entry goes; the entries after it in its run move back to where a
+  // search from their hashes meets them before a free slot.
+  void vRemove(const CKept& kept) {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = kept.hash & mask;
+    while (m_slots[i].pKept.get() != &kept) i = (i + 1) & mask;
+    m_slots[i] = CSlot();
+    for (size_t j = (i + 1) & mask; m_slots[j].pKept; j = (j + 1) & mask) {
+      const size_t home = m_slots[j].hash & mask;
+      // The entry at j may fill the hole at i when its home is not within (i, j] cyclically.
+      const bool bAfterHole = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+      if (bAfterHole) continue;
+      m_slots[i] = std::move(m_slots[j]);
+      m_slots[j] = CSlot();
+      i = j;
+    }
+    --m_nEntries;
+  }
+
+  // The order of reading, the most recently read first.
+  void vLinkNewest(CKept& kept) {
+    kept.pOlder = m_pNewest;
+    kept.pNewer = nullptr;
+    if (m_pNewest) m_pNewest->pNewer = &kept;
+    m_pNewest = &kept;
+    if (!m_pOldest) m_pOldest = &kept;
+    ++m_nOrdered;
+  }
+  void vUnlink(CKept& kept) {
+    (kept.pNewer ? kept.pNewer->pOlder : m_pNewest) = kept.pOlder;
+    (kept.pOlder ? kept.pOlder->pNewer : m_pOldest) = kept.pNewer;
+    kept.pNewer = kept.pOlder = nullptr;
+    --m_nOrdered;
+  }
+  void vMakeNewest(CKept& kept) {
+    if (m_pNewest == &kept) return;
+    vUnlink(kept);
+    vLinkNewest(kept);
   }
 
   std::mutex m_mutex;
-  std::unordered_map<std::string, CKept> m_map;
-  std::list<std::string> m_order;  // the entries outside the trace, the most recently read first
+  // The entries by path. Each lies where it was made (the table holds
+  // their addresses), so the order links them by their addresses.
+  std::vector<CSlot> m_slots;
+  size_t m_nEntries = 0;
+  CKept* m_pNewest = nullptr;  // the order of the entries outside the trace
+  CKept* m_pOldest = nullptr;
+  size_t m_nOrdered = 0;
   std::unordered_set<std::string> m_traced;
   size_t m_nBytes = 0;  // what the entries outside the trace take
 };
@@ -1114,13 +1271,25 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
                                                        const struct stat& status) {
-  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
-  return KeptTexts().pTake(nativePath, std::move(bytes), status);
+  return pProfileFromBytes(nativePath, std::make_shared<const std::string>(std::move(bytes)), status);
 }
 
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
-                                                       const struct stat& status, const CProfileLines& lines) {
-  if (!S_ISREG(status.st_mode) || bytes.size() > kMaxProfileBytes) return nullptr;
+                                                       const struct stat& status, CProfileLines lines) {
+  return pProfileFromBytes(nativePath, std::make_shared<const std::string>(std::move(bytes)), status, std::move(lines));
+}
+
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       const struct stat& status) {
+  if (!bytes || !S_ISREG(status.st_mode) || bytes->size() > kMaxProfileBytes) return nullptr;
+  return KeptTexts().pTake(nativePath, std::move(bytes), status);
+}
+
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       const struct stat& status, CProfileLines lines) {
+  if (!bytes || !S_ISREG(status.st_mode) || bytes->size() > kMaxProfileBytes) return nullptr;
   return KeptTexts().pTake(nativePath, std::move(bytes), status, &lines);
 }
 

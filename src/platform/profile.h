@@ -90,10 +90,15 @@ class CGProfileText {
   CGProfileText() = default;
   // UTF-8 text (a leading byte-order mark is kept aside and written back).
   explicit CGProfileText(std::string utf8);
+  // The same of bytes shared with others (never changed: an edit moves the
+  // lines into strings of the text's own).
+  explicit CGProfileText(std::shared_ptr<const std::string> utf8);
   // ASCII text as another reader split it (CProfileLines), its index made of
   // what that reader found. Lines that do not fit the bytes are left aside:
   // the text is then split and indexed as the constructor above does.
   CGProfileText(std::string ascii, const CProfileLines& lines);
+  // The same of bytes shared with the reader; its line starts become the text's.
+  CGProfileText(std::shared_ptr<const std::string> ascii, CProfileLines lines);
 
   // Reading. Each answers false when the section (or the key) is missing.
   bool bGetValue(const CString& section, const CString& key, CString& value) const;
@@ -156,7 +161,8 @@ class CGProfileText {
   size_t LineCount() const { return m_bSplit ? m_lines.size() : m_starts.size() - 1; }
   std::string_view Line(size_t i) const;
   Range FindSection(std::string_view section) const;
-  int FindKey(const Range& r, std::string_view key) const;
+  // The key's line in the section, -1 when missing; pValue receives its value as it stands.
+  int FindKey(const Range& r, std::string_view key, std::string_view* pValue = nullptr) const;
   void vAppendSection(const CString& section);
   // Before an edit: the lines become strings of their own and the index goes.
   void vEdited();
@@ -164,11 +170,13 @@ class CGProfileText {
   // do not fit the text's lines.
   bool bIndexFrom(const CProfileLines& lines);
 
-  // The lines. As read, they lie in the text's own bytes, with the start of
-  // each beside them (and, after the last, one past its line feed); the first
-  // edit moves them into strings of their own. A file's text then takes
-  // little more than its bytes, however short its lines.
-  std::string m_buffer;
+  // The lines. As read, they lie in the file's bytes (shared, never changed:
+  // copies of the text and the reader that handed them over hold the same),
+  // with the start of each beside them (and, after the last, one past its
+  // line feed); the first edit moves them into strings of their own. A file's
+  // text then takes little more than its bytes, however short its lines.
+  std::shared_ptr<const std::string> m_pBytes;
+  std::string_view m_bytes;  // *m_pBytes
   std::vector<uint32_t> m_starts{0};
   std::vector<std::string> m_lines;
   bool m_bSplit = false;
@@ -205,7 +213,15 @@ std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath
 // and keys it found: bytes of nothing but ASCII are neither split nor parsed
 // again (any other bytes are parsed as above).
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
-                                                       const struct stat& status, const CProfileLines& lines);
+                                                       const struct stat& status, CProfileLines lines);
+// The same two of bytes the reader keeps too: the text shares them (they
+// are never changed) instead of copying them.
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       const struct stat& status);
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
+                                                       const struct stat& status, CProfileLines lines);
 // Writes the file atomically in its encoding (unless its bytes did not change:
 // then the file, and the text kept of it, stay as they are) and keeps the
 // encoding written with the path.
