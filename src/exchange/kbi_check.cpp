@@ -48,6 +48,14 @@ bool bKbiSameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Empty slots enough for nExpected numbers (at least 256), keeping the
+// vector's memory when it has room.
+void vKbiSizeSlots(std::vector<uint32_t>& slots, size_t nExpected) {
+  size_t n = 256;
+  while (n < 2 * (nExpected + 1)) n *= 2;
+  slots.assign(n, 0);
+}
+
 // The slots doubled (or first made) when one more number would fill more
 // than half of them, every number placed again by its hash.
 template <class HashOf>
@@ -193,6 +201,25 @@ struct CRKbiText::CIndex {
 
   // Splits the bytes once: the names of the index are views into them.
   bool bParse(CString& why);
+
+  // Empty, as made, for other bytes; the tables keep their memory.
+  void vReset() {
+    pBytes.reset();
+    nMaxBytes = 0;
+    nMaxLine = 0;
+    bFit = false;
+    sWhy = CString();
+    sections.clear();
+    sectionHashes.clear();
+    sectionSlots.clear();
+    entries.clear();
+    keySlots.clear();
+    iniLines.starts.clear();
+    iniLines.sections.clear();
+    iniLines.keys.clear();
+    bLinesHanded = false;
+    bPlain = false;
+  }
 };
 
 namespace {
@@ -201,6 +228,8 @@ namespace {
 // operation (the check, the members, the openings) share one. Each keeps its
 // bytes alive, so an address is never another file's while it is listed.
 constexpr size_t kKbiSharedIndexes = 4;
+// The most keys an index kept for reuse has room for.
+constexpr size_t kKbiSpareKeys = 1u << 16;
 
 }  // namespace
 
@@ -215,6 +244,10 @@ bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& 
 
 bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CString& why, const CRKbiLimits& limits) {
   thread_local std::vector<std::shared_ptr<const CIndex>> shared;
+  // An index no text looks at any more, dropped from the shared ones: the
+  // next one is made in its memory (most files of an operation are alike in
+  // size, so its tables rarely grow again).
+  thread_local std::shared_ptr<CIndex> spare;
   if (bHeld)
     for (const std::shared_ptr<const CIndex>& p : shared)
       if (p->pBytes == pBytes && p->nMaxBytes == limits.nMaxBytes && p->nMaxLine == limits.nMaxLine) {
@@ -222,7 +255,11 @@ bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CS
         if (!p->bFit) why = p->sWhy;
         return p->bFit;
       }
-  auto pIndex = std::make_shared<CIndex>();
+  std::shared_ptr<CIndex> pIndex = std::move(spare);
+  if (pIndex)
+    pIndex->vReset();
+  else
+    pIndex = std::make_shared<CIndex>();
   pIndex->pBytes = std::move(pBytes);
   pIndex->nMaxBytes = limits.nMaxBytes;
   pIndex->nMaxLine = limits.nMaxLine;
@@ -230,7 +267,15 @@ bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CS
   if (!pIndex->bFit) why = pIndex->sWhy;
   m_pIndex = pIndex;
   if (bHeld) {
-    if (shared.size() == kKbiSharedIndexes) shared.erase(shared.begin());
+    if (shared.size() == kKbiSharedIndexes) {
+      // Only this list holds it: no text and no other thread can reach it.
+      // The tables of a huge file are not kept for the thread's lifetime.
+      if (shared.front().use_count() == 1 && shared.front()->entries.capacity() <= kKbiSpareKeys) {
+        spare = std::const_pointer_cast<CIndex>(std::move(shared.front()));
+        spare->vReset();  // its bytes go now, not when it is taken again
+      }
+      shared.erase(shared.begin());
+    }
     shared.push_back(m_pIndex);
   }
   return m_pIndex->bFit;
@@ -243,14 +288,18 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     return false;
   }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
-  // Room for the lines and keys of a design file made at once (its lines
-  // take some twenty bytes each), without counting them first.
-  const size_t nLinesAbout = std::min<size_t>(bytes.size() / 16 + 16, 4096);
-  entries.reserve(nLinesAbout);
+  // Room for the lines and keys made at once: the line feeds are counted in
+  // one quick pass (a key takes a line); a hostile file of millions of empty
+  // lines reserves no more than a large design file's keys.
+  const size_t nLines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  const size_t nKeysAbout = std::min<size_t>(nLines, kKbiSpareKeys);
+  entries.reserve(nKeysAbout);
+  vKbiSizeSlots(keySlots, nKeysAbout);
+  vKbiSizeSlots(sectionSlots, 0);
   std::vector<uint32_t>& lineStarts = iniLines.starts;
-  lineStarts.reserve(nLinesAbout + 1);
+  lineStarts.reserve(nLines + 1);
   lineStarts.push_back(0);
-  iniLines.keys.reserve(nLinesAbout);
+  iniLines.keys.reserve(nKeysAbout);
   iniLines.sections.reserve(32);
   size_t nSection = kNoSection;
   size_t nLine = 0;
@@ -369,18 +418,26 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
     return false;
   }
   // Read straight into the kept bytes, which the index then looks into; a
-  // file grown past the limit meanwhile is refused by the parse.
+  // file grown past the limit meanwhile is refused by the parse. A read of a
+  // regular file that stops short of the room asked for has met the file's
+  // end: once it holds all the size told, no further read is asked for its
+  // end (a file cut shorter meanwhile is read on until a read gives nothing).
   auto pBytes = std::make_shared<std::string>();
-  pBytes->resize(static_cast<size_t>(opened.st_size) + 1);
+  // (The room never passes the limit: the file opened may be another, larger
+  // one than the file examined.)
+  const size_t nSize = std::min(static_cast<size_t>(opened.st_size), limits.nMaxBytes);
+  pBytes->resize(nSize + 1);
   size_t nHave = 0;
   bool bFailed = false;
   while (nHave <= limits.nMaxBytes) {
     if (nHave == pBytes->size()) pBytes->resize(std::min(2 * pBytes->size(), limits.nMaxBytes + 1));
-    const ssize_t n = ::read(fd, pBytes->data() + nHave, pBytes->size() - nHave);
+    const size_t nRoom = pBytes->size() - nHave;
+    const ssize_t n = ::read(fd, pBytes->data() + nHave, nRoom);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) bFailed = true;
     if (n <= 0) break;
     nHave += static_cast<size_t>(n);
+    if (static_cast<size_t>(n) < nRoom && nHave >= nSize) break;
   }
   ::close(fd);
   if (bFailed) {

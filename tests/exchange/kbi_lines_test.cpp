@@ -42,6 +42,17 @@ std::string LongSection() {
   return s + "[S]\nz=0\n";
 }
 
+// More sections and keys than the tables are first made for (the check
+// sizes its key table by the lines and grows its section table).
+std::string ManySections() {
+  std::string s;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string n = std::to_string(i);
+    s += "[S" + n + "]\nk=" + n + "\nm" + n + "=x" + n + "\n";
+  }
+  return s;
+}
+
 std::vector<CLinesCase> LinesCases() {
   const std::string longValue(5000, 'x');
   return {
@@ -120,6 +131,12 @@ std::vector<CLinesCase> LinesCases() {
         {"S", "z", "0"},
         {"S", "k1", kMissing}},
        {{"L", "k17", "170"}, {"S", "z", "0"}}},
+      {"many sections",
+       ManySections(),
+       true,
+       true,
+       {{"S1", "k", "1"}, {"s300", "K", "300"}, {"S299", "m299", "x299"}, {"S299", "m298", kMissing}},
+       {{"S1", "k", "1"}, {"s300", "K", "300"}, {"S299", "m299", "x299"}, {"S299", "m298", kMissing}}},
       {"very long line", "[A]\nk=" + longValue + "\nm=1\n", true, true, {{"A", "m", "1"}}, {{"A", "m", "1"}}},
       {"no final line end", "[A]\nk=v", true, true, {{"A", "k", "v"}}, {{"A", "k", "v"}}},
       {"blanks around names",
