@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -478,10 +479,14 @@ const std::string_view* CRKbiText::pGet(const CString& sSection, const CString& 
 bool CRKbiText::bCheckList(const CString& sSection, const CString& sCountKey, const CString& sItemPrefix, int& nCount,
                            CString& why, const CRKbiLimits& limits) const {
   nCount = 0;
-  const std::string_view* pCount = pGet(sSection, sCountKey);
-  if (!pCount || pCount->empty()) return true;
+  if (!m_pIndex) return true;
+  // The section is found once for the count and all its items.
+  const size_t nSection = m_pIndex->nFindSection(sSection.str(), nIniAsciiFoldedHash(sSection.str()));
+  if (nSection == std::string_view::npos) return true;
+  const CIndex::CEntry* pCount = m_pIndex->pFind(nSection, sCountKey.str());
+  if (!pCount || pCount->sValue.empty()) return true;
   long n = 0;
-  if (!bWholeNumber(std::string(*pCount), n)) {
+  if (!bWholeNumber(std::string(pCount->sValue), n)) {
     why = CString::Formatted("[%s] %s is no whole number", sSection, sCountKey);
     return false;
   }
@@ -489,11 +494,17 @@ bool CRKbiText::bCheckList(const CString& sSection, const CString& sCountKey, co
     why = CString::Formatted("[%s] %s = %d is out of range", sSection, sCountKey, static_cast<int>(n));
     return false;
   }
+  // Each item's key made in one buffer: the prefix, then the number.
+  std::string sKey = sItemPrefix.str();
+  const size_t nPrefix = sKey.size();
   for (long i = 1; i <= n; ++i) {
-    const CString sKey = sItemPrefix + CString::Formatted("%d", static_cast<int>(i));
-    const std::string_view* pItem = pGet(sSection, sKey);
-    if (!pItem || pItem->empty()) {
-      why = CString::Formatted("[%s] %s is missing: the file is cut short", sSection, sKey);
+    char digits[24];
+    const auto [pEnd, ec] = std::to_chars(digits, digits + sizeof digits, i);
+    sKey.resize(nPrefix);
+    sKey.append(digits, pEnd);
+    const CIndex::CEntry* pItem = m_pIndex->pFind(nSection, sKey);
+    if (!pItem || pItem->sValue.empty()) {
+      why = CString::Formatted("[%s] %s is missing: the file is cut short", sSection, CString(sKey));
       return false;
     }
   }
