@@ -294,4 +294,40 @@ TEST_F(KbwGeometryRead, TheOpeningsServiceTakesTheBytesTheOperationHolds) {
   EXPECT_FALSE(service.bPlateInOpening(path, inFirst));
 }
 
+// Within one operation the service answers each question about the file it
+// holds from the first answer for those bytes, openings or none, and a file
+// asked about in between (its own answer) does not leak into the other's.
+TEST_F(KbwGeometryRead, TheOpeningsServiceAnswersEachHeldFileByItsOwnOpenings) {
+  std::string listing = "[Geo_Kbw]\nOpen_no=11\n";
+  for (int i = 1; i <= 9; ++i) listing += "Open_" + std::to_string(i) + "=1,1\n";  // too few fields: skipped
+  listing += "Open_10=300,1000,500,2000\nOpen_11=2300,1000,2500,2000\nOpenPoly_11=0,4\n";
+  const CString withOpenings(m_folder.Write("with.kbi", listing).c_str());
+  const CString without(m_folder.Write("without.kbi", "[Geo_Kbw]\nMember_no=0\n").c_str());
+  const CGPoint inTenth(400, 0, 1500);
+  const CGPoint inEleventh(2400, 0, 1500);
+  const CGPoint inNone(1400, 0, 1500);
+  CRTrussExchangeForTrusses service;
+  const CIniReadScope read;
+  for (const CString& path : {withOpenings, without}) {
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bLoad(path, why)) << why.str();
+    ASSERT_NE(pHeldIniBytes(path.c_str()), nullptr);
+  }
+  const struct {
+    const CString& path;
+    const CGPoint& pnt;
+    bool bIn;
+  } questions[] = {
+      {without, inTenth, false},        {without, inTenth, false},     {withOpenings, inTenth, true},
+      {withOpenings, inEleventh, true}, {without, inEleventh, false},  {withOpenings, inEleventh, true},
+      {without, inTenth, false},        {withOpenings, inNone, false},
+  };
+  int nQuestion = 0;
+  for (const auto& q : questions) {
+    SCOPED_TRACE(++nQuestion);
+    EXPECT_EQ(service.bPlateInOpening(q.path, q.pnt), q.bIn);
+  }
+}
+
 }  // namespace
