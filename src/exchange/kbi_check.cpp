@@ -108,6 +108,27 @@ CKbiLineBytes KbiLineBytes(std::string_view raw) {
   return kinds;
 }
 
+// The line feeds of the bytes, counted eight bytes at a time (the compiler
+// makes a loop of single bytes of a plain count at low optimisation). A byte
+// b of w ^ feeds is zero exactly at a line feed: ((b & 0x7F) + 0x7F) | b has
+// its top bit set exactly when b is not zero, and no byte carries into the next.
+size_t nKbiLineFeeds(std::string_view bytes) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kFeeds = 0x0A0A0A0A0A0A0A0Aull;
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  size_t n = 0;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, bytes.data() + i, 8);
+    const uint64_t x = w ^ kFeeds;
+    const uint64_t feeds = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7;  // 1 in each byte that was a feed
+    n += static_cast<size_t>((feeds * kOnes) >> 56);
+  }
+  for (; i < bytes.size(); ++i) n += bytes[i] == '\n';
+  return n;
+}
+
 }  // namespace
 
 struct CRKbiText::CIndex {
@@ -292,7 +313,7 @@ bool CRKbiText::CIndex::bParse(CString& why) {
   // Room for the lines and keys made at once: the line feeds are counted in
   // one quick pass (a key takes a line); a hostile file of millions of empty
   // lines reserves no more than a large design file's keys.
-  const size_t nLines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  const size_t nLines = nKbiLineFeeds(bytes) + 1;
   const size_t nKeysAbout = std::min<size_t>(nLines, kKbiSpareKeys);
   entries.reserve(nKeysAbout);
   vKbiSizeSlots(keySlots, nKeysAbout);
