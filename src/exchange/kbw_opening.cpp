@@ -158,10 +158,23 @@ bool CRKbwOpening::bIsRectangular() const {
 }
 
 bool CRKbwOpening::bContainsPoint(const CGPoint& pnt) const {
+  constexpr double kBorder = 0.05;  // a point this near an edge is on it, not in
+  const CGPoint corners[] = {m_left.vGetPnt(0), m_left.vGetPnt(1), m_right.vGetPnt(0), m_right.vGetPnt(1)};
+  // A point beyond the border outside the corners' box is outside (most
+  // plates are): no edge comes that near it, and a ray from it crosses the
+  // outline evenly often, so the test below would find it outside too.
+  double dMinX = corners[0].x, dMaxX = corners[0].x, dMinZ = corners[0].z, dMaxZ = corners[0].z;
+  for (const CGPoint& c : corners) {
+    dMinX = std::min(dMinX, c.x);
+    dMaxX = std::max(dMaxX, c.x);
+    dMinZ = std::min(dMinZ, c.z);
+    dMaxZ = std::max(dMaxZ, c.z);
+  }
+  if (pnt.x < dMinX - kBorder || pnt.x > dMaxX + kBorder || pnt.z < dMinZ - kBorder || pnt.z > dMaxZ + kBorder)
+    return false;
   CGPointArray poly;
-  for (const CGPoint& p : {m_left.vGetPnt(0), m_left.vGetPnt(1), m_right.vGetPnt(0), m_right.vGetPnt(1)})
-    poly.Add(CGPoint(p.x, p.z, 0));
-  return nPntInPoly(CGPoint(pnt.x, pnt.z, 0), poly, 0.05) == 1;
+  for (const CGPoint& p : corners) poly.Add(CGPoint(p.x, p.z, 0));
+  return nPntInPoly(CGPoint(pnt.x, pnt.z, 0), poly, kBorder) == 1;
 }
 
 bool CRKbwOpening::bCutMember(const CRChordPolygon& member, CRChordPolygon& partA, CRChordPolygon& partB) const {

@@ -13,6 +13,7 @@
 #include "exchange/kbi_check.h"
 #include "exchange/kbw_geometry.h"
 #include "exchange/kbw_opening.h"
+#include "geometry/polygon.h"
 #include "kbi_file_fixture.h"
 #include "platform/ini.h"
 #include "truss/chord.h"
@@ -160,6 +161,55 @@ TEST(KbwOpening, OnlyPointsStrictlyInsideAreInTheOpening) {
   EXPECT_TRUE(o.bContainsPoint(CGPoint(400, 0, 1500)));
   EXPECT_FALSE(o.bContainsPoint(CGPoint(300, 0, 1500)));
   EXPECT_FALSE(o.bContainsPoint(CGPoint(600, 0, 1500)));
+}
+
+// Points around the border, at the corners and far off answer as the
+// outline's point-in-polygon test does, whatever the opening's shape (a
+// rectangle, a slanted quadrilateral, one whose edges cross, one of no width).
+TEST(KbwOpening, APointIsInTheOpeningExactlyWhenItsOutlineHasItInside) {
+  auto polygonal = [](std::vector<double> xz) {
+    CRKbwOpening o;
+    std::vector<CString> fields;
+    for (const double d : xz) fields.push_back(CString::Formatted("%.17g", d));
+    o.vSetFromFields(fields);
+    return o;
+  };
+  const struct {
+    const char* pszShape;
+    CRKbwOpening opening;
+  } shapes[] = {
+      {"rectangle", Rect(300, 1000, 500, 2000)},
+      {"slanted", polygonal({0, 100, 50, 0, 300, 0, 350, 100})},
+      {"edges crossing", polygonal({0, 0, 0, 100, 100, 0, 100, 100})},
+      {"no width", Rect(300, 1000, 300, 2000)},
+  };
+  const double offsets[] = {-1, -0.06, -0.05, -0.04, 0, 0.04, 0.05, 0.06, 1};
+  for (const auto& s : shapes) {
+    SCOPED_TRACE(s.pszShape);
+    CGPointArray outline;
+    for (const CGPoint& p : {s.opening.m_left.vGetPnt(0), s.opening.m_left.vGetPnt(1), s.opening.m_right.vGetPnt(0),
+                             s.opening.m_right.vGetPnt(1)})
+      outline.Add(CGPoint(p.x, p.z, 0));
+    std::vector<double> xs = {-1e9, 1e9};
+    std::vector<double> zs = {-1e9, 1e9};
+    for (int i = 0; i < outline.GetSize(); ++i)
+      for (const double d : offsets) {
+        xs.push_back(outline[i].x + d);
+        zs.push_back(outline[i].y + d);
+      }
+    xs.push_back((outline[0].x + outline[2].x) / 2);
+    zs.push_back((outline[0].y + outline[1].y) / 2);
+    for (const double x : xs)
+      for (const double z : zs)
+        ASSERT_EQ(s.opening.bContainsPoint(CGPoint(x, 0, z)), nPntInPoly(CGPoint(x, z, 0), outline, 0.05) == 1)
+            << x << ", " << z;
+  }
+  // Written by hand: the rectangle's middle is in, its edge and beyond are not.
+  const CRKbwOpening rect = Rect(300, 1000, 500, 2000);
+  EXPECT_TRUE(rect.bContainsPoint(CGPoint(300.06, 0, 1500)));
+  EXPECT_FALSE(rect.bContainsPoint(CGPoint(300.04, 0, 1500)));
+  EXPECT_FALSE(rect.bContainsPoint(CGPoint(299.9, 0, 1500)));
+  EXPECT_FALSE(rect.bContainsPoint(CGPoint(400, 0, 2000.01)));
 }
 
 TEST(KbwOpening, TessellatedTrianglesCrossingAPolygon) {
