@@ -162,15 +162,20 @@ bool CRKbwOpening::bContainsPoint(const CGPoint& pnt) const {
   const CGPoint corners[] = {m_left.vGetPnt(0), m_left.vGetPnt(1), m_right.vGetPnt(0), m_right.vGetPnt(1)};
   // A point beyond the border outside the corners' box is outside (most
   // plates are): no edge comes that near it, and a ray from it crosses the
-  // outline evenly often, so the test below would find it outside too.
+  // closed outline evenly often, so the test below would find it outside
+  // too. (Not so for a corner that is no finite number: its edges count for
+  // nothing there, and the outline is no longer closed.)
   double dMinX = corners[0].x, dMaxX = corners[0].x, dMinZ = corners[0].z, dMaxZ = corners[0].z;
+  bool bFinite = true;
   for (const CGPoint& c : corners) {
+    bFinite = bFinite && std::isfinite(c.x) && std::isfinite(c.z);
     dMinX = std::min(dMinX, c.x);
     dMaxX = std::max(dMaxX, c.x);
     dMinZ = std::min(dMinZ, c.z);
     dMaxZ = std::max(dMaxZ, c.z);
   }
-  if (pnt.x < dMinX - kBorder || pnt.x > dMaxX + kBorder || pnt.z < dMinZ - kBorder || pnt.z > dMaxZ + kBorder)
+  if (bFinite &&
+      (pnt.x < dMinX - kBorder || pnt.x > dMaxX + kBorder || pnt.z < dMinZ - kBorder || pnt.z > dMaxZ + kBorder))
     return false;
   CGPointArray poly;
   for (const CGPoint& p : corners) poly.Add(CGPoint(p.x, p.z, 0));

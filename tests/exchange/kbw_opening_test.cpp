@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -182,6 +183,8 @@ TEST(KbwOpening, APointIsInTheOpeningExactlyWhenItsOutlineHasItInside) {
       {"slanted", polygonal({0, 100, 50, 0, 300, 0, 350, 100})},
       {"edges crossing", polygonal({0, 0, 0, 100, 100, 0, 100, 100})},
       {"no width", Rect(300, 1000, 300, 2000)},
+      {"a corner no number", polygonal({0, 100, 50, 0, std::nan(""), 0, 350, 100})},
+      {"a corner infinite", polygonal({0, 100, 50, 0, 300, 0, 350, HUGE_VAL})},
   };
   const double offsets[] = {-1, -0.06, -0.05, -0.04, 0, 0.04, 0.05, 0.06, 1};
   for (const auto& s : shapes) {
