@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
@@ -131,18 +132,17 @@ void CRKbwOpening::vSetFromFields(const std::vector<CString>& fields) {
 }
 
 void CRKbwOpening::vSetMembers(const CString& sText) {
-  std::vector<CString> fields;
-  size_t nStart = 0;
+  // Read in place: each number starts after a comma and ends at the next
+  // one at the latest (a comma is no part of a number, and the reading skips
+  // only the blanks before one), as each field read on its own would give.
   const std::string& s = sText.str();
-  while (true) {
-    const size_t k = s.find(',', nStart);
-    fields.emplace_back(s.substr(nStart, k == std::string::npos ? std::string::npos : k - nStart).c_str());
-    if (k == std::string::npos) break;
-    nStart = k + 1;
+  size_t k = s.find(',');
+  if (k == std::string::npos) {
+    if (std::strcmp(s.c_str(), "0") == 0) m_aMembers.push_back(0);
+    return;
   }
-  if (fields.size() == 1 && fields[0].str() == "0") m_aMembers.push_back(0);
-  for (size_t i = 1; i < fields.size(); ++i) {
-    const long n = std::strtol(fields[i].str().c_str(), nullptr, 10);
+  for (; k != std::string::npos; k = s.find(',', k + 1)) {
+    const long n = std::strtol(s.c_str() + k + 1, nullptr, 10);
     if (n > 0 && n <= 0x7fffffffL) m_aMembers.push_back(static_cast<unsigned>(n));
   }
 }

@@ -72,6 +72,32 @@ TEST(KbwOpening, FourFieldsMakeARectangleInAnyCornerOrder) {
   EXPECT_DOUBLE_EQ(o.dGetBottomZ(), 1000);
 }
 
+// Each number of the list is read as its field alone would be: blanks
+// before it and a sign skipped, anything after its digits ignored, numbers
+// beyond an unsigned member number's range dropped.
+TEST(KbwOpening, AMemberListReadsEachFieldAsItStands) {
+  const struct {
+    const char* text;
+    std::vector<unsigned> members;
+  } cases[] = {
+      {" 0", {}},
+      {"00", {}},
+      {"", {}},
+      {"0,", {}},
+      {"1, 5,+6, 7x,,8 ", {5, 6, 7, 8}},
+      {"1,\t4", {4}},
+      {"x,3", {3}},
+      {"1, ,5", {5}},
+      {"1,2147483647,2147483648,99999999999999999999", {2147483647u}},
+      {"1,-0,0x9", {}},
+  };
+  for (const auto& c : cases) {
+    CRKbwOpening o;
+    o.vSetMembers(c.text);
+    EXPECT_EQ(o.m_aMembers, c.members) << c.text;
+  }
+}
+
 TEST(KbwOpening, EightFieldsMakeAPolygonSixLeaveTheEdgesEmpty) {
   CRKbwOpening o;
   o.vSetFromFields(Fields({"0", "100", "50", "0", "300", "0", "350", "100"}));
