@@ -87,46 +87,34 @@ struct CKbiLineBytes {
   }
 };
 
-CKbiLineBytes KbiLineBytes(std::string_view raw) {
-  // Eight bytes at a time: a word of plain printable ASCII (the bulk of any
-  // text) is told by a few operations on the whole word; any other word is
-  // looked at byte by byte. For a byte b below 0x80, (b + 0x60) reaches 0x80
-  // exactly when b is printable (0x20 on) and (b + 0x01) exactly when b is
-  // 0x7F; neither carries into the next byte.
+// The end of the line from start (its line feed, or the end of the bytes),
+// what its bytes hold going to kinds, in one pass. Eight bytes at a time: a
+// word of plain printable ASCII (the bulk of any text, and never a line
+// feed) is told by a few operations on the whole word; any other word is
+// looked at byte by byte. For a byte b below 0x80, (b + 0x60) reaches 0x80
+// exactly when b is printable (0x20 on) and (b + 0x01) exactly when b is
+// 0x7F; neither carries into the next byte.
+size_t nKbiLineEnd(std::string_view bytes, size_t start, CKbiLineBytes& kinds) {
   constexpr uint64_t kHigh = 0x8080808080808080ull;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  CKbiLineBytes kinds;
-  size_t i = 0;
-  for (; i + 8 <= raw.size(); i += 8) {
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
+  size_t i = start;
+  for (; i + 8 <= n; i += 8) {
     uint64_t w = 0;
-    std::memcpy(&w, raw.data() + i, 8);
+    std::memcpy(&w, p + i, 8);
     const uint64_t printable = (w & kLow7) + 0x6060606060606060ull;
     const uint64_t del = (w & kLow7) + 0x0101010101010101ull;
     if (((w | ~printable | del) & kHigh) == 0) continue;
-    for (size_t j = i; j < i + 8; ++j) kinds.vAdd(static_cast<unsigned char>(raw[j]));
+    for (size_t j = i; j < i + 8; ++j) {
+      if (p[j] == '\n') return j;
+      kinds.vAdd(static_cast<unsigned char>(p[j]));
+    }
   }
-  for (; i < raw.size(); ++i) kinds.vAdd(static_cast<unsigned char>(raw[i]));
-  return kinds;
-}
-
-// The line feeds of the bytes, counted eight bytes at a time (the compiler
-// makes a loop of single bytes of a plain count at low optimisation). A byte
-// b of w ^ feeds is zero exactly at a line feed: ((b & 0x7F) + 0x7F) | b has
-// its top bit set exactly when b is not zero, and no byte carries into the next.
-size_t nKbiLineFeeds(std::string_view bytes) {
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  constexpr uint64_t kFeeds = 0x0A0A0A0A0A0A0A0Aull;
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  size_t n = 0;
-  size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t w = 0;
-    std::memcpy(&w, bytes.data() + i, 8);
-    const uint64_t x = w ^ kFeeds;
-    const uint64_t feeds = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7;  // 1 in each byte that was a feed
-    n += static_cast<size_t>((feeds * kOnes) >> 56);
+  for (; i < n; ++i) {
+    if (p[i] == '\n') return i;
+    kinds.vAdd(static_cast<unsigned char>(p[i]));
   }
-  for (; i < bytes.size(); ++i) n += bytes[i] == '\n';
   return n;
 }
 
@@ -327,16 +315,17 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     return false;
   }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
-  // Room for the lines and keys made at once: the line feeds are counted in
-  // one quick pass (a key takes a line); a hostile file of millions of empty
-  // lines reserves no more than a large design file's keys.
-  const size_t nLines = nKbiLineFeeds(bytes) + 1;
-  const size_t nKeysAbout = std::min<size_t>(nLines, kKbiSpareKeys);
+  // Room for the lines and keys made at once, without counting them first (a
+  // pass of its own costs more than the tables' rare growth): a design
+  // file's key lines take some seventeen bytes each, its lines fourteen.
+  // The key table is made at the size those keys need.
+  const size_t nKeysAbout = std::min<size_t>(bytes.size() / 16 + 16, kKbiSpareKeys);
+  const size_t nLinesAbout = std::min<size_t>(bytes.size() / 12 + 16, kKbiSpareKeys);
   entries.reserve(nKeysAbout);
   vKbiSizeSlots(keySlots, nKeysAbout);
   vKbiSizeSlots(sectionSlots, 0);
   std::vector<uint32_t>& lineStarts = iniLines.starts;
-  lineStarts.reserve(nLines + 1);
+  lineStarts.reserve(nLinesAbout + 1);
   lineStarts.push_back(0);
   iniLines.keys.reserve(nKeysAbout);
   iniLines.sections.reserve(32);
@@ -347,8 +336,8 @@ bool CRKbiText::CIndex::bParse(CString& why) {
   bool bStrayReturn = false;
   bool bKeyBeforeHeader = false;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
+    CKbiLineBytes kinds;
+    const size_t end = nKbiLineEnd(bytes, start, kinds);
     ++nLine;
     const std::string_view raw = bytes.substr(start, end - start);
     start = end + 1;
@@ -358,9 +347,8 @@ bool CRKbiText::CIndex::bParse(CString& why) {
                                static_cast<int>(nMaxLine));
       return false;
     }
-    // The whole line at once, without a branch a byte (the compiler can use
-    // vector instructions), before anything of it is looked at.
-    const CKbiLineBytes kinds = KbiLineBytes(raw);
+    // The whole line was looked at while its end was sought, before
+    // anything of it is taken.
     const bool bBinary = kinds.bBinary;
     const bool bHigh = kinds.bHigh;
     const size_t nReturns = kinds.nReturns;

@@ -245,6 +245,31 @@ TEST_F(KbiLinesTest, EveryByteOfALineIsLookedAtWhereverItStands) {
     }
 }
 
+// A byte belongs to the line it stands in wherever the line feed before it
+// falls among the bytes looked at together: a control byte just after a
+// feed makes the next line binary, not this one; a carriage return just
+// before a feed ends its line.
+TEST(KbiTextTest, EachByteCountsForItsOwnLineWhereverTheFeedFalls) {
+  for (size_t nValue = 0; nValue <= 17; ++nValue) {
+    SCOPED_TRACE(nValue);
+    const std::string value(nValue, 'x');
+    const std::string first = "[A]\nk=" + value + "\r\n";
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bParse(first + "m=1\x80\n", why)) << why.str();
+    ASSERT_NE(text.pGet("A", "k"), nullptr);
+    EXPECT_EQ(*text.pGet("A", "k"), value);
+    ASSERT_NE(text.pGet("A", "m"), nullptr);
+    EXPECT_EQ(*text.pGet("A", "m"), "1\x80");
+    EXPECT_FALSE(text.bParse(first + "\x01m=1\n", why));
+    EXPECT_EQ(why.str(), "line 3 holds binary bytes");
+    EXPECT_FALSE(text.bParse(first + "\x7F", why));
+    EXPECT_EQ(why.str(), "line 3 holds binary bytes");
+    EXPECT_FALSE(text.bParse("[A]\nk=" + value + "\x02\nm=1\n", why));
+    EXPECT_EQ(why.str(), "line 2 holds binary bytes");
+  }
+}
+
 // Reading a file back leaves its access time as it was (the file system
 // would otherwise write the file's record for each file read), in and out
 // of a read scope; what is read is the file's bytes all the same.
