@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -87,16 +88,29 @@ struct CKbiLineBytes {
   }
 };
 
+// 0x80 in each byte of w that equals the byte c repeats, and nowhere else: a
+// byte b of w ^ c is zero exactly there, and ((b & 0x7F) + 0x7F) | b has its
+// top bit set exactly when b is not zero (no byte carries into the next).
+uint64_t nKbiBytesEqual(uint64_t w, uint64_t c) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = w ^ c;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
 // The end of the line from start (its line feed, or the end of the bytes),
 // what its bytes hold going to kinds, in one pass. Eight bytes at a time: a
 // word of plain printable ASCII (the bulk of any text, and never a line
-// feed) is told by a few operations on the whole word; any other word is
+// feed) is told by a few operations on the whole word, and so is the word
+// where a line ends after plain bytes and carriage returns; any other word is
 // looked at byte by byte. For a byte b below 0x80, (b + 0x60) reaches 0x80
 // exactly when b is printable (0x20 on) and (b + 0x01) exactly when b is
 // 0x7F; neither carries into the next byte.
 size_t nKbiLineEnd(std::string_view bytes, size_t start, CKbiLineBytes& kinds) {
   constexpr uint64_t kHigh = 0x8080808080808080ull;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  // The first of the bytes is the word's lowest on this byte order only.
+  constexpr bool bLowFirst = std::endian::native == std::endian::little;
   const char* p = bytes.data();
   const size_t n = bytes.size();
   size_t i = start;
@@ -105,7 +119,18 @@ size_t nKbiLineEnd(std::string_view bytes, size_t start, CKbiLineBytes& kinds) {
     std::memcpy(&w, p + i, 8);
     const uint64_t printable = (w & kLow7) + 0x6060606060606060ull;
     const uint64_t del = (w & kLow7) + 0x0101010101010101ull;
-    if (((w | ~printable | del) & kHigh) == 0) continue;
+    const uint64_t other = (w | ~printable | del) & kHigh;  // 0x80 in each byte not plain
+    if (other == 0) continue;
+    if (bLowFirst) {
+      const uint64_t returns = nKbiBytesEqual(w, '\r' * kOnes);
+      const uint64_t rest = other & ~returns;
+      const uint64_t first = rest & (~rest + 1);  // the first byte neither plain nor a return
+      if (first & nKbiBytesEqual(w, '\n' * kOnes)) {
+        // Plain bytes and returns up to the line's feed.
+        kinds.nReturns += static_cast<size_t>((((returns & (first - 1)) >> 7) * kOnes) >> 56);
+        return i + static_cast<size_t>(std::countr_zero(first) / 8);
+      }
+    }
     for (size_t j = i; j < i + 8; ++j) {
       if (p[j] == '\n') return j;
       kinds.vAdd(static_cast<unsigned char>(p[j]));
