@@ -25,8 +25,11 @@ bool bCheckDesignResults(const CRKbiText& text, CString& why) {
     }
   }
   const CString sDesigned = sKbiTrussSection();
-  const CString sMemberPrefix = sKbiMemberKey(1).Left(sKbiMemberKey(1).GetLength() - 1);
-  const CString sPlatePrefix = sKbiPlateKey(1).Left(sKbiPlateKey(1).GetLength() - 1);
+  // The lists' item keys without the number 1 (each key made once).
+  const CString sMember1 = sKbiMemberKey(1);
+  const CString sPlate1 = sKbiPlateKey(1);
+  const CString sMemberPrefix = sMember1.Left(sMember1.GetLength() - 1);
+  const CString sPlatePrefix = sPlate1.Left(sPlate1.GetLength() - 1);
   int nCount = 0;
   return text.bCheckList(sDesigned, sKbiMemberCountKey(), sMemberPrefix, nCount, why) &&
          text.bCheckList(sDesigned, sKbiCheckKey(), sPlatePrefix, nCount, why) &&

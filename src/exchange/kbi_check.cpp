@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +51,14 @@ bool bKbiSameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Empty slots enough for nExpected numbers (at least 256), keeping the
+// vector's memory when it has room.
+void vKbiSizeSlots(std::vector<uint32_t>& slots, size_t nExpected) {
+  size_t n = 256;
+  while (n < 2 * (nExpected + 1)) n *= 2;
+  slots.assign(n, 0);
+}
+
 // The slots doubled (or first made) when one more number would fill more
 // than half of them, every number placed again by its hash.
 template <class HashOf>
@@ -77,26 +88,75 @@ struct CKbiLineBytes {
   }
 };
 
-CKbiLineBytes KbiLineBytes(std::string_view raw) {
-  // Eight bytes at a time: a word of plain printable ASCII (the bulk of any
-  // text) is told by a few operations on the whole word; any other word is
-  // looked at byte by byte. For a byte b below 0x80, (b + 0x60) reaches 0x80
-  // exactly when b is printable (0x20 on) and (b + 0x01) exactly when b is
-  // 0x7F; neither carries into the next byte.
+// 0x80 in each byte of w that equals the byte c repeats, and nowhere else: a
+// byte b of w ^ c is zero exactly there, and ((b & 0x7F) + 0x7F) | b has its
+// top bit set exactly when b is not zero (no byte carries into the next).
+uint64_t nKbiBytesEqual(uint64_t w, uint64_t c) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = w ^ c;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The end of the line from start (its line feed, or the end of the bytes),
+// what its bytes hold going to kinds, in one pass. Eight bytes at a time: a
+// word of plain printable ASCII (the bulk of any text, and never a line
+// feed) is told by a few operations on the whole word, and so is the word
+// where a line ends after plain bytes and carriage returns; any other word is
+// looked at byte by byte. For a byte b below 0x80, (b + 0x60) reaches 0x80
+// exactly when b is printable (0x20 on) and (b + 0x01) exactly when b is
+// 0x7F; neither carries into the next byte.
+size_t nKbiLineEnd(std::string_view bytes, size_t start, CKbiLineBytes& kinds) {
   constexpr uint64_t kHigh = 0x8080808080808080ull;
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  CKbiLineBytes kinds;
-  size_t i = 0;
-  for (; i + 8 <= raw.size(); i += 8) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  // The first of the bytes is the word's lowest on this byte order only.
+  constexpr bool bLowFirst = std::endian::native == std::endian::little;
+  const char* p = bytes.data();
+  const size_t n = bytes.size();
+  size_t i = start;
+  for (; i + 8 <= n; i += 8) {
     uint64_t w = 0;
-    std::memcpy(&w, raw.data() + i, 8);
+    std::memcpy(&w, p + i, 8);
     const uint64_t printable = (w & kLow7) + 0x6060606060606060ull;
     const uint64_t del = (w & kLow7) + 0x0101010101010101ull;
-    if (((w | ~printable | del) & kHigh) == 0) continue;
-    for (size_t j = i; j < i + 8; ++j) kinds.vAdd(static_cast<unsigned char>(raw[j]));
+    const uint64_t other = (w | ~printable | del) & kHigh;  // 0x80 in each byte not plain
+    if (other == 0) continue;
+    if (bLowFirst) {
+      const uint64_t returns = nKbiBytesEqual(w, '\r' * kOnes);
+      const uint64_t rest = other & ~returns;
+      const uint64_t first = rest & (~rest + 1);  // the first byte neither plain nor a return
+      if (first & nKbiBytesEqual(w, '\n' * kOnes)) {
+        // Plain bytes and returns up to the line's feed.
+        kinds.nReturns += static_cast<size_t>((((returns & (first - 1)) >> 7) * kOnes) >> 56);
+        return i + static_cast<size_t>(std::countr_zero(first) / 8);
+      }
+    }
+    for (size_t j = i; j < i + 8; ++j) {
+      if (p[j] == '\n') return j;
+      kinds.vAdd(static_cast<unsigned char>(p[j]));
+    }
   }
-  for (; i < raw.size(); ++i) kinds.vAdd(static_cast<unsigned char>(raw[i]));
-  return kinds;
+  for (; i < n; ++i) {
+    if (p[i] == '\n') return i;
+    kinds.vAdd(static_cast<unsigned char>(p[i]));
+  }
+  return n;
+}
+
+// Opens a file to be read, without stamping its access time: the read-back
+// takes each file once after the design program wrote it, and the stamp
+// would make the file system write the file's record (a journal entry) for
+// every file read. Only a file's owner may ask that; once refused, files are
+// opened as any reader opens them.
+int nKbiOpenToRead(const CString& sFile) {
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  static std::atomic<bool> bNoAccessTimeRefused{false};
+  if (!bNoAccessTimeRefused.load(std::memory_order_relaxed)) {
+    const int fd = ::open(sFile.c_str(), kFlags | O_NOATIME);
+    if (fd >= 0 || errno != EPERM) return fd;
+    bNoAccessTimeRefused.store(true, std::memory_order_relaxed);
+  }
+  return ::open(sFile.c_str(), kFlags);
 }
 
 }  // namespace
@@ -193,6 +253,25 @@ struct CRKbiText::CIndex {
 
   // Splits the bytes once: the names of the index are views into them.
   bool bParse(CString& why);
+
+  // Empty, as made, for other bytes; the tables keep their memory.
+  void vReset() {
+    pBytes.reset();
+    nMaxBytes = 0;
+    nMaxLine = 0;
+    bFit = false;
+    sWhy = CString();
+    sections.clear();
+    sectionHashes.clear();
+    sectionSlots.clear();
+    entries.clear();
+    keySlots.clear();
+    iniLines.starts.clear();
+    iniLines.sections.clear();
+    iniLines.keys.clear();
+    bLinesHanded = false;
+    bPlain = false;
+  }
 };
 
 namespace {
@@ -201,6 +280,8 @@ namespace {
 // operation (the check, the members, the openings) share one. Each keeps its
 // bytes alive, so an address is never another file's while it is listed.
 constexpr size_t kKbiSharedIndexes = 4;
+// The most keys an index kept for reuse has room for.
+constexpr size_t kKbiSpareKeys = 1u << 16;
 
 }  // namespace
 
@@ -215,6 +296,10 @@ bool CRKbiText::bParse(std::string_view bytes, CString& why, const CRKbiLimits& 
 
 bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CString& why, const CRKbiLimits& limits) {
   thread_local std::vector<std::shared_ptr<const CIndex>> shared;
+  // An index no text looks at any more, dropped from the shared ones: the
+  // next one is made in its memory (most files of an operation are alike in
+  // size, so its tables rarely grow again).
+  thread_local std::shared_ptr<CIndex> spare;
   if (bHeld)
     for (const std::shared_ptr<const CIndex>& p : shared)
       if (p->pBytes == pBytes && p->nMaxBytes == limits.nMaxBytes && p->nMaxLine == limits.nMaxLine) {
@@ -222,7 +307,11 @@ bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CS
         if (!p->bFit) why = p->sWhy;
         return p->bFit;
       }
-  auto pIndex = std::make_shared<CIndex>();
+  std::shared_ptr<CIndex> pIndex = std::move(spare);
+  if (pIndex)
+    pIndex->vReset();
+  else
+    pIndex = std::make_shared<CIndex>();
   pIndex->pBytes = std::move(pBytes);
   pIndex->nMaxBytes = limits.nMaxBytes;
   pIndex->nMaxLine = limits.nMaxLine;
@@ -230,7 +319,15 @@ bool CRKbiText::bIndex(std::shared_ptr<const std::string> pBytes, bool bHeld, CS
   if (!pIndex->bFit) why = pIndex->sWhy;
   m_pIndex = pIndex;
   if (bHeld) {
-    if (shared.size() == kKbiSharedIndexes) shared.erase(shared.begin());
+    if (shared.size() == kKbiSharedIndexes) {
+      // Only this list holds it: no text and no other thread can reach it.
+      // The tables of a huge file are not kept for the thread's lifetime.
+      if (shared.front().use_count() == 1 && shared.front()->entries.capacity() <= kKbiSpareKeys) {
+        spare = std::const_pointer_cast<CIndex>(std::move(shared.front()));
+        spare->vReset();  // its bytes go now, not when it is taken again
+      }
+      shared.erase(shared.begin());
+    }
     shared.push_back(m_pIndex);
   }
   return m_pIndex->bFit;
@@ -243,14 +340,19 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     return false;
   }
   constexpr size_t kNoSection = static_cast<size_t>(-1);
-  // Room for the lines and keys of a design file made at once (its lines
-  // take some twenty bytes each), without counting them first.
-  const size_t nLinesAbout = std::min<size_t>(bytes.size() / 16 + 16, 4096);
-  entries.reserve(nLinesAbout);
+  // Room for the lines and keys made at once, without counting them first (a
+  // pass of its own costs more than the tables' rare growth): a design
+  // file's key lines take some seventeen bytes each, its lines fourteen.
+  // The key table is made at the size those keys need.
+  const size_t nKeysAbout = std::min<size_t>(bytes.size() / 16 + 16, kKbiSpareKeys);
+  const size_t nLinesAbout = std::min<size_t>(bytes.size() / 12 + 16, kKbiSpareKeys);
+  entries.reserve(nKeysAbout);
+  vKbiSizeSlots(keySlots, nKeysAbout);
+  vKbiSizeSlots(sectionSlots, 0);
   std::vector<uint32_t>& lineStarts = iniLines.starts;
   lineStarts.reserve(nLinesAbout + 1);
   lineStarts.push_back(0);
-  iniLines.keys.reserve(nLinesAbout);
+  iniLines.keys.reserve(nKeysAbout);
   iniLines.sections.reserve(32);
   size_t nSection = kNoSection;
   size_t nLine = 0;
@@ -259,8 +361,8 @@ bool CRKbiText::CIndex::bParse(CString& why) {
   bool bStrayReturn = false;
   bool bKeyBeforeHeader = false;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
+    CKbiLineBytes kinds;
+    const size_t end = nKbiLineEnd(bytes, start, kinds);
     ++nLine;
     const std::string_view raw = bytes.substr(start, end - start);
     start = end + 1;
@@ -270,9 +372,8 @@ bool CRKbiText::CIndex::bParse(CString& why) {
                                static_cast<int>(nMaxLine));
       return false;
     }
-    // The whole line at once, without a branch a byte (the compiler can use
-    // vector instructions), before anything of it is looked at.
-    const CKbiLineBytes kinds = KbiLineBytes(raw);
+    // The whole line was looked at while its end was sought, before
+    // anything of it is taken.
     const bool bBinary = kinds.bBinary;
     const bool bHigh = kinds.bHigh;
     const size_t nReturns = kinds.nReturns;
@@ -360,7 +461,7 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
     why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(limits.nMaxBytes));
     return false;
   }
-  const int fd = ::open(sFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = nKbiOpenToRead(sFile);
   // What was opened must be what was examined: a regular file.
   struct stat opened {};
   if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
@@ -369,18 +470,26 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
     return false;
   }
   // Read straight into the kept bytes, which the index then looks into; a
-  // file grown past the limit meanwhile is refused by the parse.
+  // file grown past the limit meanwhile is refused by the parse. A read of a
+  // regular file that stops short of the room asked for has met the file's
+  // end: once it holds all the size told, no further read is asked for its
+  // end (a file cut shorter meanwhile is read on until a read gives nothing).
   auto pBytes = std::make_shared<std::string>();
-  pBytes->resize(static_cast<size_t>(opened.st_size) + 1);
+  // (The room never passes the limit: the file opened may be another, larger
+  // one than the file examined.)
+  const size_t nSize = std::min(static_cast<size_t>(opened.st_size), limits.nMaxBytes);
+  pBytes->resize(nSize + 1);
   size_t nHave = 0;
   bool bFailed = false;
   while (nHave <= limits.nMaxBytes) {
     if (nHave == pBytes->size()) pBytes->resize(std::min(2 * pBytes->size(), limits.nMaxBytes + 1));
-    const ssize_t n = ::read(fd, pBytes->data() + nHave, pBytes->size() - nHave);
+    const size_t nRoom = pBytes->size() - nHave;
+    const ssize_t n = ::read(fd, pBytes->data() + nHave, nRoom);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) bFailed = true;
     if (n <= 0) break;
     nHave += static_cast<size_t>(n);
+    if (static_cast<size_t>(n) < nRoom && nHave >= nSize) break;
   }
   ::close(fd);
   if (bFailed) {
@@ -421,10 +530,14 @@ const std::string_view* CRKbiText::pGet(const CString& sSection, const CString& 
 bool CRKbiText::bCheckList(const CString& sSection, const CString& sCountKey, const CString& sItemPrefix, int& nCount,
                            CString& why, const CRKbiLimits& limits) const {
   nCount = 0;
-  const std::string_view* pCount = pGet(sSection, sCountKey);
-  if (!pCount || pCount->empty()) return true;
+  if (!m_pIndex) return true;
+  // The section is found once for the count and all its items.
+  const size_t nSection = m_pIndex->nFindSection(sSection.str(), nIniAsciiFoldedHash(sSection.str()));
+  if (nSection == std::string_view::npos) return true;
+  const CIndex::CEntry* pCount = m_pIndex->pFind(nSection, sCountKey.str());
+  if (!pCount || pCount->sValue.empty()) return true;
   long n = 0;
-  if (!bWholeNumber(std::string(*pCount), n)) {
+  if (!bWholeNumber(std::string(pCount->sValue), n)) {
     why = CString::Formatted("[%s] %s is no whole number", sSection, sCountKey);
     return false;
   }
@@ -432,11 +545,17 @@ bool CRKbiText::bCheckList(const CString& sSection, const CString& sCountKey, co
     why = CString::Formatted("[%s] %s = %d is out of range", sSection, sCountKey, static_cast<int>(n));
     return false;
   }
+  // Each item's key made in one buffer: the prefix, then the number.
+  std::string sKey = sItemPrefix.str();
+  const size_t nPrefix = sKey.size();
   for (long i = 1; i <= n; ++i) {
-    const CString sKey = sItemPrefix + CString::Formatted("%d", static_cast<int>(i));
-    const std::string_view* pItem = pGet(sSection, sKey);
-    if (!pItem || pItem->empty()) {
-      why = CString::Formatted("[%s] %s is missing: the file is cut short", sSection, sKey);
+    char digits[24];
+    const auto [pEnd, ec] = std::to_chars(digits, digits + sizeof digits, i);
+    sKey.resize(nPrefix);
+    sKey.append(digits, pEnd);
+    const CIndex::CEntry* pItem = m_pIndex->pFind(nSection, sKey);
+    if (!pItem || pItem->sValue.empty()) {
+      why = CString::Formatted("[%s] %s is missing: the file is cut short", sSection, CString(sKey));
       return false;
     }
   }

@@ -88,14 +88,17 @@ int nGetGeom(const CString& sPath, std::vector<CGPoint>& pnts, std::vector<int>&
 void vReadKbwOpenings(const CRKbiText& text, std::vector<CRKbwOpening>& out) {
   const CString sSection = sKbiTrussSection();
   const int nCount = nCappedCount(text, sSection, "Open_no");
+  if (nCount == 0) return;
+  CRKbiNumberedKeys openingKeys("Open_");
+  CRKbiNumberedKeys memberKeys("OpenPoly_");
   for (int i = 1; i <= nCount; ++i) {
-    const CString s = sItem(text, sSection, CString::Formatted("Open_%d", i), 128);
+    const CString s = sItem(text, sSection, openingKeys.pszKey(i), 128);
     if (s.IsEmpty()) continue;
     const std::vector<CString> f = KbiFields(s);
     if (f.size() <= 3) continue;
     CRKbwOpening o;
     o.vSetFromFields(f);
-    const CString sMembers = sItem(text, sSection, CString::Formatted("OpenPoly_%d", i), 128);
+    const CString sMembers = sItem(text, sSection, memberKeys.pszKey(i), 128);
     if (!sMembers.IsEmpty()) o.vSetMembers(sMembers);
     out.push_back(std::move(o));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
@@ -131,18 +132,17 @@ void CRKbwOpening::vSetFromFields(const std::vector<CString>& fields) {
 }
 
 void CRKbwOpening::vSetMembers(const CString& sText) {
-  std::vector<CString> fields;
-  size_t nStart = 0;
+  // Read in place: each number starts after a comma and ends at the next
+  // one at the latest (a comma is no part of a number, and the reading skips
+  // only the blanks before one), as each field read on its own would give.
   const std::string& s = sText.str();
-  while (true) {
-    const size_t k = s.find(',', nStart);
-    fields.emplace_back(s.substr(nStart, k == std::string::npos ? std::string::npos : k - nStart).c_str());
-    if (k == std::string::npos) break;
-    nStart = k + 1;
+  size_t k = s.find(',');
+  if (k == std::string::npos) {
+    if (std::strcmp(s.c_str(), "0") == 0) m_aMembers.push_back(0);
+    return;
   }
-  if (fields.size() == 1 && fields[0].str() == "0") m_aMembers.push_back(0);
-  for (size_t i = 1; i < fields.size(); ++i) {
-    const long n = std::strtol(fields[i].str().c_str(), nullptr, 10);
+  for (; k != std::string::npos; k = s.find(',', k + 1)) {
+    const long n = std::strtol(s.c_str() + k + 1, nullptr, 10);
     if (n > 0 && n <= 0x7fffffffL) m_aMembers.push_back(static_cast<unsigned>(n));
   }
 }
@@ -158,10 +158,28 @@ bool CRKbwOpening::bIsRectangular() const {
 }
 
 bool CRKbwOpening::bContainsPoint(const CGPoint& pnt) const {
+  constexpr double kBorder = 0.05;  // a point this near an edge is on it, not in
+  const CGPoint corners[] = {m_left.vGetPnt(0), m_left.vGetPnt(1), m_right.vGetPnt(0), m_right.vGetPnt(1)};
+  // A point beyond the border outside the corners' box is outside (most
+  // plates are): no edge comes that near it, and a ray from it crosses the
+  // closed outline evenly often, so the test below would find it outside
+  // too. (Not so for a corner that is no finite number: its edges count for
+  // nothing there, and the outline is no longer closed.)
+  double dMinX = corners[0].x, dMaxX = corners[0].x, dMinZ = corners[0].z, dMaxZ = corners[0].z;
+  bool bFinite = true;
+  for (const CGPoint& c : corners) {
+    bFinite = bFinite && std::isfinite(c.x) && std::isfinite(c.z);
+    dMinX = std::min(dMinX, c.x);
+    dMaxX = std::max(dMaxX, c.x);
+    dMinZ = std::min(dMinZ, c.z);
+    dMaxZ = std::max(dMaxZ, c.z);
+  }
+  if (bFinite &&
+      (pnt.x < dMinX - kBorder || pnt.x > dMaxX + kBorder || pnt.z < dMinZ - kBorder || pnt.z > dMaxZ + kBorder))
+    return false;
   CGPointArray poly;
-  for (const CGPoint& p : {m_left.vGetPnt(0), m_left.vGetPnt(1), m_right.vGetPnt(0), m_right.vGetPnt(1)})
-    poly.Add(CGPoint(p.x, p.z, 0));
-  return nPntInPoly(CGPoint(pnt.x, pnt.z, 0), poly, 0.05) == 1;
+  for (const CGPoint& p : corners) poly.Add(CGPoint(p.x, p.z, 0));
+  return nPntInPoly(CGPoint(pnt.x, pnt.z, 0), poly, kBorder) == 1;
 }
 
 bool CRKbwOpening::bCutMember(const CRChordPolygon& member, CRChordPolygon& partA, CRChordPolygon& partB) const {

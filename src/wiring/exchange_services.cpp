@@ -116,19 +116,21 @@ struct CKbwOpeningsKept {
 
 const std::vector<CRKbwOpening>& KbwOpeningsOf(const CString& sPath) {
   static CKbwOpeningsKept kept;
-  if (!bMayListKbwOpenings(sPath)) {
-    kept.vDrop();
-    return kept.openings;
-  }
   if (std::shared_ptr<const std::string> pHeld = pHeldIniBytes(sPath.c_str())) {
     // The kept bytes stay alive with the answer: another file's bytes never
-    // take their address while they are compared.
+    // take their address while they are compared. The answer for the same
+    // bytes, openings or none, is the one found at the first question (the
+    // members' cut, then every plate of the same reading).
     if (kept.sPath != sPath || kept.pBytes != pHeld) {
       kept.vDrop();
-      vReadKbwOpenings(sPath, kept.openings);
+      if (bMayListKbwOpenings(sPath)) vReadKbwOpenings(sPath, kept.openings);
       kept.sPath = sPath;
       kept.pBytes = std::move(pHeld);
     }
+    return kept.openings;
+  }
+  if (!bMayListKbwOpenings(sPath)) {
+    kept.vDrop();
     return kept.openings;
   }
   struct stat st {};

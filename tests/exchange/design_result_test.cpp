@@ -244,6 +244,43 @@ TEST(KbiTextTest, ManySectionsAndKeysAreAllFoundAndRepeatsCaught) {
   EXPECT_STREQ(why, "key KEY_11 appears twice in a section");
 }
 
+// A list's items are found by the prefix and the number in the list's own
+// section, without regard to case; the reason names the first item missing
+// as the prefix spells it.
+TEST(KbiTextTest, AListSaysItsCountAndItsFirstMissingItemExactly) {
+  const struct {
+    const char* pszWhat;
+    std::string bytes;
+    bool bFit;
+    int nCount;
+    const char* pszWhy;
+  } cases[] = {
+      {"eleven items", "[S]\nN=11\nI1=a\nI2=a\nI3=a\nI4=a\nI5=a\nI6=a\nI7=a\nI8=a\nI9=a\nI10=a\ni11=a\n", true, 11, ""},
+      {"the tenth missing", "[S]\nN=10\nI1=a\nI2=a\nI3=a\nI4=a\nI5=a\nI6=a\nI7=a\nI8=a\nI9=a\nI01=a\n", false, 0,
+       "[S] I10 is missing: the file is cut short"},
+      {"an item in another section", "[S]\nN=2\nI1=a\n[T]\nI2=b\n", false, 0,
+       "[S] I2 is missing: the file is cut short"},
+      {"an empty item", "[s]\nn=2\ni1=\"\"\nI2=b\n", false, 0, "[S] I1 is missing: the file is cut short"},
+      {"blanks and a sign around the count", "[S]\nN= +2 \nI1=a\nI2=b\n", true, 2, ""},
+      {"count zero", "[S]\nN=0\n", true, 0, ""},
+      {"empty count", "[S]\nN=\nI1=a\n", true, 0, ""},
+      {"no section", "[T]\nN=2\n", true, 0, ""},
+      {"count with a tail", "[S]\nN=2x\nI1=a\nI2=b\n", false, 0, "[S] N is no whole number"},
+      {"count beyond the limit", "[S]\nN=5001\n", false, 0, "[S] N = 5001 is out of range"},
+      {"negative count", "[S]\nN=-1\n", false, 0, "[S] N = -1 is out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bParse(c.bytes, why)) << why.c_str();
+    int n = -1;
+    EXPECT_EQ(text.bCheckList("S", "N", "I", n, why), c.bFit);
+    EXPECT_EQ(n, c.nCount);
+    EXPECT_EQ(std::string(c.bFit ? "" : why.c_str()), c.pszWhy);
+  }
+}
+
 TEST(KbiTextTest, TheLimitsHoldAtTheirEdge) {
   CRKbiLimits limits;
   limits.nMaxBytes = 40;

@@ -5,7 +5,11 @@
 // carriage returns, keys before any section, code page 1252, a byte-order
 // mark) each keeps its own answers; on every file the INI answers are those
 // of its own parse, and the check's are its own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -42,6 +46,17 @@ std::string LongSection() {
   return s + "[S]\nz=0\n";
 }
 
+// More sections and keys than the tables are first made for (the check
+// sizes its key table by the lines and grows its section table).
+std::string ManySections() {
+  std::string s;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string n = std::to_string(i);
+    s += "[S" + n + "]\nk=" + n + "\nm" + n + "=x" + n + "\n";
+  }
+  return s;
+}
+
 std::vector<CLinesCase> LinesCases() {
   const std::string longValue(5000, 'x');
   return {
@@ -75,6 +90,12 @@ std::vector<CLinesCase> LinesCases() {
        false,
        {{"A", "k", kMissing}, {"A", "k\r", "v"}, {"A", "m", "a\rb"}},
        {{"A", "k", "v"}, {"A", "m", "a\rb"}}},
+      {"two returns ending a line",
+       "[A]\r\nk=v\r\r\nm=1\r\n",
+       true,
+       false,
+       {{"A", "m", "1"}},
+       {{"A", "k", "v"}, {"A", "m", "1"}}},
       {"last line ends in a carriage return", "[A]\nk=v\r", true, true, {{"A", "k", "v"}}, {{"A", "k", "v"}}},
       {"key before any section",
        "k0=zero\n[A]\nk=v\n",
@@ -120,6 +141,12 @@ std::vector<CLinesCase> LinesCases() {
         {"S", "z", "0"},
         {"S", "k1", kMissing}},
        {{"L", "k17", "170"}, {"S", "z", "0"}}},
+      {"many sections",
+       ManySections(),
+       true,
+       true,
+       {{"S1", "k", "1"}, {"s300", "K", "300"}, {"S299", "m299", "x299"}, {"S299", "m298", kMissing}},
+       {{"S1", "k", "1"}, {"s300", "K", "300"}, {"S299", "m299", "x299"}, {"S299", "m298", kMissing}}},
       {"very long line", "[A]\nk=" + longValue + "\nm=1\n", true, true, {{"A", "m", "1"}}, {{"A", "m", "1"}}},
       {"no final line end", "[A]\nk=v", true, true, {{"A", "k", "v"}}, {{"A", "k", "v"}}},
       {"blanks around names",
@@ -222,6 +249,59 @@ TEST_F(KbiLinesTest, EveryByteOfALineIsLookedAtWhereverItStands) {
       sGetIniString("A", "value", "", path);
       EXPECT_EQ(nGetProfileLinesTaken() - nBefore, bHanded ? 1u : 0u);
     }
+}
+
+// A byte belongs to the line it stands in wherever the line feed before it
+// falls among the bytes looked at together: a control byte just after a
+// feed makes the next line binary, not this one; a carriage return just
+// before a feed ends its line.
+TEST(KbiTextTest, EachByteCountsForItsOwnLineWhereverTheFeedFalls) {
+  for (size_t nValue = 0; nValue <= 17; ++nValue) {
+    SCOPED_TRACE(nValue);
+    const std::string value(nValue, 'x');
+    const std::string first = "[A]\nk=" + value + "\r\n";
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bParse(first + "m=1\x80\n", why)) << why.str();
+    ASSERT_NE(text.pGet("A", "k"), nullptr);
+    EXPECT_EQ(*text.pGet("A", "k"), value);
+    ASSERT_NE(text.pGet("A", "m"), nullptr);
+    EXPECT_EQ(*text.pGet("A", "m"), "1\x80");
+    EXPECT_FALSE(text.bParse(first + "\x01m=1\n", why));
+    EXPECT_EQ(why.str(), "line 3 holds binary bytes");
+    EXPECT_FALSE(text.bParse(first + "\x7F", why));
+    EXPECT_EQ(why.str(), "line 3 holds binary bytes");
+    EXPECT_FALSE(text.bParse("[A]\nk=" + value + "\x02\nm=1\n", why));
+    EXPECT_EQ(why.str(), "line 2 holds binary bytes");
+  }
+}
+
+// Reading a file back leaves its access time as it was (the file system
+// would otherwise write the file's record for each file read), in and out
+// of a read scope; what is read is the file's bytes all the same.
+TEST_F(KbiLinesTest, ReadingAFileLeavesItsAccessTime) {
+  const CString path(m_folder.Write("stamped.kbi", "[A]\nk=v\n").c_str());
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  // An access time before the modification: a file system mounted to stamp
+  // reads only when the stamp is older than the file's change stamps this one.
+  timespec times[2] = {before.st_mtim, before.st_mtim};
+  times[0].tv_sec -= 3600;
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  for (const bool bScope : {false, true}) {
+    SCOPED_TRACE(bScope);
+    std::unique_ptr<CIniReadScope> pScope;
+    if (bScope) pScope = std::make_unique<CIniReadScope>();
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bLoad(path, why)) << why.str();
+    ASSERT_NE(text.pGet("A", "k"), nullptr);
+    EXPECT_EQ(*text.pGet("A", "k"), "v");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_atim.tv_sec, times[0].tv_sec);
+    EXPECT_EQ(after.st_atim.tv_nsec, times[0].tv_nsec);
+  }
 }
 
 // Lines that are not those of the bytes are never taken: the text splits and

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "exchange/kbi_check.h"
 #include "exchange/kbw_geometry.h"
 #include "exchange/kbw_opening.h"
+#include "geometry/polygon.h"
 #include "kbi_file_fixture.h"
 #include "platform/ini.h"
 #include "truss/chord.h"
@@ -68,6 +70,32 @@ TEST(KbwOpening, FourFieldsMakeARectangleInAnyCornerOrder) {
   EXPECT_DOUBLE_EQ(o.dGetRightX(), 500);
   EXPECT_DOUBLE_EQ(o.dGetTopZ(), 2000);
   EXPECT_DOUBLE_EQ(o.dGetBottomZ(), 1000);
+}
+
+// Each number of the list is read as its field alone would be: blanks
+// before it and a sign skipped, anything after its digits ignored, numbers
+// beyond an unsigned member number's range dropped.
+TEST(KbwOpening, AMemberListReadsEachFieldAsItStands) {
+  const struct {
+    const char* text;
+    std::vector<unsigned> members;
+  } cases[] = {
+      {" 0", {}},
+      {"00", {}},
+      {"", {}},
+      {"0,", {}},
+      {"1, 5,+6, 7x,,8 ", {5, 6, 7, 8}},
+      {"1,\t4", {4}},
+      {"x,3", {3}},
+      {"1, ,5", {5}},
+      {"1,2147483647,2147483648,99999999999999999999", {2147483647u}},
+      {"1,-0,0x9", {}},
+  };
+  for (const auto& c : cases) {
+    CRKbwOpening o;
+    o.vSetMembers(c.text);
+    EXPECT_EQ(o.m_aMembers, c.members) << c.text;
+  }
 }
 
 TEST(KbwOpening, EightFieldsMakeAPolygonSixLeaveTheEdgesEmpty) {
@@ -160,6 +188,57 @@ TEST(KbwOpening, OnlyPointsStrictlyInsideAreInTheOpening) {
   EXPECT_TRUE(o.bContainsPoint(CGPoint(400, 0, 1500)));
   EXPECT_FALSE(o.bContainsPoint(CGPoint(300, 0, 1500)));
   EXPECT_FALSE(o.bContainsPoint(CGPoint(600, 0, 1500)));
+}
+
+// Points around the border, at the corners and far off answer as the
+// outline's point-in-polygon test does, whatever the opening's shape (a
+// rectangle, a slanted quadrilateral, one whose edges cross, one of no width).
+TEST(KbwOpening, APointIsInTheOpeningExactlyWhenItsOutlineHasItInside) {
+  auto polygonal = [](std::vector<double> xz) {
+    CRKbwOpening o;
+    std::vector<CString> fields;
+    for (const double d : xz) fields.push_back(CString::Formatted("%.17g", d));
+    o.vSetFromFields(fields);
+    return o;
+  };
+  const struct {
+    const char* pszShape;
+    CRKbwOpening opening;
+  } shapes[] = {
+      {"rectangle", Rect(300, 1000, 500, 2000)},
+      {"slanted", polygonal({0, 100, 50, 0, 300, 0, 350, 100})},
+      {"edges crossing", polygonal({0, 0, 0, 100, 100, 0, 100, 100})},
+      {"no width", Rect(300, 1000, 300, 2000)},
+      {"a corner no number", polygonal({0, 100, 50, 0, std::nan(""), 0, 350, 100})},
+      {"a corner infinite", polygonal({0, 100, 50, 0, 300, 0, 350, HUGE_VAL})},
+  };
+  const double offsets[] = {-1, -0.06, -0.05, -0.04, 0, 0.04, 0.05, 0.06, 1};
+  for (const auto& s : shapes) {
+    SCOPED_TRACE(s.pszShape);
+    CGPointArray outline;
+    for (const CGPoint& p : {s.opening.m_left.vGetPnt(0), s.opening.m_left.vGetPnt(1), s.opening.m_right.vGetPnt(0),
+                             s.opening.m_right.vGetPnt(1)})
+      outline.Add(CGPoint(p.x, p.z, 0));
+    std::vector<double> xs = {-1e9, 1e9};
+    std::vector<double> zs = {-1e9, 1e9};
+    for (int i = 0; i < outline.GetSize(); ++i)
+      for (const double d : offsets) {
+        xs.push_back(outline[i].x + d);
+        zs.push_back(outline[i].y + d);
+      }
+    xs.push_back((outline[0].x + outline[2].x) / 2);
+    zs.push_back((outline[0].y + outline[1].y) / 2);
+    for (const double x : xs)
+      for (const double z : zs)
+        ASSERT_EQ(s.opening.bContainsPoint(CGPoint(x, 0, z)), nPntInPoly(CGPoint(x, z, 0), outline, 0.05) == 1)
+            << x << ", " << z;
+  }
+  // Written by hand: the rectangle's middle is in, its edge and beyond are not.
+  const CRKbwOpening rect = Rect(300, 1000, 500, 2000);
+  EXPECT_TRUE(rect.bContainsPoint(CGPoint(300.06, 0, 1500)));
+  EXPECT_FALSE(rect.bContainsPoint(CGPoint(300.04, 0, 1500)));
+  EXPECT_FALSE(rect.bContainsPoint(CGPoint(299.9, 0, 1500)));
+  EXPECT_FALSE(rect.bContainsPoint(CGPoint(400, 0, 2000.01)));
 }
 
 TEST(KbwOpening, TessellatedTrianglesCrossingAPolygon) {
@@ -292,6 +371,42 @@ TEST_F(KbwGeometryRead, TheOpeningsServiceTakesTheBytesTheOperationHolds) {
     EXPECT_TRUE(service.bPlateInOpening(path, inFirst));
   }
   EXPECT_FALSE(service.bPlateInOpening(path, inFirst));
+}
+
+// Within one operation the service answers each question about the file it
+// holds from the first answer for those bytes, openings or none, and a file
+// asked about in between (its own answer) does not leak into the other's.
+TEST_F(KbwGeometryRead, TheOpeningsServiceAnswersEachHeldFileByItsOwnOpenings) {
+  std::string listing = "[Geo_Kbw]\nOpen_no=11\n";
+  for (int i = 1; i <= 9; ++i) listing += "Open_" + std::to_string(i) + "=1,1\n";  // too few fields: skipped
+  listing += "Open_10=300,1000,500,2000\nOpen_11=2300,1000,2500,2000\nOpenPoly_11=0,4\n";
+  const CString withOpenings(m_folder.Write("with.kbi", listing).c_str());
+  const CString without(m_folder.Write("without.kbi", "[Geo_Kbw]\nMember_no=0\n").c_str());
+  const CGPoint inTenth(400, 0, 1500);
+  const CGPoint inEleventh(2400, 0, 1500);
+  const CGPoint inNone(1400, 0, 1500);
+  CRTrussExchangeForTrusses service;
+  const CIniReadScope read;
+  for (const CString& path : {withOpenings, without}) {
+    CRKbiText text;
+    CString why;
+    ASSERT_TRUE(text.bLoad(path, why)) << why.str();
+    ASSERT_NE(pHeldIniBytes(path.c_str()), nullptr);
+  }
+  const struct {
+    const CString& path;
+    const CGPoint& pnt;
+    bool bIn;
+  } questions[] = {
+      {without, inTenth, false},        {without, inTenth, false},     {withOpenings, inTenth, true},
+      {withOpenings, inEleventh, true}, {without, inEleventh, false},  {withOpenings, inEleventh, true},
+      {without, inTenth, false},        {withOpenings, inNone, false},
+  };
+  int nQuestion = 0;
+  for (const auto& q : questions) {
+    SCOPED_TRACE(++nQuestion);
+    EXPECT_EQ(service.bPlateInOpening(q.path, q.pnt), q.bIn);
+  }
 }
 
 }  // namespace
