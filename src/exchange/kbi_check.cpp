@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -141,22 +140,6 @@ size_t nKbiLineEnd(std::string_view bytes, size_t start, CKbiLineBytes& kinds) {
     kinds.vAdd(static_cast<unsigned char>(p[i]));
   }
   return n;
-}
-
-// Opens a file to be read, without stamping its access time: the read-back
-// takes each file once after the design program wrote it, and the stamp
-// would make the file system write the file's record (a journal entry) for
-// every file read. Only a file's owner may ask that; once refused, files are
-// opened as any reader opens them.
-int nKbiOpenToRead(const CString& sFile) {
-  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  static std::atomic<bool> bNoAccessTimeRefused{false};
-  if (!bNoAccessTimeRefused.load(std::memory_order_relaxed)) {
-    const int fd = ::open(sFile.c_str(), kFlags | O_NOATIME);
-    if (fd >= 0 || errno != EPERM) return fd;
-    bNoAccessTimeRefused.store(true, std::memory_order_relaxed);
-  }
-  return ::open(sFile.c_str(), kFlags);
 }
 
 }  // namespace
@@ -461,7 +444,7 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
     why = CString::Formatted("it is bigger than %d bytes", static_cast<int>(limits.nMaxBytes));
     return false;
   }
-  const int fd = nKbiOpenToRead(sFile);
+  const int fd = ::open(sFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   // What was opened must be what was examined: a regular file.
   struct stat opened {};
   if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {

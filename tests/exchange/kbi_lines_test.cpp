@@ -5,11 +5,7 @@
 // carriage returns, keys before any section, code page 1252, a byte-order
 // mark) each keeps its own answers; on every file the INI answers are those
 // of its own parse, and the check's are its own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <memory>
 
 #include <string>
 #include <string_view>
@@ -273,34 +269,6 @@ TEST(KbiTextTest, EachByteCountsForItsOwnLineWhereverTheFeedFalls) {
     EXPECT_EQ(why.str(), "line 3 holds binary bytes");
     EXPECT_FALSE(text.bParse("[A]\nk=" + value + "\x02\nm=1\n", why));
     EXPECT_EQ(why.str(), "line 2 holds binary bytes");
-  }
-}
-
-// Reading a file back leaves its access time as it was (the file system
-// would otherwise write the file's record for each file read), in and out
-// of a read scope; what is read is the file's bytes all the same.
-TEST_F(KbiLinesTest, ReadingAFileLeavesItsAccessTime) {
-  const CString path(m_folder.Write("stamped.kbi", "[A]\nk=v\n").c_str());
-  struct stat before {};
-  ASSERT_EQ(::stat(path.c_str(), &before), 0);
-  // An access time before the modification: a file system mounted to stamp
-  // reads only when the stamp is older than the file's change stamps this one.
-  timespec times[2] = {before.st_mtim, before.st_mtim};
-  times[0].tv_sec -= 3600;
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-  for (const bool bScope : {false, true}) {
-    SCOPED_TRACE(bScope);
-    std::unique_ptr<CIniReadScope> pScope;
-    if (bScope) pScope = std::make_unique<CIniReadScope>();
-    CRKbiText text;
-    CString why;
-    ASSERT_TRUE(text.bLoad(path, why)) << why.str();
-    ASSERT_NE(text.pGet("A", "k"), nullptr);
-    EXPECT_EQ(*text.pGet("A", "k"), "v");
-    struct stat after {};
-    ASSERT_EQ(::stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_atim.tv_sec, times[0].tv_sec);
-    EXPECT_EQ(after.st_atim.tv_nsec, times[0].tv_nsec);
   }
 }
 
