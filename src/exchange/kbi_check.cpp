@@ -426,12 +426,14 @@ bool CRKbiText::bLoad(const CString& sPath, CString& why, const CRKbiLimits& lim
   // folder as the INI service finds it).
   CString sFile;
   struct stat st {};
+  bool bExamined = false;
   if (sPath.str().find_first_of("/\\") != std::string::npos) {
     sFile = sNativePath(sPath);
-    if (::stat(sFile.c_str(), &st) != 0) sFile = CString();
+    bExamined = ::stat(sFile.c_str(), &st) == 0;
+    if (!bExamined) sFile = CString();
   }
   if (sFile.IsEmpty()) sFile = sResolveIniPath(sPath);
-  if (sFile.IsEmpty() || ::stat(sFile.c_str(), &st) != 0) {
+  if (sFile.IsEmpty() || (!bExamined && ::stat(sFile.c_str(), &st) != 0)) {
     m_bMissing = true;
     why = "it is missing";
     return false;
