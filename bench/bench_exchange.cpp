@@ -98,6 +98,12 @@ struct CProject {
     pScope = std::make_unique<CRCurrentDocScope>(pDoc.get());
     // A project folder ends with its separator, as the program keeps it.
     pDoc->m_pData->m_sProjectDir = CString((folder.string() + "/").c_str());
+    // The design code's file the program ships, where the project's settings
+    // folder has it (the project folder here).
+    const std::string sCodeFile = pDoc->sGetCodeFilePath().str();
+    std::filesystem::copy_file(
+        std::string(TEGVALD_SOURCE_DIR) + "/data/codes/" + std::filesystem::path(sCodeFile).filename().string(),
+        sCodeFile, std::filesystem::copy_options::overwrite_existing);
     for (int i = 0; i < n; ++i) {
       auto* t = new CRTruss(pDoc.get(), CRTrussKind(0, 0));
       t->iSetMark(CString::Formatted("T%d", i + 1));
