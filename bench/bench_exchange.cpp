@@ -19,37 +19,41 @@
 // leaves out the stat that keeps anything but a regular file from being
 // opened, the fitness check of each file and the index its one split makes
 // (which the INI text the sections are read through is made of), "general.kbi"
-// beside the files, the look-ups of files that are not there under their
-// exact names (the design code's own file) and applying the values to the
-// truss. The read-back starts once the files are older than the INI
-// service's clock step, as after a design program's run (see
+// and the design code's file beside the files (looked at again by every
+// operation, since another program may change them between two), and
+// applying the values to the truss. Both sides read files not read since
+// they were written (vMarkUnread), so each pays for stamping the first
+// reading's access time. The read-back starts once the files are older than
+// the INI service's clock step, as after a design program's run (see
 // vWaitPastClockStep): read at once after the setup, "general.kbi" is taken
 // from the disk again for every truss, rightly.
 //
-// Reading back, one core (taskset), 100 / 1,000 / 10,000 trusses, each run
-// beside its raw side; medians of three runs, load 3-5 on eight cores:
-//   read back, each truss one operation: 5.6 / 47 / 496 ms, raw 1.08 / 10.3 /
-//     102: 5.2 / 4.5 / 4.7 times (before the one split: 7.7 / 73.5 / 770
-//     against 0.90 / 10.7 / 98: 8.8 / 6.3 / 7.9 times);
-//   with one scope over the batch: 4.2 / 47 / 540 ms: 3.9 / 4.7 / 5.3 times
-//     (before: 5.6 / 66.5 / 729: 6.2 / 6.2 / 7.3 times).
-// Again after the members' keys were made in one buffer, on a quieter
-// machine (taskset -c 5, load 2.5-3.4, medians of three): each truss one
-// operation 5.43 / 52.4 / 552 ms against raw 0.872 / 10.0 / 103, 6.2 / 5.2
-// / 5.4 times; one scope 4.42 / 52.1 / 532 ms, 5.1 / 5.2 / 5.2 times. Single
-// runs at 1,000 trusses range from 44 to 86 ms on the same build, the raw
-// side from 9.8 to 10.5: the goal of 5 times is not met reliably.
-// The first pass at 100 trusses pays for fresh memory (page faults) more
-// than the larger runs; repeated in the same process it takes 3.8-3.9 ms
-// (memory reused, and the INI texts of all 100 files kept from the first
-// pass, where 1,000 files outgrow the 256 texts kept). With one scope over
-// 10,000 trusses the scope holds every file's bytes and text to its end: the
-// growing memory costs more than the files beside them save.
-// Where the time of a read-back goes now (1,000 trusses): the one split and
-// index of each file by the fitness check 17%, the file's own system calls
-// 11%, the INI text made of the check's lines and kept 9%, look-ups 15%,
-// applying the values 45% (members, plates and supports 18%, the design
-// code's settings 12%, the truss's own sections the rest).
+// Reading back, one core (taskset), each truss one operation. This machine
+// is a shared virtual one: a process's runs keep to one of two speeds (at
+// 1,000 trusses about 40 or about 55 ms), so the figures are medians over
+// several processes, the two builds alternated.
+//   Before the last round (the fitness check, the INI layer's look-ups and
+//   kept texts, the values applied, all as below), 1,000 trusses, six
+//   processes of three runs: 86.5 ms against raw 16.5, 5.25 times; an
+//   earlier set on a quieter host 5.7 times (57 against 10 ms).
+//   After it: 77.1 ms against raw 16.45, 4.68 times (quartiles of the
+//   read-back 58 / 77 / 83 ms); single processes gave medians of 3.9 to 5.8
+//   times. 100 and 10,000 trusses, one process of three runs each: 6.6 ms
+//   against 1.65 (4.0 times) and 394 ms against 122 (3.2 times); with one
+//   scope over the batch 4.5 and 419 ms.
+// What made the difference: the check sizes its tables once from the file's
+// size and builds each index in the memory of the last, finds a line's end
+// in the pass that classifies its bytes, and examines a file once before
+// opening it; the INI text shares the check's bytes and line starts, its
+// kept texts are found in a table of path hashes with their reading order
+// linked through the entries (no path copied), and a read scope remembers
+// the last files and section it found; the openings of a file are read once
+// a truss; the design code's switches are read only when the truss uses the
+// code's loads; names the catalogue lacks are found by a binary search.
+// Where a 1,000-truss read-back goes now (perf): the check's read and index
+// 30-35% (its system calls 9-10%), look-ups 15-18%, the INI text made and
+// kept 8% (evicting the oldest of 256 texts 3.5%: freeing memory gone cold),
+// applying the values the rest (members and their openings 12%).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
