@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "bench_ini_raw.h"
+#include "bench_temp.h"
 #include "platform/collections.h"
 #include "util/inilist.h"
 
@@ -18,10 +19,11 @@ namespace {
 
 constexpr int kItems = 10'000;
 
+// The list file, written once for the run and removed at its end.
 const std::string& ListFile() {
+  static const CBenchTempPath file("tegvald-bench-" + std::to_string(getpid()) + ".ini");
   static const std::string path = [] {
-    const std::string p =
-        (std::filesystem::temp_directory_path() / ("tegvald-bench-" + std::to_string(getpid()) + ".ini")).string();
+    const std::string p = file.Path().string();
     std::ofstream out(p, std::ios::binary);
     out << "[Other]\r\nA=1\r\n\r\n[Lists]\r\nItem_No=" << kItems << "\r\n";
     for (int i = 1; i <= kItems; ++i) out << "Item_" << i << "=item number " << i << "\r\n";

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_temp.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
 
@@ -29,9 +30,9 @@ constexpr int kReads = 10'000;
 
 // 100 sections of 400 keys, some 1 MB in all.
 const std::string& BigIni() {
+  static const CBenchTempPath file("tegvald-bench-keys-" + std::to_string(getpid()) + ".ini");
   static const std::string path = [] {
-    const std::string p =
-        (std::filesystem::temp_directory_path() / ("tegvald-bench-keys-" + std::to_string(getpid()) + ".ini")).string();
+    const std::string p = file.Path().string();
     {
       std::ofstream out(p, std::ios::binary);
       for (int s = 0; s < kSections; ++s) {
@@ -94,10 +95,10 @@ constexpr int kDesignReads = 68;
 
 // The design files, written once; their paths.
 const std::vector<std::string>& DesignFiles() {
+  static const CBenchTempPath designFolder("tegvald-bench-design-" + std::to_string(getpid()));
   static const std::vector<std::string> paths = [] {
     std::vector<std::string> files;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tegvald-bench-design-" + std::to_string(getpid()));
+    const std::filesystem::path& folder = designFolder.Path();
     std::filesystem::create_directories(folder);
     for (int f = 0; f < kDesignFiles; ++f) {
       const std::string p = (folder / ("MARK" + std::to_string(f) + ".kbi")).string();
