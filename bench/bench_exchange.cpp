@@ -29,9 +29,9 @@
 // from the disk again for every truss, rightly.
 //
 // Reading back, one core (taskset), each truss one operation. This machine
-// is a shared virtual one: a process's runs keep to one of two speeds (at
-// 1,000 trusses about 40 or about 55 ms), so the figures are medians over
-// several processes, the two builds alternated.
+// is a shared virtual one: a process's runs keep close to one speed, which
+// differs from process to process (at 1,000 trusses 37 to 62 ms), so the
+// figures are medians over several processes, the two builds alternated.
 //   Before the last round (the fitness check, the INI layer's look-ups and
 //   kept texts, the values applied, all as below), 1,000 trusses, six
 //   processes of three runs: 86.5 ms against raw 16.5, 5.25 times; an
