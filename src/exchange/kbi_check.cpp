@@ -357,15 +357,12 @@ bool CRKbiText::CIndex::bParse(CString& why) {
     }
     // The whole line was looked at while its end was sought, before
     // anything of it is taken.
-    const bool bBinary = kinds.bBinary;
-    const bool bHigh = kinds.bHigh;
-    const size_t nReturns = kinds.nReturns;
-    if (bBinary) {
+    if (kinds.bBinary) {
       why = CString::Formatted("line %d holds binary bytes", static_cast<int>(nLine));
       return false;
     }
-    bBeyondAscii |= bHigh;
-    bStrayReturn |= nReturns > 1 || (nReturns == 1 && raw.back() != '\r');
+    bBeyondAscii |= kinds.bHigh;
+    bStrayReturn |= kinds.nReturns > 1 || (kinds.nReturns == 1 && raw.back() != '\r');
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {

@@ -44,6 +44,25 @@ bool bIniTextHoldsZero(std::string_view s) {
   return false;
 }
 
+// The section of a text found last, remembered with the text's address and
+// the section's name: a reader takes the keys of one section in a row, and
+// the section is then not looked for again. The text must stay alive and
+// unedited while this stands for it (texts read are never edited).
+struct CFoundSection {
+  const CGProfileText* pText = nullptr;
+  std::string section;
+  CGProfileText::CSectionAt at;
+
+  bool bGetValue(const CGProfileText& text, std::string_view sSection, std::string_view key, CString& value) {
+    if (pText != &text || section != sSection) {
+      pText = &text;
+      section.assign(sSection.data(), sSection.size());
+      text.bFindSection(sSection, at);
+    }
+    return text.bGetValueIn(at, key, value);
+  }
+};
+
 // Read-modify-write of a file must not interleave within the process.
 std::mutex g_writeMutex;
 
@@ -77,11 +96,8 @@ struct CIniScopeHeld {
     // How the reader that handed the bytes over split them, when it told.
     CProfileLines lines;
     bool bLines = false;
-    // The section of the text read last, found: a reader takes the keys of
-    // one section in a row, and the section is then not looked for again.
-    const CGProfileText* pSectionText = nullptr;  // the text it was found in
-    std::string section;
-    CGProfileText::CSectionAt sectionAt;
+    // The section of the text read last (held by text above).
+    CFoundSection found;
   };
   std::unordered_map<std::string, CHeld, CIniNameHash, std::equal_to<>> held;
   // The entries the last look-ups found, the latest first: an operation
@@ -145,7 +161,7 @@ const std::shared_ptr<const CGProfileText>& HeldTextOf(CIniScopeHeld::CHeld& hel
     held.lines = CProfileLines();
     held.bLines = false;
     held.bParsed = true;
-    held.pSectionText = nullptr;
+    held.found = CFoundSection();
   }
   return held.text;
 }
@@ -176,13 +192,7 @@ std::shared_ptr<const CGProfileText> ReadFromDisk(const char* file) {
 // edited, so a section found stands while the entry holds the same text.
 bool bHeldValueOf(CIniScopeHeld::CHeld& held, std::string_view section, std::string_view key, CString& value) {
   const std::shared_ptr<const CGProfileText>& text = HeldTextOf(held);
-  if (!text) return false;
-  if (held.pSectionText != text.get() || held.section != section) {
-    held.pSectionText = text.get();
-    held.section.assign(section.data(), section.size());
-    text->bFindSection(section, held.sectionAt);
-  }
-  return text->bGetValueIn(held.sectionAt, key, value);
+  return text && held.found.bGetValue(*text, section, key, value);
 }
 
 std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
@@ -203,17 +213,12 @@ std::shared_ptr<const CGProfileText> ReadIni(const char* file) {
 bool bIniValueOf(const std::shared_ptr<const CGProfileText>& text, std::string_view section, std::string_view key,
                  CString& value) {
   struct CLastSection {
-    std::shared_ptr<const CGProfileText> text;
-    std::string section;
-    CGProfileText::CSectionAt at;
+    std::shared_ptr<const CGProfileText> text;  // kept alive while found stands for it
+    CFoundSection found;
   };
   thread_local CLastSection last;
-  if (last.text != text || last.section != section) {
-    last.text = text;
-    last.section = section;
-    text->bFindSection(section, last.at);
-  }
-  return text->bGetValueIn(last.at, key, value);
+  if (last.text != text) last.text = text;
+  return last.found.bGetValue(*text, section, key, value);
 }
 
 // The key's value as the file's text (ReadIni) gives it; false when the
@@ -360,14 +365,13 @@ int nGetIniString(const char* section, const char* key, const char* def, char* b
 }
 
 int nGetIniText(const char* section, const char* key, const char* def, CString& value, const char* file) {
-  constexpr size_t kTextBuffer = kIniTextBuffer;
   if (section && key) {
     // The value as it stands when the buffer below would hold it whole.
     if (!bReadIniValue(file, section, key, value)) value = def ? def : "";
     const std::string& s = value.str();
-    if (s.size() < kTextBuffer && !bIniTextHoldsZero(s)) return value.GetLength();
+    if (s.size() < kIniTextBuffer && !bIniTextHoldsZero(s)) return value.GetLength();
   }
-  char buffer[kTextBuffer];
+  char buffer[kIniTextBuffer];
   nGetIniString(section, key, def, buffer, static_cast<int>(sizeof buffer), file);
   value = buffer;
   return value.GetLength();
@@ -501,7 +505,7 @@ void vHandIniBytes(const char* file, const CString& nativePath, std::shared_ptr<
     return;
   }
   held.text = nullptr;
-  held.pSectionText = nullptr;
+  held.found = CFoundSection();
   held.bytes = std::move(bytes);
   held.nativePath = nativePath;
   held.status = status;

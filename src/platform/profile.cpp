@@ -1269,16 +1269,6 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
   return KeptTexts().pRead(nativePath, &status);
 }
 
-std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
-                                                       const struct stat& status) {
-  return pProfileFromBytes(nativePath, std::make_shared<const std::string>(std::move(bytes)), status);
-}
-
-std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
-                                                       const struct stat& status, CProfileLines lines) {
-  return pProfileFromBytes(nativePath, std::make_shared<const std::string>(std::move(bytes)), status, std::move(lines));
-}
-
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
                                                        std::shared_ptr<const std::string> bytes,
                                                        const struct stat& status) {

@@ -205,20 +205,15 @@ std::shared_ptr<const CGProfileText> pReadProfileShared(const CString& nativePat
 // the path, with the status of the file it opened: parsed as bReadProfile
 // would parse them (unless the text kept of the file is of the same bytes)
 // and kept as if read here, so that the file is not read again while it
-// stays as it was. Null for bytes bReadProfile would refuse (more than
-// kMaxProfileBytes, or not of a regular file). Counts as a reading.
-std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
+// stays as it was. The text shares the bytes (they are never changed)
+// instead of copying them. Null for bytes bReadProfile would refuse (more
+// than kMaxProfileBytes, or not of a regular file). Counts as a reading.
+std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
+                                                       std::shared_ptr<const std::string> bytes,
                                                        const struct stat& status);
 // The same with the lines the reader split the bytes into and the sections
 // and keys it found: bytes of nothing but ASCII are neither split nor parsed
 // again (any other bytes are parsed as above).
-std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath, std::string bytes,
-                                                       const struct stat& status, CProfileLines lines);
-// The same two of bytes the reader keeps too: the text shares them (they
-// are never changed) instead of copying them.
-std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
-                                                       std::shared_ptr<const std::string> bytes,
-                                                       const struct stat& status);
 std::shared_ptr<const CGProfileText> pProfileFromBytes(const CString& nativePath,
                                                        std::shared_ptr<const std::string> bytes,
                                                        const struct stat& status, CProfileLines lines);

@@ -134,8 +134,8 @@ inline int nFuzzIni(const uint8_t* data, size_t size) {
   struct stat status {};
   if (stat(path.c_str(), &status) == 0) {
     vForgetProfileEncodings();
-    const std::shared_ptr<const CGProfileText> handed =
-        pProfileFromBytes(CString(path), std::string(reinterpret_cast<const char*>(data), size), status);
+    const std::shared_ptr<const CGProfileText> handed = pProfileFromBytes(
+        CString(path), std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size), status);
     if (!handed || handed->Text() != text.Text() || handed->eGetEncoding() != text.eGetEncoding()) std::abort();
   }
   const std::vector<CString> sections = text.SectionNames();
