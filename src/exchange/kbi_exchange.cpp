@@ -56,8 +56,7 @@ CString sReadText(const CString& sPath, const CString& sSection, const CString& 
                   int nMax) {
   CString s;
   if (!bKbiReadValue(sPath, sSection, sKey, s)) s = pszDefault;
-  // A text of no more bytes than nMax has no more characters (most): not counted.
-  if (s.str().size() > static_cast<size_t>(std::max(nMax, 0)) && s.GetLength() > nMax) s = s.Left(nMax);
+  s.Truncate(std::max(nMax, 0));
   return s;
 }
 

@@ -280,8 +280,8 @@ void vExchangeProfit(CRTruss& t, CRKbiSession* pWrite, const CString& sPath) {
   }
   CString s;
   if (!bKbiReadValue(sPath, "Profit", "RedPress", s)) s = "0,0";
-  // At most 256 characters; a text of fewer bytes is not counted.
-  const std::vector<CString> f = KbiFields(s.str().size() > 256 ? s.Left(256) : s);
+  s.Truncate(256);
+  const std::vector<CString> f = KbiFields(s);
   int n = 0;
   double d = 0;
   if (f.size() == 2 && bKbiSpecialInt(f[0], n) && bKbiSpecialReal(f[1], d)) {

@@ -280,7 +280,12 @@ void CString::SetAt(int nIndex, XCHAR ch) {
   m_s.replace(start, end - start, enc);
 }
 
-CString CString::Left(int nCount) const { return CString(m_s.substr(0, ByteOffset(nCount))); }
+// A text of no more bytes than nCount has no more characters either: most
+// texts cut to a length are not counted.
+CString CString::Left(int nCount) const {
+  if (nCount >= 0 && m_s.size() <= static_cast<size_t>(nCount)) return *this;
+  return CString(m_s.substr(0, ByteOffset(nCount)));
+}
 
 CString CString::Right(int nCount) const {
   if (nCount <= 0) return CString();
@@ -512,6 +517,7 @@ int CString::Delete(int nIndex, int nCount) {
 
 void CString::Truncate(int nNewLength) {
   if (nNewLength < 0) throw CInvalidArgException("CString::Truncate: negative length");
+  if (m_s.size() <= static_cast<size_t>(nNewLength)) return;  // no more characters than bytes
   m_s.resize(ByteOffset(nNewLength));
 }
 

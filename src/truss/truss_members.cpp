@@ -47,10 +47,8 @@ int nReadCount(const CString& sSection, const CString& sKey, const CString& sPat
 
 CString sReadItem(const CString& sSection, const char* pszKey, const CString& sPath, int nMax) {
   CString s = sGetIniString(sSection, pszKey, "", sPath);
-  // A text of no more bytes than the limit has no more characters either:
-  // counting its characters is left to the long ones.
-  if (s.str().size() <= static_cast<size_t>(std::max(nMax, 0)) || s.GetLength() <= nMax) return s;
-  return s.Left(nMax);
+  s.Truncate(std::max(nMax, 0));
+  return s;
 }
 
 // A numbered list of the section: the count under sCount, the items under
