@@ -19,9 +19,6 @@
 
 namespace {
 
-// Names fold as ASCII, as the INI service folds them.
-char cKbiFolded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -37,17 +34,6 @@ bool bWholeNumber(const std::string& text, long& n) {
   if (end == p || errno == ERANGE) return false;
   while (*end == ' ' || *end == '\t') ++end;
   return *end == '\0';
-}
-
-}  // namespace
-
-namespace {
-
-bool bKbiSameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (cKbiFolded(a[i]) != cKbiFolded(b[i])) return false;
-  return true;
 }
 
 // Empty slots enough for nExpected numbers (at least 256), keeping the
@@ -189,7 +175,7 @@ struct CRKbiText::CIndex {
     size_t slot = h & mask;
     for (; sectionSlots[slot] != 0; slot = (slot + 1) & mask) {
       const size_t n = sectionSlots[slot] - 1;
-      if (sectionHashes[n] == h && bKbiSameName(sections[n], sName)) {
+      if (sectionHashes[n] == h && bIniAsciiFoldedEqual(sections[n], sName)) {
         if (pbNew) *pbNew = false;
         return n;
       }
@@ -209,7 +195,7 @@ struct CRKbiText::CIndex {
     const size_t mask = keySlots.size() - 1;
     for (size_t slot = h & mask; keySlots[slot] != 0; slot = (slot + 1) & mask) {
       const CEntry& e = entries[keySlots[slot] - 1];
-      if (e.nHash == h && e.nSection == nSectionNo && bKbiSameName(e.sKey, sKey)) return &e;
+      if (e.nHash == h && e.nSection == nSectionNo && bIniAsciiFoldedEqual(e.sKey, sKey)) return &e;
     }
     return nullptr;
   }
@@ -223,7 +209,7 @@ struct CRKbiText::CIndex {
     size_t slot = h & mask;
     for (; keySlots[slot] != 0; slot = (slot + 1) & mask) {
       const CEntry& e = entries[keySlots[slot] - 1];
-      if (e.nHash == h && e.nSection == nSectionNo && bKbiSameName(e.sKey, sKey)) return false;
+      if (e.nHash == h && e.nSection == nSectionNo && bIniAsciiFoldedEqual(e.sKey, sKey)) return false;
     }
     CEntry& e = entries.emplace_back();
     e.nSection = static_cast<uint32_t>(nSectionNo);

@@ -87,6 +87,18 @@ uint64_t WordsHash(std::string_view name, bool bFold, bool* pBeyondAscii = nullp
 
 uint64_t nIniAsciiFoldedHash(std::string_view name) { return WordsHash(name, true); }
 
+bool bIniAsciiFoldedEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    uint64_t wa = 0, wb = 0;
+    std::memcpy(&wa, a.data() + i, 8);
+    std::memcpy(&wb, b.data() + i, 8);
+    if (AsciiFoldedWord(wa) != AsciiFoldedWord(wb)) return false;
+  }
+  return i == a.size() || AsciiFoldedWord(TailWord(a, i)) == AsciiFoldedWord(TailWord(b, i));
+}
+
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";

@@ -57,6 +57,9 @@ inline constexpr size_t kMaxProfileBytes = size_t{8} << 20;
 // other byte as it stands): the hash the texts' index takes of a section or
 // key name of nothing but ASCII.
 uint64_t nIniAsciiFoldedHash(std::string_view name);
+// Whether two names are the same with their ASCII letters folded to lower
+// case (every other byte as it stands): the equality that hash goes with.
+bool bIniAsciiFoldedEqual(std::string_view a, std::string_view b);
 
 // The lines of a file's bytes and their sections and keys as another reader
 // found them in its own pass over the same bytes (the exchange files'

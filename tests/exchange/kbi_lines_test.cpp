@@ -320,10 +320,11 @@ TEST(ProfileLines, LinesThatDoNotFitTheBytesAreLeftAside) {
 }
 
 // The hash the check gives the service is the one the service's index
-// takes: ASCII letters fold, in every word of a long name and its last
+// takes, and the names it takes for the same are those the equality beside
+// it finds the same: ASCII letters fold, in every word of a long name and its last
 // bytes; nothing else does (not the bytes beyond ASCII whose low seven bits
 // are a letter, nor the signs beside the letters).
-TEST(ProfileLines, TheAsciiFoldedHashIgnoresTheCaseOfLettersOnly) {
+TEST(ProfileLines, TheAsciiFoldedHashAndEqualityIgnoreTheCaseOfLettersOnly) {
   struct Pair {
     std::string_view a;
     std::string_view b;
@@ -339,12 +340,16 @@ TEST(ProfileLines, TheAsciiFoldedHashIgnoresTheCaseOfLettersOnly) {
       {"\xC1", "\xE1", false},  // 0x41 and 0x61 with the top bit set
       {"longer_name_Here", "longer_name_here", true},
       {"longer_name_Here", "longer_name_hera", false},
+      {"Member_No1", "MEMBER_NO1", true},
+      {"Member_No1", "member_no2", false},
       {std::string_view("a\0b", 3), "a", false},
       {std::string_view("a\0", 2), "a", false},
       {"", std::string_view("\0", 1), false},
   };
-  for (const Pair& p : pairs)
+  for (const Pair& p : pairs) {
     EXPECT_EQ(nIniAsciiFoldedHash(p.a) == nIniAsciiFoldedHash(p.b), p.bSame) << p.a << " / " << p.b;
+    EXPECT_EQ(bIniAsciiFoldedEqual(p.a, p.b), p.bSame) << p.a << " / " << p.b;
+  }
 }
 
 }  // namespace
