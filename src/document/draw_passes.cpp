@@ -59,11 +59,14 @@ void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMod
   CDrawPassCaster cast;
   // A pass that fills the lists of the later ones tells them which object is drawn.
   CRLaterPassLists* pLater = pCtx->pGetLaterPassLists();
+  CRDrawWalkMarks* pMarks = pCtx->pGetWalkMarks();
   for (int i = 0; i < pArray->GetSize(); ++i) {
     CRObject* pObj = cast(pArray->GetAt(i));
     if (!pObj || pObj->bIsExcluded()) continue;
     if (pLater) pLater->vBegin(pObj);
+    if (pMarks) pMarks->vBegin(pObj);
     pObj->vDraw(pDC, pCtx, nMode, nPass);
+    if (pMarks) pMarks->vEnd();
     if (pLater) pLater->vEnd();
   }
 }

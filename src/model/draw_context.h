@@ -34,6 +34,7 @@
 
 class CDxfWriter;
 class CRDxfSettings;
+class CRDrawWalkMarks;
 class CRLaterPassLists;
 class CRLayers;
 class CRObject;
@@ -187,6 +188,10 @@ class CRDrawContext {
   // (model/draw_context_passes.h); null when no one keeps them.
   CRLaterPassLists* pGetLaterPassLists() const { return m_pLaterPasses; }
   void vSetLaterPassLists(CRLaterPassLists* pLists) { m_pLaterPasses = pLists; }
+  // Who is told of each object the walks of arrays draw through this context
+  // (model/draw_context_passes.h); null when no one listens.
+  CRDrawWalkMarks* pGetWalkMarks() const { return m_pWalkMarks; }
+  void vSetWalkMarks(CRDrawWalkMarks* pMarks) { m_pWalkMarks = pMarks; }
 
  private:
   unsigned long long m_nSerial = 0;
@@ -239,6 +244,7 @@ class CRDrawContext {
   CString m_sTextStyle;
   bool m_bClipping = true;
   CRLaterPassLists* m_pLaterPasses = nullptr;
+  CRDrawWalkMarks* m_pWalkMarks = nullptr;
   // The transformation of a pass drawn without one of its own.
   CGViewTransform m_defaultTransform;
   // Scratch buffers of the arc path, kept so that drawing arcs does not allocate.

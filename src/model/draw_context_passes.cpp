@@ -37,10 +37,16 @@ void CRLaterPassLists::vEnd() {
 
 void CRLaterPassLists::vDraw(int nPass, CDC* pDC, CRDrawContext* pCtx, short nMode) const {
   if (!bKeeps(nPass)) return;
+  CRDrawWalkMarks* pMarks = pCtx->pGetWalkMarks();
+  const auto vDrawOne = [&](CRObject* pObj) {
+    if (pMarks) pMarks->vBegin(pObj);
+    pObj->vDraw(pDC, pCtx, nMode, nPass);
+    if (pMarks) pMarks->vEnd();
+  };
   for (CRObject* pObj : m_lists[nPass])
-    if (!pObj->bIsExcluded()) pObj->vDraw(pDC, pCtx, nMode, nPass);
+    if (!pObj->bIsExcluded()) vDrawOne(pObj);
   // The last object the whole walk would draw, left out of the list as it
   // draws nothing in this pass, is drawn all the same: what it leaves in the
   // context (its object, its pens) is what the whole walk leaves.
-  if (m_pLast && !(m_nLastPasses >> nPass & 1u)) m_pLast->vDraw(pDC, pCtx, nMode, nPass);
+  if (m_pLast && !(m_nLastPasses >> nPass & 1u)) vDrawOne(m_pLast);
 }

@@ -18,6 +18,17 @@ class CDC;
 class CRDrawContext;
 class CRObject;
 
+// Told of each object a walk of an array draws (vDrawEach, the later passes'
+// lists), around its drawing: what a pass drew can then be kept object by
+// object. A walk inside an object's drawing tells it too; a listener that
+// wants the walk's own objects only counts the depth.
+class CRDrawWalkMarks {
+ public:
+  virtual ~CRDrawWalkMarks() = default;
+  virtual void vBegin(const CRObject* pObject) = 0;
+  virtual void vEnd() = 0;
+};
+
 class CRLaterPassLists {
  public:
   // The passes that keep a list: a bit for each pass number (1 << pass).

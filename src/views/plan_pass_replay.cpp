@@ -1,5 +1,6 @@
 #include "views/plan_pass_replay.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -12,6 +13,9 @@
 #include "platform/dc.h"
 
 namespace {
+
+// A number of changed trusses always patched, however few the trusses are.
+constexpr size_t kFewChanged = 8;
 
 // -1 until set or first asked: then the environment's TEGVALD_PLAN_REPLAY
 // (0 turns it off).
@@ -86,10 +90,90 @@ bool CRPlanPassReplay::bEnabled() {
   return g_nPlanPassReplay == 1;
 }
 
+void CRPlanSliceRecorder::vStartPass() {
+  m_slices.clear();
+  m_nDepth = 0;
+  m_nPlace = -1;
+  m_dc.Clear();
+  m_nFirstEntry = m_buffer.nGetCount();
+}
+
+void CRPlanSliceRecorder::vClose(int nPlace, bool bObject) {
+  std::vector<CDCRecord> records = m_dc.TakeRecords();
+  const int nCount = m_buffer.nGetCount();
+  if (!records.empty() || nCount > m_nFirstEntry) {
+    CRKeptSlice& slice = m_slices.emplace_back();
+    slice.nPlace = nPlace;
+    slice.bObject = bObject;
+    slice.records = std::move(records);
+    slice.entries.reserve(static_cast<size_t>(nCount - m_nFirstEntry));
+    for (int i = m_nFirstEntry; i < nCount; ++i) slice.entries.push_back(m_buffer.GetItem(i));
+  }
+  m_nFirstEntry = nCount;
+}
+
+void CRPlanSliceRecorder::vBegin(const CRObject* pObject) {
+  if (m_nDepth++ > 0) return;
+  // What was drawn since the last truss belongs to none.
+  vClose(m_nPlace, false);
+  const auto found = m_places.find(static_cast<const CObject*>(pObject));
+  m_nPlace = found != m_places.end() ? found->second : -1;
+}
+
+void CRPlanSliceRecorder::vEnd() {
+  if (m_nDepth == 0 || --m_nDepth > 0) return;
+  // A truss the key does not hold cannot be patched: kept as drawn outside one.
+  vClose(m_nPlace, m_nPlace >= 0);
+}
+
+std::vector<CRKeptSlice> CRPlanSliceRecorder::TakeSlices() {
+  vClose(m_nPlace, false);
+  return std::move(m_slices);
+}
+
+void CRPlanPassReplay::vMakePlaces() {
+  m_places.clear();
+  m_places.reserve(m_key.trusses.size() / 2 + 1);
+  int nPlace = 0;
+  for (size_t i = 0; i < m_key.trusses.size(); ++nPlace) {
+    const std::uint64_t nObject = m_key.trusses[i];
+    if (nObject == 0) {
+      ++i;
+      continue;
+    }
+    m_places.emplace(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(nObject)), nPlace);
+    i += 2;
+  }
+}
+
+bool CRPlanPassReplay::bFindChanged(const std::vector<std::uint64_t>& before, const std::vector<std::uint64_t>& now) {
+  m_changed.clear();
+  if (before.size() != now.size()) return false;
+  int nPlace = 0;
+  for (size_t i = 0; i < now.size(); ++nPlace) {
+    // A null object has no fingerprint.
+    if (before[i] != now[i]) return false;
+    if (now[i] == 0) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= now.size()) return false;
+    if (before[i + 1] != now[i + 1])
+      m_changed.push_back({nPlace, reinterpret_cast<const CObject*>(static_cast<std::uintptr_t>(now[i]))});
+    i += 2;
+  }
+  // Drawing many trusses into the recording device costs more than drawing
+  // them all directly; a few always less than drawing the rest.
+  return !m_changed.empty() && m_changed.size() <= std::max<size_t>(kFewChanged, static_cast<size_t>(nPlace) / 4);
+}
+
 CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
                                                      const std::function<void(CRPlanReplayKey&)>& addTrusses) {
   m_nNext = 0;
   m_last = Paint::kDraw;
+  m_bReplaying = false;
+  m_bPatching = false;
+  m_changed.clear();
   if (!key.bKeepable) {
     vForget();
     return m_last;
@@ -99,7 +183,6 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
     // looked at.
     m_passes.clear();
     m_bValid = false;
-    m_bReplaying = false;
     m_key = std::move(key);
     m_bTrusses = false;
     m_bSeen = true;
@@ -112,35 +195,94 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
   }
   // The trusses of the last paint, when it had them, must be these.
   const bool bSame = !m_bTrusses || m_key.trusses == key.trusses;
-  m_bReplaying = bSame && m_bValid && m_bTrusses;
-  if (m_bReplaying) return m_last = Paint::kReplay;
+  if (bSame && m_bValid && m_bTrusses) {
+    m_bReplaying = true;
+    return m_last = Paint::kReplay;
+  }
+  if (!bSame && m_bValid && bFindChanged(m_key.trusses, key.trusses)) {
+    m_key.trusses = std::move(key.trusses);
+    m_bPatching = true;
+    return m_last = Paint::kPatch;
+  }
+  m_changed.clear();
   m_passes.clear();
   m_key.trusses = std::move(key.trusses);
   m_bTrusses = true;
   m_bValid = bSame;
-  return m_last = bSame ? Paint::kKeep : Paint::kDraw;
+  if (!bSame) return m_last;
+  vMakePlaces();
+  return m_last = Paint::kKeep;
 }
 
-void CRPlanPassReplay::vKeep(int nPass, std::vector<CDCRecord> records, const CRPntBuffer& buffer, int nFirstEntry) {
-  if (!m_bValid || m_bReplaying) return;
+void CRPlanPassReplay::vKeep(int nPass, std::vector<CRKeptSlice> slices) {
+  if (!m_bValid || m_bReplaying || m_bPatching) return;
   // A picture's pixels are not recorded: such a paint is not kept.
-  if (!bCanReplayRecords(records)) return vForget();
+  for (const CRKeptSlice& slice : slices)
+    if (!bCanReplayRecords(slice.records)) return vForget();
   CKeptPass& kept = m_passes.emplace_back();
   kept.nPass = nPass;
-  kept.records = std::move(records);
-  const int nCount = buffer.nGetCount();
-  kept.entries.reserve(static_cast<size_t>(std::max(0, nCount - nFirstEntry)));
-  for (int i = nFirstEntry; i < nCount; ++i) kept.entries.push_back(buffer.GetItem(i));
+  kept.slices = std::move(slices);
 }
+
+namespace {
+
+void vReplaySlice(const CRKeptSlice& slice, CDC& dc, CRPntBuffer& buffer) {
+  vReplayRecords(slice.records, dc);
+  buffer.vAppend(slice.entries.data(), static_cast<int>(slice.entries.size()));
+}
+
+}  // namespace
 
 bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
   if (!m_bReplaying || m_nNext >= m_passes.size() || m_passes[m_nNext].nPass != nPass) {
     vForget();
     return false;
   }
-  const CKeptPass& kept = m_passes[m_nNext++];
-  vReplayRecords(kept.records, dc);
-  buffer.vAppend(kept.entries.data(), static_cast<int>(kept.entries.size()));
+  for (const CRKeptSlice& slice : m_passes[m_nNext++].slices) vReplaySlice(slice, dc, buffer);
+  return true;
+}
+
+bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordingDC& recording,
+                              const std::function<void(const CObject*)>& draw) {
+  if (!m_bPatching || m_nNext >= m_passes.size() || m_passes[m_nNext].nPass != nPass) {
+    vForget();
+    return false;
+  }
+  CKeptPass& kept = m_passes[m_nNext++];
+  std::vector<CRKeptSlice> slices;
+  slices.reserve(kept.slices.size() + m_changed.size());
+  size_t nChanged = 0;
+  bool bPictures = false;
+  // A changed truss drawn anew, its records replayed and kept in its place.
+  const auto vDrawChanged = [&](const CChanged& changed) {
+    recording.Clear();
+    const int nFirstEntry = buffer.nGetCount();
+    draw(changed.pObject);
+    std::vector<CDCRecord> records = recording.TakeRecords();
+    const int nCount = buffer.nGetCount();
+    if (records.empty() && nCount == nFirstEntry) return;
+    if (!bCanReplayRecords(records)) bPictures = true;
+    vReplayRecords(records, dc);
+    CRKeptSlice& slice = slices.emplace_back();
+    slice.nPlace = changed.nPlace;
+    slice.bObject = true;
+    slice.records = std::move(records);
+    slice.entries.reserve(static_cast<size_t>(nCount - nFirstEntry));
+    for (int i = nFirstEntry; i < nCount; ++i) slice.entries.push_back(buffer.GetItem(i));
+  };
+  for (CRKeptSlice& slice : kept.slices) {
+    // The changed trusses up to this slice's place come first; the slices
+    // kept of a changed truss are dropped.
+    while (nChanged < m_changed.size() && m_changed[nChanged].nPlace <= slice.nPlace)
+      vDrawChanged(m_changed[nChanged++]);
+    if (slice.bObject && nChanged > 0 && m_changed[nChanged - 1].nPlace == slice.nPlace) continue;
+    vReplaySlice(slice, dc, buffer);
+    slices.push_back(std::move(slice));
+  }
+  while (nChanged < m_changed.size()) vDrawChanged(m_changed[nChanged++]);
+  kept.slices = std::move(slices);
+  // A picture's pixels are not recorded: drawn, and the next paint draws anew.
+  if (bPictures) vForget();
   return true;
 }
 
@@ -150,5 +292,7 @@ void CRPlanPassReplay::vForget() {
   m_bTrusses = false;
   m_bValid = false;
   m_bReplaying = false;
+  m_bPatching = false;
   m_passes.clear();
+  m_places.clear();
 }

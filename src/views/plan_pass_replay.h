@@ -3,11 +3,13 @@
 //
 // The truss passes are most of a paint's time, and between two paints of a
 // view most often nothing changed but what the view draws over them (a
-// command's rubber band, the dot grid). A paint that keeps records what each
-// truss pass drew (device calls with their pens, in the view's logical
-// coordinates) and the snapping entries it wrote; a later paint whose key
-// matches draws the records and adds the entries instead of walking the
-// trusses.
+// command's rubber band, the dot grid), or one truss changed. A paint that
+// keeps records what each truss drew in each pass (device calls with their
+// pens, in the view's logical coordinates) and the snapping entries it
+// wrote, truss by truss; a later paint whose key matches draws the records
+// and adds the entries instead of walking the trusses, and one whose key
+// differs only in the fingerprints of a few trusses draws those trusses anew
+// in their places and the others' records around them.
 //
 // The key holds, for every truss the passes walk, in their order, the truss
 // and its fingerprint: each value of it those passes read (its library makes
@@ -26,8 +28,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
+#include "model/draw_context_passes.h"
 #include "model/layers.h"
 #include "model/point_buffer.h"
 #include "model/show_mode.h"
@@ -37,6 +41,7 @@
 class CDC;
 class CObArray;
 class CObject;
+class CRecordingDC;
 class CRSelAr;
 
 struct CRPlanReplayKey {
@@ -79,6 +84,44 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
 // none (or no library makes them).
 void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses);
 
+// What one truss drew in one pass: its records and the snapping entries it
+// wrote. nPlace is the truss's place in the key's walk; what a pass drew
+// outside any truss (bObject false) goes with the place before it.
+struct CRKeptSlice {
+  int nPlace = -1;
+  bool bObject = false;
+  std::vector<CDCRecord> records;
+  std::vector<CRPntBufItem> entries;
+};
+
+// Cuts what a pass records into the slices of the trusses it walks, told of
+// each by the walk (set on the recording context). The records are taken
+// from the device at each truss's end; the entries are those the point
+// buffer gained meanwhile.
+class CRPlanSliceRecorder final : public CRDrawWalkMarks {
+ public:
+  // Places: each truss of the key and its place in the walk.
+  CRPlanSliceRecorder(CRecordingDC& dc, const CRPntBuffer& buffer, const std::unordered_map<const void*, int>& places)
+      : m_dc(dc), m_buffer(buffer), m_places(places) {}
+  // A pass begins: what it records from here on is cut into slices.
+  void vStartPass();
+  void vBegin(const CRObject* pObject) override;
+  void vEnd() override;
+  // The pass's slices in drawing order, the last stretch outside a truss
+  // closed; empty slices are left out.
+  std::vector<CRKeptSlice> TakeSlices();
+
+ private:
+  void vClose(int nPlace, bool bObject);
+  CRecordingDC& m_dc;
+  const CRPntBuffer& m_buffer;
+  const std::unordered_map<const void*, int>& m_places;
+  std::vector<CRKeptSlice> m_slices;
+  int m_nDepth = 0;
+  int m_nPlace = -1;  // of the truss being drawn, or of the last one
+  int m_nFirstEntry = 0;
+};
+
 class CRPlanPassReplay {
  public:
   // Turned on for every plan view, or off. On unless the environment's
@@ -90,8 +133,11 @@ class CRPlanPassReplay {
   // a paint keeps only when the paint before it had the same key: while
   // something changes at every paint (a drag), the passes are drawn as
   // without the replay; the second paint after the change keeps, the third
-  // and those after it replay.
-  enum class Paint { kDraw, kKeep, kReplay };
+  // and those after it replay. A paint whose key is the last one's but for
+  // the fingerprints of some of its trusses (no more than a quarter of them
+  // or eight, the same trusses in the same order) patches: the changed trusses are drawn
+  // anew and kept in their places, the others replayed.
+  enum class Paint { kDraw, kKeep, kReplay, kPatch };
   // The start of a paint: kReplay when the kept passes answer the key (they
   // are then replayed in the order they were kept); otherwise they are
   // dropped. A key that is not keepable draws and keeps nothing. The key
@@ -101,30 +147,52 @@ class CRPlanPassReplay {
   // not make them; the paint after it compares them with none and keeps.
   Paint BeginPaint(CRPlanReplayKey key, const std::function<void(CRPlanReplayKey&)>& addTrusses);
 
-  // Keeping: pass nPass drew these records and wrote the buffer's entries
-  // from nFirstEntry on.
-  void vKeep(int nPass, std::vector<CDCRecord> records, const CRPntBuffer& buffer, int nFirstEntry);
+  // Keeping: each truss of the key and its place in the walk, for the
+  // recorder of the passes.
+  const std::unordered_map<const void*, int>& Places() const { return m_places; }
+  // Keeping: pass nPass drew these slices.
+  void vKeep(int nPass, std::vector<CRKeptSlice> slices);
   // Replaying: the next kept pass, which must be nPass, drawn into the device
   // and its entries added to the buffer. False (nothing drawn) when the
   // paint asks for passes in another order than the kept one.
   bool bReplay(int nPass, CDC& dc, CRPntBuffer& buffer);
+  // Patching: the next kept pass, which must be nPass, drawn into the device
+  // in the walk's order: each changed truss by draw (which draws it alone in
+  // this pass into the recording device, its entries into the buffer), then
+  // its records replayed and kept in place of its old ones; the others'
+  // records replayed and their entries added. False (nothing drawn) as for
+  // bReplay.
+  bool bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordingDC& recording,
+              const std::function<void(const CObject*)>& draw);
   // Nothing kept: the next paint draws anew.
   void vForget();
   // How the last paint drew the truss passes.
   Paint LastPaint() const { return m_last; }
+  // The trusses the last patch drew anew.
+  int nPatched() const { return static_cast<int>(m_changed.size()); }
 
  private:
   struct CKeptPass {
     int nPass = 0;
-    std::vector<CDCRecord> records;
-    std::vector<CRPntBufItem> entries;
+    std::vector<CRKeptSlice> slices;
   };
+  struct CChanged {
+    int nPlace;
+    const CObject* pObject;
+  };
+  // The trusses whose fingerprints differ between the two lists of the key,
+  // when the lists walk the same trusses and few of them differ.
+  bool bFindChanged(const std::vector<std::uint64_t>& before, const std::vector<std::uint64_t>& now);
+  void vMakePlaces();
   CRPlanReplayKey m_key;    // of the last paint
   bool m_bSeen = false;     // a paint had m_key
   bool m_bTrusses = false;  // with its trusses
   bool m_bValid = false;    // the passes kept are those of m_key
   bool m_bReplaying = false;
+  bool m_bPatching = false;
   size_t m_nNext = 0;
   Paint m_last = Paint::kDraw;
   std::vector<CKeptPass> m_passes;
+  std::vector<CChanged> m_changed;
+  std::unordered_map<const void*, int> m_places;
 };

@@ -237,43 +237,65 @@ void CVogView::OnDraw(CDC& dc) {
   // those passes visit only these, most trusses drawing nothing there.
   CRLaterPassLists later(1u << kTrussPassCentreLines | 1u << kTrussPassDetail | 1u << kTrussPassLadderOutline |
                          1u << kTrussPassLadderCentre | 1u << kTrussPassMarkers);
+  // The lists are made only by a walk of the outline pass: a paint that
+  // replayed it walks every truss in the later ones.
+  bool bLaterListed = false;
   const auto drawTrusses = [&](int nPass, CDC* pDC, CRDrawContext* pCtx) {
-    if (later.bKeeps(nPass)) return later.vDraw(nPass, pDC, pCtx, 0);
-    if (nPass == kTrussPassOutline) pCtx->vSetLaterPassLists(&later);
+    if (later.bKeeps(nPass) && bLaterListed) return later.vDraw(nPass, pDC, pCtx, 0);
+    if (nPass == kTrussPassOutline) {
+      pCtx->vSetLaterPassLists(&later);
+      bLaterListed = true;
+    }
     doc.vDrawTrussArray(pTrusses, pDC, pCtx, 0, nPass);
     doc.vDrawTrussArray(pBasicTrusses, pDC, pCtx, 0, nPass);
     pCtx->vSetLaterPassLists(nullptr);
   };
   // With the replay on, a paint that keeps draws the truss passes through a
   // context of their own into a recording device (measuring texts as this
-  // device does) and draws what they recorded here: the next paint under the
-  // same key draws the records again without walking the trusses.
+  // device does), cut truss by truss, and draws what they recorded here: the
+  // next paint under the same key draws the records again without walking
+  // the trusses. A paint that patches draws only the changed trusses into
+  // that device, each alone, in the passes' order.
   std::unique_ptr<CRecordingDC> pRecording;
   std::unique_ptr<CRDrawContext> pRecordingCtx;
-  bool bReplaying = false;
+  std::unique_ptr<CRPlanSliceRecorder> pSlices;
+  CRPlanPassReplay::Paint paint = CRPlanPassReplay::Paint::kDraw;
   if (CRPlanPassReplay::bEnabled()) {
-    const CRPlanPassReplay::Paint paint = m_replay.BeginPaint(ReplayKey(dc), [&doc](CRPlanReplayKey& key) {
+    paint = m_replay.BeginPaint(ReplayKey(dc), [&doc](CRPlanReplayKey& key) {
       vAddTrussesToKey(key, doc.m_pData->m_Trusses.pGetObArray());
       vAddTrussesToKey(key, doc.m_pData->m_BasicTrusses.pGetObArray());
     });
-    bReplaying = paint == CRPlanPassReplay::Paint::kReplay;
-    if (paint == CRPlanPassReplay::Paint::kKeep) {
+    if (paint == CRPlanPassReplay::Paint::kKeep || paint == CRPlanPassReplay::Paint::kPatch) {
       pRecording = std::make_unique<CRecordingDC>(dc.GetDeviceInfo());
       OnPrepareDC(*pRecording);
       pRecording->vMeasureTextWith(&dc);
       pRecordingCtx = std::make_unique<CRDrawContext>(*pRecording, view, DRAWOUT_SCREEN, nullptr);
     }
+    if (paint == CRPlanPassReplay::Paint::kKeep) {
+      pSlices = std::make_unique<CRPlanSliceRecorder>(*pRecording, m_PntBuffer, m_replay.Places());
+      pRecordingCtx->vSetWalkMarks(pSlices.get());
+    }
   } else {
     m_replay.vForget();
   }
+  CObArray alone;
+  const auto drawAlone = [&](int nPass, const CObject* pObject) {
+    alone.RemoveAll();
+    alone.Add(const_cast<CObject*>(pObject));
+    doc.vDrawTrussArray(&alone, pRecording.get(), pRecordingCtx.get(), 0, nPass);
+  };
   const auto trusses = [&](int nPass) {
-    if (bReplaying && m_replay.bReplay(nPass, dc, m_PntBuffer)) return;
-    if (!pRecording) return drawTrusses(nPass, p, c);
-    const int nFirstEntry = m_PntBuffer.nGetCount();
+    if (paint == CRPlanPassReplay::Paint::kReplay && m_replay.bReplay(nPass, dc, m_PntBuffer)) return;
+    if (paint == CRPlanPassReplay::Paint::kPatch &&
+        m_replay.bPatch(nPass, dc, m_PntBuffer, *pRecording,
+                        [&](const CObject* pObject) { drawAlone(nPass, pObject); }))
+      return;
+    if (!pSlices) return drawTrusses(nPass, p, c);
+    pSlices->vStartPass();
     drawTrusses(nPass, pRecording.get(), pRecordingCtx.get());
-    std::vector<CDCRecord> records = pRecording->TakeRecords();
-    vReplayRecords(records, dc);
-    m_replay.vKeep(nPass, std::move(records), m_PntBuffer, nFirstEntry);
+    std::vector<CRKeptSlice> slices = pSlices->TakeSlices();
+    for (const CRKeptSlice& slice : slices) vReplayRecords(slice.records, dc);
+    m_replay.vKeep(nPass, std::move(slices));
   };
 
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);

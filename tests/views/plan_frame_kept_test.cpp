@@ -328,7 +328,9 @@ TEST_F(PlanPassReplayTest, ATrussChangedWithoutTellingTheProjectIsDrawnAnew) {
     ASSERT_EQ(kept.doc.nGetModelGeneration(), nGeneration) << "the project is not told";
     keptView->vRedraw();
     const QImage after = keptView->GetPicture().copy();
-    EXPECT_NE(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+    // Only the changed truss is drawn anew, the others' records replayed.
+    EXPECT_EQ(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kPatch);
+    EXPECT_EQ(keptView->Replay().nPatched(), 1);
     EXPECT_NE(after, before) << "the change shows";
     const std::string sKeptRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
 
@@ -338,6 +340,82 @@ TEST_F(PlanPassReplayTest, ATrussChangedWithoutTellingTheProjectIsDrawnAnew) {
     // needs them read.
     KeptFrameView(fresh.doc)->GetPicture();
     edit.apply(fresh);
+    const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
+    EXPECT_EQ(after, freshPicture);
+    EXPECT_EQ(sKeptRecords, sFreshRecords);
+    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
+  }
+}
+
+// Trusses changed directly while the others are replayed are drawn anew in
+// their places in the walk, between the records of the trusses before and
+// after them: the picture and the snapping records (in the order the walk
+// wrote them) are those of a view painting the changed project afresh.
+// Trusses added or taken out change the walk: the passes are drawn whole.
+TEST_F(PlanPassReplayTest, ChangedTrussesAreDrawnAnewInTheirPlaces) {
+  using Paint = CRPlanPassReplay::Paint;
+  struct Change {
+    const char* pszWhat;
+    std::function<void(CKeptFrameProject&)> apply;
+    Paint paint;
+    int nPatched;
+  };
+  const Change changes[] = {
+      {"the first moved onto the second", [](CKeptFrameProject& p) { p.Truss(0).vMove(1200, 300); }, Paint::kPatch, 1},
+      {"the last moved onto the first", [](CKeptFrameProject& p) { p.Truss(2).vMove(-2400, -300); }, Paint::kPatch, 1},
+      {"the middle one given a ladder",
+       [](CKeptFrameProject& p) {
+         p.Truss(1).vSetLadder(true);
+         p.Truss(1).vSetLadderCount(3);
+         p.Truss(1).vSetLadderWidth(600);
+       },
+       Paint::kPatch, 1},
+      {"the first and the last changed",
+       [](CKeptFrameProject& p) {
+         p.Truss(0).iSetMark("FIRST CHANGED");
+         p.Truss(2).vRotate(CGPoint(3400, 4000), 15);
+       },
+       Paint::kPatch, 2},
+      {"every truss moved",
+       [](CKeptFrameProject& p) {
+         for (int i = 0; i < 3; ++i) p.Truss(i).vMove(100.0 * (i + 1), 0);
+       },
+       Paint::kPatch, 3},
+      {"a truss added",
+       [](CKeptFrameProject& p) {
+         auto* t = new CRTruss(&p.doc, CRTrussKind(0, 0));
+         t->iSetMark("T4");
+         t->m_pntEnd[0] = CGPoint(1600, 1000);
+         t->m_pntEnd[1] = CGPoint(1600, 7000);
+         t->m_dPlyThickness = 45;
+         t->m_nPlies = 1;
+         p.doc.pGetTrussAr()->Add(t);
+       },
+       Paint::kDraw, 0},
+      {"a truss taken out",
+       [](CKeptFrameProject& p) {
+         CObArray* pTrusses = p.doc.pGetTrussAr();
+         std::unique_ptr<CObject> pGone(pTrusses->GetAt(1));
+         pTrusses->RemoveAt(1);
+       },
+       Paint::kDraw, 0},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.pszWhat);
+    CKeptFrameProject kept(m_folder);
+    auto keptView = ReplayingView(kept);
+    const QImage before = keptView->GetPicture().copy();
+    change.apply(kept);
+    keptView->vRedraw();
+    const QImage after = keptView->GetPicture().copy();
+    EXPECT_EQ(keptView->Replay().LastPaint(), change.paint);
+    if (change.paint == Paint::kPatch) EXPECT_EQ(keptView->Replay().nPatched(), change.nPatched);
+    EXPECT_NE(after, before) << "the change shows";
+    const std::string sKeptRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
+
+    CKeptFrameProject fresh(m_folder);
+    KeptFrameView(fresh.doc)->GetPicture();
+    change.apply(fresh);
     const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
