@@ -225,6 +225,8 @@ void vPlanViewFrames(benchmark::State& state, bool bPaintThread, bool bCheck, bo
 // trusses no longer fit the caches (the reads are asked ahead of their turn,
 // which halved their time at 5,000).
 void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
+  // The frames measured after these have the replay as the program has it.
+  const bool bWasEnabled = CRPlanPassReplay::bEnabled();
   CRPlanPassReplay::vSetEnabled(true);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
@@ -252,7 +254,7 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
   // How the last frame measured drew the truss passes (0 drawn, 1 kept, 2 replayed).
   state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
-  CRPlanPassReplay::vSetEnabled(false);
+  CRPlanPassReplay::vSetEnabled(bWasEnabled);
 }
 void BM_PlanPassesReplayed(benchmark::State& state) { vPlanPassesKept(state, false); }
 void BM_PlanPassesRecording(benchmark::State& state) { vPlanPassesKept(state, true); }

@@ -73,13 +73,13 @@ CSize CRecordingDC::DoGetTextExtentPixels(const CString& text) const {
   return CSize(std::abs(size.cx), std::abs(size.cy));
 }
 
-bool bCanReplayRecords(const std::vector<CDCRecord>& records) {
+bool bCanReplayRecords(std::span<const CDCRecord> records) {
   for (const CDCRecord& r : records)
     if (r.m_kind == CDCRecord::kBitmap) return false;
   return true;
 }
 
-void vReplayRecords(const std::vector<CDCRecord>& records, CDC& dc) {
+void vReplayRecords(std::span<const CDCRecord> records, CDC& dc) {
   if (!bCanReplayRecords(records)) return;
   for (const CDCRecord& r : records) {
     dc.SelectObject(r.m_pen);

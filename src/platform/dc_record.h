@@ -4,6 +4,7 @@
 // only refill the point buffer, measuring).
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/dc.h"
@@ -81,8 +82,8 @@ class CRecordingDC : public CDC {
 // Draws the records again into the device, each in the state it was recorded
 // in; the device is left in the state of the last one. A picture's pixels are
 // not recorded: false, and nothing drawn, when the records hold one.
-bool bCanReplayRecords(const std::vector<CDCRecord>& records);
-void vReplayRecords(const std::vector<CDCRecord>& records, CDC& dc);
+bool bCanReplayRecords(std::span<const CDCRecord> records);
+void vReplayRecords(std::span<const CDCRecord> records, CDC& dc);
 
 class CNullDC : public CDC {
  public:

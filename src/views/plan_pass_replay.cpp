@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "document/numbered_settings.h"
@@ -90,26 +91,39 @@ bool CRPlanPassReplay::bEnabled() {
   return g_nPlanPassReplay == 1;
 }
 
+void CRKeptPass::vMakeRuns() {
+  runs.clear();
+  for (const CRKeptSlice& slice : slices) {
+    if (!runs.empty()) {
+      CRKeptSlice& last = runs.back();
+      if (last.nChunk == slice.nChunk && last.nFirst + last.nCount == slice.nFirst &&
+          last.nFirstEntry + last.nEntries == slice.nFirstEntry) {
+        last.nCount += slice.nCount;
+        last.nEntries += slice.nEntries;
+        continue;
+      }
+    }
+    runs.push_back(slice);
+  }
+}
+
 void CRPlanSliceRecorder::vStartPass() {
   m_slices.clear();
   m_nDepth = 0;
   m_nPlace = -1;
   m_dc.Clear();
-  m_nFirstEntry = m_buffer.nGetCount();
+  m_nPassEntry = m_buffer.nGetCount();
+  m_nFirst = 0;
+  m_nFirstEntry = 0;
 }
 
 void CRPlanSliceRecorder::vClose(int nPlace, bool bObject) {
-  std::vector<CDCRecord> records = m_dc.TakeRecords();
-  const int nCount = m_buffer.nGetCount();
-  if (!records.empty() || nCount > m_nFirstEntry) {
-    CRKeptSlice& slice = m_slices.emplace_back();
-    slice.nPlace = nPlace;
-    slice.bObject = bObject;
-    slice.records = std::move(records);
-    slice.entries.reserve(static_cast<size_t>(nCount - m_nFirstEntry));
-    for (int i = m_nFirstEntry; i < nCount; ++i) slice.entries.push_back(m_buffer.GetItem(i));
-  }
-  m_nFirstEntry = nCount;
+  const int nRecords = static_cast<int>(m_dc.Records().size());
+  const int nEntries = m_buffer.nGetCount() - m_nPassEntry;
+  if (nRecords > m_nFirst || nEntries > m_nFirstEntry)
+    m_slices.push_back({nPlace, bObject, 0, m_nFirst, nRecords - m_nFirst, m_nFirstEntry, nEntries - m_nFirstEntry});
+  m_nFirst = nRecords;
+  m_nFirstEntry = nEntries;
 }
 
 void CRPlanSliceRecorder::vBegin(const CRObject* pObject) {
@@ -126,9 +140,19 @@ void CRPlanSliceRecorder::vEnd() {
   vClose(m_nPlace, m_nPlace >= 0);
 }
 
-std::vector<CRKeptSlice> CRPlanSliceRecorder::TakeSlices() {
+CRKeptPass CRPlanSliceRecorder::TakePass(int nPass) {
   vClose(m_nPlace, false);
-  return std::move(m_slices);
+  CRKeptPass pass;
+  pass.nPass = nPass;
+  CRKeptChunk& chunk = pass.chunks.emplace_back();
+  chunk.records = m_dc.TakeRecords();
+  const int nCount = m_buffer.nGetCount();
+  chunk.entries.reserve(static_cast<size_t>(std::max(0, nCount - m_nPassEntry)));
+  for (int i = m_nPassEntry; i < nCount; ++i) chunk.entries.push_back(m_buffer.GetItem(i));
+  pass.slices = std::move(m_slices);
+  m_slices = {};
+  pass.vMakeRuns();
+  return pass;
 }
 
 void CRPlanPassReplay::vMakePlaces() {
@@ -195,15 +219,16 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
   }
   // The trusses of the last paint, when it had them, must be these.
   const bool bSame = !m_bTrusses || m_key.trusses == key.trusses;
-  if (bSame && m_bValid && m_bTrusses) {
+  if (bSame && m_bValid && m_bTrusses && !m_bCompact) {
     m_bReplaying = true;
     return m_last = Paint::kReplay;
   }
-  if (!bSame && m_bValid && bFindChanged(m_key.trusses, key.trusses)) {
+  if (!bSame && m_bValid && !m_bCompact && bFindChanged(m_key.trusses, key.trusses)) {
     m_key.trusses = std::move(key.trusses);
     m_bPatching = true;
     return m_last = Paint::kPatch;
   }
+  m_bCompact = false;
   m_changed.clear();
   m_passes.clear();
   m_key.trusses = std::move(key.trusses);
@@ -214,21 +239,22 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
   return m_last = Paint::kKeep;
 }
 
-void CRPlanPassReplay::vKeep(int nPass, std::vector<CRKeptSlice> slices) {
+void CRPlanPassReplay::vKeep(CRKeptPass pass) {
   if (!m_bValid || m_bReplaying || m_bPatching) return;
   // A picture's pixels are not recorded: such a paint is not kept.
-  for (const CRKeptSlice& slice : slices)
-    if (!bCanReplayRecords(slice.records)) return vForget();
-  CKeptPass& kept = m_passes.emplace_back();
-  kept.nPass = nPass;
-  kept.slices = std::move(slices);
+  for (const CRKeptChunk& chunk : pass.chunks)
+    if (!bCanReplayRecords(chunk.records)) return vForget();
+  m_passes.push_back(std::move(pass));
 }
 
 namespace {
 
-void vReplaySlice(const CRKeptSlice& slice, CDC& dc, CRPntBuffer& buffer) {
-  vReplayRecords(slice.records, dc);
-  buffer.vAppend(slice.entries.data(), static_cast<int>(slice.entries.size()));
+void vReplaySlice(const CRKeptPass& pass, const CRKeptSlice& slice, CDC& dc, CRPntBuffer& buffer) {
+  const CRKeptChunk& chunk = pass.chunks[static_cast<size_t>(slice.nChunk)];
+  vReplayRecords(std::span<const CDCRecord>(chunk.records)
+                     .subspan(static_cast<size_t>(slice.nFirst), static_cast<size_t>(slice.nCount)),
+                 dc);
+  buffer.vAppend(chunk.entries.data() + slice.nFirstEntry, slice.nEntries);
 }
 
 }  // namespace
@@ -238,7 +264,8 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
     vForget();
     return false;
   }
-  for (const CRKeptSlice& slice : m_passes[m_nNext++].slices) vReplaySlice(slice, dc, buffer);
+  const CRKeptPass& kept = m_passes[m_nNext++];
+  for (const CRKeptSlice& run : kept.runs) vReplaySlice(kept, run, dc, buffer);
   return true;
 }
 
@@ -248,41 +275,79 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
     vForget();
     return false;
   }
-  CKeptPass& kept = m_passes[m_nNext++];
+  CRKeptPass& kept = m_passes[m_nNext++];
+  // What the changed trusses drew before is dropped: the records of the
+  // pass as kept stay where they are, no longer replayed; the chunk of a
+  // truss drawn anew before serves again.
+  std::vector<int> freeChunks;
+  size_t nChanged = 0;
+  const auto bChanged = [&](const CRKeptSlice& slice) {
+    if (!slice.bObject) return false;
+    while (nChanged < m_changed.size() && m_changed[nChanged].nPlace < slice.nPlace) ++nChanged;
+    return nChanged < m_changed.size() && m_changed[nChanged].nPlace == slice.nPlace;
+  };
   std::vector<CRKeptSlice> slices;
   slices.reserve(kept.slices.size() + m_changed.size());
-  size_t nChanged = 0;
+  for (const CRKeptSlice& slice : kept.slices) {
+    if (!bChanged(slice)) {
+      slices.push_back(slice);
+      continue;
+    }
+    if (slice.nChunk == 0) {
+      kept.nDead += static_cast<size_t>(slice.nCount);
+    } else {
+      kept.chunks[static_cast<size_t>(slice.nChunk)] = CRKeptChunk();
+      freeChunks.push_back(slice.nChunk);
+    }
+  }
+  // The changed trusses drawn anew, each into a chunk of its own, between
+  // the slices of the places around it.
+  std::vector<CRKeptSlice> patched;
+  patched.reserve(slices.size() + m_changed.size());
   bool bPictures = false;
-  // A changed truss drawn anew, its records replayed and kept in its place.
   const auto vDrawChanged = [&](const CChanged& changed) {
     recording.Clear();
     const int nFirstEntry = buffer.nGetCount();
     draw(changed.pObject);
-    std::vector<CDCRecord> records = recording.TakeRecords();
+    CRKeptChunk chunk;
+    chunk.records = recording.TakeRecords();
     const int nCount = buffer.nGetCount();
-    if (records.empty() && nCount == nFirstEntry) return;
-    if (!bCanReplayRecords(records)) bPictures = true;
-    vReplayRecords(records, dc);
-    CRKeptSlice& slice = slices.emplace_back();
-    slice.nPlace = changed.nPlace;
-    slice.bObject = true;
-    slice.records = std::move(records);
-    slice.entries.reserve(static_cast<size_t>(nCount - nFirstEntry));
-    for (int i = nFirstEntry; i < nCount; ++i) slice.entries.push_back(buffer.GetItem(i));
+    if (chunk.records.empty() && nCount == nFirstEntry) return;
+    if (!bCanReplayRecords(chunk.records)) bPictures = true;
+    vReplayRecords(chunk.records, dc);
+    chunk.entries.reserve(static_cast<size_t>(nCount - nFirstEntry));
+    for (int i = nFirstEntry; i < nCount; ++i) chunk.entries.push_back(buffer.GetItem(i));
+    int nChunk = 0;
+    if (!freeChunks.empty()) {
+      nChunk = freeChunks.back();
+      freeChunks.pop_back();
+    } else {
+      nChunk = static_cast<int>(kept.chunks.size());
+      kept.chunks.emplace_back();
+    }
+    patched.push_back({changed.nPlace, true, nChunk, 0, static_cast<int>(chunk.records.size()), 0,
+                       static_cast<int>(chunk.entries.size())});
+    kept.chunks[static_cast<size_t>(nChunk)] = std::move(chunk);
   };
-  for (CRKeptSlice& slice : kept.slices) {
-    // The changed trusses up to this slice's place come first; the slices
-    // kept of a changed truss are dropped.
+  nChanged = 0;
+  for (const CRKeptSlice& slice : slices) {
     while (nChanged < m_changed.size() && m_changed[nChanged].nPlace <= slice.nPlace)
       vDrawChanged(m_changed[nChanged++]);
-    if (slice.bObject && nChanged > 0 && m_changed[nChanged - 1].nPlace == slice.nPlace) continue;
-    vReplaySlice(slice, dc, buffer);
-    slices.push_back(std::move(slice));
+    vReplaySlice(kept, slice, dc, buffer);
+    patched.push_back(slice);
   }
   while (nChanged < m_changed.size()) vDrawChanged(m_changed[nChanged++]);
-  kept.slices = std::move(slices);
-  // A picture's pixels are not recorded: drawn, and the next paint draws anew.
-  if (bPictures) vForget();
+  kept.slices = std::move(patched);
+  kept.vMakeRuns();
+  // A picture's pixels are not recorded: drawn, and the next paint draws
+  // anew. When more of the pass as kept is dropped than replayed, or chunks
+  // pile up, the next paint under this key keeps the passes afresh.
+  if (bPictures) {
+    vForget();
+  } else if (kept.nDead * 2 > kept.chunks[0].records.size() ||
+             kept.chunks.size() > std::max<size_t>(kFewChanged, m_places.size() / 4)) {
+    m_bCompact = true;
+  }
   return true;
 }
 
@@ -293,6 +358,7 @@ void CRPlanPassReplay::vForget() {
   m_bValid = false;
   m_bReplaying = false;
   m_bPatching = false;
+  m_bCompact = false;
   m_passes.clear();
   m_places.clear();
 }

@@ -84,20 +84,40 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
 // none (or no library makes them).
 void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses);
 
-// What one truss drew in one pass: its records and the snapping entries it
-// wrote. nPlace is the truss's place in the key's walk; what a pass drew
-// outside any truss (bObject false) goes with the place before it.
-struct CRKeptSlice {
-  int nPlace = -1;
-  bool bObject = false;
+// What the truss passes drew in one pass: the records and the snapping
+// entries in drawing order, held in chunks (the pass as kept first, then one
+// for each truss drawn anew since), and the slices that cut them into what
+// each truss drew.
+struct CRKeptChunk {
   std::vector<CDCRecord> records;
   std::vector<CRPntBufItem> entries;
 };
+// nPlace is the truss's place in the key's walk; what a pass drew outside
+// any truss (bObject false) goes with the place before it.
+struct CRKeptSlice {
+  int nPlace = -1;
+  bool bObject = false;
+  int nChunk = 0;
+  int nFirst = 0;  // records
+  int nCount = 0;
+  int nFirstEntry = 0;
+  int nEntries = 0;
+};
+struct CRKeptPass {
+  int nPass = 0;
+  std::vector<CRKeptChunk> chunks;
+  std::vector<CRKeptSlice> slices;
+  // The slices joined where they follow one another in a chunk: what a
+  // replay walks (a pass as kept is one run).
+  std::vector<CRKeptSlice> runs;
+  // Records of the first chunk that no slice holds any more.
+  size_t nDead = 0;
+  void vMakeRuns();
+};
 
 // Cuts what a pass records into the slices of the trusses it walks, told of
-// each by the walk (set on the recording context). The records are taken
-// from the device at each truss's end; the entries are those the point
-// buffer gained meanwhile.
+// each by the walk (set on the recording context): where each truss's
+// records and entries begin and end.
 class CRPlanSliceRecorder final : public CRDrawWalkMarks {
  public:
   // Places: each truss of the key and its place in the walk.
@@ -107,9 +127,10 @@ class CRPlanSliceRecorder final : public CRDrawWalkMarks {
   void vStartPass();
   void vBegin(const CRObject* pObject) override;
   void vEnd() override;
-  // The pass's slices in drawing order, the last stretch outside a truss
-  // closed; empty slices are left out.
-  std::vector<CRKeptSlice> TakeSlices();
+  // The pass: its records taken from the device, the entries the buffer
+  // gained, and the slices in drawing order (empty ones left out), the last
+  // stretch outside a truss closed.
+  CRKeptPass TakePass(int nPass);
 
  private:
   void vClose(int nPlace, bool bObject);
@@ -119,6 +140,8 @@ class CRPlanSliceRecorder final : public CRDrawWalkMarks {
   std::vector<CRKeptSlice> m_slices;
   int m_nDepth = 0;
   int m_nPlace = -1;  // of the truss being drawn, or of the last one
+  int m_nPassEntry = 0;
+  int m_nFirst = 0;
   int m_nFirstEntry = 0;
 };
 
@@ -150,8 +173,8 @@ class CRPlanPassReplay {
   // Keeping: each truss of the key and its place in the walk, for the
   // recorder of the passes.
   const std::unordered_map<const void*, int>& Places() const { return m_places; }
-  // Keeping: pass nPass drew these slices.
-  void vKeep(int nPass, std::vector<CRKeptSlice> slices);
+  // Keeping: what a pass drew.
+  void vKeep(CRKeptPass pass);
   // Replaying: the next kept pass, which must be nPass, drawn into the device
   // and its entries added to the buffer. False (nothing drawn) when the
   // paint asks for passes in another order than the kept one.
@@ -172,10 +195,6 @@ class CRPlanPassReplay {
   int nPatched() const { return static_cast<int>(m_changed.size()); }
 
  private:
-  struct CKeptPass {
-    int nPass = 0;
-    std::vector<CRKeptSlice> slices;
-  };
   struct CChanged {
     int nPlace;
     const CObject* pObject;
@@ -190,9 +209,11 @@ class CRPlanPassReplay {
   bool m_bValid = false;    // the passes kept are those of m_key
   bool m_bReplaying = false;
   bool m_bPatching = false;
+  // The patches have left too much behind: the next paint keeps afresh.
+  bool m_bCompact = false;
   size_t m_nNext = 0;
   Paint m_last = Paint::kDraw;
-  std::vector<CKeptPass> m_passes;
+  std::vector<CRKeptPass> m_passes;
   std::vector<CChanged> m_changed;
   std::unordered_map<const void*, int> m_places;
 };

@@ -293,9 +293,9 @@ void CVogView::OnDraw(CDC& dc) {
     if (!pSlices) return drawTrusses(nPass, p, c);
     pSlices->vStartPass();
     drawTrusses(nPass, pRecording.get(), pRecordingCtx.get());
-    std::vector<CRKeptSlice> slices = pSlices->TakeSlices();
-    for (const CRKeptSlice& slice : slices) vReplayRecords(slice.records, dc);
-    m_replay.vKeep(nPass, std::move(slices));
+    CRKeptPass kept = pSlices->TakePass(nPass);
+    vReplayRecords(kept.chunks[0].records, dc);
+    m_replay.vKeep(std::move(kept));
   };
 
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);

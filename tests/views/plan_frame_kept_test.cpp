@@ -423,6 +423,41 @@ TEST_F(PlanPassReplayTest, ChangedTrussesAreDrawnAnewInTheirPlaces) {
   }
 }
 
+// Patches one after the other: a truss changed again is drawn anew into the
+// place its last patch kept; once more of what was kept is dropped than
+// replayed, the next paint under the same key keeps the passes afresh. At
+// every step the picture and records are a fresh view's.
+TEST_F(PlanPassReplayTest, PatchesInARowKeepThePictureOfAFreshView) {
+  using Paint = CRPlanPassReplay::Paint;
+  struct Step {
+    const char* pszWhat;
+    std::function<void(CKeptFrameProject&)> apply;
+    Paint paint;
+  };
+  const auto vMove = [](int nTruss, double dx) {
+    return [nTruss, dx](CKeptFrameProject& p) { p.Truss(nTruss).vMove(dx, 0); };
+  };
+  const Step steps[] = {
+      {"the first moved", vMove(0, 400), Paint::kPatch},       {"the first moved again", vMove(0, 300), Paint::kPatch},
+      {"the first moved back", vMove(0, -700), Paint::kPatch}, {"nothing changed", nullptr, Paint::kReplay},
+      {"the last moved", vMove(2, 250), Paint::kPatch},        {"nothing changed: kept afresh", nullptr, Paint::kKeep},
+      {"nothing changed again", nullptr, Paint::kReplay},      {"the middle one moved", vMove(1, -150), Paint::kPatch},
+  };
+  CKeptFrameProject kept(m_folder);
+  auto view = ReplayingView(kept);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.pszWhat);
+    if (step.apply) step.apply(kept);
+    view->vRedraw();
+    const QImage picture = view->GetPicture().copy();
+    EXPECT_EQ(view->Replay().LastPaint(), step.paint);
+    const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
+    const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+    EXPECT_EQ(picture, freshPicture);
+    EXPECT_EQ(sRecords, sFreshRecords);
+  }
+}
+
 // Edit > Undo after a move, while the moved trusses are replayed: the
 // trusses are read back from the snapshot (new objects), and the next
 // picture and records are those of a view painting the undone project for
