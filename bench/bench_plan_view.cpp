@@ -149,8 +149,9 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // kept, not painted. Painted (...Painted): the same frames with the pictures'
 // frame check off, each painted whole, as every frame was before the check.
 // Changed (...Changed): one truss moved 30 m back and forth between frames, the
-// project not told: every frame walks the trusses (a changed fingerprint)
-// and is painted, with the check on; the same with the check off is
+// project not told: every frame makes the fingerprints, finds the one that
+// changed, draws that truss anew and replays the others, and is painted,
+// with the check on; the same with the check off is
 // ...ChangedUnchecked, so the two differ by what the check costs a frame that
 // differs (hashing the calls, holding them while they repeat the last frame's).
 //
@@ -189,6 +190,17 @@ BENCHMARK(BM_RawQPainter)->Unit(benchmark::kMillisecond);
 // changed one-thread frame at 5,000, about 0.25 ms. The looked-at frame left
 // is the replay of the kept truss passes through the context (mapping and
 // clipping every record) and the fingerprints (41 ms of the 75 at 50,000).
+//
+// Each truss's records are now kept apart in each pass, so the changed frame
+// replays the records of the trusses that did not change and draws the moved
+// one alone in its place (a patch). Another machine, one core (taskset -c 3),
+// load 2 to 15, medians of three, the builds before and after alternated, at
+// 500 / 5,000 / 50,000 trusses:
+//   changed, one thread   3.9 / 9.2-9.9 / 80 ms  (before 4.5 / 19.6 / 196)
+//   looked at, one thread 0.63 / 5.0-5.8 / 57 ms (before the same)
+//   raw with its raster   1.75 / 7.2-7.8 / 55 ms
+// Keeping the passes (BM_PlanPassesRecording) costs what it did: 15.6 ms at
+// 5,000 against 16.0 before.
 // The raw side leaves out everything but the raster of the member and
 // support outlines: the passes, the other objects, the labels, clipping, the
 // point buffer and its snapping entries, any check of what changed, and so
