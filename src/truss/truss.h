@@ -630,6 +630,8 @@ class CRTruss : public CRMeasObj {
   void vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, COLORREF& pen, COLORREF& brush) const;
   void vSelectDrawColors(CRDrawContext& ctx, short nMode, int nPass) const;
   bool bIsShownIn(const CRShowMode& show) const;
+  // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
+  void vGetType4Depths(double g[4]) const;
   void vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const;
   void vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const;
   void vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const;
@@ -1114,6 +1116,10 @@ class CRTruss : public CRMeasObj {
   bool bNoTransferNear(const CGPoint& pnt) const;
   const std::vector<CRSupportResult>& GetSupportResults(const CVogDoc* pDoc) const;
   double dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const;
+  // Some support read lies on a neighbouring truss (kinds 4 and 5 of a truss
+  // of main type 0): its place follows the side distances to the neighbours,
+  // which the design exchange finds among the project's trusses.
+  bool bSupportsFollowNeighbours() const;
   void vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const;
   // For each end that reaches its link on a supporting truss, a pair of equal
   // points (x from end 0 along the truss, 0, the supporting truss's height
@@ -1167,8 +1173,6 @@ class CRTruss : public CRMeasObj {
   void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);
   // The building type and tank load of the project (nothing without one).
   void vTakeProjectBasics(const CVogDoc* pDoc);
-  // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
-  void vGetType4Depths(double g[4]) const;
   void vSetPanelDefaults(CVogDoc* pDoc);
   // Used by vAfterRead of subclasses.
   void vResolveLinks(CVogDoc* pDoc);

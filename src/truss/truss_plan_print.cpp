@@ -2,16 +2,20 @@
 
 #include <typeinfo>
 
+#include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/obarray.h"
 #include "model/print_color.h"
 #include "model/show_mode.h"
 #include "truss/basic_truss.h"
 #include "truss/chord.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -25,11 +29,40 @@ void vPrintText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.
 
 }  // namespace
 
+// Whether the drawing of a shown truss in these display settings reads what
+// no fingerprint holds: the files, or any of the project's other objects.
+bool bDrawsBeyondItself(const CRTruss& t, const CRShowMode& show) {
+  const short nMain = t.m_nMainType;
+  const bool bDesigned = t.m_nDesignStatus > 0;
+  // A ladder is read from the design files into the project's table on its
+  // first use, its noggins spaced by the roof surface under it, and a gable
+  // truss's ladder drawn on the side away from the nearest parallel truss.
+  if (show.nGetValue(SHOW_VIEW_LEVEL) != 1) {
+    if (nMain == kMainTypeLadder) return true;
+    if (t.bHasLadder() && t.nGetLadderCount() >= 1 && !CRTrussKind(&t).bIsInfillPost()) return true;
+  }
+  // A wall panel without members reads them from the design files for its
+  // outlines at each paint.
+  if (nMain == kMainTypeWallPanel && show.bIsOn(SHOW_TRUSS_OUTLINES) && t.m_aChords.empty()) return true;
+  // An infill section shows its preview at its first truss, laid out among
+  // the project's trusses and openings at each paint.
+  if (t.m_aInfill.GetSize() > 0 && nMain != kMainTypeWindBrace && nMain != kMainTypeLadder &&
+      nMain != kMainTypeWallPanel)
+    if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
+      for (CObject* pSection : t.m_aInfill)
+        if (pSection && pBracing->bInfillPartDrawn(*pSection, t)) return true;
+  // A support on a neighbouring truss (kinds 4 and 5) of a common truss
+  // moves with the side distances to its neighbours (dGetSupportPosition).
+  if (bDesigned && show.bIsOn(SHOW_SUPPORT_MARKS) && t.bSupportsFollowNeighbours()) return true;
+  return false;
+}
+
 bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
   const bool bDesigned = t.m_nDesignStatus > 0;
   // A designed truss reads its members and supports from the design files
   // when it holds none: what it draws then depends on files, not on itself.
   if (bDesigned && (t.m_aChords.empty() || !t.m_bSupportsRead)) return false;
+  if (t.bIsShownIn(show) && bDrawsBeyondItself(t, show)) return false;
   print.vAdd(t.pGetDoc());
   print.vAdd(static_cast<std::uint64_t>(t.nGetLayer()));
   // The ends, heights, cut ends and linked ends.
@@ -90,6 +123,29 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   print.vAdd(static_cast<std::uint64_t>(t.m_aChords.size()));
   for (const auto& c : t.m_aChords) print.vAdd(c.get());
   print.vAdd(static_cast<std::uint64_t>(CRChordPolygon::nGetRevision()));
+  // What the kinds drawn from the truss's design records and load data draw
+  // with, where they draw it: a wind brace's band depths, a roof-cut beam's
+  // width, a beam's steel plate, the end pieces.
+  if (t.m_nMainType == kMainTypeWindBrace && !t.bIsUpright()) {
+    double g[4];
+    t.vGetType4Depths(g);
+    for (double d : g) print.vAdd(d);
+  }
+  if (t.m_nMainType == kMainTypeRoofCutBeam) print.vAdd(t.dGetPlanWidth());
+  if (const CRTrussLoads* pLoads = t.pGetLoads()) {
+    if (t.m_nMainType == kMainTypeBeam && t.m_nSubType != 2 && show.bIsOn(SHOW_TYPE_2_OWN_STYLE)) {
+      const CRSteelBeamPlate& plate = pLoads->m_SteelBeamPlate;
+      print.vAdd(static_cast<std::uint64_t>(plate.m_bUsed));
+      print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(plate.m_nPosition)));
+      print.vAdd(plate.m_dWidth);
+      print.vAdd(plate.m_dOffset);
+    }
+    if (show.bIsOn(SHOW_TRUSS_END_PIECES))
+      for (int n = 0; n < 2; ++n) {
+        print.vAdd(static_cast<std::uint64_t>(pLoads->m_bEndSupported[n]));
+        if (pLoads->m_bEndSupported[n]) vPrintPoint(print, pLoads->m_pntEndSupport[n]);
+      }
+  }
   // The supports read.
   print.vAdd(static_cast<std::uint64_t>(t.m_bSupportsRead));
   print.vAdd(static_cast<std::uint64_t>(t.m_aSupports.size()));
@@ -190,4 +246,25 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
     out.push_back(print.nGet());
   }
   return true;
+}
+
+std::uint64_t CRTrussPlanProjectFingerprint::nProjectPlanFingerprint(CVogDoc* pDoc, const CRShowMode& show) {
+  CRPlanFingerprint print;
+  print.vAdd(pDoc);
+  if (!pDoc) return print.nGet();
+  // A designed kind not valid under the project's design code draws in
+  // colours of its own.
+  print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(pDoc->m_nDesignCode)));
+  // The mark labels: a girder's prefix, whether trusses in a group mark
+  // show their own part of it, how far a label moves before it is led.
+  if (show.bIsOn(SHOW_TRUSS_MARKS)) {
+    vPrintText(print, pDoc->sGetCommonString(kCommonTextGirderPrefix));
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(pDoc->nGetCommonShort(kCommonShortSharedMarks))));
+    print.vAdd(pDoc->dGetCommonDouble(kCommonRealLeaderOffset));
+  }
+  // The mark formats: which kinds show their label, which have a colour of
+  // their own.
+  if (show.bIsOn(SHOW_TRUSS_MARKS) || show.bIsOn(SHOW_TRUSS_KIND_COLOURS))
+    if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get()) pMarks->vAddFormatsPlanPrint(pDoc, print);
+  return print.nGet();
 }
