@@ -1116,10 +1116,6 @@ class CRTruss : public CRMeasObj {
   bool bNoTransferNear(const CGPoint& pnt) const;
   const std::vector<CRSupportResult>& GetSupportResults(const CVogDoc* pDoc) const;
   double dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) const;
-  // Some support read lies on a neighbouring truss (kinds 4 and 5 of a truss
-  // of main type 0): its place follows the side distances to the neighbours,
-  // which the design exchange finds among the project's trusses.
-  bool bSupportsFollowNeighbours() const;
   void vGetSupportPositions(CVogDoc* pDoc, int nSide, std::vector<CRSupportPos>& out) const;
   // For each end that reaches its link on a supporting truss, a pair of equal
   // points (x from end 0 along the truss, 0, the supporting truss's height

@@ -574,13 +574,6 @@ double CRTruss::dGetSupportPosition(CVogDoc* pDoc, const CRSupportResult& sup) c
   return pExchange->dGetHipSupportPos(*pDoc, *this, sup.m_nType, sup.m_pntPos.x);
 }
 
-bool CRTruss::bSupportsFollowNeighbours() const {
-  if (m_nMainType != kMainTypeCommon) return false;
-  for (const CRSupportResult& r : m_aSupports)
-    if (r.m_nType == 4 || r.m_nType == 5) return true;
-  return false;
-}
-
 bool CRTruss::bGetSideDistance(CVogDoc* pDoc, int nSide, double& dDistance) const {
   if (m_nMainType != kMainTypeCommon) return false;
   if (!pDoc) pDoc = pDocOf(*this);

@@ -27,23 +27,37 @@ void vPrintPoint(CRPlanFingerprint& print, const CGPoint& p) {
 
 void vPrintText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
 
-}  // namespace
+// The display settings a fingerprint asks about, looked up once for all
+// the trusses of a paint.
+struct CPrintSettings {
+  explicit CPrintSettings(const CRShowMode& show)
+      : bTrusses(show.bIsOn(SHOW_TRUSSES) != 0),
+        bStandard(show.bIsOn(SHOW_TRUSS_STANDARD) != 0),
+        bOutlines(show.bIsOn(SHOW_TRUSS_OUTLINES) != 0),
+        bKindColours(show.bIsOn(SHOW_TRUSS_KIND_COLOURS) != 0),
+        bSupportMarks(show.bIsOn(SHOW_SUPPORT_MARKS) != 0),
+        bOwnStyle(show.bIsOn(SHOW_TYPE_2_OWN_STYLE) != 0),
+        bEndPieces(show.bIsOn(SHOW_TRUSS_END_PIECES) != 0),
+        nLevel(show.nGetValue(SHOW_VIEW_LEVEL)) {}
+  bool bTrusses, bStandard, bOutlines, bKindColours, bSupportMarks, bOwnStyle, bEndPieces;
+  int nLevel;
+};
 
-// Whether the drawing of a shown truss in these display settings reads what
-// no fingerprint holds: the files, or any of the project's other objects.
-bool bDrawsBeyondItself(const CRTruss& t, const CRShowMode& show) {
+// Whether the drawing of a shown truss reads what no fingerprint holds: the
+// files, or any of the project's other objects. (Supports on neighbouring
+// trusses are looked for where the supports are added.)
+bool bDrawsBeyondItself(const CRTruss& t, const CPrintSettings& show) {
   const short nMain = t.m_nMainType;
-  const bool bDesigned = t.m_nDesignStatus > 0;
   // A ladder is read from the design files into the project's table on its
   // first use, its noggins spaced by the roof surface under it, and a gable
   // truss's ladder drawn on the side away from the nearest parallel truss.
-  if (show.nGetValue(SHOW_VIEW_LEVEL) != 1) {
+  if (show.nLevel != 1) {
     if (nMain == kMainTypeLadder) return true;
     if (t.bHasLadder() && t.nGetLadderCount() >= 1 && !CRTrussKind(&t).bIsInfillPost()) return true;
   }
   // A wall panel without members reads them from the design files for its
   // outlines at each paint.
-  if (nMain == kMainTypeWallPanel && show.bIsOn(SHOW_TRUSS_OUTLINES) && t.m_aChords.empty()) return true;
+  if (nMain == kMainTypeWallPanel && show.bOutlines && t.m_aChords.empty()) return true;
   // An infill section shows its preview at its first truss, laid out among
   // the project's trusses and openings at each paint.
   if (t.m_aInfill.GetSize() > 0 && nMain != kMainTypeWindBrace && nMain != kMainTypeLadder &&
@@ -51,27 +65,27 @@ bool bDrawsBeyondItself(const CRTruss& t, const CRShowMode& show) {
     if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
       for (CObject* pSection : t.m_aInfill)
         if (pSection && pBracing->bInfillPartDrawn(*pSection, t)) return true;
-  // A support on a neighbouring truss (kinds 4 and 5) of a common truss
-  // moves with the side distances to its neighbours (dGetSupportPosition).
-  if (bDesigned && show.bIsOn(SHOW_SUPPORT_MARKS) && t.bSupportsFollowNeighbours()) return true;
   return false;
 }
 
-bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
+bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPlanFingerprint& print) {
   const bool bDesigned = t.m_nDesignStatus > 0;
   // A designed truss reads its members and supports from the design files
   // when it holds none: what it draws then depends on files, not on itself.
   if (bDesigned && (t.m_aChords.empty() || !t.m_bSupportsRead)) return false;
-  if (t.bIsShownIn(show) && bDrawsBeyondItself(t, show)) return false;
+  const bool bShown = t.m_nMainType == kMainTypeWallPanel ? show.bStandard : show.bTrusses;
+  if (bShown && bDrawsBeyondItself(t, show)) return false;
   print.vAdd(t.pGetDoc());
   print.vAdd(static_cast<std::uint64_t>(t.nGetLayer()));
   // The ends, heights, cut ends and linked ends.
+  bool bAtLink[2];
   for (int n = 0; n < 2; ++n) {
     vPrintPoint(print, t.m_pntEnd[n]);
     print.vAdd(t.m_dHeight[n]);
     print.vAdd(static_cast<std::uint64_t>(t.bGetEndCutoff(n)));
     vPrintPoint(print, t.m_pntCutoff[n]);
-    print.vAdd(static_cast<std::uint64_t>(t.bEndAtLink(n)));
+    bAtLink[n] = t.bEndAtLink(n);
+    print.vAdd(static_cast<std::uint64_t>(bAtLink[n]));
     print.vAdd(t.pGetLink(n));
     print.vAdd(static_cast<std::uint64_t>(t.nGetLinkType(n)));
   }
@@ -104,7 +118,7 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   // Its own colour, where kinds are coloured, and the strongbacks a
   // designed joist marks.
   if (const CRTrussLoads* pLoads = t.pGetLoads()) {
-    if (show.bIsOn(SHOW_TRUSS_KIND_COLOURS)) {
+    if (show.bKindColours) {
       print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.bGetOwnColor()));
       print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.nGetColor()));
     }
@@ -133,23 +147,30 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   }
   if (t.m_nMainType == kMainTypeRoofCutBeam) print.vAdd(t.dGetPlanWidth());
   if (const CRTrussLoads* pLoads = t.pGetLoads()) {
-    if (t.m_nMainType == kMainTypeBeam && t.m_nSubType != 2 && show.bIsOn(SHOW_TYPE_2_OWN_STYLE)) {
+    if (t.m_nMainType == kMainTypeBeam && t.m_nSubType != 2 && show.bOwnStyle) {
       const CRSteelBeamPlate& plate = pLoads->m_SteelBeamPlate;
       print.vAdd(static_cast<std::uint64_t>(plate.m_bUsed));
       print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(plate.m_nPosition)));
       print.vAdd(plate.m_dWidth);
       print.vAdd(plate.m_dOffset);
     }
-    if (show.bIsOn(SHOW_TRUSS_END_PIECES))
-      for (int n = 0; n < 2; ++n) {
-        print.vAdd(static_cast<std::uint64_t>(pLoads->m_bEndSupported[n]));
-        if (pLoads->m_bEndSupported[n]) vPrintPoint(print, pLoads->m_pntEndSupport[n]);
-      }
+    // An end piece is drawn with the plain outline, at an end that reaches
+    // its link.
+    if (show.bEndPieces && !(bDesigned && show.nLevel > 0 && t.m_nMainType != kMainTypeInfill))
+      for (int n = 0; n < 2; ++n)
+        if (bAtLink[n]) {
+          print.vAdd(static_cast<std::uint64_t>(pLoads->m_bEndSupported[n]));
+          if (pLoads->m_bEndSupported[n]) vPrintPoint(print, pLoads->m_pntEndSupport[n]);
+        }
   }
-  // The supports read.
+  // The supports read. One on a neighbouring truss (kinds 4 and 5) of a
+  // truss of main type 0 moves with the side distances to its neighbours
+  // (dGetSupportPosition): drawn from other trusses.
+  const bool bNeighbours = bShown && bDesigned && show.bSupportMarks && t.m_nMainType == kMainTypeCommon;
   print.vAdd(static_cast<std::uint64_t>(t.m_bSupportsRead));
   print.vAdd(static_cast<std::uint64_t>(t.m_aSupports.size()));
   for (const CRSupportResult& r : t.m_aSupports) {
+    if (bNeighbours && (r.m_nType == 4 || r.m_nType == 5)) return false;
     vPrintPoint(print, r.m_pntPos);
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nType)));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nSide)));
@@ -158,8 +179,6 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   }
   return true;
 }
-
-namespace {
 
 // The lines of a truss the fingerprint reads, asked of the memory ahead of
 // their turn: the trusses of a large plan lie apart in memory, and reading
@@ -182,6 +201,10 @@ void vPrefetchTrussParts(const CRTruss& t) {
 }
 
 }  // namespace
+
+bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
+  return bAddTrussPlanFingerprint(t, CPrintSettings(show), print);
+}
 
 bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
                                                    std::vector<std::uint64_t>& out) {
@@ -230,6 +253,7 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
     else
       vPrefetchTruss(*listed.pTruss);
   };
+  const CPrintSettings settings(show);
   for (int i = 0; i < nCount && i < kAhead; ++i) vAsk(trusses[i], false);
   for (int i = 0; i < nCount; ++i) {
     if (i + kAhead < nCount) vAsk(trusses[i + kAhead], false);
@@ -239,7 +263,7 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
     if (!p) continue;
     const CListed& listed = trusses[i];
     CRPlanFingerprint print;
-    if (!listed.pTruss || (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, show, print))) {
+    if (!listed.pTruss || (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, settings, print))) {
       out.resize(nStart);
       return false;
     }
