@@ -255,9 +255,10 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   for (auto _ : state) {
     if (bChangeEachFrame) {
       // The paint after a change draws as without the replay; the one after
-      // it keeps, and that one is measured.
+      // it keeps, and that one is measured. The change is a display item
+      // the trusses do not read (the project holds no texts).
       state.PauseTiming();
-      project.doc.vRaiseModelGeneration();
+      view.m_ShowMode.vSetValue(SHOW_TEXTS, view.m_ShowMode.bIsOn(SHOW_TEXTS) ? 0 : 1);
       vPaint();
       state.ResumeTiming();
     }

@@ -13,6 +13,7 @@
 
 class CObArray;
 class CRShowMode;
+class CVogDoc;
 
 // A 64-bit fingerprint grown value by value. Each value is mixed into what
 // the values before it made, so that the same values in another order differ.
@@ -58,4 +59,18 @@ class CRPlanFingerprintServices {
   // it has not read into itself): such a frame is not kept.
   virtual bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
                                     std::vector<std::uint64_t>& out) = 0;
+};
+
+// The library of the objects the truss passes draw, for what every one of
+// them draws from the project rather than from itself: the project's
+// settings (mark formats, the girder prefix, shared marks, the design code).
+// What an object reads of the objects linked to it is in its own
+// fingerprint instead.
+class CRPlanProjectFingerprintServices {
+ public:
+  static constexpr const char* kServiceName = "model <- plan fingerprint of the project";
+  virtual ~CRPlanProjectFingerprintServices() = default;
+  // A fingerprint of every value of the project that the truss passes read
+  // in these display settings, the same for the trusses of any project.
+  virtual std::uint64_t nProjectPlanFingerprint(CVogDoc* pDoc, const CRShowMode& show) = 0;
 };

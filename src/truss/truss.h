@@ -630,6 +630,8 @@ class CRTruss : public CRMeasObj {
   void vGetDrawColors(const CRDrawContext& ctx, short nMode, int nPass, COLORREF& pen, COLORREF& brush) const;
   void vSelectDrawColors(CRDrawContext& ctx, short nMode, int nPass) const;
   bool bIsShownIn(const CRShowMode& show) const;
+  // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
+  void vGetType4Depths(double g[4]) const;
   void vDrawOutline(CRDrawContext& ctx, short nMode, int nPass) const;
   void vDrawMemberOutlines(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const;
   void vDrawMemberRects(CRDrawContext& ctx, short nMode, bool bFill, int nSide) const;
@@ -1167,8 +1169,6 @@ class CRTruss : public CRMeasObj {
   void vInitFromDoc(CVogDoc* pDoc, short nMain, short nSub);
   // The building type and tank load of the project (nothing without one).
   void vTakeProjectBasics(const CVogDoc* pDoc);
-  // Band depths of main type 4: the long sides, then the ends at end 0 and end 1.
-  void vGetType4Depths(double g[4]) const;
   void vSetPanelDefaults(CVogDoc* pDoc);
   // Used by vAfterRead of subclasses.
   void vResolveLinks(CVogDoc* pDoc);

@@ -2,16 +2,20 @@
 
 #include <typeinfo>
 
+#include "document/vogdoc.h"
+#include "model/common_settings.h"
 #include "model/display_items.h"
 #include "model/obarray.h"
 #include "model/print_color.h"
 #include "model/show_mode.h"
 #include "truss/basic_truss.h"
 #include "truss/chord.h"
+#include "truss/steel_beam_plate.h"
 #include "truss/strongback_data.h"
 #include "truss/truss.h"
 #include "truss/truss_kind.h"
 #include "truss/truss_loads.h"
+#include "truss/truss_services.h"
 
 namespace {
 
@@ -23,22 +27,65 @@ void vPrintPoint(CRPlanFingerprint& print, const CGPoint& p) {
 
 void vPrintText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
 
-}  // namespace
+// The display settings a fingerprint asks about, looked up once for all
+// the trusses of a paint.
+struct CPrintSettings {
+  explicit CPrintSettings(const CRShowMode& show)
+      : bTrusses(show.bIsOn(SHOW_TRUSSES) != 0),
+        bStandard(show.bIsOn(SHOW_TRUSS_STANDARD) != 0),
+        bOutlines(show.bIsOn(SHOW_TRUSS_OUTLINES) != 0),
+        bKindColours(show.bIsOn(SHOW_TRUSS_KIND_COLOURS) != 0),
+        bSupportMarks(show.bIsOn(SHOW_SUPPORT_MARKS) != 0),
+        bOwnStyle(show.bIsOn(SHOW_TYPE_2_OWN_STYLE) != 0),
+        bEndPieces(show.bIsOn(SHOW_TRUSS_END_PIECES) != 0),
+        nLevel(show.nGetValue(SHOW_VIEW_LEVEL)) {}
+  bool bTrusses, bStandard, bOutlines, bKindColours, bSupportMarks, bOwnStyle, bEndPieces;
+  int nLevel;
+};
 
-bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
+// Whether the drawing of a shown truss reads what no fingerprint holds: the
+// files, or any of the project's other objects. (Supports on neighbouring
+// trusses are looked for where the supports are added.)
+bool bDrawsBeyondItself(const CRTruss& t, const CPrintSettings& show) {
+  const short nMain = t.m_nMainType;
+  // A ladder is read from the design files into the project's table on its
+  // first use, its noggins spaced by the roof surface under it, and a gable
+  // truss's ladder drawn on the side away from the nearest parallel truss.
+  if (show.nLevel != 1) {
+    if (nMain == kMainTypeLadder) return true;
+    if (t.bHasLadder() && t.nGetLadderCount() >= 1 && !CRTrussKind(&t).bIsInfillPost()) return true;
+  }
+  // A wall panel without members reads them from the design files for its
+  // outlines at each paint.
+  if (nMain == kMainTypeWallPanel && show.bOutlines && t.m_aChords.empty()) return true;
+  // An infill section shows its preview at its first truss, laid out among
+  // the project's trusses and openings at each paint.
+  if (t.m_aInfill.GetSize() > 0 && nMain != kMainTypeWindBrace && nMain != kMainTypeLadder &&
+      nMain != kMainTypeWallPanel)
+    if (CRTrussBracingServices* pBracing = TRService<CRTrussBracingServices>::Get())
+      for (CObject* pSection : t.m_aInfill)
+        if (pSection && pBracing->bInfillPartDrawn(*pSection, t)) return true;
+  return false;
+}
+
+bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPlanFingerprint& print) {
   const bool bDesigned = t.m_nDesignStatus > 0;
   // A designed truss reads its members and supports from the design files
   // when it holds none: what it draws then depends on files, not on itself.
   if (bDesigned && (t.m_aChords.empty() || !t.m_bSupportsRead)) return false;
+  const bool bShown = t.m_nMainType == kMainTypeWallPanel ? show.bStandard : show.bTrusses;
+  if (bShown && bDrawsBeyondItself(t, show)) return false;
   print.vAdd(t.pGetDoc());
   print.vAdd(static_cast<std::uint64_t>(t.nGetLayer()));
   // The ends, heights, cut ends and linked ends.
+  bool bAtLink[2];
   for (int n = 0; n < 2; ++n) {
     vPrintPoint(print, t.m_pntEnd[n]);
     print.vAdd(t.m_dHeight[n]);
     print.vAdd(static_cast<std::uint64_t>(t.bGetEndCutoff(n)));
     vPrintPoint(print, t.m_pntCutoff[n]);
-    print.vAdd(static_cast<std::uint64_t>(t.bEndAtLink(n)));
+    bAtLink[n] = t.bEndAtLink(n);
+    print.vAdd(static_cast<std::uint64_t>(bAtLink[n]));
     print.vAdd(t.pGetLink(n));
     print.vAdd(static_cast<std::uint64_t>(t.nGetLinkType(n)));
   }
@@ -71,7 +118,7 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   // Its own colour, where kinds are coloured, and the strongbacks a
   // designed joist marks.
   if (const CRTrussLoads* pLoads = t.pGetLoads()) {
-    if (show.bIsOn(SHOW_TRUSS_KIND_COLOURS)) {
+    if (show.bKindColours) {
       print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.bGetOwnColor()));
       print.vAdd(static_cast<std::uint64_t>(pLoads->m_PrintColor.nGetColor()));
     }
@@ -90,10 +137,40 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   print.vAdd(static_cast<std::uint64_t>(t.m_aChords.size()));
   for (const auto& c : t.m_aChords) print.vAdd(c.get());
   print.vAdd(static_cast<std::uint64_t>(CRChordPolygon::nGetRevision()));
-  // The supports read.
+  // What the kinds drawn from the truss's design records and load data draw
+  // with, where they draw it: a wind brace's band depths, a roof-cut beam's
+  // width, a beam's steel plate, the end pieces.
+  if (t.m_nMainType == kMainTypeWindBrace && !t.bIsUpright()) {
+    double g[4];
+    t.vGetType4Depths(g);
+    for (double d : g) print.vAdd(d);
+  }
+  if (t.m_nMainType == kMainTypeRoofCutBeam) print.vAdd(t.dGetPlanWidth());
+  if (const CRTrussLoads* pLoads = t.pGetLoads()) {
+    if (t.m_nMainType == kMainTypeBeam && t.m_nSubType != 2 && show.bOwnStyle) {
+      const CRSteelBeamPlate& plate = pLoads->m_SteelBeamPlate;
+      print.vAdd(static_cast<std::uint64_t>(plate.m_bUsed));
+      print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(plate.m_nPosition)));
+      print.vAdd(plate.m_dWidth);
+      print.vAdd(plate.m_dOffset);
+    }
+    // An end piece is drawn with the plain outline, at an end that reaches
+    // its link.
+    if (show.bEndPieces && !(bDesigned && show.nLevel > 0 && t.m_nMainType != kMainTypeInfill))
+      for (int n = 0; n < 2; ++n)
+        if (bAtLink[n]) {
+          print.vAdd(static_cast<std::uint64_t>(pLoads->m_bEndSupported[n]));
+          if (pLoads->m_bEndSupported[n]) vPrintPoint(print, pLoads->m_pntEndSupport[n]);
+        }
+  }
+  // The supports read. One on a neighbouring truss (kinds 4 and 5) of a
+  // truss of main type 0 moves with the side distances to its neighbours
+  // (dGetSupportPosition): drawn from other trusses.
+  const bool bNeighbours = bShown && bDesigned && show.bSupportMarks && t.m_nMainType == kMainTypeCommon;
   print.vAdd(static_cast<std::uint64_t>(t.m_bSupportsRead));
   print.vAdd(static_cast<std::uint64_t>(t.m_aSupports.size()));
   for (const CRSupportResult& r : t.m_aSupports) {
+    if (bNeighbours && (r.m_nType == 4 || r.m_nType == 5)) return false;
     vPrintPoint(print, r.m_pntPos);
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nType)));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nSide)));
@@ -102,8 +179,6 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFi
   }
   return true;
 }
-
-namespace {
 
 // The lines of a truss the fingerprint reads, asked of the memory ahead of
 // their turn: the trusses of a large plan lie apart in memory, and reading
@@ -126,6 +201,10 @@ void vPrefetchTrussParts(const CRTruss& t) {
 }
 
 }  // namespace
+
+bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
+  return bAddTrussPlanFingerprint(t, CPrintSettings(show), print);
+}
 
 bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
                                                    std::vector<std::uint64_t>& out) {
@@ -174,6 +253,7 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
     else
       vPrefetchTruss(*listed.pTruss);
   };
+  const CPrintSettings settings(show);
   for (int i = 0; i < nCount && i < kAhead; ++i) vAsk(trusses[i], false);
   for (int i = 0; i < nCount; ++i) {
     if (i + kAhead < nCount) vAsk(trusses[i + kAhead], false);
@@ -183,11 +263,32 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
     if (!p) continue;
     const CListed& listed = trusses[i];
     CRPlanFingerprint print;
-    if (!listed.pTruss || (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, show, print))) {
+    if (!listed.pTruss || (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, settings, print))) {
       out.resize(nStart);
       return false;
     }
     out.push_back(print.nGet());
   }
   return true;
+}
+
+std::uint64_t CRTrussPlanProjectFingerprint::nProjectPlanFingerprint(CVogDoc* pDoc, const CRShowMode& show) {
+  CRPlanFingerprint print;
+  print.vAdd(pDoc);
+  if (!pDoc) return print.nGet();
+  // A designed kind not valid under the project's design code draws in
+  // colours of its own.
+  print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(pDoc->m_nDesignCode)));
+  // The mark labels: a girder's prefix, whether trusses in a group mark
+  // show their own part of it, how far a label moves before it is led.
+  if (show.bIsOn(SHOW_TRUSS_MARKS)) {
+    vPrintText(print, pDoc->sGetCommonString(kCommonTextGirderPrefix));
+    print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(pDoc->nGetCommonShort(kCommonShortSharedMarks))));
+    print.vAdd(pDoc->dGetCommonDouble(kCommonRealLeaderOffset));
+  }
+  // The mark formats: which kinds show their label, which have a colour of
+  // their own.
+  if (show.bIsOn(SHOW_TRUSS_MARKS) || show.bIsOn(SHOW_TRUSS_KIND_COLOURS))
+    if (CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get()) pMarks->vAddFormatsPlanPrint(pDoc, print);
+  return print.nGet();
 }

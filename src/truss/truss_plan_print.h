@@ -7,10 +7,16 @@
 class CRTruss;
 
 // False when the truss's drawing would read files it has not read into
-// itself yet (a designed truss without members or supports read).
+// itself yet (a designed truss without members or supports read), or other
+// objects of the project than those linked to it (see the function).
 bool bAddTrussPlanFingerprint(const CRTruss& truss, const CRShowMode& show, CRPlanFingerprint& print);
 
 class CRTrussPlanFingerprints final : public CRPlanFingerprintServices {
  public:
   bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show, std::vector<std::uint64_t>& out) override;
+};
+
+class CRTrussPlanProjectFingerprint final : public CRPlanProjectFingerprintServices {
+ public:
+  std::uint64_t nProjectPlanFingerprint(CVogDoc* pDoc, const CRShowMode& show) override;
 };

@@ -26,6 +26,7 @@ class CRDrawContext;
 class CRMemberProfile;
 class CRChord;
 class CRSelAr;
+class CRPlanFingerprint;
 
 // One support of a truss in the plan: where it bears, the index of its
 // support record and its width along the truss.
@@ -88,6 +89,9 @@ class CRTrussMarkServices {
   virtual bool bFormatShowsLabel(CVogDoc* pDoc, short nMain, short nSub) = 0;
   // The colour the project's formats give a kind (false: none).
   virtual bool bFormatColour(CVogDoc* pDoc, short nMain, short nSub, COLORREF& colour) = 0;
+  // What the two answers above read of the project's formats, for every
+  // kind, added to a fingerprint (nothing without a project).
+  virtual void vAddFormatsPlanPrint(CVogDoc* pDoc, CRPlanFingerprint& print) = 0;
 };
 
 // The design records (dead and live loads, bracing, dimensions) a truss keeps.
@@ -294,6 +298,9 @@ class CRTrussBracingServices {
   virtual int nBraceFlag(CVogDoc& doc) = 0;
   // An infill section draws its part at a truss.
   virtual void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short nMode) = 0;
+  // Whether that part draws anything; what it draws is then worked out from
+  // the project (its trusses, openings and settings) at each paint.
+  virtual bool bInfillPartDrawn(CObject&, const CRTruss&) { return true; }
   // An infill section of the truss allows a command on it.
   virtual bool bInfillAllowsCommand(CObject&, const CRTruss&, UINT) { return false; }
   // An infill section of the truss adjusts a selection before a command.

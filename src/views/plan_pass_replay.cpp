@@ -37,13 +37,12 @@ bool bSameDevice(const CDeviceInfo& a, const CDeviceInfo& b) {
 }  // namespace
 
 bool CRPlanReplayKey::bEqualsFrame(const CRPlanReplayKey& o) const {
-  return pDoc == o.pDoc && nModelGeneration == o.nModelGeneration && selection == o.selection &&
-         pTransform == o.pTransform && bSameTransform(transform, o.transform) && show.bEquals(o.show) &&
-         layers.bEquals(o.layers) && bShowBackground == o.bShowBackground && bOnlyCurrent == o.bOnlyCurrent &&
-         nFrameLayer == o.nFrameLayer && colours == o.colours && nMapMode == o.nMapMode &&
-         viewportOrg == o.viewportOrg && windowOrg == o.windowOrg && viewportExt == o.viewportExt &&
-         windowExt == o.windowExt && clip == o.clip && bSameDevice(device, o.device) && bScreen == o.bScreen &&
-         bPrintPreview == o.bPrintPreview && nOptions == o.nOptions && bKeepable == o.bKeepable;
+  return pDoc == o.pDoc && nProject == o.nProject && selection == o.selection && pTransform == o.pTransform &&
+         bSameTransform(transform, o.transform) && show.bEquals(o.show) && layers.bEquals(o.layers) &&
+         bShowBackground == o.bShowBackground && bOnlyCurrent == o.bOnlyCurrent && nFrameLayer == o.nFrameLayer &&
+         colours == o.colours && nMapMode == o.nMapMode && viewportOrg == o.viewportOrg && windowOrg == o.windowOrg &&
+         viewportExt == o.viewportExt && windowExt == o.windowExt && clip == o.clip && bSameDevice(device, o.device) &&
+         bScreen == o.bScreen && bPrintPreview == o.bPrintPreview && nOptions == o.nOptions && bKeepable == o.bKeepable;
 }
 
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc) {
@@ -71,6 +70,15 @@ void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection) {
   key.selection.clear();
   if (pSelection == nullptr) return;
   for (int i = 0; i < pSelection->GetSize(); ++i) key.selection.push_back(pSelection->GetAt(i));
+}
+
+void vFillProjectKey(CRPlanReplayKey& key, CVogDoc* pDoc) {
+  CRPlanProjectFingerprintServices* pPrints = TRService<CRPlanProjectFingerprintServices>::Get();
+  if (!pPrints) {
+    key.bKeepable = false;
+    return;
+  }
+  key.nProject = pPrints->nProjectPlanFingerprint(pDoc, key.show);
 }
 
 void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses) {

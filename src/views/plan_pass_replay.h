@@ -15,15 +15,16 @@
 // and its fingerprint: each value of it those passes read (its library makes
 // it, CRPlanFingerprintServices), made again at every paint, so that a truss
 // changed directly, without the project knowing, is drawn anew all the same.
-// Around them it holds what the whole frame is drawn with: the project's
-// model generation (raised by every change that goes through the project,
-// for what the trusses draw from the project: its settings, the objects
-// linked to them), the selection (its objects are drawn by the selection,
+// Around them it holds what the whole frame is drawn with: a fingerprint of
+// what the trusses draw from the project itself (its settings; what a truss
+// draws from the objects linked to it is in its own fingerprint), the
+// selection (its objects are drawn by the selection,
 // not by the passes), the view's transformation, display settings and
 // current layer, the layer table, the colours, the program's option flags
 // and the device's mapping and size. A frame whose trusses draw from files
 // they have not read into themselves (their joints; a designed truss
-// without members) is not kept.
+// without members) or from other objects of the project than those linked
+// to them (a ladder, an infill section's preview) is not kept.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +44,12 @@ class CObArray;
 class CObject;
 class CRecordingDC;
 class CRSelAr;
+class CVogDoc;
 
 struct CRPlanReplayKey {
   const void* pDoc = nullptr;
-  unsigned long long nModelGeneration = 0;
+  // What the trusses draw from the project in the display settings below.
+  std::uint64_t nProject = 0;
   std::vector<const CObject*> selection;
   const CGViewTransform* pTransform = nullptr;
   CGViewTransform transform;
@@ -79,6 +82,9 @@ struct CRPlanReplayKey {
 // colours, option flags); the caller fills the project's and the view's.
 void vFillDeviceKey(CRPlanReplayKey& key, const CDC& dc);
 void vFillSelectionKey(CRPlanReplayKey& key, const CRSelAr* pSelection);
+// The project's part, in the key's display settings (filled first); the key
+// is not keepable when no library makes it.
+void vFillProjectKey(CRPlanReplayKey& key, CVogDoc* pDoc);
 // Adds each object of the array and its fingerprint in the key's display
 // settings (filled first); the key is no longer keepable when an object has
 // none (or no library makes them).

@@ -184,11 +184,11 @@ const CGViewTransform* g_pFrameTransform = nullptr;
 CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
   CRPlanReplayKey key;
   key.pDoc = m_pDoc;
-  key.nModelGeneration = m_pDoc ? m_pDoc->nGetModelGeneration() : 0;
   vFillSelectionKey(key, m_pDoc ? m_pDoc->m_pSelection : nullptr);
   key.pTransform = m_pActiveTransform;
   key.transform = *m_pActiveTransform;
   key.show = m_ShowMode;
+  vFillProjectKey(key, m_pDoc);
   if (const CRLayers* pLayers = m_pDoc ? m_pDoc->pGetLayers() : nullptr) {
     key.layers = *pLayers;
     key.bShowBackground = pLayers->bGetShowBackground();

@@ -81,10 +81,12 @@ class CRBracingForTrusses final : public CRTrussBracingServices {
     return p && p->m_bUkFlag ? 1 : 0;
   }
   void vDrawInfillPart(CObject& section, const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, short) override {
-    auto* s = dynamic_cast<CRInfillSection*>(&section);
-    CVogDoc* pDoc = pDocOf(truss);
-    // A section shows its preview at its first truss until that truss is designed.
-    if (s && pDoc && s->bIsFirstTruss(&truss) && !truss.bHasDesignStatus()) s->vDrawPreview(*pDoc, pDC, ctx);
+    if (bInfillPartDrawn(section, truss)) static_cast<CRInfillSection&>(section).vDrawPreview(*pDocOf(truss), pDC, ctx);
+  }
+  // A section shows its preview at its first truss until that truss is designed.
+  bool bInfillPartDrawn(CObject& section, const CRTruss& truss) override {
+    const auto* s = dynamic_cast<const CRInfillSection*>(&section);
+    return s && pDocOf(truss) && s->bIsFirstTruss(&truss) && !truss.bHasDesignStatus();
   }
   bool bInfillAllowsCommand(CObject& section, const CRTruss& truss, UINT nCmd) override {
     const auto* s = dynamic_cast<const CRInfillSection*>(&section);

@@ -92,6 +92,8 @@ void vInstallTrussServices() {
   ProvideService<CRModelTrussServices, CRTrussesForModel>();
   // What the plan view's kept truss passes were drawn from, truss by truss.
   ProvideService<CRPlanFingerprintServices, CRTrussPlanFingerprints>();
+  // What every kept truss pass was drawn from of the project itself.
+  ProvideService<CRPlanProjectFingerprintServices, CRTrussPlanProjectFingerprint>();
   ProvideService<CRRoofTrussServices, CRTrussesForRoof>();
   // The grid printout's layout stands in the document's slot of the
   // production-list settings (CRPlmData, wiring/doc_record_accessors.h).
@@ -167,6 +169,7 @@ std::vector<CRServiceState> ModelLibraryServiceStates() {
       ServiceState<CRModelWallServices>(),
       ServiceState<CRModelTrussServices>(),
       ServiceState<CRPlanFingerprintServices>(),
+      ServiceState<CRPlanProjectFingerprintServices>(),
       ServiceState<CRModelRoofServices>(),
       ServiceState<CRModelAnnotationServices>(),
       ServiceState<CRModelCassetteServices>(),

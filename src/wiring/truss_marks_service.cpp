@@ -5,6 +5,7 @@
 #include "exchange/formats.h"
 #include "marks/placement_lookups.h"
 #include "marks/quantities.h"
+#include "model/plan_fingerprint.h"
 #include "platform/service.h"
 #include "truss/truss.h"
 #include "truss/truss_services.h"
@@ -38,6 +39,20 @@ class CRMarkListsForTrusses final : public CRTrussMarkServices {
     if (!pFormats || !pFormats->bHasOwnColor(nMain, nSub)) return false;
     colour = pFormats->nGetColor(nMain, nSub);
     return true;
+  }
+  void vAddFormatsPlanPrint(CVogDoc* pDoc, CRPlanFingerprint& print) override {
+    const CRFormats* pFormats = pDoc ? pDoc->pGetFormats() : nullptr;
+    print.vAdd(static_cast<std::uint64_t>(pFormats != nullptr));
+    if (!pFormats) return;
+    for (short nMain = 0; nMain < CRFormats::kGroups; ++nMain) {
+      const int nCount = pFormats->nGetGroupSize(nMain);
+      print.vAdd(static_cast<std::uint64_t>(nCount));
+      for (short nSub = 0; nSub < nCount; ++nSub) {
+        const bool bOwn = pFormats->bHasOwnColor(nMain, nSub);
+        print.vAdd(static_cast<std::uint64_t>(pFormats->bShowMark(nMain, nSub)) << 1 | (bOwn ? 1 : 0));
+        if (bOwn) print.vAdd(static_cast<std::uint64_t>(pFormats->nGetColor(nMain, nSub)));
+      }
+    }
   }
 };
 

@@ -43,6 +43,7 @@ class CTestTrussMarks : public CRTrussMarkServices {
   void vSetupQuantitiesByMark(CVogDoc&) override {}
   bool bFormatShowsLabel(CVogDoc*, short, short) override { return false; }
   bool bFormatColour(CVogDoc*, short, short, COLORREF&) override { return false; }
+  void vAddFormatsPlanPrint(CVogDoc*, CRPlanFingerprint&) override {}
 };
 
 // The design records: none to read or change.

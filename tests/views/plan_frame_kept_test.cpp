@@ -118,8 +118,8 @@ TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedC
 
 // The truss passes replayed from one paint to the next (on by default; set
 // on here whatever the environment says). Every change below reaches the
-// paint either through the project (its model generation), through the
-// trusses' fingerprints or through what else the replay compares (the
+// paint either through the project (what the trusses draw from it), through
+// the trusses' fingerprints or through what else the replay compares (the
 // selection, the view's settings and transformation, the layer table, the
 // colours); the next picture and snapping records are those the passes
 // drawing afresh give, in a view that does not replay.
