@@ -54,9 +54,11 @@ class CRPlanFingerprintServices {
   // Appends, for each object of the array in its order, the object and its
   // fingerprint: every value of it that the truss passes read to draw it in
   // these display settings, and those of the objects it draws from (its
-  // members, supports, outline). False, with what was appended taken back,
-  // when the drawing of one of them reads what no fingerprint shows (files
-  // it has not read into itself): such a frame is not kept.
+  // members, supports, outline). An object whose drawing reads what no
+  // fingerprint shows (files it has not read into itself, other objects of
+  // the project) gets a fingerprint no paint had before, so that it is drawn
+  // anew at every paint. False, with what was appended taken back, when an
+  // object is not one the passes draw: such a frame is not kept.
   virtual bool bAddPlanFingerprints(const CObArray& objects, const CRShowMode& show,
                                     std::vector<std::uint64_t>& out) = 0;
 };

@@ -1,5 +1,6 @@
 #include "truss/truss_plan_print.h"
 
+#include <atomic>
 #include <typeinfo>
 
 #include "document/vogdoc.h"
@@ -26,6 +27,10 @@ void vPrintPoint(CRPlanFingerprint& print, const CGPoint& p) {
 }
 
 void vPrintText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
+
+// Counts the fingerprints made of trusses whose drawing no fingerprint
+// holds, so that each is one no paint had before.
+std::atomic<std::uint64_t> g_nNeverBefore{0};
 
 // The display settings a fingerprint asks about, looked up once for all
 // the trusses of a paint.
@@ -262,10 +267,15 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
     out.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
     if (!p) continue;
     const CListed& listed = trusses[i];
-    CRPlanFingerprint print;
-    if (!listed.pTruss || (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, settings, print))) {
+    if (!listed.pTruss) {
       out.resize(nStart);
       return false;
+    }
+    CRPlanFingerprint print;
+    if (!listed.bDrawsNothing && !bAddTrussPlanFingerprint(*listed.pTruss, settings, print)) {
+      // What it draws is read anew at each paint: a fingerprint no paint
+      // had before draws it anew, and only it.
+      print.vAdd(++g_nNeverBefore);
     }
     out.push_back(print.nGet());
   }

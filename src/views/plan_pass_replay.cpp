@@ -17,6 +17,9 @@ namespace {
 
 // A number of changed trusses always patched, however few the trusses are.
 constexpr size_t kFewChanged = 8;
+// Records dropped from a kept pass that are never worth keeping it afresh
+// for (a few trusses' worth, as a small plan drawn anew at every paint has).
+constexpr size_t kManyDeadRecords = 4096;
 
 // -1 until set or first asked: then the environment's TEGVALD_PLAN_REPLAY
 // (0 turns it off).
@@ -236,13 +239,17 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
     m_bPatching = true;
     return m_last = Paint::kPatch;
   }
+  // After patches that left too much behind, the passes are kept afresh
+  // whatever changed: a truss drawn anew at every paint would otherwise keep
+  // the next paints from keeping.
+  const bool bKeep = bSame || (m_bCompact && m_bValid);
   m_bCompact = false;
   m_changed.clear();
   m_passes.clear();
   m_key.trusses = std::move(key.trusses);
   m_bTrusses = true;
-  m_bValid = bSame;
-  if (!bSame) return m_last;
+  m_bValid = bKeep;
+  if (!bKeep) return m_last;
   vMakePlaces();
   return m_last = Paint::kKeep;
 }
@@ -348,11 +355,12 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
   kept.slices = std::move(patched);
   kept.vMakeRuns();
   // A picture's pixels are not recorded: drawn, and the next paint draws
-  // anew. When more of the pass as kept is dropped than replayed, or chunks
-  // pile up, the next paint under this key keeps the passes afresh.
+  // anew. When more of the pass as kept is dropped than replayed (and more
+  // than a few trusses' worth), or chunks pile up, the next paint keeps the
+  // passes afresh.
   if (bPictures) {
     vForget();
-  } else if (kept.nDead * 2 > kept.chunks[0].records.size() ||
+  } else if (kept.nDead > std::max(kManyDeadRecords, kept.chunks[0].records.size() / 2) ||
              kept.chunks.size() > std::max<size_t>(kFewChanged, m_places.size() / 4)) {
     m_bCompact = true;
   }

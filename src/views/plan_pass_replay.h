@@ -21,10 +21,12 @@
 // selection (its objects are drawn by the selection,
 // not by the passes), the view's transformation, display settings and
 // current layer, the layer table, the colours, the program's option flags
-// and the device's mapping and size. A frame whose trusses draw from files
-// they have not read into themselves (their joints; a designed truss
-// without members) or from other objects of the project than those linked
-// to them (a ladder, an infill section's preview) is not kept.
+// and the device's mapping and size. A truss whose drawing reads files it
+// has not read into itself (a designed truss without members) or other
+// objects of the project than those linked to it (a ladder, an infill
+// section's preview) has a new fingerprint at every paint: it alone is drawn
+// anew each time. A frame that shows the joints, which every designed truss
+// reads from the design files, is not kept.
 #pragma once
 
 #include <cstdint>

@@ -151,14 +151,17 @@ class PlanPassReplayTest : public plantest::PlanPictureTest {
 // replay them: the same picture and records. (Reading a truss's members,
 // those of a fresh project made meanwhile, may start the keeping over once:
 // the paint after it draws again.)
-void vExpectKeptAndReplayed(CVogView& view, CVogDoc& doc, const QImage& picture, const std::string& sRecords) {
+// A truss whose drawing reads more than itself (a ladder) is drawn anew at
+// every paint, the others replayed: the last paint patches.
+void vExpectKeptAndReplayed(CVogView& view, CVogDoc& doc, const QImage& picture, const std::string& sRecords,
+                            CRPlanPassReplay::Paint last = CRPlanPassReplay::Paint::kReplay) {
   for (const char* pszPaint : {"drawing or keeping", "keeping", "replaying"}) {
     SCOPED_TRACE(pszPaint);
     view.vRedraw();
     EXPECT_EQ(view.GetPicture(), picture);
     EXPECT_EQ(plantest::sPlanRecords(view.m_PntBuffer, doc), sRecords);
   }
-  EXPECT_EQ(view.Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+  EXPECT_EQ(view.Replay().LastPaint(), last);
 }
 
 // The second truss on a visible layer of its own (layer 1), every visible
@@ -359,6 +362,7 @@ TEST_F(PlanPassReplayTest, ChangedTrussesAreDrawnAnewInTheirPlaces) {
     std::function<void(CKeptFrameProject&)> apply;
     Paint paint;
     int nPatched;
+    Paint settled = Paint::kReplay;  // the paints after it
   };
   const Change changes[] = {
       {"the first moved onto the second", [](CKeptFrameProject& p) { p.Truss(0).vMove(1200, 300); }, Paint::kPatch, 1},
@@ -369,7 +373,7 @@ TEST_F(PlanPassReplayTest, ChangedTrussesAreDrawnAnewInTheirPlaces) {
          p.Truss(1).vSetLadderCount(3);
          p.Truss(1).vSetLadderWidth(600);
        },
-       Paint::kPatch, 1},
+       Paint::kPatch, 1, Paint::kPatch},
       {"the first and the last changed",
        [](CKeptFrameProject& p) {
          p.Truss(0).iSetMark("FIRST CHANGED");
@@ -419,14 +423,14 @@ TEST_F(PlanPassReplayTest, ChangedTrussesAreDrawnAnewInTheirPlaces) {
     const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
-    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
+    vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords, change.settled);
   }
 }
 
 // Patches one after the other: a truss changed again is drawn anew into the
-// place its last patch kept; once more of what was kept is dropped than
-// replayed, the next paint under the same key keeps the passes afresh. At
-// every step the picture and records are a fresh view's.
+// place its last patch kept, and a paint with nothing changed replays what
+// the patches left. At every step the picture and records are a fresh
+// view's.
 TEST_F(PlanPassReplayTest, PatchesInARowKeepThePictureOfAFreshView) {
   using Paint = CRPlanPassReplay::Paint;
   struct Step {
@@ -440,8 +444,8 @@ TEST_F(PlanPassReplayTest, PatchesInARowKeepThePictureOfAFreshView) {
   const Step steps[] = {
       {"the first moved", vMove(0, 400), Paint::kPatch},       {"the first moved again", vMove(0, 300), Paint::kPatch},
       {"the first moved back", vMove(0, -700), Paint::kPatch}, {"nothing changed", nullptr, Paint::kReplay},
-      {"the last moved", vMove(2, 250), Paint::kPatch},        {"nothing changed: kept afresh", nullptr, Paint::kKeep},
-      {"nothing changed again", nullptr, Paint::kReplay},      {"the middle one moved", vMove(1, -150), Paint::kPatch},
+      {"the last moved", vMove(2, 250), Paint::kPatch},        {"nothing changed again", nullptr, Paint::kReplay},
+      {"the middle one moved", vMove(1, -150), Paint::kPatch},
   };
   CKeptFrameProject kept(m_folder);
   auto view = ReplayingView(kept);
@@ -499,11 +503,12 @@ TEST_F(PlanPassReplayTest, AFrameShowingJointsIsNotKept) {
   }
 }
 
-// Which frames are kept: a designed truss whose design file is missing
-// reads the files again at each paint, so its frame is drawn every time; a
-// designed basic truss (an entry of the design list, drawn nowhere in the
-// plan) holds no members either, and keeps nothing from being kept.
-TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesStopTheKeeping) {
+// What is kept: a designed truss whose design file is missing reads the
+// files again at each paint, so it is drawn anew every time, the others
+// replayed around it; a designed basic truss (an entry of the design list,
+// drawn nowhere in the plan) holds no members either, and keeps nothing
+// from being replayed.
+TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesAreDrawnAtEveryPaint) {
   struct Case {
     const char* pszWhat;
     std::function<void(CKeptFrameProject&)> add;
@@ -522,7 +527,7 @@ TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesStopTheKeeping) {
          t->m_nDesignStatus = 1;
          p.doc.pGetTrussAr()->Add(t);
        },
-       CRPlanPassReplay::Paint::kDraw},
+       CRPlanPassReplay::Paint::kPatch},
       {"a designed basic truss",
        [](CKeptFrameProject& p) {
          auto* t = new CRBasicTruss(&p.doc, CRTrussKind(0, 0));
@@ -545,6 +550,7 @@ TEST_F(PlanPassReplayTest, OnlyTrussesDrawingFromFilesStopTheKeeping) {
       EXPECT_EQ(view->GetPicture(), first);
     }
     EXPECT_EQ(view->Replay().LastPaint(), c.third);
+    if (c.third == CRPlanPassReplay::Paint::kPatch) EXPECT_EQ(view->Replay().nPatched(), 1);
   }
 }
 

@@ -238,8 +238,9 @@ class CDrawingInfill : public CRTrussBracingServices {
 };
 
 // Trusses whose drawing reads the files or other objects of the project
-// than those linked to them at each paint: their frames are drawn every time.
-TEST_F(PlanReplayProjectTest, TrussesDrawingFromOtherObjectsKeepTheFrameFromBeingKept) {
+// than those linked to them at each paint: they are drawn anew every time,
+// the others replayed around them, and the picture is a fresh view's.
+TEST_F(PlanReplayProjectTest, TrussesDrawingFromOtherObjectsAreDrawnAtEveryPaint) {
   CDrawingInfill infill;
   TRServiceScope<CRTrussBracingServices> scope(&infill);
   CRInfillSection section(nullptr);
@@ -278,10 +279,16 @@ TEST_F(PlanReplayProjectTest, TrussesDrawingFromOtherObjectsKeepTheFrameFromBein
     c.prepare(kept);
     auto view = View(kept.doc, c.alsoShown);
     view->vFitToExtents(true);
-    for (int i = 0; i < 3; ++i) {
+    for (Paint paint : {Paint::kDraw, Paint::kKeep, Paint::kPatch, Paint::kPatch}) {
       vPaint(*view, 1);
-      EXPECT_EQ(view->Replay().LastPaint(), Paint::kDraw);
+      EXPECT_EQ(view->Replay().LastPaint(), paint);
     }
+    EXPECT_EQ(view->Replay().nPatched(), 1);
+    const QImage picture = view->GetPicture().copy();
+    const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
+    const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+    EXPECT_EQ(picture, freshPicture);
+    EXPECT_EQ(sRecords, sFreshRecords);
     kept.Truss(1).m_aInfill.RemoveAll();
   }
 }
