@@ -130,29 +130,14 @@ class PlanPassReplayTest : public plantest::PlanPictureTest {
     CRPlanPassReplay::vSetEnabled(true);
   }
   void TearDown() override { CRPlanPassReplay::vSetEnabled(false); }
-
-  // The picture and records of a view painting the project for the first
-  // time with the passes walking the trusses.
-  // It takes the transformation and display settings of the view it is like.
-  static std::pair<QImage, std::string> FreshPaint(CKeptFrameProject& project, const CVogView& like) {
-    CRPlanPassReplay::vSetEnabled(false);
-    auto view = KeptFrameView(project.doc);
-    view->m_Transform = like.m_Transform;
-    view->m_ShowMode = like.m_ShowMode;
-    view->vRedraw();
-    std::pair<QImage, std::string> result(view->GetPicture().copy(),
-                                          plantest::sPlanRecords(view->m_PntBuffer, project.doc));
-    CRPlanPassReplay::vSetEnabled(true);
-    return result;
-  }
 };
 
 // The paint after an edit drew the passes; those after it keep them and
 // replay them: the same picture and records. (Reading a truss's members,
 // those of a fresh project made meanwhile, may start the keeping over once:
-// the paint after it draws again.)
-// A truss whose drawing reads more than itself (a ladder) is drawn anew at
-// every paint, the others replayed: the last paint patches.
+// the paint after it draws again.) A truss whose drawing reads more than
+// itself (a ladder) is drawn anew at every paint, the others replayed: there
+// the last paint patches.
 void vExpectKeptAndReplayed(CVogView& view, CVogDoc& doc, const QImage& picture, const std::string& sRecords,
                             CRPlanPassReplay::Paint last = CRPlanPassReplay::Paint::kReplay) {
   for (const char* pszPaint : {"drawing or keeping", "keeping", "replaying"}) {
@@ -232,7 +217,7 @@ TEST_F(PlanPassReplayTest, EveryKeyedChangeShowsInTheNextPicture) {
     CKeptFrameProject fresh(m_folder);
     vPutSecondTrussOnALayer(fresh);
     if (edit.apply) edit.apply(fresh);
-    const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
+    const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(fresh.doc, *keptView);
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
 
@@ -343,7 +328,7 @@ TEST_F(PlanPassReplayTest, ATrussChangedWithoutTellingTheProjectIsDrawnAnew) {
     // needs them read.
     KeptFrameView(fresh.doc)->GetPicture();
     edit.apply(fresh);
-    const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
+    const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(fresh.doc, *keptView);
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
     vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords);
@@ -420,7 +405,7 @@ TEST_F(PlanPassReplayTest, ChangedTrussesAreDrawnAnewInTheirPlaces) {
     CKeptFrameProject fresh(m_folder);
     KeptFrameView(fresh.doc)->GetPicture();
     change.apply(fresh);
-    const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *keptView);
+    const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(fresh.doc, *keptView);
     EXPECT_EQ(after, freshPicture);
     EXPECT_EQ(sKeptRecords, sFreshRecords);
     vExpectKeptAndReplayed(*keptView, kept.doc, after, sKeptRecords, change.settled);
@@ -456,7 +441,7 @@ TEST_F(PlanPassReplayTest, PatchesInARowKeepThePictureOfAFreshView) {
     const QImage picture = view->GetPicture().copy();
     EXPECT_EQ(view->Replay().LastPaint(), step.paint);
     const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
-    const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+    const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(kept.doc, *view);
     EXPECT_EQ(picture, freshPicture);
     EXPECT_EQ(sRecords, sFreshRecords);
   }
@@ -484,7 +469,7 @@ TEST_F(PlanPassReplayTest, AnUndoneMoveIsDrawnAsAFreshViewDrawsIt) {
   EXPECT_NE(keptView->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
   EXPECT_NE(undone, moved);
   const std::string sUndoneRecords = plantest::sPlanRecords(keptView->m_PntBuffer, kept.doc);
-  const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *keptView);
+  const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(kept.doc, *keptView);
   EXPECT_EQ(undone, freshPicture);
   EXPECT_EQ(sUndoneRecords, sFreshRecords);
 }
@@ -617,7 +602,7 @@ TEST_F(PlanPassReplayTest, AnUpdateOfTheViewsDropsWhatWasKept) {
   EXPECT_NE(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
   EXPECT_NE(after, before) << "the prefix shows";
   const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
-  const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+  const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(kept.doc, *view);
   EXPECT_EQ(after, freshPicture);
   EXPECT_EQ(sRecords, sFreshRecords);
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "commands/engine.h"
 #include "document/project_data.h"
@@ -18,6 +21,7 @@
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "truss/truss.h"
+#include "views/plan_pass_replay.h"
 #include "views/vogview.h"
 #include "wiring/program/shell_services.h"
 
@@ -120,6 +124,21 @@ inline std::string sPlanRecords(const CRPntBuffer& buffer, CVogDoc& doc) {
          std::to_string(e.P2.y) + "\n";
   }
   return s;
+}
+
+// The picture and snapping records of a view painting the project for the
+// first time, the passes walking the trusses (the replay off meanwhile),
+// with the transformation and display settings of the given view.
+inline std::pair<QImage, std::string> FreshPaint(CVogDoc& doc, const CVogView& like) {
+  const bool bReplay = CRPlanPassReplay::bEnabled();
+  CRPlanPassReplay::vSetEnabled(false);
+  auto view = TrussMarksView(doc);
+  view->m_Transform = like.m_Transform;
+  view->m_ShowMode = like.m_ShowMode;
+  view->vRedraw();
+  std::pair<QImage, std::string> result(view->GetPicture().copy(), sPlanRecords(view->m_PntBuffer, doc));
+  CRPlanPassReplay::vSetEnabled(bReplay);
+  return result;
 }
 
 }  // namespace plantest

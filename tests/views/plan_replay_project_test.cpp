@@ -69,20 +69,6 @@ void vPaint(CVogView& view, int nTimes) {
   }
 }
 
-// The picture and snapping records of a view painting the project for the
-// first time, the passes walking the trusses, like the given view.
-std::pair<QImage, std::string> FreshPaint(CProject& project, const CVogView& like) {
-  CRPlanPassReplay::vSetEnabled(false);
-  auto view = plantest::TrussMarksView(project.doc);
-  view->m_Transform = like.m_Transform;
-  view->m_ShowMode = like.m_ShowMode;
-  view->vRedraw();
-  std::pair<QImage, std::string> result(view->GetPicture().copy(),
-                                        plantest::sPlanRecords(view->m_PntBuffer, project.doc));
-  CRPlanPassReplay::vSetEnabled(true);
-  return result;
-}
-
 CRFormats& Formats(CProject& p) { return *p.doc.pGetFormats(); }
 CRSteelBeamPlate& Plate(CRTruss& t) { return t.pGetLoads()->m_SteelBeamPlate; }
 
@@ -186,7 +172,7 @@ TEST_F(PlanReplayProjectTest, AnEditOfWhatATrussDrawsFromShowsInTheNextPictures)
       vPaint(*view, 1);
       const QImage after = view->GetPicture().copy();
       EXPECT_NE(after, before) << "the edit shows";
-      const auto [freshPicture, sFreshRecords] = FreshPaint(fresh, *view);
+      const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(fresh.doc, *view);
       EXPECT_EQ(after, freshPicture);
       EXPECT_EQ(plantest::sPlanRecords(view->m_PntBuffer, kept.doc), sFreshRecords);
     }
@@ -286,7 +272,7 @@ TEST_F(PlanReplayProjectTest, TrussesDrawingFromOtherObjectsAreDrawnAtEveryPaint
     EXPECT_EQ(view->Replay().nPatched(), 1);
     const QImage picture = view->GetPicture().copy();
     const std::string sRecords = plantest::sPlanRecords(view->m_PntBuffer, kept.doc);
-    const auto [freshPicture, sFreshRecords] = FreshPaint(kept, *view);
+    const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(kept.doc, *view);
     EXPECT_EQ(picture, freshPicture);
     EXPECT_EQ(sRecords, sFreshRecords);
     kept.Truss(1).m_aInfill.RemoveAll();
