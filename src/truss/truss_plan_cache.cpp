@@ -39,6 +39,16 @@ bool bSameKey(const std::vector<double>& a, const std::vector<double>& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
+// Supports of kinds 4 and 5 of a common truss stand where the hips beside
+// it put them (the side distances of the design exchange): their places
+// come from other trusses and are worked out at every asking.
+bool bSupportsPlacedByNeighbours(const CRTruss& t) {
+  if (t.m_nMainType != kMainTypeCommon) return false;
+  for (const CRSupportResult& r : t.m_aSupports)
+    if (r.m_nType == 4 || r.m_nType == 5) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
@@ -183,7 +193,7 @@ const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) co
 
 const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide) const {
   const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  if (!bCheckPlanCache(pDoc)) {
+  if (!bCheckPlanCache(pDoc) || bSupportsPlacedByNeighbours(*this)) {
     m_PlanCache.supports[s].clear();
     vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
     m_PlanCache.bSupports[s] = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/service.h"
 #include "support/temp_folder.h"
 #include "truss/chord.h"
 #include "truss_fixture.h"
@@ -112,6 +113,40 @@ TEST_F(PlanCacheTest, KeptShapesFollowEveryChange) {
   ExpectSame(t->PlanRects(&Doc(), 0), fresh, "linked");
   t->vUnlinkEnd(0);
   t->vClearLink(0);
+}
+
+// Supports of kinds 4 and 5 of a common truss stand where the hips beside it
+// put them, which the truss does not hold: a hip moved moves them at the
+// next asking, nothing kept.
+TEST_F(PlanCacheTest, SupportsPlacedByTheHipsBesideATrussFollowTheHips) {
+  class CMovingHips : public CTestTrussExchange {
+   public:
+    double dGetHipSupportPos(CVogDoc&, const CRTruss&, int nKind, double dPos) override {
+      return nKind == 4 || nKind == 5 ? dPos + m_dShift : dPos;
+    }
+    double m_dShift = 0;
+  } hips;
+  TRServiceScope<CRTrussExchangeServices> scope(&hips);
+  std::string sDesign = kDesign;
+  sDesign.replace(sDesign.find("Sup_1=2"), 7, "Sup_1=4");
+  m_folder.Write("D1.kbi", sDesign);
+  CRTruss* t = Add(0, 0, "D1", {1000, 1000}, {7000, 1000});
+  t->m_dPlyThickness = 45;
+  t->m_nPlies = 1;
+  t->iReadDesignStatus(&Doc());
+  const std::vector<CRSupportPos> before = t->PlanSupports(&Doc(), 0);
+  ASSERT_EQ(before.size(), 2u);
+  hips.m_dShift = 400;
+  const std::vector<CRSupportPos> after = t->PlanSupports(&Doc(), 0);
+  std::vector<CRSupportPos> fresh;
+  t->vGetSupportPositions(&Doc(), 0, fresh);
+  ASSERT_EQ(after.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_NEAR(after[i].pnt.x, fresh[i].pnt.x, 1e-9) << i;
+    EXPECT_NEAR(after[i].pnt.y, fresh[i].pnt.y, 1e-9) << i;
+  }
+  EXPECT_NEAR(after[0].pnt.dDist2D(before[0].pnt), 400, 1e-6) << "the support on the hip moved with it";
+  EXPECT_NEAR(after[1].pnt.dDist2D(before[1].pnt), 0, 1e-9) << "the one on a wall stayed";
 }
 
 // Within one paint the full key is made once; a drag drawn through the same
