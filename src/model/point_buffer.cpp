@@ -298,6 +298,11 @@ void CRPntBuffer::vAppend(const CRPntBufItem* pItems, int nCount) {
   m_nUsed += nCount;
 }
 
+std::vector<CRPntBufItem> CRPntBuffer::ItemsFrom(int nFirst) const {
+  const int nStart = std::clamp(nFirst, 0, m_nUsed);
+  return std::vector<CRPntBufItem>(m_entries.begin() + nStart, m_entries.begin() + m_nUsed);
+}
+
 void CRPntBuffer::vClear() {
   // The entries stay allocated for the next pass, which records into memory
   // it has touched before. Nothing reads an entry past the count, and a new

@@ -80,6 +80,8 @@ class CRPntBuffer {
   // Entries recorded before (by an earlier pass of the same drawing), added
   // as they were.
   void vAppend(const CRPntBufItem* pItems, int nCount);
+  // Copies of the entries from nFirst on, for a later vAppend.
+  std::vector<CRPntBufItem> ItemsFrom(int nFirst) const;
   bool bRemoveLast();
   void vAddKind(WORD nKind);
   void vClearKinds();

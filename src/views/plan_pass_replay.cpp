@@ -157,9 +157,7 @@ CRKeptPass CRPlanSliceRecorder::TakePass(int nPass) {
   pass.nPass = nPass;
   CRKeptChunk& chunk = pass.chunks.emplace_back();
   chunk.records = m_dc.TakeRecords();
-  const int nCount = m_buffer.nGetCount();
-  chunk.entries.reserve(static_cast<size_t>(std::max(0, nCount - m_nPassEntry)));
-  for (int i = m_nPassEntry; i < nCount; ++i) chunk.entries.push_back(m_buffer.GetItem(i));
+  chunk.entries = m_buffer.ItemsFrom(m_nPassEntry);
   pass.slices = std::move(m_slices);
   m_slices = {};
   pass.vMakeRuns();
@@ -330,8 +328,7 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
     if (chunk.records.empty() && nCount == nFirstEntry) return;
     if (!bCanReplayRecords(chunk.records)) bPictures = true;
     vReplayRecords(chunk.records, dc);
-    chunk.entries.reserve(static_cast<size_t>(nCount - nFirstEntry));
-    for (int i = nFirstEntry; i < nCount; ++i) chunk.entries.push_back(buffer.GetItem(i));
+    chunk.entries = buffer.ItemsFrom(nFirstEntry);
     int nChunk = 0;
     if (!freeChunks.empty()) {
       nChunk = freeChunks.back();
