@@ -55,13 +55,19 @@ class CRecordingProdFrame : public CRProdFrame {
   void vPostWizardDone() override { bDonePosted = true; }
 };
 
-class ProdTest : public ::testing::Test {
- protected:
-  ProdTest() {
+// The model's services, installed before the project is made: a project
+// made without them has no record lists (the grid printout's layout among
+// them).
+struct CModelInstalled {
+  CModelInstalled() {
     TestQtApp();
     vInstallModel();
-    m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str());
   }
+};
+
+class ProdTest : public ::testing::Test {
+ protected:
+  ProdTest() { m_doc.m_pData->m_sProjectDir = CString(m_folder.Path().string().c_str()); }
   CRTruss* Add(const char* pszMark, const char* pszDesign, int nQuantity = 1) {
     auto* p = new CRTruss(&m_doc, CRTrussKind(0, 0));
     p->iSetMark(pszMark);
@@ -72,6 +78,7 @@ class ProdTest : public ::testing::Test {
     return p;
   }
 
+  CModelInstalled m_installed;
   CTempFolder m_folder;
   CVogDoc m_doc;
 };

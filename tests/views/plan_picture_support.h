@@ -136,7 +136,9 @@ inline std::pair<QImage, std::string> FreshPaint(CVogDoc& doc, const CVogView& l
   view->m_Transform = like.m_Transform;
   view->m_ShowMode = like.m_ShowMode;
   view->vRedraw();
-  std::pair<QImage, std::string> result(view->GetPicture().copy(), sPlanRecords(view->m_PntBuffer, doc));
+  // The paint first: the records are those it made.
+  const QImage picture = view->GetPicture().copy();
+  std::pair<QImage, std::string> result(picture, sPlanRecords(view->m_PntBuffer, doc));
   CRPlanPassReplay::vSetEnabled(bReplay);
   return result;
 }
