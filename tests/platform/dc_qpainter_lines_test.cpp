@@ -213,6 +213,69 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
            dc.Polygon(slope, 3);
          }
        }},
+      // A picture leaves out calls that touch no pixel of its clip; those
+      // that reach into it by their pen or their glyphs are painted.
+      {"calls beyond each edge, some reaching in by a wide pen",
+       [](CDC& dc) {
+         for (const int nWidth : {1, 9, 25}) {
+           dc.SelectObject(CBrush(RGB(0, 150, nWidth * 9)));
+           // Every call lies outside: only the wide pens reach in.
+           for (const int d : {-13, -5, -2}) {
+             dc.SelectObject(CPen(PS_SOLID, nWidth, RGB(nWidth * 9, (d + 14) * 15, 120)));
+             const int o = kLinesSize - 1 - d;
+             dc.MoveTo(d, 10 + nWidth);  // left and right, up and down
+             dc.LineTo(d, 150);
+             dc.MoveTo(o, 20);
+             dc.LineTo(o, 140 - nWidth);
+             dc.MoveTo(15, d);
+             dc.LineTo(145, d);
+             dc.MoveTo(25, o);
+             dc.LineTo(135, o);
+             const CPoint tri[3] = {CPoint(d - 30, 40), CPoint(d, 50), CPoint(d - 20, 70)};
+             dc.Polygon(tri, 3);
+             const CPoint line[3] = {CPoint(o + 3, 60), CPoint(o + 40, 80), CPoint(o, 100)};
+             dc.Polyline(line, 3);
+             dc.Ellipse(90, d - 30, 120, d);
+             dc.Rectangle(40, o + 1, 70, o + 30);
+             dc.Arc(CRect(o + 1, 100, o + 40, 140), CPoint(o + 40, 120), CPoint(o, 120));
+           }
+         }
+         // Far outside: left out whole.
+         for (int i = 0; i < 200; ++i) {
+           dc.MoveTo(-5000 - i, 30);
+           dc.LineTo(-4000, 90 + i);
+         }
+       }},
+      {"texts whose point lies outside, their glyphs inside or not",
+       [](CDC& dc) {
+         CFont font;
+         font.m_nHeight = -18;
+         dc.SelectObject(font);
+         dc.SetBkMode(TRANSPARENT);
+         dc.TextOut(-40, 20, "WWWWWW");  // reaches in from the left
+         dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+         dc.TextOut(kLinesSize + 50, kLinesSize + 10, "MMMMMMMM");
+         dc.SetTextAlign(TA_LEFT | TA_TOP);
+         font.m_nEscapement = 900;  // upwards, from below the picture
+         dc.SelectObject(font);
+         dc.TextOut(70, kLinesSize + 30, "T12 upwards");
+         dc.TextOut(-3000, -3000, "far away");
+       }},
+      {"calls outside a clip inside the picture, and across it",
+       [](CDC& dc) {
+         dc.IntersectClipRect(40, 40, 120, 120);
+         dc.SelectObject(CPen(PS_SOLID, 7, RGB(0, 0, 0)));
+         dc.SelectObject(CBrush(RGB(200, 0, 0)));
+         for (int i = 0; i < 12; ++i) {
+           const int x = 5 + i * 13;
+           dc.MoveTo(x, 5);
+           dc.LineTo(x + 4, 36);
+           dc.MoveTo(x, 30);
+           dc.LineTo(x + 30, 130);
+           const CPoint quad[4] = {CPoint(x, 123), CPoint(x + 9, 123), CPoint(x + 9, 150), CPoint(x, 150)};
+           dc.Polygon(quad, 4);
+         }
+       }},
   };
   for (const CLinesCase& c : cases) {
     SCOPED_TRACE(c.pszName);

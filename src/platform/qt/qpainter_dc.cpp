@@ -423,6 +423,33 @@ void CQPainterDC::GatherLine(const CPaintPen& pen, const CRect& clip, const QLin
   Submit();
 }
 
+bool CQPainterDC::bMissesClip(const QRect& bounds, int nMargin) const {
+  if (!m_bHold) return false;
+  const CRect clip = GetDeviceClip();
+  return bounds.right() + nMargin < clip.left || bounds.left() - nMargin >= clip.right ||
+         bounds.bottom() + nMargin < clip.top || bounds.top() - nMargin >= clip.bottom;
+}
+
+QRect CQPainterDC::BoundsOf(const QPoint* pPoints, int nCount) {
+  if (nCount <= 0) return QRect();
+  int l = pPoints[0].x(), r = l, t = pPoints[0].y(), b = t;
+  for (int i = 1; i < nCount; ++i) {
+    l = std::min(l, pPoints[i].x());
+    r = std::max(r, pPoints[i].x());
+    t = std::min(t, pPoints[i].y());
+    b = std::max(b, pPoints[i].y());
+  }
+  return QRect(QPoint(l, t), QPoint(r, b));
+}
+
+namespace {
+
+// A pen's pixels lie within its width of the points it joins; one more for
+// the rounding of a wide pen's ends.
+int nPenMargin(const CPaintPen& pen) { return std::max(1, pen.nWidth) + 1; }
+
+}  // namespace
+
 // ------------------------------------------------------------ drawing calls
 
 void CQPainterDC::DoLine(CPoint from, CPoint to) {
@@ -434,11 +461,15 @@ void CQPainterDC::DoLine(CPoint from, CPoint to) {
   // Plain copies on a picture are gathered; other raster operations combine
   // with what lies below and are drawn each on its own, and paper keeps its
   // strokes one by one.
-  if (m_bHold && pen.nRop == R2_COPYPEN) {
+  if (m_bHold) {
     const CPoint a = LPtoDP(from);
     const CPoint b = LPtoDP(to);
-    GatherLine(pen, GetDeviceClip(), QLine(a.x, a.y, b.x, b.y));
-    return;
+    const QPoint ends[2] = {QPoint(a.x, a.y), QPoint(b.x, b.y)};
+    if (bMissesClip(BoundsOf(ends, 2), nPenMargin(pen))) return;
+    if (pen.nRop == R2_COPYPEN) {
+      GatherLine(pen, GetDeviceClip(), QLine(a.x, a.y, b.x, b.y));
+      return;
+    }
   }
   const CPoint ends[2] = {from, to};
   AddOp(EPaintOp::kLine, pen, CPaintBrush{}, AddPoints(ends, 2), 2);
@@ -462,12 +493,22 @@ bool CQPainterDC::bHasNoArea(const QPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
-  AddOp(EPaintOp::kPolyline, PenKey(), CPaintBrush{}, AddPoints(pPoints, nCount), nCount);
+  const CPaintPen pen = PenKey();
+  const int nFirst = AddPoints(pPoints, nCount);
+  if (bMissesClip(BoundsOf(m_pChunk->points.data() + nFirst, nCount), nPenMargin(pen))) {
+    m_pChunk->points.resize(static_cast<size_t>(nFirst));
+    return;
+  }
+  AddOp(EPaintOp::kPolyline, pen, CPaintBrush{}, nFirst, nCount);
   Submit();
 }
 
 void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
   const int nFirst = AddPoints(pPoints, nCount);
+  if (bMissesClip(BoundsOf(m_pChunk->points.data() + nFirst, nCount), nPenMargin(PenKey()))) {
+    m_pChunk->points.resize(static_cast<size_t>(nFirst));
+    return;
+  }
   // A member far out of zoom lands on one line of pixels: its fill covers no
   // pixel and the painter draws just its closed edges, exactly the pixels of
   // those edges as lines of a plain one-pixel pen. They join the gathered
@@ -506,18 +547,21 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
 
 void CQPainterDC::DoRectangle(const CRect& rect) {
   const CRect rc = DeviceRect(rect);
+  if (bMissesClip(InclusiveRect(rc), nPenMargin(PenKey()))) return;
   AddOp(EPaintOp::kRectangle, PenKey(), BrushKey()).rect = InclusiveRect(rc);
   Submit();
 }
 
 void CQPainterDC::DoEllipse(const CRect& rect) {
   const CRect rc = DeviceRect(rect);
+  if (bMissesClip(InclusiveRect(rc), nPenMargin(PenKey()))) return;
   AddOp(EPaintOp::kEllipse, PenKey(), BrushKey()).rect = InclusiveRect(rc);
   Submit();
 }
 
 void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
   const CRect rc = DeviceRect(rect);
+  if (bMissesClip(InclusiveRect(rc), nPenMargin(PenKey()))) return;
   const double cx = (rc.left + rc.right) / 2.0;
   const double cy = (rc.top + rc.bottom) / 2.0;
   const double a1 = AngleOnOutput(cx, cy, LPtoDP(ptStart));
@@ -581,6 +625,11 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   const CFont& font = GetCurrentFont();
   // The font first: the width is measured in it.
   const CFontSizes& sizes = QtSizes(font);
+  const CPoint p = LPtoDP(pt);
+  // Every pixel of the text lies within its length of its point, turned or
+  // not: each character is narrower than four times the font's height.
+  const int nReach = (text.GetLength() * 4 + 2) * std::max(1, sizes.nHeight);
+  if (bMissesClip(QRect(p.x, p.y, 1, 1), nReach)) return;
   const UINT align = GetTextAlign();
   const UINT horizontal = align & kTextAlignHorizontalMask;
   const bool bOpaque = GetBkMode() == OPAQUE;
@@ -604,7 +653,6 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
     y = -sizes.nDescent;
   }
 
-  const CPoint p = LPtoDP(pt);
   // The label's frame on the device: its place, turned by the font's angle.
   QTransform frame;
   frame.translate(p.x, p.y);

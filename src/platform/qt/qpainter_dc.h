@@ -148,6 +148,14 @@ class CQPainterDC : public CDC {
   // Whether a polygon of these device points encloses no pixel and shows
   // its edges only: every point on one line, not all on one point.
   static bool bHasNoArea(const QPoint* pPoints, int nCount);
+  // On a picture: whether every pixel a call may touch, within the device
+  // bounds given (inclusive) widened by nMargin, lies outside the clip. Such
+  // a call is left out: handing it to the painter costs about what painting
+  // it would, and a plan drawn whole (the trusses of a canvas of which the
+  // window shows a part) makes many. Paper keeps every call.
+  bool bMissesClip(const QRect& bounds, int nMargin) const;
+  // The device bounds of device points.
+  static QRect BoundsOf(const QPoint* pPoints, int nCount);
   CRect DeviceRect(const CRect& logical) const;
   QRect QtRect(const CRect& logical) const;
 
