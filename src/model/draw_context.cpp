@@ -135,6 +135,29 @@ CRDrawContext::~CRDrawContext() {
 
 void CRDrawContext::vSetClipRect(const CGRect& rect) { m_rcClip = rect; }
 
+void CRDrawContext::vSetShownRect(const CGRect& rect) {
+  m_rcShown = rect;
+  m_rcShown.vNormalize();
+  m_bShownRect = true;
+}
+
+bool CRDrawContext::bOutsideShown(const CGPoint* pPoints, int nCount) const {
+  if (!m_bShownRect || nCount <= 0 || bDxfMode()) return false;
+  double l = pPoints[0].x, r = l, b = pPoints[0].y, t = b;
+  for (int i = 1; i < nCount; ++i) {
+    l = std::min(l, pPoints[i].x);
+    r = std::max(r, pPoints[i].x);
+    b = std::min(b, pPoints[i].y);
+    t = std::max(t, pPoints[i].y);
+  }
+  // The pen's width is in logical units; one more for its rounding.
+  const double dScale = std::fabs(m_pTransform->dScale);
+  if (!(dScale > 0.0)) return false;
+  const double m = (std::abs(m_dc.GetCurrentPen().m_nWidth) + 1) / dScale;
+  const CGRect& s = m_rcShown;
+  return r + m < s.left || l - m > s.right || t + m < s.bottom || b - m > s.top;
+}
+
 void CRDrawContext::vShiftMode(bool bUp) {
   m_nOutputMode += bUp ? DRAWOUT_BACKGROUND_SHIFT : -DRAWOUT_BACKGROUND_SHIFT;
 }
@@ -244,6 +267,8 @@ void CRDrawContext::vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b) {
     vDxfSegment(a, b);
     return;
   }
+  const CGPoint ends[2] = {a, b};
+  if (bOutsideShown(ends, 2)) return;
   const bool bBlack = !bUseColours();
   CPen previous;
   if (bBlack) previous = vSelectDevicePen(CPen(m_ownPen.m_nStyle, m_ownPen.m_nWidth, kBlack));
@@ -455,6 +480,7 @@ void CRDrawContext::vDrawPolygon(const CGPoint* pPoints, int nCount) {
     vDxfPolygon(pPoints, nCount);
     return;
   }
+  if (bOutsideShown(pPoints, nCount)) return;
   // A plan of many small polygons would otherwise allocate twice for each:
   // the buffers are kept per thread (drawing a polygon never draws another).
   thread_local CGPointArray clipped;

@@ -96,6 +96,14 @@ class CRDrawContext {
   unsigned long long nGetSerial() const { return m_nSerial; }
 
   void vSetClipRect(const CGRect& rect);
+  // On a device that shows only part of what the clip rectangle holds (the
+  // window on a canvas whose whole the clip rectangle is): segments and
+  // polygons lying wholly outside this rectangle (model units), beyond the
+  // reach of the pen, are left out on the device, as no pixel of theirs
+  // would show; what crosses it is clipped to the clip rectangle as ever.
+  // Recording into the point buffer is the same either way.
+  void vSetShownRect(const CGRect& rect);
+  void vClearShownRect() { m_bShownRect = false; }
   // The writer the DXF mode writes to (the DXF export's own); without one it writes nothing.
   void vSetDxfWriter(CDxfWriter* pWriter) { m_pDxfWriter = pWriter; }
   // The settings the DXF export read when it began, for all of its passes. A
@@ -200,6 +208,8 @@ class CRDrawContext {
   bool bDxfMode() const { return m_nOutputMode == DRAWOUT_DXF; }
   // Selects a pen into the device, as a null pen when its width is 33; answers the one it replaced.
   CPen vSelectDevicePen(const CPen& pen);
+  // Whether points lie wholly outside the shown rectangle, beyond the pen.
+  bool bOutsideShown(const CGPoint* pPoints, int nCount) const;
   // One segment: DXF, or clipped and drawn with the line pattern (no recording).
   void vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b);
   void vDrawStyledSeg(const CGPoint& a, const CGPoint& b);
@@ -223,6 +233,8 @@ class CRDrawContext {
 
   CDC& m_dc;
   CGRect m_rcClip;
+  CGRect m_rcShown;
+  bool m_bShownRect = false;
   CBrush m_oldBrush;
   CBrush m_ownBrush;
   CPen m_ownPen;

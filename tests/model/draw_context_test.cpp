@@ -152,6 +152,33 @@ TEST_F(CRDrawContextTest, SegmentsAreClippedButAlwaysRecorded) {
   EXPECT_EQ(m_buffer.nGetCount(), 5);
 }
 
+// A shown rectangle inside the clip rectangle (the window on a canvas):
+// segments and polygons wholly outside it, beyond the pen's reach, leave the
+// device alone; what crosses it or lies within the pen's width of it is
+// clipped to the clip rectangle as without it. Everything is recorded.
+TEST_F(CRDrawContextTest, WhatLiesWhollyOutsideTheShownRectangleIsLeftOutButRecorded) {
+  auto ctx = Make();
+  ctx->vSetShownRect(CGRect(40, 60, 60, 40));
+  ctx->vSelectPen(CPen(PS_SOLID, 5, RGB(0, 0, 0)));
+  ctx->bDrawLine(CGPoint(10, 10), CGPoint(30, 20));    // outside
+  ctx->bDrawLine(CGPoint(-50, 50), CGPoint(150, 50));  // across: cut at the clip rectangle
+  ctx->bDrawLine(CGPoint(34, 0), CGPoint(34, 100));    // six off, within the pen's reach
+  ctx->bDrawLine(CGPoint(70, 0), CGPoint(70, 100));    // ten off
+  const CGPoint outside[3] = {CGPoint(80, 80), CGPoint(90, 80), CGPoint(90, 90)};
+  ctx->vDrawPolygon(outside, 3);
+  const CGPoint across[3] = {CGPoint(50, 50), CGPoint(150, 50), CGPoint(150, 60)};
+  ctx->vDrawPolygon(across, 3);
+  EXPECT_EQ(Lines(), (std::vector<Line>{{{0, 50}, {100, 50}}, {{34, 0}, {34, 100}}}));
+  ASSERT_EQ(m_dc.RecordsOf(CDCRecord::kPolygon).size(), 1u);
+  EXPECT_EQ(m_dc.RecordsOf(CDCRecord::kPolygon)[0].m_points.back(), CPoint(100, 55));
+  EXPECT_EQ(m_buffer.nGetCount(), 4 + 3 + 3);
+  // Without it, the clip rectangle alone decides.
+  m_dc.Clear();
+  ctx->vClearShownRect();
+  ctx->bDrawLine(CGPoint(10, 10), CGPoint(30, 20));
+  EXPECT_EQ(Lines().size(), 1u);
+}
+
 TEST_F(CRDrawContextTest, ClipSegKeepsPointsInsideAndMovesTheOthers) {
   auto ctx = Make();
   CGPoint a(20, 20), b(80, 30);
