@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -347,6 +348,91 @@ BENCHMARK(BM_PlanViewTrussesChanged)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesChangedOneThread)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesChangedUnchecked)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
+
+// Frames of a view that moves, one thread (the picture's raster on the same
+// thread, as a machine of one processor paints), at 500 / 5,000 / 50,000
+// trusses.
+//
+// Zoomed (...ZoomedOneThread): each frame is one step of the mouse wheel
+// about the picture's centre, in and out by turns. The scale changes what
+// every truss draws, so the frame walks every truss in every pass and paints
+// the whole picture. ...ZoomedInCanvasOneThread: the same in canvas mode at
+// three times the fitting scale, where the plan fills the canvas and the
+// window shows a fifteenth of it.
+//
+// Panned (...PannedOneThread): each frame is one mouse move of the pan tool
+// (the middle button held): the model origin moves by eight pixels, back and
+// forth, and the quick picture is drawn on the view's picture (the trusses'
+// outlines and centre lines, the walls, help geometry and roof planes), as
+// the pan tool draws it; the full picture follows when the button comes up.
+//
+// Scrolled (...ScrolledOneThread): canvas mode, the fitting scale, each
+// frame a line of the vertical scroll bar, down and up by turns, and the
+// picture painted. ...ScrolledInCanvasOneThread: at three times that scale.
+// The trusses, clipped to the canvas, draw the same wherever the window
+// stands, so a scroll replays what they drew.
+//
+// Their raw counterpart is BM_RawQPainterTrusses: the raster of the same
+// member and support outlines, every frame, and nothing else (no passes, no
+// labels, no clipping, no point buffer, no view moving).
+enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas };
+void vPlanViewMoves(benchmark::State& state, EMove eMove) {
+  CPaintThread::vSetEnabled(false);
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  vShowDesignedTrusses(view);
+  if (eMove == EMove::kScroll || eMove == EMove::kZoomInCanvas || eMove == EMove::kScrollInCanvas) {
+    view.m_Transform.nScrollMode = SCROLL_CANVAS;
+    view.m_bCentrePending = 1;
+    if (eMove != EMove::kScroll) view.m_Transform.dScale *= 3;
+    view.OnUpdate();
+  }
+  // Drawn, then kept: a scroll replays from the first frame on.
+  for (int n = 0; n < 2; ++n) {
+    view.vRedraw();
+    view.GetPicture();
+  }
+  const QPoint centre(kWidth / 2, kHeight / 2);
+  const CGPoint origin = view.m_Transform.pntOrigin;
+  const double dPanStep = 8 / view.dPixelsPerLogical() / view.m_Transform.dScale;
+  int nStep = 0;
+  for (auto _ : state) {
+    const bool bBack = (nStep++ & 1) != 0;
+    switch (eMove) {
+      case EMove::kZoom:
+      case EMove::kZoomInCanvas:
+        view.vWheelZoom(centre, bBack ? -120 : 120);
+        break;
+      case EMove::kPan:
+        view.m_Transform.pntOrigin.x = origin.x + (bBack ? 0 : dPanStep);
+        view.vWithClientDC([&view](CDC& dc) { view.vDrawQuick(dc); });
+        break;
+      case EMove::kScroll:
+      case EMove::kScrollInCanvas: {
+        QScrollBar* pBar = view.verticalScrollBar();
+        pBar->setValue(pBar->value() + (bBack ? -1 : 1) * pBar->singleStep());
+        break;
+      }
+    }
+    benchmark::DoNotOptimize(view.GetPicture().constBits());
+  }
+  // How the last frame drew the truss passes (0 walked, 1 kept, 2 replayed).
+  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
+  CPaintThread::vSetEnabled(true);
+}
+void BM_PlanViewTrussesZoomedOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kZoom); }
+void BM_PlanViewTrussesZoomedInCanvasOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kZoomInCanvas); }
+void BM_PlanViewTrussesPannedOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kPan); }
+void BM_PlanViewTrussesScrolledOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kScroll); }
+void BM_PlanViewTrussesScrolledInCanvasOneThread(benchmark::State& state) {
+  vPlanViewMoves(state, EMove::kScrollInCanvas);
+}
+BENCHMARK(BM_PlanViewTrussesZoomedOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesZoomedInCanvasOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesPannedOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesScrolledOneThread)->Apply(vFrameSizes);
+BENCHMARK(BM_PlanViewTrussesScrolledInCanvasOneThread)->Apply(vFrameSizes);
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.

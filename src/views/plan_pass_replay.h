@@ -21,11 +21,14 @@
 // selection (its objects are drawn by the selection,
 // not by the passes), the view's transformation, display settings and
 // current layer, the layer table, the colours, the program's option flags
-// and the device's mapping and size. A truss whose drawing reads files it
-// has not read into itself (a designed truss without members) or other
-// objects of the project than those linked to it (a ladder, an infill
-// section's preview) has a new fingerprint at every paint: it alone is drawn
-// anew each time. A frame that shows the joints, which every designed truss
+// and the device's mapping and size. In canvas mode, where the truss passes
+// clip to the whole canvas, the key holds the canvas in place of the
+// window's origin and clip box: a scroll draws what was kept again, in the
+// canvas's logical units, where the window now stands. A truss whose
+// drawing reads files it has not read into itself (a designed truss without
+// members) or other objects of the project than those linked to it (a
+// ladder, an infill section's preview) has a new fingerprint at every paint:
+// it alone is drawn anew each time. A frame that shows the joints, which every designed truss
 // reads from the design files, is not kept.
 #pragma once
 

@@ -150,6 +150,20 @@ CPoint CVogView::ptLogicalOf(const QPoint& pixel) const {
   return CPoint(static_cast<int>(std::lround(nX / d)), -static_cast<int>(std::lround(nY / d)));
 }
 
+bool CVogView::bTrussesClipToCanvas() const {
+  return m_bScreen && !m_bPrintPreview && m_Transform.nScrollMode == SCROLL_CANVAS &&
+         m_pActiveTransform == &m_Transform;
+}
+
+CRect CVogView::rcTrussCanvas() const {
+  // The client's logical size at the scroll position (0, 0): on an axis where
+  // the client is wider than the canvas nothing scrolls.
+  const double d = dPixelsPerLogical();
+  const int nWidth = static_cast<int>(std::lround(viewport()->width() / d));
+  const int nHeight = static_cast<int>(std::lround(viewport()->height() / d));
+  return CRect(0, 0, std::max(kCanvasSize, nWidth), -std::max(kCanvasSize, nHeight));
+}
+
 CRect CVogView::rcClientLogical() const {
   const CPoint tl = ptLogicalOf(QPoint(0, 0));
   const CPoint br = ptLogicalOf(QPoint(viewport()->width(), viewport()->height()));
@@ -198,6 +212,12 @@ CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
   key.bScreen = m_bScreen;
   key.bPrintPreview = m_bPrintPreview;
   vFillDeviceKey(key, dc);
+  // Clipped to the canvas, the trusses draw the same wherever the window is
+  // scrolled: the key holds the canvas in place of the window.
+  if (bTrussesClipToCanvas()) {
+    key.viewportOrg = CPoint();
+    key.clip = rcTrussCanvas();
+  }
   // The joints and the metal work are drawn from the design files and the
   // project's lists at each paint, not from the trusses: a frame showing
   // them is not kept.
@@ -240,6 +260,19 @@ void CVogView::OnDraw(CDC& dc) {
   // The lists are made only by a walk of the outline pass: a paint that
   // replayed it walks every truss in the later ones.
   bool bLaterListed = false;
+  // The rectangle the truss passes clip to, in model units: the canvas's, in
+  // canvas mode, widened as every context widens its clip box.
+  const bool bCanvasClip = bTrussesClipToCanvas();
+  CGRect trussClip;
+  if (bCanvasClip) {
+    CRect canvas = rcTrussCanvas();
+    canvas.left -= 20;
+    canvas.right += 20;
+    canvas.top += 20;
+    canvas.bottom -= 20;
+    trussClip = m_Transform.vToWorldRect(canvas);
+    trussClip.vNormalize();
+  }
   const auto drawTrusses = [&](int nPass, CDC* pDC, CRDrawContext* pCtx) {
     if (later.bKeeps(nPass) && bLaterListed) return later.vDraw(nPass, pDC, pCtx, 0);
     if (nPass == kTrussPassOutline) {
@@ -270,6 +303,7 @@ void CVogView::OnDraw(CDC& dc) {
       OnPrepareDC(*pRecording);
       pRecording->vMeasureTextWith(&dc);
       pRecordingCtx = std::make_unique<CRDrawContext>(*pRecording, view, DRAWOUT_SCREEN, nullptr);
+      if (bCanvasClip) pRecordingCtx->vSetClipRect(trussClip);
     }
     if (paint == CRPlanPassReplay::Paint::kKeep) {
       pSlices = std::make_unique<CRPlanSliceRecorder>(*pRecording, m_PntBuffer, m_replay.Places());
@@ -290,7 +324,19 @@ void CVogView::OnDraw(CDC& dc) {
         m_replay.bPatch(nPass, dc, m_PntBuffer, *pRecording,
                         [&](const CObject* pObject) { drawAlone(nPass, pObject); }))
       return;
-    if (!pSlices) return drawTrusses(nPass, p, c);
+    if (!pSlices) {
+      // Drawn, not kept: what lies wholly outside the window is left out, as
+      // the window clips; the other passes keep the window's clip.
+      const CGRect windowClip = c->GetClipRect();
+      if (bCanvasClip) {
+        c->vSetClipRect(trussClip);
+        c->vSetShownRect(windowClip);
+      }
+      drawTrusses(nPass, p, c);
+      c->vSetClipRect(windowClip);
+      c->vClearShownRect();
+      return;
+    }
     pSlices->vStartPass();
     drawTrusses(nPass, pRecording.get(), pRecordingCtx.get());
     CRKeptPass kept = pSlices->TakePass(nPass);

@@ -187,6 +187,16 @@ class CVogView : public QAbstractScrollArea {
   void vUpdateScrollRange();
   // What the kept truss passes are made from, for a paint into the device.
   CRPlanReplayKey ReplayKey(const CDC& dc) const;
+  // On the screen in canvas mode the picture is a window on a fixed canvas,
+  // and what the trusses draw, in its logical units, does not depend on where
+  // the window stands but through the clipping. Their passes then clip to
+  // the whole canvas (and to the window where it is wider than the canvas),
+  // so that what they drew is drawn again after a scroll as it is. Empty in
+  // free mode, on paper and in the print preview: the device's clip box holds.
+  bool bTrussesClipToCanvas() const;
+  // The rectangle they clip to, in logical units, before the widening every
+  // drawing context gives its clip box.
+  CRect rcTrussCanvas() const;
   CRCommand* pGetCommand() const;
 
   CVogDoc* m_pDoc;
