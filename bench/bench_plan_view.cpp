@@ -375,14 +375,14 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // Their raw counterpart is BM_RawQPainterTrusses: the raster of the same
 // member and support outlines, every frame, and nothing else (no passes, no
 // labels, no clipping, no point buffer, no view moving).
-enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas };
+enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   vShowDesignedTrusses(view);
-  if (eMove == EMove::kScroll || eMove == EMove::kZoomInCanvas || eMove == EMove::kScrollInCanvas) {
+  if (eMove != EMove::kZoom && eMove != EMove::kPan) {
     view.m_Transform.nScrollMode = SCROLL_CANVAS;
     view.m_bCentrePending = 1;
     if (eMove != EMove::kScroll) view.m_Transform.dScale *= 3;
@@ -407,6 +407,9 @@ void vPlanViewMoves(benchmark::State& state, EMove eMove) {
       case EMove::kPan:
         view.m_Transform.pntOrigin.x = origin.x + (bBack ? 0 : dPanStep);
         view.vWithClientDC([&view](CDC& dc) { view.vDrawQuick(dc); });
+        break;
+      case EMove::kStillInCanvas:
+        view.vRedraw();
         break;
       case EMove::kScroll:
       case EMove::kScrollInCanvas: {
@@ -433,6 +436,8 @@ BENCHMARK(BM_PlanViewTrussesZoomedInCanvasOneThread)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesPannedOneThread)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesScrolledOneThread)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesScrolledInCanvasOneThread)->Apply(vFrameSizes);
+void BM_PlanViewTrussesStillInCanvasOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kStillInCanvas); }
+BENCHMARK(BM_PlanViewTrussesStillInCanvasOneThread)->Apply(vFrameSizes);
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.

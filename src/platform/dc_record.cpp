@@ -1,5 +1,6 @@
 #include "platform/dc_record.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 CRecordingDC::CRecordingDC(const CDeviceInfo& device) : CDC(device) {}
@@ -79,54 +80,145 @@ bool bCanReplayRecords(std::span<const CDCRecord> records) {
   return true;
 }
 
+namespace {
+
+void vApplyState(const CDCRecord& r, CDC& dc) {
+  dc.SelectObject(r.m_pen);
+  dc.SelectObject(r.m_brush);
+  dc.SelectObject(r.m_font);
+  dc.SetROP2(r.m_nRop2);
+  dc.SetTextAlign(r.m_nTextAlign);
+  dc.SetTextColor(r.m_textColor);
+  dc.SetBkColor(r.m_bkColor);
+  dc.SetBkMode(r.m_nBkMode);
+}
+
+void vDrawRecord(const CDCRecord& r, CDC& dc) {
+  const std::vector<CPoint>& pts = r.m_points;
+  switch (r.m_kind) {
+    case CDCRecord::kLine:
+      dc.MoveTo(pts[0]);
+      dc.LineTo(pts[1]);
+      break;
+    case CDCRecord::kPolyline:
+      dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+      break;
+    case CDCRecord::kPolygon:
+      dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+      break;
+    case CDCRecord::kRectangle:
+      dc.Rectangle(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
+      break;
+    case CDCRecord::kEllipse:
+      dc.Ellipse(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
+      break;
+    case CDCRecord::kArc:
+      dc.Arc(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y), pts[2], pts[3]);
+      break;
+    case CDCRecord::kText:
+      // A text placed at the current position was recorded where it went.
+      if (r.m_nTextAlign & TA_UPDATECP) dc.MoveTo(pts[0]);
+      dc.TextOut(pts[0].x, pts[0].y, r.m_sText);
+      break;
+    case CDCRecord::kInvertRect:
+      dc.InvertRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
+      break;
+    case CDCRecord::kInvertPixel:
+      dc.InvertPixel(pts[0]);
+      break;
+    case CDCRecord::kFillRect:
+      dc.FillSolidRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y), r.m_fillColor);
+      break;
+    case CDCRecord::kBitmap:
+      break;
+  }
+}
+
+}  // namespace
+
 void vReplayRecords(std::span<const CDCRecord> records, CDC& dc) {
   if (!bCanReplayRecords(records)) return;
   for (const CDCRecord& r : records) {
-    dc.SelectObject(r.m_pen);
-    dc.SelectObject(r.m_brush);
-    dc.SelectObject(r.m_font);
-    dc.SetROP2(r.m_nRop2);
-    dc.SetTextAlign(r.m_nTextAlign);
-    dc.SetTextColor(r.m_textColor);
-    dc.SetBkColor(r.m_bkColor);
-    dc.SetBkMode(r.m_nBkMode);
-    const std::vector<CPoint>& pts = r.m_points;
-    switch (r.m_kind) {
-      case CDCRecord::kLine:
-        dc.MoveTo(pts[0]);
-        dc.LineTo(pts[1]);
-        break;
-      case CDCRecord::kPolyline:
-        dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-        break;
-      case CDCRecord::kPolygon:
-        dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-        break;
-      case CDCRecord::kRectangle:
-        dc.Rectangle(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
-        break;
-      case CDCRecord::kEllipse:
-        dc.Ellipse(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
-        break;
-      case CDCRecord::kArc:
-        dc.Arc(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y), pts[2], pts[3]);
-        break;
-      case CDCRecord::kText:
-        // A text placed at the current position was recorded where it went.
-        if (r.m_nTextAlign & TA_UPDATECP) dc.MoveTo(pts[0]);
-        dc.TextOut(pts[0].x, pts[0].y, r.m_sText);
-        break;
-      case CDCRecord::kInvertRect:
-        dc.InvertRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
-        break;
-      case CDCRecord::kInvertPixel:
-        dc.InvertPixel(pts[0]);
-        break;
-      case CDCRecord::kFillRect:
-        dc.FillSolidRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y), r.m_fillColor);
-        break;
-      case CDCRecord::kBitmap:
-        break;
-    }
+    vApplyState(r, dc);
+    vDrawRecord(r, dc);
   }
+}
+
+void CRecordsReach::vAdd(const CDCRecord& r) {
+  const std::vector<CPoint>& pts = r.m_points;
+  if (pts.empty()) return;
+  long long nReach = 0;
+  if (r.m_kind == CDCRecord::kText) {
+    if ((r.m_nTextAlign & TA_UPDATECP) || r.m_font.m_nHeight == 0) bAnywhere = true;
+    nReach = (static_cast<long long>(r.m_sText.GetLength()) * 4 + 2) * std::abs(r.m_font.m_nHeight);
+  } else {
+    nReach = std::abs(r.m_pen.m_nWidth);
+  }
+  for (const CPoint& p : pts) {
+    const long long x0 = p.x - nReach, x1 = p.x + nReach, y0 = p.y - nReach, y1 = p.y + nReach;
+    if (!bAny) {
+      nLeft = x0, nRight = x1, nLow = y0, nHigh = y1;
+      bAny = true;
+      continue;
+    }
+    nLeft = std::min(nLeft, x0);
+    nRight = std::max(nRight, x1);
+    nLow = std::min(nLow, y0);
+    nHigh = std::max(nHigh, y1);
+  }
+}
+
+void CRecordsReach::vAdd(const CRecordsReach& other) {
+  bAnywhere = bAnywhere || other.bAnywhere;
+  if (!other.bAny) return;
+  if (!bAny) {
+    nLeft = other.nLeft, nRight = other.nRight, nLow = other.nLow, nHigh = other.nHigh;
+    bAny = true;
+    return;
+  }
+  nLeft = std::min(nLeft, other.nLeft);
+  nRight = std::max(nRight, other.nRight);
+  nLow = std::min(nLow, other.nLow);
+  nHigh = std::max(nHigh, other.nHigh);
+}
+
+CReplayClip::CReplayClip(const CDC& dc) {
+  CRect box;
+  dc.GetClipBox(&box);
+  CSize slack(3, 3);
+  dc.DPtoLP(&slack);
+  const long long nSlack = std::max(std::abs(slack.cx), std::abs(slack.cy)) + 1;
+  m_nLeft = std::min(box.left, box.right) - nSlack;
+  m_nRight = std::max(box.left, box.right) + nSlack;
+  m_nLow = std::min(box.top, box.bottom) - nSlack;
+  m_nHigh = std::max(box.top, box.bottom) + nSlack;
+}
+
+bool CReplayClip::bMisses(const CRecordsReach& reach) const {
+  if (reach.bAnywhere) return false;
+  if (!reach.bAny) return true;
+  return reach.nRight < m_nLeft || reach.nLeft > m_nRight || reach.nHigh < m_nLow || reach.nLow > m_nHigh;
+}
+
+void vReplayRecordsInClip(std::span<const CDCRecord> records, CDC& dc) {
+  if (!bCanReplayRecords(records)) return;
+  const CReplayClip clip(dc);
+  const CDCRecord* pLastLeftOut = nullptr;
+  for (const CDCRecord& r : records) {
+    CRecordsReach reach;
+    reach.vAdd(r);
+    if (reach.bAny && clip.bMisses(reach)) {
+      pLastLeftOut = &r;
+      continue;
+    }
+    pLastLeftOut = nullptr;
+    vApplyState(r, dc);
+    vDrawRecord(r, dc);
+  }
+  if (pLastLeftOut) vLeaveAsAfter(*pLastLeftOut, dc);
+}
+
+void vLeaveAsAfter(const CDCRecord& record, CDC& dc) {
+  vApplyState(record, dc);
+  if (record.m_kind == CDCRecord::kLine && record.m_points.size() == 2) dc.MoveTo(record.m_points[1]);
 }

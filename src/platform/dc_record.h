@@ -84,6 +84,37 @@ class CRecordingDC : public CDC {
 // not recorded: false, and nothing drawn, when the records hold one.
 bool bCanReplayRecords(std::span<const CDCRecord> records);
 void vReplayRecords(std::span<const CDCRecord> records, CDC& dc);
+// The same, leaving out each record that touches no pixel of the device's
+// clip box (its pen's width and a text's reach counted): records kept of a
+// whole canvas are drawn again on the window that shows a part of it. The
+// device is left as the full replay leaves it.
+void vReplayRecordsInClip(std::span<const CDCRecord> records, CDC& dc);
+// The device as drawing the record leaves it: its state, and for a line the
+// current position at its end.
+void vLeaveAsAfter(const CDCRecord& record, CDC& dc);
+
+// Where records may leave pixels, in logical units: the box of their points
+// widened by each one's pen or, for a text, by its reach (each character is
+// narrower than four times the font's height). A text of the device's
+// default font or placed at the current position may reach anywhere.
+struct CRecordsReach {
+  bool bAny = false;       // some record
+  bool bAnywhere = false;  // some record may reach anywhere
+  long long nLeft = 0, nRight = 0, nLow = 0, nHigh = 0;
+  void vAdd(const CDCRecord& r);
+  void vAdd(const CRecordsReach& other);
+};
+// The device's clip box in logical units, widened by the rounding of the
+// mapping (three pixels), that records are tested against.
+class CReplayClip {
+ public:
+  explicit CReplayClip(const CDC& dc);
+  // Whether nothing within the reach can touch a pixel inside the clip box.
+  bool bMisses(const CRecordsReach& reach) const;
+
+ private:
+  long long m_nLeft = 0, m_nRight = 0, m_nLow = 0, m_nHigh = 0;
+};
 
 class CNullDC : public CDC {
  public:

@@ -111,6 +111,7 @@ void CRKeptPass::vMakeRuns() {
           last.nFirstEntry + last.nEntries == slice.nFirstEntry) {
         last.nCount += slice.nCount;
         last.nEntries += slice.nEntries;
+        last.reach.vAdd(slice.reach);
         continue;
       }
     }
@@ -129,10 +130,15 @@ void CRPlanSliceRecorder::vStartPass() {
 }
 
 void CRPlanSliceRecorder::vClose(int nPlace, bool bObject) {
-  const int nRecords = static_cast<int>(m_dc.Records().size());
+  const std::vector<CDCRecord>& records = m_dc.Records();
+  const int nRecords = static_cast<int>(records.size());
   const int nEntries = m_buffer.nGetCount() - m_nPassEntry;
-  if (nRecords > m_nFirst || nEntries > m_nFirstEntry)
-    m_slices.push_back({nPlace, bObject, 0, m_nFirst, nRecords - m_nFirst, m_nFirstEntry, nEntries - m_nFirstEntry});
+  if (nRecords > m_nFirst || nEntries > m_nFirstEntry) {
+    CRecordsReach reach;
+    for (int i = m_nFirst; i < nRecords; ++i) reach.vAdd(records[static_cast<size_t>(i)]);
+    m_slices.push_back(
+        {nPlace, bObject, 0, m_nFirst, nRecords - m_nFirst, m_nFirstEntry, nEntries - m_nFirstEntry, reach});
+  }
   m_nFirst = nRecords;
   m_nFirstEntry = nEntries;
 }
@@ -262,13 +268,69 @@ void CRPlanPassReplay::vKeep(CRKeptPass pass) {
 
 namespace {
 
-void vReplaySlice(const CRKeptPass& pass, const CRKeptSlice& slice, CDC& dc, CRPntBuffer& buffer) {
+void vAppendEntries(const CRKeptPass& pass, const CRKeptSlice& slice, CRPntBuffer& buffer) {
   const CRKeptChunk& chunk = pass.chunks[static_cast<size_t>(slice.nChunk)];
-  vReplayRecords(std::span<const CDCRecord>(chunk.records)
-                     .subspan(static_cast<size_t>(slice.nFirst), static_cast<size_t>(slice.nCount)),
-                 dc);
   buffer.vAppend(chunk.entries.data() + slice.nFirstEntry, slice.nEntries);
 }
+
+// Draws the records of slices given in drawing order, leaving out those of a
+// slice the device's clip box cannot show; slices that follow one another in
+// a chunk are drawn in one go. The device is left as drawing every record
+// would leave it.
+class CShownRecords {
+ public:
+  CShownRecords(const CRKeptPass& pass, CDC& dc) : m_pass(pass), m_dc(dc), m_clip(dc) {}
+  CShownRecords(const CShownRecords&) = delete;
+  CShownRecords& operator=(const CShownRecords&) = delete;
+  ~CShownRecords() { vEnd(); }
+
+  void vAdd(const CRKeptSlice& slice) {
+    if (slice.nCount == 0) return;
+    if (m_clip.bMisses(slice.reach)) {
+      vFlush();
+      m_pLastLeftOut = &Chunk(slice).records[static_cast<size_t>(slice.nFirst + slice.nCount - 1)];
+      return;
+    }
+    m_pLastLeftOut = nullptr;
+    if (m_nCount > 0 && m_nChunk == slice.nChunk && m_nFirst + m_nCount == slice.nFirst) {
+      m_nCount += slice.nCount;
+      return;
+    }
+    vFlush();
+    m_nChunk = slice.nChunk;
+    m_nFirst = slice.nFirst;
+    m_nCount = slice.nCount;
+  }
+  // Before something else draws on the device.
+  void vFlush() {
+    if (m_nCount == 0) return;
+    const std::vector<CDCRecord>& records = m_pass.chunks[static_cast<size_t>(m_nChunk)].records;
+    vReplayRecords(
+        std::span<const CDCRecord>(records).subspan(static_cast<size_t>(m_nFirst), static_cast<size_t>(m_nCount)),
+        m_dc);
+    m_nCount = 0;
+  }
+  // Something else drew on the device after the slices so far.
+  void vDrawnBetween() {
+    vFlush();
+    m_pLastLeftOut = nullptr;
+  }
+  void vEnd() {
+    vFlush();
+    if (m_pLastLeftOut) vLeaveAsAfter(*m_pLastLeftOut, m_dc);
+    m_pLastLeftOut = nullptr;
+  }
+
+ private:
+  const CRKeptChunk& Chunk(const CRKeptSlice& slice) const { return m_pass.chunks[static_cast<size_t>(slice.nChunk)]; }
+  const CRKeptPass& m_pass;
+  CDC& m_dc;
+  const CReplayClip m_clip;
+  int m_nChunk = 0;
+  int m_nFirst = 0;
+  int m_nCount = 0;
+  const CDCRecord* m_pLastLeftOut = nullptr;
+};
 
 }  // namespace
 
@@ -278,7 +340,10 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
     return false;
   }
   const CRKeptPass& kept = m_passes[m_nNext++];
-  for (const CRKeptSlice& run : kept.runs) vReplaySlice(kept, run, dc, buffer);
+  for (const CRKeptSlice& run : kept.runs) vAppendEntries(kept, run, buffer);
+  CShownRecords shown(kept, dc);
+  for (const CRKeptSlice& slice : kept.slices) shown.vAdd(slice);
+  shown.vEnd();
   return true;
 }
 
@@ -327,8 +392,10 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
     const int nCount = buffer.nGetCount();
     if (chunk.records.empty() && nCount == nFirstEntry) return;
     if (!bCanReplayRecords(chunk.records)) bPictures = true;
-    vReplayRecords(chunk.records, dc);
+    vReplayRecordsInClip(chunk.records, dc);
     chunk.entries = buffer.ItemsFrom(nFirstEntry);
+    CRecordsReach reach;
+    for (const CDCRecord& r : chunk.records) reach.vAdd(r);
     int nChunk = 0;
     if (!freeChunks.empty()) {
       nChunk = freeChunks.back();
@@ -338,17 +405,24 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
       kept.chunks.emplace_back();
     }
     patched.push_back({changed.nPlace, true, nChunk, 0, static_cast<int>(chunk.records.size()), 0,
-                       static_cast<int>(chunk.entries.size())});
+                       static_cast<int>(chunk.entries.size()), reach});
     kept.chunks[static_cast<size_t>(nChunk)] = std::move(chunk);
   };
   nChanged = 0;
+  CShownRecords shown(kept, dc);
+  const auto vDrawChangedBetween = [&](const CChanged& changed) {
+    shown.vDrawnBetween();
+    vDrawChanged(changed);
+  };
   for (const CRKeptSlice& slice : slices) {
     while (nChanged < m_changed.size() && m_changed[nChanged].nPlace <= slice.nPlace)
-      vDrawChanged(m_changed[nChanged++]);
-    vReplaySlice(kept, slice, dc, buffer);
+      vDrawChangedBetween(m_changed[nChanged++]);
+    shown.vAdd(slice);
+    vAppendEntries(kept, slice, buffer);
     patched.push_back(slice);
   }
-  while (nChanged < m_changed.size()) vDrawChanged(m_changed[nChanged++]);
+  while (nChanged < m_changed.size()) vDrawChangedBetween(m_changed[nChanged++]);
+  shown.vEnd();
   kept.slices = std::move(patched);
   kept.vMakeRuns();
   // A picture's pixels are not recorded: drawn, and the next paint draws

@@ -113,13 +113,17 @@ struct CRKeptSlice {
   int nCount = 0;
   int nFirstEntry = 0;
   int nEntries = 0;
+  // Where its records may leave pixels: a replay leaves out a slice the
+  // window cannot show (the passes kept of a whole canvas).
+  CRecordsReach reach;
 };
 struct CRKeptPass {
   int nPass = 0;
   std::vector<CRKeptChunk> chunks;
   std::vector<CRKeptSlice> slices;
   // The slices joined where they follow one another in a chunk: what a
-  // replay walks (a pass as kept is one run).
+  // replay walks when the window shows all they reach (a pass as kept is
+  // one run).
   std::vector<CRKeptSlice> runs;
   // Records of the first chunk that no slice holds any more.
   size_t nDead = 0;

@@ -146,6 +146,42 @@ TEST(CRecordingDCTest, InvertedPixelsOutsideTheClipAreDropped) {
   EXPECT_EQ(dc.Records()[0].m_kind, CDCRecord::kInvertPixel);
 }
 
+// Records kept of a whole canvas, replayed on a window that shows a part of
+// it: those that cannot reach the window are left out, those that reach in
+// by a wide pen or a text's glyphs are drawn, a text at the current position
+// always, and the device ends as the full replay leaves it.
+TEST(CRecordingDCTest, AReplayInTheClipLeavesOutWhatCannotReachIt) {
+  CRecordingDC canvas;  // MM_TEXT: a logical unit a pixel
+  const auto line = [&](int x0, int y0, int x1, int y1, int nWidth) {
+    canvas.SelectObject(CPen(PS_SOLID, nWidth, RGB(nWidth, 0, 0)));
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+  };
+  line(10, 10, 50, 50, 1);      // inside
+  line(-400, 10, -300, 90, 1);  // far left
+  line(-12, 0, -12, 90, 20);    // left, its pen reaching in
+  CFont font;
+  font.m_nHeight = 10;
+  canvas.SelectObject(font);
+  canvas.TextOut(-60, 40, "WWWW");  // its glyphs reaching in
+  canvas.TextOut(5000, 40, "far");
+  canvas.SetTextAlign(TA_UPDATECP);
+  canvas.TextOut(9000, 9000, "moves");
+  canvas.SetTextAlign(TA_LEFT | TA_TOP);
+  line(900, 900, 950, 990, 3);  // far below, last
+  const std::vector<CDCRecord> records = canvas.TakeRecords();
+
+  CRecordingDC window(CDeviceInfo{100, 100, 96, 96, false});
+  vReplayRecordsInClip(records, window);
+  std::vector<int> kept;
+  for (const CDCRecord& r : window.Records())
+    for (size_t i = 0; i < records.size(); ++i)
+      if (r.m_points == records[i].m_points && r.m_kind == records[i].m_kind) kept.push_back(static_cast<int>(i));
+  EXPECT_EQ(kept, (std::vector<int>{0, 2, 3, 5}));
+  EXPECT_EQ(window.GetCurrentPen(), records.back().m_pen);
+  EXPECT_EQ(window.GetCurrentPosition(), CPoint(950, 990));
+}
+
 TEST(CNullDCTest, DrawsNothingButKeepsState) {
   CNullDC dc(CDeviceInfo{10, 10, 300, 300, true});
   EXPECT_TRUE(dc.IsPrinting());
