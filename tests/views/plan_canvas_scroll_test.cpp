@@ -51,14 +51,7 @@ std::pair<QImage, std::string> FreshCanvasPaint(CVogDoc& doc, CVogView& like) {
   return result;
 }
 
-class PlanCanvasScrollTest : public plantest::PlanPictureTest {
- protected:
-  void SetUp() override {
-    PlanPictureTest::SetUp();
-    CRPlanPassReplay::vSetEnabled(true);
-  }
-  void TearDown() override { CRPlanPassReplay::vSetEnabled(false); }
-};
+using PlanCanvasScrollTest = plantest::PlanReplayTest;
 
 // Paints until the passes are kept (the first paint draws them, the second
 // keeps them) and answers the picture.

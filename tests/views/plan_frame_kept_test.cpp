@@ -123,14 +123,7 @@ TEST_F(PlanFrameKeptTest, AChangedColourShowsInTheNextPicture) { vCheckAChangedC
 // selection, the view's settings and transformation, the layer table, the
 // colours); the next picture and snapping records are those the passes
 // drawing afresh give, in a view that does not replay.
-class PlanPassReplayTest : public plantest::PlanPictureTest {
- protected:
-  void SetUp() override {
-    PlanPictureTest::SetUp();
-    CRPlanPassReplay::vSetEnabled(true);
-  }
-  void TearDown() override { CRPlanPassReplay::vSetEnabled(false); }
-};
+using PlanPassReplayTest = plantest::PlanReplayTest;
 
 // The paint after an edit drew the passes; those after it keep them and
 // replay them: the same picture and records. (Reading a truss's members,

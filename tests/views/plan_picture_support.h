@@ -46,6 +46,17 @@ class PlanPictureTest : public testing::Test {
   CTempFolder m_folder;
 };
 
+// The same with the truss passes replayed from one paint to the next (on by
+// default in the program; set on here whatever the environment says).
+class PlanReplayTest : public PlanPictureTest {
+ protected:
+  void SetUp() override {
+    PlanPictureTest::SetUp();
+    CRPlanPassReplay::vSetEnabled(true);
+  }
+  void TearDown() override { CRPlanPassReplay::vSetEnabled(false); }
+};
+
 // A project of three designed trusses side by side (design D1, written by
 // PlanPictureTest), the same each time it is made.
 struct CThreeTrussProject {

@@ -45,14 +45,12 @@ const char* const kDesignOnNeighbours =
     "Member_3=45,4,0,0,6000,0,6000,120,0,120,0,3,0\n"
     "[Load_Trans]\nSup_No=2\nSup_1=4,75,0,150,2\nSup_2=4,5925,0,150,2\n";
 
-class PlanReplayProjectTest : public plantest::PlanPictureTest {
+class PlanReplayProjectTest : public plantest::PlanReplayTest {
  protected:
   void SetUp() override {
-    PlanPictureTest::SetUp();
+    PlanReplayTest::SetUp();
     m_folder.Write("D4.kbi", kDesignOnNeighbours);
-    CRPlanPassReplay::vSetEnabled(true);
   }
-  void TearDown() override { CRPlanPassReplay::vSetEnabled(false); }
 };
 
 // The view of the tests' fixtures, showing these display items as well.
