@@ -372,9 +372,29 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // The trusses, clipped to the canvas, draw the same wherever the window
 // stands, so a scroll replays what they drew.
 //
+// Still (...StillInCanvasOneThread): canvas mode at three times the fitting
+// scale, nothing changing between frames: the passes kept of the whole
+// canvas are replayed where the window shows them.
+//
 // Their raw counterpart is BM_RawQPainterTrusses: the raster of the same
 // member and support outlines, every frame, and nothing else (no passes, no
 // labels, no clipping, no point buffer, no view moving).
+//
+// One core (taskset), the builds before and after the canvas clip alternated
+// in separate processes, five rounds at 5,000 trusses and two at the other
+// sizes, the least of each side (on this shared machine the medians wander
+// by half), at 500 / 5,000 / 50,000 trusses:
+//   scrolled             4.9 / 17.5 / 169 ms -> 4.1 / 9.9 / 81 ms
+//   scrolled, 3x canvas  3.7 / 16.2 / 125 ms -> 2.4 / 7.2 / 56 ms
+//   still, 3x canvas     0.29 / 4.4 / 45 ms  -> 0.33 / 4.3 / 46 ms
+//   zoomed               - / 16.9 / 168 ms   -> - / 16.8 / 164 ms
+//   zoomed, 3x canvas    3.0 / 16.6 / 135 ms -> 3.3 / 15.9 / 125 ms
+//   panned               - / 9.1 / -         -> - / 9.2 / -
+//   raw with its raster  1.9-2.3 / 7.2-7.4 / 50-51 ms
+// A zoom still walks every truss: of its 118 million instructions at 5,000
+// (callgrind, one frame), 45 million are the picture's raster and the rest
+// the passes, spread over the trusses' drawing, the drawing context and the
+// point buffer with no part above a tenth.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
