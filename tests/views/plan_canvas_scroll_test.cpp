@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "document/vogdoc.h"
 #include "plan_picture_support.h"
+#include "platform/qt/qpainter_dc.h"
 #include "truss/truss.h"
 #include "views/plan_pass_replay.h"
 #include "views/vogview.h"
@@ -98,6 +101,68 @@ TEST_F(PlanCanvasScrollTest, EveryScrollReplaysTheTrussesAndShowsAFreshViewsPict
     EXPECT_EQ(plantest::sPlanRecords(view->m_PntBuffer, project.doc), sFreshRecords);
   }
   EXPECT_EQ(view->GetPicture(), start);
+}
+
+// The picture of a canvas-mode view painting on a pixmap: every call is
+// painted as it comes, none left out by the picture's test of each call.
+QImage PixmapPaint(CVogDoc& doc, const CVogView& like, int nH, int nV) {
+  const bool bReplay = CRPlanPassReplay::bEnabled();
+  CRPlanPassReplay::vSetEnabled(false);
+  auto view = CanvasView(doc);
+  view->m_Transform = like.m_Transform;
+  view->horizontalScrollBar()->setValue(nH);
+  view->verticalScrollBar()->setValue(nV);
+  QPixmap pixmap(view->viewport()->size().expandedTo(QSize(1, 1)));
+  {
+    QPainter painter(&pixmap);
+    CQPainterDC dc(painter);
+    view->OnPrepareDC(dc);
+    view->OnDraw(dc);
+  }
+  CRPlanPassReplay::vSetEnabled(bReplay);
+  return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The view's picture leaves out what the window cannot show: a paint that
+// draws the truss passes by the shown rectangle, one that keeps them by
+// their records' reach, a replay by each truss's slice, and the picture by
+// its test of each call. At every line of the scroll bar across the plan,
+// with the window's edges crossing members, supports and marks, each of
+// those pictures is the pixmap's, which leaves nothing out.
+TEST_F(PlanCanvasScrollTest, WhatIsLeftOutOfTheWindowLeavesNoPixel) {
+  CCanvasProject project(m_folder);
+  auto kept = CanvasView(project.doc);
+  KeptPicture(*kept);
+  QScrollBar* pH = kept->horizontalScrollBar();
+  QScrollBar* pV = kept->verticalScrollBar();
+  // Rows of the window over the plan: from above its top (7000) to below
+  // its foot (1000), at the logical units a pixel of this screen makes.
+  const CPoint top = kept->vToScreen(CGPoint(0, 7600, 0));
+  const CPoint foot = kept->vToScreen(CGPoint(0, 400, 0));
+  const double d = kept->dPixelsPerLogical();
+  const int nFrom = static_cast<int>(-top.y * d);
+  const int nTo = static_cast<int>(-foot.y * d) - kept->viewport()->height();
+  // The window's left edge across the first truss's mark, and the middle.
+  const int nLeft = static_cast<int>(kept->vToScreen(CGPoint(900, 0, 0)).x * d);
+  for (const int nH : {nLeft, pH->value()}) {
+    for (int nV = nFrom; nV <= nTo; nV += pV->singleStep()) {
+      SCOPED_TRACE(std::to_string(nH) + ", " + std::to_string(nV));
+      const QImage expected = PixmapPaint(project.doc, *kept, nH, nV);
+      auto fresh = CanvasView(project.doc);
+      fresh->m_Transform = kept->m_Transform;
+      fresh->horizontalScrollBar()->setValue(nH);
+      fresh->verticalScrollBar()->setValue(nV);
+      for (const CRPlanPassReplay::Paint paint :
+           {CRPlanPassReplay::Paint::kDraw, CRPlanPassReplay::Paint::kKeep, CRPlanPassReplay::Paint::kReplay}) {
+        fresh->vRedraw();
+        EXPECT_EQ(fresh->GetPicture(), expected);
+        EXPECT_EQ(fresh->Replay().LastPaint(), paint);
+      }
+      pH->setValue(nH);
+      pV->setValue(nV);
+      EXPECT_EQ(kept->GetPicture(), expected) << "kept at the start";
+    }
+  }
 }
 
 // A truss changed after a scroll is drawn anew in its place, the others
