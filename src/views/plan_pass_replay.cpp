@@ -334,6 +334,12 @@ class CShownRecords {
 
 }  // namespace
 
+void vDrawKeptPass(const CRKeptPass& pass, CDC& dc) {
+  CShownRecords shown(pass, dc);
+  for (const CRKeptSlice& slice : pass.slices) shown.vAdd(slice);
+  shown.vEnd();
+}
+
 bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
   if (!m_bReplaying || m_nNext >= m_passes.size() || m_passes[m_nNext].nPass != nPass) {
     vForget();
@@ -341,9 +347,7 @@ bool CRPlanPassReplay::bReplay(int nPass, CDC& dc, CRPntBuffer& buffer) {
   }
   const CRKeptPass& kept = m_passes[m_nNext++];
   for (const CRKeptSlice& run : kept.runs) vAppendEntries(kept, run, buffer);
-  CShownRecords shown(kept, dc);
-  for (const CRKeptSlice& slice : kept.slices) shown.vAdd(slice);
-  shown.vEnd();
+  vDrawKeptPass(kept, dc);
   return true;
 }
 

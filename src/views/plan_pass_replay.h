@@ -130,6 +130,11 @@ struct CRKeptPass {
   void vMakeRuns();
 };
 
+// Draws the records of a kept pass into the device in their order, those of
+// a slice the device's clip box cannot show left out; the device is left as
+// drawing them all would leave it.
+void vDrawKeptPass(const CRKeptPass& pass, CDC& dc);
+
 // Cuts what a pass records into the slices of the trusses it walks, told of
 // each by the walk (set on the recording context): where each truss's
 // records and entries begin and end.

@@ -340,7 +340,7 @@ void CVogView::OnDraw(CDC& dc) {
     pSlices->vStartPass();
     drawTrusses(nPass, pRecording.get(), pRecordingCtx.get());
     CRKeptPass kept = pSlices->TakePass(nPass);
-    vReplayRecordsInClip(kept.chunks[0].records, dc);
+    vDrawKeptPass(kept, dc);
     m_replay.vKeep(std::move(kept));
   };
 
