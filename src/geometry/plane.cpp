@@ -12,29 +12,6 @@ namespace {
 // two points.
 constexpr double kDirLineLength = 50000.0;
 
-// The cosine and sine of an angle in degrees, kept for the last few angles
-// asked on this thread: a truss's symbols and labels turn many points by the
-// same few angles in every paint. The same angle gives bit for bit the same
-// values as computing them again; the slots start at angle 0, whose cosine
-// and sine are exactly 1 and 0.
-struct CCosSin {
-  double dAngle;
-  double c;
-  double s;
-};
-
-const CCosSin& CosSinDeg(double dAngle) {
-  thread_local CCosSin kept[4] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
-  thread_local int nNext = 0;
-  for (const CCosSin& k : kept)
-    if (std::memcmp(&k.dAngle, &dAngle, sizeof dAngle) == 0) return k;
-  CCosSin& k = kept[nNext];
-  nNext = (nNext + 1) & 3;
-  const double r = dDegToRad(dReduceAngle(dAngle));
-  k = {dAngle, std::cos(r), std::sin(r)};
-  return k;
-}
-
 }  // namespace
 
 double dNormAngle360(double dAngle) {
@@ -354,8 +331,26 @@ void vPickCandidate(const CGPoint& p, const CGPoint& q, const CGPoint& a, const 
   out.y = pick.y;
 }
 
+const CGCosSin& CosSinDeg(double dAngle) {
+  // Initial-exec: the slots are reached from the thread's own block, not
+  // through a call to look them up at every use; the library is linked at
+  // start-up, never opened later.
+  struct CKept {
+    CGCosSin slots[4] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+    int nNext = 0;
+  };
+  [[gnu::tls_model("initial-exec")]] static thread_local CKept kept;
+  for (const CGCosSin& k : kept.slots)
+    if (std::memcmp(&k.dAngle, &dAngle, sizeof dAngle) == 0) return k;
+  CGCosSin& k = kept.slots[kept.nNext];
+  kept.nNext = (kept.nNext + 1) & 3;
+  const double r = dDegToRad(dReduceAngle(dAngle));
+  k = {dAngle, std::cos(r), std::sin(r)};
+  return k;
+}
+
 void vRotateXY(double cx, double cy, double px, double py, double dAngle, double& x, double& y) {
-  const CCosSin& k = CosSinDeg(dAngle);
+  const CGCosSin& k = CosSinDeg(dAngle);
   const double c = k.c;
   const double s = k.s;
   const double dx = px - cx;

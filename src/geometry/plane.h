@@ -97,6 +97,17 @@ bool bCutSegByDir(const CGPoint& a, const CGPoint& b, const CGPoint& p, double d
 bool bCollinearOverlap(const CGPoint& a1, const CGPoint& a2, const CGPoint& b1, const CGPoint& b2, CGPoint& out1,
                        CGPoint& out2);
 void vPickCandidate(const CGPoint& p, const CGPoint& q, const CGPoint& a, const CGPoint& b, CGPoint& out);
+// The cosine and sine of an angle in degrees, kept for the last few angles
+// asked on this thread: a truss's symbols and labels turn and move many
+// points by the same few angles in every paint. The same angle gives bit for
+// bit the same values as computing them again; the slots start at angle 0,
+// whose cosine and sine are exactly 1 and 0.
+struct CGCosSin {
+  double dAngle;
+  double c;
+  double s;
+};
+const CGCosSin& CosSinDeg(double dAngle);
 // (px, py) turned counter-clockwise about (cx, cy).
 void vRotateXY(double cx, double cy, double px, double py, double dAngle, double& x, double& y);
 void vRotateAbout(const CGPoint& centre, const CGPoint& p, double dAngle, CGPoint& out);

@@ -165,8 +165,6 @@ void CRDrawContext::vShiftMode(bool bUp) {
 // ---------------------------------------------------------------------------
 // Queries
 
-bool CRDrawContext::bIsShown(int nItem) const { return m_pShowMode != nullptr && m_pShowMode->bIsOn(nItem) != 0; }
-
 short CRDrawContext::nGetSetting(int nItem) const { return m_pShowMode ? m_pShowMode->nGetValue(nItem) : 0; }
 
 bool CRDrawContext::bLayerVisible(int nLayer) const {
@@ -482,9 +480,16 @@ void CRDrawContext::vDrawPolygon(const CGPoint* pPoints, int nCount) {
   }
   if (bOutsideShown(pPoints, nCount)) return;
   // A plan of many small polygons would otherwise allocate twice for each:
-  // the buffers are kept per thread (drawing a polygon never draws another).
-  thread_local CGPointArray clipped;
-  thread_local std::vector<CPoint> device;
+  // the buffers are kept per thread (drawing a polygon never draws another),
+  // reached from the thread's own block (initial-exec) rather than looked up
+  // through a call at every polygon.
+  struct CBuffers {
+    CGPointArray clipped;
+    std::vector<CPoint> device;
+  };
+  [[gnu::tls_model("initial-exec")]] static thread_local CBuffers buffers;
+  CGPointArray& clipped = buffers.clipped;
+  std::vector<CPoint>& device = buffers.device;
   clipped.RemoveAll();
   device.clear();
   for (int i = 0; i < nCount; ++i) clipped.Add(pPoints[i]);

@@ -27,6 +27,7 @@
 #include "geometry/point_array.h"
 #include "geometry/rect.h"
 #include "model/draw_view.h"
+#include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/dc.h"
 #include "platform/tstring.h"
@@ -38,7 +39,6 @@ class CRDrawWalkMarks;
 class CRLaterPassLists;
 class CRLayers;
 class CRObject;
-class CRShowMode;
 
 // Output modes. Any other value draws like the screen.
 enum : int {
@@ -116,7 +116,7 @@ class CRDrawContext {
   void vHighlight(bool bOn) { vShiftMode(bOn); }
 
   // Queries for objects.
-  bool bIsShown(int nItem) const;
+  bool bIsShown(int nItem) const { return m_pShowMode != nullptr && m_pShowMode->bIsOn(nItem) != 0; }
   short nGetSetting(int nItem) const;
   bool bLayerVisible(int nLayer) const;
   // False only when printing (output mode exactly 2) with option flag 3 ("print in colour") off.

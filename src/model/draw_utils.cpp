@@ -152,27 +152,8 @@ double dCosDeg(double dAngle) { return std::cos(dDegToRad(dReduceAngle(dAngle)))
 double dSinDeg(double dAngle) { return std::sin(dDegToRad(dReduceAngle(dAngle))); }
 
 void vPolarPntZ(const CGPoint& p, double dDist, double dAngle, CGPoint& out) {
-  // The cosine and sine of the last few angles on this thread: the symbols of
-  // a paint move many points by the same few angles. The same angle gives bit
-  // for bit the same values as computing them again; the slots start at
-  // angle 0, whose cosine and sine are exactly 1 and 0.
-  struct CCosSin {
-    double dAngle;
-    double c;
-    double s;
-  };
-  thread_local CCosSin kept[4] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
-  thread_local int nNext = 0;
-  const CCosSin* pFound = nullptr;
-  for (const CCosSin& k : kept)
-    if (std::memcmp(&k.dAngle, &dAngle, sizeof dAngle) == 0) pFound = &k;
-  if (!pFound) {
-    CCosSin& k = kept[nNext];
-    nNext = (nNext + 1) & 3;
-    k = {dAngle, dCosDeg(dAngle), dSinDeg(dAngle)};
-    pFound = &k;
-  }
-  out = CGPoint(p.x + dDist * pFound->c, p.y + dDist * pFound->s, p.z);
+  const CGCosSin& k = CosSinDeg(dAngle);
+  out = CGPoint(p.x + dDist * k.c, p.y + dDist * k.s, p.z);
 }
 
 double dDist2D(const CGPoint& p, const CGPoint& q) { return dDistXY(p.x, p.y, q.x, q.y); }

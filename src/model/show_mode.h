@@ -24,7 +24,8 @@ class CRShowMode : public CObject {
   CRShowMode& operator=(const CRShowMode& other);
 
   // Items above 63 read 0 and are not set.
-  int bIsOn(int n) const;
+  // In line: a paint asks it for every object in every pass.
+  int bIsOn(int n) const { return n >= 0 && n < kItemCount ? m_Items[n] : 0; }
   short nGetValue(int n) const;
   void vSetValue(int n, short nValue);
   void vClearAll();

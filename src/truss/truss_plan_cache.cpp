@@ -148,8 +148,10 @@ bool CRTruss::bCheckPlanCache(CVogDoc* pDoc) const {
 }
 
 bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
-  // One buffer for the keys of every truss of a paint: no allocation per truss.
-  thread_local std::vector<double> key;
+  // One buffer for the keys of every truss of a paint: no allocation per
+  // truss, and reached from the thread's own block (initial-exec), not
+  // looked up through a call for every truss.
+  [[gnu::tls_model("initial-exec")]] static thread_local std::vector<double> key;
   if (!bPlanKey(pDoc, key)) return false;
   const unsigned long long nRevision = CRChordPolygon::nGetRevision();
   if (!bSameKey(key, m_PlanCache.key)) {
