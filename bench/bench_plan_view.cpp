@@ -391,10 +391,19 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 //   zoomed, 3x canvas    3.0 / 16.6 / 135 ms -> 3.3 / 15.9 / 125 ms
 //   panned               - / 9.1 / -         -> - / 9.2 / -
 //   raw with its raster  1.9-2.3 / 7.2-7.4 / 50-51 ms
-// A zoom still walks every truss: of its 118 million instructions at 5,000
-// (callgrind, one frame), 45 million are the picture's raster and the rest
-// the passes, spread over the trusses' drawing, the drawing context and the
-// point buffer with no part above a tenth.
+// A zoom still walks every truss. Its first frame after a kept one at 5,000
+// (callgrind, the same frame on both builds) ran 120.5 million instructions
+// before the cosine table was shared, the per-thread buffers were reached
+// without a lookup call and the item tests went in line, and 113 million
+// after; timed, the difference lies within this shared machine's spread.
+// Of those, 45 million are the picture's raster and the rest the passes,
+// spread over the trusses' drawing, the drawing context and the point
+// buffer with no part above a tenth. Simulated with a 2 MB last cache,
+// four fifths of the frame's 364,000 misses there are reads of the trusses'
+// fields, kept plan keys and shapes: the frame walks 5,000 objects of
+// 2.9 kB each three or four times, and none stays cached from one pass to
+// the next. Gathering the fields every pass reads into a few lines of the
+// object took those misses down by 3.5% only, and was not kept.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);

@@ -7,8 +7,6 @@
 
 IMPLEMENT_SERIAL(CGRect, CObject, 1)
 
-bool CGRect::bContains(const CGPoint& p) const { return left <= p.x && p.x <= right && bottom <= p.y && p.y <= top; }
-
 CGPoint CGRect::vGetCentre() const {
   return {left + std::fabs(right - left) / 2.0, bottom + std::fabs(top - bottom) / 2.0, 0.0};
 }

@@ -31,7 +31,8 @@ class CGRect : public CObject {
   CGRect& operator=(const CGRect& other) = default;
 
   // Bounds included; expects a normalised rectangle.
-  bool bContains(const CGPoint& p) const;
+  // In line: the drawing context asks it for both ends of every segment.
+  bool bContains(const CGPoint& p) const { return left <= p.x && p.x <= right && bottom <= p.y && p.y <= top; }
   CGPoint vGetCentre() const;
   // Widens the sides to take in a plan point.
   void vInclude(const CGPoint& p);

@@ -165,8 +165,6 @@ void CRDrawContext::vShiftMode(bool bUp) {
 // ---------------------------------------------------------------------------
 // Queries
 
-short CRDrawContext::nGetSetting(int nItem) const { return m_pShowMode ? m_pShowMode->nGetValue(nItem) : 0; }
-
 bool CRDrawContext::bLayerVisible(int nLayer) const {
   if (m_pLayers == nullptr) return true;
   if (m_nCurrentLayer == -1 && !m_pLayers->bIsBackground(nLayer)) return true;
@@ -186,18 +184,6 @@ CRObject* CRDrawContext::pSetObject(CRObject* pObject, int nDrawMode) {
   CRObject* pOld = m_pObject;
   if (!m_bLocked) m_pObject = bIsHighlightMode(nDrawMode) ? nullptr : pObject;
   return pOld;
-}
-
-WORD CRDrawContext::nSetColor(WORD nColor) {
-  const WORD nOld = m_nColor;
-  if (!m_bLocked) m_nColor = m_nOutputMode >= DRAWOUT_BACKGROUND_SHIFT ? kBackgroundColor : nColor;
-  return nOld;
-}
-
-short CRDrawContext::nSetRecord(short nOn) {
-  const short nOld = m_nRecord;
-  m_nRecord = nOn != 0 ? 1 : 0;
-  return nOld;
 }
 
 bool CRDrawContext::bSetLock(bool bLock) {

@@ -117,7 +117,7 @@ class CRDrawContext {
 
   // Queries for objects.
   bool bIsShown(int nItem) const { return m_pShowMode != nullptr && m_pShowMode->bIsOn(nItem) != 0; }
-  short nGetSetting(int nItem) const;
+  short nGetSetting(int nItem) const { return m_pShowMode ? m_pShowMode->nGetValue(nItem) : 0; }
   bool bLayerVisible(int nLayer) const;
   // False only when printing (output mode exactly 2) with option flag 3 ("print in colour") off.
   bool bUseColours() const;
@@ -126,8 +126,18 @@ class CRDrawContext {
 
   // State for the point buffer; each answers the previous value.
   CRObject* pSetObject(CRObject* pObject, int nDrawMode);
-  WORD nSetColor(WORD nColor);
-  short nSetRecord(short nOn);
+  // The colour and the recording in line: a truss's symbols set them
+  // around every line they draw.
+  WORD nSetColor(WORD nColor) {
+    const WORD nOld = m_nColor;
+    if (!m_bLocked) m_nColor = m_nOutputMode >= DRAWOUT_BACKGROUND_SHIFT ? kBackgroundColor : nColor;
+    return nOld;
+  }
+  short nSetRecord(short nOn) {
+    const short nOld = m_nRecord;
+    m_nRecord = nOn != 0 ? 1 : 0;
+    return nOld;
+  }
   bool bSetLock(bool bLock);
 
   // Pens, brushes and line types. The context keeps a copy; the caller keeps its own.

@@ -107,8 +107,6 @@ CRShowMode& CRShowMode::operator=(const CRShowMode& other) {
   return *this;
 }
 
-short CRShowMode::nGetValue(int n) const { return n >= 0 && n < kItemCount ? static_cast<short>(m_Items[n]) : 0; }
-
 void CRShowMode::vSetValue(int n, short nValue) {
   if (n >= 0 && n < kItemCount) m_Items[n] = nValue;
 }

@@ -26,7 +26,7 @@ class CRShowMode : public CObject {
   // Items above 63 read 0 and are not set.
   // In line: a paint asks it for every object in every pass.
   int bIsOn(int n) const { return n >= 0 && n < kItemCount ? m_Items[n] : 0; }
-  short nGetValue(int n) const;
+  short nGetValue(int n) const { return n >= 0 && n < kItemCount ? static_cast<short>(m_Items[n]) : 0; }
   void vSetValue(int n, short nValue);
   void vClearAll();
   void vSetDefaults();
