@@ -101,7 +101,8 @@ void vPickCandidate(const CGPoint& p, const CGPoint& q, const CGPoint& a, const 
 // asked on this thread: a truss's symbols and labels turn and move many
 // points by the same few angles in every paint. The same angle gives bit for
 // bit the same values as computing them again; the slots start at angle 0,
-// whose cosine and sine are exactly 1 and 0.
+// whose cosine and sine are exactly 1 and 0. The answer is a slot of the
+// table: read it before asking again on the same thread.
 struct CGCosSin {
   double dAngle;
   double c;
