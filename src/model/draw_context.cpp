@@ -91,22 +91,12 @@ CRDrawContext::CRDrawContext(CDC& dc, const CRDrawView& view, int nOutputMode, C
   }
   m_pTransform = view.m_pTransform ? view.m_pTransform : &m_defaultTransform;
 
-  // The device's clip box, widened by 20 logical units on every side.
+  // The device's clip box, widened.
   CRect box;
   m_dc.GetClipBox(&box);
   m_dc.LPtoDP(&box);
   m_dc.DPtoLP(&box);
-  box.left -= 20;
-  box.right += 20;
-  if (box.top >= box.bottom) {
-    box.top += 20;
-    box.bottom -= 20;
-  } else {
-    box.top -= 20;
-    box.bottom += 20;
-  }
-  m_rcClip = m_pTransform->vToWorldRect(box);
-  m_rcClip.vNormalize();
+  m_rcClip = ClipRectOf(box, *m_pTransform);
 
   m_pObject = nullptr;
   m_nColor = 0;
@@ -131,6 +121,21 @@ CRDrawContext::CRDrawContext(CDC& dc, const CRDrawView& view, int nOutputMode, C
 CRDrawContext::~CRDrawContext() {
   m_dc.SelectObject(m_oldBrush);
   m_dc.SelectObject(m_oldPen);
+}
+
+CGRect ClipRectOf(CRect box, const CGViewTransform& transform) {
+  box.left -= 20;
+  box.right += 20;
+  if (box.top >= box.bottom) {
+    box.top += 20;
+    box.bottom -= 20;
+  } else {
+    box.top -= 20;
+    box.bottom += 20;
+  }
+  CGRect rect = transform.vToWorldRect(box);
+  rect.vNormalize();
+  return rect;
 }
 
 void CRDrawContext::vSetClipRect(const CGRect& rect) { m_rcClip = rect; }

@@ -40,6 +40,10 @@ class CRLaterPassLists;
 class CRLayers;
 class CRObject;
 
+// A logical clip box widened by 20 logical units on every side, in model
+// units through the transformation: the rectangle a drawing context clips to.
+CGRect ClipRectOf(CRect box, const CGViewTransform& transform);
+
 // Output modes. Any other value draws like the screen.
 enum : int {
   DRAWOUT_SCREEN = 0,

@@ -154,32 +154,19 @@ void CRecordsReach::vAdd(const CDCRecord& r) {
   } else {
     nReach = std::abs(r.m_pen.m_nWidth);
   }
-  for (const CPoint& p : pts) {
-    const long long x0 = p.x - nReach, x1 = p.x + nReach, y0 = p.y - nReach, y1 = p.y + nReach;
-    if (!bAny) {
-      nLeft = x0, nRight = x1, nLow = y0, nHigh = y1;
-      bAny = true;
-      continue;
-    }
-    nLeft = std::min(nLeft, x0);
-    nRight = std::max(nRight, x1);
-    nLow = std::min(nLow, y0);
-    nHigh = std::max(nHigh, y1);
-  }
+  for (const CPoint& p : pts) vInclude(p.x - nReach, p.x + nReach, p.y - nReach, p.y + nReach);
 }
 
-void CRecordsReach::vAdd(const CRecordsReach& other) {
-  bAnywhere = bAnywhere || other.bAnywhere;
-  if (!other.bAny) return;
+void CRecordsReach::vInclude(long long l, long long r, long long lo, long long hi) {
   if (!bAny) {
-    nLeft = other.nLeft, nRight = other.nRight, nLow = other.nLow, nHigh = other.nHigh;
+    nLeft = l, nRight = r, nLow = lo, nHigh = hi;
     bAny = true;
     return;
   }
-  nLeft = std::min(nLeft, other.nLeft);
-  nRight = std::max(nRight, other.nRight);
-  nLow = std::min(nLow, other.nLow);
-  nHigh = std::max(nHigh, other.nHigh);
+  nLeft = std::min(nLeft, l);
+  nRight = std::max(nRight, r);
+  nLow = std::min(nLow, lo);
+  nHigh = std::max(nHigh, hi);
 }
 
 CReplayClip::CReplayClip(const CDC& dc) {

@@ -102,7 +102,12 @@ struct CRecordsReach {
   bool bAnywhere = false;  // some record may reach anywhere
   long long nLeft = 0, nRight = 0, nLow = 0, nHigh = 0;
   void vAdd(const CDCRecord& r);
-  void vAdd(const CRecordsReach& other);
+  void vAdd(std::span<const CDCRecord> records) {
+    for (const CDCRecord& r : records) vAdd(r);
+  }
+
+ private:
+  void vInclude(long long l, long long r, long long lo, long long hi);
 };
 // The device's clip box in logical units, widened by the rounding of the
 // mapping (three pixels), that records are tested against.

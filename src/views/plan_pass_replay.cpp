@@ -111,7 +111,6 @@ void CRKeptPass::vMakeRuns() {
           last.nFirstEntry + last.nEntries == slice.nFirstEntry) {
         last.nCount += slice.nCount;
         last.nEntries += slice.nEntries;
-        last.reach.vAdd(slice.reach);
         continue;
       }
     }
@@ -135,7 +134,7 @@ void CRPlanSliceRecorder::vClose(int nPlace, bool bObject) {
   const int nEntries = m_buffer.nGetCount() - m_nPassEntry;
   if (nRecords > m_nFirst || nEntries > m_nFirstEntry) {
     CRecordsReach reach;
-    for (int i = m_nFirst; i < nRecords; ++i) reach.vAdd(records[static_cast<size_t>(i)]);
+    reach.vAdd(std::span<const CDCRecord>(records).subspan(static_cast<size_t>(m_nFirst)));
     m_slices.push_back(
         {nPlace, bObject, 0, m_nFirst, nRecords - m_nFirst, m_nFirstEntry, nEntries - m_nFirstEntry, reach});
   }
@@ -399,7 +398,7 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
     vReplayRecordsInClip(chunk.records, dc);
     chunk.entries = buffer.ItemsFrom(nFirstEntry);
     CRecordsReach reach;
-    for (const CDCRecord& r : chunk.records) reach.vAdd(r);
+    reach.vAdd(chunk.records);
     int nChunk = 0;
     if (!freeChunks.empty()) {
       nChunk = freeChunks.back();

@@ -122,8 +122,8 @@ struct CRKeptPass {
   std::vector<CRKeptChunk> chunks;
   std::vector<CRKeptSlice> slices;
   // The slices joined where they follow one another in a chunk: what a
-  // replay walks when the window shows all they reach (a pass as kept is
-  // one run).
+  // replay hands the point buffer in one go (a pass as kept is one run).
+  // Their reach is not kept: the records are drawn slice by slice.
   std::vector<CRKeptSlice> runs;
   // Records of the first chunk that no slice holds any more.
   size_t nDead = 0;

@@ -263,16 +263,7 @@ void CVogView::OnDraw(CDC& dc) {
   // The rectangle the truss passes clip to, in model units: the canvas's, in
   // canvas mode, widened as every context widens its clip box.
   const bool bCanvasClip = bTrussesClipToCanvas();
-  CGRect trussClip;
-  if (bCanvasClip) {
-    CRect canvas = rcTrussCanvas();
-    canvas.left -= 20;
-    canvas.right += 20;
-    canvas.top += 20;
-    canvas.bottom -= 20;
-    trussClip = m_Transform.vToWorldRect(canvas);
-    trussClip.vNormalize();
-  }
+  const CGRect trussClip = bCanvasClip ? ClipRectOf(rcTrussCanvas(), m_Transform) : CGRect();
   const auto drawTrusses = [&](int nPass, CDC* pDC, CRDrawContext* pCtx) {
     if (later.bKeeps(nPass) && bLaterListed) return later.vDraw(nPass, pDC, pCtx, 0);
     if (nPass == kTrussPassOutline) {

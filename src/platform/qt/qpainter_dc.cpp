@@ -504,8 +504,9 @@ void CQPainterDC::DoPolyline(const CPoint* pPoints, int nCount) {
 }
 
 void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
+  const CPaintPen penKey = PenKey();
   const int nFirst = AddPoints(pPoints, nCount);
-  if (bMissesClip(BoundsOf(m_pChunk->points.data() + nFirst, nCount), nPenMargin(PenKey()))) {
+  if (bMissesClip(BoundsOf(m_pChunk->points.data() + nFirst, nCount), nPenMargin(penKey))) {
     m_pChunk->points.resize(static_cast<size_t>(nFirst));
     return;
   }
@@ -541,35 +542,39 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
     for (const QLine& edge : edges) GatherLine(key, clip, edge);
     return;
   }
-  AddOp(EPaintOp::kPolygon, PenKey(), BrushKey(), nFirst, nCount);
+  AddOp(EPaintOp::kPolygon, penKey, BrushKey(), nFirst, nCount);
   Submit();
 }
 
 void CQPainterDC::DoRectangle(const CRect& rect) {
-  const CRect rc = DeviceRect(rect);
-  if (bMissesClip(InclusiveRect(rc), nPenMargin(PenKey()))) return;
-  AddOp(EPaintOp::kRectangle, PenKey(), BrushKey()).rect = InclusiveRect(rc);
+  const CPaintPen pen = PenKey();
+  const QRect rc = InclusiveRect(DeviceRect(rect));
+  if (bMissesClip(rc, nPenMargin(pen))) return;
+  AddOp(EPaintOp::kRectangle, pen, BrushKey()).rect = rc;
   Submit();
 }
 
 void CQPainterDC::DoEllipse(const CRect& rect) {
-  const CRect rc = DeviceRect(rect);
-  if (bMissesClip(InclusiveRect(rc), nPenMargin(PenKey()))) return;
-  AddOp(EPaintOp::kEllipse, PenKey(), BrushKey()).rect = InclusiveRect(rc);
+  const CPaintPen pen = PenKey();
+  const QRect rc = InclusiveRect(DeviceRect(rect));
+  if (bMissesClip(rc, nPenMargin(pen))) return;
+  AddOp(EPaintOp::kEllipse, pen, BrushKey()).rect = rc;
   Submit();
 }
 
 void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
   const CRect rc = DeviceRect(rect);
-  if (bMissesClip(InclusiveRect(rc), nPenMargin(PenKey()))) return;
+  const CPaintPen pen = PenKey();
+  const QRect bounds = InclusiveRect(rc);
+  if (bMissesClip(bounds, nPenMargin(pen))) return;
   const double cx = (rc.left + rc.right) / 2.0;
   const double cy = (rc.top + rc.bottom) / 2.0;
   const double a1 = AngleOnOutput(cx, cy, LPtoDP(ptStart));
   const double a2 = AngleOnOutput(cx, cy, LPtoDP(ptEnd));
   double span = a2 - a1;
   if (span <= 0) span += 360.0;
-  CPaintOp& op = AddOp(EPaintOp::kArc, PenKey(), CPaintBrush{});
-  op.rect = InclusiveRect(rc);
+  CPaintOp& op = AddOp(EPaintOp::kArc, pen, CPaintBrush{});
+  op.rect = bounds;
   op.nAngle = static_cast<int>(std::lround(a1 * 16));
   op.nSpan = static_cast<int>(std::lround(span * 16));
   Submit();
