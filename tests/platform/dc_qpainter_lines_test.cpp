@@ -30,6 +30,16 @@ void vLinesFan(CDC& dc, int nFrom, int nCount, COLORREF colour) {
   }
 }
 
+// A font of the height given (pixels, whatever the device's resolution)
+// selected, with the background mode given; the font comes back.
+CFont SelectFont(CDC& dc, int nHeight, int nBkMode) {
+  CFont font;
+  font.m_nHeight = -nHeight;
+  dc.SelectObject(font);
+  dc.SetBkMode(nBkMode);
+  return font;
+}
+
 // 100 units a pixel: corners closer than that land on one pixel, members
 // 45 wide and 8000 long are far out of zoom.
 void vHundredUnitsAPixel(CDC& dc) {
@@ -117,10 +127,7 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
       {"a label over lines, lines over the label",
        [](CDC& dc) {
          vLinesFan(dc, 30, 25, RGB(0, 0, 255));
-         CFont font;
-         font.m_nHeight = -14;  // pixels, whatever the device's resolution
-         dc.SelectObject(font);
-         dc.SetBkMode(OPAQUE);
+         SelectFont(dc, 14, OPAQUE);
          dc.TextOut(20, 60, "T12 over the lines");
          vLinesFan(dc, 120, 25, RGB(0, 0, 255));
        }},
@@ -137,10 +144,7 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
       {"more lines than one gathering holds", [](CDC& dc) { vLinesFan(dc, 80, 9000, RGB(90, 0, 90)); }},
       {"labels, fills and xor lines over many chunks handed to the paint thread",
        [](CDC& dc) {
-         CFont font;
-         font.m_nHeight = -11;
-         dc.SelectObject(font);
-         dc.SetBkMode(TRANSPARENT);
+         SelectFont(dc, 11, TRANSPARENT);
          for (int i = 0; i < 1500; ++i) {
            const int x = (i * 37) % 140, y = (i * 53) % 140;
            dc.SetROP2(i % 7 ? R2_COPYPEN : R2_XORPEN);
@@ -248,10 +252,7 @@ TEST(CQPainterDCLines, GatheredLinesDrawWhatSingleLinesDraw) {
        }},
       {"texts whose point lies outside, their glyphs inside or not",
        [](CDC& dc) {
-         CFont font;
-         font.m_nHeight = -18;
-         dc.SelectObject(font);
-         dc.SetBkMode(TRANSPARENT);
+         CFont font = SelectFont(dc, 18, TRANSPARENT);
          dc.TextOut(-40, 20, "WWWWWW");  // reaches in from the left
          dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
          dc.TextOut(kLinesSize + 50, kLinesSize + 10, "MMMMMMMM");
