@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "commands/command.h"
@@ -164,6 +165,49 @@ CRect CVogView::rcTrussCanvas() const {
   return CRect(0, 0, std::max(kCanvasSize, nWidth), -std::max(kCanvasSize, nHeight));
 }
 
+bool CVogView::bTrussesAnchored() const {
+  return m_bScreen && !m_bPrintPreview && m_Transform.nScrollMode == SCROLL_FREE && m_pActiveTransform == &m_Transform;
+}
+
+void CVogView::vPlaceTrussAnchor() {
+  CTrussAnchor& anchor = m_trussAnchor;
+  if (!bTrussesAnchored()) {
+    anchor.bPlaced = false;
+    return;
+  }
+  // The client rectangle runs downward (y up: its bottom below its top).
+  const CRect client = rcClientLogical();
+  const int nWidth = client.right - client.left;
+  const int nHeight = client.top - client.bottom;
+  const CGViewTransform& now = m_Transform;
+  const CGViewTransform& then = anchor.transform;
+  if (anchor.bPlaced && then.dScale == now.dScale && then.dPrintScale == now.dPrintScale &&
+      then.nOffsetX == now.nOffsetX && then.nOffsetY == now.nOffsetY) {
+    // Kept while the origin moved by whole logical units and the window,
+    // moved as much, lies inside the region.
+    const double dx = (now.pntOrigin.x - then.pntOrigin.x) * now.dScale;
+    const double dy = (now.pntOrigin.y - then.pntOrigin.y) * now.dScale;
+    const double nx = std::round(dx);
+    const double ny = std::round(dy);
+    constexpr double kWhole = 1e-6;
+    if (std::abs(dx - nx) < kWhole && std::abs(dy - ny) < kWhole && std::abs(nx) <= nWidth && std::abs(ny) <= nHeight) {
+      const CPoint shift(static_cast<int>(nx), static_cast<int>(ny));
+      const CRect& r = anchor.region;
+      if (client.left + shift.x >= r.left && client.right + shift.x <= r.right && client.top + shift.y <= r.top &&
+          client.bottom + shift.y >= r.bottom) {
+        anchor.shift = shift;
+        return;
+      }
+    }
+  }
+  // The region adds the window's width on the left and the right and its
+  // height above and below.
+  anchor.bPlaced = true;
+  anchor.transform = now;
+  anchor.region = CRect(client.left - nWidth, client.top + nHeight, client.right + nWidth, client.bottom - nHeight);
+  anchor.shift = CPoint();
+}
+
 CRect CVogView::rcClientLogical() const {
   const CPoint tl = ptLogicalOf(QPoint(0, 0));
   const CPoint br = ptLogicalOf(QPoint(viewport()->width(), viewport()->height()));
@@ -218,6 +262,14 @@ CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
     key.viewportOrg = CPoint();
     key.clip = rcTrussCanvas();
   }
+  // Drawn through the anchor, they are the same after every pan by the keys:
+  // the key holds the anchor and its region in place of the view's origin
+  // and the window.
+  if (bTrussesAnchored() && m_trussAnchor.bPlaced) {
+    key.transform = m_trussAnchor.transform;
+    key.windowOrg = CPoint();
+    key.clip = m_trussAnchor.region;
+  }
   // The joints and the metal work are drawn from the design files and the
   // project's lists at each paint, not from the trusses: a frame showing
   // them is not kept.
@@ -237,6 +289,24 @@ void CVogView::OnDraw(CDC& dc) {
   CRSkipDrawGuard skipSelection(doc.m_pSelection);
   const CRDrawView view = GetDrawView();
   CRDrawContext ctx(dc, view, DRAWOUT_SCREEN, nullptr);
+  vPlaceTrussAnchor();
+  const bool bAnchored = m_trussAnchor.bPlaced;
+  // The trusses' own view and context when they are drawn through the
+  // anchor: the context made while the device's window origin holds the
+  // pans, so that its clip box is the window in the anchor's mapping.
+  CRDrawView trussView = view;
+  std::optional<CRDrawContext> anchoredCtx;
+  const auto shifted = [&](CDC& device, const auto& draw) {
+    if (!bAnchored) return draw();
+    const CPoint old = device.GetWindowOrg();
+    device.SetWindowOrg(old.x + m_trussAnchor.shift.x, old.y + m_trussAnchor.shift.y);
+    draw();
+    device.SetWindowOrg(old);
+  };
+  if (bAnchored) {
+    trussView.m_pTransform = &m_trussAnchor.transform;
+    shifted(dc, [&] { anchoredCtx.emplace(dc, trussView, DRAWOUT_SCREEN, nullptr); });
+  }
   m_PntBuffer.vClear();
   const CRect rcClient = rcClientLogical();
   if (m_bScreen) dc.FillSolidRect(rcClient, RGB(255, 255, 255));
@@ -261,9 +331,12 @@ void CVogView::OnDraw(CDC& dc) {
   // replayed it walks every truss in the later ones.
   bool bLaterListed = false;
   // The rectangle the truss passes clip to, in model units: the canvas's, in
-  // canvas mode, widened as every context widens its clip box.
-  const bool bCanvasClip = bTrussesClipToCanvas();
-  const CGRect trussClip = bCanvasClip ? ClipRectOf(rcTrussCanvas(), m_Transform) : CGRect();
+  // canvas mode, the anchor's region through the anchor, widened as every
+  // context widens its clip box.
+  const bool bCanvasClip = bTrussesClipToCanvas() || bAnchored;
+  const CGRect trussClip = bAnchored     ? ClipRectOf(m_trussAnchor.region, m_trussAnchor.transform)
+                           : bCanvasClip ? ClipRectOf(rcTrussCanvas(), m_Transform)
+                                         : CGRect();
   const auto drawTrusses = [&](int nPass, CDC* pDC, CRDrawContext* pCtx) {
     if (later.bKeeps(nPass) && bLaterListed) return later.vDraw(nPass, pDC, pCtx, 0);
     if (nPass == kTrussPassOutline) {
@@ -293,7 +366,7 @@ void CVogView::OnDraw(CDC& dc) {
       pRecording = std::make_unique<CRecordingDC>(dc.GetDeviceInfo());
       OnPrepareDC(*pRecording);
       pRecording->vMeasureTextWith(&dc);
-      pRecordingCtx = std::make_unique<CRDrawContext>(*pRecording, view, DRAWOUT_SCREEN, nullptr);
+      pRecordingCtx = std::make_unique<CRDrawContext>(*pRecording, trussView, DRAWOUT_SCREEN, nullptr);
       if (bCanvasClip) pRecordingCtx->vSetClipRect(trussClip);
     }
     if (paint == CRPlanPassReplay::Paint::kKeep) {
@@ -309,7 +382,7 @@ void CVogView::OnDraw(CDC& dc) {
     alone.Add(const_cast<CObject*>(pObject));
     doc.vDrawTrussArray(&alone, pRecording.get(), pRecordingCtx.get(), 0, nPass);
   };
-  const auto trusses = [&](int nPass) {
+  const auto trussPass = [&](int nPass) {
     if (paint == CRPlanPassReplay::Paint::kReplay && m_replay.bReplay(nPass, dc, m_PntBuffer)) return;
     if (paint == CRPlanPassReplay::Paint::kPatch &&
         m_replay.bPatch(nPass, dc, m_PntBuffer, *pRecording,
@@ -318,14 +391,15 @@ void CVogView::OnDraw(CDC& dc) {
     if (!pSlices) {
       // Drawn, not kept: what lies wholly outside the window is left out, as
       // the window clips; the other passes keep the window's clip.
-      const CGRect windowClip = c->GetClipRect();
+      CRDrawContext* pCtx = bAnchored ? &*anchoredCtx : c;
+      const CGRect windowClip = pCtx->GetClipRect();
       if (bCanvasClip) {
-        c->vSetClipRect(trussClip);
-        c->vSetShownRect(windowClip);
+        pCtx->vSetClipRect(trussClip);
+        pCtx->vSetShownRect(windowClip);
       }
-      drawTrusses(nPass, p, c);
-      c->vSetClipRect(windowClip);
-      c->vClearShownRect();
+      drawTrusses(nPass, p, pCtx);
+      pCtx->vSetClipRect(windowClip);
+      pCtx->vClearShownRect();
       return;
     }
     pSlices->vStartPass();
@@ -334,6 +408,7 @@ void CVogView::OnDraw(CDC& dc) {
     vDrawKeptPass(kept, dc);
     m_replay.vKeep(std::move(kept));
   };
+  const auto trusses = [&](int nPass) { shifted(dc, [&] { trussPass(nPass); }); };
 
   if (s.bIsOn(SHOW_BACKGROUND)) doc.vDrawBackground(p, c, 0, 0);
   doc.vDrawLowerLoadAreas(p, c, 0, 0);

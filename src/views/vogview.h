@@ -197,6 +197,27 @@ class CVogView : public QAbstractScrollArea {
   // The rectangle they clip to, in logical units, before the widening every
   // drawing context gives its clip box.
   CRect rcTrussCanvas() const;
+  // On the screen in free mode a key moves the model origin by a whole
+  // number of logical units, which every truss record depends on. The truss
+  // passes are then drawn through the transformation the view had when an
+  // anchor was placed, onto the device moved by the pans since (its window
+  // origin), and clipped to a region three windows wide and tall around the
+  // window as it stood: what they draw does not depend on the pans, and the
+  // paint after a key replays what was kept. The anchor is placed again when
+  // the view changes otherwise (a zoom, a pan by the mouse, a resize) or the
+  // window leaves the region. Trusses drawn through it may lie a logical unit
+  // (0.1 mm on the screen) from where the view's own transformation puts
+  // them, as the transformation truncates toward zero. False in canvas mode,
+  // on paper and in the print preview.
+  bool bTrussesAnchored() const;
+  // Places the anchor, or keeps it, for the paint about to begin.
+  void vPlaceTrussAnchor();
+  struct CTrussAnchor {
+    bool bPlaced = false;
+    CGViewTransform transform;
+    CRect region;  // logical, in the anchor's mapping (y up)
+    CPoint shift;  // the pans since, in logical units: the device's window origin
+  };
   CRCommand* pGetCommand() const;
 
   CVogDoc* m_pDoc;
@@ -210,6 +231,7 @@ class CVogView : public QAbstractScrollArea {
   CPaintFrameCheck m_frameCheck;
   QImage m_nextImage;
   CRPlanPassReplay m_replay;
+  CTrussAnchor m_trussAnchor;
 };
 
 // The scale proposal for an area (model millimetres) on a printable page
