@@ -256,9 +256,15 @@ void CRDrawContext::vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b) {
     vDxfSegment(a, b);
     return;
   }
+  // A line of the null pen leaves nothing on any device: the invisible
+  // lines that only record a shape for picking (thousands in a plan) stop
+  // here. Black output draws with the context's own pen, which an
+  // invisible width turns into the null pen as it is selected.
+  const bool bBlack = !bUseColours();
+  const CPen& drawn = bBlack ? m_ownPen : m_dc.GetCurrentPen();
+  if (drawn.m_nStyle == PS_NULL || (bBlack && drawn.m_nWidth == kInvisiblePenWidth)) return;
   const CGPoint ends[2] = {a, b};
   if (bOutsideShown(ends, 2)) return;
-  const bool bBlack = !bUseColours();
   CPen previous;
   if (bBlack) previous = vSelectDevicePen(CPen(m_ownPen.m_nStyle, m_ownPen.m_nWidth, kBlack));
   CGPoint p = a;

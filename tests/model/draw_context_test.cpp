@@ -206,6 +206,46 @@ TEST_F(CRDrawContextTest, InvisiblePenIsNullOnTheDeviceButRecorded) {
   for (const CDCRecord& r : m_dc.Records()) EXPECT_EQ(r.m_pen.m_nStyle, PS_NULL);
 }
 
+// A line of the null pen would leave no pixel: it is not handed to the
+// device at all, but the point buffer still gets it for picking. Whether
+// the pen is null is the device's pen in colour and the context's own pen
+// printed in black, which is what each draws with.
+TEST_F(CRDrawContextTest, ALineOfTheNullPenReachesNoDeviceButIsRecorded) {
+  drawtest::CFakeDrawLink link;
+  const COLORREF red = RGB(255, 0, 0);
+  struct Case {
+    const char* pszWhat;
+    int nOutput;
+    bool bOnTheDevice;  // selected on the device itself, not through the context
+    CPen pen;
+    bool bDrawn;
+  };
+  const Case cases[] = {
+      {"invisible width", DRAWOUT_SCREEN, false, CPen(PS_SOLID, kInvisiblePenWidth, red), false},
+      {"invisible width, printed black", DRAWOUT_PRINT, false, CPen(PS_SOLID, kInvisiblePenWidth, red), false},
+      {"the null pen", DRAWOUT_SCREEN, false, CPen(PS_NULL, 1, red), false},
+      {"the null pen, printed black", DRAWOUT_PRINT, false, CPen(PS_NULL, 1, red), false},
+      {"the null pen on the device", DRAWOUT_SCREEN, true, CPen(PS_NULL, 1, red), false},
+      {"a pen", DRAWOUT_SCREEN, false, CPen(PS_SOLID, 1, red), true},
+      {"a pen, printed black", DRAWOUT_PRINT, false, CPen(PS_SOLID, 1, red), true},
+      {"the invisible width on the device, a wide pen there", DRAWOUT_SCREEN, true,
+       CPen(PS_SOLID, kInvisiblePenWidth, red), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    m_dc.Clear();
+    m_buffer.vClear();
+    auto ctx = Make(c.nOutput);
+    if (c.bOnTheDevice)
+      m_dc.SelectObject(c.pen);
+    else
+      ctx->vSelectPen(c.pen);
+    ctx->bDrawLine(CGPoint(10, 10), CGPoint(20, 20));
+    EXPECT_EQ(Lines().size(), c.bDrawn ? 1u : 0u);
+    EXPECT_EQ(m_buffer.nGetCount(), 1);
+  }
+}
+
 TEST_F(CRDrawContextTest, PrintingWithoutColourDrawsLinesBlack) {
   drawtest::CFakeDrawLink link;
   const CPen blue(PS_DASH, 3, RGB(0, 0, 255));

@@ -57,7 +57,9 @@ class CServedLoads : public CTestTrussLoads {
   void vGetLoadMarkers(const CRTruss&, std::vector<CRLoadMarker>& out) override { out = g_served.markers; }
   bool bGetEndPiece(const CRTruss&, int nEnd, CGPoint p[4]) override {
     if (!g_served.bEndPiece || nEnd != 0) return false;
-    const CGPointArray a = Box(-300, 0, 0, 45);
+    // 45 across p0-p3 and p1-p2, 300 along p0-p1 and p3-p2: long enough
+    // for the dashed sides to come in pieces.
+    const CGPointArray a = Box(-45, 0, 0, 300);
     for (int i = 0; i < 4; ++i) p[i] = a[i];
     return true;
   }
@@ -260,10 +262,12 @@ TEST_F(TrussSymbolsTest, EndPiecesAtLinkedEndsAreDashed) {
   g_served.bEndPiece = true;
   CRTruss* t = Add(0, 0, "E");
   t->m_dPlyThickness = 45;
-  const int nPlain = Count(Draw(*t, 0, 1), CDCRecord::kLine);
+  const int nPlain = Count(Draw(*t, 0, 1), CDCRecord::kLine, RGB(0, 0, 0));
   m_show.vSetValue(43, 1);
-  const int nWith = Count(Draw(*t, 0, 1), CDCRecord::kLine);
-  EXPECT_GT(nWith, nPlain + 4) << "four sides, dashed 100/70 in pieces";
+  const int nWith = Count(Draw(*t, 0, 1), CDCRecord::kLine, RGB(0, 0, 0));
+  // Filled: the two short sides continuous, the long ones dashed 100/70 in
+  // two pieces each (a dash, a gap widened to fit, a dash).
+  EXPECT_EQ(nWith, nPlain + 1 + 1 + 2 + 2) << "four sides in black, the dashed ones in pieces";
   const auto sel = Draw(*t, 1, 1);
   EXPECT_GT(Count(sel, CDCRecord::kPolygon), 0) << "the selected look fills it white first";
 }
