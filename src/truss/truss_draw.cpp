@@ -621,11 +621,16 @@ double dPixelsPerModelUnit(const CDC* pDC, const CRDrawContext& ctx) {
 void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
                         double dWidth, double dPlanWidth, bool bAsPoint) {
   const double s[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+  // The corners turned about the origin as vRotateAbout turns them, the
+  // cosine and sine asked for once.
+  const CGCosSin turn = CosSinDeg(dDirection);
   CGPoint k[4];
   for (int i = 0; i < 4; ++i) {
-    CGPoint offset;
-    vRotateAbout(CGPoint(), CGPoint(s[i][0] * dWidth / 2, s[i][1] * dPlanWidth / 2), dDirection, offset);
-    k[i] = CGPoint(pnt.x + offset.x, pnt.y + offset.y, pnt.z);
+    const double dx = s[i][0] * dWidth / 2;
+    const double dy = s[i][1] * dPlanWidth / 2;
+    const double ox = 0.0 + turn.c * dx - turn.s * dy;
+    const double oy = 0.0 + turn.s * dx + turn.c * dy;
+    k[i] = CGPoint(pnt.x + ox, pnt.y + oy, pnt.z);
   }
   const short nOld = ctx.nSetRecord(0);
   if (!bAsPoint) {
