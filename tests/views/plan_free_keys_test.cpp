@@ -151,6 +151,31 @@ TEST_F(PlanFreeKeysTest, AWindowLeavingTheRegionPlacesTheAnchorAgain) {
   }
 }
 
+// A truss changed after a key is drawn anew through the anchor in its place,
+// the others replayed around it.
+TEST_F(PlanFreeKeysTest, ATrussChangedAfterAKeyIsDrawnAnewInItsPlace) {
+  plantest::CThreeTrussProject project(m_folder);
+  auto view = FreeView(project.doc);
+  CWalkingTwin twin(project.doc);
+  for (int n = 0; n < 2; ++n) {
+    view->vRedraw();
+    view->GetPicture();
+  }
+  vPress(*view, Qt::Key_Right);
+  view->GetPicture();
+  twin.Press(Qt::Key_Right);
+  ASSERT_EQ(view->Replay().LastPaint(), Paint::kReplay);
+  project.Truss(1).vMove(0, 250);
+  vPress(*view, Qt::Key_Down);
+  const QImage picture = view->GetPicture().copy();
+  EXPECT_EQ(view->Replay().LastPaint(), Paint::kPatch);
+  EXPECT_EQ(view->Replay().nPatched(), 1);
+  EXPECT_EQ(picture, twin.Press(Qt::Key_Down));
+  const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(project.doc, *view);
+  EXPECT_TRUE(WithinAPixel(picture, freshPicture));
+  EXPECT_EQ(plantest::sPlanRecords(view->m_PntBuffer, project.doc), sFreshRecords);
+}
+
 // A move that is not whole logical units (the pan tool, a wheel step)
 // places the anchor again, and so does a zoom: the next paint walks.
 TEST_F(PlanFreeKeysTest, AMoveOfPartOfAUnitOrAZoomWalksTheTrussesAgain) {
