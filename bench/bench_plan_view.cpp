@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -376,6 +377,11 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // scale, nothing changing between frames: the passes kept of the whole
 // canvas are replayed where the window shows them.
 //
+// Keys (...KeysOneThread): free mode at the fitting scale, each frame an
+// arrow key, down and up by turns. The truss passes are drawn through the
+// anchor, the view as it stood, onto the device moved by the keys, so a key
+// replays what they drew.
+//
 // Their raw counterpart is BM_RawQPainterTrusses: the raster of the same
 // member and support outlines, every frame, and nothing else (no passes, no
 // labels, no clipping, no point buffer, no view moving).
@@ -404,14 +410,27 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // 2.9 kB each three or four times, and none stays cached from one pass to
 // the next. Gathering the fields every pass reads into a few lines of the
 // object took those misses down by 3.5% only, and was not kept.
-enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas };
+//
+// Then the arrow keys of free mode replayed, the invisible lines that only
+// record a support symbol's sides for picking left out before the device,
+// and a support symbol's corners turned with one cosine and sine. Callgrind,
+// the same frames on both builds: a zoom frame 113 (115 with the anchor's
+// wider clip) -> 104 million instructions, a key frame 118 (walked) -> 74
+// (replayed). Timed, one core, the builds alternated, the least of each side
+// at 500 / 5,000 / 50,000 trusses (the frames of both come out near either
+// 17-19 or 26-34 ms at 5,000 from one run to the next on this machine):
+//   keys                 4.6 / 16.0 / 153 ms -> 4.4 / 9.1 / 77 ms
+//   zoomed               - / 17.8 / 145 ms   -> - / 16.6 / 133 ms
+//   panned               - / 8.6 / 77 ms     -> - / 8.8 / 67 ms
+//   raw with its raster  3.7-4.2 / 6.4-12.4 / 49-90 ms
+enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
   CVogView view(&project.doc);
   vShowDesignedTrusses(view);
-  if (eMove != EMove::kZoom && eMove != EMove::kPan) {
+  if (eMove != EMove::kZoom && eMove != EMove::kPan && eMove != EMove::kKeys) {
     view.m_Transform.nScrollMode = SCROLL_CANVAS;
     view.m_bCentrePending = 1;
     if (eMove != EMove::kScroll) view.m_Transform.dScale *= 3;
@@ -440,6 +459,11 @@ void vPlanViewMoves(benchmark::State& state, EMove eMove) {
       case EMove::kStillInCanvas:
         view.vRedraw();
         break;
+      case EMove::kKeys: {
+        QKeyEvent key(QEvent::KeyPress, bBack ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&view, &key);
+        break;
+      }
       case EMove::kScroll:
       case EMove::kScrollInCanvas: {
         QScrollBar* pBar = view.verticalScrollBar();
@@ -467,6 +491,8 @@ BENCHMARK(BM_PlanViewTrussesScrolledOneThread)->Apply(vFrameSizes);
 BENCHMARK(BM_PlanViewTrussesScrolledInCanvasOneThread)->Apply(vFrameSizes);
 void BM_PlanViewTrussesStillInCanvasOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kStillInCanvas); }
 BENCHMARK(BM_PlanViewTrussesStillInCanvasOneThread)->Apply(vFrameSizes);
+void BM_PlanViewTrussesKeysOneThread(benchmark::State& state) { vPlanViewMoves(state, EMove::kKeys); }
+BENCHMARK(BM_PlanViewTrussesKeysOneThread)->Apply(vFrameSizes);
 
 // The raw counterpart: the same member rectangles and support boxes, made
 // once, drawn by QPainter as segments into a picture of the same size.
