@@ -31,6 +31,15 @@ std::unique_ptr<CVogView> FreeView(CVogDoc& doc) {
   return view;
 }
 
+// Paints until the passes are kept: the first paint draws them, the second keeps.
+void vKeep(CVogView& view) {
+  for (int n = 0; n < 2; ++n) {
+    view.vRedraw();
+    view.GetPicture();
+  }
+  ASSERT_EQ(view.Replay().LastPaint(), Paint::kKeep);
+}
+
 void vPress(CVogView& view, int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent event(QEvent::KeyPress, nKey, modifiers);
   QApplication::sendEvent(&view, &event);
@@ -133,10 +142,7 @@ TEST_F(PlanFreeKeysTest, AWindowLeavingTheRegionPlacesTheAnchorAgain) {
   plantest::CThreeTrussProject project(m_folder);
   auto view = FreeView(project.doc);
   CWalkingTwin twin(project.doc);
-  view->vRedraw();
-  view->GetPicture();
-  view->vRedraw();
-  view->GetPicture();
+  vKeep(*view);
   const CRect client = view->rcClientLogical();
   const int nInside = client.Width() / CVogView::kCanvasLine;
   std::vector<Paint> expected(nInside, Paint::kReplay);
@@ -157,10 +163,7 @@ TEST_F(PlanFreeKeysTest, ATrussChangedAfterAKeyIsDrawnAnewInItsPlace) {
   plantest::CThreeTrussProject project(m_folder);
   auto view = FreeView(project.doc);
   CWalkingTwin twin(project.doc);
-  for (int n = 0; n < 2; ++n) {
-    view->vRedraw();
-    view->GetPicture();
-  }
+  vKeep(*view);
   vPress(*view, Qt::Key_Right);
   view->GetPicture();
   twin.Press(Qt::Key_Right);
@@ -181,10 +184,7 @@ TEST_F(PlanFreeKeysTest, ATrussChangedAfterAKeyIsDrawnAnewInItsPlace) {
 TEST_F(PlanFreeKeysTest, AMoveOfPartOfAUnitOrAZoomWalksTheTrussesAgain) {
   plantest::CThreeTrussProject project(m_folder);
   auto view = FreeView(project.doc);
-  for (int n = 0; n < 2; ++n) {
-    view->vRedraw();
-    view->GetPicture();
-  }
+  vKeep(*view);
   vPress(*view, Qt::Key_Right);
   view->GetPicture();
   ASSERT_EQ(view->Replay().LastPaint(), Paint::kReplay);
