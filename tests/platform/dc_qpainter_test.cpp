@@ -95,6 +95,48 @@ TEST(CQPainterDCTest, NotOperationInvertsAndNullPenDrawsNothing) {
   EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0u);
 }
 
+// Lines leave the painter's brush to the fills: each fill after a line
+// still fills with its own brush (none, a colour, a colour through another
+// raster operation), not with the last fill's.
+TEST(CQPainterDCTest, FillsPartedByLinesFillWithTheirOwnBrushes) {
+  App();
+  QImage image(160, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const COLORREF green = RGB(0, 160, 0);
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(painter);
+    const auto square = [&](int x) {
+      const CPoint p[4] = {{x, 5}, {x + 30, 5}, {x + 30, 35}, {x, 35}};
+      dc.Polygon(p, 4);
+    };
+    const auto line = [&](int x) {
+      dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
+      dc.MoveTo(x, 0);
+      dc.LineTo(x, 39);
+    };
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+    dc.SelectObject(CBrush(green));
+    square(0);
+    line(33);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+    dc.SelectObject(CBrush::Null());
+    square(40);
+    line(73);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+    dc.SelectObject(CBrush(green));
+    square(80);
+    line(113);
+    dc.SetROP2(R2_BLACK);
+    dc.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 255)));
+    square(120);
+  }
+  EXPECT_EQ(image.pixel(15, 20) & 0xFFFFFF, 0x00A000u) << "filled";
+  EXPECT_EQ(image.pixel(55, 20) & 0xFFFFFF, 0xFFFFFFu) << "hollow after a fill and a line";
+  EXPECT_EQ(image.pixel(95, 20) & 0xFFFFFF, 0x00A000u) << "filled after a hollow one and a line";
+  EXPECT_EQ(image.pixel(135, 20) & 0xFFFFFF, 0u) << "the same brush through the black operation";
+}
+
 TEST(CQPainterDCTest, TextExtentUsesRealFontMetrics) {
   App();
   QImage image(300, 100, QImage::Format_RGB32);

@@ -292,6 +292,20 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
   // painter is told only what differs from what it holds. Comparing with the
   // painter itself (not with what this side last set) stays right when the
   // painter was ended and begun again, or changed by someone else.
+  vApplyStroke(rop, penKey, clip);
+  if (!(brushKey == m_brushKey)) {
+    m_brushKey = brushKey;
+    m_qbrush = QBrush(Qt::NoBrush);
+    if (brushKey.bDrawn) {
+      const QColor color = ToQColor(RopColor(rop, brushKey.brush.m_color));
+      m_qbrush =
+          brushKey.brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brushKey.brush.m_nHatch)) : QBrush(color);
+    }
+  }
+  if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
+}
+
+void CPainterSide::vApplyStroke(int rop, const CPaintPen& penKey, const CRect& clip) {
   vApplyCompositionAndClip(rop, clip);
   if (!(penKey == m_penKey)) {
     m_penKey = penKey;
@@ -305,17 +319,7 @@ void CPainterSide::vApply(int rop, const CPaintPen& penKey, const CPaintBrush& b
       m_qpen.setJoinStyle(Qt::RoundJoin);
     }
   }
-  if (!(brushKey == m_brushKey)) {
-    m_brushKey = brushKey;
-    m_qbrush = QBrush(Qt::NoBrush);
-    if (brushKey.bDrawn) {
-      const QColor color = ToQColor(RopColor(rop, brushKey.brush.m_color));
-      m_qbrush =
-          brushKey.brush.m_nStyle == BS_HATCHED ? QBrush(color, QtHatch(brushKey.brush.m_nHatch)) : QBrush(color);
-    }
-  }
   if (m_painter.pen() != m_qpen) m_painter.setPen(m_qpen);
-  if (m_painter.brush() != m_qbrush) m_painter.setBrush(m_qbrush);
 }
 
 void CPainterSide::vApplyCompositionAndClip(int rop, const CRect& clip) {
@@ -345,16 +349,16 @@ void CPainterSide::vPaint(const CPaintOp& op, const CPaintChunk& chunk) {
   const QPoint* pPoints = chunk.points.data() + op.nFirst;
   switch (op.eKind) {
     case EPaintOp::kLines:
-      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      vApplyStroke(op.nRop, op.pen, op.clip);
       // The painter strokes each line of the array as it strokes a line alone.
       m_painter.drawLines(chunk.lines.data() + op.nFirst, op.nCount);
       return;
     case EPaintOp::kLine:
-      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      vApplyStroke(op.nRop, op.pen, op.clip);
       m_painter.drawLine(pPoints[0], pPoints[1]);
       return;
     case EPaintOp::kPolyline:
-      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      vApplyStroke(op.nRop, op.pen, op.clip);
       m_painter.drawPolyline(pPoints, op.nCount);
       return;
     case EPaintOp::kPolygon:
@@ -370,7 +374,7 @@ void CPainterSide::vPaint(const CPaintOp& op, const CPaintChunk& chunk) {
       m_painter.drawEllipse(op.rect);
       return;
     case EPaintOp::kArc:
-      vApply(op.nRop, op.pen, CPaintBrush{}, op.clip);
+      vApplyStroke(op.nRop, op.pen, op.clip);
       m_painter.drawArc(op.rect, op.nAngle, op.nSpan);
       return;
     case EPaintOp::kText:

@@ -200,6 +200,10 @@ class CPainterSide {
   void vPaintText(const CPaintOp& op, const CPaintText& text, const CPaintChunk& chunk);
   // Sets the painter's composition, pen, brush and clip to these.
   void vApply(int nRop, const CPaintPen& pen, const CPaintBrush& brush, const CRect& clip);
+  // Lines, polylines and arcs are stroked by the pen alone: the painter's
+  // brush is left as the last fill set it, so that a run of fills parted
+  // by lines (a plan's members and their ply lines) sets it once.
+  void vApplyStroke(int nRop, const CPaintPen& pen, const CRect& clip);
   // Only the composition and clip of these.
   void vApplyCompositionAndClip(int nRop, const CRect& clip);
   const QFont& QtFont(const CPaintFont& font);
