@@ -413,10 +413,11 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 //
 // Then the arrow keys of free mode replayed, the invisible lines that only
 // record a support symbol's sides for picking left out before the device,
-// and a support symbol's corners turned with one cosine and sine. Callgrind,
-// the same frames on both builds: a zoom frame 113 (115 with the anchor's
-// wider clip) -> 104 million instructions, a key frame 118 (walked) -> 74
-// (replayed). Timed, one core, the builds alternated, the least of each side
+// a support symbol's corners turned with one cosine and sine, and the
+// painter's brush left alone by the lines between the member fills.
+// Callgrind, the same frames on both builds: a zoom frame 113 (115 with the
+// anchor's wider clip) -> 103 million instructions, a key frame 118
+// (walked) -> 74 (replayed). Timed, one core, the builds alternated, the least of each side
 // at 500 / 5,000 / 50,000 trusses (the frames of both come out near either
 // 17-19 or 26-34 ms at 5,000 from one run to the next on this machine):
 //   keys                 4.6 / 16.0 / 153 ms -> 4.4 / 9.1 / 77 ms
