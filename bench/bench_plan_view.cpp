@@ -421,9 +421,11 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // at 500 / 5,000 / 50,000 trusses (the frames of both come out near either
 // 17-19 or 26-34 ms at 5,000 from one run to the next on this machine):
 //   keys                 4.6 / 16.0 / 153 ms -> 4.4 / 9.1 / 77 ms
-//   zoomed               - / 17.8 / 145 ms   -> - / 16.6 / 133 ms
+//   zoomed               - / 16.4 / 145 ms   -> - / 14.7 / 133 ms
 //   panned               - / 8.6 / 77 ms     -> - / 8.8 / 67 ms
 //   raw with its raster  3.7-4.2 / 6.4-12.4 / 49-90 ms
+// In the quietest rounds the zoom frames of the builds after ran 14.7-16.0
+// ms at 5,000, those before 16.4-17.4.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
