@@ -190,14 +190,11 @@ void CVogView::vPlaceTrussAnchor() {
     const double nx = std::round(dx);
     const double ny = std::round(dy);
     constexpr double kWhole = 1e-6;
-    if (std::abs(dx - nx) < kWhole && std::abs(dy - ny) < kWhole && std::abs(nx) <= nWidth && std::abs(ny) <= nHeight) {
-      const CPoint shift(static_cast<int>(nx), static_cast<int>(ny));
-      const CRect& r = anchor.region;
-      if (client.left + shift.x >= r.left && client.right + shift.x <= r.right && client.top + shift.y <= r.top &&
-          client.bottom + shift.y >= r.bottom) {
-        anchor.shift = shift;
-        return;
-      }
+    const CRect& r = anchor.region;
+    if (std::abs(dx - nx) < kWhole && std::abs(dy - ny) < kWhole && client.left + nx >= r.left &&
+        client.right + nx <= r.right && client.top + ny <= r.top && client.bottom + ny >= r.bottom) {
+      anchor.shift = CPoint(static_cast<int>(nx), static_cast<int>(ny));
+      return;
     }
   }
   // The region adds the window's width on the left and the right and its
@@ -206,6 +203,16 @@ void CVogView::vPlaceTrussAnchor() {
   anchor.transform = now;
   anchor.region = CRect(client.left - nWidth, client.top + nHeight, client.right + nWidth, client.bottom - nHeight);
   anchor.shift = CPoint();
+}
+
+std::optional<CRect> CVogView::TrussRegion() const {
+  if (bTrussesClipToCanvas()) return rcTrussCanvas();
+  if (bTrussesAnchored() && m_trussAnchor.bPlaced) return m_trussAnchor.region;
+  return std::nullopt;
+}
+
+const CGViewTransform& CVogView::TrussTransform() const {
+  return bTrussesAnchored() && m_trussAnchor.bPlaced ? m_trussAnchor.transform : m_Transform;
 }
 
 CRect CVogView::rcClientLogical() const {
@@ -256,19 +263,14 @@ CRPlanReplayKey CVogView::ReplayKey(const CDC& dc) const {
   key.bScreen = m_bScreen;
   key.bPrintPreview = m_bPrintPreview;
   vFillDeviceKey(key, dc);
-  // Clipped to the canvas, the trusses draw the same wherever the window is
-  // scrolled: the key holds the canvas in place of the window.
-  if (bTrussesClipToCanvas()) {
+  // Clipped to a region of their own, the trusses draw the same wherever the
+  // window is scrolled or moved by the keys: the key holds the region and
+  // the transformation they draw through in place of the window.
+  if (const std::optional<CRect> region = TrussRegion()) {
+    key.transform = TrussTransform();
     key.viewportOrg = CPoint();
-    key.clip = rcTrussCanvas();
-  }
-  // Drawn through the anchor, they are the same after every pan by the keys:
-  // the key holds the anchor and its region in place of the view's origin
-  // and the window.
-  if (bTrussesAnchored() && m_trussAnchor.bPlaced) {
-    key.transform = m_trussAnchor.transform;
     key.windowOrg = CPoint();
-    key.clip = m_trussAnchor.region;
+    key.clip = *region;
   }
   // The joints and the metal work are drawn from the design files and the
   // project's lists at each paint, not from the trusses: a frame showing
@@ -330,13 +332,11 @@ void CVogView::OnDraw(CDC& dc) {
   // The lists are made only by a walk of the outline pass: a paint that
   // replayed it walks every truss in the later ones.
   bool bLaterListed = false;
-  // The rectangle the truss passes clip to, in model units: the canvas's, in
-  // canvas mode, the anchor's region through the anchor, widened as every
-  // context widens its clip box.
-  const bool bCanvasClip = bTrussesClipToCanvas() || bAnchored;
-  const CGRect trussClip = bAnchored     ? ClipRectOf(m_trussAnchor.region, m_trussAnchor.transform)
-                           : bCanvasClip ? ClipRectOf(rcTrussCanvas(), m_Transform)
-                                         : CGRect();
+  // The rectangle the truss passes clip to when they have a region of their
+  // own, in model units, widened as every context widens its clip box.
+  const std::optional<CRect> trussRegion = TrussRegion();
+  const bool bOwnClip = trussRegion.has_value();
+  const CGRect trussClip = bOwnClip ? ClipRectOf(*trussRegion, TrussTransform()) : CGRect();
   const auto drawTrusses = [&](int nPass, CDC* pDC, CRDrawContext* pCtx) {
     if (later.bKeeps(nPass) && bLaterListed) return later.vDraw(nPass, pDC, pCtx, 0);
     if (nPass == kTrussPassOutline) {
@@ -367,7 +367,7 @@ void CVogView::OnDraw(CDC& dc) {
       OnPrepareDC(*pRecording);
       pRecording->vMeasureTextWith(&dc);
       pRecordingCtx = std::make_unique<CRDrawContext>(*pRecording, trussView, DRAWOUT_SCREEN, nullptr);
-      if (bCanvasClip) pRecordingCtx->vSetClipRect(trussClip);
+      if (bOwnClip) pRecordingCtx->vSetClipRect(trussClip);
     }
     if (paint == CRPlanPassReplay::Paint::kKeep) {
       pSlices = std::make_unique<CRPlanSliceRecorder>(*pRecording, m_PntBuffer, m_replay.Places());
@@ -393,7 +393,7 @@ void CVogView::OnDraw(CDC& dc) {
       // the window clips; the other passes keep the window's clip.
       CRDrawContext* pCtx = bAnchored ? &*anchoredCtx : c;
       const CGRect windowClip = pCtx->GetClipRect();
-      if (bCanvasClip) {
+      if (bOwnClip) {
         pCtx->vSetClipRect(trussClip);
         pCtx->vSetShownRect(windowClip);
       }

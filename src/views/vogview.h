@@ -16,6 +16,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "geometry/point.h"
 #include "geometry/rect.h"
@@ -212,6 +213,11 @@ class CVogView : public QAbstractScrollArea {
   bool bTrussesAnchored() const;
   // Places the anchor, or keeps it, for the paint about to begin.
   void vPlaceTrussAnchor();
+  // The region the truss passes clip to, in the logical units of the
+  // transformation they draw through: the canvas, or the anchor's region;
+  // none where the device's clip box holds.
+  std::optional<CRect> TrussRegion() const;
+  const CGViewTransform& TrussTransform() const;
   struct CTrussAnchor {
     bool bPlaced = false;
     CGViewTransform transform;
