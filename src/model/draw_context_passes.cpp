@@ -1,5 +1,7 @@
 #include "model/draw_context_passes.h"
 
+#include <bit>
+
 #include "model/draw_context.h"
 #include "model/object.h"
 
@@ -26,8 +28,9 @@ void CRLaterPassLists::vEnd() {
   if (m_nDepth == 0 || --m_nDepth > 0) return;
   // An object that named nothing is visited in every pass; one left out in none.
   const unsigned nPasses = m_bLeftOut ? 0u : m_bNoted ? m_nNoted : ~0u;
-  for (int n = 0; n < kMaxPasses; ++n)
-    if ((m_nKept & nPasses) >> n & 1u) m_lists[n].push_back(m_pCurrent);
+  // Only the passes kept and named are looked at, lowest first.
+  for (unsigned nBits = m_nKept & nPasses & ((1u << kMaxPasses) - 1); nBits != 0; nBits &= nBits - 1)
+    m_lists[std::countr_zero(nBits)].push_back(m_pCurrent);
   if (!m_bLeftOut) {
     m_pLast = m_pCurrent;
     m_nLastPasses = nPasses;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -207,11 +208,7 @@ CBrush CDC::SelectObject(const CBrush& brush) {
   return old;
 }
 
-CFont CDC::SelectObject(const CFont& font) {
-  const CFont old = m_state.m_font;
-  m_state.m_font = font;
-  return old;
-}
+CFont CDC::SelectObject(const CFont& font) { return std::exchange(m_state.m_font, font); }
 
 int CDC::SetROP2(int nDrawMode) {
   const int old = m_state.m_nRop2;

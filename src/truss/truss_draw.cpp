@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "document/numbered_settings.h"
@@ -613,9 +615,26 @@ double dPixelsPerModelUnit(const CDC* pDC, const CRDrawContext& ctx) {
   // below the answer's use (whether something spans a pixel or two).
   constexpr double kLength = 10000;
   const CGViewTransform& tf = ctx.GetTransform();
+  // The answer depends on nothing but the view's transformation and the
+  // device's mapping, which stay the same through a paint while every truss
+  // asks: the last one is kept with what it was made from.
+  struct CMeasure {
+    double dScale, x, y;
+    int nOffsetX, nOffsetY;
+    CPoint windowOrg, viewportOrg;
+    CSize windowExt, viewportExt;
+    bool operator==(const CMeasure&) const = default;
+  };
+  const CMeasure measure{
+      tf.dScale,           tf.pntOrigin.x,        tf.pntOrigin.y,      tf.nOffsetX,          tf.nOffsetY,
+      pDC->GetWindowOrg(), pDC->GetViewportOrg(), pDC->GetWindowExt(), pDC->GetViewportExt()};
+  [[gnu::tls_model("initial-exec")]] static thread_local std::optional<std::pair<CMeasure, double>> last;
+  if (last && last->first == measure) return last->second;
   const CPoint a = pDC->LPtoDP(tf.vToDevice(CGPoint(0, 0, 0)));
   const CPoint b = pDC->LPtoDP(tf.vToDevice(CGPoint(kLength, 0, 0)));
-  return std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / kLength;
+  const double d = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)) / kLength;
+  last.emplace(measure, d);
+  return d;
 }
 
 void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,

@@ -157,6 +157,36 @@ TEST(CQPainterDCTest, TextExtentUsesRealFontMetrics) {
   EXPECT_GT(CountNonWhite(image), 0);
 }
 
+// One font measured while the mapping changes under it (a zoom between two
+// labels): each answer is that of a device made at that mapping, so what is
+// kept of the last font's sizes is its size in pixels, not its logical one.
+TEST(CQPainterDCTest, OneFontMeasuresAnewAtEachMapping) {
+  App();
+  QImage image(300, 100, QImage::Format_RGB32);
+  const auto vMap = [](CDC& dc, int nViewport) {
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(CSize(100, 100));
+    dc.SetViewportExt(CSize(nViewport, nViewport));
+  };
+  CFont font;
+  font.m_nHeight = -40;
+  font.m_sFaceName = "Arial";
+  QPainter painter(&image);
+  CQPainterDC dc(painter);
+  dc.SelectObject(font);
+  for (const int nViewport : {100, 50, 25, 100, 200}) {
+    SCOPED_TRACE(nViewport);
+    vMap(dc, nViewport);
+    const CSize measured = dc.GetTextExtent("T12 WWWW");
+    QImage other(300, 100, QImage::Format_RGB32);
+    QPainter otherPainter(&other);
+    CQPainterDC fresh(otherPainter);
+    vMap(fresh, nViewport);
+    fresh.SelectObject(font);
+    EXPECT_EQ(measured, fresh.GetTextExtent("T12 WWWW"));
+  }
+}
+
 // Labels are shaped once per text and font and drawn from their laid-out
 // glyphs: the pixels are those of QPainter drawing each text afresh, for
 // repeated texts, both alignments, turned labels and a change of font.

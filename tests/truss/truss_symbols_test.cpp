@@ -193,18 +193,28 @@ TEST_F(TrussSymbolsTest, SupportsTooSmallToSeeShowAsADot) {
   folder.Write("D.kbi", "[Load_Trans]\nSup_No=2\nSup_1=2,1000,0,100,2\nSup_2=2,5000,0,200,2\n");
   m_show.vSetValue(28, 1);
   CRTruss* t = Designed(0, 0);
-  // The supports are 100 and 200 long by the plan width of 45.
+  // The supports are 100 and 200 long by the plan width of 45. A device
+  // that maps each logical unit to two pixels shows them twice as large.
   const struct {
-    double dScale;  // device units (pixels) per millimetre
+    double dScale;  // logical units per millimetre
+    int nPixels;    // pixels per logical unit
     int nLines;
-  } cases[] = {{0.1, 6 + 6}, {0.021, 6 + 6}, {0.015, 1 + 6}, {0.009, 1 + 1}, {0.001, 1 + 1}};
+  } cases[] = {{0.1, 1, 6 + 6},   {0.021, 1, 6 + 6}, {0.015, 1, 1 + 6}, {0.009, 1, 1 + 1},
+               {0.009, 2, 1 + 6}, {0.009, 1, 1 + 1}, {0.001, 1, 1 + 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.dScale);
+    SCOPED_TRACE(testing::Message() << c.dScale << " x" << c.nPixels);
     m_transform.dScale = c.dScale;
+    m_dc.SetMapMode(MM_ANISOTROPIC);
+    m_dc.SetWindowExt(CSize(1, 1));
+    m_dc.SetViewportExt(CSize(c.nPixels, c.nPixels));
+    // The truss's logical units about 2000 stay about pixel 2000.
+    m_dc.SetViewportOrg(CPoint(-2000 * (c.nPixels - 1), -2000 * (c.nPixels - 1)));
     const auto r = Draw(*t, 0, 4);
     EXPECT_EQ(Count(r, CDCRecord::kLine, RGB(0, 0, 0)), c.nLines);
     EXPECT_EQ(Picks(*t, 34), 2 * 2);
   }
+  m_dc.SetMapMode(MM_TEXT);
+  m_dc.SetViewportOrg(CPoint());
   CRecordingDC printer(CDeviceInfo{4000, 4000, 600, 600, true});
   CRDrawContext ctx(printer, m_view, DRAWOUT_PRINT, nullptr);
   t->vDraw(&printer, &ctx, 0, 4);

@@ -526,8 +526,8 @@ void CQPainterDC::DoPolygon(const CPoint* pPoints, int nCount) {
     // zoomed-out plan) is left out: its pixel is the end of an edge of some
     // length before or after it, which the painter draws anyway, as the
     // polygon's points are not all on one pixel.
-    std::vector<QLine> edges;
-    edges.reserve(static_cast<size_t>(nCount));
+    std::vector<QLine>& edges = m_edges;
+    edges.clear();
     for (int i = 0; i < nCount; ++i) {
       const QPoint& a = c.points[static_cast<size_t>(nFirst + i)];
       const QPoint& b = c.points[static_cast<size_t>(nFirst + (i + 1) % nCount)];
@@ -582,15 +582,19 @@ void CQPainterDC::DoArc(const CRect& rect, CPoint ptStart, CPoint ptEnd) {
 
 // ------------------------------------------------------------ texts
 
-CPaintFont CQPainterDC::FontKey(const CFont& font) const {
+CPaintFont CQPainterDC::FontKey(const CFont& font, int nPixels) const {
   // The angle and the width ask nothing of the Qt font: labels at every angle share one.
-  CPaintFont key{font, nFontHeightPixels(font)};
+  CPaintFont key{font, nPixels};
   key.font.m_nEscapement = key.font.m_nOrientation = key.font.m_nWidth = key.font.m_nHeight = 0;
   return key;
 }
 
 const CQPainterDC::CFontSizes& CQPainterDC::QtSizes(const CFont& font) const {
-  CPaintFont key = FontKey(font);
+  const int nPixels = nFontHeightPixels(font);
+  if (m_fontKey && nPixels == m_nLastFontPixels && font == m_lastFont) return m_sizes;
+  m_lastFont = font;
+  m_nLastFontPixels = nPixels;
+  CPaintFont key = FontKey(font, nPixels);
   if (!m_fontKey || !(*m_fontKey == key)) {
     // The last font measured on this thread on a device of the same
     // resolution: a printout's context lives one page, and every page
@@ -659,9 +663,16 @@ void CQPainterDC::DoTextOut(CPoint pt, const CString& text) {
   }
 
   // The label's frame on the device: its place, turned by the font's angle.
-  QTransform frame;
-  frame.translate(p.x, p.y);
-  if (font.m_nEscapement != 0) frame.rotate(-font.m_nEscapement / 10.0);
+  // The turn is asked of Qt once for each angle met (a plan's labels share a
+  // few), and the frame made of it is the one translating and then rotating
+  // makes: the same four numbers and offsets.
+  if (!m_turn || m_turn->first != font.m_nEscapement) {
+    QTransform turn;
+    if (font.m_nEscapement != 0) turn.rotate(-font.m_nEscapement / 10.0);
+    m_turn.emplace(font.m_nEscapement, turn);
+  }
+  const QTransform& turn = m_turn->second;
+  const QTransform frame(turn.m11(), turn.m12(), turn.m21(), turn.m22(), p.x, p.y);
   // A smudge's line, across the middle of the text's height, in its frame.
   const int yMiddle = y - sizes.nAscent + sizes.nHeight / 2;
   const QLineF smudge(x, yMiddle, x + std::max(0, width - 1), yMiddle);

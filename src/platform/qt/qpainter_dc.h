@@ -28,6 +28,7 @@
 #pragma once
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QTransform>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -200,7 +201,7 @@ class CQPainterDC : public CDC {
     int nDescent = 0;
     int nHeight = 0;
   };
-  CPaintFont FontKey(const CFont& font) const;
+  CPaintFont FontKey(const CFont& font, int nPixels) const;
   const CFontSizes& QtSizes(const CFont& font) const;
   // A label's width in the font last handed to QtSizes, which must come
   // first: a plan asks for the width of each label twice and then draws it,
@@ -210,4 +211,13 @@ class CQPainterDC : public CDC {
   mutable std::optional<CPaintFont> m_fontKey;
   mutable std::optional<QFontMetrics> m_metrics;
   mutable CFontSizes m_sizes;
+  // The font last handed to QtSizes as it came, and its height in pixels: a
+  // label's measuring and its drawing hand the same font one after the
+  // other, and the key need not be made again for it.
+  mutable CFont m_lastFont;
+  mutable int m_nLastFontPixels = -1;
+  // The turn of the last label's angle (tenths of a degree) and the edges of
+  // a polygon squeezed to a line, kept to be used again.
+  std::optional<std::pair<int, QTransform>> m_turn;
+  std::vector<QLine> m_edges;
 };
