@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "model/view_transform.h"
 
@@ -13,6 +15,23 @@ int nModelToPixelHeight(double dHeight, const CDC& /*dc*/, const CGViewTransform
 
 CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
                       int nWeightKind, bool bItalic, const CString& sFace) {
+  // The font depends on nothing but these and the transformation's scale and
+  // x origin; a plan's labels ask for one or a few fonts thousands of times
+  // a paint, so the last one is kept with what it was made from.
+  struct CAsked {
+    double dHeight, dAngle, dScale, dOriginX;
+    int nOffsetX, nUnderline, nWeightKind;
+    bool bItalic;
+    CString sFace;
+  };
+  [[gnu::tls_model("initial-exec")]] static thread_local std::optional<std::pair<CAsked, CFont>> last;
+  if (last) {
+    const CAsked& a = last->first;
+    if (a.dHeight == dHeight && a.dAngle == dAngle && a.dScale == transform.dScale &&
+        a.dOriginX == transform.pntOrigin.x && a.nOffsetX == transform.nOffsetX && a.nUnderline == nUnderline &&
+        a.nWeightKind == nWeightKind && a.bItalic == bItalic && a.sFace == sFace)
+      return last->second;
+  }
   CFont font;
   font.m_nHeight = std::max(1, nModelToPixelHeight(dHeight, dc, transform));
   font.m_nEscapement = static_cast<int>(std::lround(dAngle * 10.0));
@@ -24,6 +43,9 @@ CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dH
   face.TrimLeft();
   if (face.IsEmpty()) face = "Arial";
   font.m_sFaceName = face.Left(31);
+  last.emplace(CAsked{dHeight, dAngle, transform.dScale, transform.pntOrigin.x, transform.nOffsetX, nUnderline,
+                      nWeightKind, bItalic, sFace},
+               font);
   return font;
 }
 

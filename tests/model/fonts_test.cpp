@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/text_font.h"
 #include "model/view_transform.h"
+#include "platform/dc_record.h"
 
 namespace {
 
@@ -70,6 +72,45 @@ TEST(Fonts, FacesByType) {
     EXPECT_EQ(lf.lfWeight, 700);
     EXPECT_TRUE(lf.lfUnderline);
     EXPECT_FALSE(lf.lfItalic);
+  }
+}
+
+// A plan's labels ask for the same font thousands of times, and the last one
+// made is kept: whatever changes between two asks (the scale, the origin's
+// truncation, the angle, the face, the weight) gives the font made afresh.
+TEST(Fonts, EachAskOfATextFontAnswersItsOwnView) {
+  CNullDC dc;
+  struct Case {
+    double dScale, dOriginX, dHeight, dAngle;
+    int nWeightKind;
+    const char* face;
+    int nHeight, nEscapement, nWeight;
+    const char* lfFace;
+  };
+  const Case cases[] = {
+      {0.1, 0, 250, 30, 0, "Arial", 25, 300, FW_NORMAL, "Arial"},
+      {0.1, 0, 250, 30, 0, "Arial", 25, 300, FW_NORMAL, "Arial"},
+      {0.2, 0, 250, 30, 0, "Arial", 50, 300, FW_NORMAL, "Arial"},
+      {0.1, 0, 250, 30, 0, "Arial", 25, 300, FW_NORMAL, "Arial"},
+      {0.1, 0, 25, 30, 0, "Arial", 2, 300, FW_NORMAL, "Arial"},
+      // The origin moves where the truncation falls: 0.5 .. 3.0 is 3 units.
+      {0.1, -5, 25, 30, 0, "Arial", 3, 300, FW_NORMAL, "Arial"},
+      {0.1, -5, 25, -90, 0, "Arial", 3, -900, FW_NORMAL, "Arial"},
+      {0.1, -5, 25, -90, 1, "Arial", 3, -900, FW_BOLD, "Arial"},
+      {0.1, -5, 25, -90, 1, " ", 3, -900, FW_BOLD, "Arial"},
+      {0.1, -5, 25, -90, 1, "Times New Roman", 3, -900, FW_BOLD, "Times New Roman"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dScale << " " << c.dOriginX << " " << c.dHeight << " " << c.face);
+    CGViewTransform view;
+    view.dScale = c.dScale;
+    view.pntOrigin = CGPoint(c.dOriginX, 0);
+    const CFont font = vCreateTextFont(dc, view, c.dHeight, c.dAngle, 0, c.nWeightKind, false, c.face);
+    EXPECT_EQ(font.m_nHeight, c.nHeight);
+    EXPECT_EQ(font.m_nEscapement, c.nEscapement);
+    EXPECT_EQ(font.m_nOrientation, c.nEscapement);
+    EXPECT_EQ(font.m_nWeight, c.nWeight);
+    EXPECT_EQ(font.m_sFaceName, c.lfFace);
   }
 }
 
