@@ -276,6 +276,35 @@ void BM_PlanPassesRecording(benchmark::State& state) { vPlanPassesKept(state, tr
 BENCHMARK(BM_PlanPassesReplayed)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanPassesRecording)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// The passes of a frame that walks every truss, as a zoom's frame does (the
+// scale is in everything a truss draws), into the same device that draws
+// nothing: each frame is the scale one step of the mouse wheel in or out, by
+// turns, painted as the view paints it. There is no raw side: the raw
+// counterpart of the frame's drawing is BM_RawQPainterTrusses, and
+// ...ZoomedOneThread is the same frame with its picture's raster.
+void BM_PlanPassesWalked(benchmark::State& state) {
+  CDesignedProject project(static_cast<int>(state.range(0)));
+  CRCurrentDocScope scope(&project.doc);
+  CVogView view(&project.doc);
+  vShowDesignedTrusses(view);
+  const CDeviceInfo screen = ScreenOf(view);
+  const auto vPaint = [&] {
+    CNullDC dc(screen);
+    view.OnPrepareDC(dc);
+    view.OnDraw(dc);
+  };
+  vPaint();
+  int nStep = 0;
+  for (auto _ : state) {
+    view.m_Transform.dScale *= (nStep++ & 1) != 0 ? 1 / 1.1 : 1.1;
+    vPaint();
+  }
+  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
+  // How the last frame measured drew the truss passes (0 walked).
+  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
+}
+BENCHMARK(BM_PlanPassesWalked)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // What a replayed frame adds to the replay of the records: the fingerprint
 // of every truss, made at every paint so that a truss changed without the
 // project knowing is drawn anew. There is no raw side: the replay of the
@@ -426,6 +455,21 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 //   raw with its raster  3.7-4.2 / 6.4-12.4 / 49-90 ms
 // In the quietest rounds the zoom frames of the builds after ran 14.7-16.0
 // ms at 5,000, those before 16.4-17.4.
+//
+// Then a label's font measured once for its measuring and its drawing (the
+// sizes kept with the font and its height in pixels), its turn asked of Qt
+// once per angle, the last text font kept with what it was made from, a
+// support symbol's pixels per model unit kept through the paint, the later
+// passes' lists filled from the passes named only, and a squeezed polygon's
+// edges gathered in a buffer kept. Callgrind, the same frames on both
+// builds at 5,000: the zoom frame 103.1 -> 99.0 million instructions, of
+// which the part before the raster (collection off in the painter's chunks)
+// 58.9 -> 54.8; the walked passes into a device that draws nothing
+// (BM_PlanPassesWalked) 47.2 -> 45.1. Timed on this machine the frames of
+// both builds spread over two to three times their least from one run to
+// the next; the least of twelve alternated runs: walked passes 8.3 -> 6.8 ms
+// (an earlier set 7.3 -> 5.6), zoomed 15.6 -> 15.6 ms (an earlier set 15.5 ->
+// 14.2).
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
