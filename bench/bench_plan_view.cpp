@@ -465,11 +465,15 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // builds at 5,000: the zoom frame 103.1 -> 99.0 million instructions, of
 // which the part before the raster (collection off in the painter's chunks)
 // 58.9 -> 54.8; the walked passes into a device that draws nothing
-// (BM_PlanPassesWalked) 47.2 -> 45.1. Timed on this machine the frames of
-// both builds spread over two to three times their least from one run to
-// the next; the least of twelve alternated runs: walked passes 8.3 -> 6.8 ms
-// (an earlier set 7.3 -> 5.6), zoomed 15.6 -> 15.6 ms (an earlier set 15.5 ->
-// 14.2).
+// (BM_PlanPassesWalked) 42.3 -> 40.3. The first walked frame after a kept
+// one also dropped what was kept, 22,500 records each with a block of its
+// own, 4.8 million instructions of freeing; a record now holds up to four
+// points itself, and that frame went 47.2 -> 40.6 million (the keeping one
+// 74.8 -> 72.1). Timed on this machine the frames of both builds spread over
+// two to three times their least from one run to the next; the least of
+// twelve alternated runs before the records' points: walked passes 8.3 ->
+// 6.8 ms (an earlier set 7.3 -> 5.6), zoomed 15.6 -> 15.6 ms (an earlier set
+// 15.5 -> 14.2).
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);

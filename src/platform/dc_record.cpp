@@ -2,6 +2,44 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+
+const CPoint& CDCPoints::at(size_t n) const {
+  if (n >= m_nCount) throw std::out_of_range("CDCPoints::at");
+  return data()[n];
+}
+
+void CDCPoints::push_back(const CPoint& p) {
+  if (m_nCount < kInline) {
+    m_inline[m_nCount++] = p;
+    return;
+  }
+  if (m_nCount == kInline) m_heap.assign(m_inline, m_inline + kInline);
+  m_heap.push_back(p);
+  ++m_nCount;
+}
+
+void CDCPoints::vAssign(const CPoint* pPoints, size_t nCount) {
+  if (nCount > kInline) {
+    m_heap.assign(pPoints, pPoints + nCount);
+  } else {
+    m_heap.clear();
+    std::copy(pPoints, pPoints + nCount, m_inline);
+  }
+  m_nCount = nCount;
+}
+
+void CDCPoints::vTake(CDCPoints& other) {
+  if (other.m_nCount > kInline) {
+    m_heap = std::move(other.m_heap);
+  } else {
+    m_heap.clear();
+    std::copy(other.m_inline, other.m_inline + other.m_nCount, m_inline);
+  }
+  m_nCount = other.m_nCount;
+  other.m_heap.clear();
+  other.m_nCount = 0;
+}
 
 CRecordingDC::CRecordingDC(const CDeviceInfo& device) : CDC(device) {}
 
@@ -13,7 +51,7 @@ std::vector<CDCRecord> CRecordingDC::RecordsOf(CDCRecord::Kind kind) const {
   return result;
 }
 
-CDCRecord& CRecordingDC::Add(CDCRecord::Kind kind, std::vector<CPoint> points) {
+CDCRecord& CRecordingDC::Add(CDCRecord::Kind kind, CDCPoints points) {
   CDCRecord r;
   r.m_kind = kind;
   r.m_points = std::move(points);
@@ -32,11 +70,11 @@ CDCRecord& CRecordingDC::Add(CDCRecord::Kind kind, std::vector<CPoint> points) {
 void CRecordingDC::DoLine(CPoint from, CPoint to) { Add(CDCRecord::kLine, {from, to}); }
 
 void CRecordingDC::DoPolyline(const CPoint* pPoints, int nCount) {
-  Add(CDCRecord::kPolyline, std::vector<CPoint>(pPoints, pPoints + nCount));
+  Add(CDCRecord::kPolyline, CDCPoints(pPoints, static_cast<size_t>(std::max(0, nCount))));
 }
 
 void CRecordingDC::DoPolygon(const CPoint* pPoints, int nCount) {
-  Add(CDCRecord::kPolygon, std::vector<CPoint>(pPoints, pPoints + nCount));
+  Add(CDCRecord::kPolygon, CDCPoints(pPoints, static_cast<size_t>(std::max(0, nCount))));
 }
 
 void CRecordingDC::DoRectangle(const CRect& rect) { Add(CDCRecord::kRectangle, {rect.TopLeft(), rect.BottomRight()}); }
@@ -94,7 +132,7 @@ void vApplyState(const CDCRecord& r, CDC& dc) {
 }
 
 void vDrawRecord(const CDCRecord& r, CDC& dc) {
-  const std::vector<CPoint>& pts = r.m_points;
+  const CDCPoints& pts = r.m_points;
   switch (r.m_kind) {
     case CDCRecord::kLine:
       dc.MoveTo(pts[0]);
@@ -145,7 +183,7 @@ void vReplayRecords(std::span<const CDCRecord> records, CDC& dc) {
 }
 
 void CRecordsReach::vAdd(const CDCRecord& r) {
-  const std::vector<CPoint>& pts = r.m_points;
+  const CDCPoints& pts = r.m_points;
   if (pts.empty()) return;
   long long nReach = 0;
   if (r.m_kind == CDCRecord::kText) {

@@ -4,10 +4,78 @@
 // only refill the point buffer, measuring).
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
 #include "platform/dc.h"
+
+// The points of a record. A paint records tens of thousands of lines, texts
+// and small polygons, and a plan view keeps them between paints: up to four
+// points are held in the record itself, so that keeping a paint, and
+// dropping what was kept, does not allocate and free a block for each.
+// Compared, printed and converted as the vector of its points.
+class CDCPoints {
+ public:
+  using value_type = CPoint;
+  using size_type = size_t;
+  using reference = CPoint&;
+  using const_reference = const CPoint&;
+  using iterator = CPoint*;
+  using const_iterator = const CPoint*;
+  static constexpr size_t kInline = 4;
+
+  CDCPoints() = default;
+  CDCPoints(std::initializer_list<CPoint> points) { vAssign(points.begin(), points.size()); }
+  CDCPoints(const CPoint* pPoints, size_t nCount) { vAssign(pPoints, nCount); }
+  CDCPoints(const std::vector<CPoint>& points) { vAssign(points.data(), points.size()); }  // NOLINT: as the vector
+  CDCPoints(const CDCPoints& other) { vAssign(other.data(), other.size()); }
+  CDCPoints(CDCPoints&& other) noexcept { vTake(other); }
+  CDCPoints& operator=(const CDCPoints& other) {
+    if (this != &other) vAssign(other.data(), other.size());
+    return *this;
+  }
+  CDCPoints& operator=(CDCPoints&& other) noexcept {
+    if (this != &other) vTake(other);
+    return *this;
+  }
+  operator std::vector<CPoint>() const { return std::vector<CPoint>(begin(), end()); }  // NOLINT
+
+  size_t size() const { return m_nCount; }
+  bool empty() const { return m_nCount == 0; }
+  CPoint* data() { return m_nCount > kInline ? m_heap.data() : m_inline; }
+  const CPoint* data() const { return m_nCount > kInline ? m_heap.data() : m_inline; }
+  CPoint* begin() { return data(); }
+  CPoint* end() { return data() + m_nCount; }
+  const CPoint* begin() const { return data(); }
+  const CPoint* end() const { return data() + m_nCount; }
+  CPoint& operator[](size_t n) { return data()[n]; }
+  const CPoint& operator[](size_t n) const { return data()[n]; }
+  const CPoint& at(size_t n) const;
+  const CPoint& front() const { return data()[0]; }
+  const CPoint& back() const { return data()[m_nCount - 1]; }
+  void push_back(const CPoint& p);
+  void clear() {
+    m_heap.clear();
+    m_nCount = 0;
+  }
+
+  friend bool operator==(const CDCPoints& a, const CDCPoints& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  friend bool operator==(const CDCPoints& a, const std::vector<CPoint>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  void vAssign(const CPoint* pPoints, size_t nCount);
+  void vTake(CDCPoints& other);
+
+  CPoint m_inline[kInline];
+  std::vector<CPoint> m_heap;  // all the points, when there are more than kInline
+  size_t m_nCount = 0;
+};
 
 struct CDCRecord {
   enum Kind {
@@ -29,7 +97,7 @@ struct CDCRecord {
   //   line: from, to; polyline and polygon: the points;
   //   rectangle, ellipse, inverted or filled rectangle, picture: top-left, bottom-right;
   //   arc: top-left, bottom-right, start ray point, end ray point; text and inverted pixel: the point.
-  std::vector<CPoint> m_points;
+  CDCPoints m_points;
   CString m_sText;
   COLORREF m_fillColor = 0;  // filled rectangles
   // The state the call was made in.
@@ -73,7 +141,7 @@ class CRecordingDC : public CDC {
   CSize DoGetTextExtentPixels(const CString& text) const override;
 
  private:
-  CDCRecord& Add(CDCRecord::Kind kind, std::vector<CPoint> points);
+  CDCRecord& Add(CDCRecord::Kind kind, CDCPoints points);
 
   std::vector<CDCRecord> m_records;
   CDC* m_pMeasure = nullptr;

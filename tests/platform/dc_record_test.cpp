@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "platform/dc_record.h"
 
 namespace {
@@ -127,6 +130,41 @@ TEST(CRecordingDCTest, RecordsCallsWithLogicalPointsAndState) {
   EXPECT_EQ(dc.Records()[2].m_points.size(), 3u);
   EXPECT_EQ(dc.Records()[3].m_points[3], CPoint(0, 10));
   EXPECT_EQ(dc.GetCurrentPosition(), CPoint(30, -40));
+}
+
+// A record's points, held in the record up to four and apart beyond: every
+// count either side of that edge answers as the vector of its points, made
+// at once or point by point, copied, moved and read past its end.
+TEST(CRecordingDCTest, RecordPointsAnswerAsTheirVector) {
+  for (size_t nCount = 0; nCount <= CDCPoints::kInline + 2; ++nCount) {
+    SCOPED_TRACE(nCount);
+    std::vector<CPoint> points;
+    for (size_t i = 0; i < nCount; ++i) points.emplace_back(static_cast<int>(i) * 10, -static_cast<int>(i));
+    CDCPoints grown;
+    for (const CPoint& p : points) grown.push_back(p);
+    const CDCPoints made(points.data(), points.size());
+    EXPECT_EQ(grown, points);
+    EXPECT_EQ(made, grown);
+    EXPECT_EQ(std::vector<CPoint>(made), points);
+    EXPECT_EQ(made.size(), nCount);
+    EXPECT_EQ(made.empty(), nCount == 0);
+    EXPECT_THROW(made.at(nCount), std::out_of_range);
+    CDCPoints copy = made;
+    CDCPoints moved = std::move(grown);
+    EXPECT_EQ(copy, points);
+    EXPECT_EQ(moved, points);
+    EXPECT_TRUE(grown.empty());  // NOLINT: what a move leaves
+    // A copy is its own: changing it leaves the first as it was.
+    copy.push_back(CPoint(1, 1));
+    EXPECT_EQ(made, points);
+    EXPECT_NE(copy, made);
+    moved = copy;
+    EXPECT_EQ(moved, copy);
+    moved.clear();
+    EXPECT_TRUE(moved.empty());
+    moved.push_back(CPoint(7, 7));
+    EXPECT_EQ(moved, (std::vector<CPoint>{CPoint(7, 7)}));
+  }
 }
 
 TEST(CRecordingDCTest, TextExtentFollowsTheFontHeightInLogicalUnits) {
