@@ -238,7 +238,16 @@ void vPlanViewFrames(benchmark::State& state, bool bPaintThread, bool bCheck, bo
 // its lines and its outline, members and supports, from memory once the
 // trusses no longer fit the caches (the reads are asked ahead of their turn,
 // which halved their time at 5,000).
-void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
+// The truss passes of a paint alone, through the view's paint into a device
+// that draws nothing, in three kinds of frame. Replayed: nothing changes
+// between the frames. Recording: each frame measured keeps the passes, the
+// frame after a change. Walked: each frame is the scale one step of the
+// mouse wheel in or out, by turns, so every truss is walked, as in a zoom's
+// frame (the scale is in everything a truss draws). There is no raw side:
+// the raw counterpart of the frame's drawing is BM_RawQPainterTrusses, and
+// ...ZoomedOneThread is the walked frame with its picture's raster.
+enum class EPasses { kReplayed, kRecording, kWalked };
+void vPlanPasses(benchmark::State& state, EPasses ePasses) {
   // The frames measured after these have the replay as the program has it.
   const bool bWasEnabled = CRPlanPassReplay::bEnabled();
   CRPlanPassReplay::vSetEnabled(true);
@@ -254,8 +263,9 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   };
   vPaint();
   vPaint();
+  int nStep = 0;
   for (auto _ : state) {
-    if (bChangeEachFrame) {
+    if (ePasses == EPasses::kRecording) {
       // The paint after a change draws as without the replay; the one after
       // it keeps, and that one is measured. The change is a display item
       // the trusses do not read (the project holds no texts).
@@ -264,6 +274,7 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
       vPaint();
       state.ResumeTiming();
     }
+    if (ePasses == EPasses::kWalked) view.m_Transform.dScale *= (nStep++ & 1) != 0 ? 1 / 1.1 : 1.1;
     vPaint();
   }
   state.counters["recorded"] = view.m_PntBuffer.nGetCount();
@@ -271,38 +282,11 @@ void vPlanPassesKept(benchmark::State& state, bool bChangeEachFrame) {
   state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
   CRPlanPassReplay::vSetEnabled(bWasEnabled);
 }
-void BM_PlanPassesReplayed(benchmark::State& state) { vPlanPassesKept(state, false); }
-void BM_PlanPassesRecording(benchmark::State& state) { vPlanPassesKept(state, true); }
+void BM_PlanPassesReplayed(benchmark::State& state) { vPlanPasses(state, EPasses::kReplayed); }
+void BM_PlanPassesRecording(benchmark::State& state) { vPlanPasses(state, EPasses::kRecording); }
+void BM_PlanPassesWalked(benchmark::State& state) { vPlanPasses(state, EPasses::kWalked); }
 BENCHMARK(BM_PlanPassesReplayed)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanPassesRecording)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
-// The passes of a frame that walks every truss, as a zoom's frame does (the
-// scale is in everything a truss draws), into the same device that draws
-// nothing: each frame is the scale one step of the mouse wheel in or out, by
-// turns, painted as the view paints it. There is no raw side: the raw
-// counterpart of the frame's drawing is BM_RawQPainterTrusses, and
-// ...ZoomedOneThread is the same frame with its picture's raster.
-void BM_PlanPassesWalked(benchmark::State& state) {
-  CDesignedProject project(static_cast<int>(state.range(0)));
-  CRCurrentDocScope scope(&project.doc);
-  CVogView view(&project.doc);
-  vShowDesignedTrusses(view);
-  const CDeviceInfo screen = ScreenOf(view);
-  const auto vPaint = [&] {
-    CNullDC dc(screen);
-    view.OnPrepareDC(dc);
-    view.OnDraw(dc);
-  };
-  vPaint();
-  int nStep = 0;
-  for (auto _ : state) {
-    view.m_Transform.dScale *= (nStep++ & 1) != 0 ? 1 / 1.1 : 1.1;
-    vPaint();
-  }
-  state.counters["recorded"] = view.m_PntBuffer.nGetCount();
-  // How the last frame measured drew the truss passes (0 walked).
-  state.counters["paint"] = static_cast<double>(view.Replay().LastPaint());
-}
 BENCHMARK(BM_PlanPassesWalked)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // What a replayed frame adds to the replay of the records: the fingerprint
