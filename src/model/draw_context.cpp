@@ -246,9 +246,13 @@ int CRDrawContext::nGetDxfColour(const CString& sLayerName) const {
 // Segments
 
 bool CRDrawContext::bDrawLine(const CGPoint& a, const CGPoint& b) {
-  if (bRecording()) m_view.m_pPntBuffer->vAddSeg(static_cast<short>(m_nColor), m_pObject, a, b);
+  vRecordSegment(a, b);
   vDrawSegmentNoRecord(a, b);
   return true;
+}
+
+void CRDrawContext::vRecordSegment(const CGPoint& a, const CGPoint& b) {
+  if (bRecording()) m_view.m_pPntBuffer->vAddSeg(static_cast<short>(m_nColor), m_pObject, a, b);
 }
 
 void CRDrawContext::vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b) {

@@ -162,6 +162,10 @@ class CRDrawContext {
 
   // Drawing primitives, in model coordinates.
   bool bDrawLine(const CGPoint& a, const CGPoint& b);
+  // A segment that only picks and snaps: the point buffer's entry that a
+  // line of the invisible pen makes (while recording), with nothing drawn on
+  // any output and the pens left as they are.
+  void vRecordSegment(const CGPoint& a, const CGPoint& b);
   bool bDrawCGLine(const CGLine& line) { return bDrawLine(line.m_pntStart, line.m_pntEnd); }
   bool bDrawSegment(const CGLine& line) { return bDrawCGLine(line); }
   void vDrawRect(const CGPoint& p, const CGPoint& q, bool bFilled);

@@ -657,15 +657,13 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
     ctx.bDrawLine(k[1], k[3]);
   }
   ctx.bDrawLine(k[0], k[2]);
-  // The two long sides pick the truss.
+  // The two long sides pick the truss; they are not drawn.
   ctx.pSetObject(const_cast<CRTruss*>(&truss), 0);
   const WORD nOldColour = ctx.nSetColor(34);
-  const CPen pen = CPen(PS_SOLID, 1, kBlack);
-  ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
   ctx.nSetRecord(1);
-  ctx.bDrawLine(k[0], k[1]);
-  ctx.bDrawLine(k[3], k[2]);
-  ctx.vSelectPen(pen);
+  ctx.vRecordSegment(k[0], k[1]);
+  ctx.vRecordSegment(k[3], k[2]);
+  ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
   ctx.nSetColor(nOldColour);
   ctx.nSetRecord(nOld);
 }
@@ -887,8 +885,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const WORD nOldColour = ctx.nSetColor(19);
   const short nOldRecord = ctx.nSetRecord(1);
   const CPen oldPen = pDC->GetCurrentPen();
-  ctx.vSelectPen(CPen(PS_SOLID, kInvisiblePenWidth, kBlack));
-  ctx.bDrawLine(m, mEnd);
+  ctx.vRecordSegment(m, mEnd);
   ctx.nSetRecord(0);
   ctx.vSelectPen(oldPen);
   if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(kCommonRealLeaderOffset))
