@@ -444,20 +444,22 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // sizes kept with the font and its height in pixels), its turn asked of Qt
 // once per angle, the last text font kept with what it was made from, a
 // support symbol's pixels per model unit kept through the paint, the later
-// passes' lists filled from the passes named only, and a squeezed polygon's
-// edges gathered in a buffer kept. Callgrind, the same frames on both
-// builds at 5,000: the zoom frame 103.1 -> 99.0 million instructions, of
-// which the part before the raster (collection off in the painter's chunks)
-// 58.9 -> 54.8; the walked passes into a device that draws nothing
-// (BM_PlanPassesWalked) 42.3 -> 40.3. The first walked frame after a kept
-// one also dropped what was kept, 22,500 records each with a block of its
-// own, 4.8 million instructions of freeing; a record now holds up to four
-// points itself, and that frame went 47.2 -> 40.6 million (the keeping one
-// 74.8 -> 72.1). Timed on this machine the frames of both builds spread over
-// two to three times their least from one run to the next; the least of
-// twelve alternated runs before the records' points: walked passes 8.3 ->
-// 6.8 ms (an earlier set 7.3 -> 5.6), zoomed 15.6 -> 15.6 ms (an earlier set
-// 15.5 -> 14.2).
+// passes' lists filled from the passes named only, a squeezed polygon's
+// edges gathered in a buffer kept, and the sides that only pick a support
+// symbol or a label made entries of the point buffer without a pen or a
+// line. Callgrind, the same frames on both builds at 5,000: the zoom frame
+// 103.1 -> 97.7 million instructions, of which the part before the raster
+// (collection off in the painter's chunks) 58.9 -> 53.5; the walked passes
+// into a device that draws nothing (BM_PlanPassesWalked) 42.3 -> 39.0. The
+// first walked frame after a kept one also dropped what was kept, 22,500
+// records each with a block of its own, 4.8 million instructions of
+// freeing; a record now holds up to four points itself, and that frame went
+// 47.2 -> 39.3 million (the keeping one 74.8 -> 70.8). Timed on this machine
+// the frames of both builds spread over two to three times their least from
+// one run to the next, and sets of runs differ more than the builds: the
+// least of each side in four sets of alternated runs, walked passes 9.1 ->
+// 5.6, 7.3 -> 9.5, 8.3 -> 6.8 and 11.5 -> 11.2 ms, zoomed 15.5 -> 14.2,
+// 15.7 -> 17.7, 15.6 -> 15.6 and 21.3 -> 20.3 ms.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
