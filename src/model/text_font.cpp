@@ -16,11 +16,12 @@ int nModelToPixelHeight(double dHeight, const CDC& /*dc*/, const CGViewTransform
 CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
                       int nWeightKind, bool bItalic, const CString& sFace) {
   // The font depends on nothing but these and the transformation's scale and
-  // x origin; a plan's labels ask for one or a few fonts thousands of times
+  // x origin (its offset is added after the truncation and falls out of the
+  // height); a plan's labels ask for one or a few fonts thousands of times
   // a paint, so the last one is kept with what it was made from.
   struct CAsked {
     double dHeight, dAngle, dScale, dOriginX;
-    int nOffsetX, nUnderline, nWeightKind;
+    int nUnderline, nWeightKind;
     bool bItalic;
     CString sFace;
   };
@@ -28,8 +29,8 @@ CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dH
   if (last) {
     const CAsked& a = last->first;
     if (a.dHeight == dHeight && a.dAngle == dAngle && a.dScale == transform.dScale &&
-        a.dOriginX == transform.pntOrigin.x && a.nOffsetX == transform.nOffsetX && a.nUnderline == nUnderline &&
-        a.nWeightKind == nWeightKind && a.bItalic == bItalic && a.sFace == sFace)
+        a.dOriginX == transform.pntOrigin.x && a.nUnderline == nUnderline && a.nWeightKind == nWeightKind &&
+        a.bItalic == bItalic && a.sFace == sFace)
       return last->second;
   }
   CFont font;
@@ -43,9 +44,8 @@ CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dH
   face.TrimLeft();
   if (face.IsEmpty()) face = "Arial";
   font.m_sFaceName = face.Left(31);
-  last.emplace(CAsked{dHeight, dAngle, transform.dScale, transform.pntOrigin.x, transform.nOffsetX, nUnderline,
-                      nWeightKind, bItalic, sFace},
-               font);
+  last.emplace(
+      CAsked{dHeight, dAngle, transform.dScale, transform.pntOrigin.x, nUnderline, nWeightKind, bItalic, sFace}, font);
   return font;
 }
 

@@ -29,7 +29,6 @@ class CDCPoints {
   CDCPoints() = default;
   CDCPoints(std::initializer_list<CPoint> points) { vAssign(points.begin(), points.size()); }
   CDCPoints(const CPoint* pPoints, size_t nCount) { vAssign(pPoints, nCount); }
-  CDCPoints(const std::vector<CPoint>& points) { vAssign(points.data(), points.size()); }  // NOLINT: as the vector
   CDCPoints(const CDCPoints& other) { vAssign(other.data(), other.size()); }
   CDCPoints(CDCPoints&& other) noexcept { vTake(other); }
   CDCPoints& operator=(const CDCPoints& other) {

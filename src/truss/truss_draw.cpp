@@ -663,7 +663,6 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
   ctx.nSetRecord(1);
   ctx.vRecordSegment(k[0], k[1]);
   ctx.vRecordSegment(k[3], k[2]);
-  ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
   ctx.nSetColor(nOldColour);
   ctx.nSetRecord(nOld);
 }
