@@ -17,6 +17,8 @@
 // IMPLEMENT_DOC_RECORD (document/vogdoc.h).
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/archive.h"
@@ -104,6 +106,11 @@ class CRRecordSlot {
   CObject* pGet() const { return m_pObject; }
   template <class T>
   T* pAs() const {
+    // A record is most often of its class exactly: the type test answers it
+    // without the search of a cast (records are asked for thousands of
+    // times a paint); a placeholder or a derived class goes the cast's way.
+    if constexpr (std::is_base_of_v<CObject, T>)
+      if (m_pObject != nullptr && typeid(*m_pObject) == typeid(T)) return static_cast<T*>(m_pObject);
     return dynamic_cast<T*>(m_pObject);
   }
   // True while the record's class is not part of the program.

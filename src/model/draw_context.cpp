@@ -489,14 +489,22 @@ void CRDrawContext::vDrawPolygon(const CGPoint* pPoints, int nCount) {
     std::vector<CPoint> device;
   };
   [[gnu::tls_model("initial-exec")]] static thread_local CBuffers buffers;
-  CGPointArray& clipped = buffers.clipped;
   std::vector<CPoint>& device = buffers.device;
-  clipped.RemoveAll();
   device.clear();
-  for (int i = 0; i < nCount; ++i) clipped.Add(pPoints[i]);
-  if (!bClipPolygon(clipped) || !bPainting()) return;
-
-  for (const CGPoint& p : clipped) device.push_back(m_pTransform->vToDevice(p));
+  // A polygon inside the clip, as nearly every one of a plan is, is mapped
+  // as it came: clipping hands back the same points.
+  bool bInside = true;
+  for (int i = 0; i < nCount && bInside; ++i) bInside = m_rcClip.bContains(pPoints[i]);
+  if (bInside) {
+    if (!bPainting()) return;
+    for (int i = 0; i < nCount; ++i) device.push_back(m_pTransform->vToDevice(pPoints[i]));
+  } else {
+    CGPointArray& clipped = buffers.clipped;
+    clipped.RemoveAll();
+    for (int i = 0; i < nCount; ++i) clipped.Add(pPoints[i]);
+    if (!bClipPolygon(clipped) || !bPainting()) return;
+    for (const CGPoint& p : clipped) device.push_back(m_pTransform->vToDevice(p));
+  }
   if (m_nLineType == LINETYPE_CONTINUOUS) {
     if (bUseColours()) {
       m_dc.Polygon(device.data(), static_cast<int>(device.size()));

@@ -51,6 +51,8 @@ CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dH
 
 CFont vCreateTypeFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
                       int nWeightKind, int nType) {
-  const char* pszFace = nType == 1 ? "Times New Roman" : nType == 3 ? "Symbol" : "Arial";
-  return vCreateTextFont(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, false, pszFace);
+  // The faces made once: a plan asks for a type font for every label.
+  static const CString kTimes("Times New Roman"), kSymbol("Symbol"), kArial("Arial");
+  const CString& sFace = nType == 1 ? kTimes : nType == 3 ? kSymbol : kArial;
+  return vCreateTextFont(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, false, sFace);
 }

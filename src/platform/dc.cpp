@@ -209,6 +209,7 @@ CBrush CDC::SelectObject(const CBrush& brush) {
 }
 
 CFont CDC::SelectObject(const CFont& font) { return std::exchange(m_state.m_font, font); }
+CFont CDC::SelectObject(CFont&& font) { return std::exchange(m_state.m_font, std::move(font)); }
 
 int CDC::SetROP2(int nDrawMode) {
   const int old = m_state.m_nRop2;

@@ -208,6 +208,7 @@ class CDC {
   CPen SelectObject(const CPen& pen);
   CBrush SelectObject(const CBrush& brush);
   CFont SelectObject(const CFont& font);
+  CFont SelectObject(CFont&& font);
   const CPen& GetCurrentPen() const { return m_state.m_pen; }
   const CBrush& GetCurrentBrush() const { return m_state.m_brush; }
   const CFont& GetCurrentFont() const { return m_state.m_font; }

@@ -817,6 +817,9 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
       kept.q = q;
       kept.r = r;
       kept.e = e;
+      kept.along = CosSinDeg(e);
+      kept.up = CosSinDeg(e + 90);
+      kept.down = CosSinDeg(e - 90);
       kept.bEnds = true;
       kept.bPlace = false;
     }
@@ -833,8 +836,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   // page maps them to its own, much finer, pixels, and a height measured in
   // device pixels would print the label that many times too large. It is
   // made once, at its angle: the angle does not change what a text measures.
-  const CFont font = vCreateTypeFont(*pDC, tf, c, e, 0, 0, 2);
-  const CFont oldFont = pDC->SelectObject(font);
+  CFont oldFont = pDC->SelectObject(vCreateTypeFont(*pDC, tf, c, e, 0, 0, 2));
   const CSize size = pDC->GetTextExtent(t);
   const double W = dDeviceToWorld(size.cx, *pDC, tf);
   const double H = dDeviceToWorld(size.cy, *pDC, tf);
@@ -854,26 +856,33 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
                             m_pntMarkOffset.y,
                             m_pntMarkOffset.z};
   if (bLabelValuesChanged(kept.place, place, 10) || !kept.bPlace) {
+    // Moved along the kept angles: the arithmetic of pntMoved and
+    // vRotateAbout at the reading angle, with the angle's cosine and sine
+    // kept with the ends.
+    const auto moved = [](const CGPoint& from, double dDist, const CGCosSin& k) {
+      return CGPoint(from.x + dDist * k.c, from.y + dDist * k.s, from.z);
+    };
     CGPoint p;
     switch (m_nMarkAnchor) {
       case 0:
-        p = m_nMarkSide == 1 ? pntMoved(q, -(gap + W), e) : pntMoved(q, gap, e);
+        p = m_nMarkSide == 1 ? moved(q, -(gap + W), kept.along) : moved(q, gap, kept.along);
         break;
       case 1:
-        p = pntMoved(q.vGetMid(r), -W / 2, e);
+        p = moved(q.vGetMid(r), -W / 2, kept.along);
         break;
       default:
-        p = m_nMarkSide == 1 ? pntMoved(r, gap, e) : pntMoved(r, -(gap + W), e);
+        p = m_nMarkSide == 1 ? moved(r, gap, kept.along) : moved(r, -(gap + W), kept.along);
         break;
     }
-    if (m_nMarkSide == 0) p = pntMoved(p, dHalf + H, e + 90);
-    if (m_nMarkSide == 1) p = pntMoved(p, H / 2, e + 90);
-    if (m_nMarkSide == 2) p = pntMoved(p, -dHalf, e + 90);
-    CGPoint offset;
-    vRotateAbout(CGPoint(), m_pntMarkOffset, e, offset);
+    if (m_nMarkSide == 0) p = moved(p, dHalf + H, kept.up);
+    if (m_nMarkSide == 1) p = moved(p, H / 2, kept.up);
+    if (m_nMarkSide == 2) p = moved(p, -dHalf, kept.up);
+    const double dx = m_pntMarkOffset.x - 0.0;
+    const double dy = m_pntMarkOffset.y - 0.0;
+    const CGPoint offset(0.0 + kept.along.c * dx - kept.along.s * dy, 0.0 + kept.along.s * dx + kept.along.c * dy, 0);
     kept.u = p + offset;
-    kept.m = pntMoved(kept.u, H / 2, e - 90);
-    kept.mEnd = pntMoved(kept.m, c, e);
+    kept.m = moved(kept.u, H / 2, kept.down);
+    kept.mEnd = moved(kept.m, c, kept.along);
     kept.bPlace = true;
   }
   const CGPoint u = kept.u;
@@ -895,7 +904,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   pDC->SetTextAlign(oldAlign);
   pDC->SetBkMode(oldBk);
   pDC->SetTextColor(oldText);
-  pDC->SelectObject(oldFont);
+  pDC->SelectObject(std::move(oldFont));
 }
 
 void CRTruss::vDrawMarkLeader(CRDrawContext& ctx, const CGPoint& u, double W, double H, double e) const {

@@ -5,6 +5,7 @@
 // has to remember to drop it.
 #pragma once
 
+#include "geometry/plane.h"
 #include "geometry/point.h"
 #include "platform/tstring.h"
 
@@ -28,6 +29,11 @@ struct CRMarkLabelCache {
   CGPoint q;
   CGPoint r;
   double e = 0;
+  // The cosine and sine along the reading angle and across it either way,
+  // for laying the label out at every scale without asking for them anew.
+  CGCosSin along{};
+  CGCosSin up{};
+  CGCosSin down{};
   // The label's point and the ends of its picking line, from those ends and
   // the text's size and gap, the anchor, side, half width and offset.
   bool bPlace = false;

@@ -180,6 +180,40 @@ TEST_F(DocumentTest, ARecordOfAnUnknownClassIsRefusedByName) {
   }
 }
 
+// A record answers as its own class, as any class it derives from and as a
+// class mixed into it; as nothing else, and a placeholder as nothing but
+// itself.
+class CSlotBase : public CObject {};
+class CSlotDerived : public CSlotBase {};
+class CSlotMixin {
+ public:
+  virtual ~CSlotMixin() = default;
+};
+class CSlotMixed : public CSlotBase, public CSlotMixin {};
+TEST_F(DocumentTest, ARecordAnswersAsEachClassItIs) {
+  CRRecordFactory::vRegister("CSlotBase", []() -> CObject* { return new CSlotBase; });
+  CRRecordFactory::vRegister("CSlotDerived", []() -> CObject* { return new CSlotDerived; });
+  CRRecordFactory::vRegister("CSlotMixed", []() -> CObject* { return new CSlotMixed; });
+  {
+    const CRRecordSlot base("CSlotBase"), derived("CSlotDerived"), mixed("CSlotMixed"), pending("CSlotNowhere");
+    const auto same = [](const void* pAnswer, const CRRecordSlot& slot) { return pAnswer == slot.pGet(); };
+    EXPECT_TRUE(same(base.pAs<CSlotBase>(), base));
+    EXPECT_EQ(base.pAs<CSlotDerived>(), nullptr);
+    EXPECT_EQ(base.pAs<CSlotMixin>(), nullptr);
+    EXPECT_EQ(base.pAs<CObArray>(), nullptr);
+    EXPECT_TRUE(same(derived.pAs<CSlotDerived>(), derived));
+    EXPECT_TRUE(same(derived.pAs<CSlotBase>(), derived));
+    EXPECT_TRUE(same(mixed.pAs<CSlotBase>(), mixed));
+    ASSERT_NE(mixed.pAs<CSlotMixin>(), nullptr);
+    EXPECT_EQ(dynamic_cast<CObject*>(mixed.pAs<CSlotMixin>()), mixed.pGet());
+    EXPECT_EQ(mixed.pAs<CSlotDerived>(), nullptr);
+    EXPECT_TRUE(pending.bIsPending());
+    EXPECT_EQ(pending.pAs<CSlotBase>(), nullptr);
+    EXPECT_TRUE(same(pending.pAs<CRPendingRecord>(), pending));
+  }
+  for (const char* pszName : {"CSlotBase", "CSlotDerived", "CSlotMixed"}) CRRecordFactory::vRegister(pszName, nullptr);
+}
+
 TEST_F(DocumentTest, ProjectWithObjectsOfAMissingClassIsRefusedByName) {
   CVogDoc doc;
   doc.pGetPieceAr()->Add(new CRSepPiece);
