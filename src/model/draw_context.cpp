@@ -274,7 +274,9 @@ void CRDrawContext::vDrawSegmentNoRecord(const CGPoint& a, const CGPoint& b) {
   CGPoint p = a;
   CGPoint q = b;
   if (bClipSeg(p, q)) {
-    if (dDistXY(p.x, p.y, q.x, q.y) > kLongSegment) {
+    // A continuous line is one device line however long; only a pattern
+    // asks for the length.
+    if (m_nLineType == LINETYPE_CONTINUOUS || dDistXY(p.x, p.y, q.x, q.y) > kLongSegment) {
       vDeviceLine(p, q);
     } else {
       vDrawStyledSeg(p, q);
@@ -470,11 +472,7 @@ int CRDrawContext::nDrawOutline(const CGPoint* pPoints, int nCount) {
 
 void CRDrawContext::vDrawPolygon(const CGPoint* pPoints, int nCount) {
   if (pPoints == nullptr || nCount <= 0) return;
-  if (bRecording()) {
-    for (int i = 0; i < nCount; ++i) {
-      m_view.m_pPntBuffer->vAddSeg(static_cast<short>(m_nColor), m_pObject, pPoints[i], pPoints[(i + 1) % nCount]);
-    }
-  }
+  if (bRecording()) m_view.m_pPntBuffer->vAddPolygon(static_cast<short>(m_nColor), m_pObject, pPoints, nCount);
   if (bDxfMode() && bPenDrawable()) {
     vDxfPolygon(pPoints, nCount);
     return;

@@ -17,6 +17,21 @@ namespace {
 
 constexpr int kInitialEntries = 1000;
 constexpr int kGrowEntries = 500;
+
+// Every field written once: a drawing of a million segments writes its
+// entries at memory speed.
+inline void vFillEntry(CRPntBufItem& e, short nShape, short nKind, CRObject* pObject, const CGPoint& p1,
+                       const CGPoint& p2) {
+  e.nShape = nShape;
+  e.nKind = nKind;
+  e.nUsed = 1;
+  e.pObject = pObject;
+  e.P1 = p1;
+  e.P2 = p2;
+  e.centre = CGPoint();
+  e.radius = 0.0;
+}
+
 // Candidates whose distances differ by less than this are equally near.
 constexpr double kTie = 0.0045;
 
@@ -253,16 +268,7 @@ CRPntBufItem& CRPntBuffer::NewEntry(short nShape, short nKind, CRObject* pObject
   // One spare entry is always allocated.
   if (m_nUsed + 1 >= static_cast<int>(m_entries.size())) m_entries.resize(m_entries.size() + kGrowEntries);
   CRPntBufItem& e = m_entries[static_cast<size_t>(m_nUsed++)];
-  // Every field written once: a drawing of a million segments writes its
-  // entries at memory speed.
-  e.nShape = nShape;
-  e.nKind = nKind;
-  e.nUsed = 1;
-  e.pObject = pObject;
-  e.P1 = p1;
-  e.P2 = p2;
-  e.centre = CGPoint();
-  e.radius = 0.0;
+  vFillEntry(e, nShape, nKind, pObject, p1, p2);
   return e;
 }
 
@@ -270,6 +276,23 @@ void CRPntBuffer::vAddSeg(short nKind, CRObject* pObject, const CGPoint& a, cons
   // Segments are kept with the smaller x first.
   const bool bSwap = b.x < a.x;
   NewEntry(CRPntBufItem::kSegment, nKind, pObject, bSwap ? b : a, bSwap ? a : b);
+}
+
+void CRPntBuffer::vAddPolygon(short nKind, CRObject* pObject, const CGPoint* pPoints, int nCount) {
+  if (nCount <= 0) return;
+  // Room made once for all the sides, in the blocks NewEntry grows by (and
+  // with the spare entry it keeps).
+  size_t nSize = m_entries.size();
+  while (nSize <= static_cast<size_t>(m_nUsed) + static_cast<size_t>(nCount)) nSize += kGrowEntries;
+  if (nSize != m_entries.size()) m_entries.resize(nSize);
+  CRPntBufItem* pEntry = m_entries.data() + m_nUsed;
+  for (int i = 0; i < nCount; ++i, ++pEntry) {
+    const CGPoint& a = pPoints[i];
+    const CGPoint& b = pPoints[i + 1 < nCount ? i + 1 : 0];
+    const bool bSwap = b.x < a.x;
+    vFillEntry(*pEntry, CRPntBufItem::kSegment, nKind, pObject, bSwap ? b : a, bSwap ? a : b);
+  }
+  m_nUsed += nCount;
 }
 
 void CRPntBuffer::vAddKind4(short nKind, CRObject* pObject, const CGPoint& a, const CGPoint& b) {

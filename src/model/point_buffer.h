@@ -72,6 +72,8 @@ class CRPntBuffer {
 
   // Recording.
   void vAddSeg(short nKind, CRObject* pObject, const CGPoint& a, const CGPoint& b);
+  // The polygon's sides, each as vAddSeg adds it, the last closing it.
+  void vAddPolygon(short nKind, CRObject* pObject, const CGPoint* pPoints, int nCount);
   void vAddKind4(short nKind, CRObject* pObject, const CGPoint& a, const CGPoint& b);
   void vAddArc(short nKind, CRObject* pObject, const CGPoint& start, const CGPoint& end, const CGPoint& centre,
                double radius);

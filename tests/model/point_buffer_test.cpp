@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "draw_test_support.h"
 #include "object_test_helpers.h"
@@ -263,6 +264,31 @@ TEST_F(CRPntBufferTest, GrowsInBlocksAndKeepsEveryEntry) {
   EXPECT_EQ(m_buffer.nGetAllocated(), 2000);
   EXPECT_TRUE(m_buffer.bRemoveLast());
   EXPECT_EQ(m_buffer.nGetCount(), 0);
+}
+
+// A polygon's sides go in as the segments they are, the last closing it,
+// wherever the buffer stands against the end of its allocated block.
+TEST_F(CRPntBufferTest, APolygonGoesInAsItsSides) {
+  const CGPoint points[] = {{0, 0, 1}, {10, 0, 2}, {10, 5, 3}, {-4, 8, 4}, {2, 3, 5}};
+  for (const int nCount : {1, 2, 4, 5})
+    for (const int nBefore : {0, 994, 995, 996, 998, 999, 1000}) {
+      SCOPED_TRACE(testing::Message() << nCount << " points after " << nBefore << " entries");
+      CRPntBuffer polygon, sides;
+      for (CRPntBuffer* p : {&polygon, &sides})
+        for (int i = 0; i < nBefore; ++i) p->vAddSeg(1, &m_a, CGPoint(i, 0), CGPoint(i, 1));
+      polygon.vAddPolygon(7, &m_b, points, nCount);
+      for (int i = 0; i < nCount; ++i) sides.vAddSeg(7, &m_b, points[i], points[(i + 1) % nCount]);
+      ASSERT_EQ(polygon.nGetCount(), sides.nGetCount());
+      EXPECT_EQ(polygon.nGetAllocated(), sides.nGetAllocated());
+      for (int i = nBefore; i < sides.nGetCount(); ++i) {
+        const CRPntBufItem& a = polygon.GetItem(i);
+        const CRPntBufItem& b = sides.GetItem(i);
+        EXPECT_EQ(std::tie(a.nShape, a.nKind, a.nUsed, a.pObject), std::tie(b.nShape, b.nKind, b.nUsed, b.pObject));
+        const auto same = [](const CGPoint& p, const CGPoint& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+        EXPECT_TRUE(same(a.P1, b.P1) && same(a.P2, b.P2) && same(a.centre, b.centre) && a.radius == b.radius)
+            << "side " << i;
+      }
+    }
 }
 
 TEST_F(CRPntBufferTest, SegmentsAreStoredLeftToRight) {
