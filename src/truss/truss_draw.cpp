@@ -856,9 +856,11 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
                             m_pntMarkOffset.y,
                             m_pntMarkOffset.z};
   if (bLabelValuesChanged(kept.place, place, 10) || !kept.bPlace) {
-    // Moved along the kept angles: the arithmetic of pntMoved and
-    // vRotateAbout at the reading angle, with the angle's cosine and sine
-    // kept with the ends.
+    // Moved along the kept angles: the operations of pntMoved and
+    // vRotateAbout at the reading angle, in their order (the offset is
+    // turned about the origin as vRotateAbout turns it), so the label lands
+    // on the same point to the last bit, with the angle's cosine and sine
+    // kept with the ends instead of asked for at each move.
     const auto moved = [](const CGPoint& from, double dDist, const CGCosSin& k) {
       return CGPoint(from.x + dDist * k.c, from.y + dDist * k.s, from.z);
     };
