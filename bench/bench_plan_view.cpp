@@ -460,6 +460,19 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // least of each side in four sets of alternated runs, walked passes 9.1 ->
 // 5.6, 7.3 -> 9.5, 8.3 -> 6.8 and 11.5 -> 11.2 ms, zoomed 15.5 -> 14.2,
 // 15.7 -> 17.7, 15.6 -> 15.6 and 21.3 -> 20.3 ms.
+//
+// Then a label laid out along the cosines kept with its ends, its font
+// handed to the device by moving it and its type font's face made once, the
+// project's records answering their own class without a cast's search, a
+// polygon inside the clip mapped as it came, with its snapping sides written
+// in one call, and a continuous line drawn without asking for its length.
+// Callgrind, the same frames on both builds at 5,000: the zoom frame 97.4 ->
+// 93.9 million instructions, before the raster 53.2 -> 49.7; the walked
+// passes 39.0 -> 35.5; the frame that keeps them 68.9 -> 66.8. Timed, one
+// core, the builds alternated, the least of each side in three sets of 8 to
+// 30 runs: walked passes 4.2 -> 5.1, 8.9 -> 7.3 and 6.4 -> 6.1 ms (their
+// 25th percentiles 5.9 -> 5.4, 10.9 -> 10.6 and 8.6 -> 7.2); zoomed 11.6 ->
+// 10.2 and 14.6 -> 12.3 ms.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
