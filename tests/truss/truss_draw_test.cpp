@@ -224,6 +224,31 @@ TEST_F(TrussDrawTest, MarkLabelPrintsAtTheScreensProportions) {
   EXPECT_EQ(printed.m_nHeight, screen.m_nHeight) << "the printed label is sized in the printer's pixels";
 }
 
+// A label draws in its own font and leaves the device's as it found it,
+// however many labels come one after another.
+TEST_F(TrussDrawTest, MarkLabelLeavesTheDevicesFontAsItWas) {
+  m_show.vSetValue(10, 1);
+  m_show.vSetValue(46, 1);
+  CRTruss* t = Add(0, 0, "A7");
+  t->m_dMarkTextHeight = 2.5;
+  CFont before;
+  before.m_nHeight = 11;
+  before.m_sFaceName = "Courier New";
+  m_dc.Clear();
+  m_dc.SelectObject(before);
+  CRDrawContext ctx(m_dc, m_view, DRAWOUT_SCREEN, nullptr);
+  for (int n = 0; n < 3; ++n) t->vDraw(&m_dc, &ctx, 0, 3);
+  EXPECT_EQ(m_dc.GetCurrentFont(), before);
+  int nTexts = 0;
+  for (const CDCRecord& x : m_dc.Records())
+    if (x.m_kind == CDCRecord::kText) {
+      ++nTexts;
+      EXPECT_STREQ(x.m_font.m_sFaceName.c_str(), "Arial");
+      EXPECT_EQ(x.m_font.m_nHeight, 37);
+    }
+  EXPECT_EQ(nTexts, 3);
+}
+
 // The label's text and place are kept between paints: after any change the
 // kept label draws exactly what a label laid out afresh draws.
 TEST_F(TrussDrawTest, KeptMarkLabelFollowsEveryChange) {
