@@ -879,8 +879,8 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
     if (m_nMarkSide == 0) p = moved(p, dHalf + H, kept.up);
     if (m_nMarkSide == 1) p = moved(p, H / 2, kept.up);
     if (m_nMarkSide == 2) p = moved(p, -dHalf, kept.up);
-    const double dx = m_pntMarkOffset.x - 0.0;
-    const double dy = m_pntMarkOffset.y - 0.0;
+    const double dx = m_pntMarkOffset.x;
+    const double dy = m_pntMarkOffset.y;
     const CGPoint offset(0.0 + kept.along.c * dx - kept.along.s * dy, 0.0 + kept.along.s * dx + kept.along.c * dy, 0);
     kept.u = p + offset;
     kept.m = moved(kept.u, H / 2, kept.down);
@@ -894,10 +894,8 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   // The label is picked by a kind-19 primitive along its middle.
   const WORD nOldColour = ctx.nSetColor(19);
   const short nOldRecord = ctx.nSetRecord(1);
-  const CPen oldPen = pDC->GetCurrentPen();
   ctx.vRecordSegment(m, mEnd);
   ctx.nSetRecord(0);
-  ctx.vSelectPen(oldPen);
   if (pDoc && m_pntMarkOffset.dLength2D() > pDoc->dGetCommonDouble(kCommonRealLeaderOffset))
     vDrawMarkLeader(ctx, u, W, H, e);
   ctx.vDrawText(u, c, e, t, W);
