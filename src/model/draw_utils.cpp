@@ -12,7 +12,7 @@
 #include "platform/dc.h"
 
 double dDeviceToWorld(int nPixels, const CDC& /*dc*/, const CGViewTransform& transform) {
-  return std::fabs(transform.vToWorld(CPoint(nPixels, 0)).x - transform.vToWorld(CPoint(0, 0)).x);
+  return std::fabs(transform.dToWorldX(nPixels) - transform.dToWorldX(0));
 }
 
 double dDeviceToWorldLogical(int nPixels, const CDC& dc, const CGViewTransform& transform) {

@@ -1,7 +1,7 @@
 #include "model/view_transform.h"
 
 CGPoint CGViewTransform::vToWorld(const CPoint& p) const {
-  return CGPoint((p.x - nOffsetX) / dScale + pntOrigin.x, (p.y + nOffsetY) / dScale + pntOrigin.y, 0.0);
+  return CGPoint(dToWorldX(p.x), (p.y + nOffsetY) / dScale + pntOrigin.y, 0.0);
 }
 
 CRect CGViewTransform::vToDeviceRect(const CGRect& rect) const {

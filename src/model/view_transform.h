@@ -27,6 +27,9 @@ class CGViewTransform {
     return CPoint(nTrunc((p.x - pntOrigin.x) * dScale) + nOffsetX, nTrunc((p.y - pntOrigin.y) * dScale) - nOffsetY);
   }
   CGPoint vToWorld(const CPoint& p) const;
+  // vToWorld's x alone, by the same formula: a length measured on the device
+  // (a label's text) is the difference of two of them.
+  double dToWorldX(int x) const { return (x - nOffsetX) / dScale + pntOrigin.x; }
   // Left and right through the x formula, top and bottom through the y formula.
   CRect vToDeviceRect(const CGRect& rect) const;
   CGRect vToWorldRect(const CRect& rect) const;

@@ -196,6 +196,6 @@ void CRTruss::vWriteMemberLines(CVogDoc* pDoc, const CGLine& section, CStringArr
   const CGPoint origin = pntGetKbwOrigin(1, -1);
   const double dAngle = dGetAngle();
   for (const auto& c : m_aChords) c->vWriteMemberLines(origin, dAngle, *this, section, out);
-  if (CRTrussKind(this).bIs2Sub1())
+  if (GetKind().bIs2Sub1())
     if (const CRSteelBeamPlate* pPlate = pGetSteelBeamPlate()) pPlate->vWriteLine(*this, section, out);
 }

@@ -418,11 +418,11 @@ void CRTruss::vTakeDocDefaults(CVogDoc* pDoc) {
   m_dInsideWind[0] = c.dGetDouble(kCommonRealUplift1);
   m_dInsideWind[1] = c.dGetDouble(kCommonRealUplift2);
   m_nLoadValue = c.nGetShort(kCommonShortDeadUplift);
-  if (CRTrussKind(this).bIs0Sub2()) {
+  if (GetKind().bIs0Sub2()) {
     if (c.nGetShort(kCommonShortSecondWeb)) vSetDimensionValue(0, nGetDimensionValue(25));
   } else if (m_nMainType == kMainTypeInfill && (m_nSubType == 16 || m_nSubType == 18)) {
     vSetDimensionValue(13, 35);
-  } else if (CRTrussKind(this).bIs5Sub17()) {
+  } else if (GetKind().bIs5Sub17()) {
     vSetDimensionValue(13, nGetDimensionValue(26) + nGetJoistHeightMm());
   }
   m_bProdFlag = c.nGetShort(kCommonShortDrawTexts);
@@ -676,7 +676,7 @@ int CRTruss::nGetJoistHeightMm() const {
 }
 
 bool CRTruss::bIsSpecialLinkKind() const {
-  return (CRTrussKind(this).bIs5Sub18()) || m_nMainType == kMainTypeWallPanel || m_nMainType == kMainTypeRimJoist;
+  return (GetKind().bIs5Sub18()) || m_nMainType == kMainTypeWallPanel || m_nMainType == kMainTypeRimJoist;
 }
 
 bool CRTruss::bIsAtticTruss() const { return GetKind().bIs0Sub015() && m_nAttic == 1; }

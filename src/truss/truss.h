@@ -195,7 +195,8 @@ class CRTruss : public CRMeasObj {
   CGPoint pntGetEnd(short n) const { return m_pntEnd[n & 1]; }
   void vSetEnd(short n, const CGPoint& pnt);
   CGLine lnGetLine() const { return CGLine(m_pntEnd[0], m_pntEnd[1]); }
-  CRTrussKind GetKind() const { return CRTrussKind(this); }
+  // Made here from the two numbers: a paint asks every truss several times.
+  CRTrussKind GetKind() const { return CRTrussKind(m_nMainType, m_nSubType); }
   bool bIsGirder() const { return m_bGirder; }
   void vSetGirder(bool b) { m_bGirder = b; }
   bool bHasLadder() const { return m_bLadder; }

@@ -148,7 +148,7 @@ void CRTruss::vGetBeamPositions(CVogDoc* pDoc, std::vector<double>& out) const {
 }
 
 bool CRTruss::bBeamPositionsDiffer(CVogDoc* pDoc, const CRTruss& other) const {
-  if (CRTrussKind(this).bIsInfillPost()) return false;
+  if (GetKind().bIsInfillPost()) return false;
   std::vector<double> a;
   std::vector<double> b;
   vGetBeamPositions(pDoc, a);
@@ -208,7 +208,7 @@ bool CRTruss::bTransferDiffers(CVogDoc* pDoc, const CRTruss& other) const {
 }
 
 bool CRTruss::bFloorOpeningDiffers(CVogDoc* pDoc, const CRTruss& other) const {
-  if (m_nMainType != kMainTypeJoist && !(CRTrussKind(this).bIs5Sub15())) return false;
+  if (m_nMainType != kMainTypeJoist && !(GetKind().bIs5Sub15())) return false;
   CRTrussContextServices* p = pContext();
   return pDoc && p && p->bFloorOpeningDiffers(*pDoc, *this, other);
 }

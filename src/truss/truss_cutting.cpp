@@ -200,7 +200,7 @@ void CRTruss::vGetOutlinePoints(CGPoint pnts[6], int& nCount) {
   CGPointArray work;
   for (const CGPoint& p : basic) work.Add(p);
   m_aOutlinePnts = work;
-  if (m_nMainType == kMainTypeRafter || m_nMainType == kMainTypeWindBrace || CRTrussKind(this).bIsInfillPost()) {
+  if (m_nMainType == kMainTypeRafter || m_nMainType == kMainTypeWindBrace || GetKind().bIsInfillPost()) {
     vCopyOut();
     return;
   }
@@ -337,7 +337,7 @@ void CRTruss::vCutFit(const CRTruss& t, CGPointArray& outline) const {
     const int nCutEnd = bStart ? 0 : 1;
     const bool bJoistRule = ((m_nMainType == kMainTypeJoist || m_nMainType == kMainTypeFloorTruss) &&
                              m_nJoistEnd[nCutEnd] == 0 && CRTrussKind(&t).bIs5Sub15()) ||
-                            (CRTrussKind(this).bIs5Sub17() && t.m_nMainType == kMainTypeJoist);
+                            (GetKind().bIs5Sub17() && t.m_nMainType == kMainTypeJoist);
     lineStart = (bNearer0 != bJoistRule) ? r[0] : r[1];
   }
   for (const auto& [c, src] : {std::pair{c0, s0}, std::pair{c1, s1}}) {
@@ -634,7 +634,7 @@ void CRTruss::vShapeStart(CVogDoc* pDoc, CGPointArray& o, int& k) const {
   const auto nSet = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
   if (k == 1) {
     int nMode = nSet(153) == 1 ? 1 : nSet(153) == 3 ? 3 : 0;
-    const bool bHipKind = CRTrussKind(this).bIs0Sub238() || (m_nMainType == kMainTypeInfill && m_nSubType == 2);
+    const bool bHipKind = GetKind().bIs0Sub238() || (m_nMainType == kMainTypeInfill && m_nSubType == 2);
     if (bHipKind && bLinkUsed(0) && m_nLinkType[0] < 100) nMode = nSet(97) == 2 ? 1 : nSet(97) == 3 ? 3 : 0;
     if (nMode == 0 || o.GetSize() < 4) return;
     const CGPoint mid = o[0].vGetMid(o[1]);
@@ -662,8 +662,8 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
     return nGetFirstLongSide(pnts, n, dGetAngle());
   };
   int k = nFirstLong();
-  const bool bHip5 = CRTrussKind(this).bIs5Sub2();
-  if (CRTrussKind(this).bIs0Sub238() || bHip5) {
+  const bool bHip5 = GetKind().bIs5Sub2();
+  if (GetKind().bIs0Sub238() || bHip5) {
     vShapeStart(pDoc, o, k);
     if (k + 4 == o.GetSize()) {
       if (nSet(32) != 1) return;
@@ -691,7 +691,7 @@ void CRTruss::vShapeEnds(CVogDoc* pDoc, CGPointArray& o) const {
         vSquareEndAt(o, k, false);
     }
   };
-  if (CRTrussKind(this).bIs0Sub0()) {
+  if (GetKind().bIs0Sub0()) {
     vSquareBoth(nSet(97));
   } else if (m_nMainType == kMainTypeInfill && m_nSubType != 0 && m_nSubType != 13) {
     if (nSet(145) == 1) vSquareBoth(2);

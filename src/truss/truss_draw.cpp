@@ -125,7 +125,7 @@ bool bChordSideShown(int v, int c) { return c != 3 && !(v != 0 && c != 0 && v !=
 
 bool bShowCentreLines(const CRDrawContext& ctx, const CRTruss& truss) {
   if (truss.m_nMainType == kMainTypeInfill && truss.m_nSubType != 2) return ctx.bIsShown(SHOW_TYPE_5_CENTRE);
-  if (CRTrussKind(&truss).bIs2Sub2()) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
+  if (truss.GetKind().bIs2Sub2()) return ctx.bIsShown(SHOW_TYPE_2_2_CENTRE);
   return ctx.bIsShown(SHOW_TRUSS_CENTRE);
 }
 
@@ -637,12 +637,13 @@ double dPixelsPerModelUnit(const CDC* pDC, const CRDrawContext& ctx) {
   return d;
 }
 
-void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
-                        double dWidth, double dPlanWidth, bool bAsPoint) {
+namespace {
+
+void vDrawTurnedSupportSymbol(const CRTruss& truss, CRDrawContext& ctx, const CGPoint& pnt, const CGCosSin& turn,
+                              double dWidth, double dPlanWidth, bool bAsPoint) {
   const double s[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-  // The corners turned about the origin as vRotateAbout turns them, the
-  // cosine and sine asked for once.
-  const CGCosSin turn = CosSinDeg(dDirection);
+  // The corners turned about the origin as vRotateAbout turns them, by the
+  // cosine and sine of the truss's direction, asked for once a truss.
   CGPoint k[4];
   for (int i = 0; i < 4; ++i) {
     const double dx = s[i][0] * dWidth / 2;
@@ -667,8 +668,15 @@ void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CG
   ctx.nSetRecord(nOld);
 }
 
+}  // namespace
+
+void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
+                        double dWidth, double dPlanWidth, bool bAsPoint) {
+  vDrawTurnedSupportSymbol(truss, ctx, pnt, CosSinDeg(dDirection), dWidth, dPlanWidth, bAsPoint);
+}
+
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
-  if (m_nMainType == kMainTypeLadder || CRTrussKind(this).bIsInfillPost()) return;
+  if (m_nMainType == kMainTypeLadder || GetKind().bIsInfillPost()) return;
   const std::vector<CRSupportPos>& supports = PlanSupports(pDocOf(*this), ctx.nGetSetting(SHOW_VIEW_LEVEL));
   if (supports.empty()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, kBlack));
@@ -681,10 +689,10 @@ void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   const bool bScreen = pDC && !pDC->IsPrinting() && nOutput != DRAWOUT_PRINT && nOutput != DRAWOUT_DXF;
   const double dPixels = bScreen ? dPixelsPerModelUnit(pDC, ctx) : 0;
   const double dPlanWidth = dGetPlanWidth();
-  const double dAngle = dGetAngle();
+  const CGCosSin turn = CosSinDeg(dGetAngle());
   for (const CRSupportPos& sup : supports) {
     const bool bAsPoint = dPixels > 0 && std::max(sup.dWidth, dPlanWidth) * dPixels < kSupportPointPixels;
-    vDrawSupportSymbol(*this, pDC, ctx, sup.pnt, dAngle, sup.dWidth, dPlanWidth, bAsPoint);
+    vDrawTurnedSupportSymbol(*this, ctx, sup.pnt, turn, sup.dWidth, dPlanWidth, bAsPoint);
   }
 }
 
@@ -725,7 +733,7 @@ void CRTruss::vDrawMarkers(CDC* pDC, CRDrawContext& ctx) const {
 }
 
 void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
-  if (CRTrussKind(this).bIsInfillPost() || m_nDesignStatus <= 0) return;
+  if (GetKind().bIsInfillPost() || m_nDesignStatus <= 0) return;
   if (!(ctx.bIsShown(SHOW_RAFTER_SPLICES) || ctx.bIsShown(SHOW_CEILING_SPLICES) || ctx.bIsShown(SHOW_RAFTER_JOINTS) ||
         ctx.bIsShown(SHOW_CEILING_JOINTS)))
     return;
@@ -742,6 +750,25 @@ bool bLabelKeyChanged(T& kept, const T& now) {
   if (kept == now) return false;
   kept = now;
   return true;
+}
+
+// Whether the project's mark formats show the label of a kind, asked of the
+// formats once a paint (drawing context) for each kind: every label of a
+// plan asks, and the formats do not change while a paint lasts.
+bool bFormatShowsLabel(CRTrussMarkServices& marks, CVogDoc* pDoc, short nMain, short nSub, unsigned long long nPaint) {
+  struct CAsked {
+    unsigned long long nPaint = 0;
+    const CVogDoc* pDoc = nullptr;
+    short nMain = 0;
+    short nSub = 0;
+    bool bShows = false;
+  };
+  [[gnu::tls_model("initial-exec")]] static thread_local CAsked asked[16];
+  CAsked& a = asked[(static_cast<unsigned>(nMain) * 7u + static_cast<unsigned>(nSub)) & 15u];
+  if (nPaint != 0 && a.nPaint == nPaint && a.pDoc == pDoc && a.nMain == nMain && a.nSub == nSub) return a.bShows;
+  const bool bShows = marks.bFormatShowsLabel(pDoc, nMain, nSub);
+  a = CAsked{nPaint, pDoc, nMain, nSub, bShows};
+  return bShows;
 }
 
 // Writes the values over the kept ones; true when any of them differed (bit
@@ -764,7 +791,7 @@ void vForgetMarkLabelCache(const CRTruss& truss) { truss.m_pMarkLabel.reset(); }
 void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   CRTrussMarkServices* pMarks = TRService<CRTrussMarkServices>::Get();
   const bool bShown = ctx.bIsShown(SHOW_ALL_GROUP_MARKS) ||
-                      (pMarks && pMarks->bFormatShowsLabel(pDocOf(*this), m_nMainType, m_nSubType));
+                      (pMarks && bFormatShowsLabel(*pMarks, pDocOf(*this), m_nMainType, m_nSubType, ctx.nGetSerial()));
   const double h = m_dMarkTextHeight;
   if (!bShown || h == 0 || !pDC) return;
   CRMarkLabelCache& kept = MarkLabelCacheOf(*this);
@@ -928,7 +955,7 @@ void CRTruss::vDrawMarkLeader(CRDrawContext& ctx, const CGPoint& u, double W, do
 }
 
 void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
-  if (CRTrussKind(this).bIsInfillPost()) return;
+  if (GetKind().bIsInfillPost()) return;
   ctx.vSelectPen(CPen(PS_SOLID, 1, nColor(4)));
   ctx.vSetLineType(LINETYPE_CONTINUOUS, 0, 0, 0);
   const double d = dGetAngle();
@@ -946,7 +973,7 @@ void CRTruss::vDrawDirection(CRDrawContext& ctx) const {
 }
 
 void CRTruss::vDrawCCBand(CRDrawContext& ctx, short nMode) const {
-  if (CRTrussKind(this).bIsInfillPost() || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
+  if (GetKind().bIsInfillPost() || nMode == 3 || !GetKind().bIsNot1or3or4or6or9()) return;
   const double dHalf = m_dCC / 2;
   const double a = dGetAngle();
   const CGPoint c[4] = {pntMoved(m_pntEnd[0], dHalf, a - 90), pntMoved(m_pntEnd[1], dHalf, a - 90),
@@ -1001,8 +1028,7 @@ bool CRTruss::bLadderSide() const {
 }
 
 void CRTruss::vDrawLadder(CRDrawContext& ctx, short nMode, int nView) const {
-  if (CRTrussKind(this).bIsInfillPost() || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder || m_nLadderCount < 1)
-    return;
+  if (GetKind().bIsInfillPost() || ctx.nGetSetting(SHOW_VIEW_LEVEL) == 1 || !m_bLadder || m_nLadderCount < 1) return;
   CVogDoc* pDoc = pDocOf(*this);
   CRLadder* pLadder = pDoc ? pDoc->pGetLadder(this) : nullptr;
   if (!pLadder) return;
@@ -1051,7 +1077,7 @@ UINT CRTruss::nGetDrawDescriptionId(int nPass) const {
   if (nPass == 101) return IDS_DXF_TRUSS_DRAG;
   if (nPass == kTrussPassLadderOutline) return IDS_DXF_TRUSS_LADDER;
   if (nPass == kTrussPassMarks) return m_nMainType == kMainTypeInfill ? IDS_DXF_TRUSS_TYPE5_MARK : IDS_DXF_TRUSS_MARK;
-  if (CRTrussKind(this).bIs0Sub4()) return IDS_DXF_TRUSS_TYPE0_4;
+  if (GetKind().bIs0Sub4()) return IDS_DXF_TRUSS_TYPE0_4;
   if (m_nMainType == kMainTypeInfill) return IDS_DXF_TRUSS_TYPE5;
   return IDS_DXF_TRUSS;
 }
@@ -1077,7 +1103,7 @@ unsigned nTrussLaterPasses(const CRTruss& truss, const CRDrawContext& ctx, short
   if (ctx.bIsShown(SHOW_TRUSS_CC_BAND) || nMode == 1) return ~0u;
   const short t = truss.m_nMainType;
   const bool bDesigned = truss.m_nDesignStatus > 0;
-  const bool bInfillPost = CRTrussKind(&truss).bIsInfillPost();
+  const bool bInfillPost = truss.GetKind().bIsInfillPost();
   unsigned n = 0;
   if (bDesigned && ctx.bIsShown(SHOW_TRUSS_DETAIL)) n |= nPassBit(kTrussPassDetail);
   if (bDesigned && t == kMainTypeJoist) n |= nPassBit(kTrussPassMarkers);
@@ -1117,7 +1143,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (nMode != 3 && !ctx.bLayerVisible(nGetLayer())) return vLeftOut();
   const CRTrussKind kind = GetKind();
   const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
-  const bool b59 = CRTrussKind(this).bIs5Sub9();
+  const bool b59 = kind.bIs5Sub9();
   if (v == 2 && (kind.bIs5Side0() || b59)) return vLeftOut();
   if (v == 1 && (kind.bIs5Side1() || b59)) return vLeftOut();
 
@@ -1203,7 +1229,7 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
         ctx.nSetColor(nOldColour);
         return;
       default:
-        if (CRTrussKind(this).bIsInfillPost())
+        if (GetKind().bIsInfillPost())
           vDrawCrossMarks(ctx, nMode);
         else if (bShowCentreLines(ctx, *this))
           vDrawCentreLines(ctx, nMode, nPass);

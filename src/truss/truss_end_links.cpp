@@ -203,13 +203,13 @@ bool CRTruss::bTakesLinks() const {
 bool CRTruss::bMayAutoLink() const { return m_nMainType != kMainTypeRafter && m_nMainType != kMainTypeWindBrace; }
 
 bool CRTruss::bLinksToRoofLines() const {
-  return !(m_nMainType == kMainTypeJoist && m_nSubType == 0) && !(CRTrussKind(this).bIs9Sub0());
+  return !(m_nMainType == kMainTypeJoist && m_nSubType == 0) && !(GetKind().bIs9Sub0());
 }
 
 bool CRTruss::bCanLinkKinds(const CRTruss& l) const {
   const CVogDoc* pDoc = pDocOf(*this);
   const auto nSetting = [pDoc](int n) { return pDoc ? pDoc->nGetCommonShort(n) : 0; };
-  if (CRTrussKind(this).bIs0Sub6() && (CRTrussKind(&l).bIs0Sub0() || CRTrussKind(&l).bIs2Sub2())) return false;
+  if (GetKind().bIs0Sub6() && (CRTrussKind(&l).bIs0Sub0() || CRTrussKind(&l).bIs2Sub2())) return false;
   if (m_nMainType == kMainTypeWallPanel || l.m_nMainType == kMainTypeWallPanel) {
     if (m_nMainType != kMainTypeWallPanel || l.m_nMainType != kMainTypeWallPanel || m_nSubType != l.m_nSubType)
       return false;

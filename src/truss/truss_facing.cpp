@@ -443,7 +443,7 @@ const CRTruss* CRTruss::pGetHipTarget() const {
 
 const CRTruss* CRTruss::pGetFacedTruss(CVogDoc* pDoc) const {
   if (bIsHip(*this)) return pGetHipTarget();
-  if (bIsJack(*this) || CRTrussKind(this).bIs5Sub0()) {
+  if (bIsJack(*this) || GetKind().bIs5Sub0()) {
     if (const CRTruss* n = pGetNearestNeighbour(pDoc)) return n;
     return pGetNearestCrossing(pDoc, 2);
   }
@@ -463,7 +463,7 @@ void CRTruss::vGetCrossingOfKind(CVogDoc* pDoc, short nMain, short nSub, std::ve
 }
 
 bool CRTruss::bIsFacedTruss(CVogDoc* pDoc) const {
-  if (!(CRTrussKind(this).bIs0Sub1or5())) return false;
+  if (!(GetKind().bIs0Sub1or5())) return false;
   static constexpr short kKinds[][2] = {{0, 3}, {0, 8}, {5, 0}, {0, 2}, {5, 2}};
   std::vector<const CRTruss*> crossing;
   for (const auto& k : kKinds) {

@@ -62,7 +62,7 @@ double CRTruss::dGetOutlineWidth() const {
 
 double CRTruss::dGetSideWidth(int nSide) const {
   double w = dGetOutlineWidth();
-  if (CRTrussKind(this).bIsTiltedType4()) w = m_dPlyThickness * std::fabs(dCosDeg(m_dTilt));
+  if (GetKind().bIsTiltedType4()) w = m_dPlyThickness * std::fabs(dCosDeg(m_dTilt));
   if (nSide == 1) return w / 2;
   if (nSide == 2) return w;
   return 0;
@@ -153,7 +153,7 @@ void CRTruss::vGetBasicOutline(CGPoint p[4]) const {
   const double w = dGetOutlineWidth();
   const double l = dGetLinkedLength();
   const double d = dGetAngle();
-  if (CRTrussKind(this).bIsTiltedType4() && !bIsUpright()) {
+  if (GetKind().bIsTiltedType4() && !bIsUpright()) {
     if (m_dTilt < 0) {
       p[1] = m_pntEnd[0];
       p[0] = pntMoved(p[1], w, d - 90);
@@ -439,7 +439,7 @@ void CRTruss::vMoveHeight(double dz, CObArray* pSel, BOOL) {
     // An end held on a roof line whose surface stays behind no longer keeps its set height.
     if (m_bHeightSet[n] && bEndOnRoofLineMovedApart(n, pSel)) m_bHeightSet[n] = 0;
   }
-  if (CRTrussKind(this).bIsTiltedType4()) {
+  if (GetKind().bIsTiltedType4()) {
     double t = std::fmod(m_dTilt, 360.0);
     if (t < 0) t += 360;
     const double dSide = std::tan(t * M_PI / 180.0) * dz;
@@ -457,7 +457,7 @@ void CRTruss::vOnAdd(CDocument* pDoc) {
   CRTrussAr* pArray = bIsBasic() ? pVogDoc->pGetBasicTrussAr() : pVogDoc->pGetTrussAr();
   if (pArray && pArray->Find(this) < 0) {
     // Wall panels of kind (9, 0) keep together at the front of the list.
-    if (CRTrussKind(this).bIs9Sub0() && pArray == pVogDoc->pGetTrussAr()) {
+    if (GetKind().bIs9Sub0() && pArray == pVogDoc->pGetTrussAr()) {
       int nAt = 0;
       for (int i = 0; i < pArray->GetSize(); ++i) {
         const auto* t = static_cast<const CRTruss*>(pArray->GetAt(i));

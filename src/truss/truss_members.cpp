@@ -452,7 +452,7 @@ double CRTruss::dGetHeightAngle() const {
 
 CGPoint CRTruss::pntGetKbwOrigin(int nPosition, int nPly) const {
   const double d = dGetAngle();
-  CGPoint start = CRTrussKind(this).bIsTiltedType4() ? m_pntEnd[0] : pntGetSideEnd(nPly, 0, nPosition);
+  CGPoint start = GetKind().bIsTiltedType4() ? m_pntEnd[0] : pntGetSideEnd(nPly, 0, nPosition);
   if (!bEndAtLink(0)) {
     // The start moves along the axis to the rearmost outline point.
     CGPoint pnts[6];

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "model/colors.h"
+#include "model/display_items.h"
 #include "model/draw_context.h"
 #include "model/draw_view.h"
 #include "model/layers.h"
+#include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "model/view_transform.h"
 #include "platform/dc_record.h"
@@ -247,6 +250,56 @@ TEST_F(TrussDrawTest, MarkLabelLeavesTheDevicesFontAsItWas) {
       EXPECT_EQ(x.m_font.m_nHeight, 37);
     }
   EXPECT_EQ(nTexts, 3);
+}
+
+// Whether the formats show a kind's label is asked once a paint for each
+// kind: every truss of the kind follows the answer, kinds that share a place
+// in what is kept keep their own answers, and a paint after a change of the
+// formats follows the change.
+TEST_F(TrussDrawTest, LabelFollowsItsKindsFormatInEveryPaint) {
+  struct CShownKinds : CTestTrussMarks {
+    std::set<std::pair<short, short>> shown;
+    int nAsked = 0;
+    bool bFormatShowsLabel(CVogDoc*, short nMain, short nSub) override {
+      ++nAsked;
+      return shown.count({nMain, nSub}) > 0;
+    }
+  } marks;
+  marks.shown = {{0, 0}, {0, 1}};
+  TRServiceScope<CRTrussMarkServices> scope(&marks);
+  m_show.vSetValue(SHOW_TRUSS_MARKS, 1);
+  m_show.vSetValue(SHOW_ALL_GROUP_MARKS, 0);
+  // (0, 0) and (0, 16) share a place, (0, 1) and (0, 17) another.
+  const std::pair<short, short> kinds[] = {{0, 0}, {0, 16}, {0, 0}, {0, 17}, {0, 1}, {0, 16}, {0, 0}};
+  std::vector<CRTruss*> trusses;
+  for (const auto& [nMain, nSub] : kinds) {
+    CRTruss* t = Add(nMain, nSub, "A7");
+    t->m_dMarkTextHeight = 2.5;
+    trusses.push_back(t);
+  }
+  const auto Labels = [&] {
+    m_dc.Clear();
+    CRDrawContext ctx(m_dc, m_view, DRAWOUT_SCREEN, nullptr);
+    std::vector<int> drawn;
+    for (CRTruss* t : trusses) {
+      const size_t nBefore = m_dc.Records().size();
+      t->vDraw(&m_dc, &ctx, 0, kTrussPassMarks);
+      const auto& records = m_dc.Records();
+      drawn.push_back(
+          static_cast<int>(std::count_if(records.begin() + static_cast<std::ptrdiff_t>(nBefore), records.end(),
+                                         [](const CDCRecord& x) { return x.m_kind == CDCRecord::kText; })));
+    }
+    return drawn;
+  };
+  EXPECT_EQ(Labels(), (std::vector<int>{1, 0, 1, 0, 1, 0, 1}));
+  EXPECT_LE(marks.nAsked, 7);
+  marks.nAsked = 0;
+  marks.shown = {{0, 16}, {0, 17}};
+  EXPECT_EQ(Labels(), (std::vector<int>{0, 1, 0, 1, 0, 1, 0})) << "the next paint follows the changed formats";
+  marks.nAsked = 0;
+  trusses = {trusses[0], trusses[0], trusses[0]};
+  EXPECT_EQ(Labels(), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(marks.nAsked, 1) << "a kind is asked once a paint";
 }
 
 // The label's text and place are kept between paints: after any change the
