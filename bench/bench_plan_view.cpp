@@ -473,6 +473,20 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // 30 runs: walked passes 4.2 -> 5.1, 8.9 -> 7.3 and 6.4 -> 6.1 ms (their
 // 25th percentiles 5.9 -> 5.4, 10.9 -> 10.6 and 8.6 -> 7.2); zoomed 11.6 ->
 // 10.2 and 14.6 -> 12.3 ms.
+//
+// Then the formats asked once a paint for each kind whether they show its
+// label, a truss's kind made from its two numbers, a support symbol turned
+// by its truss's cosine asked once, and a text's length on the device
+// measured through the x formula alone. Callgrind at 5,000: the walked
+// passes 35.4 -> 33.4 million instructions, the zoom frame 93.8 -> 91.9
+// (before the raster 49.6 -> 47.7), the keeping frame 66.7 -> 64.8. Two
+// builds of one and the same code, in two trees, timed alternately, differed
+// by 4% in one set and by 9 to 17% in others, when only one tree's program
+// folder held the catalogue and menus the program reads at start-up (the
+// heap it leaves differs): a comparison of builds is no finer than that.
+// With both folders alike, two sets of alternated runs gave the walked
+// passes 4.9 -> 5.4 and 6.0 -> 5.7 ms at the least (at 500 trusses, whose
+// data stay in the cache, 0.396 -> 0.382 ms).
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
