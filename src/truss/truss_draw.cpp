@@ -753,8 +753,9 @@ bool bLabelKeyChanged(T& kept, const T& now) {
 }
 
 // Whether the project's mark formats show the label of a kind, asked of the
-// formats once a paint (drawing context) for each kind: every label of a
-// plan asks, and the formats do not change while a paint lasts.
+// formats once a paint (drawing context) for each kind, and again only when
+// another kind took its place among the sixteen kept: every label of a plan
+// asks, and the formats do not change while a paint lasts.
 bool bFormatShowsLabel(CRTrussMarkServices& marks, CVogDoc* pDoc, short nMain, short nSub, unsigned long long nPaint) {
   struct CAsked {
     unsigned long long nPaint = 0;
