@@ -1210,12 +1210,6 @@ class CRTrussAr : public CRObAr {
 // truss's kind, the ladder's pass, outlines filled.
 bool bTrussesShown(const CRDrawContext& ctx);
 bool bTrussesShown3D(const CRShowMode& show);
-// A support symbol: a rectangle of the support width along the truss by the
-// plan width across, with its diagonals; its long sides are picked. A
-// symbol too small to be seen as one (bAsPoint) shows as one diagonal, a dot
-// on the screen; it is picked as ever.
-void vDrawSupportSymbol(const CRTruss& truss, CDC* pDC, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
-                        double dWidth, double dPlanWidth, bool bAsPoint = false);
 // Pixels of the output for one model unit in the context's view (0 without a device).
 double dPixelsPerModelUnit(const CDC* pDC, const CRDrawContext& ctx);
 // A wall panel's member of side code c shows under side value v.

@@ -639,11 +639,16 @@ double dPixelsPerModelUnit(const CDC* pDC, const CRDrawContext& ctx) {
 
 namespace {
 
-void vDrawTurnedSupportSymbol(const CRTruss& truss, CRDrawContext& ctx, const CGPoint& pnt, const CGCosSin& turn,
-                              double dWidth, double dPlanWidth, bool bAsPoint) {
+// A support symbol: a rectangle of the support width along the truss by the
+// plan width across, with its diagonals, turned by the cosine and sine of the
+// truss's direction; its long sides are picked. A symbol too small to be
+// seen as one (bAsPoint) shows as one diagonal, a dot on the screen; it is
+// picked as ever.
+void vDrawSupportSymbol(const CRTruss& truss, CRDrawContext& ctx, const CGPoint& pnt, const CGCosSin& turn,
+                        double dWidth, double dPlanWidth, bool bAsPoint) {
   const double s[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-  // The corners turned about the origin as vRotateAbout turns them, by the
-  // cosine and sine of the truss's direction, asked for once a truss.
+  // The corners turned about the origin as vRotateAbout turns them (the
+  // cosine and sine asked for once a truss).
   CGPoint k[4];
   for (int i = 0; i < 4; ++i) {
     const double dx = s[i][0] * dWidth / 2;
@@ -670,11 +675,6 @@ void vDrawTurnedSupportSymbol(const CRTruss& truss, CRDrawContext& ctx, const CG
 
 }  // namespace
 
-void vDrawSupportSymbol(const CRTruss& truss, CDC*, CRDrawContext& ctx, const CGPoint& pnt, double dDirection,
-                        double dWidth, double dPlanWidth, bool bAsPoint) {
-  vDrawTurnedSupportSymbol(truss, ctx, pnt, CosSinDeg(dDirection), dWidth, dPlanWidth, bAsPoint);
-}
-
 void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   if (m_nMainType == kMainTypeLadder || GetKind().bIsInfillPost()) return;
   const std::vector<CRSupportPos>& supports = PlanSupports(pDocOf(*this), ctx.nGetSetting(SHOW_VIEW_LEVEL));
@@ -692,7 +692,7 @@ void CRTruss::vDrawSupports(CDC* pDC, CRDrawContext& ctx) const {
   const CGCosSin turn = CosSinDeg(dGetAngle());
   for (const CRSupportPos& sup : supports) {
     const bool bAsPoint = dPixels > 0 && std::max(sup.dWidth, dPlanWidth) * dPixels < kSupportPointPixels;
-    vDrawTurnedSupportSymbol(*this, ctx, sup.pnt, turn, sup.dWidth, dPlanWidth, bAsPoint);
+    vDrawSupportSymbol(*this, ctx, sup.pnt, turn, sup.dWidth, dPlanWidth, bAsPoint);
   }
 }
 
