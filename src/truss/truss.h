@@ -981,9 +981,14 @@ class CRTruss : public CRMeasObj {
   // made on the label's first drawing.
   mutable std::unique_ptr<CRMarkLabelCache> m_pMarkLabel;
   void vPlanQuickKey(double* q) const;
-  // The inputs of the plan shapes but the members' outline points; false
-  // when the truss has no members of its own.
-  bool bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const;
+  // Reads what the plan key is made from (the members, the supports, the cut
+  // outline) and gives the key's size; false when the truss has no members
+  // of its own.
+  bool bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline, size_t& nSize) const;
+  // Hands each input of the plan shapes but the members' outline points to
+  // w, in the key's order (w writes the key, or compares it with the kept one).
+  template <class W>
+  void vPlanKeyValues(CVogDoc* pDoc, const CGPoint* pOutline, int nOutline, W& w) const;
   void vPlanOutlineKey(std::vector<double>& key) const;
   // Drops the kept shapes whose inputs changed; false when nothing is kept.
   bool bCheckPlanCache(CVogDoc* pDoc) const;

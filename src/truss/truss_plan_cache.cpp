@@ -5,6 +5,7 @@
 // were made from and made again when any input differs. The members' outline
 // points, most of those inputs, are compared only when some chord outline
 // changed since the last look (chord outlines count their changes).
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,17 +15,36 @@
 
 namespace {
 
-// The key is written through a pointer into a buffer sized beforehand: a
-// paint makes one key per truss, and growing a vector value by value showed
-// as most of the key's time.
+// The key is written through a pointer into a buffer sized beforehand:
+// growing a vector value by value showed as most of the key's time.
+// A pointer goes into the key as its bits: converting it to a double's value
+// took tens of instructions each, and the key is only compared bit for bit.
+double dPointerBits(const void* p) { return std::bit_cast<double>(reinterpret_cast<std::uintptr_t>(p)); }
+
 struct CKeyWriter {
   double* p;
   void operator()(double d) { *p++ = d; }
+  void operator()(const void* q) { *p++ = dPointerBits(q); }
   void operator()(const CGPoint& q) {
     p[0] = q.x;
     p[1] = q.y;
     p[2] = q.z;
     p += 3;
+  }
+};
+
+// The key compared where it is kept, value by value as it would be written,
+// bit for bit: a paint compares every truss's key and finds it the same, and
+// writing it out to compare it after was a third of the check.
+struct CKeyComparer {
+  const double* p;
+  std::uint64_t nDiff = 0;
+  void operator()(double d) { nDiff |= std::bit_cast<std::uint64_t>(*p++) ^ std::bit_cast<std::uint64_t>(d); }
+  void operator()(const void* q) { nDiff |= std::bit_cast<std::uint64_t>(*p++) ^ reinterpret_cast<std::uintptr_t>(q); }
+  void operator()(const CGPoint& q) {
+    (*this)(q.x);
+    (*this)(q.y);
+    (*this)(q.z);
   }
 };
 
@@ -51,18 +71,20 @@ bool bSupportsPlacedByNeighbours(const CRTruss& t) {
 
 }  // namespace
 
-bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
+bool CRTruss::bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline, size_t& nSize) const {
   if (!bLoadMembers(pDoc)) return false;
   // The supports are read before the key is taken, so that their first
   // reading does not change the key at once.
   GetSupportResults(pDoc);
-  CGPoint outline[6];
-  const int nOutline = nGetOutlinePoints(outline);
-  size_t nSize = 1 + 2 * 9 + 6 + 7 + 3 + 1 + 3 * static_cast<size_t>(nOutline) + 1 + 2 + 5 * m_aSupports.size();
+  nOutline = nGetOutlinePoints(pOutline);
+  nSize = 1 + 2 * 9 + 6 + 7 + 3 + 1 + 3 * static_cast<size_t>(nOutline) + 1 + 2 + 5 * m_aSupports.size();
   nSize += m_aChords.size();
-  key.resize(nSize);
-  CKeyWriter w{key.data()};
-  w(static_cast<double>(reinterpret_cast<std::uintptr_t>(pDoc)));
+  return true;
+}
+
+template <class W>
+void CRTruss::vPlanKeyValues(CVogDoc* pDoc, const CGPoint* pOutline, int nOutline, W& w) const {
+  w(static_cast<const void*>(pDoc));
   for (int n = 0; n < 2; ++n) {
     w(m_pntEnd[n]);
     w(m_dHeight[n]);
@@ -76,7 +98,7 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
     w(n);
   w(m_pntOrigin);
   w(nOutline);
-  for (int i = 0; i < nOutline; ++i) w(outline[i]);
+  for (int i = 0; i < nOutline; ++i) w(pOutline[i]);
   // Which members there are. What each is (kind, thickness, section, pieces
   // and outline points) is compared apart (vPlanOutlineKey), and only after
   // some outline changed: a member's kind and section are set only where its
@@ -84,7 +106,7 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
   // Looking into every member of every truss at each paint was most of the
   // key's time (the members lie apart in memory).
   w(static_cast<double>(m_aChords.size()));
-  for (const auto& c : m_aChords) w(static_cast<double>(reinterpret_cast<std::uintptr_t>(c.get())));
+  for (const auto& c : m_aChords) w(static_cast<const void*>(c.get()));
   w(m_bSupportsRead ? 1 : 0);
   w(static_cast<double>(m_aSupports.size()));
   for (const CRSupportResult& r : m_aSupports) {
@@ -92,8 +114,6 @@ bool CRTruss::bPlanKey(CVogDoc* pDoc, std::vector<double>& key) const {
     w(r.m_nType);
     w(r.m_nSide);
   }
-  key.resize(static_cast<size_t>(w.p - key.data()));
-  return true;
 }
 
 void CRTruss::vPlanOutlineKey(std::vector<double>& key) const {
@@ -110,7 +130,7 @@ void CRTruss::vPlanOutlineKey(std::vector<double>& key) const {
     vPoly(c->m_polyDesign);
     vPoly(c->m_polyShape);
     for (const auto& piece : c->m_aPieces) {
-      key.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(piece.get())));
+      key.push_back(dPointerBits(piece.get()));
       vPoly(*piece);
     }
   }
@@ -123,7 +143,7 @@ void CRTruss::vPlanQuickKey(double* q) const {
     q[4 * n + 2] = m_pntEnd[n].z;
     q[4 * n + 3] = m_dHeight[n];
   }
-  q[8] = static_cast<double>(reinterpret_cast<std::uintptr_t>(m_aChords.empty() ? nullptr : m_aChords.front().get()));
+  q[8] = dPointerBits(m_aChords.empty() ? nullptr : m_aChords.front().get());
   q[9] = m_nDesignStatus;
 }
 
@@ -148,21 +168,31 @@ bool CRTruss::bCheckPlanCache(CVogDoc* pDoc) const {
 }
 
 bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
-  // One buffer for the keys of every truss of a paint: no allocation per
-  // truss, and reached from the thread's own block (initial-exec), not
-  // looked up through a call for every truss.
-  [[gnu::tls_model("initial-exec")]] static thread_local std::vector<double> key;
-  if (!bPlanKey(pDoc, key)) return false;
+  CGPoint outline[6];
+  int nOutline = 0;
+  size_t nSize = 0;
+  if (!bPlanKeyInputs(pDoc, outline, nOutline, nSize)) return false;
   const unsigned long long nRevision = CRChordPolygon::nGetRevision();
-  if (!bSameKey(key, m_PlanCache.key)) {
+  bool bSame = m_PlanCache.key.size() == nSize;
+  if (bSame) {
+    CKeyComparer c{m_PlanCache.key.data()};
+    vPlanKeyValues(pDoc, outline, nOutline, c);
+    bSame = c.nDiff == 0;
+  }
+  if (!bSame) {
     m_PlanCache = CRPlanCache();
-    m_PlanCache.key = key;
+    m_PlanCache.key.resize(nSize);
+    CKeyWriter w{m_PlanCache.key.data()};
+    vPlanKeyValues(pDoc, outline, nOutline, w);
     vPlanOutlineKey(m_PlanCache.outlines);
     m_PlanCache.nOutlineRevision = nRevision;
     return true;
   }
   // A chord outline changed somewhere: this truss's may be among them.
   if (nRevision != m_PlanCache.nOutlineRevision) {
+    // One buffer for the outline keys of every truss of a paint (initial-exec:
+    // reached from the thread's own block, not looked up through a call).
+    [[gnu::tls_model("initial-exec")]] static thread_local std::vector<double> key;
     vPlanOutlineKey(key);
     if (!bSameKey(key, m_PlanCache.outlines)) {
       std::vector<double> kept = std::move(m_PlanCache.key);
