@@ -13,8 +13,8 @@ int nModelToPixelHeight(double dHeight, const CDC& /*dc*/, const CGViewTransform
   return std::abs(b.x - a.x);
 }
 
-CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
-                      int nWeightKind, bool bItalic, const CString& sFace) {
+const CFont& TextFontOf(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                        int nWeightKind, bool bItalic, const CString& sFace) {
   // The font depends on nothing but these and the transformation's scale and
   // x origin (its offset is added after the truncation and falls out of the
   // height); a plan's labels ask for one or a few fonts thousands of times
@@ -45,14 +45,25 @@ CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dH
   if (face.IsEmpty()) face = "Arial";
   font.m_sFaceName = face.Left(31);
   last.emplace(
-      CAsked{dHeight, dAngle, transform.dScale, transform.pntOrigin.x, nUnderline, nWeightKind, bItalic, sFace}, font);
-  return font;
+      CAsked{dHeight, dAngle, transform.dScale, transform.pntOrigin.x, nUnderline, nWeightKind, bItalic, sFace},
+      std::move(font));
+  return last->second;
+}
+
+CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                      int nWeightKind, bool bItalic, const CString& sFace) {
+  return TextFontOf(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, bItalic, sFace);
+}
+
+const CFont& TypeFontOf(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                        int nWeightKind, int nType) {
+  // The faces made once: a plan asks for a type font for every label.
+  static const CString kTimes("Times New Roman"), kSymbol("Symbol"), kArial("Arial");
+  const CString& sFace = nType == 1 ? kTimes : nType == 3 ? kSymbol : kArial;
+  return TextFontOf(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, false, sFace);
 }
 
 CFont vCreateTypeFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
                       int nWeightKind, int nType) {
-  // The faces made once: a plan asks for a type font for every label.
-  static const CString kTimes("Times New Roman"), kSymbol("Symbol"), kArial("Arial");
-  const CString& sFace = nType == 1 ? kTimes : nType == 3 ? kSymbol : kArial;
-  return vCreateTextFont(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, false, sFace);
+  return TypeFontOf(dc, transform, dHeight, dAngle, nUnderline, nWeightKind, nType);
 }

@@ -20,3 +20,10 @@ CFont vCreateTextFont(const CDC& dc, const CGViewTransform& transform, double dH
 // any other "Arial"; italic off.
 CFont vCreateTypeFont(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
                       int nWeightKind, int nType);
+// The same fonts, kept on this thread until its next asking for one: for a
+// caller that selects it at once, without a copy of its own (a plan asks for
+// a label's font thousands of times a paint).
+const CFont& TextFontOf(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                        int nWeightKind, bool bItalic, const CString& sFace);
+const CFont& TypeFontOf(const CDC& dc, const CGViewTransform& transform, double dHeight, double dAngle, int nUnderline,
+                        int nWeightKind, int nType);

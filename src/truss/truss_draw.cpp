@@ -864,7 +864,7 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   // page maps them to its own, much finer, pixels, and a height measured in
   // device pixels would print the label that many times too large. It is
   // made once, at its angle: the angle does not change what a text measures.
-  CFont oldFont = pDC->SelectObject(vCreateTypeFont(*pDC, tf, c, e, 0, 0, 2));
+  CFont oldFont = pDC->SelectObject(TypeFontOf(*pDC, tf, c, e, 0, 0, 2));
   const CSize size = pDC->GetTextExtent(t);
   const double W = dDeviceToWorld(size.cx, *pDC, tf);
   const double H = dDeviceToWorld(size.cy, *pDC, tf);

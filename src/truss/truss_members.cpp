@@ -503,7 +503,9 @@ CGPoint CRTruss::pntGetKbwOriginMid() const {
 
 bool CRTruss::bEndAtLink(int nEnd) const {
   const int n = nEnd & 1;
-  if (!bExtendsEnds() || !m_bEndCutoff[n]) return false;
+  // The end's own flag first: most ends are not cut, and the design code is
+  // asked of the project.
+  if (!m_bEndCutoff[n] || !bExtendsEnds()) return false;
   const auto* pLinked = dynamic_cast<const CRTruss*>(m_pLink[n]);
   const bool bOnGirderLink = m_nLinkUsed[n] == 1 && m_nLinkType[n] < 100 && pLinked && pLinked->bIsGirder();
   return !bOnGirderLink;
