@@ -487,6 +487,20 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // With both folders alike, two sets of alternated runs gave the walked
 // passes 4.9 -> 5.4 and 6.0 -> 5.7 ms at the least (at 500 trusses, whose
 // data stay in the cache, 0.396 -> 0.382 ms).
+//
+// Then a truss's plan key compared where it is kept, value by value, with
+// its pointers held as their bits; a label's font selected from where it is
+// kept, not copied first; and an end's cut flag asked before the project's
+// design code. Callgrind at 5,000: the walked passes 33.5 -> 32.1 million
+// instructions, the zoom frame 91.9 -> 90.5 (before the raster 47.7 ->
+// 46.3), the keeping frame 64.8 -> 63.1. Timed on this machine the same
+// build's walked passes at 5,000 ran 4.2 to 5.1 ms in quiet minutes and 6.6
+// to 15.9 ms in others of the same load average (the raw side 7.5 to 12.7
+// ms beside them), and 5.6 to 9.7 ms beside four copies of the 50,000 run
+// on other cores: the frame waits on memory shared with the machine's
+// other work. A software prefetch of the next trusses' fields (their hot
+// lines, two to six trusses ahead) made them slower at 50,000 in every
+// alternated round and was not kept.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
