@@ -77,6 +77,8 @@ bool CRTruss::bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline, si
   // reading does not change the key at once.
   GetSupportResults(pDoc);
   nOutline = nGetOutlinePoints(pOutline);
+  // Exactly as many values as vPlanKeyValues hands over: the key is written
+  // into a buffer of this size and compared with one of it.
   nSize = 1 + 2 * 9 + 6 + 7 + 3 + 1 + 3 * static_cast<size_t>(nOutline) + 1 + 2 + 5 * m_aSupports.size();
   nSize += m_aChords.size();
   return true;
