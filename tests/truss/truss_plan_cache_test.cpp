@@ -115,6 +115,57 @@ TEST_F(PlanCacheTest, KeptShapesFollowEveryChange) {
   t->vClearLink(0);
 }
 
+// What is kept is handed out again while nothing it is made from changed,
+// in a later paint and outside one alike: a key that never found itself the
+// same would make every shape afresh at every look, right but slow. Each
+// kept list is tagged after the first look; a look that made it again would
+// lose the tag.
+TEST_F(PlanCacheTest, UnchangedShapesAreKeptFromPaintToPaint) {
+  CRTruss* t = Designed();
+  ASSERT_TRUE(t->bLoadMembers(&Doc()));
+  ASSERT_GE(t->m_aChords.size(), 3u);
+  ASSERT_EQ(t->GetSupportResults(&Doc()).size(), 2u);
+  CGPointArray tag;
+  tag.Add(CGPoint(-1, -1));
+  const auto vLookAndTag = [&] {
+    for (int nSide : {0, 1, 2}) {
+      t->PlanRects(&Doc(), nSide);
+      t->PlanSupports(&Doc(), nSide);
+      t->PlanOutlines(&Doc(), nSide);
+      t->m_PlanCache.rects[nSide].push_back(tag);
+      t->m_PlanCache.supports[nSide].push_back(CRSupportPos{CGPoint(-1, -1), 99, 0});
+      t->m_PlanCache.memberOutlines[nSide].push_back(tag);
+    }
+  };
+  const auto vExpectTagged = [&](const char* pszWhat) {
+    for (int nSide : {0, 1, 2}) {
+      EXPECT_EQ(t->PlanRects(&Doc(), nSide).back().GetSize(), 1) << pszWhat << " side " << nSide;
+      EXPECT_EQ(t->PlanSupports(&Doc(), nSide).back().nIndex, 99) << pszWhat << " side " << nSide;
+      EXPECT_EQ(t->PlanOutlines(&Doc(), nSide).back().GetSize(), 1) << pszWhat << " side " << nSide;
+    }
+  };
+  t->m_nPaintSerial = 7;
+  vLookAndTag();
+  t->m_nPaintSerial = 8;
+  vExpectTagged("the next paint");
+  t->m_nPaintSerial = 0;
+  vExpectTagged("outside a paint");
+  // The same value written again is no change either.
+  t->m_dRefOffset = t->m_dRefOffset + 0.0;
+  t->m_nPaintSerial = 9;
+  vExpectTagged("a value set to itself");
+  // A change makes them afresh: the tags are gone.
+  t->m_dRefOffset += 5;
+  t->m_nPaintSerial = 10;
+  for (int nSide : {0, 1, 2}) {
+    const std::vector<CGPointArray>& rects = t->PlanRects(&Doc(), nSide);
+    EXPECT_TRUE(rects.empty() || rects.back().GetSize() != 1) << "changed, side " << nSide;
+    const std::vector<CRSupportPos>& supports = t->PlanSupports(&Doc(), nSide);
+    EXPECT_TRUE(supports.empty() || supports.back().nIndex != 99) << "changed, side " << nSide;
+  }
+  EXPECT_FALSE(t->PlanRects(&Doc(), 0).empty());
+}
+
 // Supports of kinds 4 and 5 of a common truss stand where the hips beside it
 // put them, which the truss does not hold: a hip moved moves them at the
 // next asking, nothing kept.
