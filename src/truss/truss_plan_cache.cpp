@@ -15,12 +15,12 @@
 
 namespace {
 
-// The key is written through a pointer into a buffer sized beforehand:
-// growing a vector value by value showed as most of the key's time.
 // A pointer goes into the key as its bits: converting it to a double's value
 // took tens of instructions each, and the key is only compared bit for bit.
 double dPointerBits(const void* p) { return std::bit_cast<double>(reinterpret_cast<std::uintptr_t>(p)); }
 
+// The key is written through a pointer into a buffer sized beforehand:
+// growing a vector value by value showed as most of the key's time.
 struct CKeyWriter {
   double* p;
   void operator()(double d) { *p++ = d; }
@@ -40,7 +40,7 @@ struct CKeyComparer {
   const double* p;
   std::uint64_t nDiff = 0;
   void operator()(double d) { nDiff |= std::bit_cast<std::uint64_t>(*p++) ^ std::bit_cast<std::uint64_t>(d); }
-  void operator()(const void* q) { nDiff |= std::bit_cast<std::uint64_t>(*p++) ^ reinterpret_cast<std::uintptr_t>(q); }
+  void operator()(const void* q) { (*this)(dPointerBits(q)); }
   void operator()(const CGPoint& q) {
     (*this)(q.x);
     (*this)(q.y);
