@@ -955,24 +955,38 @@ class CRTruss : public CRMeasObj {
   const std::vector<CRSupportPos>& PlanSupports(CVogDoc* pDoc, int nSide) const;
   // The outlines of the offset members of a side, as vGetChordOutlines gives them.
   const std::vector<CGPointArray>& PlanOutlines(CVogDoc* pDoc, int nSide) const;
-  struct CRPlanCache {
-    std::vector<double> key;
-    // The members' outline points, compared again only when some chord
-    // outline changed since (their revision when last compared).
-    std::vector<double> outlines;
-    unsigned long long nOutlineRevision = 0;
-    bool bRects[3] = {false, false, false};
-    std::vector<CGPointArray> rects[3];
-    bool bSupports[3] = {false, false, false};
-    std::vector<CRSupportPos> supports[3];
-    bool bOutlines[3] = {false, false, false};
-    std::vector<CGPointArray> memberOutlines[3];
+  // What a look at a truss reads at every paint comes first, in two lines
+  // of the cache; what is kept of one side of the plan lies together after
+  // it (a paint draws one side): a paint of thousands of trusses waits on
+  // each line it reads.
+  struct alignas(64) CRPlanCache {
     // The paint (drawing context) in which the key was last found current,
     // with the values a drag changes within one context and the answer of
     // that check: the rest of the paint's passes do not make the key again.
     unsigned long long nPaint = 0;
     double quick[10] = {};
     bool bKept = false;
+    // Whether the supports stand where the neighbouring trusses put them
+    // (then worked out at every asking): made from the main type and the
+    // support kinds, both in the key, when the key is written.
+    bool bNeighbourSupports = false;
+    // The chord outlines' revision when the members' outline points were
+    // last compared.
+    unsigned long long nOutlineRevision = 0;
+    // Every input but the members' outline points.
+    std::vector<double> key;
+    struct CSide {
+      bool bRects = false;
+      bool bSupports = false;
+      bool bOutlines = false;
+      std::vector<CGPointArray> rects;
+      std::vector<CRSupportPos> supports;
+      std::vector<CGPointArray> memberOutlines;
+    };
+    CSide sides[3];
+    // The members' outline points, compared again only when some chord
+    // outline changed since nOutlineRevision.
+    std::vector<double> outlines;
   };
   mutable CRPlanCache m_PlanCache;
   // The drawing context's serial while the truss draws itself (0 otherwise).

@@ -186,6 +186,7 @@ bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
     m_PlanCache.key.resize(nSize);
     CKeyWriter w{m_PlanCache.key.data()};
     vPlanKeyValues(pDoc, outline, nOutline, w);
+    m_PlanCache.bNeighbourSupports = bSupportsPlacedByNeighbours(*this);
     vPlanOutlineKey(m_PlanCache.outlines);
     m_PlanCache.nOutlineRevision = nRevision;
     return true;
@@ -197,9 +198,8 @@ bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
     [[gnu::tls_model("initial-exec")]] static thread_local std::vector<double> key;
     vPlanOutlineKey(key);
     if (!bSameKey(key, m_PlanCache.outlines)) {
-      std::vector<double> kept = std::move(m_PlanCache.key);
-      m_PlanCache = CRPlanCache();
-      m_PlanCache.key = std::move(kept);
+      // The shapes go; the key, and what it alone is made from, stay.
+      for (CRPlanCache::CSide& side : m_PlanCache.sides) side = CRPlanCache::CSide();
       m_PlanCache.outlines = key;
     }
     m_PlanCache.nOutlineRevision = nRevision;
@@ -207,52 +207,44 @@ bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
   return true;
 }
 
+namespace {
+
+// What is kept of a side, handed out while the key holds. A truss whose key
+// cannot be checked (its members served by the exchange for the mark, which
+// change with files the truss does not see) or whose supports stand where
+// other trusses put them makes them afresh at every asking, into the same
+// place, and marks them as not kept.
+template <class T, class Make>
+const std::vector<T>& Kept(bool bKeep, bool& bMade, std::vector<T>& kept, const Make& make) {
+  if (!bKeep || !bMade) {
+    kept.clear();
+    make(kept);
+    bMade = bKeep;
+  }
+  return kept;
+}
+
+int nSideOf(int nSide) { return nSide >= 0 && nSide <= 2 ? nSide : 0; }
+
+}  // namespace
+
 const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) const {
-  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  if (!bCheckPlanCache(pDoc)) {
-    // Members served by the exchange for the mark change with files this
-    // truss does not see: asked for every time.
-    m_PlanCache.rects[s].clear();
-    vGetChordRects(pDoc, nSide, m_PlanCache.rects[s]);
-    m_PlanCache.bRects[s] = false;
-    return m_PlanCache.rects[s];
-  }
-  if (!m_PlanCache.bRects[s]) {
-    m_PlanCache.rects[s].clear();
-    vGetChordRects(pDoc, nSide, m_PlanCache.rects[s]);
-    m_PlanCache.bRects[s] = true;
-  }
-  return m_PlanCache.rects[s];
+  CRPlanCache::CSide& side = m_PlanCache.sides[nSideOf(nSide)];
+  const bool bKeep = bCheckPlanCache(pDoc);
+  return Kept(bKeep, side.bRects, side.rects,
+              [&](std::vector<CGPointArray>& out) { vGetChordRects(pDoc, nSide, out); });
 }
 
 const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide) const {
-  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  if (!bCheckPlanCache(pDoc) || bSupportsPlacedByNeighbours(*this)) {
-    m_PlanCache.supports[s].clear();
-    vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
-    m_PlanCache.bSupports[s] = false;
-    return m_PlanCache.supports[s];
-  }
-  if (!m_PlanCache.bSupports[s]) {
-    m_PlanCache.supports[s].clear();
-    vGetSupportPositions(pDoc, nSide, m_PlanCache.supports[s]);
-    m_PlanCache.bSupports[s] = true;
-  }
-  return m_PlanCache.supports[s];
+  CRPlanCache::CSide& side = m_PlanCache.sides[nSideOf(nSide)];
+  const bool bKeep = bCheckPlanCache(pDoc) && !m_PlanCache.bNeighbourSupports;
+  return Kept(bKeep, side.bSupports, side.supports,
+              [&](std::vector<CRSupportPos>& out) { vGetSupportPositions(pDoc, nSide, out); });
 }
 
 const std::vector<CGPointArray>& CRTruss::PlanOutlines(CVogDoc* pDoc, int nSide) const {
-  const int s = nSide >= 0 && nSide <= 2 ? nSide : 0;
-  if (!bCheckPlanCache(pDoc)) {
-    m_PlanCache.memberOutlines[s].clear();
-    vGetChordOutlines(pDoc, nSide, m_PlanCache.memberOutlines[s]);
-    m_PlanCache.bOutlines[s] = false;
-    return m_PlanCache.memberOutlines[s];
-  }
-  if (!m_PlanCache.bOutlines[s]) {
-    m_PlanCache.memberOutlines[s].clear();
-    vGetChordOutlines(pDoc, nSide, m_PlanCache.memberOutlines[s]);
-    m_PlanCache.bOutlines[s] = true;
-  }
-  return m_PlanCache.memberOutlines[s];
+  CRPlanCache::CSide& side = m_PlanCache.sides[nSideOf(nSide)];
+  const bool bKeep = bCheckPlanCache(pDoc);
+  return Kept(bKeep, side.bOutlines, side.memberOutlines,
+              [&](std::vector<CGPointArray>& out) { vGetChordOutlines(pDoc, nSide, out); });
 }

@@ -339,6 +339,9 @@ TEST_F(TrussDrawTest, KeptMarkLabelFollowsEveryChange) {
       {"centred on the truss", [&] { t->m_nMarkSide = 1; }},
       {"anchored at end 1", [&] { t->m_nMarkAnchor = 2; }},
       {"on the other side", [&] { t->m_nMarkSide = 2; }},
+      {"anchored at end 0", [&] { t->m_nMarkAnchor = 0; }},
+      // The same values in other places: a key blind to their order keeps the old place.
+      {"anchor and side exchanged", [&] { std::swap(t->m_nMarkAnchor, t->m_nMarkSide); }},
       {"taller text", [&] { t->m_dMarkTextHeight = 5; }},
       {"zoomed in", [&] { m_transform.dScale = 0.25; }},
       {"another drawing scale", [&] { m_transform.dPrintScale = 0.2; }},

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/service.h"
@@ -57,6 +58,14 @@ TEST_F(PlanCacheTest, KeptShapesFollowEveryChange) {
   const Change changes[] = {
       {"moved", [](CRTruss& u) { u.vMove(250, -40); }},
       {"rotated", [](CRTruss& u) { u.vRotate(CGPoint(0, 0), 30); }},
+      // The same values in other places: a key blind to their order keeps the old shapes.
+      {"ends swapped", [](CRTruss& u) { std::swap(u.m_pntEnd[0], u.m_pntEnd[1]); }},
+      // Only the signs of two values changed: a key that loses a double's top bits keeps the old shapes.
+      {"mirrored",
+       [](CRTruss& u) {
+         u.m_pntEnd[0].x = -u.m_pntEnd[0].x;
+         u.m_pntEnd[1].x = -u.m_pntEnd[1].x;
+       }},
       {"an end set", [](CRTruss& u) { u.vSetEnd(1, CGPoint(9000, 2000)); }},
       {"two plies", [](CRTruss& u) { u.vSetPlies(2, false); }},
       {"thicker plies", [](CRTruss& u) { u.vSetPlyThickness(70, false); }},
@@ -132,9 +141,9 @@ TEST_F(PlanCacheTest, UnchangedShapesAreKeptFromPaintToPaint) {
       t->PlanRects(&Doc(), nSide);
       t->PlanSupports(&Doc(), nSide);
       t->PlanOutlines(&Doc(), nSide);
-      t->m_PlanCache.rects[nSide].push_back(tag);
-      t->m_PlanCache.supports[nSide].push_back(CRSupportPos{CGPoint(-1, -1), 99, 0});
-      t->m_PlanCache.memberOutlines[nSide].push_back(tag);
+      t->m_PlanCache.sides[nSide].rects.push_back(tag);
+      t->m_PlanCache.sides[nSide].supports.push_back(CRSupportPos{CGPoint(-1, -1), 99, 0});
+      t->m_PlanCache.sides[nSide].memberOutlines.push_back(tag);
     }
   };
   const auto vExpectTagged = [&](const char* pszWhat) {
@@ -292,14 +301,14 @@ TEST_F(PlanCacheTest, OutlineOperationsDropTheKeptShapes) {
   // Another truss's members reshaped: what this one keeps stays.
   t->vDeleteMembers();
   t->PlanRects(&Doc(), 0);
-  ASSERT_TRUE(t->m_PlanCache.bRects[0]);
+  ASSERT_TRUE(t->m_PlanCache.sides[0].bRects);
   CRChordPolygon other;
   other.vAddPnt(CGPoint(0, 0));
   other.vReverse();
   std::vector<CGPointArray> fresh;
   t->vGetChordRects(&Doc(), 0, fresh);
   ExpectSame(t->PlanRects(&Doc(), 0), fresh, "another's outline");
-  EXPECT_TRUE(t->m_PlanCache.bRects[0]);
+  EXPECT_TRUE(t->m_PlanCache.sides[0].bRects);
 }
 
 }  // namespace
