@@ -501,6 +501,25 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // other work. A software prefetch of the next trusses' fields (their hot
 // lines, two to six trusses ahead) made them slower at 50,000 in every
 // alternated round and was not kept.
+//
+// Then what a look at a truss reads of its kept shapes laid in two lines,
+// each side's shapes together after them, and whether its supports stand
+// where the neighbours put them kept with the key instead of asked of the
+// supports in every supports pass. Callgrind at 5,000: the walked passes
+// 32.1 million instructions as before, their read misses in a simulated
+// 1 MB last-level cache 409,600 -> 391,500. A key kept as a sum of its
+// values (one word read in place of seventy) took those misses to 333,000
+// at the same instructions; but a sum of the values' bare bits loses a
+// double's sign and exponent to the products (a truss mirrored, two small
+// numbers exchanged, summed the same: the tests now try both), and mixing
+// each value first added 8 million instructions a frame: not kept. Beside
+// the program of the issue's filing, where every frame walked every truss,
+// timed in the same minutes on one core, alternated, medians of six in a
+// noisy hour: the passes 25.1 -> 14.6 ms, the frame with its raster 41.5
+// -> 29.8 ms (the issue gave 15.7 ms for those passes; quiet minutes give
+// 4.2 to 5.1 ms now). Both programs lose about 10 ms to the noisy hour: the
+// time of the frame's waits on the trusses' lines once the machine's other
+// work shares the memory.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
