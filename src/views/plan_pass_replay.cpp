@@ -1,9 +1,13 @@
 #include "views/plan_pass_replay.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
 
 #include "document/numbered_settings.h"
@@ -12,8 +16,67 @@
 #include "model/object.h"
 #include "model/plan_fingerprint.h"
 #include "platform/dc.h"
+#include "platform/thread_priority.h"
 
 namespace {
+
+// Passes dropped by a paint are destroyed on a thread of their own, below
+// the drawing's priority, not in the paint that drops them: the first frame
+// of a zoom from a still view drops every record the still frames replayed
+// (tens of thousands, each with its text, pen and font) and handing their
+// memory back walked all of them, a seventh of that frame's waits on memory.
+// The thread is started on first use and never stopped, like the paint
+// thread; passes dropped in the last moments of the program go with it.
+class CDroppedPasses {
+ public:
+  static CDroppedPasses& Get() {
+    static CDroppedPasses* const pDropped = new CDroppedPasses;
+    return *pDropped;
+  }
+  void vDrop(std::vector<CRKeptPass>&& passes) {
+    if (passes.empty()) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dropped.push_back(std::move(passes));
+    if (!m_thread.joinable()) m_thread = std::thread([this] { vRun(); });
+    m_posted.notify_one();
+  }
+  void vWait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_dropped.empty() && !m_bBusy; });
+  }
+  std::size_t nDestroyed() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nDestroyed;
+  }
+
+ private:
+  void vRun() {
+    vLowerThisThreadsPriority();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+      m_posted.wait(lock, [this] { return !m_dropped.empty(); });
+      std::vector<CRKeptPass> passes = std::move(m_dropped.front());
+      m_dropped.pop_front();
+      m_bBusy = true;
+      lock.unlock();
+      std::size_t nRecords = 0;
+      for (const CRKeptPass& pass : passes)
+        for (const CRKeptChunk& chunk : pass.chunks) nRecords += chunk.records.size();
+      passes = std::vector<CRKeptPass>();
+      lock.lock();
+      m_bBusy = false;
+      m_nDestroyed += nRecords;
+      m_done.notify_all();
+    }
+  }
+  std::mutex m_mutex;
+  std::condition_variable m_posted;
+  std::condition_variable m_done;
+  std::deque<std::vector<CRKeptPass>> m_dropped;
+  std::size_t m_nDestroyed = 0;
+  bool m_bBusy = false;
+  std::thread m_thread;
+};
 
 // A number of changed trusses always patched, however few the trusses are.
 constexpr size_t kFewChanged = 8;
@@ -219,7 +282,7 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
   if (!m_bSeen || !m_key.bEqualsFrame(key)) {
     // Something else changed: drawn as without the replay, the trusses not
     // looked at.
-    m_passes.clear();
+    vDropPasses();
     m_bValid = false;
     m_key = std::move(key);
     m_bTrusses = false;
@@ -248,7 +311,7 @@ CRPlanPassReplay::Paint CRPlanPassReplay::BeginPaint(CRPlanReplayKey key,
   const bool bKeep = bSame || (m_bCompact && m_bValid);
   m_bCompact = false;
   m_changed.clear();
-  m_passes.clear();
+  vDropPasses();
   m_key.trusses = std::move(key.trusses);
   m_bTrusses = true;
   m_bValid = bKeep;
@@ -449,6 +512,15 @@ void CRPlanPassReplay::vForget() {
   m_bReplaying = false;
   m_bPatching = false;
   m_bCompact = false;
-  m_passes.clear();
+  vDropPasses();
   m_places.clear();
 }
+
+void CRPlanPassReplay::vDropPasses() {
+  CDroppedPasses::Get().vDrop(std::move(m_passes));
+  m_passes.clear();
+}
+
+void CRPlanPassReplay::vWaitForDroppedPasses() { CDroppedPasses::Get().vWait(); }
+
+std::size_t CRPlanPassReplay::nDroppedRecordsDestroyed() { return CDroppedPasses::Get().nDestroyed(); }

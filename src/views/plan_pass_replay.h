@@ -32,6 +32,7 @@
 // reads from the design files, is not kept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -213,6 +214,11 @@ class CRPlanPassReplay {
   Paint LastPaint() const { return m_last; }
   // The trusses the last patch drew anew.
   int nPatched() const { return static_cast<int>(m_changed.size()); }
+  // Passes dropped are destroyed on a thread of their own, after the paint
+  // that dropped them: returns once every pass dropped so far is destroyed,
+  // and how many of their records that thread has destroyed in all.
+  static void vWaitForDroppedPasses();
+  static std::size_t nDroppedRecordsDestroyed();
 
  private:
   struct CChanged {
@@ -223,6 +229,8 @@ class CRPlanPassReplay {
   // when the lists walk the same trusses and few of them differ.
   bool bFindChanged(const std::vector<std::uint64_t>& before, const std::vector<std::uint64_t>& now);
   void vMakePlaces();
+  // Hands the kept passes to the thread that destroys them, and keeps none.
+  void vDropPasses();
   CRPlanReplayKey m_key;    // of the last paint
   bool m_bSeen = false;     // a paint had m_key
   bool m_bTrusses = false;  // with its trusses

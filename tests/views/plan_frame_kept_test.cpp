@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -598,6 +599,31 @@ TEST_F(PlanPassReplayTest, AnUpdateOfTheViewsDropsWhatWasKept) {
   const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(kept.doc, *view);
   EXPECT_EQ(after, freshPicture);
   EXPECT_EQ(sRecords, sFreshRecords);
+}
+
+// The first zoom from a still view drops what the still frames replayed.
+// The records are destroyed by a thread of their own after that frame, not
+// in it; the frame is a fresh view's all the same, and the view keeps and
+// replays again once it stands still.
+TEST_F(PlanPassReplayTest, RecordsDroppedByAZoomAreDestroyedAfterItsFrame) {
+  CKeptFrameProject kept(m_folder);
+  auto view = ReplayingView(kept);
+  CRPlanPassReplay::vWaitForDroppedPasses();
+  const std::size_t nBefore = CRPlanPassReplay::nDroppedRecordsDestroyed();
+  view->m_Transform.dScale *= 1.25;
+  view->vRedraw();
+  const QImage zoomed = view->GetPicture().copy();
+  EXPECT_EQ(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kDraw);
+  const auto [freshPicture, sFreshRecords] = plantest::FreshPaint(kept.doc, *view);
+  EXPECT_EQ(zoomed, freshPicture);
+  CRPlanPassReplay::vWaitForDroppedPasses();
+  EXPECT_GT(CRPlanPassReplay::nDroppedRecordsDestroyed(), nBefore) << "the replayed records were destroyed";
+  for (const CRPlanPassReplay::Paint paint : {CRPlanPassReplay::Paint::kKeep, CRPlanPassReplay::Paint::kReplay}) {
+    view->vRedraw();
+    EXPECT_EQ(view->GetPicture(), zoomed);
+    EXPECT_EQ(view->Replay().LastPaint(), paint);
+    EXPECT_EQ(plantest::sPlanRecords(view->m_PntBuffer, kept.doc), sFreshRecords);
+  }
 }
 
 }  // namespace
