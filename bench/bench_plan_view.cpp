@@ -520,6 +520,13 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // 4.2 to 5.1 ms now). Both programs lose about 10 ms to the noisy hour: the
 // time of the frame's waits on the trusses' lines once the machine's other
 // work shares the memory.
+//
+// Then the passes a paint drops destroyed on a thread of their own, below
+// the drawing's priority, instead of in the frame that drops them. The first
+// walked frame after still ones (a zoom's first step from a still view,
+// the frame callgrind counts in a run of one iteration) went 32.06 -> 31.75
+// million instructions, its read misses in the simulated 1 MB cache
+// 391,500 -> 335,400; the frames after it drop nothing and are unchanged.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
