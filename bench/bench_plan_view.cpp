@@ -513,13 +513,13 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // double's sign and exponent to the products (a truss mirrored, two small
 // numbers exchanged, summed the same: the tests now try both), and mixing
 // each value first added 8 million instructions a frame: not kept. Beside
-// the program of the issue's filing, where every frame walked every truss,
-// timed in the same minutes on one core, alternated, medians of six in a
-// noisy hour: the passes 25.1 -> 14.6 ms, the frame with its raster 41.5
-// -> 29.8 ms (the issue gave 15.7 ms for those passes; quiet minutes give
-// 4.2 to 5.1 ms now). Both programs lose about 10 ms to the noisy hour: the
-// time of the frame's waits on the trusses' lines once the machine's other
-// work shares the memory.
+// the program before the replay (4b29de94, every frame walking every
+// truss), timed in the same minutes on one core, alternated, medians of six
+// in a noisy hour: the passes 25.1 -> 14.6 ms, the frame with its raster
+// 41.5 -> 29.8 ms (15.7 ms were measured for those passes then; quiet
+// minutes give 4.2 to 5.1 ms now). Both programs lose about 10 ms to the
+// noisy hour: the time of the frame's waits on the trusses' lines once the
+// machine's other work shares the memory.
 //
 // Then the passes a paint drops destroyed on a thread of their own, below
 // the drawing's priority, instead of in the frame that drops them. The first
