@@ -214,7 +214,7 @@ class CRPlanPassReplay {
   Paint LastPaint() const { return m_last; }
   // The trusses the last patch drew anew.
   int nPatched() const { return static_cast<int>(m_changed.size()); }
-  // Passes dropped are destroyed on a thread of their own, after the paint
+  // Passes dropped are destroyed on a thread of their own, not by the paint
   // that dropped them: returns once every pass dropped so far is destroyed,
   // and how many of their records that thread has destroyed in all.
   static void vWaitForDroppedPasses();

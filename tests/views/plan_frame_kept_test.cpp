@@ -602,10 +602,10 @@ TEST_F(PlanPassReplayTest, AnUpdateOfTheViewsDropsWhatWasKept) {
 }
 
 // The first zoom from a still view drops what the still frames replayed.
-// The records are destroyed by a thread of their own after that frame, not
-// in it; the frame is a fresh view's all the same, and the view keeps and
-// replays again once it stands still.
-TEST_F(PlanPassReplayTest, RecordsDroppedByAZoomAreDestroyedAfterItsFrame) {
+// The records are destroyed by a thread of their own, not in that frame;
+// the frame is a fresh view's all the same, and the view keeps and replays
+// again once it stands still.
+TEST_F(PlanPassReplayTest, RecordsDroppedByAZoomAreDestroyedOutsideItsFrame) {
   CKeptFrameProject kept(m_folder);
   auto view = ReplayingView(kept);
   CRPlanPassReplay::vWaitForDroppedPasses();
