@@ -62,7 +62,7 @@ class CDroppedPasses {
       std::size_t nRecords = 0;
       for (const CRKeptPass& pass : passes)
         for (const CRKeptChunk& chunk : pass.chunks) nRecords += chunk.records.size();
-      passes = std::vector<CRKeptPass>();
+      std::vector<CRKeptPass>().swap(passes);  // destroyed here, outside the lock
       lock.lock();
       m_bBusy = false;
       m_nDestroyed += nRecords;
