@@ -5,10 +5,12 @@
 // changes its fingerprint all the same; nothing kept can then go stale.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "geometry/point.h"
 #include "platform/service.h"
 
 class CObArray;
@@ -16,20 +18,28 @@ class CRShowMode;
 class CVogDoc;
 
 // A 64-bit fingerprint grown value by value. Each value is mixed into what
-// the values before it made, so that the same values in another order differ.
+// the values before it made, so that the same values in another order
+// differ. A value is spread over all its bits by a multiplication before it
+// joins (a change of sign moves only a double's top bit), and each step is
+// a one-to-one map of what came before: two runs that differ in one value
+// never meet. The values go by turns to two running sums, so that a long
+// run of values is not one chain of multiplications each waiting on the
+// last; both are folded together when the fingerprint is read.
 class CRPlanFingerprint {
  public:
   void vAdd(std::uint64_t n) {
-    m_nHash = (m_nHash ^ n) * 0x9E3779B97F4A7C15ull;
-    m_nHash ^= m_nHash >> 29;
+    const std::uint64_t h = std::rotl(m_nA + n * kSpread, 31) * kStep;
+    m_nA = m_nB;
+    m_nB = h;
   }
   // Doubles by their bits: -0 and 0 differ, a NaN equals itself.
-  void vAdd(double d) {
-    std::uint64_t n = 0;
-    std::memcpy(&n, &d, sizeof n);
-    vAdd(n);
-  }
+  void vAdd(double d) { vAdd(std::bit_cast<std::uint64_t>(d)); }
   void vAdd(const void* p) { vAdd(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+  void vAdd(const CGPoint& p) {
+    vAdd(p.x);
+    vAdd(p.y);
+    vAdd(p.z);
+  }
   // Bytes with their count.
   void vAddBytes(const char* p, std::size_t nCount) {
     vAdd(static_cast<std::uint64_t>(nCount));
@@ -40,10 +50,21 @@ class CRPlanFingerprint {
       vAdd(n);
     }
   }
-  std::uint64_t nGet() const { return m_nHash; }
+  std::uint64_t nGet() const {
+    std::uint64_t h = std::rotl(m_nA, 7) ^ (m_nB * kStep);
+    h ^= h >> 33;
+    h *= kSpread;
+    h ^= h >> 29;
+    h *= kFold;
+    return h ^ (h >> 32);
+  }
 
  private:
-  std::uint64_t m_nHash = 0xCBF29CE484222325ull;
+  static constexpr std::uint64_t kSpread = 0xC2B2AE3D27D4EB4Full;
+  static constexpr std::uint64_t kStep = 0x9E3779B185EBCA87ull;
+  static constexpr std::uint64_t kFold = 0x165667B19E3779F9ull;
+  std::uint64_t m_nA = 0xCBF29CE484222325ull;
+  std::uint64_t m_nB = 0x84222325CBF29CE4ull;
 };
 
 // The library of the objects the truss passes draw (the trusses).

@@ -320,6 +320,7 @@ TEST_F(TrussDrawTest, KeptMarkLabelFollowsEveryChange) {
   };
   const Change changes[] = {
       {"another design name", [&] { t->m_sDesignName = "C9A7"; }},
+      {"the mark alone changed", [&] { t->m_sMark = "C9"; }},
       {"another mark", [&] { t->iSetMark("C9"); }},
       {"full mark texts", [&] { m_show.vSetValue(52, 1); }},
       {"two plies", [&] { t->vSetPlies(2, false); }},
