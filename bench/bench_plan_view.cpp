@@ -527,6 +527,19 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // the frame callgrind counts in a run of one iteration) went 32.06 -> 31.75
 // million instructions, its read misses in the simulated 1 MB cache
 // 391,500 -> 335,400; the frames after it drop nothing and are unchanged.
+//
+// Then the plan key and the label's three keys kept as fingerprints of
+// their values (a word each, where the values took nine lines and three),
+// and what every pass reads of a truss (its design status, the label's
+// place, the paint's serial, the kept label) moved into the lines of its
+// kind and label. Callgrind at 5,000: the first walked frame 31.75 -> 32.83
+// million instructions and 335,400 -> 254,700 read misses in the simulated
+// 1 MB cache, a walked frame after walked ones 336,800 -> 255,800, the zoom
+// frame with its raster 90.4 -> 91.6 million and 345,100 -> 261,900, the
+// keeping frame 63.1 -> 64.5 million. Timed alternated with the build
+// before in the same minutes, thirty rounds on one core of a busy machine:
+// the walked passes 8.9 -> 7.8 ms at the first quartile, 13.7 -> 11.0 ms at
+// the median, and faster in 17 of the 30 rounds: inside the noise.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
