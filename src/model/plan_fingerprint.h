@@ -22,7 +22,7 @@ class CVogDoc;
 // differ. A value is spread over all its bits by a multiplication before it
 // joins (a change of sign moves only a double's top bit), and each step is
 // a one-to-one map of what came before: two runs that differ in one value
-// never meet. The values go by turns to two running sums, so that a long
+// never meet. The values go by turns to two running states, so that a long
 // run of values is not one chain of multiplications each waiting on the
 // last; both are folded together when the fingerprint is read.
 class CRPlanFingerprint {
