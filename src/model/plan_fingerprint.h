@@ -12,6 +12,7 @@
 
 #include "geometry/point.h"
 #include "platform/service.h"
+#include "platform/tstring.h"
 
 class CObArray;
 class CRShowMode;
@@ -40,6 +41,8 @@ class CRPlanFingerprint {
     vAdd(p.y);
     vAdd(p.z);
   }
+  // A text by its bytes, with their count.
+  void vAddText(const CString& s) { vAddBytes(s.str().data(), s.str().size()); }
   // Bytes with their count.
   void vAddBytes(const char* p, std::size_t nCount) {
     vAdd(static_cast<std::uint64_t>(nCount));

@@ -755,8 +755,6 @@ bool bLabelPrintChanged(std::uint64_t& nKept, const CRPlanFingerprint& now) {
   return true;
 }
 
-void vAddText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
-
 // Whether the project's mark formats show the label of a kind, asked of the
 // formats once a paint (drawing context) for each kind, and again only when
 // another kind took its place among the sixteen kept: every label of a plan
@@ -800,10 +798,10 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
     const bool bFull = ctx.bIsShown(SHOW_FULL_MARK_TEXTS);
     const int nGroup = !m_pGroupmark ? -2 : !pDoc ? -1 : pDoc->nGetCommonShort(kCommonShortSharedMarks) < 1 ? 0 : 1;
     CRPlanFingerprint text;
-    vAddText(text, m_sDesignName);
-    vAddText(text, m_sMark);
+    text.vAddText(m_sDesignName);
+    text.vAddText(m_sMark);
     text.vAdd(static_cast<std::uint64_t>(m_nPlies));
-    vAddText(text, m_bGirder && pDoc ? pDoc->sGetCommonString(kCommonTextGirderPrefix) : CString());
+    text.vAddText(m_bGirder && pDoc ? pDoc->sGetCommonString(kCommonTextGirderPrefix) : CString());
     text.vAdd(static_cast<std::uint64_t>(nGroup));
     text.vAdd(static_cast<std::uint64_t>(bFull ? 1 : 0));
     if (bLabelPrintChanged(kept.nText, text) || !kept.bText) {

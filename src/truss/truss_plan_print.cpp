@@ -20,14 +20,6 @@
 
 namespace {
 
-void vPrintPoint(CRPlanFingerprint& print, const CGPoint& p) {
-  print.vAdd(p.x);
-  print.vAdd(p.y);
-  print.vAdd(p.z);
-}
-
-void vPrintText(CRPlanFingerprint& print, const CString& s) { print.vAddBytes(s.str().data(), s.str().size()); }
-
 // Counts the fingerprints made of trusses whose drawing no fingerprint
 // holds, so that each is one no paint had before.
 std::atomic<std::uint64_t> g_nNeverBefore{0};
@@ -85,10 +77,10 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPl
   // The ends, heights, cut ends and linked ends.
   bool bAtLink[2];
   for (int n = 0; n < 2; ++n) {
-    vPrintPoint(print, t.m_pntEnd[n]);
+    print.vAdd(t.m_pntEnd[n]);
     print.vAdd(t.m_dHeight[n]);
     print.vAdd(static_cast<std::uint64_t>(t.bGetEndCutoff(n)));
-    vPrintPoint(print, t.m_pntCutoff[n]);
+    print.vAdd(t.m_pntCutoff[n]);
     bAtLink[n] = t.bEndAtLink(n);
     print.vAdd(static_cast<std::uint64_t>(bAtLink[n]));
     print.vAdd(t.pGetLink(n));
@@ -102,16 +94,16 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPl
                 t.m_bOffsetChordSide ? 1 : 0, t.m_bGirder ? 1 : 0, static_cast<int>(t.m_nMarkAnchor),
                 static_cast<int>(t.m_nMarkSide), t.bHasLadder() ? 1 : 0, t.nGetLadderCount()})
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)));
-  vPrintPoint(print, t.m_pntOrigin);
-  vPrintPoint(print, t.m_pntMarkOffset);
+  print.vAdd(t.m_pntOrigin);
+  print.vAdd(t.m_pntMarkOffset);
   // The outline with its cuts (as the drawing asks for it).
   CGPoint outline[6];
   const int nOutline = t.nGetOutlinePoints(outline);
   print.vAdd(static_cast<std::uint64_t>(nOutline));
-  for (int i = 0; i < nOutline; ++i) vPrintPoint(print, outline[i]);
+  for (int i = 0; i < nOutline; ++i) print.vAdd(outline[i]);
   // The mark label's texts.
-  vPrintText(print, t.m_sMark);
-  vPrintText(print, t.m_sDesignName);
+  print.vAddText(t.m_sMark);
+  print.vAddText(t.m_sDesignName);
   // The objects drawn with it: the pair, the group mark, the infill parts.
   print.vAdd(t.pGetPair());
   print.vAdd(t.pGetGroupmark());
@@ -131,7 +123,7 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPl
       print.vAdd(static_cast<std::uint64_t>(pLoads->m_aStrongbacks.size()));
       for (const CRStrongbackData& r : pLoads->m_aStrongbacks) {
         print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nState)));
-        vPrintPoint(print, r.m_pnt);
+        print.vAdd(r.m_pnt);
       }
     }
   }
@@ -165,7 +157,7 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPl
       for (int n = 0; n < 2; ++n)
         if (bAtLink[n]) {
           print.vAdd(static_cast<std::uint64_t>(pLoads->m_bEndSupported[n]));
-          if (pLoads->m_bEndSupported[n]) vPrintPoint(print, pLoads->m_pntEndSupport[n]);
+          if (pLoads->m_bEndSupported[n]) print.vAdd(pLoads->m_pntEndSupport[n]);
         }
   }
   // The supports read. One on a neighbouring truss (kinds 4 and 5) of a
@@ -176,7 +168,7 @@ bool bAddTrussPlanFingerprint(const CRTruss& t, const CPrintSettings& show, CRPl
   print.vAdd(static_cast<std::uint64_t>(t.m_aSupports.size()));
   for (const CRSupportResult& r : t.m_aSupports) {
     if (bNeighbours && (r.m_nType == 4 || r.m_nType == 5)) return false;
-    vPrintPoint(print, r.m_pntPos);
+    print.vAdd(r.m_pntPos);
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nType)));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nSide)));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(r.m_nFlags)));
@@ -292,7 +284,7 @@ std::uint64_t CRTrussPlanProjectFingerprint::nProjectPlanFingerprint(CVogDoc* pD
   // The mark labels: a girder's prefix, whether trusses in a group mark
   // show their own part of it, how far a label moves before it is led.
   if (show.bIsOn(SHOW_TRUSS_MARKS)) {
-    vPrintText(print, pDoc->sGetCommonString(kCommonTextGirderPrefix));
+    print.vAddText(pDoc->sGetCommonString(kCommonTextGirderPrefix));
     print.vAdd(static_cast<std::uint64_t>(static_cast<std::int64_t>(pDoc->nGetCommonShort(kCommonShortSharedMarks))));
     print.vAdd(pDoc->dGetCommonDouble(kCommonRealLeaderOffset));
   }
