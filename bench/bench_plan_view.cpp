@@ -292,7 +292,10 @@ BENCHMARK(BM_PlanPassesWalked)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark:
 // What a replayed frame adds to the replay of the records: the fingerprint
 // of every truss, made at every paint so that a truss changed without the
 // project knowing is drawn anew. There is no raw side: the replay of the
-// records (BM_PlanPassesReplayed less this) is its counterpart.
+// records (BM_PlanPassesReplayed less this) is its counterpart. Each value
+// is multiplied before it joins the fingerprint, since a test found
+// two runs meeting without it (a sign turned, and the next value's sign and
+// one bit): callgrind at 5,000, 5.27 -> 5.60 million instructions.
 void BM_PlanTrussFingerprints(benchmark::State& state) {
   CDesignedProject project(static_cast<int>(state.range(0)));
   CRCurrentDocScope scope(&project.doc);
@@ -530,16 +533,16 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 //
 // Then the plan key and the label's three keys kept as fingerprints of
 // their values (a word each, where the values took nine lines and three),
-// and what every pass reads of a truss (its design status, the label's
-// place, the paint's serial, the kept label) moved into the lines of its
-// kind and label. Callgrind at 5,000: the first walked frame 31.75 -> 32.83
-// million instructions and 335,400 -> 254,700 read misses in the simulated
-// 1 MB cache, a walked frame after walked ones 336,800 -> 255,800, the zoom
-// frame with its raster 90.4 -> 91.6 million and 345,100 -> 261,900, the
-// keeping frame 63.1 -> 64.5 million. Timed alternated with the build
-// before in the same minutes, thirty rounds on one core of a busy machine:
-// the walked passes 8.9 -> 7.8 ms at the first quartile, 13.7 -> 11.0 ms at
-// the median, and faster in 17 of the 30 rounds: inside the noise.
+// and what every pass reads of a truss moved into the lines of its kind and
+// label. Callgrind at 5,000: the walked frame 31.75 -> 32.83 million
+// instructions, its read misses in the simulated 1 MB cache 335,400 ->
+// 254,700 (the moved fields alone: 31.75 million, 315,400). Timed against
+// the build before, alternated on one core in the same minutes: at 5,000
+// 0.98 of the time (40 rounds, 95% interval 0.88-1.09; the moved fields
+// alone 0.96, 0.88-1.04), at 50,000 slower, faster in 5 of 26 rounds
+// (both changes, and the moved fields alone twice). A walk that reads
+// fewer lines spread over each truss is not faster here, and may be slower
+// where nothing stays in the caches; neither was kept.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);

@@ -14,7 +14,6 @@
 // truss's exchange file (".kbi") when a project is read.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -794,20 +793,6 @@ class CRTruss : public CRMeasObj {
   double m_dExtraLength = 0;
   bool m_bGirder = false;
   CObject* m_pGroupmark = nullptr;  // a CRGroupmark, not owned
-  // What every pass of a paint reads of the truss lies together here, in the
-  // lines of its kind and label, not among the fields read only on a change:
-  // a paint of thousands of trusses waits on each line it reads.
-  // The design status (not stored).
-  short m_nDesignStatus = 0;
-  // The label's place (per-truss settings).
-  short m_nMarkAnchor = 0;
-  short m_nMarkSide = 0;
-  CGPoint m_pntMarkOffset;
-  // The drawing context's serial while the truss draws itself (0 otherwise).
-  mutable unsigned long long m_nPaintSerial = 0;
-  // The mark label's text and place kept between paints (truss_label_cache.h),
-  // made on the label's first drawing.
-  mutable std::unique_ptr<CRMarkLabelCache> m_pMarkLabel;
   CRTrussPair* m_pPair = nullptr;
   int m_nContext = 0;
   bool m_bSameContext = true;
@@ -865,6 +850,9 @@ class CRTruss : public CRMeasObj {
   int m_nDormerType[2] = {0, 0};
 
   // Per-truss settings.
+  short m_nMarkAnchor = 0;
+  short m_nMarkSide = 0;
+  CGPoint m_pntMarkOffset;
   bool m_bLadder = false;
   int m_nLadderCount = 0;
   bool m_bOvhCutoff = true;
@@ -959,7 +947,7 @@ class CRTruss : public CRMeasObj {
   // ------------------------------------------------------------ plan shapes kept between paints (truss_plan_cache.cpp)
   // The merged member rectangles and the support positions of a side (0, 1,
   // 2), as vGetChordRects and vGetSupportPositions give them, kept until
-  // anything they are made from changes: the key is made of every input (ends,
+  // anything they are made from changes: the key holds every input (ends,
   // heights, plies, offsets, kind, origin, cut outline, the members' points,
   // the supports read and the document), so no editing path has to remember
   // to drop them.
@@ -985,10 +973,8 @@ class CRTruss : public CRMeasObj {
     // The chord outlines' revision when the members' outline points were
     // last compared.
     unsigned long long nOutlineRevision = 0;
-    // A fingerprint of every input but the members' outline points, once
-    // one was taken.
-    bool bKey = false;
-    std::uint64_t nKey = 0;
+    // Every input but the members' outline points.
+    std::vector<double> key;
     struct CSide {
       bool bRects = false;
       bool bSupports = false;
@@ -1003,12 +989,18 @@ class CRTruss : public CRMeasObj {
     std::vector<double> outlines;
   };
   mutable CRPlanCache m_PlanCache;
+  // The drawing context's serial while the truss draws itself (0 otherwise).
+  mutable unsigned long long m_nPaintSerial = 0;
+  // The mark label's text and place kept between paints (truss_label_cache.h),
+  // made on the label's first drawing.
+  mutable std::unique_ptr<CRMarkLabelCache> m_pMarkLabel;
   void vPlanQuickKey(double* q) const;
   // Reads what the plan key is made from (the members, the supports, the cut
-  // outline); false when the truss has no members of its own.
-  bool bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline) const;
+  // outline) and gives the key's size; false when the truss has no members
+  // of its own.
+  bool bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline, size_t& nSize) const;
   // Hands each input of the plan shapes but the members' outline points to
-  // w, in the key's order (w takes the key's fingerprint).
+  // w, in the key's order (w writes the key, or compares it with the kept one).
   template <class W>
   void vPlanKeyValues(CVogDoc* pDoc, const CGPoint* pOutline, int nOutline, W& w) const;
   void vPlanOutlineKey(std::vector<double>& key) const;
@@ -1175,6 +1167,7 @@ class CRTruss : public CRMeasObj {
   CGMinValue<int, int>& GetMinValue() { return m_MinValue; }
 
   // Not stored.
+  short m_nDesignStatus = 0;
   // The exchange file's failure flags of the design status read last (-1 none).
   static constexpr int kFailUnread = -2;
   mutable int m_nFailFlags = kFailUnread;

@@ -23,7 +23,6 @@
 #include "model/draw_context_passes.h"
 #include "model/draw_utils.h"
 #include "model/draw_view.h"
-#include "model/plan_fingerprint.h"
 #include "model/plan_passes.h"
 #include "model/show_mode.h"
 #include "model/text_font.h"
@@ -745,13 +744,11 @@ void CRTruss::vDrawJoints(CDC* pDC, CRDrawContext& ctx, short nMode) const {
 
 namespace {
 
-// Stores the fingerprint of what a part of the label is made from and
-// answers whether it differs from the one kept (bit for bit: a value that
-// is not a number matches only itself).
-bool bLabelPrintChanged(std::uint64_t& nKept, const CRPlanFingerprint& now) {
-  const std::uint64_t n = now.nGet();
-  if (nKept == n) return false;
-  nKept = n;
+// Stores the value and answers whether it differs from the one kept.
+template <typename T>
+bool bLabelKeyChanged(T& kept, const T& now) {
+  if (kept == now) return false;
+  kept = now;
   return true;
 }
 
@@ -773,6 +770,14 @@ bool bFormatShowsLabel(CRTrussMarkServices& marks, CVogDoc* pDoc, short nMain, s
   const bool bShows = marks.bFormatShowsLabel(pDoc, nMain, nSub);
   a = CAsked{nPaint, pDoc, nMain, nSub, bShows};
   return bShows;
+}
+
+// Writes the values over the kept ones; true when any of them differed (bit
+// for bit, so that a NaN never matches and is always worked out anew).
+bool bLabelValuesChanged(double* kept, const double* now, int n) {
+  if (std::memcmp(kept, now, sizeof(double) * static_cast<size_t>(n)) == 0) return false;
+  std::memcpy(kept, now, sizeof(double) * static_cast<size_t>(n));
+  return true;
 }
 
 }  // namespace
@@ -797,14 +802,15 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   {
     const bool bFull = ctx.bIsShown(SHOW_FULL_MARK_TEXTS);
     const int nGroup = !m_pGroupmark ? -2 : !pDoc ? -1 : pDoc->nGetCommonShort(kCommonShortSharedMarks) < 1 ? 0 : 1;
-    CRPlanFingerprint text;
-    text.vAddText(m_sDesignName);
-    text.vAddText(m_sMark);
-    text.vAdd(static_cast<std::uint64_t>(m_nPlies));
-    text.vAddText(m_bGirder && pDoc ? pDoc->sGetCommonString(kCommonTextGirderPrefix) : CString());
-    text.vAdd(static_cast<std::uint64_t>(nGroup));
-    text.vAdd(static_cast<std::uint64_t>(bFull ? 1 : 0));
-    if (bLabelPrintChanged(kept.nText, text) || !kept.bText) {
+    bool bChanged = !kept.bText;
+    bChanged |= bLabelKeyChanged(kept.sDesignName, m_sDesignName);
+    bChanged |= bLabelKeyChanged(kept.sMark, m_sMark);
+    bChanged |= bLabelKeyChanged(kept.nPlies, static_cast<int>(m_nPlies));
+    bChanged |=
+        bLabelKeyChanged(kept.sPrefix, m_bGirder && pDoc ? pDoc->sGetCommonString(kCommonTextGirderPrefix) : CString());
+    bChanged |= bLabelKeyChanged(kept.nGroup, nGroup);
+    bChanged |= bLabelKeyChanged(kept.bFull, bFull);
+    if (bChanged) {
       CString t = sGetMarkText();
       const int g = m_sMark.IsEmpty() ? -1 : t.Find(m_sMark);
       if (m_pGroupmark) {
@@ -827,10 +833,10 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
     const CGPoint e0 = pntGetLinkedEnd(0);
     const CGPoint e1 = pntGetLinkedEnd(1);
     const double d = dGetPlyOffset(-1, 1) - dGetSideWidth(m_nRefLine) + m_dRefOffset;
-    CRPlanFingerprint ends;
-    for (const CGPoint& p : {e0, e1, m_pntEnd[0], m_pntEnd[1]}) ends.vAdd(p);
-    ends.vAdd(d);
-    if (bLabelPrintChanged(kept.nEnds, ends) || !kept.bEnds) {
+    const double ends[13] = {
+        e0.x,          e0.y,          e0.z,          e1.x,          e1.y,          e1.z, m_pntEnd[0].x,
+        m_pntEnd[0].y, m_pntEnd[0].z, m_pntEnd[1].x, m_pntEnd[1].y, m_pntEnd[1].z, d};
+    if (bLabelValuesChanged(kept.ends, ends, 13) || !kept.bEnds) {
       CGPoint q = pntGetSideEndLinked(-1, 0, 1);
       CGPoint r = pntGetSideEndLinked(-1, 1, 1);
       const double a = dGetDirection(q, r);
@@ -867,12 +873,17 @@ void CRTruss::vDrawMarkLabel(CDC* pDC, CRDrawContext& ctx, short nMode) const {
   const UINT oldAlign = pDC->SetTextAlign(TA_LEFT | TA_TOP);
 
   const double dHalf = (m_nMainType == kMainTypeWindBrace ? m_dDepth : dGetPlanWidth()) / 2;
-  CRPlanFingerprint place;
-  for (double v : {W, H, c, gap, dHalf}) place.vAdd(v);
-  place.vAdd(static_cast<std::uint64_t>(m_nMarkAnchor));
-  place.vAdd(static_cast<std::uint64_t>(m_nMarkSide));
-  place.vAdd(m_pntMarkOffset);
-  if (bLabelPrintChanged(kept.nPlace, place) || !kept.bPlace) {
+  const double place[10] = {W,
+                            H,
+                            c,
+                            gap,
+                            dHalf,
+                            static_cast<double>(m_nMarkAnchor),
+                            static_cast<double>(m_nMarkSide),
+                            m_pntMarkOffset.x,
+                            m_pntMarkOffset.y,
+                            m_pntMarkOffset.z};
+  if (bLabelValuesChanged(kept.place, place, 10) || !kept.bPlace) {
     // Moved along the kept angles: the operations of pntMoved and
     // vRotateAbout at the reading angle, in their order (the offset is
     // turned about the origin as vRotateAbout turns it), so the label lands

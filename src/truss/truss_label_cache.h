@@ -1,11 +1,9 @@
 // The mark label's text and its place in the plan, kept for each truss
 // between paints (truss_draw.cpp): a plan of thousands of trusses lays out
-// the same labels paint after paint. Each part is kept with a fingerprint
-// of every value it is made from and made again when any of them differs,
-// so no editing path has to remember to drop it.
+// the same labels paint after paint. Each part is kept with every value it
+// is made from and made again when any of them differs, so no editing path
+// has to remember to drop it.
 #pragma once
-
-#include <cstdint>
 
 #include "geometry/plane.h"
 #include "geometry/point.h"
@@ -14,17 +12,20 @@
 class CRTruss;
 
 struct CRMarkLabelCache {
-  // The text, from the design name and mark, the plies, the girder prefix,
-  // the group mark's setting and whether full texts are shown. Each part
-  // keeps a fingerprint of its values, not the values: a paint of thousands
-  // of labels reads every kept label.
+  // The text: the design name and mark, the plies, the girder prefix, the
+  // group mark's setting and whether full texts are shown.
   bool bText = false;
-  std::uint64_t nText = 0;
+  CString sDesignName;
+  CString sMark;
+  CString sPrefix;
+  int nPlies = 0;
+  int nGroup = 0;
+  bool bFull = false;
   CString sText;
   // The ends the label runs along and its reading angle, from the truss's
   // ends, its linked ends and the side offset.
   bool bEnds = false;
-  std::uint64_t nEnds = 0;
+  double ends[13] = {};
   CGPoint q;
   CGPoint r;
   double e = 0;
@@ -36,7 +37,7 @@ struct CRMarkLabelCache {
   // The label's point and the ends of its picking line, from those ends and
   // the text's size and gap, the anchor, side, half width and offset.
   bool bPlace = false;
-  std::uint64_t nPlace = 0;
+  double place[10] = {};
   CGPoint u;
   CGPoint m;
   CGPoint mEnd;

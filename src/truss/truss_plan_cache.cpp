@@ -1,17 +1,15 @@
 // The plan shapes of a designed truss kept between paints. A paint of a
 // large roof asks every truss for its member rectangles and supports in
 // every pass; making them merges the members' spans and finds the design
-// origin from the cut outline each time. They are kept with a fingerprint
-// of the inputs they were made from and made again when any input differs.
-// The members' outline points, most of those inputs, are kept as they are
-// and compared only when some chord outline changed since the last look
-// (chord outlines count their changes).
+// origin from the cut outline each time. They are kept with the inputs they
+// were made from and made again when any input differs. The members' outline
+// points, most of those inputs, are compared only when some chord outline
+// changed since the last look (chord outlines count their changes).
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "document/vogdoc.h"
-#include "model/plan_fingerprint.h"
 #include "truss/chord.h"
 #include "truss/truss.h"
 
@@ -21,15 +19,33 @@ namespace {
 // took tens of instructions each, and the key is only compared bit for bit.
 double dPointerBits(const void* p) { return std::bit_cast<double>(reinterpret_cast<std::uintptr_t>(p)); }
 
-// The key is kept as a fingerprint of its values, not the values: a paint
-// of thousands of trusses reads each truss's kept key at its first look,
-// and the values took nine lines of memory a truss where the fingerprint
-// takes a word beside the answer.
-struct CKeyPrint {
-  CRPlanFingerprint print;
-  void operator()(double d) { print.vAdd(d); }
-  void operator()(const void* q) { print.vAdd(q); }
-  void operator()(const CGPoint& q) { print.vAdd(q); }
+// The key is written through a pointer into a buffer sized beforehand:
+// growing a vector value by value showed as most of the key's time.
+struct CKeyWriter {
+  double* p;
+  void operator()(double d) { *p++ = d; }
+  void operator()(const void* q) { *p++ = dPointerBits(q); }
+  void operator()(const CGPoint& q) {
+    p[0] = q.x;
+    p[1] = q.y;
+    p[2] = q.z;
+    p += 3;
+  }
+};
+
+// The key compared where it is kept, value by value as it would be written,
+// bit for bit: a paint compares every truss's key and finds it the same, and
+// writing it out to compare it after was a third of the check.
+struct CKeyComparer {
+  const double* p;
+  std::uint64_t nDiff = 0;
+  void operator()(double d) { nDiff |= std::bit_cast<std::uint64_t>(*p++) ^ std::bit_cast<std::uint64_t>(d); }
+  void operator()(const void* q) { (*this)(dPointerBits(q)); }
+  void operator()(const CGPoint& q) {
+    (*this)(q.x);
+    (*this)(q.y);
+    (*this)(q.z);
+  }
 };
 
 void vPush(std::vector<double>& key, const CGPoint& p) {
@@ -55,12 +71,16 @@ bool bSupportsPlacedByNeighbours(const CRTruss& t) {
 
 }  // namespace
 
-bool CRTruss::bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline) const {
+bool CRTruss::bPlanKeyInputs(CVogDoc* pDoc, CGPoint* pOutline, int& nOutline, size_t& nSize) const {
   if (!bLoadMembers(pDoc)) return false;
   // The supports are read before the key is taken, so that their first
   // reading does not change the key at once.
   GetSupportResults(pDoc);
   nOutline = nGetOutlinePoints(pOutline);
+  // Exactly as many values as vPlanKeyValues hands over: the key is written
+  // into a buffer of this size and compared with one of it.
+  nSize = 1 + 2 * 9 + 6 + 7 + 3 + 1 + 3 * static_cast<size_t>(nOutline) + 1 + 2 + 5 * m_aSupports.size();
+  nSize += m_aChords.size();
   return true;
 }
 
@@ -152,15 +172,20 @@ bool CRTruss::bCheckPlanCache(CVogDoc* pDoc) const {
 bool CRTruss::bCheckPlanKey(CVogDoc* pDoc) const {
   CGPoint outline[6];
   int nOutline = 0;
-  if (!bPlanKeyInputs(pDoc, outline, nOutline)) return false;
+  size_t nSize = 0;
+  if (!bPlanKeyInputs(pDoc, outline, nOutline, nSize)) return false;
   const unsigned long long nRevision = CRChordPolygon::nGetRevision();
-  CKeyPrint key;
-  vPlanKeyValues(pDoc, outline, nOutline, key);
-  const std::uint64_t nKey = key.print.nGet();
-  if (!m_PlanCache.bKey || m_PlanCache.nKey != nKey) {
+  bool bSame = m_PlanCache.key.size() == nSize;
+  if (bSame) {
+    CKeyComparer c{m_PlanCache.key.data()};
+    vPlanKeyValues(pDoc, outline, nOutline, c);
+    bSame = c.nDiff == 0;
+  }
+  if (!bSame) {
     m_PlanCache = CRPlanCache();
-    m_PlanCache.bKey = true;
-    m_PlanCache.nKey = nKey;
+    m_PlanCache.key.resize(nSize);
+    CKeyWriter w{m_PlanCache.key.data()};
+    vPlanKeyValues(pDoc, outline, nOutline, w);
     m_PlanCache.bNeighbourSupports = bSupportsPlacedByNeighbours(*this);
     vPlanOutlineKey(m_PlanCache.outlines);
     m_PlanCache.nOutlineRevision = nRevision;

@@ -1,9 +1,10 @@
-// The plan fingerprint stands for the values a truss's plan is made from:
-// kept shapes and labels are drawn again only when it differs. A change
-// that leaves it alike leaves a stale picture, so the changes an edit
-// makes of a run of values must each give another fingerprint.
+// The plan fingerprint stands for the values a truss's plan is made from: a
+// still view draws its kept passes again while no truss's fingerprint
+// differs. A change that leaves it alike leaves a stale picture, so the
+// changes an edit makes of a run of values must each give another one.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -20,7 +21,7 @@ std::uint64_t nPrintOf(const std::vector<double>& values) {
   return print.nGet();
 }
 
-// A truss's ends, heights and offsets, as a plan key runs through them.
+// A truss's ends, heights and offsets, as its fingerprint runs through them.
 const std::vector<double> kRun = {1250.5, -340.25, 0, 4800, -340.25, 0,    450,   450,   1,     0, 38,  0,   0, 2, 3,
                                   1,      0,       2, 44,   1200,    -0.5, 0.125, 96000, 12.75, 7, -21, 3.5, 0, 1, 60};
 
@@ -49,6 +50,13 @@ TEST(PlanFingerprintTest, EveryChangeOfOneOrTwoValuesGivesAnotherFingerprint) {
       {"neighbours exchanged", with({{6, kRun[7] + 1}, {7, kRun[6] + 1}})},
       {"small values exchanged two apart", with({{13, kRun[15]}, {15, kRun[13]}})},
       {"ends swapped", with({{0, kRun[3]}, {1, kRun[4]}, {3, kRun[0]}, {4, kRun[1]}})},
+      // A multiplication after the value joins keeps a sign in the top bit
+      // and shifts one copy of it to the middle: a sign turned, and the next
+      // value's sign and that one bit turned (a point mirrored through the
+      // origin and moved a few thousandths), gave the same fingerprint.
+      {"mirrored through the origin and moved a hair",
+       with({{0, -kRun[0]},
+             {1, std::bit_cast<double>(std::bit_cast<std::uint64_t>(kRun[1]) ^ (1ull << 63) ^ (1ull << 34))}})},
       {"a value added at the end", longer},
       {"the last value left out", shorter},
   };
