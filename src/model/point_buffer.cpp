@@ -1,6 +1,7 @@
 #include "model/point_buffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "geometry/circle.h"
@@ -321,6 +322,28 @@ void CRPntBuffer::vAppend(const CRPntBufItem* pItems, int nCount) {
   m_nUsed += nCount;
 }
 
+void CRPntBuffer::vAppendKept(const CRPntBufItem* pItems, int nCount, std::uint64_t nStamp, int nFirst) {
+  if (nCount <= 0) return;
+  while (m_nNextLastRun < m_lastKeptRuns.size() && m_lastKeptRuns[m_nNextLastRun].nAt < m_nUsed) ++m_nNextLastRun;
+  const bool bInPlace =
+      nStamp != 0 && m_nWritten <= m_nUsed && m_nNextLastRun < m_lastKeptRuns.size() &&
+      static_cast<size_t>(m_nUsed) + static_cast<size_t>(nCount) < m_entries.size() && [&] {
+        const CKeptRun& run = m_lastKeptRuns[m_nNextLastRun];
+        return run.nAt == m_nUsed && run.nCount == nCount && run.nStamp == nStamp && run.nFirst == nFirst;
+      }();
+  const int nAt = m_nUsed;
+  if (bInPlace)
+    m_nUsed += nCount;
+  else
+    vAppend(pItems, nCount);
+  if (nStamp != 0) m_keptRuns.push_back({nAt, nCount, nStamp, nFirst});
+}
+
+std::uint64_t CRPntBuffer::NewKeptStamp() {
+  static std::atomic<std::uint64_t> s_nLast{0};
+  return s_nLast.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 std::vector<CRPntBufItem> CRPntBuffer::ItemsFrom(int nFirst) const {
   const int nStart = std::clamp(nFirst, 0, m_nUsed);
   return std::vector<CRPntBufItem>(m_entries.begin() + nStart, m_entries.begin() + m_nUsed);
@@ -331,13 +354,20 @@ void CRPntBuffer::vClear() {
   // it has touched before. Nothing reads an entry past the count, and a new
   // entry is written whole, so the old ones are left as they are.
   m_nUsed = 0;
+  m_nWritten = 0;
+  m_lastKeptRuns.swap(m_keptRuns);
+  m_keptRuns.clear();
+  m_nNextLastRun = 0;
   m_nLastFound = -1;
   vResetSnapDetail();
 }
 
 bool CRPntBuffer::bRemoveLast() {
   if (m_nUsed > 0) {
+    m_nWritten = std::max(m_nWritten, m_nUsed);
     --m_nUsed;
+    // A run the count steps back into will be written over.
+    while (!m_keptRuns.empty() && m_keptRuns.back().nAt + m_keptRuns.back().nCount > m_nUsed) m_keptRuns.pop_back();
     CRPntBufItem& e = m_entries[static_cast<size_t>(m_nUsed)];
     e.nShape = CRPntBufItem::kCleared;
     e.nUsed = 0;
@@ -704,6 +734,8 @@ bool CRPntBuffer::bGetExtent(CGRect& extent) const {
 }
 
 void CRPntBuffer::vRotateAll(const CGPoint& centre, double dAngle) {
+  m_keptRuns.clear();
+  m_lastKeptRuns.clear();
   for (int i = 0; i < m_nUsed; ++i) {
     CRPntBufItem& e = m_entries[static_cast<size_t>(i)];
     for (CGPoint* p : {&e.P1, &e.P2, &e.centre}) {

@@ -15,6 +15,7 @@
 //   33 (the background pass): never picked
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "geometry/line.h"
@@ -84,6 +85,15 @@ class CRPntBuffer {
   void vAppend(const CRPntBufItem* pItems, int nCount);
   // Copies of the entries from nFirst on, for a later vAppend.
   std::vector<CRPntBufItem> ItemsFrom(int nFirst) const;
+  // Entries kept by whoever recorded them, unchanged since: nStamp names
+  // those contents (from NewKeptStamp, so no other contents had it), nFirst
+  // is where these begin in them. When the filling before this one, since
+  // the last clear, put the same entries at this place and nothing has
+  // written there since, they are taken as they lie: a replayed paint hands
+  // the buffer tens of thousands of entries it already holds, and copying
+  // them was a fifth of that paint. Otherwise added as vAppend adds them.
+  void vAppendKept(const CRPntBufItem* pItems, int nCount, std::uint64_t nStamp, int nFirst);
+  static std::uint64_t NewKeptStamp();
   bool bRemoveLast();
   void vAddKind(WORD nKind);
   void vClearKinds();
@@ -136,6 +146,21 @@ class CRPntBuffer {
 
   std::vector<CRPntBufItem> m_entries;  // allocated in advance, reused between passes
   int m_nUsed = 0;
+  // Where kept entries were appended: those of this filling, in their order,
+  // and those of the filling before. Entries are written only at the count,
+  // so entries [0, m_nWritten) and [0, m_nUsed) are the ones written since
+  // the last clear; a run of the filling before that lies beyond both is as
+  // that filling left it.
+  struct CKeptRun {
+    int nAt = 0;
+    int nCount = 0;
+    std::uint64_t nStamp = 0;
+    int nFirst = 0;
+  };
+  std::vector<CKeptRun> m_keptRuns;
+  std::vector<CKeptRun> m_lastKeptRuns;
+  size_t m_nNextLastRun = 0;
+  int m_nWritten = 0;
   CArray<WORD> m_kinds;
   Filter m_pfnFilter = nullptr;
   int m_nFilterUser = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 const CPoint& CDCPoints::at(size_t n) const {
@@ -131,18 +132,19 @@ void vApplyState(const CDCRecord& r, CDC& dc) {
   dc.SetBkMode(r.m_nBkMode);
 }
 
-void vDrawRecord(const CDCRecord& r, CDC& dc) {
-  const CDCPoints& pts = r.m_points;
-  switch (r.m_kind) {
+// One drawing call as a record holds it.
+void vDrawCall(CDCRecord::Kind kind, const CPoint* pts, size_t nPoints, const CString& text, COLORREF fillColor,
+               UINT nTextAlign, CDC& dc) {
+  switch (kind) {
     case CDCRecord::kLine:
       dc.MoveTo(pts[0]);
       dc.LineTo(pts[1]);
       break;
     case CDCRecord::kPolyline:
-      dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+      dc.Polyline(pts, static_cast<int>(nPoints));
       break;
     case CDCRecord::kPolygon:
-      dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+      dc.Polygon(pts, static_cast<int>(nPoints));
       break;
     case CDCRecord::kRectangle:
       dc.Rectangle(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
@@ -155,8 +157,8 @@ void vDrawRecord(const CDCRecord& r, CDC& dc) {
       break;
     case CDCRecord::kText:
       // A text placed at the current position was recorded where it went.
-      if (r.m_nTextAlign & TA_UPDATECP) dc.MoveTo(pts[0]);
-      dc.TextOut(pts[0].x, pts[0].y, r.m_sText);
+      if (nTextAlign & TA_UPDATECP) dc.MoveTo(pts[0]);
+      dc.TextOut(pts[0].x, pts[0].y, text);
       break;
     case CDCRecord::kInvertRect:
       dc.InvertRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y));
@@ -165,11 +167,15 @@ void vDrawRecord(const CDCRecord& r, CDC& dc) {
       dc.InvertPixel(pts[0]);
       break;
     case CDCRecord::kFillRect:
-      dc.FillSolidRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y), r.m_fillColor);
+      dc.FillSolidRect(CRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y), fillColor);
       break;
     case CDCRecord::kBitmap:
       break;
   }
+}
+
+void vDrawRecord(const CDCRecord& r, CDC& dc) {
+  vDrawCall(r.m_kind, r.m_points.data(), r.m_points.size(), r.m_sText, r.m_fillColor, r.m_nTextAlign, dc);
 }
 
 }  // namespace
@@ -193,6 +199,11 @@ void CRecordsReach::vAdd(const CDCRecord& r) {
     nReach = std::abs(r.m_pen.m_nWidth);
   }
   for (const CPoint& p : pts) vInclude(p.x - nReach, p.x + nReach, p.y - nReach, p.y + nReach);
+}
+
+void CRecordsReach::vAdd(const CRecordsReach& other) {
+  bAnywhere = bAnywhere || other.bAnywhere;
+  if (other.bAny) vInclude(other.nLeft, other.nRight, other.nLow, other.nHigh);
 }
 
 void CRecordsReach::vInclude(long long l, long long r, long long lo, long long hi) {
@@ -225,6 +236,12 @@ bool CReplayClip::bMisses(const CRecordsReach& reach) const {
   return reach.nRight < m_nLeft || reach.nLeft > m_nRight || reach.nHigh < m_nLow || reach.nLow > m_nHigh;
 }
 
+bool CReplayClip::bHolds(const CRecordsReach& reach) const {
+  if (reach.bAnywhere) return false;
+  return !reach.bAny ||
+         (reach.nLeft >= m_nLeft && reach.nRight <= m_nRight && reach.nLow >= m_nLow && reach.nHigh <= m_nHigh);
+}
+
 void vReplayRecordsInClip(std::span<const CDCRecord> records, CDC& dc) {
   if (!bCanReplayRecords(records)) return;
   const CReplayClip clip(dc);
@@ -246,4 +263,101 @@ void vReplayRecordsInClip(std::span<const CDCRecord> records, CDC& dc) {
 void vLeaveAsAfter(const CDCRecord& record, CDC& dc) {
   vApplyState(record, dc);
   if (record.m_kind == CDCRecord::kLine && record.m_points.size() == 2) dc.MoveTo(record.m_points[1]);
+}
+
+CPackedRecords::CPackedRecords(std::span<const CDCRecord> records) {
+  m_items.reserve(records.size());
+  size_t nPoints = 0;
+  for (const CDCRecord& r : records) nPoints += r.m_points.size();
+  m_points.reserve(nPoints);
+  // Records made one after another mostly share their state: each is looked
+  // for among the few last used before it is added.
+  constexpr size_t kLookBack = 8;
+  std::uint32_t nLast = 0;
+  for (const CDCRecord& r : records) {
+    if (r.m_kind == CDCRecord::kBitmap) m_bCanReplay = false;
+    const CState state{r.m_pen,        r.m_brush,     r.m_font,    r.m_nRop2,
+                       r.m_nTextAlign, r.m_textColor, r.m_bkColor, r.m_nBkMode};
+    std::uint32_t nState = nLast;
+    if (m_states.empty() || !(m_states[nLast] == state)) {
+      const size_t nFrom = m_states.size() > kLookBack ? m_states.size() - kLookBack : 0;
+      size_t i = m_states.size();
+      while (i > nFrom && !(m_states[i - 1] == state)) --i;
+      if (i > nFrom) {
+        nState = static_cast<std::uint32_t>(i - 1);
+      } else {
+        nState = static_cast<std::uint32_t>(m_states.size());
+        m_states.push_back(state);
+      }
+    }
+    nLast = nState;
+    CItem item;
+    item.kind = r.m_kind;
+    item.nState = nState;
+    item.nFirstPoint = static_cast<std::uint32_t>(m_points.size());
+    item.nPoints = static_cast<std::uint32_t>(r.m_points.size());
+    if (r.m_kind == CDCRecord::kText) {
+      item.nExtra = static_cast<std::uint32_t>(m_texts.size());
+      m_texts.push_back(r.m_sText);
+    } else if (r.m_kind == CDCRecord::kFillRect) {
+      item.nExtra = r.m_fillColor;
+    }
+    m_points.insert(m_points.end(), r.m_points.begin(), r.m_points.end());
+    m_items.push_back(item);
+  }
+}
+
+void CPackedRecords::vApply(const CState& state, CDC& dc) {
+  dc.SelectObject(state.pen);
+  dc.SelectObject(state.brush);
+  dc.SelectObject(state.font);
+  dc.SetROP2(state.nRop2);
+  dc.SetTextAlign(state.nTextAlign);
+  dc.SetTextColor(state.textColor);
+  dc.SetBkColor(state.bkColor);
+  dc.SetBkMode(state.nBkMode);
+}
+
+void CPackedRecords::vReplay(size_t nFirst, size_t nCount, CDC& dc) const {
+  if (!m_bCanReplay) return;
+  const size_t nEnd = std::min(m_items.size(), nFirst + nCount);
+  // Drawing calls leave the state as it is: it is set again only where the
+  // next record's differs.
+  std::uint32_t nApplied = std::numeric_limits<std::uint32_t>::max();
+  static const CString s_noText;
+  for (size_t i = nFirst; i < nEnd; ++i) {
+    const CItem& item = m_items[i];
+    const CState& state = m_states[item.nState];
+    if (item.nState != nApplied) {
+      vApply(state, dc);
+      nApplied = item.nState;
+    }
+    vDrawCall(item.kind, m_points.data() + item.nFirstPoint, item.nPoints,
+              item.kind == CDCRecord::kText ? m_texts[item.nExtra] : s_noText, item.nExtra, state.nTextAlign, dc);
+  }
+}
+
+void CPackedRecords::vLeaveAsAfter(size_t n, CDC& dc) const {
+  const CItem& item = m_items[n];
+  vApply(m_states[item.nState], dc);
+  if (item.kind == CDCRecord::kLine && item.nPoints == 2) dc.MoveTo(m_points[item.nFirstPoint + 1]);
+}
+
+CDCRecord CPackedRecords::Record(size_t n) const {
+  const CItem& item = m_items.at(n);
+  const CState& state = m_states[item.nState];
+  CDCRecord r;
+  r.m_kind = item.kind;
+  r.m_points = CDCPoints(m_points.data() + item.nFirstPoint, item.nPoints);
+  if (item.kind == CDCRecord::kText) r.m_sText = m_texts[item.nExtra];
+  if (item.kind == CDCRecord::kFillRect) r.m_fillColor = item.nExtra;
+  r.m_pen = state.pen;
+  r.m_brush = state.brush;
+  r.m_font = state.font;
+  r.m_nRop2 = state.nRop2;
+  r.m_nTextAlign = state.nTextAlign;
+  r.m_textColor = state.textColor;
+  r.m_bkColor = state.bkColor;
+  r.m_nBkMode = state.nBkMode;
+  return r;
 }

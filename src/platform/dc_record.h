@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -160,6 +161,56 @@ void vReplayRecordsInClip(std::span<const CDCRecord> records, CDC& dc);
 // current position at its end.
 void vLeaveAsAfter(const CDCRecord& record, CDC& dc);
 
+// Records kept to be drawn again, packed: each state they were made in held
+// once, their points side by side, their texts apart. A plan view keeps tens
+// of thousands of records between paints; packed, they take a tenth of the
+// memory, a replay reads them as one stream and sets the device's state only
+// where the next record's differs, and dropping them frees a few blocks.
+class CPackedRecords {
+ public:
+  CPackedRecords() = default;
+  explicit CPackedRecords(std::span<const CDCRecord> records);
+
+  size_t size() const { return m_items.size(); }
+  bool empty() const { return m_items.empty(); }
+  // False, and nothing drawn by vReplay, when a record holds a picture's
+  // pixels (as bCanReplayRecords).
+  bool bCanReplay() const { return m_bCanReplay; }
+  // Records [nFirst, nFirst + nCount) drawn as vReplayRecords draws them,
+  // the device left in the state of the last.
+  void vReplay(size_t nFirst, size_t nCount, CDC& dc) const;
+  // The device as drawing record n leaves it (vLeaveAsAfter).
+  void vLeaveAsAfter(size_t n, CDC& dc) const;
+  // Record n as it was made.
+  CDCRecord Record(size_t n) const;
+
+ private:
+  struct CState {
+    CPen pen;
+    CBrush brush;
+    CFont font;
+    int nRop2 = R2_COPYPEN;
+    UINT nTextAlign = TA_LEFT | TA_TOP;
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0;
+    int nBkMode = OPAQUE;
+    bool operator==(const CState&) const = default;
+  };
+  struct CItem {
+    std::uint32_t nFirstPoint = 0;
+    std::uint32_t nPoints = 0;
+    std::uint32_t nState = 0;
+    std::uint32_t nExtra = 0;  // a text's index, a filled rectangle's colour
+    CDCRecord::Kind kind = CDCRecord::kLine;
+  };
+  static void vApply(const CState& state, CDC& dc);
+  std::vector<CItem> m_items;
+  std::vector<CPoint> m_points;
+  std::vector<CState> m_states;
+  std::vector<CString> m_texts;
+  bool m_bCanReplay = true;
+};
+
 // Where records may leave pixels, in logical units: the box of their points
 // widened by each one's pen or, for a text, by its reach (each character is
 // narrower than four times the font's height). A text of the device's
@@ -172,6 +223,8 @@ struct CRecordsReach {
   void vAdd(std::span<const CDCRecord> records) {
     for (const CDCRecord& r : records) vAdd(r);
   }
+  // Where either may leave pixels.
+  void vAdd(const CRecordsReach& other);
 
  private:
   void vInclude(long long l, long long r, long long lo, long long hi);
@@ -183,6 +236,9 @@ class CReplayClip {
   explicit CReplayClip(const CDC& dc);
   // Whether nothing within the reach can touch a pixel inside the clip box.
   bool bMisses(const CRecordsReach& reach) const;
+  // Whether everything within the reach lies inside the widened clip box
+  // (nothing there reaching anywhere), so that no part of it is missed.
+  bool bHolds(const CRecordsReach& reach) const;
 
  private:
   long long m_nLeft = 0, m_nRight = 0, m_nLow = 0, m_nHigh = 0;

@@ -167,7 +167,9 @@ bool CRPlanPassReplay::bEnabled() {
 
 void CRKeptPass::vMakeRuns() {
   runs.clear();
+  reach = CRecordsReach();
   for (const CRKeptSlice& slice : slices) {
+    reach.vAdd(slice.reach);
     if (!runs.empty()) {
       CRKeptSlice& last = runs.back();
       if (last.nChunk == slice.nChunk && last.nFirst + last.nCount == slice.nFirst &&
@@ -224,8 +226,8 @@ CRKeptPass CRPlanSliceRecorder::TakePass(int nPass) {
   CRKeptPass pass;
   pass.nPass = nPass;
   CRKeptChunk& chunk = pass.chunks.emplace_back();
-  chunk.records = m_dc.TakeRecords();
-  chunk.entries = m_buffer.ItemsFrom(m_nPassEntry);
+  chunk.records = CPackedRecords(m_dc.TakeRecords());
+  chunk.vSetEntries(m_buffer.ItemsFrom(m_nPassEntry));
   pass.slices = std::move(m_slices);
   m_slices = {};
   pass.vMakeRuns();
@@ -324,7 +326,7 @@ void CRPlanPassReplay::vKeep(CRKeptPass pass) {
   if (!m_bValid || m_bReplaying || m_bPatching) return;
   // A picture's pixels are not recorded: such a paint is not kept.
   for (const CRKeptChunk& chunk : pass.chunks)
-    if (!bCanReplayRecords(chunk.records)) return vForget();
+    if (!chunk.records.bCanReplay()) return vForget();
   m_passes.push_back(std::move(pass));
 }
 
@@ -332,7 +334,7 @@ namespace {
 
 void vAppendEntries(const CRKeptPass& pass, const CRKeptSlice& slice, CRPntBuffer& buffer) {
   const CRKeptChunk& chunk = pass.chunks[static_cast<size_t>(slice.nChunk)];
-  buffer.vAppend(chunk.entries.data() + slice.nFirstEntry, slice.nEntries);
+  buffer.vAppendKept(chunk.entries.data() + slice.nFirstEntry, slice.nEntries, chunk.nEntriesStamp, slice.nFirstEntry);
 }
 
 // Draws the records of slices given in drawing order, leaving out those of a
@@ -350,10 +352,11 @@ class CShownRecords {
     if (slice.nCount == 0) return;
     if (m_clip.bMisses(slice.reach)) {
       vFlush();
-      m_pLastLeftOut = &Chunk(slice).records[static_cast<size_t>(slice.nFirst + slice.nCount - 1)];
+      m_nLeftOutChunk = slice.nChunk;
+      m_nLeftOut = static_cast<size_t>(slice.nFirst + slice.nCount - 1);
       return;
     }
-    m_pLastLeftOut = nullptr;
+    m_nLeftOutChunk = -1;
     if (m_nCount > 0 && m_nChunk == slice.nChunk && m_nFirst + m_nCount == slice.nFirst) {
       m_nCount += slice.nCount;
       return;
@@ -366,37 +369,45 @@ class CShownRecords {
   // Before something else draws on the device.
   void vFlush() {
     if (m_nCount == 0) return;
-    const std::vector<CDCRecord>& records = m_pass.chunks[static_cast<size_t>(m_nChunk)].records;
-    vReplayRecords(
-        std::span<const CDCRecord>(records).subspan(static_cast<size_t>(m_nFirst), static_cast<size_t>(m_nCount)),
-        m_dc);
+    m_pass.chunks[static_cast<size_t>(m_nChunk)].records.vReplay(static_cast<size_t>(m_nFirst),
+                                                                 static_cast<size_t>(m_nCount), m_dc);
     m_nCount = 0;
   }
   // Something else drew on the device after the slices so far.
   void vDrawnBetween() {
     vFlush();
-    m_pLastLeftOut = nullptr;
+    m_nLeftOutChunk = -1;
   }
   void vEnd() {
     vFlush();
-    if (m_pLastLeftOut) vLeaveAsAfter(*m_pLastLeftOut, m_dc);
-    m_pLastLeftOut = nullptr;
+    if (m_nLeftOutChunk >= 0)
+      m_pass.chunks[static_cast<size_t>(m_nLeftOutChunk)].records.vLeaveAsAfter(m_nLeftOut, m_dc);
+    m_nLeftOutChunk = -1;
   }
 
  private:
-  const CRKeptChunk& Chunk(const CRKeptSlice& slice) const { return m_pass.chunks[static_cast<size_t>(slice.nChunk)]; }
   const CRKeptPass& m_pass;
   CDC& m_dc;
   const CReplayClip m_clip;
   int m_nChunk = 0;
   int m_nFirst = 0;
   int m_nCount = 0;
-  const CDCRecord* m_pLastLeftOut = nullptr;
+  // The last record of the slices left out since the last drawn.
+  int m_nLeftOutChunk = -1;
+  size_t m_nLeftOut = 0;
 };
 
 }  // namespace
 
 void vDrawKeptPass(const CRKeptPass& pass, CDC& dc) {
+  // When the device's clip box holds all the pass can reach, no slice is
+  // left out: the runs are drawn whole, without reading the slices.
+  if (CReplayClip(dc).bHolds(pass.reach)) {
+    for (const CRKeptSlice& run : pass.runs)
+      pass.chunks[static_cast<size_t>(run.nChunk)].records.vReplay(static_cast<size_t>(run.nFirst),
+                                                                   static_cast<size_t>(run.nCount), dc);
+    return;
+  }
   CShownRecords shown(pass, dc);
   for (const CRKeptSlice& slice : pass.slices) shown.vAdd(slice);
   shown.vEnd();
@@ -453,15 +464,16 @@ bool CRPlanPassReplay::bPatch(int nPass, CDC& dc, CRPntBuffer& buffer, CRecordin
     recording.Clear();
     const int nFirstEntry = buffer.nGetCount();
     draw(changed.pObject);
-    CRKeptChunk chunk;
-    chunk.records = recording.TakeRecords();
+    const std::vector<CDCRecord> records = recording.TakeRecords();
     const int nCount = buffer.nGetCount();
-    if (chunk.records.empty() && nCount == nFirstEntry) return;
-    if (!bCanReplayRecords(chunk.records)) bPictures = true;
-    vReplayRecordsInClip(chunk.records, dc);
-    chunk.entries = buffer.ItemsFrom(nFirstEntry);
+    if (records.empty() && nCount == nFirstEntry) return;
+    if (!bCanReplayRecords(records)) bPictures = true;
+    vReplayRecordsInClip(records, dc);
+    CRKeptChunk chunk;
+    chunk.records = CPackedRecords(records);
+    chunk.vSetEntries(buffer.ItemsFrom(nFirstEntry));
     CRecordsReach reach;
-    reach.vAdd(chunk.records);
+    reach.vAdd(records);
     int nChunk = 0;
     if (!freeChunks.empty()) {
       nChunk = freeChunks.back();

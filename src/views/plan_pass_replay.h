@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/draw_context_passes.h"
@@ -101,8 +102,15 @@ void vAddTrussesToKey(CRPlanReplayKey& key, const CObArray* pTrusses);
 // for each truss drawn anew since), and the slices that cut them into what
 // each truss drew.
 struct CRKeptChunk {
-  std::vector<CDCRecord> records;
+  CPackedRecords records;
   std::vector<CRPntBufItem> entries;
+  // Names these entries for the point buffer (CRPntBuffer::vAppendKept);
+  // entries are never changed where they are kept, only replaced whole.
+  std::uint64_t nEntriesStamp = 0;
+  void vSetEntries(std::vector<CRPntBufItem> items) {
+    entries = std::move(items);
+    nEntriesStamp = CRPntBuffer::NewKeptStamp();
+  }
 };
 // nPlace is the truss's place in the key's walk; what a pass drew outside
 // any truss (bObject false) goes with the place before it.
@@ -126,6 +134,8 @@ struct CRKeptPass {
   // replay hands the point buffer in one go (a pass as kept is one run).
   // Their reach is not kept: the records are drawn slice by slice.
   std::vector<CRKeptSlice> runs;
+  // Where all the slices' records may leave pixels.
+  CRecordsReach reach;
   // Records of the first chunk that no slice holds any more.
   size_t nDead = 0;
   void vMakeRuns();

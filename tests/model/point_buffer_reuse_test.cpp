@@ -2,6 +2,10 @@
 // new entry is written whole, so nothing of the entry before shows through.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/point_buffer.h"
 #include "platform/exceptions.h"
 
@@ -43,6 +47,107 @@ TEST(CRPntBufferReuseTest, EntriesRecordedAfterClearingHoldNothingOfTheOldOnes) 
   CGPoint p1, p2, pnt;
   CRObject* pFound = nullptr;
   EXPECT_FALSE(buffer.bFindNearest(CGPoint(600, 3, 0), p1, p2, pnt, pFound, PNTBUF_PICK) && pFound == pOwner);
+}
+
+// Kept entries handed to the buffer again are taken where they lie only when
+// the filling before put the same ones there and nothing wrote over them
+// since. Each sequence runs on the buffer and on one that copies every time;
+// after every step both hold the same entries. Steps: K appends the kept
+// run A (stamp 1), k its first two entries, B the run B, J the run A under
+// another stamp, S a segment, R removes the last entry, T turns everything,
+// | clears.
+TEST(CRPntBufferReuseTest, KeptEntriesAreTakenInPlaceOnlyWhereTheyLieUntouched) {
+  std::vector<CRPntBufItem> a(3), b(2);
+  for (int i = 0; i < 3; ++i) {
+    a[static_cast<size_t>(i)].nShape = CRPntBufItem::kSegment;
+    a[static_cast<size_t>(i)].nKind = static_cast<short>(10 + i);
+    a[static_cast<size_t>(i)].P1 = CGPoint(i, 1, 0);
+    a[static_cast<size_t>(i)].P2 = CGPoint(i, 2, 0);
+  }
+  for (int i = 0; i < 2; ++i) {
+    b[static_cast<size_t>(i)].nShape = CRPntBufItem::kMark;
+    b[static_cast<size_t>(i)].nKind = static_cast<short>(20 + i);
+    b[static_cast<size_t>(i)].P1 = CGPoint(5, i, 0);
+  }
+  const std::uint64_t nA = CRPntBuffer::NewKeptStamp(), nB = CRPntBuffer::NewKeptStamp(),
+                      nOther = CRPntBuffer::NewKeptStamp();
+  const struct {
+    const char* name;
+    std::string steps;
+  } cases[] = {
+      {"the same run at the same place", "K|K|K"},
+      {"an entry before it now", "K|SK"},
+      {"written over, then stepped back to its place", "K|SSSRRRK"},
+      {"where it lay two fillings ago", "K|SK|K"},
+      {"stepped back into, then written", "KRS|K"},
+      {"stepped back into, then the run again", "KR|K|K"},
+      {"another stamp", "K|J"},
+      {"fewer of its entries", "K|k|K"},
+      {"fewer of its entries, then another after them", "K|kS|K"},
+      {"turned", "KT|K"},
+      {"two runs, then the first shorter", "BK|BK|kK|BK"},
+      {"cleared twice", "K||K"},
+      {"entries after it, then removed", "KSS|KRR|K"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRPntBuffer buffer, copied;
+    for (const char step : c.steps) {
+      const auto vBoth = [&](auto&& f) {
+        f(buffer, true);
+        f(copied, false);
+      };
+      switch (step) {
+        case 'K':
+        case 'k':
+        case 'J':
+        case 'B': {
+          const std::vector<CRPntBufItem>& run = step == 'B' ? b : a;
+          const int n = step == 'k' ? 2 : static_cast<int>(run.size());
+          const std::uint64_t nStamp = step == 'B' ? nB : step == 'J' ? nOther : nA;
+          vBoth([&](CRPntBuffer& buf, bool bKept) {
+            if (bKept)
+              buf.vAppendKept(run.data(), n, nStamp, 0);
+            else
+              buf.vAppend(run.data(), n);
+          });
+          break;
+        }
+        case 'S':
+          vBoth([](CRPntBuffer& buf, bool) { buf.vAddSeg(7, nullptr, CGPoint(9, 9, 9), CGPoint(8, 8, 8)); });
+          break;
+        case 'R':
+          vBoth([](CRPntBuffer& buf, bool) { buf.bRemoveLast(); });
+          break;
+        case 'T':
+          vBoth([](CRPntBuffer& buf, bool) { buf.vRotateAll(CGPoint(0, 0, 0), 1.0); });
+          break;
+        default:
+          vBoth([](CRPntBuffer& buf, bool) { buf.vClear(); });
+      }
+      ASSERT_EQ(buffer.nGetCount(), copied.nGetCount());
+      for (int i = 0; i < buffer.nGetCount(); ++i) {
+        const CRPntBufItem &x = buffer.GetItem(i), &y = copied.GetItem(i);
+        EXPECT_EQ(x.nShape, y.nShape) << i;
+        EXPECT_EQ(x.nKind, y.nKind) << i;
+        for (const auto& [p, q] : {std::pair(x.P1, y.P1), std::pair(x.P2, y.P2)})
+          EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << i;
+      }
+    }
+  }
+
+  // And where they lie untouched, they are not read again: contents changed
+  // under the same stamp (which a keeper never does) are not seen.
+  CRPntBuffer buffer;
+  buffer.vAppendKept(a.data(), 3, nA, 0);
+  buffer.vClear();
+  std::vector<CRPntBufItem> changed = a;
+  changed[1].nKind = 99;
+  buffer.vAppendKept(changed.data(), 3, nA, 0);
+  EXPECT_EQ(buffer.GetItem(1).nKind, 11);
+  buffer.vClear();
+  buffer.vAppendKept(changed.data(), 3, nOther, 0);
+  EXPECT_EQ(buffer.GetItem(1).nKind, 99);
 }
 
 }  // namespace

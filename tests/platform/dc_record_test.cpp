@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/dc_record.h"
@@ -218,6 +220,116 @@ TEST(CRecordingDCTest, AReplayInTheClipLeavesOutWhatCannotReachIt) {
   EXPECT_EQ(kept, (std::vector<int>{0, 2, 3, 5}));
   EXPECT_EQ(window.GetCurrentPen(), records.back().m_pen);
   EXPECT_EQ(window.GetCurrentPosition(), CPoint(950, 990));
+}
+
+// Records packed for keeping draw as the records themselves: every kind,
+// points beyond those a record holds in itself, texts at the current
+// position, states that come back after many others, and any stretch of
+// them, with the device left in the same state.
+TEST(CPackedRecordsTest, DrawAsTheRecordsTheyWereMadeFrom) {
+  CRecordingDC made;
+  std::vector<CPen> pens;
+  for (int i = 0; i < 12; ++i) pens.emplace_back(PS_SOLID, 1 + i % 3, RGB(i * 20, 0, 0));
+  const auto line = [&](int nPen, int x) {
+    made.SelectObject(pens[static_cast<size_t>(nPen)]);
+    made.MoveTo(x, 0);
+    made.LineTo(x + 5, 7);
+  };
+  line(0, 0);
+  line(0, 10);                                   // the same state
+  for (int i = 1; i < 12; ++i) line(i, 10 * i);  // more states than are looked back over
+  line(0, 200);
+  line(11, 210);
+  const CPoint six[6] = {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {-3, 4}, {0, 1}};
+  made.Polyline(six, 6);
+  made.SelectObject(CBrush(RGB(1, 2, 3)));
+  made.Polygon(six, 5);
+  made.Rectangle(CRect(1, 2, 30, 40));
+  made.Ellipse(CRect(-5, -5, 5, 5));
+  made.Arc(CRect(-10, 10, 10, -10), CPoint(10, 0), CPoint(0, 10));
+  CFont font;
+  font.m_nHeight = -40;
+  font.m_sFaceName = "Arial";
+  made.SelectObject(font);
+  made.SetTextColor(RGB(0, 0, 255));
+  made.TextOut(3, 4, "H3");
+  made.SetTextAlign(TA_UPDATECP);
+  made.SetBkMode(TRANSPARENT);
+  made.TextOut(70, 80, "2xG1");
+  made.SetTextAlign(TA_LEFT | TA_TOP);
+  made.FillSolidRect(CRect(0, 0, 4, 4), RGB(9, 8, 7));
+  made.SetROP2(R2_NOT);
+  made.InvertRect(CRect(2, 2, 6, 6));
+  made.InvertPixel(CPoint(1, 1));
+  line(3, 300);
+  const std::vector<CDCRecord> records = made.TakeRecords();
+  const CPackedRecords packed(records);
+  ASSERT_EQ(packed.size(), records.size());
+  EXPECT_TRUE(packed.bCanReplay());
+
+  const auto vExpectSame = [](const CDCRecord& a, const CDCRecord& b) {
+    EXPECT_EQ(a.m_kind, b.m_kind);
+    EXPECT_EQ(a.m_points, b.m_points);
+    EXPECT_EQ(a.m_sText, b.m_sText);
+    EXPECT_EQ(a.m_fillColor, b.m_fillColor);
+    EXPECT_EQ(a.m_pen, b.m_pen);
+    EXPECT_EQ(a.m_brush, b.m_brush);
+    EXPECT_EQ(a.m_font, b.m_font);
+    EXPECT_EQ(a.m_nRop2, b.m_nRop2);
+    EXPECT_EQ(a.m_nTextAlign, b.m_nTextAlign);
+    EXPECT_EQ(a.m_textColor, b.m_textColor);
+    EXPECT_EQ(a.m_bkColor, b.m_bkColor);
+    EXPECT_EQ(a.m_nBkMode, b.m_nBkMode);
+  };
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(i);
+    vExpectSame(packed.Record(i), records[i]);
+  }
+  const size_t n = records.size();
+  for (const auto& [nFirst, nCount] :
+       std::vector<std::pair<size_t, size_t>>{{0, n}, {1, n - 2}, {2, 1}, {13, 3}, {n - 9, 9}, {n - 1, 1}, {5, 0}}) {
+    SCOPED_TRACE(testing::Message() << nFirst << " + " << nCount);
+    CRecordingDC fromPacked, fromRecords;
+    // A device whose state differs from every record's to begin with.
+    for (CDC* pDC : {static_cast<CDC*>(&fromPacked), static_cast<CDC*>(&fromRecords)}) {
+      pDC->SelectObject(CPen(PS_DOT, 7, RGB(7, 7, 7)));
+      pDC->SetTextColor(RGB(7, 7, 7));
+      pDC->MoveTo(-1, -1);
+    }
+    packed.vReplay(nFirst, nCount, fromPacked);
+    vReplayRecords(std::span<const CDCRecord>(records).subspan(nFirst, nCount), fromRecords);
+    ASSERT_EQ(fromPacked.Records().size(), fromRecords.Records().size());
+    for (size_t i = 0; i < fromPacked.Records().size(); ++i)
+      vExpectSame(fromPacked.Records()[i], fromRecords.Records()[i]);
+    EXPECT_EQ(fromPacked.GetCurrentPen(), fromRecords.GetCurrentPen());
+    EXPECT_EQ(fromPacked.GetCurrentBrush(), fromRecords.GetCurrentBrush());
+    EXPECT_EQ(fromPacked.GetCurrentFont(), fromRecords.GetCurrentFont());
+    EXPECT_EQ(fromPacked.GetTextColor(), fromRecords.GetTextColor());
+    EXPECT_EQ(fromPacked.GetBkMode(), fromRecords.GetBkMode());
+    EXPECT_EQ(fromPacked.GetROP2(), fromRecords.GetROP2());
+    EXPECT_EQ(fromPacked.GetTextAlign(), fromRecords.GetTextAlign());
+    EXPECT_EQ(fromPacked.GetCurrentPosition(), fromRecords.GetCurrentPosition());
+    if (nCount == 0) continue;
+    // Left as after the last record of the stretch, as a replay that leaves it out leaves it.
+    CRecordingDC leftPacked, leftRecord;
+    packed.vLeaveAsAfter(nFirst + nCount - 1, leftPacked);
+    vLeaveAsAfter(records[nFirst + nCount - 1], leftRecord);
+    EXPECT_EQ(leftPacked.GetCurrentPen(), leftRecord.GetCurrentPen());
+    EXPECT_EQ(leftPacked.GetCurrentFont(), leftRecord.GetCurrentFont());
+    EXPECT_EQ(leftPacked.GetCurrentPosition(), leftRecord.GetCurrentPosition());
+  }
+
+  // A picture's pixels are not recorded: packed records that hold one draw nothing.
+  made.MoveTo(0, 0);
+  made.LineTo(1, 1);
+  CBitmapImage image;
+  image.m_nWidth = image.m_nHeight = 1;
+  made.StretchBlt(0, 0, 4, 4, image);
+  const CPackedRecords withPicture(made.TakeRecords());
+  EXPECT_FALSE(withPicture.bCanReplay());
+  CRecordingDC target;
+  withPicture.vReplay(0, withPicture.size(), target);
+  EXPECT_TRUE(target.Records().empty());
 }
 
 TEST(CNullDCTest, DrawsNothingButKeepsState) {
