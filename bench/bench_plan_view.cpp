@@ -246,6 +246,25 @@ void vPlanViewFrames(benchmark::State& state, bool bPaintThread, bool bCheck, bo
 // frame (the scale is in everything a truss draws). There is no raw side:
 // the raw counterpart of the frame's drawing is BM_RawQPainterTrusses, and
 // ...ZoomedOneThread is the walked frame with its picture's raster.
+//
+// The replayed frame read what it drew from memory that nothing else holds:
+// 5,000 trusses keep tens of thousands of records of 216 bytes and 47,500
+// snapping entries of 96, and every still frame read them all, copying the
+// entries into the point buffer, beside the fingerprints' reads of the trusses.
+// Once the machine's other work shares the last-level cache, those reads
+// come from memory. Now the entries the last paint put where this one puts
+// them are not copied again, the records are packed (each state once, the
+// points side by side) and set the device's state only where it changes,
+// and a pass the window holds whole is drawn by its runs without reading its
+// slices. Callgrind, a later replayed frame at 5,000: 14.04 -> 7.85 million
+// instructions; with a 2 MB last-level cache simulated, read misses 300,100
+// -> 150,600 and write misses 75,900 -> 4,500 (the fingerprints' reads are
+// most of what is left). The keeping frame 63.1 -> 65.7 million (packing),
+// the walked frame unchanged. Timed against the build before, alternated on
+// one core in the same busy minutes, the ratio a geometric mean of the
+// pairs: replayed passes at 500 / 5,000 / 50,000 trusses 0.55 / 0.63 / 0.78
+// (medians 0.38 -> 0.21, 7.11 -> 4.74 and 46.3 -> 40.6 ms), the looked-at
+// frame (BM_PlanViewTrussesOneThread) 0.69 at 5,000 and 0.82 at 50,000.
 enum class EPasses { kReplayed, kRecording, kWalked };
 void vPlanPasses(benchmark::State& state, EPasses ePasses) {
   // The frames measured after these have the replay as the program has it.
