@@ -52,18 +52,35 @@ std::vector<CDCRecord> CRecordingDC::RecordsOf(CDCRecord::Kind kind) const {
   return result;
 }
 
+CDCDrawState CDCDrawState::Of(const CDC& dc) {
+  CDCDrawState state;
+  state.m_pen = dc.GetCurrentPen();
+  state.m_brush = dc.GetCurrentBrush();
+  state.m_font = dc.GetCurrentFont();
+  state.m_nRop2 = dc.GetROP2();
+  state.m_nTextAlign = dc.GetTextAlign();
+  state.m_textColor = dc.GetTextColor();
+  state.m_bkColor = dc.GetBkColor();
+  state.m_nBkMode = dc.GetBkMode();
+  return state;
+}
+
+void CDCDrawState::vApply(CDC& dc) const {
+  dc.SelectObject(m_pen);
+  dc.SelectObject(m_brush);
+  dc.SelectObject(m_font);
+  dc.SetROP2(m_nRop2);
+  dc.SetTextAlign(m_nTextAlign);
+  dc.SetTextColor(m_textColor);
+  dc.SetBkColor(m_bkColor);
+  dc.SetBkMode(m_nBkMode);
+}
+
 CDCRecord& CRecordingDC::Add(CDCRecord::Kind kind, CDCPoints points) {
   CDCRecord r;
+  static_cast<CDCDrawState&>(r) = CDCDrawState::Of(*this);
   r.m_kind = kind;
   r.m_points = std::move(points);
-  r.m_pen = GetCurrentPen();
-  r.m_brush = GetCurrentBrush();
-  r.m_font = GetCurrentFont();
-  r.m_nRop2 = GetROP2();
-  r.m_nTextAlign = GetTextAlign();
-  r.m_textColor = GetTextColor();
-  r.m_bkColor = GetBkColor();
-  r.m_nBkMode = GetBkMode();
   m_records.push_back(std::move(r));
   return m_records.back();
 }
@@ -121,17 +138,6 @@ bool bCanReplayRecords(std::span<const CDCRecord> records) {
 
 namespace {
 
-void vApplyState(const CDCRecord& r, CDC& dc) {
-  dc.SelectObject(r.m_pen);
-  dc.SelectObject(r.m_brush);
-  dc.SelectObject(r.m_font);
-  dc.SetROP2(r.m_nRop2);
-  dc.SetTextAlign(r.m_nTextAlign);
-  dc.SetTextColor(r.m_textColor);
-  dc.SetBkColor(r.m_bkColor);
-  dc.SetBkMode(r.m_nBkMode);
-}
-
 // One drawing call as a record holds it.
 void vDrawCall(CDCRecord::Kind kind, const CPoint* pts, size_t nPoints, const CString& text, COLORREF fillColor,
                UINT nTextAlign, CDC& dc) {
@@ -183,7 +189,7 @@ void vDrawRecord(const CDCRecord& r, CDC& dc) {
 void vReplayRecords(std::span<const CDCRecord> records, CDC& dc) {
   if (!bCanReplayRecords(records)) return;
   for (const CDCRecord& r : records) {
-    vApplyState(r, dc);
+    r.vApply(dc);
     vDrawRecord(r, dc);
   }
 }
@@ -254,14 +260,14 @@ void vReplayRecordsInClip(std::span<const CDCRecord> records, CDC& dc) {
       continue;
     }
     pLastLeftOut = nullptr;
-    vApplyState(r, dc);
+    r.vApply(dc);
     vDrawRecord(r, dc);
   }
   if (pLastLeftOut) vLeaveAsAfter(*pLastLeftOut, dc);
 }
 
 void vLeaveAsAfter(const CDCRecord& record, CDC& dc) {
-  vApplyState(record, dc);
+  record.vApply(dc);
   if (record.m_kind == CDCRecord::kLine && record.m_points.size() == 2) dc.MoveTo(record.m_points[1]);
 }
 
@@ -276,8 +282,7 @@ CPackedRecords::CPackedRecords(std::span<const CDCRecord> records) {
   std::uint32_t nLast = 0;
   for (const CDCRecord& r : records) {
     if (r.m_kind == CDCRecord::kBitmap) m_bCanReplay = false;
-    const CState state{r.m_pen,        r.m_brush,     r.m_font,    r.m_nRop2,
-                       r.m_nTextAlign, r.m_textColor, r.m_bkColor, r.m_nBkMode};
+    const CDCDrawState& state = r;
     std::uint32_t nState = nLast;
     if (m_states.empty() || !(m_states[nLast] == state)) {
       const size_t nFrom = m_states.size() > kLookBack ? m_states.size() - kLookBack : 0;
@@ -307,17 +312,6 @@ CPackedRecords::CPackedRecords(std::span<const CDCRecord> records) {
   }
 }
 
-void CPackedRecords::vApply(const CState& state, CDC& dc) {
-  dc.SelectObject(state.pen);
-  dc.SelectObject(state.brush);
-  dc.SelectObject(state.font);
-  dc.SetROP2(state.nRop2);
-  dc.SetTextAlign(state.nTextAlign);
-  dc.SetTextColor(state.textColor);
-  dc.SetBkColor(state.bkColor);
-  dc.SetBkMode(state.nBkMode);
-}
-
 void CPackedRecords::vReplay(size_t nFirst, size_t nCount, CDC& dc) const {
   if (!m_bCanReplay) return;
   const size_t nEnd = std::min(m_items.size(), nFirst + nCount);
@@ -327,37 +321,29 @@ void CPackedRecords::vReplay(size_t nFirst, size_t nCount, CDC& dc) const {
   static const CString s_noText;
   for (size_t i = nFirst; i < nEnd; ++i) {
     const CItem& item = m_items[i];
-    const CState& state = m_states[item.nState];
+    const CDCDrawState& state = m_states[item.nState];
     if (item.nState != nApplied) {
-      vApply(state, dc);
+      state.vApply(dc);
       nApplied = item.nState;
     }
     vDrawCall(item.kind, m_points.data() + item.nFirstPoint, item.nPoints,
-              item.kind == CDCRecord::kText ? m_texts[item.nExtra] : s_noText, item.nExtra, state.nTextAlign, dc);
+              item.kind == CDCRecord::kText ? m_texts[item.nExtra] : s_noText, item.nExtra, state.m_nTextAlign, dc);
   }
 }
 
 void CPackedRecords::vLeaveAsAfter(size_t n, CDC& dc) const {
   const CItem& item = m_items[n];
-  vApply(m_states[item.nState], dc);
+  m_states[item.nState].vApply(dc);
   if (item.kind == CDCRecord::kLine && item.nPoints == 2) dc.MoveTo(m_points[item.nFirstPoint + 1]);
 }
 
 CDCRecord CPackedRecords::Record(size_t n) const {
   const CItem& item = m_items.at(n);
-  const CState& state = m_states[item.nState];
   CDCRecord r;
+  static_cast<CDCDrawState&>(r) = m_states[item.nState];
   r.m_kind = item.kind;
   r.m_points = CDCPoints(m_points.data() + item.nFirstPoint, item.nPoints);
   if (item.kind == CDCRecord::kText) r.m_sText = m_texts[item.nExtra];
   if (item.kind == CDCRecord::kFillRect) r.m_fillColor = item.nExtra;
-  r.m_pen = state.pen;
-  r.m_brush = state.brush;
-  r.m_font = state.font;
-  r.m_nRop2 = state.nRop2;
-  r.m_nTextAlign = state.nTextAlign;
-  r.m_textColor = state.textColor;
-  r.m_bkColor = state.bkColor;
-  r.m_nBkMode = state.nBkMode;
   return r;
 }

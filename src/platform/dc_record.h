@@ -77,7 +77,26 @@ class CDCPoints {
   size_t m_nCount = 0;
 };
 
-struct CDCRecord {
+// The state of a device a drawing call is made in.
+struct CDCDrawState {
+  CPen m_pen;
+  CBrush m_brush;
+  CFont m_font;
+  int m_nRop2 = R2_COPYPEN;
+  UINT m_nTextAlign = TA_LEFT | TA_TOP;
+  COLORREF m_textColor = 0;
+  COLORREF m_bkColor = RGB(255, 255, 255);
+  int m_nBkMode = OPAQUE;
+  bool operator==(const CDCDrawState&) const = default;
+
+  // The device's state now.
+  static CDCDrawState Of(const CDC& dc);
+  // The device put in this state.
+  void vApply(CDC& dc) const;
+};
+
+// A drawing call with the state it was made in.
+struct CDCRecord : CDCDrawState {
   enum Kind {
     kLine,
     kPolyline,
@@ -100,15 +119,6 @@ struct CDCRecord {
   CDCPoints m_points;
   CString m_sText;
   COLORREF m_fillColor = 0;  // filled rectangles
-  // The state the call was made in.
-  CPen m_pen;
-  CBrush m_brush;
-  CFont m_font;
-  int m_nRop2 = R2_COPYPEN;
-  UINT m_nTextAlign = TA_LEFT | TA_TOP;
-  COLORREF m_textColor = 0;
-  COLORREF m_bkColor = RGB(255, 255, 255);
-  int m_nBkMode = OPAQUE;
 };
 
 class CRecordingDC : public CDC {
@@ -185,17 +195,6 @@ class CPackedRecords {
   CDCRecord Record(size_t n) const;
 
  private:
-  struct CState {
-    CPen pen;
-    CBrush brush;
-    CFont font;
-    int nRop2 = R2_COPYPEN;
-    UINT nTextAlign = TA_LEFT | TA_TOP;
-    COLORREF textColor = 0;
-    COLORREF bkColor = 0;
-    int nBkMode = OPAQUE;
-    bool operator==(const CState&) const = default;
-  };
   struct CItem {
     std::uint32_t nFirstPoint = 0;
     std::uint32_t nPoints = 0;
@@ -203,10 +202,9 @@ class CPackedRecords {
     std::uint32_t nExtra = 0;  // a text's index, a filled rectangle's colour
     CDCRecord::Kind kind = CDCRecord::kLine;
   };
-  static void vApply(const CState& state, CDC& dc);
   std::vector<CItem> m_items;
   std::vector<CPoint> m_points;
-  std::vector<CState> m_states;
+  std::vector<CDCDrawState> m_states;
   std::vector<CString> m_texts;
   bool m_bCanReplay = true;
 };
