@@ -339,6 +339,13 @@ void CRPntBuffer::vAppendKept(const CRPntBufItem* pItems, int nCount, std::uint6
   if (nStamp != 0) m_keptRuns.push_back({nAt, nCount, nStamp, nFirst});
 }
 
+void CRPntBuffer::vNameKept(int nFirst, std::uint64_t nStamp) {
+  if (nStamp == 0 || nFirst < 0 || nFirst >= m_nUsed) return;
+  // Runs of this filling are in their order: one named here lies after them.
+  while (!m_keptRuns.empty() && m_keptRuns.back().nAt + m_keptRuns.back().nCount > nFirst) m_keptRuns.pop_back();
+  m_keptRuns.push_back({nFirst, m_nUsed - nFirst, nStamp, 0});
+}
+
 std::uint64_t CRPntBuffer::NewKeptStamp() {
   static std::atomic<std::uint64_t> s_nLast{0};
   return s_nLast.fetch_add(1, std::memory_order_relaxed) + 1;

@@ -94,6 +94,10 @@ class CRPntBuffer {
   // them was a fifth of that paint. Otherwise added as vAppend adds them.
   void vAppendKept(const CRPntBufItem* pItems, int nCount, std::uint64_t nStamp, int nFirst);
   static std::uint64_t NewKeptStamp();
+  // The entries from nFirst to the count are now kept elsewhere under
+  // nStamp, from their first on: a vAppendKept of them at this place in the
+  // next filling finds them where they lie.
+  void vNameKept(int nFirst, std::uint64_t nStamp);
   bool bRemoveLast();
   void vAddKind(WORD nKind);
   void vClearKinds();

@@ -228,6 +228,7 @@ CRKeptPass CRPlanSliceRecorder::TakePass(int nPass) {
   CRKeptChunk& chunk = pass.chunks.emplace_back();
   chunk.records = CPackedRecords(m_dc.TakeRecords());
   chunk.vSetEntries(m_buffer.ItemsFrom(m_nPassEntry));
+  m_buffer.vNameKept(m_nPassEntry, chunk.nEntriesStamp);
   pass.slices = std::move(m_slices);
   m_slices = {};
   pass.vMakeRuns();

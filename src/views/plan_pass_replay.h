@@ -152,21 +152,22 @@ void vDrawKeptPass(const CRKeptPass& pass, CDC& dc);
 class CRPlanSliceRecorder final : public CRDrawWalkMarks {
  public:
   // Places: each truss of the key and its place in the walk.
-  CRPlanSliceRecorder(CRecordingDC& dc, const CRPntBuffer& buffer, const std::unordered_map<const void*, int>& places)
+  CRPlanSliceRecorder(CRecordingDC& dc, CRPntBuffer& buffer, const std::unordered_map<const void*, int>& places)
       : m_dc(dc), m_buffer(buffer), m_places(places) {}
   // A pass begins: what it records from here on is cut into slices.
   void vStartPass();
   void vBegin(const CRObject* pObject) override;
   void vEnd() override;
   // The pass: its records taken from the device, the entries the buffer
-  // gained, and the slices in drawing order (empty ones left out), the last
-  // stretch outside a truss closed.
+  // gained (named in the buffer as kept, so that the next paint's replay
+  // finds them in place), and the slices in drawing order (empty ones left
+  // out), the last stretch outside a truss closed.
   CRKeptPass TakePass(int nPass);
 
  private:
   void vClose(int nPlace, bool bObject);
   CRecordingDC& m_dc;
-  const CRPntBuffer& m_buffer;
+  CRPntBuffer& m_buffer;
   const std::unordered_map<const void*, int>& m_places;
   std::vector<CRKeptSlice> m_slices;
   int m_nDepth = 0;

@@ -54,8 +54,8 @@ TEST(CRPntBufferReuseTest, EntriesRecordedAfterClearingHoldNothingOfTheOldOnes) 
 // since. Each sequence runs on the buffer and on one that copies every time;
 // after every step both hold the same entries. Steps: K appends the kept
 // run A (stamp 1), k its first two entries, B the run B, J the run A under
-// another stamp, S a segment, R removes the last entry, T turns everything,
-// | clears.
+// another stamp, N adds A's entries and names them kept as A, S a segment,
+// R removes the last entry, T turns everything, | clears.
 TEST(CRPntBufferReuseTest, KeptEntriesAreTakenInPlaceOnlyWhereTheyLieUntouched) {
   std::vector<CRPntBufItem> a(3), b(2);
   for (int i = 0; i < 3; ++i) {
@@ -88,6 +88,10 @@ TEST(CRPntBufferReuseTest, KeptEntriesAreTakenInPlaceOnlyWhereTheyLieUntouched) 
       {"two runs, then the first shorter", "BK|BK|kK|BK"},
       {"cleared twice", "K||K"},
       {"entries after it, then removed", "KSS|KRR|K"},
+      {"named kept where they were added", "N|K|K"},
+      {"named kept after others", "SN|SK"},
+      {"named kept, then stepped back into", "NR|K"},
+      {"named kept over a run", "K|SRN|K"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +117,13 @@ TEST(CRPntBufferReuseTest, KeptEntriesAreTakenInPlaceOnlyWhereTheyLieUntouched) 
           });
           break;
         }
+        case 'N':
+          vBoth([&](CRPntBuffer& buf, bool bKept) {
+            const int nFirst = buf.nGetCount();
+            buf.vAppend(a.data(), 3);
+            if (bKept) buf.vNameKept(nFirst, nA);
+          });
+          break;
         case 'S':
           vBoth([](CRPntBuffer& buf, bool) { buf.vAddSeg(7, nullptr, CGPoint(9, 9, 9), CGPoint(8, 8, 8)); });
           break;
@@ -148,6 +159,15 @@ TEST(CRPntBufferReuseTest, KeptEntriesAreTakenInPlaceOnlyWhereTheyLieUntouched) 
   buffer.vClear();
   buffer.vAppendKept(changed.data(), 3, nOther, 0);
   EXPECT_EQ(buffer.GetItem(1).nKind, 99);
+  // The same for entries named kept where they were made.
+  buffer.vClear();
+  buffer.vAddSeg(1, nullptr, CGPoint(0, 0, 0), CGPoint(1, 0, 0));
+  buffer.vAppend(a.data(), 3);
+  buffer.vNameKept(1, nA);
+  buffer.vClear();
+  buffer.vAddSeg(1, nullptr, CGPoint(0, 0, 0), CGPoint(1, 0, 0));
+  buffer.vAppendKept(changed.data(), 3, nA, 0);
+  EXPECT_EQ(buffer.GetItem(2).nKind, 11);
 }
 
 }  // namespace
