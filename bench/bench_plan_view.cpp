@@ -260,11 +260,13 @@ void vPlanViewFrames(benchmark::State& state, bool bPaintThread, bool bCheck, bo
 // instructions; with a 2 MB last-level cache simulated, read misses 300,100
 // -> 150,600 and write misses 75,900 -> 4,500 (the fingerprints' reads are
 // most of what is left). The keeping frame 63.1 -> 65.7 million (packing),
-// the walked frame unchanged. Timed against the build before, alternated on
-// one core in the same busy minutes, the ratio a geometric mean of the
-// pairs: replayed passes at 500 / 5,000 / 50,000 trusses 0.55 / 0.63 / 0.78
-// (medians 0.38 -> 0.21, 7.11 -> 4.74 and 46.3 -> 40.6 ms), the looked-at
-// frame (BM_PlanViewTrussesOneThread) 0.69 at 5,000 and 0.82 at 50,000.
+// the walked frame unchanged. Timed against the build before (with the
+// fingerprint's older step, 6% cheaper), alternated on one core in the same
+// busy minutes, the ratio a geometric mean of the pairs: replayed passes at
+// 500 / 5,000 / 50,000 trusses 0.55 / 0.54 / 0.78 (medians 0.38 -> 0.21,
+// 6.29 -> 3.96 and 46.3 -> 40.6 ms), the looked-at frame
+// (BM_PlanViewTrussesOneThread) 0.73 at 5,000 and 0.82 at 50,000; the
+// walked passes 0.87 and the zoom frame 0.94, within the noise.
 enum class EPasses { kReplayed, kRecording, kWalked };
 void vPlanPasses(benchmark::State& state, EPasses ePasses) {
   // The frames measured after these have the replay as the program has it.
