@@ -10,7 +10,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "annotation/line.h"
 #include "document/project_data.h"
 #include "document/vogdoc.h"
 #include "model/colors.h"
@@ -258,6 +261,56 @@ std::unique_ptr<CVogView> ReplayingView(CKeptFrameProject& project) {
   }
   EXPECT_EQ(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
   return view;
+}
+
+// The drawing objects are drawn before the trusses, and no truss reads
+// them: with lines added and taken away, the truss passes are still
+// replayed, their snapping entries now at other places in the point buffer
+// than the paints before put them (more entries before them, then fewer).
+// Each paint gives the picture and the records of a view painting the
+// project for the first time.
+TEST_F(PlanPassReplayTest, ReplayedEntriesStayRightWhenTheEntriesBeforeThemChange) {
+  using CSegments = std::vector<std::pair<CGPoint, CGPoint>>;
+  const CSegments one{{CGPoint(300, 3000), CGPoint(900, 3000)}};
+  const CSegments three{one[0], {CGPoint(300, 3500), CGPoint(900, 3500)}, {CGPoint(300, 4000), CGPoint(900, 4200)}};
+  const auto vSetLines = [](CKeptFrameProject& p, const CSegments& lines) {
+    while (!p.doc.m_DrawObjs.IsEmpty()) delete p.doc.m_DrawObjs.RemoveTail();
+    for (const auto& [from, to] : lines) p.doc.vAddToDrawList(new CRLine(from, to), 0);
+  };
+  CKeptFrameProject kept(m_folder);
+  vSetLines(kept, one);
+  auto view = KeptFrameView(kept.doc);
+  view->m_ShowMode.vSetValue(SHOW_DRAWING_OBJECTS, 1);
+  view->vFitToExtents(true);
+  // The fresh views' pictures first: making a project's trusses counts as a
+  // change of every member outline, which the kept view's fingerprints see.
+  const auto Fresh = [&](const CSegments& lines) {
+    CKeptFrameProject fresh(m_folder);
+    vSetLines(fresh, lines);
+    return plantest::FreshPaint(fresh.doc, *view);
+  };
+  const auto more = Fresh(three);
+  const auto none = Fresh({});
+  for (int i = 0; i < 4; ++i) {
+    view->vRedraw();
+    view->GetPicture();
+  }
+  ASSERT_EQ(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay);
+
+  const auto vExpectFresh = [&](const CSegments& lines, const std::pair<QImage, std::string>& fresh,
+                                const char* pszWhat) {
+    SCOPED_TRACE(pszWhat);
+    vSetLines(kept, lines);
+    for (int i = 0; i < 2; ++i) {
+      view->vRedraw();
+      EXPECT_EQ(view->GetPicture(), fresh.first);
+      EXPECT_EQ(view->Replay().LastPaint(), CRPlanPassReplay::Paint::kReplay) << i;
+      EXPECT_EQ(plantest::sPlanRecords(view->m_PntBuffer, kept.doc), fresh.second);
+    }
+  };
+  vExpectFresh(three, more, "two lines more");
+  vExpectFresh({}, none, "no lines");
+  vExpectFresh(three, more, "three lines again");
 }
 
 // A truss changed directly, its fields set and the project not told: its
