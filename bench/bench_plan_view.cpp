@@ -564,6 +564,20 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // (both changes, and the moved fields alone twice). A walk that reads
 // fewer lines spread over each truss is not faster here, and may be slower
 // where nothing stays in the caches; neither was kept.
+//
+// Where a zoom's frame stands against its raw side, a slower hour of
+// another machine (load 1 to 2, one core each, medians of three to five),
+// at 5,000: the raw side 16.0 to 18.1 ms, the walked passes 10.4 to 12.6
+// (0.65 to 0.75 of it), the replayed passes 2.35 to 3.46, the zoom frame
+// with its raster 32.6 ms against 16.9 raw. Callgrind counts that frame at
+// 90.2 million instructions: 41.9 in Qt (the raster), 48 in ours, of which
+// the walk into a device that draws nothing is 31.75 (the member outlines
+// 9.6, the mark labels 8.0, the supports 7.1) and the rest the painter
+// device's gathering of lines and texts. The walk's profile is flat: no
+// function's own work above 8% of it, the largest the truss's pass
+// dispatch (7.7%), the plan key's check (6.9%) and the labels' placing
+// (6.4%); most of what a truss draws depends on the scale (the labels' font
+// and measure, the supports' pixel sizes, the fill below a scale).
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
