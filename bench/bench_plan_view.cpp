@@ -578,6 +578,21 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // dispatch (7.7%), the plan key's check (6.9%) and the labels' placing
 // (6.4%); most of what a truss draws depends on the scale (the labels' font
 // and measure, the supports' pixel sizes, the fill below a scale).
+//
+// Then the walk asks the memory ahead: each object's first line eight
+// objects ahead of its turn, and four ahead (once that line is in) the
+// lines its pass reads of a truss: the kept plan and side, the plan key and
+// the lines it is checked against in the outline pass, the label's cache in
+// the marks pass, the supports in theirs. The same lines were asked for
+// without the pass's own (the kind, status and kept plan alone): no faster
+// (1.04). Alternated with the walk that does not ask, same build, one core
+// each, in those slower minutes: the walked passes at 5,000 0.82 of the
+// time (13 rounds, 0.76-0.88, faster in 12; medians 12.2 -> 9.85 ms), the
+// zoom frame with its raster 0.84 (0.74-0.95, faster in 11; 23.7 -> 22.2
+// ms), the walked passes at 50,000 0.63 (3 rounds, each faster; 161 -> 117
+// ms), the keeping frame 0.87 (3 rounds). Asking for the lines the next
+// asked lines point to as well (the member rectangles' points, two objects
+// ahead) was no faster than this.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);

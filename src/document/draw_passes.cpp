@@ -60,7 +60,15 @@ void vDrawEach(const CObArray* pArray, CDC* pDC, CRDrawContext* pCtx, short nMod
   // A pass that fills the lists of the later ones tells them which object is drawn.
   CRLaterPassLists* pLater = pCtx->pGetLaterPassLists();
   CRDrawWalkMarks* pMarks = pCtx->pGetWalkMarks();
+  // Each object's first line is asked for eight objects ahead of its turn,
+  // and the lines its pass reads four ahead, once that first line is in.
+  constexpr int kAhead = 8;
+  CDrawPassCaster castAhead;
   for (int i = 0; i < pArray->GetSize(); ++i) {
+    if (i + kAhead < pArray->GetSize())
+      if (const CObject* pFar = pArray->GetAt(i + kAhead)) __builtin_prefetch(pFar);
+    if (i + kAhead / 2 < pArray->GetSize())
+      if (const CRObject* pNear = castAhead(pArray->GetAt(i + kAhead / 2))) pNear->vPrefetchDraw(*pCtx, nPass);
     CRObject* pObj = cast(pArray->GetAt(i));
     if (!pObj || pObj->bIsExcluded()) continue;
     if (pLater) pLater->vBegin(pObj);

@@ -119,6 +119,11 @@ class CRObject : public CObject {
   // Drawing. nMode 0 normal, 1 being edited, 3 erased (drawn whatever
   // the layer), 100 and above highlighted.
   virtual void vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass);
+  // Asks the memory for the lines vDraw of this pass will read, a few
+  // objects ahead of their turn (nothing by default): objects of a large
+  // plan lie apart in memory, and a pass that reads them one after the
+  // other waits on each.
+  virtual void vPrefetchDraw(const CRDrawContext&, int) const {}
   // A direction arrow at the middle along dGetNormalAngle (turned by 180 with bReverse).
   virtual void vDrawArrow(CDC* pDC, CRDrawContext* pCtx, BOOL bReverse);
 

@@ -955,6 +955,7 @@ class CRTruss : public CRMeasObj {
   const std::vector<CRSupportPos>& PlanSupports(CVogDoc* pDoc, int nSide) const;
   // The outlines of the offset members of a side, as vGetChordOutlines gives them.
   const std::vector<CGPointArray>& PlanOutlines(CVogDoc* pDoc, int nSide) const;
+  void vPrefetchDraw(const CRDrawContext& ctx, int nPass) const override;
   // What a look at a truss reads at every paint comes first, in two lines
   // of the cache; what is kept of one side of the plan lies together after
   // it (a paint draws one side): a paint of thousands of trusses waits on

@@ -7,6 +7,7 @@
 // draw nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -1261,5 +1262,51 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   if (nPass == 0 && bDesigned && ctx.GetView().bIsPainting()) {
     if (ctx.bIsShown(SHOW_SUPPORT_MARKS)) vDrawSupports(pDC, ctx);
     if (ctx.bIsShown(SHOW_TRUSS_DETAIL)) vDrawPass7(pDC, ctx);
+  }
+}
+
+void CRTruss::vPrefetchDraw(const CRDrawContext& ctx, int nPass) const {
+  // Every line of the bytes from p on (a prefetch never faults).
+  const auto ask = [](const void* p, size_t nBytes) {
+    const auto nFrom = reinterpret_cast<std::uintptr_t>(p);
+    for (std::uintptr_t n = nFrom & ~std::uintptr_t{63}; n < nFrom + nBytes; n += 64)
+      __builtin_prefetch(reinterpret_cast<const void*>(n));
+  };
+  // What every pass reads: the kind, the design status, the kept plan's
+  // first lines and what is kept of the side drawn.
+  ask(&m_nMainType, 1);
+  ask(&m_nDesignStatus, 1);
+  ask(&m_PlanCache, 128);
+  const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
+  const CRPlanCache::CSide& side = m_PlanCache.sides[v >= 0 && v <= 2 ? v : 0];
+  ask(&side, 1);
+  switch (nPass) {
+    case kTrussPassOutline:
+      // The first look of a paint checks the plan key against the ends,
+      // heights, members, supports and cut outline, then draws the member
+      // rectangles.
+      ask(&m_nPaintSerial, 1);
+      ask(&m_pntEnd[0], 1);
+      ask(&m_dHeight[0], 1);
+      ask(&m_aChords, 1);
+      ask(&m_bOutlineValid, 1);
+      ask(m_PlanCache.key.data(), m_PlanCache.key.size() * sizeof(double));
+      ask(m_aChords.data(), m_aChords.empty() ? 0 : 1);
+      ask(m_aSupports.data(), m_aSupports.empty() ? 0 : 1);
+      if (m_aOutlinePnts.GetSize() > 0) ask(&m_aOutlinePnts[0], 1);
+      ask(side.rects.data(), side.rects.size() * sizeof(CGPointArray));
+      break;
+    case kTrussPassMarks:
+      ask(&m_sMark, 1);
+      ask(&m_sDesignName, 1);
+      ask(&m_nMarkAnchor, 1);
+      ask(&m_dMarkTextHeight, 1);
+      if (m_pMarkLabel) ask(m_pMarkLabel.get(), sizeof(CRMarkLabelCache));
+      break;
+    case kTrussPassSupports:
+      ask(side.supports.data(), side.supports.size() * sizeof(CRSupportPos));
+      break;
+    default:
+      break;
   }
 }
