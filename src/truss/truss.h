@@ -72,6 +72,12 @@ class CRTruss : public CRMeasObj {
   CRTruss(CVogDoc* pDoc, const CRTrussKind& kind);
   ~CRTruss() override;
   CRTruss(const CRTruss&) = delete;
+  // Trusses are kept side by side in large blocks of their own (see
+  // truss_store.cpp): a plan's paint walks them all, and it waits less on
+  // memory when they lie together than between the smaller objects made
+  // with them. A class derived with members of its own is made as ever.
+  static void* operator new(size_t nBytes);
+  static void operator delete(void* p) noexcept;
   CRTruss& operator=(const CRTruss&) = delete;
 
   // ------------------------------------------------------------ life cycle
