@@ -593,6 +593,25 @@ BENCHMARK(BM_PlanViewTrussesChangedUncheckedOneThread)->Apply(vFrameSizes);
 // ms), the keeping frame 0.87 (3 rounds). Asking for the lines the next
 // asked lines point to as well (the member rectangles' points, two objects
 // ahead) was no faster than this.
+//
+// Then trusses made side by side in blocks of two megabytes of their own,
+// each asked of the system as one large page (truss_store.cpp), where the
+// general heap had put each truss of 3 kB among the small objects made with
+// it. The same experiment's build with the blocks switched off by the
+// environment, alternated on one core each, medians of three, at 5,000:
+// in quiet minutes (8 rounds) the walked passes 0.72 of the time (0.66-0.78,
+// faster in 8; 8.11 -> 6.05 ms), the replayed passes 0.59 (0.53-0.65, 8 of 8;
+// 3.26 -> 2.10 ms), the zoom frame with its raster 0.88 (0.81-0.96, 6 of 8;
+// 20.1 -> 17.4 ms), and the walked passes at 50,000 0.77 (0.65-0.92, 7 of 8;
+// 87.6 -> 70.5 ms); beside the test suite running on the other cores (7
+// rounds) the walked passes 0.68 (0.56-0.84, 6 of 7; 10.4 -> 6.65 ms), the
+// replayed 0.64, the zoom frame 0.86. Against the raw side in the same
+// process and minutes: the walked passes 0.36 of it in quiet minutes (6
+// rounds, 0.33-0.38; 5.79 against 16.3 ms) and 0.39 in busy ones (0.28-0.50;
+// 0.54 with the blocks off), the zoom frame with its raster 1.02 (0.98-1.07)
+// and 1.06 (0.89-1.37; 1.16 off), the replayed passes 0.10. The environment's
+// own switch for the heap's large pages (glibc.malloc.hugetlb=1) gave the
+// walked passes 0.9 of the time with the trusses where the heap puts them.
 enum class EMove { kZoom, kPan, kScroll, kZoomInCanvas, kScrollInCanvas, kStillInCanvas, kKeys };
 void vPlanViewMoves(benchmark::State& state, EMove eMove) {
   CPaintThread::vSetEnabled(false);
