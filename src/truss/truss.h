@@ -962,6 +962,10 @@ class CRTruss : public CRMeasObj {
   // The outlines of the offset members of a side, as vGetChordOutlines gives them.
   const std::vector<CGPointArray>& PlanOutlines(CVogDoc* pDoc, int nSide) const;
   void vPrefetchDraw(const CRDrawContext& ctx, int nPass) const override;
+  // Asks the memory for the members, the supports and the cut outline, which
+  // the plan key's check and the plan fingerprint read, once the lines
+  // pointing to them are in.
+  void vPrefetchPlanParts() const;
   // What a look at a truss reads at every paint comes first, in two lines
   // of the cache; what is kept of one side of the plan lies together after
   // it (a paint draws one side): a paint of thousands of trusses waits on
@@ -991,6 +995,9 @@ class CRTruss : public CRMeasObj {
       std::vector<CGPointArray> memberOutlines;
     };
     CSide sides[3];
+    // The side kept for a view level (0 to 2; any other level is side 0).
+    CSide& Side(int nSide) { return sides[nSide >= 0 && nSide <= 2 ? nSide : 0]; }
+    const CSide& Side(int nSide) const { return sides[nSide >= 0 && nSide <= 2 ? nSide : 0]; }
     // The members' outline points, compared again only when some chord
     // outline changed since nOutlineRevision.
     std::vector<double> outlines;

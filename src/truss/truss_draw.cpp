@@ -1265,6 +1265,12 @@ void CRTruss::vDraw(CDC* pDC, CRDrawContext* pCtx, short nMode, int nPass) {
   }
 }
 
+void CRTruss::vPrefetchPlanParts() const {
+  if (!m_aChords.empty()) __builtin_prefetch(m_aChords.data());
+  if (!m_aSupports.empty()) __builtin_prefetch(m_aSupports.data());
+  if (m_aOutlinePnts.GetSize() > 0) __builtin_prefetch(&m_aOutlinePnts[0]);
+}
+
 void CRTruss::vPrefetchDraw(const CRDrawContext& ctx, int nPass) const {
   // Every line of the bytes from p on (a prefetch never faults).
   const auto ask = [](const void* p, size_t nBytes) {
@@ -1277,8 +1283,7 @@ void CRTruss::vPrefetchDraw(const CRDrawContext& ctx, int nPass) const {
   ask(&m_nMainType, 1);
   ask(&m_nDesignStatus, 1);
   ask(&m_PlanCache, 128);
-  const int v = ctx.nGetSetting(SHOW_VIEW_LEVEL);
-  const CRPlanCache::CSide& side = m_PlanCache.sides[v >= 0 && v <= 2 ? v : 0];
+  const CRPlanCache::CSide& side = m_PlanCache.Side(ctx.nGetSetting(SHOW_VIEW_LEVEL));
   ask(&side, 1);
   switch (nPass) {
     case kTrussPassOutline:
@@ -1291,9 +1296,7 @@ void CRTruss::vPrefetchDraw(const CRDrawContext& ctx, int nPass) const {
       ask(&m_aChords, 1);
       ask(&m_bOutlineValid, 1);
       ask(m_PlanCache.key.data(), m_PlanCache.key.size() * sizeof(double));
-      ask(m_aChords.data(), m_aChords.empty() ? 0 : 1);
-      ask(m_aSupports.data(), m_aSupports.empty() ? 0 : 1);
-      if (m_aOutlinePnts.GetSize() > 0) ask(&m_aOutlinePnts[0], 1);
+      vPrefetchPlanParts();
       ask(side.rects.data(), side.rects.size() * sizeof(CGPointArray));
       break;
     case kTrussPassMarks:

@@ -224,27 +224,25 @@ const std::vector<T>& Kept(bool bKeep, bool& bMade, std::vector<T>& kept, const 
   return kept;
 }
 
-int nSideOf(int nSide) { return nSide >= 0 && nSide <= 2 ? nSide : 0; }
-
 }  // namespace
 
 const std::vector<CGPointArray>& CRTruss::PlanRects(CVogDoc* pDoc, int nSide) const {
   const bool bKeep = bCheckPlanCache(pDoc);
-  CRPlanCache::CSide& side = m_PlanCache.sides[nSideOf(nSide)];
+  CRPlanCache::CSide& side = m_PlanCache.Side(nSide);
   return Kept(bKeep, side.bRects, side.rects,
               [&](std::vector<CGPointArray>& out) { vGetChordRects(pDoc, nSide, out); });
 }
 
 const std::vector<CRSupportPos>& CRTruss::PlanSupports(CVogDoc* pDoc, int nSide) const {
   const bool bKeep = bCheckPlanCache(pDoc) && !m_PlanCache.bNeighbourSupports;
-  CRPlanCache::CSide& side = m_PlanCache.sides[nSideOf(nSide)];
+  CRPlanCache::CSide& side = m_PlanCache.Side(nSide);
   return Kept(bKeep, side.bSupports, side.supports,
               [&](std::vector<CRSupportPos>& out) { vGetSupportPositions(pDoc, nSide, out); });
 }
 
 const std::vector<CGPointArray>& CRTruss::PlanOutlines(CVogDoc* pDoc, int nSide) const {
   const bool bKeep = bCheckPlanCache(pDoc);
-  CRPlanCache::CSide& side = m_PlanCache.sides[nSideOf(nSide)];
+  CRPlanCache::CSide& side = m_PlanCache.Side(nSide);
   return Kept(bKeep, side.bOutlines, side.memberOutlines,
               [&](std::vector<CGPointArray>& out) { vGetChordOutlines(pDoc, nSide, out); });
 }

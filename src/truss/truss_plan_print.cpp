@@ -190,13 +190,6 @@ void vPrefetchTruss(const CRTruss& t) {
   __builtin_prefetch(&t.m_bOutlineValid);
 }
 
-// What those lines point to, once they are in.
-void vPrefetchTrussParts(const CRTruss& t) {
-  if (!t.m_aChords.empty()) __builtin_prefetch(t.m_aChords.data());
-  if (!t.m_aSupports.empty()) __builtin_prefetch(t.m_aSupports.data());
-  if (t.m_aOutlinePnts.GetSize() > 0) __builtin_prefetch(&t.m_aOutlinePnts[0]);
-}
-
 }  // namespace
 
 bool bAddTrussPlanFingerprint(const CRTruss& t, const CRShowMode& show, CRPlanFingerprint& print) {
@@ -246,7 +239,7 @@ bool CRTrussPlanFingerprints::bAddPlanFingerprints(const CObArray& objects, cons
   const auto vAsk = [](const CListed& listed, bool bParts) {
     if (!listed.pTruss || listed.bDrawsNothing) return;
     if (bParts)
-      vPrefetchTrussParts(*listed.pTruss);
+      listed.pTruss->vPrefetchPlanParts();
     else
       vPrefetchTruss(*listed.pTruss);
   };

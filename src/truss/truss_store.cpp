@@ -57,11 +57,10 @@ class CTrussStore {
   // False when p is not a slot of a block here.
   bool bFree(void* p) {
     std::lock_guard lock(m_mutex);
-    const auto nBase = reinterpret_cast<std::uintptr_t>(p) & ~(std::uintptr_t{kBlockBytes} - 1);
-    const auto it = std::lower_bound(m_blocks.begin(), m_blocks.end(), nBase, [](const CBlock& b, std::uintptr_t n) {
-      return reinterpret_cast<std::uintptr_t>(b.pBase) < n;
-    });
-    if (it == m_blocks.end() || reinterpret_cast<std::uintptr_t>(it->pBase) != nBase) return false;
+    const char* pBase =
+        reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(p) & ~(std::uintptr_t{kBlockBytes} - 1));
+    const auto it = itFirstFrom(pBase);
+    if (it == m_blocks.end() || it->pBase != pBase) return false;
     *static_cast<void**>(p) = it->pFree;
     it->pFree = p;
     if (--it->nLive == 0 && m_blocks.size() > 1) {
@@ -81,11 +80,16 @@ class CTrussStore {
     if (!pBase) return nullptr;
     CBlock block;
     block.pBase = pBase;
-    const auto it = std::lower_bound(m_blocks.begin(), m_blocks.end(), block.pBase,
-                                     [](const CBlock& b, const char* q) { return b.pBase < q; });
+    const auto it = itFirstFrom(block.pBase);
     m_nLast = static_cast<std::size_t>(it - m_blocks.begin());
     m_blocks.insert(it, block);
     return &m_blocks[m_nLast];
+  }
+
+  // The first block at pBase or after it.
+  std::vector<CBlock>::iterator itFirstFrom(const char* pBase) {
+    return std::lower_bound(m_blocks.begin(), m_blocks.end(), pBase,
+                            [](const CBlock& b, const char* q) { return b.pBase < q; });
   }
 
   // A block on its own boundary: twice its size mapped, the rest given back.
@@ -95,8 +99,7 @@ class CTrussStore {
     const auto nMapped = reinterpret_cast<std::uintptr_t>(p);
     const std::uintptr_t nBase = (nMapped + kBlockBytes - 1) & ~(std::uintptr_t{kBlockBytes} - 1);
     if (nBase > nMapped) munmap(p, nBase - nMapped);
-    if (nBase + kBlockBytes < nMapped + 2 * kBlockBytes)
-      munmap(reinterpret_cast<void*>(nBase + kBlockBytes), nMapped + kBlockBytes - nBase);
+    munmap(reinterpret_cast<void*>(nBase + kBlockBytes), nMapped + kBlockBytes - nBase);
     // Only a hint: without large pages the block is as any other memory.
     madvise(reinterpret_cast<void*>(nBase), kBlockBytes, MADV_HUGEPAGE);
     return reinterpret_cast<char*>(nBase);
